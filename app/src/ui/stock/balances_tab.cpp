@@ -9,10 +9,12 @@
 #include "i18n/tabro_strings.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/company_settings_record.h"
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/models.h"
 #include "state/receipts_control_api.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/contents.h"
@@ -1309,10 +1311,9 @@ QCoro::Task<void> BalancesTab::_print(QList<StockBalance> rows) {
         BusinessController* c = &controller();
         std::optional<QString> network;
         try {
-            auto settingsCall = ReceiptsControlApi::companySettings(*c);
-            const QJsonObject settings = co_await ticket.step(settingsCall);
-            if (settings.value(u"networkName"_s).isString())
-                network = settings.value(u"networkName"_s).toString();
+            auto settingsCall = answerRecord<CompanySettings>(ReceiptsControlApi::companySettings(*c));
+            const CompanySettings settings = co_await ticket.step(settingsCall);
+            network = settings.networkName;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
