@@ -94,8 +94,7 @@ QString textOf(const GeoTile& tile) {
 }
 
 std::vector<QString> readTexts(int offset) {
-    const AddressCheck given =
-        AddressCheck::fromJson(run(DeliveryZonesApi(signedIn().controller()).addressCheck(std::nullopt, offset)));
+    const AddressCheck given = run(DeliveryZonesApi(signedIn().controller()).addressCheck(std::nullopt, offset));
     std::vector<QString> texts;
     const DeliveryTexts& t = appStrings().delivery();
     for (const AddressCheckIssue& issue : given.issues)

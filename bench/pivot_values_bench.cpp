@@ -46,7 +46,7 @@ BenchSignedIn& signedIn() {
 // The sheet over a window, loaded and painted once.
 struct ShownSheet {
     QWidget window;
-    std::unique_ptr<TabroSharedTask<std::optional<QList<QJsonObject>>>> task;
+    std::unique_ptr<TabroSharedTask<std::optional<QList<PivotFilterValue>>>> task;
     pivot::FilterSheet* sheet = nullptr;
     QLineEdit* search = nullptr;
     QScrollArea* scroll = nullptr;
@@ -54,7 +54,7 @@ struct ShownSheet {
         window.resize(kSize);
         window.show();
         BusinessController& c = signedIn().controller();
-        task = std::make_unique<TabroSharedTask<std::optional<QList<QJsonObject>>>>(
+        task = std::make_unique<TabroSharedTask<std::optional<QList<PivotFilterValue>>>>(
             pivot::_openFilterSheet(&window, c, reportFilterOf(c).value(), QStringLiteral("item"), {}));
         while (!sheet || !sheet->loaded()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -163,7 +163,7 @@ struct Plain {
         BusinessController& c = signedIn().controller();
         const Strings& s = appStrings();
         auto decisionsCall = ControlApi(c).decisions();
-        const QJsonObject answer = run(std::move(decisionsCall));
+        const Decisions answer = run(std::move(decisionsCall));
         auto boardCall = ControlApi(c).controlDashboard(TodayScreen::boardFor(Rights::of(c)),
                                                         {.restaurantId = c.place().restaurantId});
         const QJsonObject figures = run(std::move(boardCall));
@@ -209,16 +209,16 @@ struct Plain {
         if (QWidget* block = card(counters))
             page->addWidget(block);
 
-        for (const QJsonValue& doc : answer[u"stockDrafts"][u"items"].toArray())
-            add(TodayScreen::_docTitle(s, doc.toObject()) + u'\n' + TodayScreen::_docNote(s, doc.toObject()));
+        for (const DecisionDocument& doc : answer.stockDrafts.items)
+            add(TodayScreen::_docTitle(s, doc) + u'\n' + TodayScreen::_docNote(s, doc));
         for (qsizetype i = 0; i < std::min<qsizetype>(8, waiting.items.size()); ++i) {
             const WaitingItem& item = waiting.items[i];
             add(s.waitingKind(item.place) + u'\n' + item.title(s) + u'\n' + item.subtitle(s));
         }
         for (const auto& [place, count] : waiting.counts)
             add(s.waitingMore(count));
-        for (const QJsonValue& doc : answer[u"sent"][u"items"].toArray())
-            add(TodayScreen::_docTitle(s, doc.toObject()) + u'\n' + TodayScreen::_docNote(s, doc.toObject(), false));
+        for (const DecisionDocument& doc : answer.sent.items)
+            add(TodayScreen::_docTitle(s, doc) + u'\n' + TodayScreen::_docNote(s, doc, false));
         for (const RecentEntry& entry : c.recent().entries())
             add(recentPlaceLabel(s, entry));
         view = new QListView;

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "state/answers.h"
+#include "state/decision_records.h"
 #include "state/finance_api.h"
 #include "state/loose_fields.h"
 
@@ -159,6 +160,10 @@ QCoro::Task<QList<QJsonObject>> ControlApi::_problemActionOptions(BusinessContro
     const ApiQuery query{{u"targetId"_s, targetId}};
     auto optionsCall = c.api().get(path, query);
     co_return answerItems(co_await std::move(optionsCall));
+}
+
+QCoro::Task<Decisions> ControlApi::decisions(int rows) {
+    return answerRecord<Decisions>(_decisions(_c, rows));
 }
 
 QCoro::Task<QJsonObject> ControlApi::_decisions(BusinessController& c, int rows) {

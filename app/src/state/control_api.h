@@ -21,6 +21,8 @@
 
 #include <optional>
 
+struct Decisions;
+
 // The problems revision of the central state: 0 at first and only ever raised by 1. Every
 // listener hears a raise once, in the order it connected.
 class ProblemsRevision : public QObject {
@@ -152,7 +154,7 @@ public:
     }
     QCoro::Task<QList<OnlinePauseState>> runningPauses() { return answerRecords<OnlinePauseState>(onlinePauses()); }
     // What waits for the user, by kind, with at most rows first items of each and "total".
-    QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
+    QCoro::Task<Decisions> decisions(int rows = 20);
     QCoro::Task<QList<CatalogueSection>> reportNavigation() {
         return answerRecords<CatalogueSection>(_items(_c, QStringLiteral("/control/reports")));
     }

@@ -25,31 +25,31 @@ QCoro::Task<void> refreshCrmTask(BusinessController& c) {
     co_await std::move(refreshCall);
 }
 
-QCoro::Task<QJsonObject> audienceTask(BusinessController& c, QString id) {
+QCoro::Task<AudienceResult> audienceTask(BusinessController& c, QString id) {
     auto audienceCall = c.api().get(apiPath({QStringLiteral("crm"), QStringLiteral("audiences"), id}));
     const QJsonValue answer = co_await std::move(audienceCall);
-    co_return answerObject(answer);
+    co_return AudienceResult::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> createAudienceTask(BusinessController& c, QJsonObject body) {
+QCoro::Task<CrmAudience> createAudienceTask(BusinessController& c, QJsonObject body) {
     auto createCall = c.api().post(QStringLiteral("/crm/audiences"), body);
     const QJsonValue answer = co_await std::move(createCall);
-    co_return answerObject(answer);
+    co_return CrmAudience::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> previewSegmentTask(BusinessController& c, QJsonObject definition) {
+QCoro::Task<SegmentPreview> previewSegmentTask(BusinessController& c, QJsonObject definition) {
     const QJsonObject body{{QStringLiteral("definition"), definition}};
     auto previewCall = c.api().post(QStringLiteral("/crm/segments/preview"), body);
     const QJsonValue answer = co_await std::move(previewCall);
-    co_return answerObject(answer);
+    co_return SegmentPreview::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> saveSegmentTask(BusinessController& c, QString name, QJsonObject definition) {
+QCoro::Task<OwnSegment> saveSegmentTask(BusinessController& c, QString name, QJsonObject definition) {
     const QJsonObject body{{QStringLiteral("name"), name.trimmed()},
                            {QStringLiteral("definition"), definition}};
     auto saveCall = c.api().post(QStringLiteral("/crm/segments"), body);
     const QJsonValue answer = co_await std::move(saveCall);
-    co_return answerObject(answer);
+    co_return OwnSegment::fromJson(answerObject(answer));
 }
 } // namespace
 
@@ -65,18 +65,18 @@ QCoro::Task<void> CrmApi::refreshCrm() const {
     return refreshCrmTask(_c);
 }
 
-QCoro::Task<QJsonObject> CrmApi::audience(QString id) const {
+QCoro::Task<AudienceResult> CrmApi::audience(QString id) const {
     return audienceTask(_c, std::move(id));
 }
 
-QCoro::Task<QJsonObject> CrmApi::createAudience(QJsonObject body) const {
+QCoro::Task<CrmAudience> CrmApi::createAudience(QJsonObject body) const {
     return createAudienceTask(_c, std::move(body));
 }
 
-QCoro::Task<QJsonObject> CrmApi::previewSegment(QJsonObject definition) const {
+QCoro::Task<SegmentPreview> CrmApi::previewSegment(QJsonObject definition) const {
     return previewSegmentTask(_c, std::move(definition));
 }
 
-QCoro::Task<QJsonObject> CrmApi::saveSegment(QString name, QJsonObject definition) const {
+QCoro::Task<OwnSegment> CrmApi::saveSegment(QString name, QJsonObject definition) const {
     return saveSegmentTask(_c, std::move(name), std::move(definition));
 }

@@ -4,6 +4,7 @@
 // coroutine of its own, so a temporary group may end while its call runs.
 
 #include "state/business_controller.h"
+#include "state/crm_customer_records.h"
 #include "state/crm_figures.h"
 
 #include <QJsonObject>
@@ -20,10 +21,11 @@ public:
     QCoro::Task<CrmDashboard> crmDashboard() const;
     QCoro::Task<void> refreshCrm() const;
     // The writes go with a fresh idempotency key each.
-    QCoro::Task<QJsonObject> audience(QString id) const;
-    QCoro::Task<QJsonObject> createAudience(QJsonObject body) const;
-    QCoro::Task<QJsonObject> previewSegment(QJsonObject definition) const;
-    QCoro::Task<QJsonObject> saveSegment(QString name, QJsonObject definition) const;
+    QCoro::Task<AudienceResult> audience(QString id) const;
+    QCoro::Task<CrmAudience> createAudience(QJsonObject body) const;
+    QCoro::Task<SegmentPreview> previewSegment(QJsonObject definition) const;
+    // The segment as the server made it.
+    QCoro::Task<OwnSegment> saveSegment(QString name, QJsonObject definition) const;
 
 private:
     BusinessController& _c;

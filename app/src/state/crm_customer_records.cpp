@@ -53,20 +53,54 @@ SystemSegment SystemSegment::fromJson(const QJsonObject& o) {
             .size = looseCount(o.value("size"_L1))};
 }
 
+OwnSegment OwnSegment::fromJson(const QJsonObject& o) {
+    return {.id = idOf(o.value("id"_L1)),
+            .name = looseOptString(o, "name"_L1).value_or(QString()),
+            .size = looseCount(o.value("size"_L1))};
+}
+
+SegmentPreview SegmentPreview::fromJson(const QJsonObject& o) {
+    return {.size = looseCount(o.value("size"_L1)).value_or(QString()),
+            .sample = looseList(o, "sample"_L1, [](const QJsonObject& guest) {
+                return SegmentSampleGuest{.name = looseString(guest, "name"_L1),
+                                          .phone = looseString(guest, "phone"_L1)};
+            })};
+}
+
 CrmSegments CrmSegments::fromJson(const QJsonObject& o) {
     CrmSegments segments;
     for (const QJsonValue& v : o.value("system"_L1).toArray())
         segments.system << SystemSegment::fromJson(v.toObject());
     if (o.value("noOrders"_L1).isObject())
         segments.noOrders = SystemSegment::fromJson(o.value("noOrders"_L1).toObject());
-    for (const QJsonValue& v : o.value("items"_L1).toArray()) {
-        const QJsonObject s = v.toObject();
-        segments.items << OwnSegment{.id = idOf(s.value("id"_L1)),
-                                     .name = looseOptString(s, "name"_L1).value_or(QString()),
-                                     .size = looseCount(s.value("size"_L1))};
-    }
+    for (const QJsonValue& v : o.value("items"_L1).toArray())
+        segments.items << OwnSegment::fromJson(v.toObject());
     segments.metricsAsOf = looseOptString(o, "metricsAsOf"_L1);
     return segments;
+}
+
+AudienceResult AudienceResult::fromJson(const QJsonObject& o) {
+    const auto shown = [](const QJsonValue& value) { return looseOptText(value).value_or(QString()); };
+    AudienceResult result{.name = looseString(o, "name"_L1),
+                          .attributionDays = shown(o.value("attributionDays"_L1)),
+                          .attributionEndsAt = looseOptString(o, "attributionEndsAt"_L1),
+                          .final = looseTrue(o.value("final"_L1)),
+                          .groups = looseList(o, "groups"_L1,
+                                              [&](const QJsonObject& g) {
+                                                  return AudienceResultGroup{
+                                                      .group = looseString(g, "group"_L1),
+                                                      .customers = shown(g.value("customers"_L1)),
+                                                      .buyers = shown(g.value("buyers"_L1)),
+                                                      .conversion = shown(g.value("conversion"_L1)),
+                                                      .revenue = looseOptText(g.value("revenue"_L1)),
+                                                      .margin = looseOptText(g.value("margin"_L1))};
+                                              }),
+                          .conversionUplift = looseOptText(o.value("conversionUplift"_L1)),
+                          .revenuePerCustomerUplift = looseOptText(o.value("revenuePerCustomerUplift"_L1))};
+    const QJsonObject exclusions = o.value("exclusions"_L1).toObject();
+    for (auto it = exclusions.begin(); it != exclusions.end(); ++it)
+        result.exclusions << AudienceExclusion{.reason = it.key(), .count = shown(it.value())};
+    return result;
 }
 
 CrmAudience CrmAudience::fromJson(const QJsonObject& o) {

@@ -55,6 +55,26 @@ struct OwnSegment {
     std::optional<QString> size;
 
     bool operator==(const OwnSegment&) const = default;
+    static OwnSegment fromJson(const QJsonObject& json);
+};
+
+// A guest of the sample a segment's count lists.
+struct SegmentSampleGuest {
+    // "" when missing or no text.
+    QString name;
+    QString phone;
+
+    bool operator==(const SegmentSampleGuest&) const = default;
+};
+
+// The server's count of a segment definition not saved yet, with some of its guests.
+struct SegmentPreview {
+    // As the server wrote it: a number's whole digits or a text; "" for anything else.
+    QString size;
+    QList<SegmentSampleGuest> sample;
+
+    bool operator==(const SegmentPreview&) const = default;
+    static SegmentPreview fromJson(const QJsonObject& json);
 };
 
 struct CrmSegments {
@@ -79,4 +99,44 @@ struct CrmAudience {
 
     bool operator==(const CrmAudience&) const = default;
     static CrmAudience fromJson(const QJsonObject& json);
+};
+
+// One group of an audience's result: the test group's code or "CONTROL", with its figures.
+// Counts and the conversion are the text the server wrote (a number by its shortest digits),
+// "" when missing; the amounts are none when missing.
+struct AudienceResultGroup {
+    QString group;
+    QString customers;
+    QString buyers;
+    // Percent.
+    QString conversion;
+    std::optional<QString> revenue;
+    std::optional<QString> margin;
+
+    bool operator==(const AudienceResultGroup&) const = default;
+};
+
+// Guests left out of an audience for one reason ("NO_CONSENT" or another code, as it came).
+struct AudienceExclusion {
+    QString reason;
+    QString count;
+
+    bool operator==(const AudienceExclusion&) const = default;
+};
+
+// How an audience did against its control group.
+struct AudienceResult {
+    QString name;
+    QString attributionDays;
+    std::optional<QString> attributionEndsAt;
+    // Only a JSON true: otherwise the window still runs.
+    bool final = false;
+    QList<AudienceExclusion> exclusions;
+    QList<AudienceResultGroup> groups;
+    // Percentage points; none while a group has no guests.
+    std::optional<QString> conversionUplift;
+    std::optional<QString> revenuePerCustomerUplift;
+
+    bool operator==(const AudienceResult&) const = default;
+    static AudienceResult fromJson(const QJsonObject& json);
 };

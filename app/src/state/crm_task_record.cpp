@@ -21,3 +21,7 @@ CrmTask CrmTask::fromJson(const QJsonObject& o) {
             .dueAt = looseOptString(o, "dueAt"_L1),
             .result = looseOptString(o, "result"_L1)};
 }
+
+CrmAssignee CrmAssignee::fromJson(const QJsonObject& o) {
+    return {.userId = looseString(o, "userId"_L1), .name = looseString(o, "name"_L1)};
+}

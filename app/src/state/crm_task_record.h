@@ -1,5 +1,6 @@
 #pragma once
-// A CRM task as the task list reads it, once from the server's answer.
+// A CRM task as the task list reads it, and who may be given a new one, once from the server's
+// answer.
 
 #include <QJsonObject>
 #include <QString>
@@ -26,4 +27,14 @@ struct CrmTask {
 
     bool operator==(const CrmTask&) const = default;
     static CrmTask fromJson(const QJsonObject& json);
+};
+
+// A user a new task may be given to.
+struct CrmAssignee {
+    // "" when missing or no text.
+    QString userId;
+    QString name;
+
+    bool operator==(const CrmAssignee&) const = default;
+    static CrmAssignee fromJson(const QJsonObject& json);
 };

@@ -97,7 +97,8 @@ DishPrice DishPrice::fromJson(const QJsonObject& json) {
 
 MenuCostChecks MenuCostChecks::fromJson(const QJsonObject& json) {
     return {.costMinPercent = looseDecimal(json, "costMinPercent"_L1),
-            .costMaxPercent = looseDecimal(json, "costMaxPercent"_L1)};
+            .costMaxPercent = looseDecimal(json, "costMaxPercent"_L1),
+            .minBaseQty = looseDecimal(json, "minBaseQty"_L1)};
 }
 
 SizePackagingLine SizePackagingLine::fromJson(const QJsonObject& json) {

@@ -97,6 +97,8 @@ struct MenuCostChecks {
     // Exact decimal texts; none when the answer names none.
     std::optional<QString> costMinPercent;
     std::optional<QString> costMaxPercent;
+    // The least quantity of a recipe line in its base unit that is not taken for a slip.
+    std::optional<QString> minBaseQty;
 
     static MenuCostChecks fromJson(const QJsonObject& json);
 };

@@ -8,6 +8,7 @@
 #include "state/customer_360_record.h"
 #include "state/hours_records.h"
 #include "state/ratings.h"
+#include "state/record_calls.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -72,7 +73,7 @@ public:
         return _card(_c, std::move(id), windowDays);
     }
     // Who may be given a CRM task ("items": "userId", "name").
-    QCoro::Task<QList<QJsonObject>> crmAssignees() { return _assignees(_c); }
+    QCoro::Task<QList<CrmAssignee>> crmAssignees() { return answerRecords<CrmAssignee>(_assignees(_c)); }
     // The built-in and the network's own segments.
     QCoro::Task<CrmSegments> segments() { return _segments(_c); }
     // The contact audiences picked so far.

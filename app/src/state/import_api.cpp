@@ -5,6 +5,7 @@
 #include "format/json_number.h"
 #include "state/answers.h"
 #include "state/guest_import_api.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -180,6 +181,10 @@ QCoro::Task<QList<QJsonObject>> ImportApi::_reviewFlags(BusinessController& c, Q
     auto flagsCall = c.api().get(u"/recipe-review-flags"_s, ApiQuery{{u"status"_s, std::move(status)}});
     const QJsonValue answer = co_await std::move(flagsCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<QList<RecipeReviewFlag>> ImportApi::reviewFlagRecords(QString status) const {
+    return answerRecords<RecipeReviewFlag>(_reviewFlags(_c, std::move(status)));
 }
 
 QCoro::Task<void> ImportApi::resolveReviewFlag(QString flagId, QString resolution) const {

@@ -6,6 +6,7 @@
 
 #include "state/business_controller.h"
 #include "state/guest_import_api.h"
+#include "state/recipe_records.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -152,6 +153,9 @@ public:
 
     // The review flags of a status ("OPEN" unless told).
     QCoro::Task<QList<QJsonObject>> reviewFlags(QString status = QStringLiteral("OPEN")) const;
+    // The same flags read as records, for the screens that show them (the menu snapshot keeps
+    // the maps of the first form).
+    QCoro::Task<QList<RecipeReviewFlag>> reviewFlagRecords(QString status) const;
     // Marks a flag resolved with what was decided.
     QCoro::Task<void> resolveReviewFlag(QString flagId, QString resolution) const;
 

@@ -45,7 +45,9 @@ ItemConversion ItemConversion::fromJson(const QJsonObject& json) {
 ItemLastReceipt ItemLastReceipt::fromJson(const QJsonObject& json) {
     return {.inputUnit = looseOptString(json, "inputUnit"_L1),
             .inputUnitPrice = looseFilled(looseOptText(json.value("inputUnitPrice"_L1))),
-            .baseUnitCost = looseFilled(looseOptText(json.value("baseUnitCost"_L1)))};
+            .baseUnitCost = looseFilled(looseOptText(json.value("baseUnitCost"_L1))),
+            .supplierName = looseOptString(json, "supplierName"_L1),
+            .occurredAt = looseOptString(json, "occurredAt"_L1)};
 }
 
 ItemActivation ItemActivation::fromJson(const QJsonObject& json) {

@@ -85,6 +85,9 @@ struct ItemLastReceipt {
     // Exact decimal texts (a number by its digits); an empty text reads as none.
     std::optional<QString> inputUnitPrice;
     std::optional<QString> baseUnitCost;
+    // Texts only; the moment as the server wrote it, its day shown in the branch's zone.
+    std::optional<QString> supplierName;
+    std::optional<QString> occurredAt;
 
     static ItemLastReceipt fromJson(const QJsonObject& json);
     bool operator==(const ItemLastReceipt&) const = default;

@@ -445,16 +445,18 @@ QCoro::Task<QJsonObject> MenuApi::endPrice(QString variantId, QString priceId) c
                                        QStringLiteral("prices"), priceId, QStringLiteral("end")}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::composition(QString variantId) const {
-    return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("composition")}));
+QCoro::Task<SizeComposition> MenuApi::composition(QString variantId) const {
+    return answerRecord<SizeComposition>(
+        objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("composition")})));
 }
 
-QCoro::Task<QJsonObject> MenuApi::putComposition(QString variantId, QJsonArray slots, qint64 version) const {
+QCoro::Task<SizeComposition> MenuApi::putComposition(QString variantId, QList<CompositionSlot> slots,
+                                                     qint64 version) const {
     MenuRequest r =
         write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("composition")},
-              QJsonObject{{QStringLiteral("slots"), slots}});
+              SizeComposition::body(slots));
     r.version = ApiVersion(version);
-    return objectOf(_c, std::move(r));
+    return answerRecord<SizeComposition>(objectOf(_c, std::move(r)));
 }
 
 QCoro::Task<QJsonObject> MenuApi::packaging(QString variantId) const {
@@ -500,8 +502,9 @@ QCoro::Task<QList<QJsonObject>> MenuApi::importAggregators() const {
         _c, get({QStringLiteral("aggregators")}, ApiQuery{{QStringLiteral("till"), QStringLiteral("true")}}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::menuChecks() const {
-    return objectOf(_c, get({QStringLiteral("menu"), QStringLiteral("checks")}));
+QCoro::Task<MenuCostChecks> MenuApi::menuChecks() const {
+    return answerRecord<MenuCostChecks>(
+        objectOf(_c, get({QStringLiteral("menu"), QStringLiteral("checks")})));
 }
 
 // Categories.

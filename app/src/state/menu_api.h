@@ -10,6 +10,7 @@
 #include "state/addon_group_record.h"
 #include "state/addon_record.h"
 #include "state/aggregator_records.h"
+#include "state/bundle_composition_record.h"
 #include "state/business_controller.h"
 #include "state/dish_record.h"
 #include "state/rights.h"
@@ -133,8 +134,9 @@ public:
     QCoro::Task<QJsonObject> variantCost(QString variantId) const;
     QCoro::Task<QList<DishPrice>> prices(QString variantId) const;
     QCoro::Task<QJsonObject> endPrice(QString variantId, QString priceId) const;
-    QCoro::Task<QJsonObject> composition(QString variantId) const;
-    QCoro::Task<QJsonObject> putComposition(QString variantId, QJsonArray slots, qint64 version) const;
+    QCoro::Task<SizeComposition> composition(QString variantId) const;
+    QCoro::Task<SizeComposition> putComposition(QString variantId, QList<CompositionSlot> slots,
+                                                qint64 version) const;
     QCoro::Task<QJsonObject> packaging(QString variantId) const;
     QCoro::Task<QJsonObject> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
     QCoro::Task<QList<AggregatorVisibility>> aggregatorVisibility(QString productId) const;
@@ -144,7 +146,7 @@ public:
                                                 std::optional<QString> scopeId) const;
     QCoro::Task<QList<NetworkAggregator>> networkAggregators() const;
     QCoro::Task<QList<QJsonObject>> importAggregators() const;
-    QCoro::Task<QJsonObject> menuChecks() const;
+    QCoro::Task<MenuCostChecks> menuChecks() const;
 
     // Categories.
     QCoro::Task<QJsonObject> createCategory(QString name, int sortOrder, QString key) const;

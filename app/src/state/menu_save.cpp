@@ -1,5 +1,6 @@
 #include "state/menu_save.h"
 
+#include "state/loose_fields.h"
 #include "state/menu_api.h"
 #include "state/recipe_api.h"
 
@@ -95,6 +96,10 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
 }
 
 } // namespace
+
+QString menuRecordId(const QJsonObject& record) {
+    return looseText(record, QStringLiteral("id"));
+}
 
 QCoro::Task<QJsonObject> saveMenuRecord(std::optional<QJsonObject> base, MenuSaveSteps steps,
                                         std::shared_ptr<std::optional<QJsonObject>> created) {

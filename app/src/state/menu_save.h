@@ -25,6 +25,9 @@ struct MenuSaveSteps {
     // Further requests after the PATCH, given the map it (or the create) returned.
     std::function<QCoro::Task<QJsonObject>(QJsonObject current)> after{};
 };
+// The id of a record a card edits (the map kept whole for the PATCH against it): a text, or a
+// number by its digits; "" for none.
+QString menuRecordId(const QJsonObject& record);
 // Gives the saved record. `created` holds the record once the create went through, and its
 // newest map after a later step.
 QCoro::Task<QJsonObject> saveMenuRecord(std::optional<QJsonObject> base, MenuSaveSteps steps,

@@ -41,6 +41,7 @@ MoneyTransaction MoneyTransaction::fromJson(const QJsonObject& json) {
             .revisionNo = jsonInteger(json.value("revisionNo"_L1)),
             .revisionOfId = textOf(json, "revisionOfId"_L1),
             .latestRevisionId = textOf(json, "latestRevisionId"_L1),
+            .reversalOf = looseOptString(json, "reversalOf"_L1),
             .restaurantName = textOf(json, "restaurantName"_L1),
             .accountName = textOf(json, "accountName"_L1),
             .description = textOf(json, "description"_L1)};

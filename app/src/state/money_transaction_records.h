@@ -37,6 +37,8 @@ struct MoneyTransaction {
     std::optional<qint64> revisionNo;
     std::optional<QString> revisionOfId;
     std::optional<QString> latestRevisionId;
+    // The operation this one reverses; a text only.
+    std::optional<QString> reversalOf;
     // The names a pending expense is shown with.
     std::optional<QString> restaurantName;
     std::optional<QString> accountName;

@@ -146,7 +146,7 @@ bool isHeader(const CsvRecord& record) {
     return key.contains(u"кол") || key.contains(u"сан") || key.contains(u"мөлшер");
 }
 
-using ItemIndex = QHash<QString, QList<QJsonObject>>;
+using ItemIndex = QHash<QString, QList<InventoryItem>>;
 
 } // namespace
 
@@ -244,18 +244,24 @@ QList<CsvRecord> splitCsvLines(const QString& text) {
 }
 
 StockDraftLine CsvRow::toLine() const {
-    const QJsonObject of = item.value_or(QJsonObject());
-    const QJsonValue name = of.value(u"name"_s);
-    return {.itemId = of.value(u"id"_s).toString(),
+    return {.itemId = item ? item->id : QString(),
             .qty = qty.value_or(QString()),
             .unit = unit.value_or(QString()),
             .unitPrice = unitPrice.value_or(QString()),
-            .name = name.isString() ? std::optional(name.toString()) : std::nullopt};
+            .name = item ? std::optional(item->name) : std::nullopt};
+}
+
+QJsonObject OpeningBalanceDraft::toJson() const {
+    QJsonObject body{{u"type"_s, u"OPENING_BALANCE"_s}, {u"warehouseId"_s, warehouseId}};
+    if (occurredAt)
+        body.insert(u"occurredAt"_s, occurredAt->toUTC().toString(Qt::ISODateWithMs));
+    if (const QString text = comment.trimmed(); !text.isEmpty())
+        body.insert(u"comment"_s, text);
+    body.insert(u"lines"_s, StockDraftLine::listToJson(lines));
+    return body;
 }
 
 QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) {
-    const QList<QJsonObject>& items = known.items;
-    const QList<QJsonObject>& units = known.units;
     const QString body = withoutBom(text);
     const QChar delimiter = csvDelimiter(body);
     QList<CsvRecord> records = splitCsvLines(body);
@@ -264,9 +270,9 @@ QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) 
 
     ItemIndex byCode;
     ItemIndex byName;
-    for (const QJsonObject& item : items) {
-        byCode[foldCsvKey(item.value(u"code"_s).toString())].append(item);
-        byName[foldCsvKey(item.value(u"name"_s).toString())].append(item);
+    for (const InventoryItem& item : known.items) {
+        byCode[foldCsvKey(item.code.value_or(QString()))].append(item);
+        byName[foldCsvKey(item.name)].append(item);
     }
 
     QSet<QString> taken = known.takenItemIds;
@@ -293,7 +299,7 @@ QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) 
             continue;
         }
         const QString key = foldCsvKey(cells.at(0));
-        const QList<QJsonObject> found = byCode.contains(key) ? byCode.value(key) : byName.value(key);
+        const QList<InventoryItem> found = byCode.contains(key) ? byCode.value(key) : byName.value(key);
         if (found.isEmpty()) {
             refuse(CsvProblem::Kind::noItem, cells.at(0));
             continue;
@@ -302,9 +308,9 @@ QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) 
             refuse(CsvProblem::Kind::several, cells.at(0));
             continue;
         }
-        const QJsonObject item = found.first();
+        const InventoryItem& item = found.first();
         row.item = item;
-        if (item.value(u"trackExpiry"_s).toBool() || item.value(u"trackLot"_s).toBool()) {
+        if (item.trackExpiry || item.trackLot) {
             refuse(CsvProblem::Kind::tracked);
             continue;
         }
@@ -316,11 +322,10 @@ QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) 
         QString word = foldCsvKey(cells.at(2));
         while (word.endsWith(u'.'))
             word.chop(1);
-        const QString baseUnit = item.value(u"baseUnit"_s).toString();
         QStringList allowed;
-        for (const QJsonObject& unit : units)
-            if (unit.value(u"baseCode"_s).toString() == baseUnit)
-                allowed.append(unit.value(u"code"_s).toString());
+        for (const MeasureUnit& unit : known.units)
+            if (unit.baseCode == item.baseUnit)
+                allowed.append(unit.code);
         const QString code = unitCodes().value(word);
         if (code.isEmpty() || !allowed.contains(code)) {
             refuse(CsvProblem::Kind::badUnit, cells.at(2), allowed);
@@ -331,7 +336,7 @@ QList<CsvRow> readOpeningCsv(const QString& text, const OpeningCsvKnown& known) 
             refuse(CsvProblem::Kind::badPrice, cells.at(3));
             continue;
         }
-        const QString id = item.value(u"id"_s).toString();
+        const QString& id = item.id;
         if (taken.contains(id)) {
             refuse(CsvProblem::Kind::repeat);
             continue;

@@ -5,9 +5,12 @@
 // each line's quantity times its price is rounded half up to whole tiyn before lines are added,
 // so a document's sum is always the sum of its shown line sums.
 
+#include "state/inventory_item_record.h"
 #include "state/money.h"
 #include "state/stock_document_record.h"
+#include "state/supplier_catalogue.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -93,7 +96,7 @@ struct CsvProblem {
 // One data row of an imported table. It is good exactly when it has no problem.
 struct CsvRow {
     int line = 0;
-    std::optional<QJsonObject> item{};
+    std::optional<InventoryItem> item{};
     std::optional<QString> qty{};
     std::optional<QString> unit{};
     std::optional<QString> unitPrice{};
@@ -104,11 +107,22 @@ struct CsvRow {
     StockDraftLine toLine() const;
 };
 
+// A new opening-balance document of one warehouse, as it is created. No day: the server's now.
+struct OpeningBalanceDraft {
+    QString warehouseId;
+    std::optional<QDateTime> occurredAt;
+    // Sent trimmed, and only when something is left.
+    QString comment;
+    QList<StockDraftLine> lines;
+
+    QJsonObject toJson() const;
+};
+
 // What an imported table's rows are read against: the active items the server listed, its
 // measurement units and the items the document holds already.
 struct OpeningCsvKnown {
-    QList<QJsonObject> items;
-    QList<QJsonObject> units;
+    QList<InventoryItem> items;
+    QList<MeasureUnit> units;
     QSet<QString> takenItemIds{};
 };
 

@@ -62,13 +62,13 @@ QCoro::Task<OrderListPage> OrdersApi::_ordersPage(BusinessController& c, OrdersP
     co_return OrderListPage::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> OrdersApi::doorPayments(QString courierUserId) const {
+QCoro::Task<DoorPayments> OrdersApi::doorPayments(QString courierUserId) const {
     if (!_c.currentBranch())
         throw NoBranchChosen();
     const ApiQuery query{{u"restaurantId"_s, _c.currentBranch()->id}};
-    return [](QCoro::Task<QJsonValue> call) -> QCoro::Task<QJsonObject> {
+    return [](QCoro::Task<QJsonValue> call) -> QCoro::Task<DoorPayments> {
         const QJsonValue answer = co_await std::move(call);
-        co_return answerObject(answer);
+        co_return DoorPayments::fromJson(answerObject(answer));
     }(_c.api().get(apiPath({u"couriers"_s, courierUserId, u"door-payments"_s}), query));
 }
 

@@ -3,6 +3,7 @@
 // refunds, preorders and order history.
 
 #include "state/business_controller.h"
+#include "state/door_payment_records.h"
 #include "state/order_records.h"
 #include "state/refund_plan.h"
 #include "state/rights.h"
@@ -86,7 +87,7 @@ public:
 
     // The door payments a courier took, with their totals by method, for the day the server
     // chooses: GET /couriers/{id}/door-payments of the current branch.
-    QCoro::Task<QJsonObject> doorPayments(QString courierUserId) const;
+    QCoro::Task<DoorPayments> doorPayments(QString courierUserId) const;
     // A payment slip's photo at 400 or 1600 px: its bytes, at most paymentPhotoLimit of them.
     static constexpr qint64 paymentPhotoLimit = 8 * 1024 * 1024;
     QCoro::Task<QByteArray> paymentPhoto(QString slipPhotoId, int size = 400) const;

@@ -1,5 +1,6 @@
 #include "state/pay_rule_records.h"
 
+#include "format/json_number.h"
 #include "state/loose_fields.h"
 
 #include <QJsonArray>
@@ -15,7 +16,8 @@ std::optional<QString> presentKey(const QJsonValue& value) {
     return key && !key->isEmpty() ? key : std::nullopt;
 }
 
-std::optional<QString> dayOf(const QJsonValue& value) {
+// A text that is not empty: a day, a name.
+std::optional<QString> filledText(const QJsonValue& value) {
     return value.isString() && !value.toString().isEmpty() ? std::optional(value.toString()) : std::nullopt;
 }
 
@@ -68,7 +70,74 @@ PayrollSettings PayrollSettings::fromJson(const QJsonObject& o) {
             .laborTargetMinPct = looseOptText(o.value("laborTargetMinPct"_L1)),
             .laborTargetMaxPct = looseOptText(o.value("laborTargetMaxPct"_L1)),
             .periodKind = looseOptString(o, "periodKind"_L1),
-            .source = o};
+            .timeRules = PayTimeRule::fromJson(o)};
+}
+
+namespace {
+
+// A count of minutes: a whole number within int; none else.
+std::optional<qint64> minutesOf(const QJsonValue& value) {
+    const std::optional<qint64> whole = jsonInteger(value);
+    return whole && *whole == clampedInt(*whole) ? whole : std::nullopt;
+}
+
+} // namespace
+
+PayTimeRule PayTimeRule::fromJson(const QJsonObject& o) {
+    return {.id = presentKey(o.value("id"_L1)),
+            .restaurantId = presentKey(o.value("restaurantId"_L1)),
+            .restaurantName = filledText(o.value("restaurantName"_L1)),
+            .positionId = presentKey(o.value("positionId"_L1)),
+            .positionName = filledText(o.value("positionName"_L1)),
+            .payBasis = looseKey(o.value("payBasis"_L1)),
+            .earlyArrivalPay = looseKey(o.value("earlyArrivalPay"_L1)),
+            .earlyArrivalFromMinutes = minutesOf(o.value("earlyArrivalFromMinutes"_L1)),
+            .overtimePay = looseKey(o.value("overtimePay"_L1)),
+            .overtimeThresholdMinutes = minutesOf(o.value("overtimeThresholdMinutes"_L1)),
+            .overtimeRateKind = looseKey(o.value("overtimeRateKind"_L1)),
+            .overtimeMultiplier = looseDecimal(o, "overtimeMultiplier"_L1),
+            .overtimeAmount = looseDecimal(o, "overtimeAmount"_L1),
+            .shortfallPay = looseKey(o.value("shortfallPay"_L1)),
+            .shortfallGraceMinutes = minutesOf(o.value("shortfallGraceMinutes"_L1)),
+            .unplannedPay = looseKey(o.value("unplannedPay"_L1)),
+            .roundingStep = looseKey(o.value("roundingStep"_L1)),
+            .roundingMode = looseKey(o.value("roundingMode"_L1))};
+}
+
+const PayTimeRule& PayTimeRule::defaults() {
+    static const PayTimeRule rule{.payBasis = u"PLAN_FACT"_s,
+                                  .earlyArrivalPay = u"NONE"_s,
+                                  .earlyArrivalFromMinutes = 10,
+                                  .overtimePay = u"APPROVED"_s,
+                                  .overtimeThresholdMinutes = 10,
+                                  .overtimeRateKind = u"BASE"_s,
+                                  .shortfallPay = u"WORKED"_s,
+                                  .shortfallGraceMinutes = 5,
+                                  .unplannedPay = u"APPROVAL"_s,
+                                  .roundingStep = u"0"_s,
+                                  .roundingMode = u"NEAREST"_s};
+    return rule;
+}
+
+PayTimeRule PayTimeRule::withDefaults() const {
+    const PayTimeRule& d = defaults();
+    PayTimeRule out = *this;
+    const auto fill = [](auto& member, const auto& fallback) {
+        if (!member)
+            member = fallback;
+    };
+    fill(out.payBasis, d.payBasis);
+    fill(out.earlyArrivalPay, d.earlyArrivalPay);
+    fill(out.earlyArrivalFromMinutes, d.earlyArrivalFromMinutes);
+    fill(out.overtimePay, d.overtimePay);
+    fill(out.overtimeThresholdMinutes, d.overtimeThresholdMinutes);
+    fill(out.overtimeRateKind, d.overtimeRateKind);
+    fill(out.shortfallPay, d.shortfallPay);
+    fill(out.shortfallGraceMinutes, d.shortfallGraceMinutes);
+    fill(out.unplannedPay, d.unplannedPay);
+    fill(out.roundingStep, d.roundingStep);
+    fill(out.roundingMode, d.roundingMode);
+    return out;
 }
 
 ShiftPlan ShiftPlan::fromJson(const QJsonObject& o) {
@@ -105,8 +174,8 @@ CompensationRule CompensationRule::fromJson(const QJsonObject& o) {
             .deliveryRate = looseOptText(o.value("deliveryRate"_L1)),
             .overtimeRate = looseOptText(o.value("overtimeRate"_L1)),
             .zoneRates = std::move(zones),
-            .effectiveFrom = dayOf(o.value("effectiveFrom"_L1)),
-            .effectiveTo = dayOf(o.value("effectiveTo"_L1))};
+            .effectiveFrom = filledText(o.value("effectiveFrom"_L1)),
+            .effectiveTo = filledText(o.value("effectiveTo"_L1))};
 }
 
 BonusFormula BonusFormula::fromJson(const QJsonObject& o) {

@@ -101,8 +101,44 @@ struct FineTier {
     bool operator==(const FineTier&) const = default;
 };
 
-// The network's payroll settings. The time rules read their own keys from the object as
-// answered, which is kept for them.
+// Which minutes of a shift the server pays: a rule set of thirteen keys, the network's (members
+// of the payroll settings) or an own rule of a branch or a position (an item of GET
+// /payroll/time-overrides). A member missing, null or of another type is none: in an own rule
+// "as on the level above", in the network's its default.
+struct PayTimeRule {
+    // An own rule's id and level: ids as text or a whole number's digits, names as texts; an
+    // empty one is none.
+    std::optional<QString> id{};
+    std::optional<QString> restaurantId{};
+    std::optional<QString> restaurantName{};
+    std::optional<QString> positionId{};
+    std::optional<QString> positionName{};
+    // Codes as they came (a whole number by its digits).
+    std::optional<QString> payBasis{};
+    std::optional<QString> earlyArrivalPay{};
+    std::optional<qint64> earlyArrivalFromMinutes{};
+    std::optional<QString> overtimePay{};
+    std::optional<qint64> overtimeThresholdMinutes{};
+    std::optional<QString> overtimeRateKind{};
+    // Decimal texts (a number by its shortest digits).
+    std::optional<QString> overtimeMultiplier{};
+    std::optional<QString> overtimeAmount{};
+    std::optional<QString> shortfallPay{};
+    std::optional<qint64> shortfallGraceMinutes{};
+    std::optional<QString> unplannedPay{};
+    // Whole minutes, kept as digits: the rule offers them as codes.
+    std::optional<QString> roundingStep{};
+    std::optional<QString> roundingMode{};
+
+    // The network's defaults: every key but the two amounts.
+    static const PayTimeRule& defaults();
+    // This rule with each key it leaves out taken from the defaults.
+    PayTimeRule withDefaults() const;
+    bool operator==(const PayTimeRule&) const = default;
+    static PayTimeRule fromJson(const QJsonObject& json);
+};
+
+// The network's payroll settings.
 struct PayrollSettings {
     // Null or another type: a holiday leaves pay as it is.
     std::optional<QString> holidayDayTypeId{};
@@ -114,7 +150,8 @@ struct PayrollSettings {
     std::optional<QString> laborTargetMaxPct{};
     // Only a text counts.
     std::optional<QString> periodKind{};
-    QJsonObject source{};
+    // The network's time rules, members of the same object.
+    PayTimeRule timeRules{};
 
     bool operator==(const PayrollSettings&) const = default;
     static PayrollSettings fromJson(const QJsonObject& json);

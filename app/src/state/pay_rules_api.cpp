@@ -172,8 +172,8 @@ QCoro::Task<void> PayRulesApi::_done(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
 }
 
-QCoro::Task<QList<QJsonObject>> PayRulesApi::payTimeOverrides() const {
-    return _list(_c.api().get(u"/payroll/time-overrides"_s));
+QCoro::Task<QList<PayTimeRule>> PayRulesApi::payTimeOverrides() const {
+    return answerRecords<PayTimeRule>(_list(_c.api().get(u"/payroll/time-overrides"_s)));
 }
 
 QString PayRulesApi::payTimeOverrideName(const QJsonObject& body) {

@@ -71,7 +71,7 @@ public:
     // The branches' and positions' own time rules. A rule is written once per branch and position
     // ("pay-time-override-" branch "-" position, a missing id as null), so a retry after a lost
     // answer sends the same key.
-    QCoro::Task<QList<QJsonObject>> payTimeOverrides() const;
+    QCoro::Task<QList<PayTimeRule>> payTimeOverrides() const;
     QCoro::Task<void> savePayTimeOverride(QJsonObject body) const;
     QCoro::Task<void> removePayTimeOverride(QString id) const;
     static QString payTimeOverrideName(const QJsonObject& body);

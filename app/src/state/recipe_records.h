@@ -147,6 +147,10 @@ struct RecipeReviewFlag {
     std::optional<QString> lineSequence;
     // The version it is on; none for the whole recipe.
     std::optional<QString> recipeVersionId;
+    // The product on that line; none when missing or empty.
+    std::optional<QString> product;
+    // What was decided, once resolved: a text only.
+    std::optional<QString> resolution;
 
     static RecipeReviewFlag fromJson(const QJsonObject& json);
 };

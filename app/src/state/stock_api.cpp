@@ -723,6 +723,14 @@ QCoro::Task<std::optional<QJsonObject>> StockApi::lastReceipt(QString itemId, La
     });
 }
 
+QCoro::Task<std::optional<ItemLastReceipt>> StockApi::lastReceiptRecord(QString itemId, LastReceiptOf of) {
+    auto lastCall = lastReceipt(std::move(itemId), std::move(of));
+    const std::optional<QJsonObject> last = co_await std::move(lastCall);
+    if (!last)
+        co_return std::nullopt;
+    co_return ItemLastReceipt::fromJson(*last);
+}
+
 QCoro::Task<QJsonObject> StockApi::modifierCost(QString modifierId) {
     return _object([=, &c = _c]() {
         return c.api().get(apiPath({u"stock"_s, u"modifier-cost"_s, modifierId}), branchQueryOf(c));

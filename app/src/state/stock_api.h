@@ -15,6 +15,7 @@
 #include "state/business_controller.h"
 #include "state/goods_receipt_record.h"
 #include "state/inventory_folder_records.h"
+#include "state/inventory_item_record.h"
 #include "state/inventory_session_records.h"
 #include "state/item_usage_records.h"
 #include "state/money_transaction_records.h"
@@ -206,6 +207,7 @@ public:
     QCoro::Task<QJsonObject> setItemActive(QString itemId, bool active, QString reason);
     // The answer's "receipt": none when the item has none.
     QCoro::Task<std::optional<QJsonObject>> lastReceipt(QString itemId, LastReceiptOf of = {});
+    QCoro::Task<std::optional<ItemLastReceipt>> lastReceiptRecord(QString itemId, LastReceiptOf of = {});
     QCoro::Task<QJsonObject> modifierCost(QString modifierId);
 
     // Minimum levels and lots. No quantity clears the level.

@@ -237,6 +237,10 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::supplierOpenItems(QString supplierId)
     return _supplierOpenItems(_c, std::move(supplierId));
 }
 
+QCoro::Task<SupplierOpenItems> SupplierDebtsApi::supplierOpenItemRecords(QString supplierId) const {
+    return answerRecord<SupplierOpenItems>(_supplierOpenItems(_c, std::move(supplierId)));
+}
+
 QCoro::Task<QJsonObject> SupplierDebtsApi::_supplierOpenItems(BusinessController& c, QString supplierId) {
     return _readMap(c, {u"supplier-debts"_s, supplierId, u"open-items"_s}, std::nullopt);
 }

@@ -23,6 +23,10 @@ SupplierOpenItem SupplierOpenItem::fromJson(const QJsonObject& json) {
             .remaining = looseOptText(json, u"remaining"_s)};
 }
 
+SupplierOpenItems SupplierOpenItems::fromJson(const QJsonObject& json) {
+    return {.name = looseText(json, u"name"_s), .items = looseObjects(json.value("items"_L1), SupplierOpenItem::fromJson)};
+}
+
 QJsonArray supplierAllocations(const QList<SupplierOpenItem>& items, const Money& amount) {
     QJsonArray out;
     Money left = amount;

@@ -32,6 +32,17 @@ struct SupplierOpenItem {
     bool operator==(const SupplierOpenItem&) const = default;
 };
 
+// A supplier's open items (GET /supplier-debts/{id}/open-items): its name and the items, oldest
+// first; an entry that is no object is left out.
+struct SupplierOpenItems {
+    // Text, or a number's digits; "" for none.
+    QString name;
+    QList<SupplierOpenItem> items;
+
+    static SupplierOpenItems fromJson(const QJsonObject& json);
+    bool operator==(const SupplierOpenItems&) const = default;
+};
+
 // The allocations of an amount over open items, in their order: each takes the smaller of its
 // remaining and what is left of the amount, so the allocations never exceed the amount; items
 // left with nothing are not sent. A full share goes as the item's own text.

@@ -134,15 +134,23 @@ private Q_SLOTS:
         QTest::addColumn<ItemLastReceipt>("read");
         QTest::newRow("full") << QJsonObject{{"inputUnit", "box"},
                                              {"inputUnitPrice", "5400.00"},
-                                             {"baseUnitCost", 0.45}}
+                                             {"baseUnitCost", 0.45},
+                                             {"supplierName", "Алма"},
+                                             {"occurredAt", "2025-05-20T06:00:00Z"}}
                               << ItemLastReceipt{.inputUnit = u"box"_s,
                                                  .inputUnitPrice = u"5400.00"_s,
-                                                 .baseUnitCost = u"0.45"_s};
+                                                 .baseUnitCost = u"0.45"_s,
+                                                 .supplierName = u"Алма"_s,
+                                                 .occurredAt = u"2025-05-20T06:00:00Z"_s};
         QTest::newRow("no price in the unit")
             << QJsonObject{{"inputUnit", "kg"}, {"inputUnitPrice", QJsonValue()}, {"baseUnitCost", ""}}
             << ItemLastReceipt{.inputUnit = u"kg"_s};
         QTest::newRow("of other types")
-            << QJsonObject{{"inputUnit", 3}, {"inputUnitPrice", true}, {"baseUnitCost", QJsonArray{}}}
+            << QJsonObject{{"inputUnit", 3},
+                           {"inputUnitPrice", true},
+                           {"baseUnitCost", QJsonArray{}},
+                           {"supplierName", 7},
+                           {"occurredAt", 1716184800}}
             << ItemLastReceipt{};
     }
     void lastReceipts() {

@@ -4,6 +4,7 @@
 #include "api/api_exception.h"
 #include "control_fixture.h"
 #include "state/control_api.h"
+#include "state/decision_records.h"
 #include "test_main.h"
 #include "ui/common/controller_texts.h"
 #include "ui/control/control_common.h"
@@ -26,6 +27,8 @@ template <typename T> QCoro::Task<QJsonValue> asJson(QCoro::Task<T> task) {
     } else if constexpr (std::is_same_v<T, QList<CatalogueSection>> || std::is_same_v<T, QList<KpiEntry>>) {
         // Records keep no object: their count stands for the list.
         co_return QJsonValue(qint64(value.size()));
+    } else if constexpr (std::is_same_v<T, Decisions>) {
+        co_return value.answer;
     } else {
         co_return value.value_or(QJsonValue(u"none"_s));
     }

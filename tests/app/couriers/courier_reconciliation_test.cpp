@@ -283,18 +283,19 @@ private Q_SLOTS:
         p.f->server.on("GET", u"/api/v1/payment-photos/sp1/*"_s, FakeResponse::text(jpegBytes(), 200, "image/jpeg"));
         auto* layout = p.frame(800, 600);
         auto* kaspi = new DoorPaymentLine(*p.f->controller,
-                                          QJsonObject{{"id", "pm1"},
-                                                      {"method", "KASPI"},
-                                                      {"collectedByName", "Ерлан"},
-                                                      {"externalRef", "QR 554187"}},
+                                          CollectedPayment::fromJson(QJsonObject{{"id", "pm1"},
+                                                                                 {"method", "KASPI"},
+                                                                                 {"collectedByName", "Ерлан"},
+                                                                                 {"externalRef", "QR 554187"}}),
                                           u"05.03.2025 11:05"_s, u"3128"_s, p.window.get());
         auto* card = new DoorPaymentLine(
-            *p.f->controller, QJsonObject{{"id", "pm2"}, {"method", "CARD"}, {"collectedByName", "Ерлан"}},
+            *p.f->controller,
+            CollectedPayment::fromJson(QJsonObject{{"id", "pm2"}, {"method", "CARD"}, {"collectedByName", "Ерлан"}}),
             u"05.03.2025 11:10"_s, u"3127"_s, p.window.get());
         auto* photo = new DoorPaymentLine(
             *p.f->controller,
-            QJsonObject{
-                {"id", "pm3"}, {"method", "KASPI"}, {"collectedByName", "Дана"}, {"slipPhotoId", "sp1"}},
+            CollectedPayment::fromJson(QJsonObject{
+                {"id", "pm3"}, {"method", "KASPI"}, {"collectedByName", "Дана"}, {"slipPhotoId", "sp1"}}),
             u"05.03.2025 11:20"_s, u"3129"_s, p.window.get());
         layout->addWidget(kaspi);
         layout->addWidget(card);

@@ -420,8 +420,8 @@ private Q_SLOTS:
         // Two new slots named alike: the second takes its position; a taken code moves it on.
         const auto codesOf = [&](const QList<BundleSlot>& slots) {
             QStringList codes;
-            for (const QJsonValue& v : BundleComposition::buildSlots(slots, m).slots)
-                codes << v.toObject().value("code").toString();
+            for (const CompositionSlot& sent : BundleComposition::buildSlots(slots, m).slots)
+                codes << sent.code.value_or(QString());
             return codes;
         };
         const QString pizza = menuCode("Пицца");
@@ -454,10 +454,9 @@ private Q_SLOTS:
         const auto built = BundleComposition::buildSlots({slot}, appStrings().menu());
         QCOMPARE(built.error.value_or(QString()), error);
         if (error.isEmpty()) {
-            const QJsonObject sent = built.slots[0].toObject();
-            QCOMPARE(sent.value("quantity").toInt(), 2);
-            QCOMPARE(sent.value("options").toArray()[0].toObject().value("priceDelta").toString(),
-                     QStringLiteral("-150.5"));
+            const CompositionSlot& sent = built.slots[0];
+            QCOMPARE(sent.quantity, 2);
+            QCOMPARE(sent.options[0].priceDelta, QStringLiteral("-150.5"));
         }
     }
 

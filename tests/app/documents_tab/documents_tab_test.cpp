@@ -73,7 +73,7 @@ struct Tab {
         window->resize(width, 800);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        tab = new DocumentsTab(c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, type, nullptr, window.get());
+        tab = new DocumentsTab(c(), Warehouse{.id = u"w1"_s, .name = u"Кухня"_s}, type, nullptr, window.get());
         layout->addWidget(tab);
         window->show();
     }

@@ -56,6 +56,7 @@ private Q_SLOTS:
                                      {"revisionNo", 3},
                                      {"revisionOfId", "t1"},
                                      {"latestRevisionId", "t2"},
+                                     {"reversalOf", "t0"},
                                      {"restaurantName", "Абая"},
                                      {"accountName", "Касса"},
                                      {"description", "Лампы"}}
@@ -80,6 +81,7 @@ private Q_SLOTS:
                                            .revisionNo = 3,
                                            .revisionOfId = u"t1"_s,
                                            .latestRevisionId = u"t2"_s,
+                                           .reversalOf = u"t0"_s,
                                            .restaurantName = u"Абая"_s,
                                            .accountName = u"Касса"_s,
                                            .description = u"Лампы"_s};
@@ -107,6 +109,7 @@ private Q_SLOTS:
                                                        {"sourceType", 3},
                                                        {"latestRevisionId", Arr{}},
                                                        {"revisionOfId", Obj{}},
+                                                       {"reversalOf", 4},
                                                        {"reason", true},
                                                        {"description", QJsonValue()}}
                                                 << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1) << true;

@@ -239,27 +239,31 @@ private Q_SLOTS:
     // but a text or a number.
     void costFigures_data() {
         QTest::addColumn<QJsonObject>("json");
-        // Unit cost, lower and upper check; "-" for none.
+        // Unit cost, lower and upper check, least line quantity; "-" for none.
         QTest::addColumn<QString>("read");
         QTest::newRow("texts") << QJsonObject{{"unitCost", "412.50"},
                                               {"costMinPercent", "20"},
-                                              {"costMaxPercent", "35.5"}}
-                               << "412.50|20|35.5";
-        QTest::newRow("numbers keep their digits")
-            << QJsonObject{{"unitCost", 0.1}, {"costMinPercent", 20}, {"costMaxPercent", 1e20}}
-            << "0.1|20|100000000000000000000";
-        QTest::newRow("missing") << QJsonObject{} << "-|-|-";
+                                              {"costMaxPercent", "35.5"},
+                                              {"minBaseQty", "0.5"}}
+                               << "412.50|20|35.5|0.5";
+        QTest::newRow("numbers keep their digits") << QJsonObject{{"unitCost", 0.1},
+                                                                  {"costMinPercent", 20},
+                                                                  {"costMaxPercent", 1e20},
+                                                                  {"minBaseQty", 0.3}}
+                                                   << "0.1|20|100000000000000000000|0.3";
+        QTest::newRow("missing") << QJsonObject{} << "-|-|-|-";
         QTest::newRow("wrong types") << QJsonObject{{"unitCost", true},
                                                     {"costMinPercent", QJsonValue::Null},
-                                                    {"costMaxPercent", QJsonArray{}}}
-                                     << "-|-|-";
+                                                    {"costMaxPercent", QJsonArray{}},
+                                                    {"minBaseQty", false}}
+                                     << "-|-|-|-";
     }
     void costFigures() {
         QFETCH(QJsonObject, json);
         const auto shown = [](const std::optional<QString>& t) { return t.value_or(u"-"_s); };
         const MenuCostChecks checks = MenuCostChecks::fromJson(json);
         QTEST(QStringList({shown(DishSize::unitCostOf(json)), shown(checks.costMinPercent),
-                           shown(checks.costMaxPercent)})
+                           shown(checks.costMaxPercent), shown(checks.minBaseQty)})
                   .join(u'|'),
               "read");
     }

@@ -313,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(order->busy());
         QVERIFY(!h.find<QToolButton>("orderUp-d1")->isEnabled());
         QTRY_COMPARE(h.saved, QStringList{"cA"});
-        QCOMPARE(order->items().front().value("id").toString(), QStringLiteral("d1"));
+        QCOMPARE(order->items().front().id, QStringLiteral("d1"));
         const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
         QCOMPARE(body(sent[0]), (QJsonObject{{"productIds", QJsonArray{"d2", "d1"}}}));

@@ -22,6 +22,13 @@ QJsonObject flag(const QString& id, QJsonValue line, QJsonValue product,
     return f;
 }
 
+QList<RecipeReviewFlag> flagsOf(std::initializer_list<QJsonObject> flags) {
+    QList<RecipeReviewFlag> read;
+    for (const QJsonObject& f : flags)
+        read << RecipeReviewFlag::fromJson(f);
+    return read;
+}
+
 QString headingOf(const CardHost& h, const QString& id) {
     return h.find("chefFlag-" + id)->findChild<QLabel*>("chefFlagHeading")->text();
 }
@@ -48,7 +55,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, flag);
         QFETCH(bool, history);
         QFETCH(QString, heading);
-        QCOMPARE(ChecksCard::flagHeading(flag, history, Strings::of().menu()), heading);
+        QCOMPARE(ChecksCard::flagHeading(RecipeReviewFlag::fromJson(flag), history, Strings::of().menu()),
+                 heading);
     }
 
     // A resolution is asked with at least three letters; it is sent and the menu reloads.
@@ -56,8 +64,7 @@ private Q_SLOTS:
         MenuFixture m;
         m.server().on("POST", m.path("/recipe-review-flags/f1/resolve"), FakeResponse::json(QJsonObject{}));
         CardHost h;
-        h.show(new ChecksCard(m.c(), "Бульон", QList<QJsonObject>{flag("f1", 2, "Лук")}, h.calls(),
-                              "card-checks-x"));
+        h.show(new ChecksCard(m.c(), "Бульон", flagsOf({flag("f1", 2, "Лук")}), h.calls(), "card-checks-x"));
         QCOMPARE(headingOf(h, "f1"), QStringLiteral("Строка 2 «Лук»"));
         h.press("resolve-f1");
         QTRY_VERIFY(h.find("reason"));
@@ -76,8 +83,7 @@ private Q_SLOTS:
         m.server().on("POST", m.path("/recipe-review-flags/f1/resolve"),
                       FakeResponse::error(500, "X", "boom"));
         CardHost h;
-        h.show(new ChecksCard(m.c(), "Бульон", QList<QJsonObject>{flag("f1", 2, "Лук")}, h.calls(),
-                              "card-checks-x"));
+        h.show(new ChecksCard(m.c(), "Бульон", flagsOf({flag("f1", 2, "Лук")}), h.calls(), "card-checks-x"));
         h.press("resolve-f1");
         QTRY_VERIFY(h.find("reason"));
         h.type("reason", "Поправили");
@@ -92,8 +98,7 @@ private Q_SLOTS:
     void withoutRightsOrInHistoryNoButtons() {
         MenuFixture viewer(QStringList{"recipe.view"});
         CardHost h;
-        h.show(
-            new ChecksCard(viewer.c(), "Бульон", QList<QJsonObject>{flag("f1", 2, "Лук")}, h.calls(), "c1"));
+        h.show(new ChecksCard(viewer.c(), "Бульон", flagsOf({flag("f1", 2, "Лук")}), h.calls(), "c1"));
         QVERIFY(h.find("chefFlag-f1"));
         QVERIFY(!h.find("resolve-f1"));
 
@@ -111,7 +116,7 @@ private Q_SLOTS:
             QStringLiteral("RESOLVED"));
 
         CardHost empty;
-        empty.show(new ChecksCard(m.c(), "Бульон", QList<QJsonObject>{}, empty.calls(), "c2"));
+        empty.show(new ChecksCard(m.c(), "Бульон", flagsOf({}), empty.calls(), "c2"));
         QCOMPARE(empty.find<QLabel>("checksEmpty")->text(), QStringLiteral("Проверять нечего"));
     }
 
@@ -138,8 +143,8 @@ private Q_SLOTS:
         CardHost h;
         h.window.resize(720, 500);
         h.show(new ChecksCard(m.c(), "Бульон",
-                              QList<QJsonObject>{flag("f1", QJsonValue::Undefined, QJsonValue::Undefined),
-                                                 flag("f2", 3, "Лук", "Оставили как есть")},
+                              flagsOf({flag("f1", QJsonValue::Undefined, QJsonValue::Undefined),
+                                       flag("f2", 3, "Лук", "Оставили как есть")}),
                               h.calls(), "card-checks-x"));
         QVERIFY(g.shoot(&h.window, QStringLiteral("checks_card")));
     }

@@ -231,7 +231,13 @@ private Q_SLOTS:
             {{"id", "p-tea"}, {"name", "чай"}, {"variants", QJsonArray{QJsonObject{{"id", "v-plain"}}}}}};
         const QList<QJsonObject> items{{{"id", "i-broth"}, {"name", "Бульон"}}};
         QStringList names;
-        for (const RecipeLine& l : recipeLines(recipes, products, items))
+        QList<Recipe> recipeRecords;
+        for (const QJsonObject& recipe : recipes)
+            recipeRecords << Recipe::fromJson(recipe);
+        QList<Dish> productRecords;
+        for (const QJsonObject& product : products)
+            productRecords << Dish::fromJson(product);
+        for (const RecipeLine& l : recipeLines(recipeRecords, productRecords, items))
             names << l.name + (l.dish ? "|dish|" + l.targetId : "|semi|" + l.targetId) + (l.active ? "|on" : "|off");
         QCOMPARE(names, (QStringList{"Бульон|semi|i-broth|on", "Плов, 300 г|dish|p-plov|on", "Плов, 500 г|dish|p-plov|off",
                                      "чай|dish|p-tea|on"}));

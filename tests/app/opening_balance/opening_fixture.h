@@ -50,7 +50,10 @@ struct OpeningFixture {
 
     static QCoro::Task<void> run(QWidget* context, BusinessController* c, std::optional<QJsonObject> document,
                                  std::shared_ptr<std::optional<std::optional<QJsonObject>>> into) {
-        auto openCall = OpeningBalanceEditorScreen::open(context, *c, kWarehouse, std::move(document));
+        std::optional<StockDocument> read;
+        if (document)
+            read = StockDocument::fromJson(*document);
+        auto openCall = OpeningBalanceEditorScreen::open(context, *c, Warehouse::fromJson(kWarehouse), std::move(read));
         *into = co_await std::move(openCall);
     }
 

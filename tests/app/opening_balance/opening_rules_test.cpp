@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -20,21 +21,28 @@ const StockTexts& ru() {
     return texts;
 }
 
-QList<QJsonObject> items() {
-    return {QJsonObject{{"id", "flour"}, {"code", "F1"}, {"name", "Мука"}, {"baseUnit", "g"}},
+template <typename Record> QList<Record> recordsOf(const QList<QJsonObject>& objects) {
+    QList<Record> out;
+    for (const QJsonObject& object : objects)
+        out << Record::fromJson(object);
+    return out;
+}
+
+QList<InventoryItem> items() {
+    return recordsOf<InventoryItem>({QJsonObject{{"id", "flour"}, {"code", "F1"}, {"name", "Мука"}, {"baseUnit", "g"}},
             QJsonObject{{"id", "milk"}, {"code", "M1"}, {"name", "Молоко"}, {"baseUnit", "ml"}},
             QJsonObject{{"id", "egg"}, {"name", "Яйцо"}, {"baseUnit", "pcs"}},
             QJsonObject{{"id", "cheese"}, {"code", "C1"}, {"name", "Сыр"}, {"baseUnit", "g"}, {"trackExpiry", true}},
             // Its code is another item's name: the code wins.
             QJsonObject{{"id", "salt"}, {"code", "Яйцо"}, {"name", "Соль"}, {"baseUnit", "g"}},
             QJsonObject{{"id", "sugar1"}, {"name", "Сахар"}, {"baseUnit", "g"}},
-            QJsonObject{{"id", "sugar2"}, {"name", "сахар"}, {"baseUnit", "g"}}};
+            QJsonObject{{"id", "sugar2"}, {"name", "сахар"}, {"baseUnit", "g"}}});
 }
 
-QList<QJsonObject> units() {
-    return {QJsonObject{{"code", "g"}, {"baseCode", "g"}}, QJsonObject{{"code", "kg"}, {"baseCode", "g"}},
-            QJsonObject{{"code", "ml"}, {"baseCode", "ml"}}, QJsonObject{{"code", "l"}, {"baseCode", "ml"}},
-            QJsonObject{{"code", "pcs"}, {"baseCode", "pcs"}}};
+QList<MeasureUnit> units() {
+    return recordsOf<MeasureUnit>({QJsonObject{{"code", "g"}, {"baseCode", "g"}}, QJsonObject{{"code", "kg"}, {"baseCode", "g"}},
+                                   QJsonObject{{"code", "ml"}, {"baseCode", "ml"}}, QJsonObject{{"code", "l"}, {"baseCode", "ml"}},
+                                   QJsonObject{{"code", "pcs"}, {"baseCode", "pcs"}}});
 }
 
 // Each row as "line: item qty unit price" when good, "line! problem" when not.
@@ -43,7 +51,7 @@ QStringList read(const QString& text, const QSet<QString>& taken = {}, const Sto
     for (const CsvRow& row : readOpeningCsv(text, {.items = items(), .units = units(), .takenItemIds = taken})) {
         if (row.good())
             out << u"%1: %2 %3 %4 %5"_s.arg(row.line)
-                       .arg(row.item->value("id").toString(), *row.qty, *row.unit, *row.unitPrice);
+                       .arg(row.item->id, *row.qty, *row.unit, *row.unitPrice);
         else
             out << u"%1! %2"_s.arg(row.line).arg(csvProblemText(*row.problem, texts));
     }
@@ -231,7 +239,8 @@ private Q_SLOTS:
         QVERIFY(table.open(QIODevice::ReadOnly));
         const QList<CsvRow> rows = readOpeningCsv(
             QString::fromUtf8(table.readAll()),
-            {.items = listOf(u"inventory-items.json"_s), .units = listOf(u"units.json"_s)});
+            {.items = recordsOf<InventoryItem>(listOf(u"inventory-items.json"_s)),
+             .units = recordsOf<MeasureUnit>(listOf(u"units.json"_s))});
         QStringList problems;
         for (const CsvRow& row : rows)
             problems << (row.problem ? csvProblemText(*row.problem, ru()) : u"ok"_s);
@@ -247,6 +256,31 @@ private Q_SLOTS:
         QCOMPARE(line.name, u"Мука"_s);
         QCOMPARE(line.toJson(),
                  (QJsonObject{{"itemId", "flour"}, {"qty", "1.5"}, {"unit", "kg"}, {"unitPrice", "450"}}));
+    }
+
+    void newDocumentBody_data() {
+        QTest::addColumn<std::optional<QDateTime>>("day");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QJsonObject>("extra");
+        const QDateTime day(QDate(2025, 3, 9), QTime(0, 0), QTimeZone(5 * 3600));
+        QTest::newRow("today, no comment") << std::optional<QDateTime>() << u"  \n "_s << QJsonObject{};
+        QTest::newRow("another day, comment trimmed")
+            << std::optional(day) << u"  с прошлой системы "_s
+            << QJsonObject{{"occurredAt", "2025-03-08T19:00:00.000Z"}, {"comment", "с прошлой системы"}};
+    }
+    void newDocumentBody() {
+        QFETCH(std::optional<QDateTime>, day);
+        QFETCH(QString, comment);
+        QFETCH(QJsonObject, extra);
+        const StockDraftLine line{.itemId = u"flour"_s, .qty = u"1.5"_s, .unit = u"kg"_s, .unitPrice = u"450"_s};
+        QJsonObject expected{{"type", "OPENING_BALANCE"},
+                             {"warehouseId", "w1"},
+                             {"lines", QJsonArray{line.toJson()}}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            expected.insert(it.key(), it.value());
+        QCOMPARE((OpeningBalanceDraft{.warehouseId = u"w1"_s, .occurredAt = day, .comment = comment, .lines = {line}}
+                      .toJson()),
+                 expected);
     }
 };
 

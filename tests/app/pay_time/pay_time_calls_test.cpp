@@ -110,8 +110,9 @@ private Q_SLOTS:
         auto f = staffFixture({u"payroll.manage"_s});
         f->server.on("GET", kBase + "/payroll/time-overrides",
                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "o/1"}}}}}));
-        const QList<QJsonObject> list = awaitTask(PayRulesApi(*f->controller).payTimeOverrides());
+        const QList<PayTimeRule> list = awaitTask(PayRulesApi(*f->controller).payTimeOverrides());
         QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().id, std::optional(u"o/1"_s));
         awaitTask(PayRulesApi(*f->controller).removePayTimeOverride(u"o/1"_s));
         const QList<FakeRequest> deletes =
             f->server.requests("DELETE", kBase + "/payroll/time-overrides/o/1");

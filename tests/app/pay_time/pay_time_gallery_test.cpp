@@ -89,7 +89,7 @@ private Q_SLOTS:
             auto* scroll = new QScrollArea;
             scroll->setWidgetResizable(true);
             auto* block =
-                new PayTimeRules(*x.f->controller, sample(u"payroll/settings.json"_s), positionsOf(items(u"positions.json"_s)),
+                new PayTimeRules(*x.f->controller, PayTimeRule::fromJson(sample(u"payroll/settings.json"_s)), positionsOf(items(u"positions.json"_s)),
                                  []() -> QCoro::Task<void> { co_return; });
             scroll->setWidget(block);
             x.window->layout()->addWidget(scroll);

@@ -37,7 +37,7 @@ const PayTimeTexts& ru() {
 
 QStringList lineTexts(const QJsonObject& rules, bool withDefaults) {
     QStringList out;
-    for (const auto& [label, value] : PayTimeRules::lines(ru(), rules, withDefaults))
+    for (const auto& [label, value] : PayTimeRules::lines(ru(), PayTimeRule::fromJson(rules), withDefaults))
         out << label + u": "_s + value;
     return out;
 }
@@ -74,10 +74,11 @@ struct Block : ScreenHarness {
     PayTimeRules* open(const QJsonObject& settings = {}, bool wait = true) {
         window->resize(1280, 900);
         new PageScope(window.get(), PageScopeData{.title = u"Сотрудники"_s, .wide = true});
-        block = new PayTimeRules(*f->controller, settings, positionList(), [this]() -> QCoro::Task<void> {
-            ++reloads;
-            co_return;
-        });
+        block = new PayTimeRules(*f->controller, PayTimeRule::fromJson(settings), positionList(),
+                                 [this]() -> QCoro::Task<void> {
+                                     ++reloads;
+                                     co_return;
+                                 });
         window->layout()->addWidget(block);
         window->show();
         if (wait)
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, typed);
         QFETCH(bool, valid);
-        PayTimeRules::Form form = PayTimeRules::formOf(Mode(mode), QJsonObject());
+        PayTimeRules::Form form = PayTimeRules::formOf(Mode(mode), PayTimeRule());
         if (Mode(mode) != Mode::network)
             form.branchId = u"r1"_s;
         const QString choice = key == u"overtimeThresholdMinutes" ? u"overtimePay"_s : u"overtimeRateKind"_s;
@@ -199,7 +200,7 @@ private Q_SLOTS:
 
     // Own rules send every key, nulls kept; the network drops nulls; typed numbers go normalised.
     void bodies() {
-        PayTimeRules::Form own = PayTimeRules::formOf(Mode::newRule, QJsonObject());
+        PayTimeRules::Form own = PayTimeRules::formOf(Mode::newRule, PayTimeRule());
         QVERIFY(!PayTimeRules::valid(own)); // neither branch nor position
         own.positionId = u"pos-cook"_s;
         own.codes.insert(u"overtimeRateKind"_s, u"MULTIPLIER"_s);
@@ -220,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(ownBody.value("shortfallGraceMinutes"), QJsonValue(QJsonValue::Null));
         QCOMPARE(ownBody.value("payBasis"), QJsonValue(QJsonValue::Null));
 
-        PayTimeRules::Form network = PayTimeRules::formOf(Mode::network, obj(R"({"roundingStep": 15})"));
+        PayTimeRules::Form network =
+            PayTimeRules::formOf(Mode::network, PayTimeRule::fromJson(obj(R"({"roundingStep": 15})")));
         network.codes.insert(u"overtimeRateKind"_s, u"AMOUNT"_s);
         network.fields.insert(u"overtimeAmount"_s, u"1 500,5"_s);
         network.codes.insert(u"roundingStep"_s, u"0"_s);
@@ -236,16 +238,18 @@ private Q_SLOTS:
     // shows its digits, a multiplier its comma.
     void prefillKeepsTheStoredAmount() {
         const PayTimeRules::Form form = PayTimeRules::formOf(
-            Mode::network, obj(R"({"overtimeRateKind": "AMOUNT", "overtimeAmount": "1500.50",
-                                   "overtimeMultiplier": "1.25", "shortfallGraceMinutes": 12})"));
+            Mode::network,
+            PayTimeRule::fromJson(obj(R"({"overtimeRateKind": "AMOUNT", "overtimeAmount": "1500.50",
+                                   "overtimeMultiplier": "1.25", "shortfallGraceMinutes": 12})")));
         QCOMPARE(form.fields.value("overtimeAmount"), u"1 500,50"_s);
         QCOMPARE(form.fields.value("overtimeMultiplier"), u"1,25"_s);
         QCOMPARE(form.fields.value("shortfallGraceMinutes"), u"12"_s);
         QCOMPARE(form.fields.value("earlyArrivalFromMinutes"), u"10"_s);
         QCOMPARE(PayTimeRules::body(form).value("overtimeAmount"), QJsonValue(u"1500.50"_s));
-        QCOMPARE(PayTimeRules::formOf(Mode::existing, obj(R"({"overtimeAmount": null})"))
-                     .fields.value("overtimeAmount"),
-                 QString());
+        QCOMPARE(
+            PayTimeRules::formOf(Mode::existing, PayTimeRule::fromJson(obj(R"({"overtimeAmount": null})")))
+                .fields.value("overtimeAmount"),
+            QString());
     }
 
     void readOnlyWithoutManage() {

@@ -166,8 +166,8 @@ private Q_SLOTS:
         // filter of its field; cost among the measures asks for staff sales.
         const PivotFilters filters{
             {.field = u"branch"_s,
-             .values = {QJsonObject{{u"key"_s, u"r-abay"_s}, {u"label"_s, u"Абая 52"_s}},
-                        QJsonObject{{u"key"_s, u"r-dostyk"_s}, {u"label"_s, u"Достык 91"_s}}}}};
+             .values = {PivotFilterValue{.key = u"r-abay"_s, .label = u"Абая 52"_s},
+                        PivotFilterValue{.key = u"r-dostyk"_s, .label = u"Достык 91"_s}}}};
         r->_apply(PivotSetup::make({.rows = {u"branch"_s},
                                     .columns = {u"weekday"_s},
                                     .measures = {u"revenue"_s, u"cost"_s},
@@ -258,7 +258,7 @@ private Q_SLOTS:
         PivotFilters filters;
         if (!filterField.isEmpty())
             filters << PivotFilter{.field = filterField,
-                                   .values = {QJsonObject{{u"key"_s, u"u1"_s}, {u"label"_s, u"Ая"_s}}}};
+                                   .values = {PivotFilterValue{.key = u"u1"_s, .label = u"Ая"_s}}};
         r->_apply(PivotSetup::make({.rows = rows, .measures = {u"revenue"_s}, .filters = filters}));
         QVERIFY(h.loaded());
         const QString note = h.text(u"pivotBasis"_s);

@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(
             QJsonDocument::fromJson(q.queryItemValue(u"filters"_s, QUrl::FullyDecoded).toUtf8()).object(),
             (QJsonObject{{u"tillShift"_s, QJsonArray{u"s-101"_s}}}));
-        QCOMPARE(r->setup()->filters().first().values.first().value(u"label"_s).toString(), u"Смена 101"_s);
+        QCOMPARE(r->setup()->filters().first().values.first().label, u"Смена 101"_s);
     }
 
     void autoRefresh() {
@@ -311,8 +311,8 @@ private Q_SLOTS:
         QVERIFY(h.loaded());
         const PivotFilters branches{
             {.field = u"branch"_s,
-             .values = {QJsonObject{{u"key"_s, u"r-abay"_s}, {u"label"_s, u"Абая 52"_s}},
-                        QJsonObject{{u"key"_s, u"r-dostyk"_s}, {u"label"_s, u"Достык 91"_s}}}}};
+             .values = {PivotFilterValue{.key = u"r-abay"_s, .label = u"Абая 52"_s},
+                        PivotFilterValue{.key = u"r-dostyk"_s, .label = u"Достык 91"_s}}}};
         // Rows by branch and item, no column fields.
         QJsonObject two = sampleTable(u"tillShift_item"_s);
         h.server().on("GET", kPivot + u"?rows=branch,item"_s, FakeResponse::json(two));

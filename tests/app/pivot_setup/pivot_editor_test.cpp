@@ -192,12 +192,14 @@ private Q_SLOTS:
 
     void filterTexts() {
         const ReportsTexts t;
-        const QList<QJsonObject> five{chosen(u"a"_s, u"A"_s), chosen(u"b"_s, u"B"_s), chosen(u"c"_s, u"C"_s),
-                                      chosen(u"d"_s, u"D"_s), chosen(u"e"_s, u"E"_s)};
+        const QList<PivotFilterValue> five{chosen(u"a"_s, u"A"_s), chosen(u"b"_s, u"B"_s),
+                                           chosen(u"c"_s, u"C"_s), chosen(u"d"_s, u"D"_s),
+                                           chosen(u"e"_s, u"E"_s)};
         QCOMPARE(SetupEditor::_filterText(t, five.mid(0, 2)), u"A, B"_s);
         QCOMPARE(SetupEditor::_filterText(t, five.mid(0, 3)), u"A, B и ещё 1"_s);
         QCOMPARE(SetupEditor::_filterText(t, five), u"A, B и ещё 3"_s);
-        QCOMPARE(SetupEditor::_filterText(t, {QJsonObject{{u"key"_s, u"k1"_s}}}), u"k1"_s);
+        QCOMPARE(SetupEditor::_filterText(t, {PivotFilterValue::fromJson(QJsonObject{{u"key"_s, u"k1"_s}})}),
+                 u"k1"_s);
         Host h;
         SetupEditor* e = h.edit(
             setupOf({u"branch"_s}, {}, {u"revenue"_s}, {{.field = u"item"_s, .values = five.mid(0, 3)}}),

@@ -17,8 +17,8 @@ namespace {
 
 struct Sheet {
     Host& h;
-    Awaited<std::optional<QList<QJsonObject>>> task;
-    Sheet(Host& host, const QString& field, QList<QJsonObject> chosen = {})
+    Awaited<std::optional<QList<PivotFilterValue>>> task;
+    Sheet(Host& host, const QString& field, QList<PivotFilterValue> chosen = {})
         : h(host),
           task(_openFilterSheet(host.window.get(), host.c(), host.filter(), field, std::move(chosen))) {}
     FilterSheet* sheet() const { return qobject_cast<FilterSheet*>(visibleNamed(u"filterSheet"_s)); }
@@ -48,9 +48,8 @@ struct Sheet {
         if (!task.ended())
             return {u"not closed"_s};
         QStringList out;
-        for (const QJsonObject& v : task.result().value_or(QList<QJsonObject>{}))
-            out << v.value(u"key"_s).toString() + u':' + v.value(u"label"_s).toString() + u'#' +
-                       QString::number(v.size());
+        for (const PivotFilterValue& v : task.result().value_or(QList<PivotFilterValue>{}))
+            out << v.key + u':' + v.label + u'#' + QString::number(v.toJson().size());
         return out;
     }
 };

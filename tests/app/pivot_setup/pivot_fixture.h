@@ -18,8 +18,8 @@
 namespace pvt {
 using namespace pivot;
 
-inline QJsonObject chosen(const QString& key, const QString& label) {
-    return {{u"key"_s, key}, {u"label"_s, label}};
+inline PivotFilterValue chosen(const QString& key, const QString& label) {
+    return {.key = key, .label = label};
 }
 
 inline PivotSetupPtr setupOf(QStringList rows, QStringList columns,

@@ -84,7 +84,7 @@ private Q_SLOTS:
         Host h;
         h.show(1000, 800);
         h.server().on("GET", kPivot, FakeResponse::json(sampleValues(u"item"_s)));
-        Awaited<std::optional<QList<QJsonObject>>> sheet(_openFilterSheet(
+        Awaited<std::optional<QList<PivotFilterValue>>> sheet(_openFilterSheet(
             h.window.get(), h.c(), h.filter(), u"item"_s,
             {chosen(u"dish-001"_s, u"Плов классический"_s), chosen(u"dish-003"_s, u"Плов с говядиной"_s)}));
         QTRY_VERIFY(visibleNamed(u"filterSearch"_s));

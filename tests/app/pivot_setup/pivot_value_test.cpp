@@ -4,7 +4,7 @@
 
 #include "i18n/reports.h"
 #include "i18n/reports_kk.h"
-#include "ui/reports/pivot_setup.h"
+#include "state/pivot_setup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject value(const QString& key, const QString& label) {
-    return {{u"key"_s, key}, {u"label"_s, label}};
+PivotFilterValue value(const QString& key, const QString& label) {
+    return {.key = key, .label = label};
 }
 
 PivotSetupPtr sortedByRevenue() {
@@ -149,6 +149,29 @@ private Q_SLOTS:
             {.filters = PivotFilters{{.field = u"zone"_s, .values = {value(u"z"_s, u"Z"_s)}},
                                      {.field = u"branch"_s, .values = {value(u"b"_s, u"B"_s)}}}});
         QVERIFY(two->definitionText().contains(R"("filters":{"zone":[{"key":"z","label":"Z"}],"branch":)"));
+    }
+
+    // A chosen value read from a saved view: key and label only as texts; the object it came in
+    // is what is saved again, whatever it holds. A value chosen here saves its key and label.
+    void filterValue_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("full, with members of its own")
+            << QJsonObject{{"key", "b1"}, {"label", "Абая"}, {"order", 2}} << u"b1"_s << u"Абая"_s;
+        QTest::newRow("members missing") << QJsonObject{} << QString() << QString();
+        QTest::newRow("members of other types")
+            << QJsonObject{{"key", 12}, {"label", QJsonArray{}}} << QString() << QString();
+    }
+    void filterValue() {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, key);
+        QFETCH(QString, label);
+        const PivotFilterValue read = PivotFilterValue::fromJson(json);
+        QCOMPARE(read.key, key);
+        QCOMPARE(read.label, label);
+        QCOMPARE(read.toJson(), json);
+        QCOMPARE(value(u"d1"_s, u"Плов"_s).toJson(), (QJsonObject{{"key", "d1"}, {"label", "Плов"}}));
     }
 
     void exclusive_data() {

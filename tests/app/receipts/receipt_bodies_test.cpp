@@ -14,7 +14,7 @@ namespace {
 
 ReceiptLine lineOf(const QString& qty, const QString& price) {
     ReceiptLine l;
-    l.item = QJsonObject{{"id", "egg"}, {"name", "Яйцо"}, {"baseUnit", "pcs"}};
+    l.item = InventoryItem::fromJson({{"id", "egg"}, {"name", "Яйцо"}, {"baseUnit", "pcs"}});
     l.unit = u"pcs"_s;
     l.qty = qty;
     l.price = price;

@@ -297,7 +297,7 @@ private Q_SLOTS:
         h.find<QToolButton>("removeLine-0")->click();
         QCOMPARE(h.card->lines().size(), 1);
         QVERIFY(h.qty(0) && !h.qty(1));
-        QCOMPARE(h.card->lines()[0].item.value("id").toString(), u"milk"_s);
+        QCOMPARE(h.card->lines()[0].item.id, u"milk"_s);
         QCOMPARE(h.card->lines()[0].unit, u"l"_s);
     }
 
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(h.told, after);
         if (status == u"DRAFT") {
             QCOMPARE(h.card->lines().size(), 1);
-            QCOMPARE(h.card->lines().first().item.value("id").toString(), u"milk"_s);
+            QCOMPARE(h.card->lines().first().item.id, u"milk"_s);
             QCOMPARE(h.find<QLineEdit>("supplier")->text(), u"Другой"_s);
             QCOMPARE(h.barError(), QString());
             QVERIFY(!h.card->dirty());

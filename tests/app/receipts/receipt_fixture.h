@@ -73,10 +73,10 @@ struct ReceiptHost {
         layout->setContentsMargins(0, 0, 0, 0);
         card = new ReceiptCard(
             c(),
-            {.warehouse = QJsonObject{{"id", "w1"}, {"name", "Кухня"}},
+            {.warehouse = Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}),
              .items = items,
-             .units = {QJsonObject{{"code", "kg"}, {"baseCode", "g"}, {"factorToBase", "1000"}},
-                       QJsonObject{{"code", "l"}, {"baseCode", "ml"}, {"factorToBase", "1000"}}},
+             .units = {MeasureUnit::fromJson({{"code", "kg"}, {"baseCode", "g"}, {"factorToBase", "1000"}}),
+                       MeasureUnit::fromJson({{"code", "l"}, {"baseCode", "ml"}, {"factorToBase", "1000"}})},
              .supplierNames = {u"ТОО Молочный двор"_s, u"Фермер"_s},
              .draft = draft ? std::optional(StockDocument::fromJson(*draft)) : std::nullopt,
              .fixOf = fixOf ? std::optional(StockDocument::fromJson(*fixOf)) : std::nullopt,
@@ -96,7 +96,7 @@ struct ReceiptHost {
     NumField* price(int i) const { return find<NumField>(u"linePrice-"_s + QString::number(i)); }
     // One line typed as the user types it.
     void line(const QJsonObject& item, const QString& q, const QString& p = {}) {
-        card->addLine(item);
+        card->addLine(InventoryItem::fromJson(item));
         const int i = int(card->lines().size()) - 1;
         QTRY_VERIFY(qty(i));
         qty(i)->setFocus();

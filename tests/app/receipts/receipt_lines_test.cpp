@@ -8,7 +8,7 @@
 namespace {
 ReceiptLine lineOf(const QString& qty, const QString& price, std::optional<QString> hint = std::nullopt) {
     ReceiptLine l;
-    l.item = receiptItem("egg", "Яйцо");
+    l.item = InventoryItem::fromJson(receiptItem("egg", "Яйцо"));
     l.unit = u"pcs"_s;
     l.qty = qty;
     l.price = price;
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void sentForm() {
         ReceiptLine l = lineOf("1,5", "", u"450.00"_s);
-        l.item.insert("trackExpiry", true);
+        l.item.trackExpiry = true;
         QVERIFY(!l.whole()); // needs a best-before day
         l.lot = u"  L-7 "_s;
         l.expiry = u"2025-01-02"_s;
@@ -128,22 +128,22 @@ private Q_SLOTS:
         QFETCH(int, days);
         QFETCH(QString, expiry);
         const BranchClock clock(u"Asia/Almaty"_s);
-        const QJsonObject item = receiptItem("egg", "Яйцо", "pcs", {{"shelfLifeDays", days}});
+        const InventoryItem item = InventoryItem::fromJson(receiptItem("egg", "Яйцо", "pcs", {{"shelfLifeDays", days}}));
         const QDateTime arrival = QDateTime::fromString(arrivalUtc, Qt::ISODate);
         QCOMPARE(shelfLifeExpiry(item, arrival, clock).value_or(QString()), expiry);
-        QVERIFY(!shelfLifeExpiry(receiptItem("egg", "Яйцо"), arrival, clock));
-        QVERIFY(
-            !shelfLifeExpiry(receiptItem("egg", "Яйцо", "pcs", {{"shelfLifeDays", 1.5}}), arrival, clock));
+        QVERIFY(!shelfLifeExpiry(InventoryItem::fromJson(receiptItem("egg", "Яйцо")), arrival, clock));
+        QVERIFY(!shelfLifeExpiry(InventoryItem::fromJson(receiptItem("egg", "Яйцо", "pcs", {{"shelfLifeDays", 1.5}})),
+                                 arrival, clock));
     }
 
     void startUnits() {
-        QCOMPARE(receiptUnitOf(receiptItem("a", "a", "g")), u"kg"_s);
-        QCOMPARE(receiptUnitOf(receiptItem("a", "a", "ml")), u"l"_s);
-        QCOMPARE(receiptUnitOf(receiptItem("a", "a", "pcs")), u"pcs"_s);
+        QCOMPARE(receiptUnitOf(InventoryItem::fromJson(receiptItem("a", "a", "g"))), u"kg"_s);
+        QCOMPARE(receiptUnitOf(InventoryItem::fromJson(receiptItem("a", "a", "ml"))), u"l"_s);
+        QCOMPARE(receiptUnitOf(InventoryItem::fromJson(receiptItem("a", "a", "pcs"))), u"pcs"_s);
     }
 
     void loadedLines() {
-        const QList<QJsonObject> items{receiptItem("egg", "Яйцо", "pcs", {{"trackLot", true}})};
+        const QList<InventoryItem> items{InventoryItem::fromJson(receiptItem("egg", "Яйцо", "pcs", {{"trackLot", true}}))};
         const ReceiptLine known =
             receiptLineOf(StockDocumentLine::fromJson(QJsonObject{{"itemId", "egg"},
                                                                   {"itemName", "Старое имя"},
@@ -152,7 +152,7 @@ private Q_SLOTS:
                                                                   {"inputUnitPrice", "1200.00"},
                                                                   {"lotNo", "L1"}}),
                           items);
-        QCOMPARE(known.item.value("name").toString(), u"Яйцо"_s);
+        QCOMPARE(known.item.name, u"Яйцо"_s);
         QCOMPARE(known.qty, u"2,5"_s);
         QCOMPARE(known.price, u"1200"_s);
         QCOMPARE(known.lot, u"L1"_s);
@@ -160,8 +160,8 @@ private Q_SLOTS:
             receiptLineOf(StockDocumentLine::fromJson(
                               QJsonObject{{"itemId", "x"}, {"itemName", "Соль"}, {"inputUnit", "kg"}}),
                           items);
-        QCOMPARE(gone.item.value("name").toString(), u"Соль"_s);
-        QCOMPARE(gone.item.value("baseUnit").toString(), u"kg"_s);
+        QCOMPARE(gone.item.name, u"Соль"_s);
+        QCOMPARE(gone.item.baseUnit, u"kg"_s);
         QCOMPARE(gone.price, QString());
     }
 

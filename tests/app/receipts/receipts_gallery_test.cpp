@@ -76,7 +76,7 @@ private Q_SLOTS:
         window.resize(1200, 800);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* tab = new ReceiptsTab(h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, &window);
+        auto* tab = new ReceiptsTab(h.c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), nullptr, &window);
         layout->addWidget(tab);
         window.show();
         QTRY_VERIFY(tab->loaded());

@@ -48,7 +48,7 @@ struct Page {
         window = std::make_unique<QWidget>();
         window->resize(1200, 900);
         auto* layout = new QVBoxLayout(window.get());
-        tab = new ReceiptsTab(h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, window.get());
+        tab = new ReceiptsTab(h.c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), nullptr, window.get());
         layout->addWidget(tab);
         window->show();
         QTRY_VERIFY(tab->loaded());
@@ -116,7 +116,7 @@ private Q_SLOTS:
         awaitTask(p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::fresh}));
         auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
         QVERIFY(card);
-        card->addLine(receiptItem("egg", "Яйцо"));
+        card->addLine(InventoryItem::fromJson(receiptItem("egg", "Яйцо")));
         QTRY_VERIFY(LeaveGuard::current());
         auto switchCall = p.tab->select(ReceiptsTab::Pick{ReceiptsTab::Kind::document, u"p1"_s});
         QTRY_VERIFY(shownWidget(u"stayOnCard"_s));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         auto* card = qobject_cast<ReceiptCard*>(p.tab->detail());
         QVERIFY(card);
         card->findChild<QCheckBox*>(u"postNowBox"_s)->setChecked(false);
-        card->addLine(receiptItem("egg", "Яйцо"));
+        card->addLine(InventoryItem::fromJson(receiptItem("egg", "Яйцо")));
         auto* qty = card->findChild<NumField*>(u"lineQty-0"_s);
         auto* price = card->findChild<NumField*>(u"linePrice-0"_s);
         typeInto(qty, u"2"_s);
@@ -269,7 +269,7 @@ private Q_SLOTS:
         p.h.server().on("GET", kBase + "/stock-documents?status=DRAFT", FakeResponse::json(page({})).held(drafts));
         p.window = std::make_unique<QWidget>();
         p.tab =
-            new ReceiptsTab(p.h.c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, p.window.get());
+            new ReceiptsTab(p.h.c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), nullptr, p.window.get());
         QVERIFY(drafts.waitForRequest());
         delete p.tab.data();
         drafts.release(); // to a tab that is gone

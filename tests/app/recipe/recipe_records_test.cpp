@@ -236,10 +236,13 @@ private Q_SLOTS:
                                           {"lineSequence", 3},
                                           {"recipeVersionId", "v2"},
                                           {"productVariantId", "pv1"},
-                                          {"targetName", "Плов 300 г"}}
-                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г";
+                                          {"targetName", "Плов 300 г"},
+                                          {"product", "Рис"},
+                                          {"resolution", "Поправили выход"}}
+                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г|Рис|Поправили выход";
         QTest::newRow("flag of the whole recipe of an item")
-            << "flag" << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}} << "f2|42|-|-|-|i1|null";
+            << "flag" << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}}
+            << "f2|42|-|-|-|i1|null|-|-";
         QTest::newRow("flag of odd types") << "flag"
                                            << Obj{{"id", 7},
                                                   {"message", true},
@@ -247,8 +250,12 @@ private Q_SLOTS:
                                                   {"recipeVersionId", 9},
                                                   {"productVariantId", true},
                                                   {"outputItemId", QJsonValue()},
-                                                  {"targetName", 2.5}}
-                                           << "|true|-|9|-|-|2.5";
+                                                  {"targetName", 2.5},
+                                                  {"product", 12},
+                                                  {"resolution", 5}}
+                                           << "|true|-|9|-|-|2.5|12|-";
+        QTest::newRow("flag with an empty product and resolution")
+            << "flag" << Obj{{"id", "f3"}, {"product", ""}, {"resolution", ""}} << "f3||-|-|-|-|null|-|";
         QTest::newRow("recipe of a size")
             << "recipe"
             << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}, {"hasActiveVersion", true}, {"name", "Плов"}}
@@ -269,7 +276,8 @@ private Q_SLOTS:
         } else if (kind == "flag") {
             const RecipeReviewFlag f = RecipeReviewFlag::fromJson(json);
             read << f.id << f.message << opt(f.lineSequence) << opt(f.recipeVersionId)
-                 << opt(f.productVariantId) << opt(f.outputItemId) << f.targetName;
+                 << opt(f.productVariantId) << opt(f.outputItemId) << f.targetName << opt(f.product)
+                 << opt(f.resolution);
         } else {
             const Recipe r = Recipe::fromJson(json);
             read << r.id << opt(r.productVariantId) << opt(r.outputItemId)

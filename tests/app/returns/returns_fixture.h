@@ -100,12 +100,12 @@ struct Returns {
         QTRY_VERIFY(card->frame());
     }
     void openEditor(int width = 1100) {
-        editor = new ReturnEditorScreen(c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, frame(width));
+        editor = new ReturnEditorScreen(c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), frame(width));
         editor->onSaved = [this](const SupplierReturn& r) { saved << r; };
         show(editor);
     }
     void openTab(int width = 1100) {
-        tab = new ReturnsTab(c(), QJsonObject{{"id", "w1"}, {"name", "Кухня"}}, nullptr, frame(width));
+        tab = new ReturnsTab(c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), nullptr, frame(width));
         show(tab);
     }
     template <typename T = QWidget> T* find(const QString& key) const {

@@ -12,6 +12,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(BonusRule)
+Q_DECLARE_METATYPE(PayTimeRule)
 Q_DECLARE_METATYPE(BonusRuleDraft)
 
 class PayRuleRecordsTest : public QObject {
@@ -160,14 +161,96 @@ private Q_SLOTS:
                                         .laborTargetMinPct = u"18.5"_s,
                                         .laborTargetMaxPct = u"25"_s,
                                         .periodKind = u"MONTH"_s,
-                                        // The time rules read their keys from the object itself.
-                                        .source = json}));
+                                        // The network's time rules are members of the same object.
+                                        .timeRules = PayTimeRule{.roundingStep = u"15"_s}}));
         const QJsonObject odd{{"holidayDayTypeId", QJsonValue()},
                               {"payMovedDaysOff", "true"},
                               {"payNotDelivered", 1},
                               {"lateTiers", "none"},
                               {"periodKind", 2}};
-        QCOMPARE(PayrollSettings::fromJson(odd), PayrollSettings{.source = odd});
+        QCOMPARE(PayrollSettings::fromJson(odd), PayrollSettings{});
+    }
+
+    // A rule set of the time rules: codes as they came (a whole number by its digits), minutes
+    // only as whole numbers within int, amounts by their exact digits; null, missing and other
+    // types are none, which the network's rules fill from the defaults.
+    void payTimeRule_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<PayTimeRule>("read");
+        QTest::newRow("full own rule") << QJsonObject{{"id", 7},
+                                                      {"restaurantId", "r1"},
+                                                      {"restaurantName", "Абая"},
+                                                      {"positionId", "pos-cook"},
+                                                      {"positionName", "Повар"},
+                                                      {"payBasis", "FACT"},
+                                                      {"earlyArrivalPay", "FROM"},
+                                                      {"earlyArrivalFromMinutes", 15},
+                                                      {"overtimePay", "AUTO"},
+                                                      {"overtimeThresholdMinutes", 20},
+                                                      {"overtimeRateKind", "AMOUNT"},
+                                                      {"overtimeMultiplier", 1.25},
+                                                      {"overtimeAmount", "1500.50"},
+                                                      {"shortfallPay", "GRACE"},
+                                                      {"shortfallGraceMinutes", 0},
+                                                      {"unplannedPay", "NONE"},
+                                                      {"roundingStep", 30},
+                                                      {"roundingMode", "UP"}}
+                                       << PayTimeRule{.id = u"7"_s,
+                                                      .restaurantId = u"r1"_s,
+                                                      .restaurantName = u"Абая"_s,
+                                                      .positionId = u"pos-cook"_s,
+                                                      .positionName = u"Повар"_s,
+                                                      .payBasis = u"FACT"_s,
+                                                      .earlyArrivalPay = u"FROM"_s,
+                                                      .earlyArrivalFromMinutes = 15,
+                                                      .overtimePay = u"AUTO"_s,
+                                                      .overtimeThresholdMinutes = 20,
+                                                      .overtimeRateKind = u"AMOUNT"_s,
+                                                      .overtimeMultiplier = u"1.25"_s,
+                                                      .overtimeAmount = u"1500.50"_s,
+                                                      .shortfallPay = u"GRACE"_s,
+                                                      .shortfallGraceMinutes = 0,
+                                                      .unplannedPay = u"NONE"_s,
+                                                      .roundingStep = u"30"_s,
+                                                      .roundingMode = u"UP"_s};
+        QTest::newRow("nulls and empty texts") << QJsonObject{{"id", ""},
+                                                              {"restaurantId", QJsonValue()},
+                                                              {"restaurantName", ""},
+                                                              {"payBasis", QJsonValue()},
+                                                              {"overtimeAmount", QJsonValue()},
+                                                              {"roundingStep", QJsonValue()}}
+                                               << PayTimeRule{};
+        QTest::newRow("other types") << QJsonObject{{"id", true},
+                                                    {"positionId", QJsonArray{}},
+                                                    {"positionName", 5},
+                                                    {"payBasis", true},
+                                                    {"earlyArrivalFromMinutes", "10"},
+                                                    {"overtimeMultiplier", QJsonObject{}},
+                                                    {"roundingMode", QJsonArray{}}}
+                                     << PayTimeRule{};
+        QTest::newRow("minutes with a fraction or beyond int")
+            << QJsonObject{{"earlyArrivalFromMinutes", 10.5},
+                           {"overtimeThresholdMinutes", 3e9},
+                           {"shortfallGraceMinutes", 1e30},
+                           {"roundingStep", 7.5}}
+            << PayTimeRule{};
+        QTest::newRow("unknown codes stay") << QJsonObject{{"payBasis", "LATER"}, {"roundingStep", 45}}
+                                            << PayTimeRule{.payBasis = u"LATER"_s, .roundingStep = u"45"_s};
+    }
+    void payTimeRule() {
+        QFETCH(QJsonObject, json);
+        QFETCH(PayTimeRule, read);
+        QCOMPARE(PayTimeRule::fromJson(json), read);
+    }
+
+    void payTimeDefaultsFillWhatIsLeftOut() {
+        const PayTimeRule own{.overtimeRateKind = u"AMOUNT"_s, .overtimeAmount = u"900"_s};
+        PayTimeRule want = PayTimeRule::defaults();
+        want.overtimeRateKind = u"AMOUNT"_s;
+        want.overtimeAmount = u"900"_s;
+        QCOMPARE(own.withDefaults(), want);
+        QCOMPARE(PayTimeRule::defaults().overtimeMultiplier, std::nullopt);
+        QCOMPARE(PayTimeRule().withDefaults(), PayTimeRule::defaults());
     }
 
     void bonusRule_data() {

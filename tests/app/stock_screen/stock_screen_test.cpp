@@ -116,7 +116,7 @@ private Q_SLOTS:
             QTRY_VERIFY(s.page<ReceiptsTab>());
         } else {
             QTRY_VERIFY(s.page<DocumentsTab>());
-            QCOMPARE(s.page<DocumentsTab>()->warehouse().value("id").toString(), chosen);
+            QCOMPARE(s.page<DocumentsTab>()->warehouse().id, chosen);
             QCOMPARE(s.page<DocumentsTab>()->type(), u"WRITE_OFF"_s);
             QCOMPARE(s.page<DocumentsTab>()->property("pageKey").toString(),
                      u"goods-writeOffs-"_s + chosen + u"-0"_s);
@@ -243,12 +243,12 @@ private Q_SLOTS:
         s.openLoaded();
         QTRY_VERIFY(s.page<DocumentsTab>());
         QPointer<DocumentsTab> before = s.page<DocumentsTab>();
-        QCOMPARE(before->warehouse().value("id").toString(), u"w2"_s);
+        QCOMPARE(before->warehouse().id, u"w2"_s);
         s.select()->combo()->setCurrentIndex(0);
         Q_EMIT s.select()->combo()->activated(0);
         QTRY_VERIFY(!before);
         QTRY_VERIFY(s.page<DocumentsTab>());
-        QCOMPARE(s.page<DocumentsTab>()->warehouse().value("id").toString(), u"w1"_s);
+        QCOMPARE(s.page<DocumentsTab>()->warehouse().id, u"w1"_s);
         QCOMPARE(s.screen->contents()->openId().value_or(QString()), u"writeOffs"_s);
         // Items and semis carry the choice above the page.
         awaitTask(s.screen->contents()->choose(u"items"_s));

@@ -69,6 +69,7 @@ SupplierOpenItem item(const QString& id, const QString& kind, Text remaining) {
 
 Q_DECLARE_METATYPE(PaymentOrder)
 Q_DECLARE_METATYPE(SupplierOpenItem)
+Q_DECLARE_METATYPE(SupplierOpenItems)
 Q_DECLARE_METATYPE(SupplierPayAccount)
 
 class SupplierPaymentRecordsTest : public QObject {
@@ -135,6 +136,26 @@ private Q_SLOTS:
         QFETCH(Obj, json);
         QFETCH(SupplierOpenItem, read);
         QVERIFY(SupplierOpenItem::fromJson(json) == read);
+    }
+
+    // The answer around the items: entries that are no object are left out, in server order.
+    void openItemLists_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<SupplierOpenItems>("read");
+        QTest::newRow("full") << Obj{{"name", "ТОО Алма"},
+                                     {"items", Arr{Obj{{"id", "d2"}, {"remaining", "20"}}, Obj{{"id", "d1"}}}}}
+                              << SupplierOpenItems{.name = u"ТОО Алма"_s,
+                                                   .items = {item(u"d2"_s, {}, u"20"_s), item(u"d1"_s, {}, {})}};
+        QTest::newRow("missing") << Obj{} << SupplierOpenItems{};
+        QTest::newRow("wrong types") << Obj{{"name", Arr{}}, {"items", Obj{{"id", "d1"}}}} << SupplierOpenItems{};
+        QTest::newRow("odd entries, a number for a name")
+            << Obj{{"name", 42}, {"items", Arr{"d1", Obj{{"id", "d3"}}, QJsonValue()}}}
+            << SupplierOpenItems{.name = u"42"_s, .items = {item(u"d3"_s, {}, {})}};
+    }
+    void openItemLists() {
+        QFETCH(Obj, json);
+        QFETCH(SupplierOpenItems, read);
+        QVERIFY(SupplierOpenItems::fromJson(json) == read);
     }
 
     void allocations() {

@@ -3,6 +3,7 @@
 // sees the approvals section.
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "state/decision_records.h"
 #include "state/model_reader.h"
 #include "state/today_api.h"
 #include "test_main.h"
@@ -15,6 +16,10 @@ namespace {
 
 const Strings& ru() {
     return stringsFor(u"ru"_s);
+}
+
+Waiting waitingFrom(BusinessController& controller, const QJsonObject& answer) {
+    return waitingOf(controller, Decisions::fromJson(answer));
 }
 
 QStringList keysOf(const Waiting& waiting) {
@@ -44,7 +49,7 @@ private Q_SLOTS:
             {"payroll", group(1, {Obj{{"period", Obj{{"id", "pp1"}}}}})},
             {"tills", group(1, {Obj{{"id", "ts1"}, {"restaurantId", "r1"}, {"status", "NEEDS_REVIEW"}}})},
         };
-        const Waiting waiting = waitingOf(x.controller(), answer);
+        const Waiting waiting = waitingFrom(x.controller(), answer);
         // Kind order whatever the answer's order; the first of a place and id wins, the same id
         // in other places stays.
         QCOMPARE(keysOf(waiting), (QStringList{u"problems/x1"_s, u"approvals/payroll-pp1"_s,
@@ -65,11 +70,11 @@ private Q_SLOTS:
                          {"expenses", Obj{{"count", 1}, {"items", Arr{}}}},
                          {"chats", Obj{{"count", "4"}}},
                          {"reviews", QJsonValue()}};
-        const Waiting waiting = waitingOf(x.controller(), answer);
+        const Waiting waiting = waitingFrom(x.controller(), answer);
         QVERIFY(waiting.items.isEmpty());
         QCOMPARE(waiting.counts, (QList<QPair<QString, int>>{{u"problems"_s, 2}, {u"approvals"_s, 6}}));
         QCOMPARE(waiting.total, 8);
-        QCOMPARE(waitingOf(x.controller(), Obj{}).total, 0);
+        QCOMPARE(waitingFrom(x.controller(), Obj{}).total, 0);
     }
 
     void texts_data() {
@@ -116,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(Obj, item);
         PageFixture x(kTodayRights);
-        const Waiting waiting = waitingOf(x.controller(), Obj{{kind, group(1, {item})}});
+        const Waiting waiting = waitingFrom(x.controller(), Obj{{kind, group(1, {item})}});
         QCOMPARE(waiting.items.size(), 1);
         const WaitingItem& made = waiting.items.first();
         QTEST(made.title(ru()), "title");
@@ -135,8 +140,8 @@ private Q_SLOTS:
     // Texts are made when shown: one summary reads in either language.
     void language() {
         PageFixture x(kTodayRights);
-        const Waiting waiting =
-            waitingOf(x.controller(), Obj{{"reviews", group(1, {Obj{{"id", "r1"}, {"orderNo", 5}, {"food", 2}}})}});
+        const Waiting waiting = waitingFrom(
+            x.controller(), Obj{{"reviews", group(1, {Obj{{"id", "r1"}, {"orderNo", 5}, {"food", 2}}})}});
         const Strings& kk = stringsFor(u"kk"_s);
         QCOMPARE(waiting.items[0].subtitle(kk), kk.bonus().noComment());
         QVERIFY(waiting.items[0].subtitle(kk) != waiting.items[0].subtitle(ru()));
@@ -159,7 +164,8 @@ private Q_SLOTS:
                                                                                   "r1", "Абая", "c1", "Asia/Almaty")}}}));
         });
         QCOMPARE(x.controller().branches().size() > 1, !oneBranch);
-        const Waiting waiting = waitingOf(x.controller(), Obj{{"courierTransfers", group(1, {transfer(restaurantId)})}});
+        const Waiting waiting =
+            waitingFrom(x.controller(), Obj{{"courierTransfers", group(1, {transfer(restaurantId)})}});
         QCOMPARE(waiting.items.size(), 1);
         QCOMPARE(waiting.items[0].id, u"transfer-cs1"_s);
         QTEST(waiting.items[0].title(ru()), "title");
@@ -175,7 +181,7 @@ private Q_SLOTS:
     void failed() {
         QFETCH(Obj, answer);
         PageFixture x(kTodayRights);
-        QTEST(waitingOf(x.controller(), answer).failed, "failed");
+        QTEST(waitingFrom(x.controller(), answer).failed, "failed");
     }
 
     void malformed_data() {
@@ -195,7 +201,7 @@ private Q_SLOTS:
     void malformed() {
         QFETCH(Obj, answer);
         PageFixture x(kTodayRights);
-        QVERIFY_THROWS_EXCEPTION(ModelReadError, waitingOf(x.controller(), answer));
+        QVERIFY_THROWS_EXCEPTION(ModelReadError, waitingFrom(x.controller(), answer));
     }
 
     void seesApprovalsRights_data() {

@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "state/branches_api.h"
 #include "state/business_controller.h"
+#include "state/record_calls.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
@@ -759,9 +760,9 @@ void NewBranchPage::apply() {
 void NewBranchPage::_open() {
     calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto citiesCall = guard(this, [c] { return c->cities(); });
-        const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
-        _state.cities = cities.value_or(QList<QJsonObject>());
+        auto citiesCall = guard(this, [c] { return answerRecords<CityRecord>(c->cities()); });
+        const std::optional<QList<CityRecord>> cities = co_await ticket.step(citiesCall);
+        _state.cities = cities.value_or(QList<CityRecord>());
         _cityModel->setStringList(_cityNames());
         apply();
         _loadPreview();
@@ -809,8 +810,8 @@ QList<BranchCopyPerson> NewBranchPage::_people() const {
 
 QStringList NewBranchPage::_cityNames() const {
     QStringList names;
-    for (const QJsonObject& city : _state.cities)
-        names << city.value(u"name"_s).toString();
+    for (const CityRecord& city : _state.cities)
+        names << city.name;
     return names;
 }
 
@@ -818,18 +819,18 @@ bool NewBranchPage::_cityIsNew() const {
     const QString typed = _state.city.trimmed().toLower();
     if (typed.isEmpty())
         return false;
-    for (const QJsonObject& city : _state.cities)
-        if (city.value(u"name"_s).toString().toLower() == typed)
+    for (const CityRecord& city : _state.cities)
+        if (city.name.toLower() == typed)
             return false;
     return true;
 }
 
 std::optional<QString> NewBranchPage::_branchOfCity() const {
     const QString typed = _state.city.trimmed().toLower();
-    for (const QJsonObject& city : _state.cities) {
-        if (city.value(u"name"_s).toString().toLower() != typed)
+    for (const CityRecord& city : _state.cities) {
+        if (city.name.toLower() != typed)
             continue;
-        const QString cityId = city.value(u"id"_s).toString();
+        const QString& cityId = city.id;
         for (const Branch& branch : controller().branches())
             if (branch.cityId == cityId)
                 return branch.id;

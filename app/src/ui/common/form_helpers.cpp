@@ -2,6 +2,7 @@
 
 #include "async/owner_watch.h"
 #include "i18n/strings.h"
+#include "state/recipe_approval_records.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"
@@ -15,7 +16,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -352,16 +352,15 @@ bool periodPickerFramed(const QWidget* context) {
 
 TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answer) {
     const Strings& s = Strings::of(context);
-    const QJsonArray approved = answer.value(QStringLiteral("approved")).toArray();
-    const QJsonArray failed = answer.value(QStringLiteral("failed")).toArray();
+    const RecipeApprovalReport report = RecipeApprovalReport::fromJson(answer);
     QStringList lines;
-    for (const QJsonValue& entry : failed)
-        lines.append(s.control().approveFailed(entry[QStringLiteral("name")].toString(),
-                                               entry[QStringLiteral("reason")].toString()));
+    for (const RecipeApprovalFailure& failure : report.failed)
+        lines.append(s.control().approveFailed(failure.name, failure.reason));
+    const bool allPassed = report.failed.isEmpty();
     return new TabroNotice(
-        TabroNoticeParams{.tone = failed.isEmpty() ? TabroStatus::success : TabroStatus::attention,
-                          .title = s.control().approveReport(int(approved.size()), int(failed.size())),
-                          .text = failed.isEmpty() ? std::nullopt : std::optional<QString>(lines.join(u'\n')),
+        TabroNoticeParams{.tone = allPassed ? TabroStatus::success : TabroStatus::attention,
+                          .title = s.control().approveReport(report.approved, int(report.failed.size())),
+                          .text = allPassed ? std::nullopt : std::optional<QString>(lines.join(u'\n')),
                           .icon = {},
                           .trailing = nullptr,
                           .key = QStringLiteral("approveReport")});

@@ -38,7 +38,7 @@ struct AudienceDialogState {
     std::optional<QString> channel;
     QString control = u"10"_s;
     QString days = u"7"_s;
-    std::optional<QJsonObject> answer;
+    std::optional<CrmAudience> answer;
 };
 
 // A count of guests or days as it came: a whole number by its digits, a text as it is.
@@ -104,7 +104,7 @@ QJsonObject AudienceDialog::body(const AudienceSource& source, const QString& na
     return out;
 }
 
-QCoro::Task<std::optional<QJsonObject>> AudienceDialog::show(QWidget* context, BusinessController& controller,
+QCoro::Task<std::optional<CrmAudience>> AudienceDialog::show(QWidget* context, BusinessController& controller,
                                                              AudienceSource source) {
     const TabroOwnerWatch<QWidget> page(context);
     const CrmTexts& t = Strings::of(context).crm();
@@ -169,31 +169,28 @@ QCoro::Task<std::optional<QJsonObject>> AudienceDialog::show(QWidget* context, B
     co_return state->answer;
 }
 
-std::vector<AudienceResultLine> audienceResultLines(const QJsonObject& r, const CrmTexts& t) {
+std::vector<AudienceResultLine> audienceResultLines(const AudienceResult& r, const CrmTexts& t) {
     std::vector<AudienceResultLine> lines;
+    const QVariant endsAt = r.attributionEndsAt ? QVariant(*r.attributionEndsAt) : QVariant();
     lines.push_back(
-        {u"attribution"_s, t.attributionUntil(countText(r.value(u"attributionDays"_s)),
-                                              CrmLabels::dmy(r.value(u"attributionEndsAt"_s).toVariant(), &t),
-                                              r.value(u"final"_s) != QJsonValue(true))});
-    const QJsonObject exclusions = r.value(u"exclusions"_s).toObject();
-    if (!exclusions.isEmpty()) {
+        {u"attribution"_s, t.attributionUntil(r.attributionDays, CrmLabels::dmy(endsAt, &t), !r.final)});
+    if (!r.exclusions.isEmpty()) {
         QStringList parts;
-        for (auto it = exclusions.begin(); it != exclusions.end(); ++it)
-            parts << t.exclusion(it.key(), countText(it.value()));
+        for (const AudienceExclusion& exclusion : r.exclusions)
+            parts << t.exclusion(exclusion.reason, exclusion.count);
         lines.push_back({u"exclusions"_s, t.excluded(parts.join(u", "_s))});
     }
-    forEachGroup(r, [&](const QString& group, const QJsonObject& g) {
+    for (const AudienceResultGroup& g : r.groups)
         lines.push_back(
-            {u"group-"_s + group,
-             t.audienceGroup(group, countText(g.value(u"customers"_s)), countText(g.value(u"buyers"_s)),
-                             decimalOf(g.value(u"conversion"_s)), wholeMoney(g.value(u"revenue"_s), t),
-                             wholeMoney(g.value(u"margin"_s), t))});
-    });
-    const std::optional<QString> uplift = upliftOf(r);
-    if (!uplift)
+            {u"group-"_s + g.group,
+             t.audienceGroup(g.group, g.customers, g.buyers,
+                             decimalText(g.conversion.isEmpty() ? u"0"_s : g.conversion),
+                             CrmLabels::moneyWhole(g.revenue, &t), CrmLabels::moneyWhole(g.margin, &t))});
+    if (!r.conversionUplift)
         lines.push_back({u"uplift"_s, t.upliftLater()});
     else
-        lines.push_back({u"uplift"_s, t.uplift(*uplift, wholeMoney(r.value(u"revenuePerCustomerUplift"_s), t))});
+        lines.push_back({u"uplift"_s, t.uplift(decimalText(*r.conversionUplift),
+                                               CrmLabels::moneyWhole(r.revenuePerCustomerUplift, &t))});
     return lines;
 }
 
@@ -212,7 +209,7 @@ std::vector<CampaignResultLine> campaignResultLines(const QJsonObject& r, const 
     return lines;
 }
 
-QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result) {
+QCoro::Task<void> showAudienceResult(QWidget* context, AudienceResult result) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
@@ -237,10 +234,10 @@ QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result) {
                                                 .compact = true,
                                                 .key = u"closeResult"_s},
                                                footer));
-            return new TabroDialogFrame({.title = result.value(u"name"_s).toString(),
-                                         .content = content,
-                                         .footer = footer,
-                                         .onClose = [opened] { opened->pop(QVariant()); }});
+            return new TabroDialogFrame(
+                {.title = result.name, .content = content, .footer = footer, .onClose = [opened] {
+                     opened->pop(QVariant());
+                 }});
         },
         kResultWidth + kFrameMargins);
     auto endedCall = routeEnded(route);

@@ -3,6 +3,8 @@
 // control, with an optional message channel and an attribution window), and showing what the
 // server measured for an audience.
 
+#include "state/crm_customer_records.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -27,7 +29,8 @@ public:
     static inline const QStringList kChannels{QStringLiteral("SMS"), QStringLiteral("WHATSAPP"),
                                               QStringLiteral("PUSH"), QStringLiteral("CALL")};
     // The server's answer once an audience was made; none after "Назад" or a dismissal.
-    static QCoro::Task<std::optional<QJsonObject>> show(QWidget* context, BusinessController& controller,
+    // The audience as the server made it; none when the dialog was left.
+    static QCoro::Task<std::optional<CrmAudience>> show(QWidget* context, BusinessController& controller,
                                                         AudienceSource source);
     // The body as it is sent; days that are not a whole number fail with the text of
     // UserTextException.
@@ -42,7 +45,7 @@ struct AudienceResultLine {
     QString key;
     QString text;
 };
-std::vector<AudienceResultLine> audienceResultLines(const QJsonObject& result, const CrmTexts& texts);
+std::vector<AudienceResultLine> audienceResultLines(const AudienceResult& result, const CrmTexts& texts);
 // A campaign's results the same way: "messages", "attribution", "group-" and the group for each
 // group (its figures in a second text), "uplift".
 struct CampaignResultLine {
@@ -53,4 +56,4 @@ struct CampaignResultLine {
 std::vector<CampaignResultLine> campaignResultLines(const QJsonObject& result, const CrmTexts& texts);
 
 // The result dialog; ends when closed.
-QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result);
+QCoro::Task<void> showAudienceResult(QWidget* context, AudienceResult result);

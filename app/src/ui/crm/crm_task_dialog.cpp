@@ -36,7 +36,7 @@ struct NewTaskDialogState {
     QString reason = u"CALL"_s;
     QString description;
     std::optional<QString> assignee;
-    QList<QJsonObject> assignees;
+    QList<CrmAssignee> assignees;
     QDateTime due;
 };
 
@@ -57,8 +57,8 @@ QLabel* caption(std::function<QString(const Strings&)> text) {
 TabroSelectParams assigneeParams(TabroSelect* select, const std::shared_ptr<NewTaskDialogState>& state,
                                  const FormEdit& edit, const CrmTexts& t) {
     std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& a : state->assignees)
-        options.emplace_back(a.value(u"userId"_s).toString(), a.value(u"name"_s).toString());
+    for (const CrmAssignee& a : state->assignees)
+        options.emplace_back(a.userId, a.name);
     return {.value = state->assignee ? std::optional<QVariant>(*state->assignee) : std::nullopt,
             .options = std::move(options),
             .onChanged =
@@ -154,7 +154,7 @@ QCoro::Task<bool> NewTaskDialog::show(QWidget* context, BusinessController& cont
                        QPointer<TabroSelect> select, QWidget* dialog, FormEdit edit) -> QCoro::Task<void> {
                         const TabroOwnerWatch<TabroSelect> page(select);
                         auto assigneesCall = guard(dialog, [c] { return GuestCareApi(*c).crmAssignees(); });
-                        const std::optional<QList<QJsonObject>> list = co_await page.step(assigneesCall);
+                        const std::optional<QList<CrmAssignee>> list = co_await page.step(assigneesCall);
                         if (!list || !select)
                             co_return;
                         state->assignees = *list;

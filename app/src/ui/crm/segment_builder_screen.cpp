@@ -591,13 +591,13 @@ void SegmentBuilderScreen::_count() {
     calls().run(kCount, [this, c, t, root](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The definition is built inside the guarded call: a weekday or hour that is no whole
         // number shows as its failure, and nothing goes out.
-        auto previewCall = guard(this, [c, t, root]() -> QCoro::Task<QJsonObject> {
-            return [](BusinessController* c, QJsonObject definition) -> QCoro::Task<QJsonObject> {
+        auto previewCall = guard(this, [c, t, root]() -> QCoro::Task<SegmentPreview> {
+            return [](BusinessController* c, QJsonObject definition) -> QCoro::Task<SegmentPreview> {
                 auto sendCall = CrmApi(*c).previewSegment(std::move(definition));
                 co_return co_await std::move(sendCall);
             }(c, segmentDefinition(*root, *t));
         });
-        const std::optional<QJsonObject> preview = co_await ticket.step(previewCall);
+        const std::optional<SegmentPreview> preview = co_await ticket.step(previewCall);
         if (!preview)
             co_return;
         _preview = *preview;
@@ -614,14 +614,14 @@ void SegmentBuilderScreen::_save() {
     const std::shared_ptr<SegmentRuleGroup> root = _root;
     const QString name = _name->text().trimmed();
     calls().run(kSave, [this, c, t, root, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = guard(this, [c, t, root, name]() -> QCoro::Task<QJsonObject> {
+        auto saveCall = guard(this, [c, t, root, name]() -> QCoro::Task<OwnSegment> {
             return
-                [](BusinessController* c, QString name, QJsonObject definition) -> QCoro::Task<QJsonObject> {
+                [](BusinessController* c, QString name, QJsonObject definition) -> QCoro::Task<OwnSegment> {
                     auto sendCall = CrmApi(*c).saveSegment(std::move(name), std::move(definition));
                     co_return co_await std::move(sendCall);
                 }(c, name, segmentDefinition(*root, *t));
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<OwnSegment> saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
         closeWindowOf(this, QVariant(true));
@@ -664,14 +664,12 @@ void SegmentBuilderScreen::_drawPreview() {
     if (!_preview)
         return;
     const CrmTexts& t = Strings::of(this).crm();
-    const QJsonValue size = _preview->value(u"size"_s);
-    _size->setText(t.customersCount(size.isDouble() ? QString::number(size.toInteger()) : size.toString()));
+    _size->setText(t.customersCount(_preview->size));
     std::vector<TabroRowValues> rows;
     int index = 0;
-    for (const QJsonValue& v : _preview->value(u"sample"_s).toArray()) {
-        const QJsonObject guest = v.toObject();
-        const QString name = guest.value(u"name"_s).toString();
-        const QString phone = guest.value(u"phone"_s).toString();
+    for (const SegmentSampleGuest& guest : _preview->sample) {
+        const QString& name = guest.name;
+        const QString& phone = guest.phone;
         // A guest without a phone shows the placeholder in its place.
         rows.push_back({.key = u"sample-"_s + QString::number(index++),
                         .title = (name.isEmpty() ? t.noName() : name) + u" · "_s +

@@ -4,6 +4,7 @@
 // builds the definition, shows what the server counts and sends the definition back. Closes
 // its page with true once saved.
 
+#include "state/crm_customer_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -87,7 +88,7 @@ public:
 
     // The state, for tests.
     const std::shared_ptr<SegmentRuleGroup>& root() const { return _root; }
-    const std::optional<QJsonObject>& preview() const { return _preview; }
+    const std::optional<SegmentPreview>& preview() const { return _preview; }
     const SegmentChoices& cities() const { return _cities; }
     const SegmentChoices& categories() const { return _categories; }
     bool choicesLoaded() const { return _choicesLoaded; }
@@ -113,7 +114,7 @@ private:
     SegmentChoices _cities;
     SegmentChoices _categories;
     bool _choicesLoaded = false;
-    std::optional<QJsonObject> _preview;
+    std::optional<SegmentPreview> _preview;
 
     class TitledBar* _bar = nullptr;
     QLineEdit* _name = nullptr;

@@ -170,13 +170,13 @@ void SegmentsTab::_audience(const AudienceSource& source) {
     BusinessController* c = &controller();
     calls().run(kAudience, [this, c, source](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = AudienceDialog::show(this, *c, source);
-        const std::optional<QJsonObject> made = co_await ticket.step(dialogCall);
+        const std::optional<CrmAudience> made = co_await ticket.step(dialogCall);
         if (!made)
             co_return;
         // The lists first, so the new audience stands in them when its result shows.
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
-        _showResult(CrmAudience::fromJson(*made).id);
+        _showResult(made->id);
     });
 }
 
@@ -184,7 +184,7 @@ void SegmentsTab::_showResult(const QString& id) {
     BusinessController* c = &controller();
     calls().run(kResult, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto resultCall = guard(this, [c, id] { return CrmApi(*c).audience(id); });
-        const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
+        const std::optional<AudienceResult> result = co_await ticket.step(resultCall);
         if (!result)
             co_return;
         Q_EMIT resultShown(id);

@@ -2,13 +2,11 @@
 
 #include "api/api_exception.h"
 #include "format/display_forms.h"
-#include "format/json_number.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/order_changes.h"
-#include "state/model_reader.h"
 #include "state/orders_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
@@ -27,7 +25,6 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -52,31 +49,6 @@ constexpr int kSpacing = 10;
 constexpr int kThumbWidth = 36;
 constexpr int kThumbHeight = 48;
 constexpr int kCardGap = 8;
-
-// An id as text, also when the server sent a whole number.
-QString keyText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (const std::optional<qint64> whole = jsonInteger(value))
-        return QString::number(*whole);
-    return {};
-}
-
-qint64 sumOf(const QString& where, const QString& money) {
-    try {
-        return tiyn(money);
-    } catch (const DecimalFormatError& error) {
-        throw ModelReadError(where, QString::fromStdString(error.what()));
-    }
-}
-
-// A sum of two totals, checked: the card tile never wraps round.
-qint64 added(qint64 a, qint64 b) {
-    qint64 out = 0;
-    if (__builtin_add_overflow(a, b, &out))
-        throw DecimalFormatError(u"a sum beyond 64 bits"_s);
-    return out;
-}
 
 QString money(qint64 tiyns) {
     return tenge(tiynToApi(tiyns));
@@ -173,54 +145,6 @@ private:
 } // namespace
 
 // ---- the answer --------------------------------------------------------------------------
-
-DoorPayments DoorPayments::fromJson(const QJsonObject& answer) {
-    const JsonFields f(answer);
-    DoorPayments out;
-    const QJsonArray items = f.optList(u"items"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString where = u"items[%1]"_s.arg(i);
-        if (!items.at(i).isObject())
-            throw ModelReadError(where, u"must be an object"_s);
-        const JsonFields p(items.at(i).toObject(), where);
-        DoorPayment payment;
-        payment.paymentId = keyText(p.object().value(u"paymentId"));
-        payment.orderId = keyText(p.object().value(u"orderId"));
-        payment.orderNumber = keyText(p.object().value(u"orderNumber"));
-        payment.method = p.optText(u"method"_s).value_or(QString());
-        payment.amount = p.decimal(u"amount"_s);
-        (void)sumOf(where + u".amount"_s, payment.amount);
-        payment.at = p.optText(u"at"_s);
-        if (const std::optional<QString> change = p.optDecimal(u"change"_s)) {
-            payment.change = sumOf(where + u".change"_s, *change);
-            payment.changeText = *change;
-        }
-        payment.externalRef = p.optText(u"externalRef"_s).value_or(QString());
-        payment.slipPhotoId = keyText(p.object().value(u"slipPhotoId"));
-        out.items.append(payment);
-    }
-    const QJsonArray totals = f.optList(u"totals"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < totals.size(); ++i) {
-        const QString where = u"totals[%1]"_s.arg(i);
-        if (!totals.at(i).isObject())
-            throw ModelReadError(where, u"must be an object"_s);
-        const JsonFields t(totals.at(i).toObject(), where);
-        DoorTotal total;
-        total.amount = sumOf(where + u".amount"_s, t.optDecimal(u"amount"_s).value_or(u"0.00"_s));
-        total.count = t.optInteger(u"count"_s).value_or(0);
-        total.withoutPhoto = t.optInteger(u"withoutPhoto"_s).value_or(0);
-        out.totals.insert(t.optText(u"method"_s).value_or(QString()), total);
-    }
-    // Refused here rather than wrapping round when the card tile adds them.
-    (void)out.card();
-    return out;
-}
-
-DoorTotal DoorPayments::card() const {
-    const DoorTotal halyk = total(u"HALYK"_s);
-    const DoorTotal card = total(u"CARD"_s);
-    return DoorTotal{.amount = added(halyk.amount, card.amount), .count = added(halyk.count, card.count)};
-}
 
 QString doorPaymentMethod(const QString& code) {
     return code == u"HALYK" ? u"CARD"_s : code;
@@ -526,12 +450,8 @@ QCoro::Task<void> CourierReconciliation::_load(bool quiet) {
             _show();
         BusinessController* c = &controller();
         try {
-            auto paymentsCall = [](BusinessController* c, QString id) -> QCoro::Task<DoorPayments> {
-                auto answerCall = OrdersApi(*c).doorPayments(id);
-                const QJsonObject answer = co_await std::move(answerCall);
-                // Read whole here: a malformed sum fails the load, never a paint.
-                co_return DoorPayments::fromJson(answer);
-            }(c, _courierUserId);
+            // Read whole when it arrives: a malformed sum fails the load, never a paint.
+            auto paymentsCall = OrdersApi(*c).doorPayments(_courierUserId);
             DoorPayments answer = co_await ticket.step(paymentsCall);
             _answer = std::move(answer);
             _show();
@@ -756,25 +676,24 @@ void CourierReconciliation::_photo(const DoorPayment& payment) {
 
 // ---- the order card's line ---------------------------------------------------------------
 
-DoorPaymentLine::DoorPaymentLine(BusinessController& controller, QJsonObject payment, QString collectedAt,
+DoorPaymentLine::DoorPaymentLine(BusinessController& controller, CollectedPayment payment, QString collectedAt,
                                  QString orderNumber, QWidget* parent)
     : AppScreen(controller, parent), _payment(std::move(payment)), _collectedAt(std::move(collectedAt)),
       _orderNumber(std::move(orderNumber)) {
-    setObjectName(u"doorPayment-"_s + keyText(_payment.value(u"id")));
+    setObjectName(u"doorPayment-"_s + _payment.id);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     const TabroTheme& t = theme();
     _by = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"doorPaymentBy"_s);
     column->addWidget(_by);
-    const QString ref = _payment.value(u"externalRef").toString();
-    if (!ref.isEmpty()) {
+    if (!_payment.externalRef.isEmpty()) {
         _slip = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.text, u"doorPaymentSlip"_s);
         column->addWidget(_slip);
     }
-    const QString photoId = keyText(_payment.value(u"slipPhotoId"));
+    const QString photoId = _payment.slipPhotoId;
     if (photoId.isEmpty()) {
-        if (_payment.value(u"method").toString() == u"KASPI") {
+        if (_payment.method == u"KASPI") {
             _noPhoto = tabroPlainLabel(QString(), 13, QFont::DemiBold, t.problem.foreground, u"doorPaymentNoPhoto"_s);
             column->addWidget(_noPhoto);
         }
@@ -811,9 +730,9 @@ DoorPaymentLine::DoorPaymentLine(BusinessController& controller, QJsonObject pay
 
 void DoorPaymentLine::retranslate() {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _by->setText(d.atDoorBy(_payment.value(u"collectedByName").toString(), _collectedAt));
+    _by->setText(d.atDoorBy(_payment.collectedByName, _collectedAt));
     if (_slip)
-        _slip->setText(d.slipNumber(_payment.value(u"externalRef").toString()));
+        _slip->setText(d.slipNumber(_payment.externalRef));
     if (_noPhoto)
         _noPhoto->setText(d.noSlipPhoto());
     if (_photoCaption)

@@ -5,6 +5,7 @@
 // retry. The answer's sums are read when it arrives, so a malformed one fails the load rather
 // than a paint. Also the door-payment line of the order card.
 
+#include "state/door_payment_records.h"
 #include "ui/app_screen.h"
 #include "ui/payments/slip_photo.h"
 #include "widgets/painted_list.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -28,46 +28,6 @@ class QVBoxLayout;
 class TabroSegmented;
 
 // ---- the answer --------------------------------------------------------------------------
-
-struct DoorPayment {
-    QString paymentId;
-    QString orderId;
-    QString orderNumber;
-    // "CASH", "KASPI", "CARD", "HALYK" or another code.
-    QString method;
-    QString amount;
-    // The server's text; none when absent.
-    std::optional<QString> at;
-    // Tiyn of the change given (cash); 0 when none.
-    qint64 change = 0;
-    QString changeText;
-    QString externalRef;
-    // Empty: no slip photo.
-    QString slipPhotoId;
-
-    // Kaspi without a slip photo; other methods never miss one.
-    bool noPhoto() const { return method == u"KASPI" && slipPhotoId.isEmpty(); }
-};
-
-struct DoorTotal {
-    qint64 amount = 0; // tiyn
-    qint64 count = 0;
-    qint64 withoutPhoto = 0;
-};
-
-// The door-payments answer read strictly: a sum that is no money text or a count that is no
-// whole number throws, naming where.
-struct DoorPayments {
-    QList<DoorPayment> items;
-    // By method; a later total of a method replaces an earlier one.
-    QHash<QString, DoorTotal> totals;
-
-    static DoorPayments fromJson(const QJsonObject& answer);
-    // A missing method counts as nothing.
-    DoorTotal total(const QString& method) const { return totals.value(method); }
-    // HALYK and CARD added in tiyn.
-    DoorTotal card() const;
-};
 
 // The method as the door payments caption it: HALYK is a card payment.
 QString doorPaymentMethod(const QString& code);
@@ -192,7 +152,7 @@ private:
 class DoorPaymentLine : public AppScreen {
     Q_OBJECT
 public:
-    DoorPaymentLine(BusinessController& controller, QJsonObject payment, QString collectedAt,
+    DoorPaymentLine(BusinessController& controller, CollectedPayment payment, QString collectedAt,
                     QString orderNumber, QWidget* parent = nullptr);
 
 protected:
@@ -200,7 +160,7 @@ protected:
     void restyle() override;
 
 private:
-    QJsonObject _payment;
+    CollectedPayment _payment;
     QString _collectedAt;
     QString _orderNumber;
     QLabel* _by = nullptr;

@@ -31,9 +31,12 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantMap>
+#include <QVariant>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -119,8 +122,16 @@ struct VehicleChoice : QObject {
     QString value;
 };
 
+// The two texts a dialog's answer holds, in the order it put them.
+std::optional<std::pair<QString, QString>> twoTexts(const std::optional<QVariant>& answer) {
+    if (!answer || !answer->isValid())
+        return std::nullopt;
+    const QStringList texts = answer->toStringList();
+    return std::pair(texts.value(0), texts.value(1));
+}
+
 // The vehicle dialog: the chosen type and the plate as typed; none when cancelled.
-QCoro::Task<std::optional<QVariantMap>> askVehicle(QWidget* context, QString title, QString type, QString plate) {
+QCoro::Task<std::optional<std::pair<QString, QString>>> askVehicle(QWidget* context, QString title, QString type, QString plate) {
     const TabroOwnerWatch<QWidget> page(context);
     const DeliveryTexts& d = Strings::of(context).delivery();
     std::vector<std::pair<QVariant, QString>> options;
@@ -146,19 +157,17 @@ QCoro::Task<std::optional<QVariantMap>> askVehicle(QWidget* context, QString tit
                 {.title = title,
                  .content = content,
                  .footer = footer(cancel, save, u"vehicleSave"_s, r, [choice, plateField] {
-                     return QVariant(QVariantMap{{u"type"_s, choice->value}, {u"plate"_s, plateField->text()}});
+                     return QVariant(QStringList{choice->value, plateField->text()});
                  })});
         },
         480);
     auto answerCall = TabroRoute::result(route);
     const std::optional<QVariant> answer = co_await page.step(answerCall);
-    if (!answer || !answer->isValid())
-        co_return std::nullopt;
-    co_return answer->toMap();
+    co_return twoTexts(answer);
 }
 
 // The cash dialog: the amount and the reference as typed; none when cancelled.
-QCoro::Task<std::optional<QVariantMap>> askCash(QWidget* context, QString title, std::optional<QString> onHand) {
+QCoro::Task<std::optional<std::pair<QString, QString>>> askCash(QWidget* context, QString title, std::optional<QString> onHand) {
     const TabroOwnerWatch<QWidget> page(context);
     const DeliveryTexts& d = Strings::of(context).delivery();
     const QString amountLabel = d.cashAmountLabel();
@@ -194,15 +203,13 @@ QCoro::Task<std::optional<QVariantMap>> askCash(QWidget* context, QString title,
                 {.title = title,
                  .content = content,
                  .footer = footer(cancel, accept, u"cashAccept"_s, r, [amount, reference] {
-                     return QVariant(QVariantMap{{u"amount"_s, amount->text()}, {u"reference"_s, reference->text()}});
+                     return QVariant(QStringList{amount->text(), reference->text()});
                  })});
         },
         480);
     auto answerCall = TabroRoute::result(route);
     const std::optional<QVariant> answer = co_await page.step(answerCall);
-    if (!answer || !answer->isValid())
-        co_return std::nullopt;
-    co_return answer->toMap();
+    co_return twoTexts(answer);
 }
 
 } // namespace
@@ -323,11 +330,11 @@ QCoro::Task<void> CouriersScreen::_vehicle(Courier courier) {
         const DeliveryTexts& d = Strings::of(this).delivery();
         auto askCall = askVehicle(this, d.vehicleTitle(courier.name), courier.vehicleType.value_or(u"CAR"_s),
                                   courier.vehiclePlate.value_or(QString()));
-        const std::optional<QVariantMap> answer = co_await ticket.step(askCall);
+        const std::optional<std::pair<QString, QString>> answer = co_await ticket.step(askCall);
         if (!answer)
             co_return;
-        const QString type = answer->value(u"type"_s).toString();
-        const QString plate = answer->value(u"plate"_s).toString().trimmed();
+        const QString type = answer->first;
+        const QString plate = answer->second.trimmed();
         BusinessController* c = &controller();
         auto saveCall = _after(u"vehicleSet-"_s + courier.userId,
                                [c, id = courier.userId, type, plate = plate.isEmpty() ? std::nullopt : std::optional(plate)] {
@@ -341,16 +348,16 @@ QCoro::Task<void> CouriersScreen::_acceptCash(Courier courier) {
     return calls().runAwaited(u"cash-"_s + courier.userId, [this, courier](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const DeliveryTexts& d = Strings::of(this).delivery();
         auto askCall = askCash(this, d.acceptCashTitle(courier.name), courier.cashOnHand);
-        const std::optional<QVariantMap> answer = co_await ticket.step(askCall);
+        const std::optional<std::pair<QString, QString>> answer = co_await ticket.step(askCall);
         if (!answer)
             co_return;
         // Only a plain decimal above zero, sent as typed: no exponent, no third decimal, no blank inside.
-        const std::optional<QString> amount = courierCashAmount(answer->value(u"amount"_s).toString());
+        const std::optional<QString> amount = courierCashAmount(answer->first);
         if (!amount) {
             showError(this, std::make_exception_ptr(UserTextException(d.amountPositive())));
             co_return;
         }
-        const QString typed = answer->value(u"reference"_s).toString().trimmed();
+        const QString typed = answer->second.trimmed();
         const std::optional<QString> reference = typed.isEmpty() ? std::nullopt : std::optional(typed);
         BusinessController* c = &controller();
         auto acceptCall = _after(

@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
+#include "state/invitation_records.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/entry/setup_parts.h"
@@ -33,13 +34,10 @@ QCoro::Task<InviteAnswer> inviteOnce(BusinessController* c, Invitation invitatio
         co_await std::move(inviteCall);
         co_return InviteAnswer{.accepted = true};
     } catch (const ApiException& e) {
-        const QJsonValue userId = e.details.value(QStringLiteral("userId"));
-        if (e.statusCode != 409 || e.details.value(QStringLiteral("invited")) != QJsonValue(true) ||
-            !userId.isString())
+        const std::optional<InvitedAlready> invited = InvitedAlready::of(e);
+        if (!invited)
             throw;
-        const QJsonValue name = e.details.value(QStringLiteral("name"));
-        co_return InviteAnswer{.userId = userId.toString(),
-                               .name = name.isString() ? std::optional(name.toString()) : std::nullopt};
+        co_return InviteAnswer{.userId = invited->userId, .name = invited->name};
     }
 }
 

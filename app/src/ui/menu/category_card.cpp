@@ -5,7 +5,9 @@
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/dish_record.h"
 #include "state/menu_api.h"
+#include "state/menu_stop_record.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -21,19 +23,13 @@
 
 namespace {
 
-QList<QJsonObject> named(const QList<QJsonObject>& records) {
-    QList<QJsonObject> items;
-    for (const QJsonObject& record : records)
-        items << QJsonObject{{"id", record.value(u"id")}, {"name", record.value(u"name")}};
-    return items;
-}
-
 // Renumbers the categories 10, 20, 30 in the new order, one request at a time, skipping those
 // that hold their number already; a failure stops the walk.
-QCoro::Task<void> renumber(BusinessController& c, QList<QJsonObject> ordered, QList<QJsonObject> categories) {
+QCoro::Task<void> renumber(BusinessController& c, QList<OrderSectionItem> ordered,
+                           QList<QJsonObject> categories) {
     for (qsizetype i = 0; i < ordered.size(); ++i) {
         const qint64 wanted = (i + 1) * 10;
-        const QString id = MenuCategory::fromJson(ordered[i]).id;
+        const QString& id = ordered[i].id;
         QJsonObject category;
         for (const QJsonObject& candidate : categories)
             if (MenuCategory::fromJson(candidate).id == id)
@@ -45,10 +41,10 @@ QCoro::Task<void> renumber(BusinessController& c, QList<QJsonObject> ordered, QL
     }
 }
 
-QCoro::Task<void> orderDishes(BusinessController& c, QString categoryId, QList<QJsonObject> ordered) {
+QCoro::Task<void> orderDishes(BusinessController& c, QString categoryId, QList<OrderSectionItem> ordered) {
     QStringList ids;
-    for (const QJsonObject& dish : ordered)
-        ids << menuText(dish.value(u"id"));
+    for (const OrderSectionItem& dish : ordered)
+        ids << dish.id;
     auto orderCall = MenuApi(c).orderProducts(categoryId, ids);
     co_await std::move(orderCall);
 }
@@ -93,22 +89,22 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
     });
 
     const MenuTexts& m = Strings::of(this).menu();
-    _dishOrder =
-        new OrderSection({.sectionKey = QStringLiteral("productOrder"),
-                          .title = m.dishOrder(),
-                          .note = m.dishOrderNote(),
-                          .items = {},
-                          .onSave =
-                              // A retry of the page's loading view may come after the card.
-                          [c = &controller, card = QPointer<CategoryCard>(this)](QList<QJsonObject> ordered) {
-                              return orderDishes(*c, card ? card->id() : QString(), ordered);
-                          },
-                          .onDone =
-                              [this] {
-                                  if (_calls.onSaved)
-                                      _calls.onSaved(id());
-                              }},
-                         this);
+    _dishOrder = new OrderSection(
+        {.sectionKey = QStringLiteral("productOrder"),
+         .title = m.dishOrder(),
+         .note = m.dishOrderNote(),
+         .items = {},
+         .onSave =
+             // A retry of the page's loading view may come after the card.
+         [c = &controller, card = QPointer<CategoryCard>(this)](QList<OrderSectionItem> ordered) {
+             return orderDishes(*c, card ? card->id() : QString(), ordered);
+         },
+         .onDone =
+             [this] {
+                 if (_calls.onSaved)
+                     _calls.onSaved(id());
+             }},
+        this);
     addSection(_dishOrder);
     _categoryOrder = new OrderSection(
         {.sectionKey = QStringLiteral("categoryOrderList"),
@@ -116,8 +112,9 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
          .note = m.categoryOrderNote(),
          .items = {},
          .onSave =
-             [c = &controller, card = QPointer<CategoryCard>(this)](QList<QJsonObject> ordered) {
-                 return renumber(*c, ordered, card ? card->_data.categories() : ordered);
+             [c = &controller, card = QPointer<CategoryCard>(this)](QList<OrderSectionItem> ordered) {
+                 // Without the card there is no record to renumber: the walk fails before sending.
+                 return renumber(*c, ordered, card ? card->_data.categories() : QList<QJsonObject>());
              },
          .onDone =
              [this] {
@@ -182,14 +179,14 @@ QString CategoryCard::id() const {
     return category().value_or(MenuCategory()).id;
 }
 
-QList<QJsonObject> CategoryCard::dishes() const {
-    QList<QJsonObject> found;
+QList<Dish> CategoryCard::dishes() const {
+    QList<Dish> found;
     if (!_record)
         return found;
     const QString categoryId = id();
     for (const QJsonObject& product : _data.products())
-        if (menuText(product.value(u"categoryId")) == categoryId)
-            found << product;
+        if (Dish dish = _data.dishOf(product); dish.categoryId.value_or(QString()) == categoryId)
+            found << std::move(dish);
     return found;
 }
 
@@ -202,22 +199,21 @@ CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QStr
     QSet<QString> onSale;
     QSet<QString> stopped;
     for (const QJsonObject& product : data.products()) {
-        if (menuText(product.value(u"categoryId")) != categoryId)
+        const Dish dish = data.dishOf(product);
+        if (dish.categoryId.value_or(QString()) != categoryId)
             continue;
-        for (const QJsonObject& size : MenuData::variantsOf(product)) {
-            if (size.value(u"active").toBool(false)) {
+        for (const DishSize& size : dish.sizes) {
+            if (size.active) {
                 ++state.total;
-                onSale.insert(menuText(size.value(u"id")));
+                onSale.insert(size.id);
             }
         }
-        for (const QJsonObject& stop : data.manualStops(product)) {
-            const QString size = menuText(stop.value(u"productVariantId"));
+        for (const QJsonObject& json : data.manualStops(product)) {
+            const MenuStop stop = MenuStop::fromJson(json);
             // Only sizes on sale count, so the line never names more stopped than there are.
-            if (onSale.contains(size))
-                stopped.insert(size);
-            const QJsonValue channel = stop.value(u"channel");
-            const QString code = channel.isString() && !channel.toString().isEmpty() ? channel.toString()
-                                                                                     : QStringLiteral("*");
+            if (onSale.contains(stop.productVariantId))
+                stopped.insert(stop.productVariantId);
+            const QString code = stop.channel.isEmpty() ? QStringLiteral("*") : stop.channel;
             if (!state.channels.contains(code))
                 state.channels << code;
         }
@@ -264,7 +260,7 @@ void CategoryCard::redraw() {
     const MenuTexts& m = s.menu();
     const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
-    const QList<QJsonObject> ownDishes = dishes();
+    const QList<Dish> ownDishes = dishes();
     const QString name = _name->text().trimmed();
     header()->setTitle(name.isEmpty() ? m.newCategory() : name,
                        existing ? m.categoryDishes(int(ownDishes.size())) : m.category());
@@ -279,8 +275,16 @@ void CategoryCard::redraw() {
     if (existing) {
         _dishOrder->setObjectName(QStringLiteral("productOrder-") + id());
         _categoryOrder->setObjectName(QStringLiteral("categoryOrder-") + id());
-        _dishOrder->setItems(named(ownDishes));
-        _categoryOrder->setItems(named(_data.categories()));
+        QList<OrderSectionItem> dishItems;
+        for (const Dish& dish : ownDishes)
+            dishItems << OrderSectionItem{dish.id, dish.name};
+        QList<OrderSectionItem> categoryItems;
+        for (const QJsonObject& json : _data.categories()) {
+            const MenuCategory category = MenuCategory::fromJson(json);
+            categoryItems << OrderSectionItem{category.id, category.name};
+        }
+        _dishOrder->setItems(dishItems);
+        _categoryOrder->setItems(categoryItems);
     }
 
     const std::optional<Branch>& branch = controller().currentBranch();

@@ -2,6 +2,7 @@
 // The menu category card: names and order number saved with the card; hiding, returning,
 // stops of the whole category and the order of its dishes and of all categories sent at once.
 
+#include "state/dish_record.h"
 #include "state/menu_category_record.h"
 #include "ui/menu/menu_card_parts.h"
 
@@ -40,7 +41,7 @@ private:
     // The card's category as a record; none on a new card.
     std::optional<MenuCategory> category() const;
     QString id() const;
-    QList<QJsonObject> dishes() const;
+    QList<Dish> dishes() const;
     int defaultOrder() const;
     QCoro::Task<void> saveCategory();
     QCoro::Task<void> stopCategory();

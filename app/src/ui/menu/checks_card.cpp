@@ -1,7 +1,6 @@
 #include "ui/menu/checks_card.h"
 
 #include "async/spawn.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/import_api.h"
@@ -22,17 +21,11 @@
 namespace {
 const QString kHistory = QStringLiteral("history");
 
-QString textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (const std::optional<qint64> whole = jsonInteger(value))
-        return QString::number(*whole);
-    return {};
-}
 } // namespace
 
-ChecksCard::ChecksCard(BusinessController& controller, QString title, std::optional<QList<QJsonObject>> flags,
-                       MenuCardCalls calls, const QString& cardKey, QWidget* parent)
+ChecksCard::ChecksCard(BusinessController& controller, QString title,
+                       std::optional<QList<RecipeReviewFlag>> flags, MenuCardCalls calls,
+                       const QString& cardKey, QWidget* parent)
     : AppScreen(controller, parent), _title(std::move(title)), _flags(std::move(flags)),
       _calls(std::move(calls)) {
     setObjectName(cardKey);
@@ -59,18 +52,17 @@ ChecksCard::ChecksCard(BusinessController& controller, QString title, std::optio
     retranslate();
 }
 
-QString ChecksCard::flagHeading(const QJsonObject& flag, bool history, const MenuTexts& texts) {
+QString ChecksCard::flagHeading(const RecipeReviewFlag& flag, bool history, const MenuTexts& texts) {
     QStringList parts;
     if (history)
-        parts << textOf(flag.value(u"targetName"));
-    const QString line = textOf(flag.value(u"lineSequence"));
+        parts << flag.targetName;
+    const QString line = flag.lineSequence.value_or(QString());
     if (line.isEmpty()) {
         parts << texts.wholeCard();
     } else {
         QString place = texts.rowOf(line);
-        const QString product = textOf(flag.value(u"product"));
-        if (!product.isEmpty())
-            place += QStringLiteral(" «") + product + QStringLiteral("»");
+        if (flag.product)
+            place += QStringLiteral(" «") + *flag.product + QStringLiteral("»");
         parts << place;
     }
     return parts.join(QStringLiteral(" · "));
@@ -78,8 +70,8 @@ QString ChecksCard::flagHeading(const QJsonObject& flag, bool history, const Men
 
 void ChecksCard::load() {
     calls().start(
-        kHistory, [c = &controller()] { return ImportApi(*c).reviewFlags(QStringLiteral("RESOLVED")); },
-        [this](QList<QJsonObject> flags) { _history = std::move(flags); });
+        kHistory, [c = &controller()] { return ImportApi(*c).reviewFlagRecords(QStringLiteral("RESOLVED")); },
+        [this](QList<RecipeReviewFlag> flags) { _history = std::move(flags); });
 }
 
 void ChecksCard::retranslate() {
@@ -89,10 +81,10 @@ void ChecksCard::retranslate() {
     apply();
 }
 
-QWidget* ChecksCard::flagBlock(const QJsonObject& flag, bool history) {
+QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
-    const QString id = textOf(flag.value(u"id"));
+    const QString id = flag.id;
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("chefFlag-") + id);
     auto* row = new QHBoxLayout(block);
@@ -108,13 +100,12 @@ QWidget* ChecksCard::flagBlock(const QJsonObject& flag, bool history) {
     heading->setTextFormat(Qt::PlainText);
     tabroStyleLabel(heading, 15, QFont::DemiBold, t.neutrals.text);
     lines->addWidget(heading);
-    QLabel* message = tabroMakeLabel(text, textOf(flag.value(u"message")));
+    QLabel* message = tabroMakeLabel(text, flag.message);
     message->setTextFormat(Qt::PlainText);
     tabroStyleLabel(message, 14, QFont::Normal, t.neutrals.text);
     lines->addWidget(message);
-    const QString resolution = textOf(flag.value(u"resolution"));
-    if (flag.value(u"resolution").isString()) {
-        QLabel* decision = tabroMakeLabel(text, m.decision(resolution));
+    if (flag.resolution) {
+        QLabel* decision = tabroMakeLabel(text, m.decision(*flag.resolution));
         decision->setTextFormat(Qt::PlainText);
         tabroStyleLabel(decision, 13, QFont::Normal, t.neutrals.muted);
         lines->addWidget(decision);
@@ -165,14 +156,14 @@ void ChecksCard::apply() {
                                               .retryKey = QStringLiteral("retryHistory")},
                                              content));
     } else {
-        const QList<QJsonObject>& flags = history ? *_history : *_flags;
+        const QList<RecipeReviewFlag>& flags = history ? *_history : *_flags;
         if (flags.isEmpty()) {
             QLabel* empty = tabroMakeLabel(content, history ? m.nothingChecked() : m.nothingToCheck());
             empty->setObjectName(QStringLiteral("checksEmpty"));
             tabroStyleLabel(empty, 14, QFont::Normal, theme().neutrals.muted);
             column->addWidget(empty);
         }
-        for (const QJsonObject& flag : flags)
+        for (const RecipeReviewFlag& flag : flags)
             column->addWidget(flagBlock(flag, history));
     }
     _list->insertWidget(_list->count() - 1, content);
@@ -180,7 +171,7 @@ void ChecksCard::apply() {
     _content = content;
 }
 
-QCoro::Task<void> ChecksCard::resolve(QJsonObject flag) {
+QCoro::Task<void> ChecksCard::resolve(RecipeReviewFlag flag) {
     return calls().runAwaited(
         QStringLiteral("resolve"), [this, flag](TabroCallTicket& ticket) -> QCoro::Task<void> {
             const MenuTexts& m = Strings::of(this).menu();
@@ -190,10 +181,9 @@ QCoro::Task<void> ChecksCard::resolve(QJsonObject flag) {
             const std::optional<QString> resolution = co_await ticket.step(askCall);
             if (!resolution)
                 co_return;
-            auto resolveCall =
-                guard(this, [c = &controller(), id = textOf(flag.value(u"id")), text = *resolution] {
-                    return ImportApi(*c).resolveReviewFlag(id, text);
-                });
+            auto resolveCall = guard(this, [c = &controller(), id = flag.id, text = *resolution] {
+                return ImportApi(*c).resolveReviewFlag(id, text);
+            });
             const bool done = co_await ticket.step(resolveCall);
             if (!done)
                 co_return;

@@ -2,10 +2,10 @@
 // The chef's checks of one place (recipe review flags no dish card shows), with a button that
 // marks a flag resolved; or, without flags, the history of flags resolved before.
 
+#include "state/recipe_records.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_pick.h"
 
-#include <QJsonObject>
 #include <QList>
 
 class MenuTexts;
@@ -19,12 +19,12 @@ class ChecksCard : public AppScreen {
     Q_OBJECT
 public:
     // Flags none: the history.
-    ChecksCard(BusinessController& controller, QString title, std::optional<QList<QJsonObject>> flags,
+    ChecksCard(BusinessController& controller, QString title, std::optional<QList<RecipeReviewFlag>> flags,
                MenuCardCalls calls, const QString& cardKey, QWidget* parent = nullptr);
 
     // The heading of a flag: the place's name in the history, then the whole card or the line
     // with its product in « ».
-    static QString flagHeading(const QJsonObject& flag, bool history, const MenuTexts& texts);
+    static QString flagHeading(const RecipeReviewFlag& flag, bool history, const MenuTexts& texts);
 
 protected:
     void retranslate() override;
@@ -32,13 +32,13 @@ protected:
 
 private:
     void load();
-    QCoro::Task<void> resolve(QJsonObject flag);
-    QWidget* flagBlock(const QJsonObject& flag, bool history);
+    QCoro::Task<void> resolve(RecipeReviewFlag flag);
+    QWidget* flagBlock(const RecipeReviewFlag& flag, bool history);
 
     QString _title;
-    std::optional<QList<QJsonObject>> _flags;
+    std::optional<QList<RecipeReviewFlag>> _flags;
     MenuCardCalls _calls;
-    std::optional<QList<QJsonObject>> _history{};
+    std::optional<QList<RecipeReviewFlag>> _history{};
     CardHeader* _header;
     QVBoxLayout* _list;
     QWidget* _content = nullptr;

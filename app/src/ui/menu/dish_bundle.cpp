@@ -27,6 +27,11 @@ BundleComposition::BundleComposition(BusinessController& controller, Params para
     : DishBlock(controller, QStringLiteral("composition-") + params.size.id + u'-' + params.size.versionKey(),
                 parent),
       _params(std::move(params)) {
+    // The snapshot does not change for the block's life: its sizes are read once.
+    for (const QJsonObject& product : _params.data.products())
+        for (const DishSize& size : _params.data.dishOf(product).sizes)
+            if (size.kind != u"COMPOSITE" && size.id != _id())
+                _componentList << std::pair{size.id, size.name};
     spawn(_load(), QStringLiteral("bundle composition"));
 }
 
@@ -34,23 +39,8 @@ QString BundleComposition::_id() const {
     return _params.size.id;
 }
 
-QString BundleComposition::_plainDelta(const QJsonValue& value) {
-    if (value.isNull() || value.isUndefined())
-        return QStringLiteral("0");
-    const QString t = text(value);
-    return t.endsWith(u".00") ? t.chopped(3) : t;
-}
-
-QList<std::pair<QString, QString>> BundleComposition::_components() const {
-    QList<std::pair<QString, QString>> list;
-    for (const QJsonObject& product : _params.data.products())
-        for (const QJsonObject& size : MenuData::variantsOf(product)) {
-            const QString id = text(size.value(u"id"));
-            if (text(size.value(u"kind")) == u"COMPOSITE" || id == _id())
-                continue;
-            list << std::pair{id, text(size.value(u"name"))};
-        }
-    return list;
+QString BundleComposition::_plainDelta(const QString& delta) {
+    return delta.endsWith(u".00") ? delta.chopped(3) : delta;
 }
 
 QString BundleComposition::_nameOf(const QString& sizeId) const {
@@ -87,18 +77,15 @@ BundleComposition::Built BundleComposition::buildSlots(const QList<BundleSlot>& 
                 code = base + u'_' + QString::number(n);
             used.insert(code);
         }
-        QJsonArray options;
+        CompositionSlot sent{.code = code, .name = name, .quantity = *quantity};
         for (const BundleOption& o : slot.options) {
             QString delta = o.delta.trimmed();
             delta.replace(u',', u'.');
-            options.append(QJsonObject{{QStringLiteral("productVariantId"), o.sizeId},
-                                       {QStringLiteral("priceDelta"), delta.isEmpty() ? QStringLiteral("0") : delta},
-                                       {QStringLiteral("isDefault"), o.isDefault}});
+            sent.options << CompositionOption{.productVariantId = o.sizeId,
+                                              .priceDelta = delta.isEmpty() ? QStringLiteral("0") : delta,
+                                              .isDefault = o.isDefault};
         }
-        built.slots.append(QJsonObject{{QStringLiteral("code"), code},
-                                       {QStringLiteral("name"), name},
-                                       {QStringLiteral("quantity"), *quantity},
-                                       {QStringLiteral("options"), options}});
+        built.slots << sent;
     }
     return built;
 }
@@ -116,29 +103,22 @@ template <typename Edit> void BundleComposition::_change(Edit edit, bool redraw)
 QCoro::Task<void> BundleComposition::_load() {
     return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).composition(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<SizeComposition> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
-        const QJsonValue version = answer->value(u"version");
-        _version = version.isDouble() ? std::optional<qint64>(version.toInteger()) : std::nullopt;
+        _version = answer->version;
         _dirty = false;
         _badQuantity = -1;
         QList<BundleSlot> slots;
-        for (const QJsonValue& v : answer->value(u"slots").toArray()) {
-            const QJsonObject s = v.toObject();
-            BundleSlot slot;
-            const QString code = text(s.value(u"code"));
-            slot.code = code.isEmpty() ? std::nullopt : std::optional(code);
-            slot.name = text(s.value(u"name"));
-            const QJsonValue q = s.value(u"quantity");
-            slot.quantity = q.isDouble() && q.toDouble() >= 1 && q.toDouble() <= 1e6 ? int(q.toInteger()) : 1;
-            slot.quantityText = QString::number(slot.quantity);
-            for (const QJsonValue& ov : s.value(u"options").toArray()) {
-                const QJsonObject o = ov.toObject();
-                slot.options << BundleOption{.sizeId = text(o.value(u"productVariantId")),
-                                       .delta = _plainDelta(o.value(u"priceDelta")),
-                                       .isDefault = o.value(u"isDefault").toBool(false)};
-            }
+        for (const CompositionSlot& s : answer->slots) {
+            BundleSlot slot{.code = s.code,
+                            .name = s.name,
+                            .quantity = s.quantity,
+                            .quantityText = QString::number(s.quantity)};
+            for (const CompositionOption& o : s.options)
+                slot.options << BundleOption{.sizeId = o.productVariantId,
+                                             .delta = _plainDelta(o.priceDelta),
+                                             .isDefault = o.isDefault};
             slots << slot;
         }
         _slots = slots;
@@ -168,7 +148,7 @@ QCoro::Task<void> BundleComposition::_save() {
         auto putCall = guard(this, [c = &controller(), id = _id(), slots = built.slots, version] {
             return MenuApi(*c).putComposition(id, slots, version);
         });
-        const std::optional<QJsonObject> done = co_await ticket.step(putCall);
+        const std::optional<SizeComposition> done = co_await ticket.step(putCall);
         _saving = false;
         rebuild();
         if (!done)

@@ -3,14 +3,12 @@
 // fill it (one always goes in; of several the guest picks, one is the default), each option with
 // its surcharge. Loaded, edited here and saved as a whole with the loaded version.
 
+#include "state/bundle_composition_record.h"
 #include "state/dish_record.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
-#include <QJsonObject>
-
 #include <functional>
 #include <optional>
 
@@ -40,16 +38,16 @@ public:
     BundleComposition(BusinessController& controller, Params params, QWidget* parent = nullptr);
 
     // "150.00" -> "150"; "150.50" stays.
-    static QString _plainDelta(const QJsonValue& value);
+    static QString _plainDelta(const QString& delta);
     // The slots as sent, with the codes they get; a message instead when a slot stops the save.
     struct Built {
-        QJsonArray slots;
+        QList<CompositionSlot> slots;
         std::optional<QString> error;
         int badSlot = -1;
     };
     static Built buildSlots(const QList<BundleSlot>& slots, const MenuTexts& texts);
     // Every size of another dish that may fill a slot, as (id, name).
-    QList<std::pair<QString, QString>> _components() const;
+    const QList<std::pair<QString, QString>>& _components() const { return _componentList; }
     QString _nameOf(const QString& sizeId) const;
     const std::optional<QList<BundleSlot>>& slots() const { return _slots; }
     bool dirty() const { return _dirty; }
@@ -65,6 +63,7 @@ private:
     QWidget* _slot(int index, const BundleSlot& slot);
 
     Params _params;
+    QList<std::pair<QString, QString>> _componentList;
     std::optional<QList<BundleSlot>> _slots;
     std::optional<qint64> _version;
     bool _dirty = false;

@@ -372,7 +372,7 @@ QCoro::Task<void> DishCard::_loadDetails() {
             std::optional<MenuCostChecks> checks;
             try {
                 auto checksCall = MenuApi(*c).menuChecks();
-                checks = MenuCostChecks::fromJson(co_await ticket.step(checksCall));
+                checks = co_await ticket.step(checksCall);
             } catch (const TabroFlowEnded&) {
                 throw;
             } catch (...) {

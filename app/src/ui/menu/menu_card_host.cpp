@@ -3,7 +3,10 @@
 #include "async/spawn.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
+#include "state/addon_group_record.h"
 #include "state/business_controller.h"
+#include "state/menu_category_record.h"
+#include "state/recipe_records.h"
 #include "ui/common/page.h"
 #include "ui/menu/addon_card.h"
 #include "ui/menu/category_card.h"
@@ -66,8 +69,8 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
         if (dish && scope.summary) {
             std::function<void(const QString&, bool)> onChannel;
             if (state.editor)
-                onChannel = [actions = &_actions, name = menuValueText(dish->value(u"name")), id = *pick.id](const QString& code,
-                                                                                              bool on) {
+                onChannel = [actions = &_actions, name = data.dishOf(*dish).name,
+                             id = *pick.id](const QString& code, bool on) {
                     spawn(actions->channel({.name = name, .code = code, .on = on, .productId = id}),
                           QStringLiteral("menu channel"));
                 };
@@ -113,7 +116,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
         if (!groupId)
             for (const QJsonObject& group : data.groups())
                 if (!menuGroupInactive(group)) {
-                    groupId = menuValueText(group.value(u"id"));
+                    groupId = AddonGroup::fromJson(group).id;
                     break;
                 }
         return new AddonCard(_c, data, addon, groupId, calls, key);
@@ -121,12 +124,13 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
     case MenuKind::checks: {
         const QString checksKey = QStringLiteral("card-checks-") + pick.id.value_or(QStringLiteral("done")) +
                                   u'-' + QString::number(data.flags().size());
-        std::optional<QList<QJsonObject>> flags;
+        std::optional<QList<RecipeReviewFlag>> flags;
         if (pick.id) {
             flags.emplace();
             for (const auto& [place, placeFlags] : data.orphanFlags())
                 if (place == *pick.id)
-                    flags = placeFlags;
+                    for (const QJsonObject& flag : placeFlags)
+                        flags->append(RecipeReviewFlag::fromJson(flag));
         }
         return new ChecksCard(_c, pick.id.value_or(Strings::of(_page).menu().checked()), flags, calls, checksKey);
     }
@@ -220,9 +224,9 @@ QString MenuCardHost::caption(const MenuCardState& state) const {
         QString categoryId = pick.parentId.value_or(QString());
         if (pick.id)
             if (const auto dish = data.product(*pick.id))
-                categoryId = menuValueText(dish->value(u"categoryId"));
+                categoryId = data.dishOf(*dish).categoryId.value_or(QString());
         if (const auto category = data.category(categoryId))
-            extra = menuValueText(category->value(u"name"));
+            extra = MenuCategory::fromJson(*category).name;
         break;
     }
     case MenuKind::semi:

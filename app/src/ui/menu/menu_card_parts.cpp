@@ -284,7 +284,7 @@ QCoro::Task<void> MenuEditCard::setShown(bool active, HideQuestion question, Rec
             });
             const std::optional<QJsonObject> done = co_await ticket.step(changeCall);
             if (done && _calls.onSaved)
-                _calls.onSaved(menuText(record.value(u"id")));
+                _calls.onSaved(menuRecordId(record));
         });
 }
 
@@ -338,7 +338,7 @@ void MenuEditCard::takeInputs(const MenuData& data) {
     _data = data;
     std::optional<QJsonObject> fresh;
     if (_record)
-        fresh = recordIn(_data, menuText(_record->value(u"id")));
+        fresh = recordIn(_data, menuRecordId(*_record));
     if (!_dirty || !fresh) {
         if (fresh)
             _record = fresh;
@@ -414,7 +414,7 @@ QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {
                 if (_calls.onDirty)
                     _calls.onDirty(false);
                 if (_calls.onSaved)
-                    _calls.onSaved(menuText(saved->value(u"id")));
+                    _calls.onSaved(menuRecordId(*saved));
                 co_return;
             }
             if (*created) {
@@ -422,7 +422,7 @@ QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {
                 _record = **created;
                 redraw();
                 if (_calls.onCreated)
-                    _calls.onCreated(menuText(_record->value(u"id")));
+                    _calls.onCreated(menuRecordId(*_record));
                 co_return;
             }
             redraw();

@@ -15,16 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString idOf(const QJsonObject& item) {
-    const QJsonValue id = item.value(u"id");
-    return id.isString() ? id.toString()
-                         : QString::number(id.toDouble(), 'f', QLocale::FloatingPointShortest);
-}
-
-} // namespace
-
 // The grip of a row: pressing it and letting go elsewhere moves the row.
 class OrderHandle : public QWidget {
 public:
@@ -81,7 +71,7 @@ OrderSection::OrderSection(OrderSectionParams params, QWidget* parent)
     rebuild();
 }
 
-void OrderSection::setItems(QList<QJsonObject> items) {
+void OrderSection::setItems(QList<OrderSectionItem> items) {
     // The same rows again need no new widgets.
     if (_busy || items == _items)
         return;
@@ -115,8 +105,8 @@ void OrderSection::move(int from, int to) {
 
 void OrderSection::send(int from, int to) {
     _calls.run(QStringLiteral("order"), [this, from, to](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QList<QJsonObject> before = _items;
-        QList<QJsonObject> after = _items;
+        const QList<OrderSectionItem> before = _items;
+        QList<OrderSectionItem> after = _items;
         after.insert(to, after.takeAt(from));
         _items = after;
         _busy = true;
@@ -140,7 +130,7 @@ void OrderSection::rebuild() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = theme();
     for (int i = 0; i < _items.size(); ++i) {
-        const QString id = idOf(_items[i]);
+        const QString id = _items[i].id;
         auto* row = new QWidget(_rows);
         row->setObjectName(QStringLiteral("order-") + id);
         if (i + 1 < _items.size())
@@ -152,7 +142,7 @@ void OrderSection::rebuild() {
         position->setFixedWidth(28);
         tabroStyleLabel(position, 12, QFont::Normal, t.neutrals.muted);
         line->addWidget(position);
-        QLabel* name = tabroMakeLabel(row, plainText(_items[i].value(u"name").toString()));
+        QLabel* name = tabroMakeLabel(row, plainText(_items[i].name));
         tabroStyleLabel(name, 14, QFont::Normal, t.neutrals.text);
         line->addWidget(name, 1);
         const auto arrow = [&](Qt::ArrowType type, const QString& key, const QString& tip, bool enabled,

@@ -7,21 +7,28 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
+#include <QString>
 
 #include <functional>
 
 class CardSection;
 class QVBoxLayout;
 
+// One row to put in order: what a move sends and what the row shows.
+struct OrderSectionItem {
+    QString id;
+    QString name;
+    bool operator==(const OrderSectionItem& other) const = default;
+};
+
 struct OrderSectionParams {
     QString sectionKey;
     QString title;
     QString note;
-    // Maps with "id" and "name", in their present order.
-    QList<QJsonObject> items;
-    std::function<QCoro::Task<void>(QList<QJsonObject> ordered)> onSave;
+    // In their present order.
+    QList<OrderSectionItem> items;
+    std::function<QCoro::Task<void>(QList<OrderSectionItem> ordered)> onSave;
     // After every move, sent or not.
     std::function<void()> onDone;
 };
@@ -31,8 +38,8 @@ class OrderSection : public TabroControl {
 public:
     explicit OrderSection(OrderSectionParams params, QWidget* parent = nullptr);
     // New inputs: taken while no move is on the way.
-    void setItems(QList<QJsonObject> items);
-    const QList<QJsonObject>& items() const { return _items; }
+    void setItems(QList<OrderSectionItem> items);
+    const QList<OrderSectionItem>& items() const { return _items; }
     bool busy() const { return _busy; }
     // Moves the row at from to its final position (counted with the row taken out).
     void move(int from, int to);
@@ -50,7 +57,7 @@ private:
     void dragEnded(int from, int globalY);
 
     OrderSectionParams _params;
-    QList<QJsonObject> _items;
+    QList<OrderSectionItem> _items;
     bool _busy = false;
     CardSection* _section;
     QWidget* _rows;

@@ -140,10 +140,9 @@ void RecipeBlock::_loadChecks() {
     _calls.run(kChecks, [this, c = _params.controller](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto checksCall = MenuApi(*c).menuChecks();
-            const QJsonObject checks = co_await ticket.step(checksCall);
-            const QJsonValue min = checks.value(u"minBaseQty");
-            if (min.isString() || min.isDouble()) {
-                _state.minBaseQty = jsonDecimalText(min);
+            const MenuCostChecks checks = co_await ticket.step(checksCall);
+            if (checks.minBaseQty) {
+                _state.minBaseQty = *checks.minBaseQty;
                 redraw();
             }
         } catch (const std::exception&) {

@@ -202,7 +202,7 @@ QCoro::Task<std::optional<GoodsReceiptRecord>> receiptLineDialog(QWidget* contex
         ReceiptLineForm::of(line, hint, params.business->stockReasonRequired()));
     auto saved = std::make_shared<std::optional<GoodsReceiptRecord>>();
     BusinessController* business = params.business;
-    const std::optional<QJsonObject> last = params.lastReceipt;
+    const std::optional<ItemLastReceipt> last = params.lastReceipt;
 
     const auto body = [form, business, last](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
         const MenuTexts& t = Strings::of(dialog).menu();
@@ -239,10 +239,8 @@ QCoro::Task<std::optional<GoodsReceiptRecord>> receiptLineDialog(QWidget* contex
             price->setPlaceholderText(fieldNumber(form->hint));
         Field priceField = captioned(t.pricePer(l.purchaseUnit), price, u"receiptPrice"_s);
         if (last) {
-            const QJsonValue supplier = last->value(u"supplierName"_s);
             QLabel* note = tabroPlainLabel(
-                t.lastReceipt(dmy(last->value(u"occurredAt"_s).toVariant()),
-                              supplier.isString() ? std::optional(supplier.toString()) : std::nullopt,
+                t.lastReceipt(dmy(last->occurredAt ? QVariant(*last->occurredAt) : QVariant()), last->supplierName,
                               form->hint ? std::optional(money(form->hint)) : std::nullopt),
                 12, 400, th.neutrals.muted, u"lastReceiptHint"_s);
             note->setWordWrap(true);

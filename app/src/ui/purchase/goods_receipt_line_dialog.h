@@ -5,6 +5,7 @@
 // server answered.
 
 #include "state/goods_receipt_record.h"
+#include "state/inventory_item_record.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
@@ -56,7 +57,7 @@ struct ReceiptLineDialogParams {
     // reloaded one, so that the next save carries the new version.
     std::shared_ptr<GoodsReceiptRecord> receipt;
     GoodsReceiptLine line;
-    std::optional<QJsonObject> lastReceipt;
+    std::optional<ItemLastReceipt> lastReceipt;
     PageRefresh refresh;
     // Run after a refusal for a stale version: the screen loads the receipt again and puts it
     // into receipt above.

@@ -89,10 +89,10 @@ QCoro::Task<FirstTry> tryStep(BusinessController* c, QString id, QString step) {
 }
 
 // A failed look-up is no hint: nothing is shown for it.
-QCoro::Task<std::optional<QJsonObject>> lastReceiptQuietly(BusinessController* c, QString itemId,
-                                                           std::optional<QString> supplierId) {
+QCoro::Task<std::optional<ItemLastReceipt>> lastReceiptQuietly(BusinessController* c, QString itemId,
+                                                               std::optional<QString> supplierId) {
     try {
-        auto lastCall = StockApi(*c).lastReceipt(itemId, LastReceiptOf{.supplierId = supplierId});
+        auto lastCall = StockApi(*c).lastReceiptRecord(itemId, LastReceiptOf{.supplierId = supplierId});
         co_return co_await std::move(lastCall);
     } catch (...) {
         co_return std::nullopt;
@@ -308,7 +308,7 @@ QCoro::Task<void> GoodsReceiptScreen::_edit(GoodsReceiptLine line) {
     return calls().runAwaited(kEdit, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto lastCall = lastReceiptQuietly(c, line.itemId, _receipt->supplierId);
-        const std::optional<QJsonObject> last = co_await ticket.step(lastCall);
+        const std::optional<ItemLastReceipt> last = co_await ticket.step(lastCall);
         // Each opening starts from the receipt as last loaded.
         _editBase = std::make_shared<GoodsReceiptRecord>(*_receipt);
         const PageRefresh reload = whileOwnerLives(this, [this] { return _load(); });

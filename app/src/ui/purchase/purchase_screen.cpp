@@ -8,8 +8,10 @@
 #include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
 #include "state/money.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "state/supply_changes.h"
+#include "state/warehouse_record.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
@@ -1551,13 +1553,13 @@ void PurchaseOrderView::_openReceipt(GoodsReceipt receipt) {
     }
     calls().run(u"openReceipt"_s, [this, receipt](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto warehousesCall = guard(this, [c] { return StockApi(*c).branchWarehouses(); });
-        const std::optional<QList<QJsonObject>> warehouses = co_await ticket.step(warehousesCall);
+        auto warehousesCall = guard(this, [c] { return answerRecords<Warehouse>(StockApi(*c).branchWarehouses()); });
+        const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
         const QString warehouseId = _order->warehouseId;
         bool ours = false;
         if (warehouses)
-            for (const QJsonObject& w : *warehouses)
-                ours = ours || w.value(u"id"_s).toString() == warehouseId;
+            for (const Warehouse& w : *warehouses)
+                ours = ours || w.id == warehouseId;
         const PageScope* scope = PageScope::maybeOf(this);
         if (!ours || !scope || !scope->data().open) {
             _pushReceipt(receipt.id);

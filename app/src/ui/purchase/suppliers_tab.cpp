@@ -138,11 +138,11 @@ void SuppliersTab::_newSupplier() {
         const std::optional<QVariant> closed = co_await ticket.step(closedCall);
         if (!closed || !closed->canConvert<QJsonObject>())
             co_return;
-        const QJsonObject created = closed->value<QJsonObject>();
+        const SupplierRecord created = SupplierRecord::fromJson(closed->value<QJsonObject>());
         auto fetchCall = _fetch(ticket);
         co_await ticket.step(fetchCall);
         // The new supplier as the list has it, else as the server answered its creation.
-        const QString id = created.value(u"id").toString();
+        const QString& id = created.id;
         if (_suppliers)
             for (const SupplierRecord& s : *_suppliers)
                 if (s.id == id) {
@@ -150,7 +150,7 @@ void SuppliersTab::_newSupplier() {
                     co_return;
                 }
         if (!id.isEmpty())
-            _open(SupplierRecord::fromJson(created));
+            _open(created);
     });
 }
 

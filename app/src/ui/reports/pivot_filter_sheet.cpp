@@ -129,15 +129,13 @@ QString ValueList::spokenRow(int row) const {
 }
 
 FilterSheet::FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
-                         QString fieldKey, QList<QJsonObject> chosen, QWidget* parent)
+                         QString fieldKey, QList<PivotFilterValue> chosen, QWidget* parent)
     : TabroControl(parent), _route(route), _controller(controller), _filter(std::move(filter)),
       _fieldKey(std::move(fieldKey)) {
     setObjectName(u"filterSheet"_s);
-    for (const QJsonObject& value : chosen) {
-        const QString key = value.value(u"key"_s).toString();
-        if (!_isPicked(key))
-            _picked.append({key, value.value(u"label"_s).toString()});
-    }
+    for (const PivotFilterValue& value : chosen)
+        if (!_isPicked(value.key))
+            _picked.append({value.key, value.label});
     const QPointer<TabroRoute> open(route);
     _apply = new TabroButton({.label = {},
                               .action =
@@ -159,10 +157,10 @@ FilterSheet::FilterSheet(TabroRoute* route, BusinessController& controller, Repo
     _load();
 }
 
-QList<QJsonObject> FilterSheet::answer() const {
-    QList<QJsonObject> out;
+QList<PivotFilterValue> FilterSheet::answer() const {
+    QList<PivotFilterValue> out;
     for (const auto& [key, label] : _picked)
-        out.append(QJsonObject{{u"key"_s, key}, {u"label"_s, label}});
+        out.append(PivotFilterValue{.key = key, .label = label});
     return out;
 }
 
@@ -337,10 +335,10 @@ void FilterSheet::retranslate() {
     _refreshList();
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context,
+QCoro::Task<std::optional<QList<PivotFilterValue>>> _openFilterSheet(QWidget* context,
                                                                 BusinessController& controller,
                                                                 ReportFilter filter, QString fieldKey,
-                                                                QList<QJsonObject> chosen) {
+                                                                QList<PivotFilterValue> chosen) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
@@ -353,7 +351,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context
     const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended)
         co_return std::nullopt;
-    co_return ended->value<QList<QJsonObject>>();
+    co_return ended->value<QList<PivotFilterValue>>();
 }
 
 } // namespace pivot

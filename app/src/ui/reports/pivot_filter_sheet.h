@@ -3,6 +3,7 @@
 // channel, loaded once, ticked and answered as the field's value filter.
 
 #include "async/screen_calls.h"
+#include "state/pivot_setup.h"
 #include "state/report_filter.h"
 #include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
@@ -54,9 +55,9 @@ class FilterSheet : public TabroControl {
     Q_OBJECT
 public:
     FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter, QString fieldKey,
-                QList<QJsonObject> chosen, QWidget* parent = nullptr);
+                QList<PivotFilterValue> chosen, QWidget* parent = nullptr);
     // The ticked values as the answer: objects with exactly key and label, in ticking order.
-    QList<QJsonObject> answer() const;
+    QList<PivotFilterValue> answer() const;
     bool loaded() const { return _values.has_value(); }
     bool failed() const { return _error.has_value(); }
 
@@ -91,9 +92,9 @@ private:
 };
 
 // The ticked values, or none when the sheet was closed without its footer button.
-QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context,
-                                                                BusinessController& controller,
-                                                                ReportFilter filter, QString fieldKey,
-                                                                QList<QJsonObject> chosen);
+QCoro::Task<std::optional<QList<PivotFilterValue>>> _openFilterSheet(QWidget* context,
+                                                                     BusinessController& controller,
+                                                                     ReportFilter filter, QString fieldKey,
+                                                                     QList<PivotFilterValue> chosen);
 
 } // namespace pivot

@@ -684,9 +684,9 @@ PivotReport::PivotReport(BusinessController& controller, QWidget* parent)
         PivotFilters filters;
         if (request->filters)
             for (auto it = request->filters->cbegin(); it != request->filters->cend(); ++it) {
-                QList<QJsonObject> values;
+                QList<PivotFilterValue> values;
                 for (const ReportFilterEntry& e : it.value())
-                    values << QJsonObject{{u"key"_s, e.key}, {u"label"_s, e.label}};
+                    values << PivotFilterValue{.key = e.key, .label = e.label};
                 filters << PivotFilter{.field = it.key(), .values = values};
             }
         _setup = _setup->copyWith({.rows = request->rows.value_or(QStringList()),
@@ -1445,8 +1445,8 @@ PivotTable PivotReport::_table() const {
         table.meta << std::pair{t.colChannel(), t.channel(*channel)};
     for (const PivotFilter& f : _setup->filters()) {
         QStringList labels;
-        for (const QJsonObject& v : f.values)
-            labels << v.value(u"label"_s).toString();
+        for (const PivotFilterValue& v : f.values)
+            labels << v.label;
         table.meta << std::pair{t.pivotField(f.field), labels.join(u", "_s)};
     }
     table.meta << std::pair{t.sortLabel(), _sortText(*_setup, t)};

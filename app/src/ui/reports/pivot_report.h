@@ -5,10 +5,10 @@
 // sideways), the narrow one a painted list of row cards: never a widget per cell.
 
 #include "state/pivot_records.h"
+#include "state/pivot_setup.h"
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/reports/pivot_export.h"
-#include "ui/reports/pivot_setup.h"
 #include "widgets/painted_list.h"
 
 #include <QHash>

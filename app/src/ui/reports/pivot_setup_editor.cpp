@@ -18,8 +18,6 @@
 #include <QDragEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -311,21 +309,24 @@ private:
 
 } // namespace
 
+// The payload: the zone ("rows" or "columns") on the first line, the field after it.
 QMimeData* _dragMime(const DragData& data) {
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(kPivotFieldMime),
-                  QJsonDocument(QJsonObject{{u"field"_s, data.field}, {u"rows"_s, data.rows}})
-                      .toJson(QJsonDocument::Compact));
+                  (data.rows ? QByteArrayLiteral("rows\n") : QByteArrayLiteral("columns\n")) +
+                      data.field.toUtf8());
     return mime;
 }
 
 std::optional<DragData> _dragDataOf(const QMimeData* mime) {
     if (!mime || !mime->hasFormat(QString::fromLatin1(kPivotFieldMime)))
         return std::nullopt;
-    const QJsonObject o = QJsonDocument::fromJson(mime->data(QString::fromLatin1(kPivotFieldMime))).object();
-    if (!o.value(u"field"_s).isString() || !o.value(u"rows"_s).isBool())
+    const QByteArray payload = mime->data(QString::fromLatin1(kPivotFieldMime));
+    const qsizetype end = payload.indexOf('\n');
+    const QByteArray zone = payload.left(end);
+    if (end < 0 || (zone != "rows" && zone != "columns"))
         return std::nullopt;
-    return DragData{.field = o.value(u"field"_s).toString(), .rows = o.value(u"rows"_s).toBool()};
+    return DragData{.field = QString::fromUtf8(payload.mid(end + 1)), .rows = zone == "rows"};
 }
 
 // ---- Tiles ---------------------------------------------------------------------------------
@@ -453,12 +454,10 @@ std::optional<QStringList> SetupEditor::_switchMeasure(const QStringList& chosen
     return out;
 }
 
-QString SetupEditor::_filterText(const ReportsTexts& t, const QList<QJsonObject>& values) {
+QString SetupEditor::_filterText(const ReportsTexts& t, const QList<PivotFilterValue>& values) {
     QStringList labels;
-    for (const QJsonObject& v : values) {
-        const QString label = v.value(u"label"_s).toString();
-        labels.append(label.isEmpty() ? v.value(u"key"_s).toString() : label);
-    }
+    for (const PivotFilterValue& v : values)
+        labels.append(v.label.isEmpty() ? v.key : v.label);
     if (labels.size() < 3)
         return labels.join(u", "_s);
     return t.filterMore(labels[0] + u", "_s + labels[1], int(labels.size()) - 2);
@@ -507,7 +506,7 @@ QList<MenuItem> SetupEditor::_fieldItems(const PivotSetup& s, const ReportsTexts
 }
 
 PivotFilters SetupEditor::_withFilter(const PivotFilters& filters, const QString& field,
-                                      const QList<QJsonObject>& values) {
+                                      const QList<PivotFilterValue>& values) {
     PivotFilters out = filters;
     bool found = false;
     for (PivotFilter& f : out)
@@ -632,7 +631,7 @@ void SetupEditor::_addFilter(QWidget* context) {
 void SetupEditor::_editFilter(QWidget* context, const QString& field) {
     if (!_p.controller)
         return;
-    QList<QJsonObject> chosen;
+    QList<PivotFilterValue> chosen;
     for (const PivotFilter& f : _p.setup->filters())
         if (f.field == field)
             chosen = f.values;
@@ -641,7 +640,7 @@ void SetupEditor::_editFilter(QWidget* context, const QString& field) {
     const ReportFilter filter = _p.filter;
     _calls.run(kModal, [this, at, c, filter, field, chosen](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sheetCall = _openFilterSheet(at ? at.data() : this, *c, filter, field, chosen);
-        const std::optional<QList<QJsonObject>> values = co_await ticket.step(sheetCall);
+        const std::optional<QList<PivotFilterValue>> values = co_await ticket.step(sheetCall);
         if (!values)
             co_return;
         _change(_p.setup->copyWith({.filters = _withFilter(_p.setup->filters(), field, *values)}));

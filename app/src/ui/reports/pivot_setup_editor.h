@@ -6,9 +6,9 @@
 // change only its draft until "show" is pressed.
 
 #include "async/screen_calls.h"
+#include "state/pivot_setup.h"
 #include "state/report_filter.h"
 #include "theme/tabro_pressable.h"
-#include "ui/reports/pivot_setup.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/kit_control.h"
 
@@ -117,7 +117,7 @@ public:
     // The measures after switching one; none when the switch is refused (the last measure).
     static std::optional<QStringList> _switchMeasure(const QStringList& chosen, const QString& measure,
                                                      bool on);
-    static QString _filterText(const ReportsTexts& t, const QList<QJsonObject>& values);
+    static QString _filterText(const ReportsTexts& t, const QList<PivotFilterValue>& values);
     // What the add-field and add-filter pickers leave out.
     static QStringList _fieldExcluded(const PivotSetup& s);
     static QStringList _filterExcluded(const PivotSetup& s);
@@ -126,7 +126,7 @@ public:
                                        const QString& field);
     // The filters after the value sheet answered for a field: an empty answer removes it.
     static PivotFilters _withFilter(const PivotFilters& filters, const QString& field,
-                                    const QList<QJsonObject>& values);
+                                    const QList<PivotFilterValue>& values);
 
     // For the zones of the inline form.
     void _dropped(const DragData& data, bool rows, const std::optional<QString>& before);

@@ -792,11 +792,12 @@ void RoleCard::_secondFactor(bool on) {
             apply();
             co_return;
         }
-        _secondFactorOn = answer->value(u"secondFactorRequired") == QJsonValue(true);
+        const RoleRecord saved = RoleRecord::fromJson(*answer);
+        _secondFactorOn = saved.secondFactorRequired;
         apply();
         showInfo(this, on ? Strings::of(this).roles().codeOnDone() : Strings::of(this).roles().codeOffDone());
         if (_params.onSaved)
-            _params.onSaved(RoleRecord::fromJson(*answer));
+            _params.onSaved(saved);
     });
     apply();
 }

@@ -218,10 +218,10 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     // One block for as long as the view shows: it keeps its own rules across the tab's redraws.
     QList<Position> positions = _positions.value_or(QList<Position>());
     if (_payTime)
-        _payTime->setInputs(settings.source, positions);
+        _payTime->setInputs(settings.timeRules, positions);
     else
         _payTime =
-            new PayTimeRules(controller(), settings.source, std::move(positions), [this] { return _load(); });
+            new PayTimeRules(controller(), settings.timeRules, std::move(positions), [this] { return _load(); });
     out << _payTime;
     return out;
 }

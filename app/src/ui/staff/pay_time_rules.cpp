@@ -39,63 +39,56 @@ struct Choice {
     QStringList codes;
     QString field{};
     QString fieldCode{};
+    // The code in a rule set.
+    std::optional<QString> PayTimeRule::*code = nullptr;
+    // The minutes of the field in a rule set.
+    std::optional<qint64> PayTimeRule::*minutes = nullptr;
 };
 
 const QList<Choice>& choices() {
     static const QList<Choice> list{
-        {.key = u"payBasis"_s, .codes = {u"PLAN_FACT"_s, u"FACT"_s, u"PLAN"_s}},
+        {.key = u"payBasis"_s, .codes = {u"PLAN_FACT"_s, u"FACT"_s, u"PLAN"_s}, .code = &PayTimeRule::payBasis},
         {.key = u"earlyArrivalPay"_s,
          .codes = {u"NONE"_s, u"ALL"_s, u"FROM"_s},
          .field = u"earlyArrivalFromMinutes"_s,
-         .fieldCode = u"FROM"_s},
+         .fieldCode = u"FROM"_s,
+         .code = &PayTimeRule::earlyArrivalPay,
+         .minutes = &PayTimeRule::earlyArrivalFromMinutes},
         {.key = u"overtimePay"_s,
          .codes = {u"APPROVED"_s, u"NONE"_s, u"AUTO"_s},
          .field = u"overtimeThresholdMinutes"_s,
-         .fieldCode = u"AUTO"_s},
-        {.key = u"overtimeRateKind"_s, .codes = {u"BASE"_s, u"MULTIPLIER"_s, u"AMOUNT"_s}},
+         .fieldCode = u"AUTO"_s,
+         .code = &PayTimeRule::overtimePay,
+         .minutes = &PayTimeRule::overtimeThresholdMinutes},
+        {.key = u"overtimeRateKind"_s,
+         .codes = {u"BASE"_s, u"MULTIPLIER"_s, u"AMOUNT"_s},
+         .code = &PayTimeRule::overtimeRateKind},
         {.key = u"shortfallPay"_s,
          .codes = {u"WORKED"_s, u"PLAN"_s, u"GRACE"_s},
          .field = u"shortfallGraceMinutes"_s,
-         .fieldCode = u"GRACE"_s},
-        {.key = u"unplannedPay"_s, .codes = {u"APPROVAL"_s, u"FACT"_s, u"NONE"_s}},
-        {.key = u"roundingStep"_s, .codes = {u"0"_s, u"5"_s, u"15"_s, u"30"_s}},
-        {.key = u"roundingMode"_s, .codes = {u"NEAREST"_s, u"DOWN"_s, u"UP"_s}},
+         .fieldCode = u"GRACE"_s,
+         .code = &PayTimeRule::shortfallPay,
+         .minutes = &PayTimeRule::shortfallGraceMinutes},
+        {.key = u"unplannedPay"_s, .codes = {u"APPROVAL"_s, u"FACT"_s, u"NONE"_s}, .code = &PayTimeRule::unplannedPay},
+        {.key = u"roundingStep"_s, .codes = {u"0"_s, u"5"_s, u"15"_s, u"30"_s}, .code = &PayTimeRule::roundingStep},
+        {.key = u"roundingMode"_s, .codes = {u"NEAREST"_s, u"DOWN"_s, u"UP"_s}, .code = &PayTimeRule::roundingMode},
     };
     return list;
 }
 
-const QStringList& minuteKeys() {
-    static const QStringList keys{u"earlyArrivalFromMinutes"_s, u"overtimeThresholdMinutes"_s,
-                                  u"shortfallGraceMinutes"_s};
-    return keys;
-}
-
 const QString kMultiplier = u"overtimeMultiplier"_s;
 const QString kAmount = u"overtimeAmount"_s;
+const QString kRateKind = u"overtimeRateKind"_s;
+const QString kRoundingStep = u"roundingStep"_s;
 
 bool missing(const QJsonValue& value) {
     return value.isUndefined() || value.isNull();
 }
 
-// A server id as text; none when absent.
-std::optional<QString> idText(const QJsonValue& value) {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return std::nullopt;
-}
-
-std::optional<QString> nameText(const QJsonValue& value) {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
-}
-
 // Whole minutes of a stored value for the texts; "N" when there are none.
-QVariant storedMinutes(const QJsonValue& value) {
-    if (value.isDouble() && value.toDouble() == double(value.toInteger()))
-        return int(value.toInteger());
+QVariant storedMinutes(const std::optional<qint64>& minutes) {
+    if (minutes)
+        return int(*minutes);
     return u"N"_s;
 }
 
@@ -121,7 +114,7 @@ bool ownMode(PayTimeRules::Mode mode) {
 // The field a choice shows for its code, if any.
 QString fieldShown(const PayTimeRules::Form& form, const Choice& choice) {
     const QString code = codeOf(form.codes.value(choice.key));
-    if (choice.key == u"overtimeRateKind")
+    if (choice.key == kRateKind)
         return code == u"MULTIPLIER" ? kMultiplier : code == u"AMOUNT" ? kAmount : QString();
     return !choice.field.isEmpty() && code == choice.fieldCode ? choice.field : QString();
 }
@@ -236,23 +229,6 @@ const QStringList& PayTimeRules::ruleKeys() {
     return keys;
 }
 
-const QJsonObject& PayTimeRules::defaults() {
-    static const QJsonObject table{{u"payBasis"_s, u"PLAN_FACT"_s},
-                                   {u"earlyArrivalPay"_s, u"NONE"_s},
-                                   {u"earlyArrivalFromMinutes"_s, 10},
-                                   {u"overtimePay"_s, u"APPROVED"_s},
-                                   {u"overtimeThresholdMinutes"_s, 10},
-                                   {u"overtimeRateKind"_s, u"BASE"_s},
-                                   {u"overtimeMultiplier"_s, QJsonValue::Null},
-                                   {u"overtimeAmount"_s, QJsonValue::Null},
-                                   {u"shortfallPay"_s, u"WORKED"_s},
-                                   {u"shortfallGraceMinutes"_s, 5},
-                                   {u"unplannedPay"_s, u"APPROVAL"_s},
-                                   {u"roundingStep"_s, 0},
-                                   {u"roundingMode"_s, u"NEAREST"_s}};
-    return table;
-}
-
 QString PayTimeRules::wholeAmount(const QString& amount) {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(u"(-?)([0-9]{1,15})(?:\\.([0-9]*))?"_s));
@@ -279,75 +255,59 @@ QString PayTimeRules::amountField(const QString& amount) {
     return out;
 }
 
-QList<QPair<QString, QString>> PayTimeRules::lines(const PayTimeTexts& texts, const QJsonObject& rules,
+QList<QPair<QString, QString>> PayTimeRules::lines(const PayTimeTexts& texts, const PayTimeRule& stored,
                                                    bool withDefaults) {
-    const auto value = [&](const QString& key) {
-        const QJsonValue v = rules.value(key);
-        return missing(v) && withDefaults ? defaults().value(key) : v;
-    };
-    const auto optionalText = [&](const QString& key) -> std::optional<QString> {
-        const QJsonValue v = value(key);
-        if (missing(v))
-            return std::nullopt;
-        return storedAmount(v);
-    };
+    const PayTimeRule rules = withDefaults ? stored.withDefaults() : stored;
     QList<QPair<QString, QString>> out;
-    const auto add = [&](const QString& key, const QString& label,
+    const auto add = [&](const std::optional<QString>& code, const QString& label,
                          const std::function<QString(const QString&)>& text) {
-        const QJsonValue code = value(key);
-        if (!missing(code))
-            out.append({label, text(codeOf(code))});
+        if (code)
+            out.append({label, text(*code)});
     };
-    add(u"payBasis"_s, texts.payBasis(), [&](const QString& c) { return texts.payBasisOption(c); });
-    add(u"earlyArrivalPay"_s, texts.earlyArrival(), [&](const QString& c) {
-        return texts.earlyArrivalOption(c, storedMinutes(value(u"earlyArrivalFromMinutes"_s)));
+    add(rules.payBasis, texts.payBasis(), [&](const QString& c) { return texts.payBasisOption(c); });
+    add(rules.earlyArrivalPay, texts.earlyArrival(), [&](const QString& c) {
+        return texts.earlyArrivalOption(c, storedMinutes(rules.earlyArrivalFromMinutes));
     });
-    add(u"overtimePay"_s, texts.overtime(), [&](const QString& c) {
-        return texts.overtimeOption(c, storedMinutes(value(u"overtimeThresholdMinutes"_s)));
+    add(rules.overtimePay, texts.overtime(), [&](const QString& c) {
+        return texts.overtimeOption(c, storedMinutes(rules.overtimeThresholdMinutes));
     });
-    add(u"overtimeRateKind"_s, texts.overtimeRate(), [&](const QString& c) {
-        const std::optional<QString> amount = optionalText(kAmount);
-        return texts.overtimeRateOption(c, optionalText(kMultiplier),
+    add(rules.overtimeRateKind, texts.overtimeRate(), [&](const QString& c) {
+        const std::optional<QString>& amount = rules.overtimeAmount;
+        return texts.overtimeRateOption(c, rules.overtimeMultiplier,
                                         amount ? std::optional<QString>(wholeAmount(*amount)) : std::nullopt);
     });
-    add(u"shortfallPay"_s, texts.shortfall(), [&](const QString& c) {
-        return texts.shortfallOption(c, storedMinutes(value(u"shortfallGraceMinutes"_s)));
+    add(rules.shortfallPay, texts.shortfall(), [&](const QString& c) {
+        return texts.shortfallOption(c, storedMinutes(rules.shortfallGraceMinutes));
     });
-    add(u"unplannedPay"_s, texts.unplanned(), [&](const QString& c) { return texts.unplannedOption(c); });
-    const QJsonValue step = value(u"roundingStep"_s);
-    const QJsonValue mode = value(u"roundingMode"_s);
-    if (!missing(step) || !missing(mode))
-        out.append(
-            {texts.rounding(), texts.roundingOption(missing(step) ? QVariant(0) : QVariant(codeOf(step)),
-                                                    missing(mode) ? u"NEAREST"_s : codeOf(mode))});
+    add(rules.unplannedPay, texts.unplanned(), [&](const QString& c) { return texts.unplannedOption(c); });
+    if (rules.roundingStep || rules.roundingMode)
+        out.append({texts.rounding(),
+                    texts.roundingOption(rules.roundingStep ? QVariant(*rules.roundingStep) : QVariant(0),
+                                         rules.roundingMode.value_or(u"NEAREST"_s))});
     return out;
 }
 
-PayTimeRules::Form PayTimeRules::formOf(Mode mode, const QJsonObject& source) {
+PayTimeRules::Form PayTimeRules::formOf(Mode mode, const PayTimeRule& source) {
     Form form{.mode = mode};
     if (mode == Mode::existing) {
-        form.branchId = idText(source.value(u"restaurantId"_s));
-        form.positionId = idText(source.value(u"positionId"_s));
+        form.branchId = source.restaurantId;
+        form.positionId = source.positionId;
     }
-    const auto value = [&](const QString& key) -> QJsonValue {
-        if (mode == Mode::newRule)
-            return QJsonValue::Null;
-        const QJsonValue v = source.value(key);
-        if (missing(v))
-            return mode == Mode::network ? defaults().value(key) : QJsonValue(QJsonValue::Null);
-        return v;
-    };
+    // A new rule starts empty; the network's fills what it leaves out with the defaults.
+    const PayTimeRule rules = mode == Mode::newRule   ? PayTimeRule()
+                              : mode == Mode::network ? source.withDefaults()
+                                                      : source;
     for (const Choice& choice : choices()) {
-        const QJsonValue v = value(choice.key);
-        form.codes.insert(choice.key, missing(v) ? QJsonValue(QJsonValue::Null) : QJsonValue(codeOf(v)));
+        const std::optional<QString>& code = rules.*choice.code;
+        form.codes.insert(choice.key, code ? QJsonValue(*code) : QJsonValue(QJsonValue::Null));
+        if (choice.minutes) {
+            const std::optional<qint64>& minutes = rules.*choice.minutes;
+            form.fields.insert(choice.field, minutes ? QString::number(*minutes) : QString());
+        }
     }
-    for (const QString& key : minuteKeys()) {
-        const QJsonValue v = value(key);
-        form.fields.insert(key, v.isDouble() ? QString::number(v.toInteger()) : QString());
-    }
-    form.fields.insert(kMultiplier, storedAmount(value(kMultiplier)).value_or(QString()).replace(u'.', u','));
+    form.fields.insert(kMultiplier, rules.overtimeMultiplier.value_or(QString()).replace(u'.', u','));
     // The stored amount exactly: a field in whole tenge would store the rounded amount on save.
-    form.fields.insert(kAmount, amountField(storedAmount(value(kAmount)).value_or(QString())));
+    form.fields.insert(kAmount, amountField(rules.overtimeAmount.value_or(QString())));
     return form;
 }
 
@@ -385,7 +345,7 @@ QJsonObject PayTimeRules::body(const Form& form) {
     }
     for (const Choice& choice : choices()) {
         QJsonValue code = form.codes.value(choice.key, QJsonValue::Null);
-        if (choice.key == u"roundingStep" && !missing(code))
+        if (choice.key == kRoundingStep && !missing(code))
             code = codeOf(code).toInt();
         out.insert(choice.key, code);
     }
@@ -401,7 +361,7 @@ QJsonObject PayTimeRules::body(const Form& form) {
         }
         out.insert(choice.field, typed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(typed.toInt()));
     }
-    const QString kind = codeOf(form.codes.value(u"overtimeRateKind"_s));
+    const QString kind = codeOf(form.codes.value(kRateKind));
     out.insert(kMultiplier, kind == u"MULTIPLIER"
                                 ? QJsonValue(form.fields.value(kMultiplier).trimmed().replace(u',', u'.'))
                                 : QJsonValue(QJsonValue::Null));
@@ -416,7 +376,7 @@ QJsonObject PayTimeRules::body(const Form& form) {
 
 // ---- The block ----------------------------------------------------------------------------------
 
-PayTimeRules::PayTimeRules(BusinessController& controller, QJsonObject settings, QList<Position> positions,
+PayTimeRules::PayTimeRules(BusinessController& controller, PayTimeRule settings, QList<Position> positions,
                            std::function<QCoro::Task<void>()> reload, QWidget* parent)
     : AppScreen(controller, parent), _settings(std::move(settings)), _positions(std::move(positions)),
       _reload(std::move(reload)) {
@@ -427,7 +387,7 @@ PayTimeRules::PayTimeRules(BusinessController& controller, QJsonObject settings,
     retranslate();
 }
 
-void PayTimeRules::setInputs(QJsonObject settings, QList<Position> positions) {
+void PayTimeRules::setInputs(PayTimeRule settings, QList<Position> positions) {
     _settings = std::move(settings);
     _positions = std::move(positions);
     _redraw();
@@ -444,7 +404,7 @@ void PayTimeRules::showEvent(QShowEvent* event) {
 QCoro::Task<void> PayTimeRules::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto listCall = guard(this, [c = &controller()] { return PayRulesApi(*c).payTimeOverrides(); });
-        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        const std::optional<QList<PayTimeRule>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
         _overrides = *list;
@@ -469,7 +429,7 @@ bool PayTimeRules::_manage() const {
 }
 
 QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(const PayTimeTexts&)>& titleOf,
-                             const QJsonObject& rules, bool withDefaults, const QString& editKey,
+                             const PayTimeRule& rules, bool withDefaults, const QString& editKey,
                              std::function<void()> edit, QWidget* below) {
     const PayTimeTexts& t = Strings::of(this).payTime();
     const TabroTheme& th = theme();
@@ -566,7 +526,7 @@ void PayTimeRules::_redraw() {
     TabroButton* newOverride = nullptr;
     if (manage) {
         newOverride = new TabroButton({.label = t.newOverride(),
-                                       .action = [this] { _edit(Mode::newRule, QJsonObject()); },
+                                       .action = [this] { _edit(Mode::newRule, PayTimeRule()); },
                                        .glyph = TabroIcon::named(u"add"),
                                        .kind = TabroButtonKind::secondary,
                                        .key = u"newPayTimeOverride"_s});
@@ -590,8 +550,8 @@ void PayTimeRules::_redraw() {
         if (none)
             none->setText(now.noOverrides());
     });
-    for (const QJsonObject& rule : std::as_const(_overrides)) {
-        const QString id = idText(rule.value(u"id"_s)).value_or(QString());
+    for (const PayTimeRule& rule : std::as_const(_overrides)) {
+        const QString id = rule.id.value_or(QString());
         TabroButton* reset = nullptr;
         if (manage) {
             reset = new TabroButton({.label = t.resetToGeneral(),
@@ -602,8 +562,8 @@ void PayTimeRules::_redraw() {
             retextOnLanguage(
                 reset, [this, reset] { reset->setLabel(Strings::of(this).payTime().resetToGeneral()); });
         }
-        const std::optional<QString> branch = nameText(rule.value(u"restaurantName"_s));
-        const std::optional<QString> position = nameText(rule.value(u"positionName"_s));
+        const std::optional<QString> branch = rule.restaurantName;
+        const std::optional<QString> position = rule.positionName;
         column->addWidget(_card(
             u"payTimeOverride-"_s + id,
             [branch, position](const PayTimeTexts& now) { return now.overrideTitle(branch, position); }, rule,
@@ -616,7 +576,7 @@ void PayTimeRules::_redraw() {
     _body->show();
 }
 
-QString PayTimeRules::_title(Mode mode, const QJsonObject& rule) const {
+QString PayTimeRules::_title(Mode mode, const PayTimeRule& rule) const {
     const PayTimeTexts& t = Strings::of(this).payTime();
     if (mode == Mode::network)
         return t.title();
@@ -624,19 +584,19 @@ QString PayTimeRules::_title(Mode mode, const QJsonObject& rule) const {
         return t.newOverride();
     // Names by id: a branch or position that no longer exists drops out of the title.
     std::optional<QString> branch;
-    if (const std::optional<QString> id = idText(rule.value(u"restaurantId"_s)))
+    if (const std::optional<QString>& id = rule.restaurantId)
         for (const Branch& b : controller().branches())
             if (b.id == *id)
                 branch = b.name;
     std::optional<QString> position;
-    if (const std::optional<QString> id = idText(rule.value(u"positionId"_s)))
+    if (const std::optional<QString>& id = rule.positionId)
         for (const Position& p : _positions)
             if (!p.id.isEmpty() && p.id == *id)
                 position = p.name.isEmpty() ? std::nullopt : std::optional(p.name);
     return t.overrideTitle(branch, position);
 }
 
-void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
+void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
     calls().run(u"edit"_s, [this, mode, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const Strings& strings = Strings::of(this);
         const PayTimeTexts* texts = &strings.payTime();
@@ -679,7 +639,7 @@ void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
                 it.value()->setVisible(shown);
             }
             if (controls->roundingMode)
-                controls->roundingMode->setVisible(codeOf(form->codes.value(u"roundingStep"_s)) != u"0");
+                controls->roundingMode->setVisible(codeOf(form->codes.value(kRoundingStep)) != u"0");
             if (controls->pickLevel)
                 controls->pickLevel->setVisible(!form->branchId && !form->positionId);
             controls->branch.show(form->branchId.value_or(QString()));

@@ -4,6 +4,7 @@
 // them. The server resolves the levels; the block never merges them. Changes need
 // "payroll.manage"; without it the block only shows.
 
+#include "state/pay_rule_records.h"
 #include "state/staff_records.h"
 #include "ui/app_screen.h"
 
@@ -36,16 +37,15 @@ public:
         QHash<QString, QString> fields{};
     };
 
-    PayTimeRules(BusinessController& controller, QJsonObject settings, QList<Position> positions,
+    PayTimeRules(BusinessController& controller, PayTimeRule settings, QList<Position> positions,
                  std::function<QCoro::Task<void>()> reload, QWidget* parent = nullptr);
     // The tab read its data again.
-    void setInputs(QJsonObject settings, QList<Position> positions);
+    void setInputs(PayTimeRule settings, QList<Position> positions);
 
-    // The thirteen keys in their order, and the network's defaults (the amounts present, null).
+    // The thirteen keys in their order.
     static const QStringList& ruleKeys();
-    static const QJsonObject& defaults();
     // A card's lines as (label, value); the network card fills missing keys from the defaults.
-    static QList<QPair<QString, QString>> lines(const PayTimeTexts& texts, const QJsonObject& rules,
+    static QList<QPair<QString, QString>> lines(const PayTimeTexts& texts, const PayTimeRule& rules,
                                                 bool withDefaults);
     // A stored amount in whole tenge, grouped, without a sign of currency; the first fraction
     // digit 5 to 9 adds one.
@@ -53,13 +53,13 @@ public:
     // A stored amount as the field shows it: exact, grouped, with a decimal comma.
     static QString amountField(const QString& amount);
 
-    static Form formOf(Mode mode, const QJsonObject& source);
+    static Form formOf(Mode mode, const PayTimeRule& source);
     static bool valid(const Form& form);
     // What is sent: the own rule with every key (nulls kept), the network without nulls.
     static QJsonObject body(const Form& form);
 
     QCoro::Task<void> _load();
-    const QList<QJsonObject>& overrides() const { return _overrides; }
+    const QList<PayTimeRule>& overrides() const { return _overrides; }
     bool loaded() const { return _loaded; }
 
 Q_SIGNALS:
@@ -74,16 +74,16 @@ private:
     bool _manage() const;
     void _redraw();
     QWidget* _card(const QString& key, const std::function<QString(const PayTimeTexts&)>& titleOf,
-                   const QJsonObject& rules, bool withDefaults, const QString& editKey,
+                   const PayTimeRule& rules, bool withDefaults, const QString& editKey,
                    std::function<void()> edit, QWidget* below);
-    void _edit(Mode mode, QJsonObject rule);
+    void _edit(Mode mode, PayTimeRule rule);
     void _reset(QString id);
-    QString _title(Mode mode, const QJsonObject& rule) const;
+    QString _title(Mode mode, const PayTimeRule& rule) const;
 
-    QJsonObject _settings;
+    PayTimeRule _settings;
     QList<Position> _positions;
     std::function<QCoro::Task<void>()> _reload;
-    QList<QJsonObject> _overrides;
+    QList<PayTimeRule> _overrides;
     bool _started = false;
     bool _loaded = false;
     QVBoxLayout* _column;

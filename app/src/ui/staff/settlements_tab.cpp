@@ -9,7 +9,9 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_transaction_records.h"
 #include "state/pay_rules_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -59,15 +61,6 @@ int sheetGap(const QWidget* context) {
 QString dmyOf(const QString& day) {
     const QDate date = QDate::fromString(day, Qt::ISODate);
     return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : day;
-}
-
-// A money operation's amount as text; none when absent or null.
-std::optional<QString> operationAmount(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return decimalText(value.toDouble());
-    return std::nullopt;
 }
 
 } // namespace
@@ -565,13 +558,15 @@ void SettlementsTab::_drill(SettlementRow row) {
 void SettlementsTab::_openOperation(QString id) {
     calls().run(u"operation"_s, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto operationCall =
-            guard(this, [c = &controller(), id] { return FinanceApi(*c).financialTransaction(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(operationCall);
+            guard(this, [c = &controller(), id] {
+                return answerRecord<MoneyTransaction>(FinanceApi(*c).financialTransaction(id));
+            });
+        const std::optional<MoneyTransaction> answer = co_await ticket.step(operationCall);
         if (!answer)
             co_return;
         const TabroOwnerWatch self(this);
         const int gap = sheetGap(this);
-        const QJsonObject operation = *answer;
+        const MoneyTransaction operation = *answer;
         showTabroSheet(
             this,
             [self, operation, gap](TabroRoute* route) -> QWidget* {
@@ -579,18 +574,18 @@ void SettlementsTab::_openOperation(QString id) {
                     const StaffTexts& t = appStrings().staff();
                     const FinanceTexts* f = &appStrings().finance();
                     const TabroTheme& th = TabroTheme::of();
-                    const QString reversed = operation.value(u"reversalOf"_s).toString();
+                    const QString reversed = operation.reversalOf.value_or(QString());
                     QList<std::pair<QString, QString>> facts{
-                        {t.factAmount(), money(operationAmount(operation.value(u"amount"_s)), f)},
-                        {t.factWhen(), dmyHm(operation.value(u"occurredAt"_s).toVariant())}};
-                    const auto optionalFact = [&](const QString& label, const QString& key) {
-                        if (const QString value = operation.value(key).toString(); !value.isEmpty())
-                            facts.append({label, value});
+                        {t.factAmount(), money(operation.amount, f)},
+                        {t.factWhen(), operation.occurredAt ? dmyHm(QVariant(*operation.occurredAt)) : QString()}};
+                    const auto optionalFact = [&](const QString& label, const std::optional<QString>& value) {
+                        if (value && !value->isEmpty())
+                            facts.append({label, *value});
                     };
-                    optionalFact(t.factCashOperation(), u"cashOperationTypeName"_s);
-                    optionalFact(t.factCategory(), u"categoryName"_s);
-                    optionalFact(t.factReason(), u"reason"_s);
-                    if (operation.value(u"status"_s) == u"REVERSED"_s)
+                    optionalFact(t.factCashOperation(), operation.cashOperationTypeName);
+                    optionalFact(t.factCategory(), operation.categoryName);
+                    optionalFact(t.factReason(), operation.reason);
+                    if (operation.status == u"REVERSED")
                         facts.append({t.factStatus(), t.factReversed()});
                     auto* card = new QWidget;
                     auto* lines = new QVBoxLayout(card);

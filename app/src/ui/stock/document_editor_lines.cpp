@@ -12,6 +12,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "ui/common/branch_time.h"
@@ -52,16 +53,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString textAt(const QJsonObject& object, const QString& key) {
-    return object.value(key).toString();
-}
-
-// The entry's name when it has one.
-std::optional<QString> nameOf(const QJsonObject& entry) {
-    const QJsonValue name = entry.value(u"name"_s);
-    return name.isString() ? std::optional(name.toString()) : std::nullopt;
-}
 
 // A line of the list: the title, the subtitle and the remove button at its end.
 QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& subtitle,
@@ -223,7 +214,7 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
             }
         }
 
-        std::optional<QJsonObject> item;
+        std::optional<InventoryItem> item;
         if (edited) {
             item = documentEntryById(*_items, edited->itemId);
         } else {
@@ -233,9 +224,10 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
         if (!item)
             co_return;
         BusinessController* c = &controller();
-        const QString itemId = textAt(*item, u"id"_s);
-        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-        const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+        const QString itemId = item->id;
+        auto conversionsCall =
+            guard(this, [c, itemId] { return answerRecords<ItemConversion>(StockApi(*c).itemConversions(itemId)); });
+        const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;
         auto dialogCall = _itemDialog(ticket, position, *item, role, *conversions);
@@ -244,13 +236,13 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
 }
 
 QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std::optional<int> position,
-                                                    QJsonObject item, std::optional<QString> role,
-                                                    QList<QJsonObject> conversions) {
+                                                    InventoryItem item, std::optional<QString> role,
+                                                    QList<ItemConversion> conversions) {
     const StockTexts& t = _t();
     const GoodsTexts& goods = g();
     const std::optional<StockDraftLine> edited =
         position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
-    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited ? edited->unit : std::nullopt);
+    const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
     const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
@@ -273,8 +265,8 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     }
     const bool priced = _priced();
     const bool output = role == processingOutput;
-    const bool lots = priced && item.value(u"trackLot"_s).toBool();
-    const bool expiry = priced && item.value(u"trackExpiry"_s).toBool();
+    const bool lots = priced && item.trackLot;
+    const bool expiry = priced && item.trackExpiry;
     const auto labelOf = [lineUnit](const QString& code) { return lineUnit.labelOf(code); };
 
     const TabroTheme& theme = this->theme();
@@ -345,12 +337,11 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const std::function<bool()> valid = [form, priced, expiry] {
         return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
     };
-    const std::optional<QString> name = nameOf(item);
-    auto dialogCall = lineFormDialog(this, name.value_or(QString()), body, valid);
+    auto dialogCall = lineFormDialog(this, item.name, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    StockDraftLine line{.itemId = textAt(item, u"id"_s), .qty = *qtyOrNull(form->qty), .unit = form->unit};
+    StockDraftLine line{.itemId = item.id, .qty = *qtyOrNull(form->qty), .unit = form->unit};
     if (priced) {
         line.unitPrice = *priceOrNull(form->price);
         if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
@@ -364,7 +355,7 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     // A comment taken over with the line stays: the dialog does not edit it.
     if (edited)
         line.comment = edited->comment;
-    line.name = name;
+    line.name = item.name;
     _put(position, line);
 }
 
@@ -426,16 +417,14 @@ QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTic
     co_return answer->toString();
 }
 
-QCoro::Task<std::optional<QJsonObject>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
+QCoro::Task<std::optional<InventoryItem>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
     const StockTexts& t = _t();
-    const QList<QJsonObject> items = *_items;
+    const QList<InventoryItem> items = *_items;
     QList<PickEntryRow> rows;
-    for (const QJsonObject& item : items) {
-        const QString type = t.itemType(textAt(item, u"type"_s));
-        rows.append({.id = textAt(item, u"id"_s),
-                     .title = textAt(item, u"name"_s),
-                     .subtitle = type + u" · "_s + t.storedIn(textAt(item, u"baseUnit"_s)).toLower()});
-    }
+    for (const InventoryItem& item : items)
+        rows.append({.id = item.id,
+                     .title = item.name,
+                     .subtitle = t.itemType(item.type) + u" · "_s + t.storedIn(item.baseUnit).toLower()});
     auto pickCall = pickEntry(
         this, {.title = t.stockItem(), .listKey = u"itemPicker"_s, .rows = rows, .emptyText = t.nothingFound()});
     const std::optional<int> picked = co_await ticket.step(pickCall);

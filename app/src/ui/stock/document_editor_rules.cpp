@@ -154,12 +154,3 @@ QString processingPercentOf(const QString& share) {
     return withDecimals(decRound(value, 2), 2);
 }
 
-std::optional<QJsonObject> documentEntryById(const QList<QJsonObject>& list, const std::optional<QString>& id,
-                                             const QString& key) {
-    if (!id)
-        return std::nullopt;
-    for (const QJsonObject& entry : list)
-        if (entry.value(key).toString() == *id)
-            return entry;
-    return std::nullopt;
-}

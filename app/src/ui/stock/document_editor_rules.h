@@ -64,6 +64,12 @@ std::optional<QString> processingShareOf(const QString& typed);
 // The percent of a share: whole when it is whole, else with two decimals.
 QString processingPercentOf(const QString& share);
 
-// The entry whose key member is the id; none without an id or a match.
-std::optional<QJsonObject> documentEntryById(const QList<QJsonObject>& list, const std::optional<QString>& id,
-                                             const QString& key = QStringLiteral("id"));
+// The record of the id; none without an id or a match.
+template <typename Record>
+std::optional<Record> documentEntryById(const QList<Record>& list, const std::optional<QString>& id) {
+    if (id)
+        for (const Record& entry : list)
+            if (entry.id == *id)
+                return entry;
+    return std::nullopt;
+}

@@ -56,10 +56,6 @@ namespace {
 
 constexpr int kColumnWidth = 880;
 
-QString textAt(const QJsonObject& object, const QString& key) {
-    return object.value(key).toString();
-}
-
 QCoro::Task<QJsonObject> createOrKeep(BusinessController& c, QString operationId, QJsonObject body,
                                       QJsonObject view) {
     std::optional<QString> keptId;
@@ -195,11 +191,11 @@ const std::optional<QJsonObject>& DocumentEditorScreen::_prefill() const {
 QCoro::Task<DocumentEditorScreen::LoadedLists>
 DocumentEditorScreen::_readLists(BusinessController& c, bool warehouses, bool reasons) {
     LoadedLists lists;
-    auto itemsCall = StockApi(c).inventoryItems();
+    auto itemsCall = answerRecords<InventoryItem>(StockApi(c).inventoryItems());
     lists.items = co_await std::move(itemsCall);
-    auto unitsCall = StockApi(c).units();
+    auto unitsCall = StockApi(c).measureUnits();
     lists.units = co_await std::move(unitsCall);
-    auto warehousesCall = warehouses ? StockApi(c).allWarehouses() : noList<QJsonObject>();
+    auto warehousesCall = warehouses ? answerRecords<Warehouse>(StockApi(c).allWarehouses()) : noList<Warehouse>();
     lists.warehouses = co_await std::move(warehousesCall);
     auto reasonsCall =
         reasons ? answerRecords<WriteOffReason>(StockApi(c).writeOffReasons()) : noList<WriteOffReason>();
@@ -256,8 +252,8 @@ void DocumentEditorScreen::_load() {
         _units = lists->units;
         _reasons = lists->reasons;
         _otherWarehouses.clear();
-        for (const QJsonObject& warehouse : lists->warehouses)
-            if (warehouse.value(u"id"_s).toString() != _in.warehouseId)
+        for (const Warehouse& warehouse : lists->warehouses)
+            if (warehouse.id != _in.warehouseId)
                 _otherWarehouses.append(warehouse);
         _dishes = dishes;
         _addons = addons;
@@ -546,7 +542,7 @@ void DocumentEditorScreen::_changed() {
 
 QString DocumentEditorScreen::_destinationName() const {
     if (const auto warehouse = documentEntryById(_otherWarehouses, _destination))
-        return textAt(*warehouse, u"name"_s);
+        return warehouse->name;
     return QString();
 }
 
@@ -578,9 +574,8 @@ void DocumentEditorScreen::_fillType() {
             TabroSelectParams params{.hint = _t().destinationHint()};
             if (_destination)
                 params.value = *_destination;
-            for (const QJsonObject& warehouse : std::as_const(_otherWarehouses))
-                params.options.emplace_back(warehouse.value(u"id"_s).toString(),
-                                            textAt(warehouse, u"name"_s));
+            for (const Warehouse& warehouse : std::as_const(_otherWarehouses))
+                params.options.emplace_back(warehouse.id, warehouse.name);
             params.onChanged = [this](const QVariant& v) {
                 _destination =
                     v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
@@ -595,14 +590,13 @@ void DocumentEditorScreen::_fillType() {
         QWidget* value = nullptr;
         if (fixedPlace) {
             const auto warehouse = documentEntryById(_otherWarehouses, _output);
-            value = styledLabel(nullptr, warehouse ? textAt(*warehouse, u"name"_s) : g().sameWarehouse(), 14,
+            value = styledLabel(nullptr, warehouse ? warehouse->name : g().sameWarehouse(), 14,
                                 QFont::Normal, theme.neutrals.text, u"outputTo"_s);
         } else {
             TabroSelectParams params{.value = _output.value_or(QString())};
             params.options.emplace_back(QString(), g().sameWarehouse());
-            for (const QJsonObject& warehouse : std::as_const(_otherWarehouses))
-                params.options.emplace_back(warehouse.value(u"id"_s).toString(),
-                                            textAt(warehouse, u"name"_s));
+            for (const Warehouse& warehouse : std::as_const(_otherWarehouses))
+                params.options.emplace_back(warehouse.id, warehouse.name);
             params.onChanged = [this](const QVariant& v) {
                 _output = v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
                 _changed();

@@ -5,8 +5,11 @@
 // back through the stock calls. Its opener awaits the result: the saved document, a map whose
 // only key "kept" holds the id of the press kept offline, or none when the user left.
 
+#include "state/inventory_item_record.h"
 #include "state/money_transaction_records.h"
 #include "state/stock_document_record.h"
+#include "state/supplier_catalogue.h"
+#include "state/warehouse_record.h"
 #include "state/write_off_reason_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
@@ -72,9 +75,9 @@ private:
     enum class Mode { create, draft, fix, revision, copy, correction };
 
     struct LoadedLists {
-        QList<QJsonObject> items;
-        QList<QJsonObject> units;
-        QList<QJsonObject> warehouses;
+        QList<InventoryItem> items;
+        QList<MeasureUnit> units;
+        QList<Warehouse> warehouses;
         QList<WriteOffReason> reasons;
     };
 
@@ -131,11 +134,11 @@ private:
         QString name;
     };
     QCoro::Task<std::optional<Choice>> _pickFrom(TabroCallTicket& ticket, QList<Choice> entries);
-    QCoro::Task<std::optional<QJsonObject>> _pickItem(TabroCallTicket& ticket);
+    QCoro::Task<std::optional<InventoryItem>> _pickItem(TabroCallTicket& ticket);
     QCoro::Task<void> _editChosen(TabroCallTicket& ticket, std::optional<int> position, Choice entry,
                                   QString kind);
-    QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, QJsonObject item,
-                                  std::optional<QString> role, QList<QJsonObject> conversions);
+    QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, InventoryItem item,
+                                  std::optional<QString> role, QList<ItemConversion> conversions);
     void _put(std::optional<int> position, StockDraftLine line);
 
     // Saving.
@@ -169,9 +172,9 @@ private:
 
     // Lines and the lists they choose from.
     QList<StockDraftLine> _lines;
-    std::optional<QList<QJsonObject>> _items;
-    QList<QJsonObject> _units;
-    QList<QJsonObject> _otherWarehouses;
+    std::optional<QList<InventoryItem>> _items;
+    QList<MeasureUnit> _units;
+    QList<Warehouse> _otherWarehouses;
     QList<WriteOffReason> _reasons;
     QList<MoneyCategory> _categories;
     QList<Choice> _dishes;

@@ -9,6 +9,7 @@
 #include "state/models.h"
 #include "state/money.h"
 #include "state/opening_balance.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "state/supply_changes.h"
@@ -317,13 +318,13 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
                                                            QString warehouseWord) {
     auto documentCall = StockApi(c).stockDocument(id);
     const StockDocument document = co_await std::move(documentCall);
-    auto warehousesCall = StockApi(c).allWarehouses();
-    const QList<QJsonObject> warehouses = co_await std::move(warehousesCall);
+    auto warehousesCall = answerRecords<Warehouse>(StockApi(c).allWarehouses());
+    const QList<Warehouse> warehouses = co_await std::move(warehousesCall);
     const auto nameOf = [&warehouses](const std::optional<QString>& warehouseId) -> std::optional<QString> {
         if (warehouseId)
-            for (const QJsonObject& w : warehouses)
-                if (w.value(u"id") == *warehouseId)
-                    return w.value(u"name").toString();
+            for (const Warehouse& w : warehouses)
+                if (w.id == *warehouseId)
+                    return w.name;
         return std::nullopt;
     };
     Loaded loaded{.document = document};
@@ -564,16 +565,16 @@ QString DocumentScreen::_docTitle(const Strings& s, const StockDocument& d, cons
     return QString(kind + u' ' + number).trimmed();
 }
 
-QCoro::Task<QJsonObject> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, StockDocument d) {
-    const QJsonValue warehouseId = d.warehouseId ? QJsonValue(*d.warehouseId) : QJsonValue();
-    QJsonObject fallback{{u"id"_s, warehouseId}, {u"name"_s, Strings::of(this).stock().warehouse()}};
-    auto warehousesCall = guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await ticket.step(warehousesCall);
-    if (warehouses)
-        for (const QJsonObject& w : *warehouses)
-            if (w.value(u"id") == warehouseId)
+QCoro::Task<Warehouse> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, StockDocument d) {
+    const QString warehouseId = d.warehouseId.value_or(QString());
+    auto warehousesCall =
+        guard(this, [c = &controller()] { return answerRecords<Warehouse>(StockApi(*c).branchWarehouses()); });
+    const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
+    if (warehouses && d.warehouseId)
+        for (const Warehouse& w : *warehouses)
+            if (w.id == warehouseId)
                 co_return w;
-    co_return fallback;
+    co_return Warehouse{.id = warehouseId, .name = Strings::of(this).stock().warehouse()};
 }
 
 // ---- The action set ----------------------------------------------------------------------------
@@ -868,7 +869,7 @@ QCoro::Task<void> DocumentScreen::_duplicate(TabroCallTicket& ticket, ApiExcepti
 
 QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, StockDocument d) {
     auto warehouseCall = _warehouseOf(ticket, d);
-    const QJsonObject warehouse = co_await ticket.step(warehouseCall);
+    const Warehouse warehouse = co_await ticket.step(warehouseCall);
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     QList<std::pair<std::optional<QString>, std::optional<QString>>> priced;
@@ -877,7 +878,7 @@ QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, Stock
         priced.append({line.inputQty, line.inputUnitPrice});
     auto* text = plainLabel(st.confirmOpeningText(), 14, 400, theme().neutrals.text, u"confirmOpeningText"_s);
     const std::vector<QWidget*> content{
-        new InfoLine(st.warehouse(), textForm(warehouse.value(u"name"))),
+        new InfoLine(st.warehouse(), warehouse.name),
         new InfoLine(st.openingOfDayLabel(),
                      d.occurredAt ? _clock().format(*d.occurredAt).section(u' ', 0, 0) : QString()),
         new InfoLine(st.itemsCount(), QString::number(lines.size())),

@@ -6,6 +6,7 @@
 // second press starts nothing.
 
 #include "state/stock_document_record.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"
@@ -123,7 +124,7 @@ public:
 
     static QString _docTitle(const Strings& strings, const StockDocument& document, const BranchClock& clock);
     // The document's warehouse among the chosen branch's, else one named "Склад".
-    QCoro::Task<QJsonObject> _warehouseOf(TabroCallTicket& ticket, StockDocument document);
+    QCoro::Task<Warehouse> _warehouseOf(TabroCallTicket& ticket, StockDocument document);
 
     // The forms of a line's values.
     static std::pair<QString, std::optional<QString>> _qty(const Strings& strings,

@@ -226,8 +226,8 @@ QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d
     std::optional<QJsonObject> answer;
     if (d.type == u"OPENING_BALANCE") {
         auto warehouseCall = _warehouseOf(ticket, d);
-        const QJsonObject warehouse = co_await ticket.step(warehouseCall);
-        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d.raw);
+        const Warehouse warehouse = co_await ticket.step(warehouseCall);
+        auto editorCall = openOpeningBalanceEditor(this, controller(), warehouse, d);
         answer = co_await ticket.step(editorCall);
     } else {
         auto editorCall = _editor(DocumentEditorInputs{
@@ -300,16 +300,14 @@ QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, StockDocument d
 QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, StockDocument d) {
     const QString supplierId = d.supplierId.value_or(QString());
     auto itemsCall =
-        guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
-    const std::optional<QJsonObject> open = co_await ticket.step(itemsCall);
+        guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItemRecords(supplierId); });
+    const std::optional<SupplierOpenItems> open = co_await ticket.step(itemsCall);
     if (!open)
         co_return;
-    const QString id = d.id;
-    for (const QJsonValue& value : open->value(u"items").toArray()) {
-        const QJsonObject item = value.toObject();
-        if (textForm(item.value(u"id")) != id)
+    for (const SupplierOpenItem& item : open->items) {
+        if (item.id != d.id)
             continue;
-        spawn(paySupplierDialog(this, controller(), {item}, supplierId, textForm(open->value(u"name"))),
+        spawn(paySupplierDialog(this, controller(), QList<SupplierOpenItem>{item}, supplierId, open->name),
               u"supplier payment"_s);
         co_return;
     }

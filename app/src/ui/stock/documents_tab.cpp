@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/stock_api.h"
+#include "state/record_calls.h"
 #include "state/stock_queue.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -66,9 +67,9 @@ PageTexts pageTexts(const Strings& s, const QString& type) {
 
 } // namespace
 
-DocumentsTab::DocumentsTab(BusinessController& controller, QJsonObject warehouse, QString type, QWidget* chooser,
+DocumentsTab::DocumentsTab(BusinessController& controller, Warehouse warehouse, QString type, QWidget* chooser,
                            QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(docIdOf(_warehouse)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(_warehouse.id),
       _type(std::move(type)), _chooser(chooser), _kind(_type) {
     setObjectName(u"documentsTab-"_s + _type);
     auto* layout = new QVBoxLayout(this);
@@ -133,7 +134,7 @@ QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, St
     auto pageCall = api.stockDocuments(q);
     loaded.page = co_await std::move(pageCall);
     if (names) {
-        auto warehousesCall = api.allWarehouses();
+        auto warehousesCall = answerRecords<Warehouse>(api.allWarehouses());
         loaded.warehouses = co_await std::move(warehousesCall);
     }
     co_return loaded;
@@ -151,8 +152,8 @@ QCoro::Task<void> DocumentsTab::_load() {
         _pages.restart(loaded->drafts, loaded->page);
         if (loaded->warehouses) {
             _warehouseNames.clear();
-            for (const QJsonObject& w : *loaded->warehouses)
-                _warehouseNames.insert(docIdOf(w), w.value(u"name"_s).toString());
+            for (const Warehouse& w : *loaded->warehouses)
+                _warehouseNames.insert(w.id, w.name);
         }
         _refresh();
     });
@@ -173,7 +174,7 @@ QList<DocRow> DocumentsTab::_rows() const {
     if (!_pages.documents)
         return rows;
     const Strings& s = Strings::of(this);
-    const QString whName = _warehouse.value(u"name"_s).toString();
+    const QString& whName = _warehouse.name;
     for (const StockPress& press : controller().stockQueue().drafts(_whId, _kind))
         rows << keptDocRow(s, press, _clock(), whName);
     QHash<QString, QString> names = _warehouseNames;

@@ -5,6 +5,7 @@
 // The page sends nothing but its loads and the bulk posting of drafts.
 
 #include "state/stock_api.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
@@ -24,10 +25,10 @@ class DocPlace;
 class DocumentsTab : public AppScreen {
     Q_OBJECT
 public:
-    DocumentsTab(BusinessController& controller, QJsonObject warehouse, QString type, QWidget* chooser = nullptr,
+    DocumentsTab(BusinessController& controller, Warehouse warehouse, QString type, QWidget* chooser = nullptr,
                  QWidget* parent = nullptr);
 
-    const QJsonObject& warehouse() const { return _warehouse; }
+    const Warehouse& warehouse() const { return _warehouse; }
     const QString& type() const { return _type; }
     const QString& kind() const { return _kind; }
     DocList* list() const { return _list; }
@@ -52,7 +53,7 @@ private:
     struct Loaded {
         StockDocumentPage drafts;
         StockDocumentPage page;
-        std::optional<QList<QJsonObject>> warehouses;
+        std::optional<QList<Warehouse>> warehouses;
     };
     static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query, bool names);
 
@@ -69,7 +70,7 @@ private:
     void _openDocument(const QString& id, std::optional<QString> action);
     void _openKept(const QString& pressId);
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QString _whId;
     QString _type;
     QWidget* _chooser;

@@ -11,6 +11,7 @@
 #include "state/business_controller.h"
 #include "state/models.h"
 #include "state/opening_balance.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -53,10 +54,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kColumnWidth = 960;
-
-QString textAt(const QJsonObject& object, const QString& key) {
-    return object.value(key).toString();
-}
 
 void showErrorText(QWidget* context, const QString& text) {
     if (MessageArea* area = MessageArea::of(context))
@@ -114,8 +111,8 @@ OpeningTablePicker& pickOpeningTable() {
 
 // ---- Opening -----------------------------------------------------------------------------------
 
-OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& controller, QJsonObject warehouse,
-                                                       std::optional<QJsonObject> document, QWidget* parent)
+OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& controller, Warehouse warehouse,
+                                                       std::optional<StockDocument> document, QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _document(std::move(document)),
       _operationId(uuidV7()), _root(new QVBoxLayout(this)) {
     setObjectName(u"openingBalanceEditor"_s);
@@ -125,13 +122,12 @@ OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& contr
     const QDateTime now = _clock().now();
     _day = _clock().at(now.date().year(), now.date().month(), now.date().day());
     if (_document) {
-        _read = StockDocument::fromJson(*_document);
-        if (_read->occurredAt) {
-            const QDate local = _clock().of(*_read->occurredAt).date();
+        if (_document->occurredAt) {
+            const QDate local = _clock().of(*_document->occurredAt).date();
             _day = _clock().at(local.year(), local.month(), local.day());
         }
-        _comment = _read->comment.value_or(QString());
-        for (const StockDocumentLine& line : _read->lineList())
+        _comment = _document->comment.value_or(QString());
+        for (const StockDocumentLine& line : _document->lineList())
             _lines.append(StockDraftLine::openingOf(line));
     }
     _build();
@@ -142,8 +138,8 @@ OpeningBalanceEditorScreen::~OpeningBalanceEditorScreen() = default;
 
 QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::open(QWidget* context,
                                                                          BusinessController& controller,
-                                                                         QJsonObject warehouse,
-                                                                         std::optional<QJsonObject> document) {
+                                                                         Warehouse warehouse,
+                                                                         std::optional<StockDocument> document) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto pageCall =
@@ -186,12 +182,12 @@ QSet<QString> OpeningBalanceEditorScreen::_taken() const {
 void OpeningBalanceEditorScreen::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-        const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+        auto itemsCall = guard(this, [c] { return answerRecords<InventoryItem>(StockApi(*c).inventoryItems()); });
+        const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
         if (!items)
             co_return;
-        auto unitsCall = guard(this, [c] { return StockApi(*c).units(); });
-        const std::optional<QList<QJsonObject>> units = co_await ticket.step(unitsCall);
+        auto unitsCall = guard(this, [c] { return StockApi(*c).measureUnits(); });
+        const std::optional<QList<MeasureUnit>> units = co_await ticket.step(unitsCall);
         if (!units)
             co_return;
         _items = *items;
@@ -306,7 +302,7 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
     };
     const std::optional<Branch>& branch = controller().currentBranch();
     info([this] { return Strings::of(this).menu().branch(); }, branch ? branch->name : QString());
-    info([this] { return _t().warehouse(); }, textAt(_warehouse, u"name"_s));
+    info([this] { return _t().warehouse(); }, _warehouse.name);
     const QString day = dateText(_isoDay());
     if (_document) {
         info([this] { return _t().openingOfDayLabel(); }, day);
@@ -505,13 +501,13 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
     if (!_items)
         return;
     calls().run(u"line"_s, [this, index](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> item;
+        std::optional<InventoryItem> item;
         if (index) {
             if (*index >= _lines.size())
                 co_return;
             const QString itemId = _lines.at(*index).itemId.value_or(QString());
-            for (const QJsonObject& candidate : std::as_const(*_items))
-                if (textAt(candidate, u"id"_s) == itemId)
+            for (const InventoryItem& candidate : std::as_const(*_items))
+                if (candidate.id == itemId)
                     item = candidate;
         } else {
             auto pickCall = _pickItem(ticket);
@@ -520,9 +516,10 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
         if (!item)
             co_return;
         BusinessController* c = &controller();
-        const QString itemId = textAt(*item, u"id"_s);
-        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-        const std::optional<QList<QJsonObject>> conversions = co_await ticket.step(conversionsCall);
+        const QString itemId = item->id;
+        auto conversionsCall =
+            guard(this, [c, itemId] { return answerRecords<ItemConversion>(StockApi(*c).itemConversions(itemId)); });
+        const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;
         auto dialogCall = _lineDialog(ticket, index, *item, *conversions);
@@ -531,11 +528,11 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
 }
 
 QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticket, std::optional<int> index,
-                                                          QJsonObject item, QList<QJsonObject> conversions) {
+                                                          InventoryItem item, QList<ItemConversion> conversions) {
     const StockTexts& t = _t();
     const std::optional<StockDraftLine> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
-    const LineUnits lineUnit = lineUnits(t, item, _units, conversions, edited ? edited->unit : std::nullopt);
+    const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
     const QString baseUnit = lineUnit.baseUnit;
 
     struct Form {
@@ -555,8 +552,8 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
         form->lot = edited->lotNo.value_or(QString());
         form->expiry = StockDocument::linked(edited->expiryDate);
     }
-    const bool lots = item.value(u"trackLot"_s).toBool();
-    const bool expiry = item.value(u"trackExpiry"_s).toBool();
+    const bool lots = item.trackLot;
+    const bool expiry = item.trackExpiry;
     const auto sumText = [form, &t] {
         const auto qty = qtyOrNull(form->qty);
         const auto price = openingPriceOrNull(form->price);
@@ -636,17 +633,16 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::function<bool()> valid = [form, expiry] {
         return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
     };
-    const QJsonValue name = item.value(u"name"_s);
-    auto dialogCall = lineFormDialog(this, name.toString(), body, valid);
+    auto dialogCall = lineFormDialog(this, item.name, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
-    StockDraftLine line{.itemId = textAt(item, u"id"_s),
+    StockDraftLine line{.itemId = item.id,
                         .qty = *qtyOrNull(form->qty),
                         .unit = form->unit,
                         .unitPrice = *openingPriceOrNull(form->price),
                         .expiryDate = form->expiry,
-                        .name = name.isString() ? std::optional(name.toString()) : std::nullopt};
+                        .name = item.name};
     if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
         line.lotNo = lot;
     if (index && *index < _lines.size())
@@ -657,19 +653,18 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     _linesChanged();
 }
 
-QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(TabroCallTicket& ticket) {
+QCoro::Task<std::optional<InventoryItem>> OpeningBalanceEditorScreen::_pickItem(TabroCallTicket& ticket) {
     const StockTexts& t = _t();
-    const QList<QJsonObject> items = *_items;
+    const QList<InventoryItem> items = *_items;
     const QSet<QString> taken = _taken();
     QList<PickEntryRow> rows;
-    for (const QJsonObject& item : items) {
-        const bool used = taken.contains(textAt(item, u"id"_s));
-        rows.append({.id = textAt(item, u"id"_s),
-                     .title = textAt(item, u"name"_s),
+    for (const InventoryItem& item : items) {
+        const bool used = taken.contains(item.id);
+        rows.append({.id = item.id,
+                     .title = item.name,
                      .subtitle = used ? t.alreadyInDocument()
-                                      : t.itemType(textAt(item, u"type"_s)) + u" · "_s +
-                                            t.storedIn(textAt(item, u"baseUnit"_s)).toLower(),
-                     .code = textAt(item, u"code"_s),
+                                      : t.itemType(item.type) + u" · "_s + t.storedIn(item.baseUnit).toLower(),
+                     .code = item.code.value_or(QString()),
                      .taken = used});
     }
     auto pickCall = pickEntry(this, {.title = t.stockItem(),
@@ -692,7 +687,7 @@ void OpeningBalanceEditorScreen::_runCheck() {
     apply();
     calls().run(u"check"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString warehouseId = textAt(_warehouse, u"id"_s);
+        const QString warehouseId = _warehouse.id;
         const QList<StockDraftLine> counted = _lines;
         QStringList itemIds;
         for (const StockDraftLine& line : counted)
@@ -727,18 +722,16 @@ void OpeningBalanceEditorScreen::_save() {
         apply();
         std::optional<QJsonObject> result;
         if (_document) {
-            const QJsonObject document = *_document;
+            const QJsonObject document = _document->raw;
             auto replaceCall =
                 guard(this, [c, document, lines] { return StockApi(*c).replaceStockLines(document, lines); });
             result = co_await ticket.step(replaceCall);
         } else {
-            QJsonObject body{{u"type"_s, u"OPENING_BALANCE"_s},
-                             {u"warehouseId"_s, _warehouse.value(u"id"_s)}};
-            if (!_isToday())
-                body.insert(u"occurredAt"_s, _day.toUTC().toString(Qt::ISODateWithMs));
-            if (const QString comment = _comment.trimmed(); !comment.isEmpty())
-                body.insert(u"comment"_s, comment);
-            body.insert(u"lines"_s, lines);
+            const QJsonObject body = OpeningBalanceDraft{.warehouseId = _warehouse.id,
+                                                         .occurredAt = _isToday() ? std::nullopt : std::optional(_day),
+                                                         .comment = _comment,
+                                                         .lines = _lines}
+                                         .toJson();
             const QString operationId = _operationId;
             auto createCall = guard(
                 this, [c, operationId, body] { return StockApi(*c).createStockDocument(operationId, body); });
@@ -790,7 +783,7 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
                 14, QFont::DemiBold, theme.neutrals.text, u"importSummary"_s));
             for (const CsvRow& row : good) {
                 const QString unit = row.unit.value_or(QString());
-                const QString text = row.item->value(u"name"_s).toString() + u": "_s +
+                const QString text = row.item->name + u": "_s +
                                      inputQtyText(t, row.qty.value_or(QString()), unit) + u' ' +
                                      t.linePrice(tenge(row.unitPrice.value_or(QString())), t.unit(unit));
                 column->addWidget(styledLabel(inner, text, 13, QFont::Normal, theme.neutrals.text,

@@ -4,7 +4,10 @@
 // which items already moved (the server decides for good when the document is posted). The
 // opener awaits the result: the saved document, or none when the user left.
 
+#include "state/inventory_item_record.h"
 #include "state/stock_document_record.h"
+#include "state/supplier_catalogue.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -42,14 +45,14 @@ inline constexpr qint64 openingTableCap = 8 * 1024 * 1024;
 class OpeningBalanceEditorScreen : public AppScreen {
     Q_OBJECT
 public:
-    OpeningBalanceEditorScreen(BusinessController& controller, QJsonObject warehouse,
-                               std::optional<QJsonObject> document = std::nullopt, QWidget* parent = nullptr);
+    OpeningBalanceEditorScreen(BusinessController& controller, Warehouse warehouse,
+                               std::optional<StockDocument> document = std::nullopt, QWidget* parent = nullptr);
     ~OpeningBalanceEditorScreen() override;
 
     // Pushes the editor as a page over the window and gives what it closed with.
     static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
-                                                        QJsonObject warehouse,
-                                                        std::optional<QJsonObject> document = std::nullopt);
+                                                        Warehouse warehouse,
+                                                        std::optional<StockDocument> document = std::nullopt);
 
     // What the check found, as of the moment it ended.
     struct Check {
@@ -92,26 +95,25 @@ private:
     void _pickDay();
     void _editLine(std::optional<int> index);
     // Parts of the line flow: they step with its ticket.
-    QCoro::Task<std::optional<QJsonObject>> _pickItem(TabroCallTicket& ticket);
-    QCoro::Task<void> _lineDialog(TabroCallTicket& ticket, std::optional<int> index, QJsonObject item,
-                                  QList<QJsonObject> conversions);
+    QCoro::Task<std::optional<InventoryItem>> _pickItem(TabroCallTicket& ticket);
+    QCoro::Task<void> _lineDialog(TabroCallTicket& ticket, std::optional<int> index, InventoryItem item,
+                                  QList<ItemConversion> conversions);
     void _runCheck();
     void _save();
     void _import();
     void _leave(std::optional<QJsonObject> result);
 
-    QJsonObject _warehouse;
-    std::optional<QJsonObject> _document;
-    // The document read once; none for a new one.
-    std::optional<StockDocument> _read;
+    Warehouse _warehouse;
+    // The document whose lines are edited; none for a new one.
+    std::optional<StockDocument> _document;
     QString _operationId;
     mutable std::optional<BranchClock> _clockMade;
 
     QString _comment;
     QDateTime _day;
     QList<StockDraftLine> _lines;
-    std::optional<QList<QJsonObject>> _items;
-    QList<QJsonObject> _units;
+    std::optional<QList<InventoryItem>> _items;
+    QList<MeasureUnit> _units;
     std::optional<Check> _check;
     bool _saving = false;
     bool _checking = false;

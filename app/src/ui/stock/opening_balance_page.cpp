@@ -11,13 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
-OpeningBalancePage::OpeningBalancePage(BusinessController& controller, QJsonObject warehouse, QWidget* parent)
+OpeningBalancePage::OpeningBalancePage(BusinessController& controller, Warehouse warehouse, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(u"openingBalancePage"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const QString name = warehouse.value(u"name"_s).toString();
+    const QString name = warehouse.name;
     const QString title = Strings::of(this).stock().openingBalances();
     layout->addWidget(new TitledBar(name.isEmpty() ? title : title + u" · "_s + name, {}, nullptr,
                                     u"openingBalanceTitle"_s));
@@ -26,7 +26,7 @@ OpeningBalancePage::OpeningBalancePage(BusinessController& controller, QJsonObje
 }
 
 QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
-                                                                 QJsonObject warehouse,
-                                                                 std::optional<QJsonObject> document) {
+                                                                 Warehouse warehouse,
+                                                                 std::optional<StockDocument> document) {
     return OpeningBalanceEditorScreen::open(context, controller, std::move(warehouse), std::move(document));
 }

@@ -2,6 +2,8 @@
 // The opening balance documents of one warehouse as a page of its own, opened from the balances
 // page; and the opening of the opening-balance editor, which the document pages await.
 
+#include "state/stock_document_record.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +16,7 @@ class DocumentsTab;
 class OpeningBalancePage : public AppScreen {
     Q_OBJECT
 public:
-    OpeningBalancePage(BusinessController& controller, QJsonObject warehouse, QWidget* parent = nullptr);
+    OpeningBalancePage(BusinessController& controller, Warehouse warehouse, QWidget* parent = nullptr);
     DocumentsTab* documents() const { return _documents; }
 
 private:
@@ -24,5 +26,5 @@ private:
 // Pushes the opening-balance editor as a page over the window; gives the saved document, or
 // none when the editor closed without one.
 QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
-                                                                 QJsonObject warehouse,
-                                                                 std::optional<QJsonObject> document = std::nullopt);
+                                                                 Warehouse warehouse,
+                                                                 std::optional<StockDocument> document = std::nullopt);

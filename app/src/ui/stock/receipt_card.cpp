@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/purchase_api.h"
 #include "state/recipe_api.h"
+#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
@@ -60,6 +61,8 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
     : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)), _draftKey(uuidV7()),
       _supplierOperation(uuidV7()) {
     setObjectName(u"receiptCard"_s);
+    for (const QJsonObject& item : std::as_const(_p.items))
+        _itemRecords << InventoryItem::fromJson(item);
     _when = _clock.now();
     _searchTimer.setSingleShot(true);
     _searchTimer.setInterval(250);
@@ -152,7 +155,7 @@ QString ReceiptCard::stateLine() const {
 
 // ---- Lines --------------------------------------------------------------------------------------
 
-void ReceiptCard::addLine(const QJsonObject& item) {
+void ReceiptCard::addLine(const InventoryItem& item) {
     ReceiptLine line;
     line.item = item;
     line.unit = receiptUnitOf(item);
@@ -186,7 +189,7 @@ void ReceiptCard::_suggest(ReceiptLine& line) {
         return;
     }
     line.hint =
-        lastPriceIn(*line.last, line.unit, factorToBase(line.item, line.unit, _p.units, line.conversions));
+        lastPriceIn(*line.last, line.unit, factorToBase(line.item.baseUnit, line.unit, _p.units, line.conversions));
 }
 
 void ReceiptCard::_loadLine(int lineId, bool last) {
@@ -194,11 +197,11 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
     const QString key = u"line-"_s + QString::number(lineId) + (last ? u"-last"_s : QString());
     calls().run(key, [this, lineId, last](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController& c = controller();
-        const QString itemId = _lines[_indexOf(lineId)].item.value(u"id"_s).toString();
+        const QString itemId = _lines[_indexOf(lineId)].item.id;
         if (_lines[_indexOf(lineId)].conversions.isEmpty()) {
-            QList<QJsonObject> conversions;
+            QList<ItemConversion> conversions;
             try {
-                auto conversionsCall = StockApi(c).itemConversions(itemId);
+                auto conversionsCall = answerRecords<ItemConversion>(StockApi(c).itemConversions(itemId));
                 conversions = co_await ticket.step(conversionsCall);
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -216,9 +219,9 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         const QString typed = _supplier->text().trimmed();
         const std::optional<QString> used = typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
         _hintSupplier = used;
-        std::optional<QJsonObject> receipt;
+        std::optional<ItemLastReceipt> receipt;
         try {
-            auto lastCall = StockApi(c).lastReceipt(itemId, {.supplierName = used});
+            auto lastCall = StockApi(c).lastReceiptRecord(itemId, {.supplierName = used});
             receipt = co_await ticket.step(lastCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -234,10 +237,10 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         line.last = receipt;
         _suggest(line);
         _refreshLines();
-        const QJsonValue named = receipt ? receipt->value(u"supplierName"_s) : QJsonValue();
-        if (named.isString() && !used && !_supplier->hasFocus() && !_fix()) {
-            _supplier->setText(named.toString());
-            _hintSupplier = named.toString();
+        const std::optional<QString> named = receipt ? receipt->supplierName : std::nullopt;
+        if (named && !used && !_supplier->hasFocus() && !_fix()) {
+            _supplier->setText(*named);
+            _hintSupplier = *named;
             _changed();
         } else if (line.q()) {
             _changed();
@@ -325,10 +328,10 @@ void ReceiptCard::_supplierEdited() {
 
 void ReceiptCard::_search(QString text) {
     calls().run(u"search"_s, [this, text](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<QJsonObject> found;
+        QList<SupplierRecord> found;
         bool answered = true;
         try {
-            auto findCall = SupplierDebtsApi(controller()).findSuppliers(text);
+            auto findCall = answerRecords<SupplierRecord>(SupplierDebtsApi(controller()).findSuppliers(text));
             found = co_await ticket.step(findCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -338,8 +341,8 @@ void ReceiptCard::_search(QString text) {
         if (!answered || _supplier->text().trimmed() != text)
             co_return;
         _found.clear();
-        for (const QJsonObject& s : found) {
-            if (!s.contains(u"mergedIntoId"_s) || s.value(u"mergedIntoId"_s).isNull())
+        for (const SupplierRecord& s : found) {
+            if (!s.mergedIntoId)
                 _found << s;
         }
         _foundFor = text;
@@ -353,8 +356,8 @@ QStringList ReceiptCard::_candidates() const {
     const QString text = _supplier->text().trimmed();
     QStringList names;
     if (_foundFor && *_foundFor == text) {
-        for (const QJsonObject& s : _found)
-            names << s.value(u"name"_s).toString();
+        for (const SupplierRecord& s : _found)
+            names << s.name;
     } else {
         for (const QString& n : _p.supplierNames) {
             if (n.contains(text, Qt::CaseInsensitive))
@@ -374,7 +377,7 @@ bool ReceiptCard::_offersCreation() const {
     if (std::any_of(_p.supplierNames.begin(), _p.supplierNames.end(), same))
         return false;
     return std::none_of(_found.begin(), _found.end(),
-                        [&](const QJsonObject& s) { return same(s.value(u"name"_s).toString()); });
+                        [&](const SupplierRecord& s) { return same(s.name); });
 }
 
 namespace {
@@ -489,7 +492,7 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
         std::exception_ptr failure;
         try {
             if (!_draft) {
-                auto createCall = StockApi(*c).createReceiptDraft(_draftKey, receiptCreationBody(sent, _p.warehouse.value(u"id"_s)));
+                auto createCall = StockApi(*c).createReceiptDraft(_draftKey, receiptCreationBody(sent, _p.warehouse.id));
                 const StockDocument answer = StockDocument::fromJson(co_await ticket.step(createCall));
                 // Without an id the answer is no document: never taken as a posted receipt.
                 if (answer.id.isEmpty())

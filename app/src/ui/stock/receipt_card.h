@@ -5,6 +5,8 @@
 // under the draft's version, and its own earlier writes recognised after a version conflict.
 
 #include "async/shared_task.h"
+#include "state/supplier_catalogue.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/receipt_rules.h"
@@ -38,9 +40,10 @@ class StockTexts;
 class TabroSelectButton;
 
 struct ReceiptCardParams {
-    QJsonObject warehouse;
+    Warehouse warehouse;
+    // As the item picker takes them.
     QList<QJsonObject> items;
-    QList<QJsonObject> units;
+    QList<MeasureUnit> units;
     QStringList supplierNames;
     std::optional<StockDocument> draft{};
     std::optional<StockDocument> fixOf{};
@@ -79,7 +82,7 @@ public:
     std::optional<QString> total() const { return receiptTotal(_lines); }
 
     // As the controls do.
-    void addLine(const QJsonObject& item);
+    void addLine(const InventoryItem& item);
     void setArrival(const QDateTime& when);
     void setInvoiceDay(const QDate& day);
     ReceiptBody body() const;
@@ -148,6 +151,8 @@ private:
     void _setError(std::optional<QString> error);
 
     ReceiptCardParams _p;
+    // The picker's items read once, for the lines of a loaded document.
+    QList<InventoryItem> _itemRecords;
     BranchClock _clock;
     QList<ReceiptLine> _lines;
     QList<int> _lineIds; // one per line, so late answers find their line
@@ -168,7 +173,7 @@ private:
     bool _pickerForm = false;
     bool _tried = false;
     bool _postNow = true;
-    QList<QJsonObject> _found;
+    QList<SupplierRecord> _found;
     std::optional<QString> _foundFor;
     QTimer _searchTimer;
     std::optional<QString> _error;

@@ -256,7 +256,7 @@ void ReceiptCard::_build() {
     if (editable) {
         _picker = new ItemPicker(controller(),
                                  {.items = _p.items,
-                                  .onPick = [this](const QJsonObject& item) { addLine(item); },
+                                  .onPick = [this](const QJsonObject& item) { addLine(InventoryItem::fromJson(item)); },
                                   .canCreate = RecipeApi::canEditRecipes(controller()),
                                   .onCreated =
                                       [this](const QJsonObject& item) {
@@ -357,7 +357,7 @@ void ReceiptCard::_fill(const StockDocument& document) {
     const QDate invoice = QDate::fromString(document.invoiceDate.value_or(QString()).left(10), Qt::ISODate);
     _invoiceDate = invoice.isValid() ? std::optional<QDate>(invoice) : std::nullopt;
     for (const StockDocumentLine& line : document.lineList()) {
-        _lines << receiptLineOf(line, _p.items);
+        _lines << receiptLineOf(line, _itemRecords);
         _lineIds << _nextLineId++;
         _loadLine(_lineIds.last(), false);
     }
@@ -388,7 +388,7 @@ void ReceiptCard::resizeEvent(QResizeEvent* event) {
 void ReceiptCard::_refreshHead() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
-    QStringList parts{plainText(_p.warehouse.value(u"name"_s).toString())};
+    QStringList parts{plainText(_p.warehouse.name)};
     if (_fix()) {
         _title->setText(t.fxTitle());
         const StockDocument& f = *_p.fixOf;
@@ -467,7 +467,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
     auto* nameCol = new QVBoxLayout(nameBlock);
     nameCol->setContentsMargins(0, 0, 0, 0);
     nameCol->setSpacing(2);
-    r.name = new QLabel(plainText(itemName(line.item)), nameBlock);
+    r.name = new QLabel(plainText(line.item.name), nameBlock);
     r.name->setWordWrap(true);
     nameCol->addWidget(r.name);
     r.toStock = new QLabel(nameBlock);
@@ -513,7 +513,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
             return;
         QMenu menu(this);
         const ReceiptLine& l = _lines[i];
-        for (const UnitChoice& choice : unitChoices(_t(), l.item, _p.units, l.conversions)) {
+        for (const UnitChoice& choice : unitChoices(_t(), l.item.baseUnit, _p.units, l.conversions)) {
             QAction* a = menu.addAction(choice.label);
             a->setObjectName(u"unit-"_s + choice.code);
             a->setCheckable(true);
@@ -597,7 +597,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
         cells->addWidget(new Captioned(t.rcExpiryCol(), r.expiry, cellsBox));
         col->addWidget(cellsBox);
     }
-    if (line.item.value(u"trackLot"_s) == QJsonValue(true)) {
+    if (line.item.trackLot) {
         r.lot = textField(w, u"lineLot-"_s + n, 100, t.rcLotHint());
         r.lot->setText(line.lot);
         r.lot->setFixedWidth(260);
@@ -622,8 +622,8 @@ void ReceiptCard::_refreshRow(int index) {
     const StockTexts& t = s.stock();
     Row& r = *_rows[index];
     const ReceiptLine& line = _lines[index];
-    const QString base = line.item.value(u"baseUnit"_s).toString();
-    const std::optional<QString> factor = factorToBase(line.item, line.unit, _p.units, line.conversions);
+    const QString& base = line.item.baseUnit;
+    const std::optional<QString> factor = factorToBase(base, line.unit, _p.units, line.conversions);
     const std::optional<QString> q = line.q();
     if (q && factor && line.unit != base) {
         r.toStock->setText(t.rcToStock(qtyText(t, decMul(*q, *factor), base)));
@@ -632,10 +632,10 @@ void ReceiptCard::_refreshRow(int index) {
         r.toStock->hide();
     }
     if (line.last) {
-        const QJsonValue supplier = line.last->value(u"supplierName"_s);
+        const std::optional<QString>& supplier = line.last->supplierName;
         r.lastNote->setText(t.rcLastReceipt(
-            dmy(line.last->value(u"occurredAt"_s).toVariant()),
-            supplier.isString() ? std::optional<QString>(plainText(supplier.toString())) : std::nullopt,
+            dmy(line.last->occurredAt ? QVariant(*line.last->occurredAt) : QVariant()),
+            supplier ? std::optional<QString>(plainText(*supplier)) : std::nullopt,
             line.hint ? std::optional<QString>(money(*line.hint)) : std::nullopt));
         r.lastNote->show();
     } else {

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +69,7 @@ std::optional<QString> ReceiptLine::sum() const {
 }
 
 bool ReceiptLine::needsExpiry() const {
-    return item.value(u"trackExpiry"_s) == QJsonValue(true);
+    return item.trackExpiry;
 }
 
 bool ReceiptLine::whole() const {
@@ -76,7 +77,7 @@ bool ReceiptLine::whole() const {
 }
 
 StockDraftLine ReceiptLine::body() const {
-    return {.itemId = looseKey(item.value(u"id"_s)),
+    return {.itemId = item.id.isEmpty() ? std::nullopt : std::optional(item.id),
             .qty = q().value_or(QString()),
             .unit = unit,
             .unitPrice = p().value_or(QString()),
@@ -84,8 +85,8 @@ StockDraftLine ReceiptLine::body() const {
             .expiryDate = expiry};
 }
 
-QString receiptUnitOf(const QJsonObject& item) {
-    const QString base = item.value(u"baseUnit"_s).toString();
+QString receiptUnitOf(const InventoryItem& item) {
+    const QString& base = item.baseUnit;
     if (base == u"g")
         return u"kg"_s;
     if (base == u"ml")
@@ -93,12 +94,11 @@ QString receiptUnitOf(const QJsonObject& item) {
     return base;
 }
 
-std::optional<QString> shelfLifeExpiry(const QJsonObject& item, const QDateTime& arrival,
+std::optional<QString> shelfLifeExpiry(const InventoryItem& item, const QDateTime& arrival,
                                        const BranchClock& clock) {
-    const QJsonValue days = item.value(u"shelfLifeDays"_s);
-    if (!days.isDouble() || days.toDouble() != std::floor(days.toDouble()))
+    if (!item.shelfLifeDays)
         return std::nullopt;
-    return receiptDay(clock.of(arrival).date().addDays(days.toInt()));
+    return receiptDay(clock.of(arrival).date().addDays(*item.shelfLifeDays));
 }
 
 std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines) {
@@ -110,20 +110,18 @@ std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines) {
     return total;
 }
 
-ReceiptLine receiptLineOf(const StockDocumentLine& l, const QList<QJsonObject>& items) {
+ReceiptLine receiptLineOf(const StockDocumentLine& l, const QList<InventoryItem>& items) {
     ReceiptLine line;
     const QString id = l.itemId.value_or(QString());
-    for (const QJsonObject& item : items) {
-        if (looseKey(item.value(u"id"_s)) == id) {
-            line.item = item;
-            break;
-        }
-    }
-    if (line.item.isEmpty()) {
+    const auto known = std::find_if(items.begin(), items.end(), [&](const InventoryItem& item) { return !id.isEmpty() && item.id == id; });
+    if (known != items.end()) {
+        line.item = *known;
+    } else {
+        // An item no longer listed keeps what the line says of it.
         const QString base = l.baseUnit.value_or(QString());
-        line.item = QJsonObject{{u"id"_s, id},
-                                {u"name"_s, orNull(l.itemName)},
-                                {u"baseUnit"_s, base.isEmpty() ? orNull(l.inputUnit) : QJsonValue(base)}};
+        line.item = InventoryItem{.id = id,
+                                  .name = l.itemName.value_or(QString()),
+                                  .baseUnit = base.isEmpty() ? l.inputUnit.value_or(QString()) : base};
     }
     line.unit = l.inputUnit.value_or(QString());
     line.qty = receiptFieldText(l.inputQty);
@@ -172,7 +170,7 @@ QString receiptBodyText(const ReceiptBody& body) {
     return QString::fromUtf8(QJsonDocument(body.toJson()).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject receiptCreationBody(const ReceiptBody& body, const QJsonValue& warehouseId) {
+QJsonObject receiptCreationBody(const ReceiptBody& body, const QString& warehouseId) {
     QJsonObject o{{u"type"_s, u"RECEIPT"_s}, {u"warehouseId"_s, warehouseId}};
     const QJsonObject all = body.toJson();
     for (auto it = all.begin(); it != all.end(); ++it) {

@@ -3,6 +3,7 @@
 // and best-before day a new line starts with, the days the pickers offer, and the bodies the
 // card sends and compares. Quantities and prices are exact decimal texts throughout.
 
+#include "state/inventory_item_record.h"
 #include "state/stock_document_record.h"
 #include "ui/common/branch_clock.h"
 
@@ -16,14 +17,14 @@
 
 // One line of a receipt, as typed.
 struct ReceiptLine {
-    QJsonObject item;
+    InventoryItem item;
     QString unit;
     QString qty;
     QString price;
     QString lot;
     std::optional<QString> expiry; // year-month-day
-    QList<QJsonObject> conversions;
-    std::optional<QJsonObject> last;
+    QList<ItemConversion> conversions;
+    std::optional<ItemLastReceipt> last;
     std::optional<QString> hint;
 
     std::optional<QString> q() const;
@@ -38,15 +39,15 @@ struct ReceiptLine {
 };
 
 // The unit a new line starts in: grams arrive per kilogram, millilitres per litre.
-QString receiptUnitOf(const QJsonObject& item);
+QString receiptUnitOf(const InventoryItem& item);
 // The best-before day of an item arriving at the moment, in the clock's zone; none without a
 // shelf life.
-std::optional<QString> shelfLifeExpiry(const QJsonObject& item, const QDateTime& arrival,
+std::optional<QString> shelfLifeExpiry(const InventoryItem& item, const QDateTime& arrival,
                                        const BranchClock& clock);
 // The exact total of the lines that have a sum, or none.
 std::optional<QString> receiptTotal(const QList<ReceiptLine>& lines);
 // The line of a loaded document.
-ReceiptLine receiptLineOf(const StockDocumentLine& documentLine, const QList<QJsonObject>& items);
+ReceiptLine receiptLineOf(const StockDocumentLine& documentLine, const QList<InventoryItem>& items);
 // The first and last day a picker offers, and the day it opens on, moved inside them.
 struct DayBounds {
     QDate first;
@@ -83,7 +84,7 @@ struct ReceiptBody {
 // The body of a save: only the whole lines.
 ReceiptBody receiptBody(const ReceiptFields& fields);
 // A draft's creation: the body without its nulls, as a receipt of the warehouse.
-QJsonObject receiptCreationBody(const ReceiptBody& body, const QJsonValue& warehouseId);
+QJsonObject receiptCreationBody(const ReceiptBody& body, const QString& warehouseId);
 // A posted receipt's fix: the filled header fields, the lines, and the reason when one is typed.
 QJsonObject receiptCorrectionBody(const ReceiptBody& body, const QString& reason);
 // The body that would give the saved document, read back from it.

@@ -47,9 +47,9 @@ const QString kLeave = u"leave"_s;
 
 } // namespace
 
-ReceiptsTab::ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+ReceiptsTab::ReceiptsTab(BusinessController& controller, Warehouse warehouse, QWidget* chooser,
                          QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(docIdOf(_warehouse)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(_warehouse.id),
       _chooser(chooser) {
     setObjectName(u"receiptsTab"_s);
     auto* layout = new QVBoxLayout(this);
@@ -107,7 +107,7 @@ StockDocumentsQuery ReceiptsTab::_query() const {
 
 QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
                                                      std::optional<QList<QJsonObject>> items,
-                                                     QList<QJsonObject> units) {
+                                                     QList<MeasureUnit> units) {
     StockApi api(*c);
     Loaded loaded;
     StockDocumentsQuery drafts = q;
@@ -124,7 +124,7 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, Stoc
     } else {
         auto itemsCall = api.inventoryItems();
         loaded.items = co_await std::move(itemsCall);
-        auto unitsCall = api.units();
+        auto unitsCall = api.measureUnits();
         loaded.units = co_await std::move(unitsCall);
     }
     auto namesCall = quiet(api.supplierNames());
@@ -176,7 +176,7 @@ QList<DocRow> ReceiptsTab::_rows() const {
     const Strings& s = Strings::of(this);
     QList<DocRow> rows;
     const BranchClock& clock = const_cast<ReceiptsTab*>(this)->_clock();
-    const QString whName = _warehouse.value(u"name"_s).toString();
+    const QString& whName = _warehouse.name;
     for (const GoodsReceiptRecord& g : _goodsReceipts) {
         DocRow row;
         row.id = g.id();
@@ -465,7 +465,7 @@ void ReceiptsTab::_showDetail() {
         title = s.menu().receiptHead();
         const QString id = pick.id.value_or(QString());
         make = [this, id, key] {
-            GoodsReceiptScreen::Order order{.warehouseName = _warehouse.value(u"name"_s).toString()};
+            GoodsReceiptScreen::Order order{.warehouseName = _warehouse.name};
             for (const GoodsReceiptRecord& g : _goodsReceipts)
                 if (g.id() == id && g.supplierName)
                     order.supplierName = *g.supplierName;

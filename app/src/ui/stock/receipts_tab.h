@@ -5,6 +5,8 @@
 // sends nothing but its loads and the bulk posting of drafts.
 
 #include "state/stock_api.h"
+#include "state/supplier_catalogue.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"
@@ -33,7 +35,7 @@ public:
         bool operator==(const Pick& other) const = default;
     };
 
-    ReceiptsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+    ReceiptsTab(BusinessController& controller, Warehouse warehouse, QWidget* chooser = nullptr,
                 QWidget* parent = nullptr);
     ~ReceiptsTab() override;
 
@@ -58,13 +60,13 @@ private:
         StockDocumentPage drafts;
         StockDocumentPage page;
         QList<QJsonObject> items;
-        QList<QJsonObject> units;
+        QList<MeasureUnit> units;
         QStringList names;
         QList<GoodsReceiptRecord> goodsReceipts;
     };
     // The items and units are read only when the tab has none yet.
     static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query,
-                                      std::optional<QList<QJsonObject>> items, QList<QJsonObject> units);
+                                      std::optional<QList<QJsonObject>> items, QList<MeasureUnit> units);
     // The list's filters; the loads add the page.
     StockDocumentsQuery _query() const;
     QCoro::Task<void> _more();
@@ -82,7 +84,7 @@ private:
     const BranchClock& _clock();
     const QString& _warehouseId() const { return _whId; }
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QString _whId;
     QWidget* _chooser;
     DocPages _pages;
@@ -93,7 +95,7 @@ private:
     // The numbers of the purchase orders the page knows, by goods receipt id.
     QHash<QString, QString> _orderNumbers;
     std::optional<QList<QJsonObject>> _items;
-    QList<QJsonObject> _units;
+    QList<MeasureUnit> _units;
     QStringList _supplierNames;
     std::optional<Pick> _selection;
     std::optional<StockDocument> _fixing;

@@ -5,7 +5,9 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/menu_api.h"
+#include "state/inventory_item_record.h"
 #include "state/recipe_api.h"
+#include "state/record_calls.h"
 #include "state/stock_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -26,32 +28,29 @@
 
 #include <algorithm>
 
-QList<RecipeLine> recipeLines(const QList<QJsonObject>& recipes, const QList<QJsonObject>& products,
+QList<RecipeLine> recipeLines(const QList<Recipe>& recipes, const QList<Dish>& products,
                               const QList<QJsonObject>& items) {
     QHash<QString, QPair<QString, QString>> sizes;
-    for (const QJsonObject& product : products) {
-        const QString name = product.value(u"name").toString();
-        for (const QJsonValue& v : product.value(u"variants").toArray()) {
-            const QJsonObject variant = v.toObject();
-            const QString size = variant.value(u"sizeLabel").toString();
-            sizes.insert(variant.value(u"id").toString(),
-                         {size.isEmpty() ? name : name + QStringLiteral(", ") + size, product.value(u"id").toString()});
-        }
+    for (const Dish& product : products)
+        for (const DishSize& size : product.sizes)
+            sizes.insert(size.id, {size.sizeLabel.isEmpty() ? product.name : product.name + QStringLiteral(", ") + size.sizeLabel,
+                                   product.id});
+    QHash<QString, QPair<QString, QJsonObject>> byId;
+    for (const QJsonObject& json : items) {
+        const InventoryItem item = InventoryItem::fromJson(json);
+        byId.insert(item.id, {item.name, json});
     }
-    QHash<QString, QJsonObject> byId;
-    for (const QJsonObject& item : items)
-        byId.insert(item.value(u"id").toString(), item);
     QList<RecipeLine> lines;
-    for (const QJsonObject& recipe : recipes) {
-        const bool active = recipe.value(u"hasActiveVersion").toBool();
-        const QString variant = recipe.value(u"productVariantId").toString();
-        const QString output = recipe.value(u"outputItemId").toString();
+    for (const Recipe& recipe : recipes) {
+        const bool active = recipe.hasActiveVersion;
+        const QString variant = recipe.productVariantId.value_or(QString());
+        const QString output = recipe.outputItemId.value_or(QString());
         if (!variant.isEmpty() && sizes.contains(variant)) {
             const auto& [label, productId] = sizes.value(variant);
             lines.append({.active = active, .dish = true, .name = label, .targetId = productId});
         } else if (!output.isEmpty() && byId.contains(output)) {
-            const QJsonObject item = byId.value(output);
-            lines.append({.active = active, .dish = false, .item = item, .name = item.value(u"name").toString(), .targetId = output});
+            const auto& [name, item] = byId.value(output);
+            lines.append({.active = active, .dish = false, .item = item, .name = name, .targetId = output});
         }
     }
     std::stable_sort(lines.begin(), lines.end(),
@@ -112,10 +111,10 @@ QCoro::Task<void> RecipesPage::load() {
     return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto loadCall = guard(this, [c]() -> QCoro::Task<QList<RecipeLine>> {
-            auto recipesCall = RecipeApi(*c).recipes();
-            const QList<QJsonObject> recipes = co_await std::move(recipesCall);
-            auto catalogCall = MenuApi(*c).catalog();
-            const QList<QJsonObject> products = co_await std::move(catalogCall);
+            auto recipesCall = answerRecords<Recipe>(RecipeApi(*c).recipes());
+            const QList<Recipe> recipes = co_await std::move(recipesCall);
+            auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
+            const QList<Dish> products = co_await std::move(catalogCall);
             auto itemsCall = StockApi(*c).inventoryItems();
             const QList<QJsonObject> items = co_await std::move(itemsCall);
             co_return recipeLines(recipes, products, items);

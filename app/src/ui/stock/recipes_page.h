@@ -3,6 +3,8 @@
 // semi-finished item it makes, marked by whether a version is in force. A dish line leads to the
 // menu section on that dish; a semi-finished line opens its recipe window.
 
+#include "state/dish_record.h"
+#include "state/recipe_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -21,13 +23,14 @@ class QVBoxLayout;
 struct RecipeLine {
     bool active = false;
     bool dish = false;
+    // The made item as the item list sent it: the recipe window takes it so.
     std::optional<QJsonObject> item;
     QString name;
     QString targetId;
 };
 
 // The lines of the recipes whose size or item is known, sorted by lower-cased name.
-QList<RecipeLine> recipeLines(const QList<QJsonObject>& recipes, const QList<QJsonObject>& products,
+QList<RecipeLine> recipeLines(const QList<Recipe>& recipes, const QList<Dish>& products,
                               const QList<QJsonObject>& items);
 
 class RecipesPage : public AppScreen {

@@ -31,7 +31,6 @@
 
 using namespace Qt::StringLiterals;
 using docvalues::decimalOf;
-using docvalues::textForm;
 
 namespace {
 
@@ -47,7 +46,7 @@ bool nonZero(const QString& value) {
 }
 } // namespace
 
-ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent)
+ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, Warehouse warehouse, QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _operationId(uuidV7()) {
     setObjectName(u"returnEditorScreen"_s);
     auto* root = new QVBoxLayout(this);
@@ -83,7 +82,7 @@ const BranchClock& ReturnEditorScreen::_clock() const {
 
 QCoro::Task<void> ReturnEditorScreen::_load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto loadCall = guard(this, [c = &controller(), id = textForm(_warehouse.value(u"id"))] {
+        auto loadCall = guard(this, [c = &controller(), id = _warehouse.id] {
             return StockApi(*c).postedGoodsReceipts(id);
         });
         const std::optional<QList<GoodsReceiptRecord>> loaded = co_await ticket.step(loadCall);

@@ -6,6 +6,7 @@
 
 #include "state/goods_receipt_record.h"
 #include "state/supplier_return_record.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
@@ -28,7 +29,7 @@ class TitledBar;
 class ReturnEditorScreen : public AppScreen {
     Q_OBJECT
 public:
-    ReturnEditorScreen(BusinessController& controller, QJsonObject warehouse, QWidget* parent = nullptr);
+    ReturnEditorScreen(BusinessController& controller, Warehouse warehouse, QWidget* parent = nullptr);
 
     // Called with the created return, before the page closes with it as its result.
     std::function<void(const SupplierReturn& saved)> onSaved;
@@ -68,7 +69,7 @@ private:
     QString _supplierTitle(const GoodsReceiptRecord& receipt) const;
     const BranchClock& _clock() const;
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     std::optional<QList<GoodsReceiptRecord>> _receipts;
     std::optional<GoodsReceiptRecord> _chosen;
     QString _reason;

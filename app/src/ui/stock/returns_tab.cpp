@@ -15,16 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString idOf(const QJsonObject& r) {
-    const QJsonValue v = r.value(u"id"_s);
-    return v.isString() ? v.toString() : QString::number(v.toInteger());
-}
-} // namespace
-
-ReturnsTab::ReturnsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+ReturnsTab::ReturnsTab(BusinessController& controller, Warehouse warehouse, QWidget* chooser,
                        QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _warehouseId(idOf(_warehouse)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)),
       _chooser(chooser) {
     setObjectName(u"returnsTab"_s);
     auto* layout = new QVBoxLayout(this);
@@ -57,7 +50,7 @@ void ReturnsTab::retranslate() {
 QCoro::Task<void> ReturnsTab::load() {
     return calls().runAwaited(u"returns"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall =
-            guard(this, [c = &controller(), id = _warehouseId] { return StockApi(*c).supplierReturns(id); });
+            guard(this, [c = &controller(), id = _warehouse.id] { return StockApi(*c).supplierReturns(id); });
         const std::optional<QList<SupplierReturn>> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;
@@ -79,7 +72,7 @@ DocListParams ReturnsTab::_listParams() {
     };
     if (_returns) {
         QList<DocRow> rows;
-        const ReturnRowOf of{.warehouse = _warehouse.value(u"name"_s).toString(), .sums = sums};
+        const ReturnRowOf of{.warehouse = _warehouse.name, .sums = sums};
         for (const SupplierReturn& r : *_returns)
             rows << returnRow(s, r, _clock(), of);
         p.rows = rows;
@@ -147,7 +140,7 @@ void ReturnsTab::_showDetail() {
 QCoro::Task<void> ReturnsTab::create() {
     return calls().runAwaited(u"new"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject warehouse = _warehouse;
+        const Warehouse warehouse = _warehouse;
         auto pageCall = openFullPage(this, u"returnEditor"_s, [c, warehouse](QWidget*) {
             return static_cast<QWidget*>(new ReturnEditorScreen(*c, warehouse));
         });

@@ -4,6 +4,7 @@
 // New returns are drafted in an editor page of their own.
 
 #include "state/supplier_return_record.h"
+#include "state/warehouse_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
@@ -21,7 +22,7 @@ class ReturnScreen;
 class ReturnsTab : public AppScreen {
     Q_OBJECT
 public:
-    ReturnsTab(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+    ReturnsTab(BusinessController& controller, Warehouse warehouse, QWidget* chooser = nullptr,
                QWidget* parent = nullptr);
 
     DocList* list() const { return _list; }
@@ -46,8 +47,7 @@ private:
     void _showDetail();
     const BranchClock& _clock();
 
-    QJsonObject _warehouse;
-    QString _warehouseId;
+    Warehouse _warehouse;
     QWidget* _chooser;
     std::optional<QList<SupplierReturn>> _returns;
     std::optional<QString> _openId;

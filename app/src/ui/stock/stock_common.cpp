@@ -434,9 +434,3 @@ QLabel* stockLabel(const QString& text, double size, int weight, const QColor& c
     return label;
 }
 
-QList<QJsonObject> documentLines(const QJsonObject& document) {
-    QList<QJsonObject> lines;
-    for (const QJsonValue& line : document.value(QStringLiteral("lines")).toArray())
-        lines.append(line.toObject());
-    return lines;
-}

@@ -170,5 +170,3 @@ QWidget* loadingNote(const QString& text, QWidget* parent = nullptr);
 
 // A wrapped plain-text label in the size, weight and colour, named by the key when given.
 QLabel* stockLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {});
-// The "lines" of a document map.
-QList<QJsonObject> documentLines(const QJsonObject& document);

@@ -315,7 +315,3 @@ QWidget* keptShowDeletedSwitch(QPointer<QWidget>& kept, const Strings& s, bool v
     return kept;
 }
 
-QString docIdOf(const QJsonObject& record) {
-    const QJsonValue v = record.value(QStringLiteral("id"));
-    return v.isString() ? v.toString() : QString::number(v.toInteger());
-}

@@ -51,6 +51,3 @@ QWidget* showDeletedSwitch(const Strings& strings, bool value, std::function<voi
 // on the next, so that a list handed it again keeps it (and its focus).
 QWidget* keptShowDeletedSwitch(QPointer<QWidget>& kept, const Strings& strings, bool value,
                                std::function<void(bool)> onChange);
-
-// A record's id as text, whether the server wrote it as text or as a number.
-QString docIdOf(const QJsonObject& record);

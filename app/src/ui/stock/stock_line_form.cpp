@@ -130,10 +130,9 @@ TabroSelectParams LineUnits::selectParams(const QString& value) const {
     return params;
 }
 
-LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
-                    const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit) {
-    LineUnits out{.baseUnit = item.value(u"baseUnit"_s).toString(),
-                  .choices = unitChoices(texts, item, units, conversions)};
+LineUnits lineUnits(const StockTexts& texts, const QString& baseUnit, const QList<MeasureUnit>& units,
+                    const QList<ItemConversion>& conversions, const std::optional<QString>& editedUnit) {
+    LineUnits out{.baseUnit = baseUnit, .choices = unitChoices(texts, baseUnit, units, conversions)};
     if (out.choices.isEmpty())
         out.choices.append({.code = out.baseUnit, .label = texts.unit(out.baseUnit)});
     out.unit = editedUnit.value_or(QString());

@@ -52,8 +52,8 @@ struct LineUnits {
 
 // An item the units do not cover is counted in its own unit. The unit of the line edited, if any,
 // comes first.
-LineUnits lineUnits(const StockTexts& texts, const QJsonObject& item, const QList<QJsonObject>& units,
-                    const QList<QJsonObject>& conversions, const std::optional<QString>& editedUnit);
+LineUnits lineUnits(const StockTexts& texts, const QString& baseUnit, const QList<MeasureUnit>& units,
+                    const QList<ItemConversion>& conversions, const std::optional<QString>& editedUnit);
 
 // The line's dialog: the name of what the line counts as its title, "done" on its action.
 QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,

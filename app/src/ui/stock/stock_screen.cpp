@@ -236,13 +236,13 @@ QWidget* StockScreen::_page(const QString& id) {
     } else if (id == u"recipes") {
         page = new RecipesPage(c);
     } else if (id == u"receipts") {
-        page = new ReceiptsTab(c, warehouse.json, _chooser());
+        page = new ReceiptsTab(c, warehouse, _chooser());
     } else if (id == u"writeOffs" || id == u"processing" || id == u"transfers") {
-        page = new DocumentsTab(c, warehouse.json, stockPageKinds().value(id), _chooser());
+        page = new DocumentsTab(c, warehouse, stockPageKinds().value(id), _chooser());
     } else if (id == u"cooking") {
         page = new ProductionTab(c);
     } else if (id == u"returns") {
-        page = new ReturnsTab(c, warehouse.json, _chooser());
+        page = new ReturnsTab(c, warehouse, _chooser());
     } else if (id == u"inventory") {
         page = new InventoryTab(c, warehouse, _chooser());
     } else if (id == u"balances") {
@@ -373,7 +373,7 @@ QCoro::Task<void> StockScreen::_openingBalances(Warehouse warehouse) {
         BusinessController* c = &controller();
         auto pageCall =
             openFullPage(this, u"openingBalancePage"_s, [c, warehouse](QWidget* window) -> QWidget* {
-                return new OpeningBalancePage(*c, warehouse.json, window);
+                return new OpeningBalancePage(*c, warehouse, window);
             });
         co_await ticket.step(pageCall);
         ++_generation;

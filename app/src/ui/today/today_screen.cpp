@@ -39,8 +39,6 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
@@ -67,26 +65,14 @@ constexpr int kSideWidth = 340;
 constexpr int kSideBySideWindow = 1000;
 constexpr int kAnswerRows = 8;
 
-QList<QJsonObject> _docs(const QJsonObject& decisions, const QString& group) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : decisions.value(group).toObject().value(u"items"_s).toArray())
-        if (item.isObject())
-            out << item.toObject();
-    return out;
-}
-
-int _count(const QJsonObject& decisions, const QString& group) {
-    const QJsonValue count = decisions.value(group).toObject().value(u"count"_s);
-    if (!count.isDouble())
-        return 0;
-    return int(std::clamp<double>(count.toDouble(), 0, std::numeric_limits<int>::max()));
-}
-
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.toString();
+// What a figure's tile shows, so that the same figures keep their tiles.
+QString kpiLook(const DashboardKpi& kpi) {
+    const auto part = [](const std::optional<QString>& text) { return text ? u'+' + *text : QString(); };
+    return QStringList{kpi.code,          kpi.name,           kpi.unit,        kpi.status,
+                       kpi.trend,         kpi.period,         part(kpi.value), part(kpi.previous),
+                       part(kpi.delta),   part(kpi.deltaPct), part(kpi.note),  part(kpi.description),
+                       part(kpi.formula), part(kpi.drillPath)}
+        .join(u'\x1e');
 }
 
 // A quick action: its icon beside its label from 220 px, above it when narrower. Painted whole:
@@ -262,15 +248,16 @@ QCoro::Task<void> TodayScreen::_load() {
         const TabroCallTicket badge = controller().counts().begin(u"waiting"_s);
         try {
             auto decisionsCall = ControlApi(controller()).decisions();
-            const QJsonObject answer = co_await ticket.step(decisionsCall);
+            Decisions answer = co_await ticket.step(decisionsCall);
             Waiting waiting = waitingOf(controller(), answer);
             // A partial answer never lowers the badge.
             if (badge.newest() && (!waiting.failed || controller().waitingCount() < waiting.total))
                 controller().setWaitingCount(waiting.total);
             // Most polls bring what is shown already: the page stays as it stands.
-            if ((_arrived ? std::optional(_arrived->decisions) : _decisions) == answer)
+            const Decisions* shown = _arrived ? &_arrived->decisions : _decisions ? &*_decisions : nullptr;
+            if (shown && shown->answer == answer.answer)
                 co_return;
-            _arrived = Arrived{.decisions = answer, .waiting = std::move(waiting)};
+            _arrived = Arrived{.decisions = std::move(answer), .waiting = std::move(waiting)};
             _relay();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -302,17 +289,10 @@ QCoro::Task<void> TodayScreen::_loadKpis() {
         const ViewPlace& place = controller().place();
         try {
             auto boardCall = ControlApi(controller())
-                                 .controlDashboard(boardFor(Rights::of(controller())),
-                                                   {.cityId = place.cityId, .restaurantId = place.restaurantId});
-            const QJsonObject board = co_await ticket.step(boardCall);
-            QList<QJsonObject> kpis;
-            for (const QJsonValue& kpi : board.value(u"kpis"_s).toArray()) {
-                if (kpis.size() == 4)
-                    break;
-                if (kpi.isObject())
-                    kpis << kpi.toObject();
-            }
-            _kpis = kpis;
+                                 .dashboard(boardFor(Rights::of(controller())),
+                                            {.cityId = place.cityId, .restaurantId = place.restaurantId});
+            const ControlDashboard board = co_await ticket.step(boardCall);
+            _kpis = board.kpis.mid(0, 4);
             _relay();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -432,23 +412,23 @@ void TodayScreen::_act(const WaitingItem& item) {
 
 // ---- Drawing
 
-QString TodayScreen::_docTitle(const Strings& s, const QJsonObject& document) {
-    const QString type = textOf(document, u"type"_s);
-    const QString number = textOf(document, u"docNo"_s);
+QString TodayScreen::_docTitle(const Strings& s, const DecisionDocument& document) {
+    const QString& type = document.type;
+    const QString& number = document.docNo;
     QStringList parts{s.docs().kind(type).value_or(s.stock().documentType(type)),
                       s.goods().docNo(type, number.isEmpty() ? std::nullopt : std::optional(number))};
     parts.removeAll(QString());
     return parts.join(u' ');
 }
 
-QString TodayScreen::_docNote(const Strings& s, const QJsonObject& document, bool author) {
+QString TodayScreen::_docNote(const Strings& s, const DecisionDocument& document, bool author) {
     QStringList parts;
-    if (const QString supplier = textOf(document, u"supplierName"_s); !supplier.isEmpty())
-        parts << supplier;
-    if (const QString amount = textOf(document, u"totalAmount"_s); !amount.isEmpty())
-        parts << moneyWhole(amount, &s.finance());
-    if (const QString by = textOf(document, u"createdByName"_s); author && !by.isEmpty())
-        parts << s.todayDraftedBy(by);
+    if (document.supplierName)
+        parts << *document.supplierName;
+    if (document.totalAmount)
+        parts << moneyWhole(document.totalAmount, &s.finance());
+    if (author && document.createdByName)
+        parts << s.todayDraftedBy(*document.createdByName);
     return parts.join(u" · "_s);
 }
 
@@ -684,15 +664,13 @@ void TodayScreen::_redraw() {
         const int figureColumns = columnsFor(tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
         QString look = QString::number(tileWidth);
-        for (const QJsonObject& kpi : std::as_const(*_kpis))
-            look += u'\x1f' + QString::fromUtf8(QJsonDocument(kpi).toJson(QJsonDocument::Compact));
+        for (const DashboardKpi& kpi : std::as_const(*_kpis))
+            look += u'\x1f' + kpiLook(kpi);
         column->addWidget(_kept(u"today.numbers"_s, look, [&] {
             QList<QWidget*> tiles;
-            for (const QJsonObject& kpi : std::as_const(*_kpis))
-                tiles << new KpiTile({.kpi = DashboardKpi::fromJson(kpi),
-                                      .controller = &controller(),
-                                      .compact = true,
-                                      .width = tileWidth});
+            for (const DashboardKpi& kpi : std::as_const(*_kpis))
+                tiles << new KpiTile(
+                    {.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
             return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
         }));
     }
@@ -701,13 +679,13 @@ void TodayScreen::_redraw() {
     QList<QWidget*> main;
     if (_accountant)
         main << _accountant.data();
-    const QList<QJsonObject> drafts = _docs(*_decisions, u"stockDrafts"_s);
-    if (!drafts.isEmpty()) {
+    const int drafted = _decisions->stockDrafts.count.value_or(0);
+    if (const QList<DecisionDocument>& drafts = _decisions->stockDrafts.items; !drafts.isEmpty()) {
         QList<TodayRowValues> rows;
-        for (const QJsonObject& doc : drafts) {
-            const QString id = textOf(doc, u"id"_s);
-            const QString type = textOf(doc, u"type"_s);
-            const QString number = textOf(doc, u"docNo"_s);
+        for (const DecisionDocument& doc : drafts) {
+            const QString id = doc.id;
+            const QString type = doc.type;
+            const QString number = doc.docNo;
             const std::function<void()> open =
                 id.isEmpty() ? std::function<void()>() : [this, id, type, number] { _openDocument(id, type, number); };
             rows << TodayRowValues{.key = u"today.toPost-"_s + id,
@@ -719,10 +697,10 @@ void TodayScreen::_redraw() {
                                                          .onPress = open},
                                    .onTap = open};
         }
-        main << _rowsBlock(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {}, rows);
+        main << _rowsBlock(u"today.toPost"_s, s.todayToPost(), drafted, {}, rows);
     }
     if (!_waiting->items.isEmpty()) {
-        const int count = _waiting->total - _count(*_decisions, u"stockDrafts"_s);
+        const int count = _waiting->total - drafted;
         QWidget* answer = _rowsBlock(u"today.answer"_s, s.todayAnswer(), count, {}, _answerRows());
         _answers = answer->findChild<TodayRows*>();
         main << answer;
@@ -730,20 +708,20 @@ void TodayScreen::_redraw() {
 
     // Side group.
     QList<QWidget*> side;
-    const QList<QJsonObject> sent = _docs(*_decisions, u"sent"_s);
-    if (!sent.isEmpty()) {
+    if (const QList<DecisionDocument>& sent = _decisions->sent.items; !sent.isEmpty()) {
         QList<TodayRowValues> rows;
-        for (const QJsonObject& doc : sent) {
-            const QString id = textOf(doc, u"id"_s);
-            const QString type = textOf(doc, u"type"_s);
-            const QString number = textOf(doc, u"docNo"_s);
+        for (const DecisionDocument& doc : sent) {
+            const QString id = doc.id;
+            const QString type = doc.type;
+            const QString number = doc.docNo;
             rows << TodayRowValues{.key = u"today.sent-"_s + id,
                                    .title = _docTitle(s, doc),
                                    .note = _docNote(s, doc, false),
                                    .onTap = id.isEmpty() ? std::function<void()>()
                                                          : [this, id, type, number] { _openDocument(id, type, number); }};
         }
-        side << _rowsBlock(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(), rows);
+        side << _rowsBlock(u"today.sent"_s, s.todaySent(), _decisions->sent.count.value_or(0),
+                           s.todaySentNote(), rows);
     }
     if (scope) {
         QList<TodayRowValues> rows;

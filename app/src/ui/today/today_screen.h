@@ -4,6 +4,8 @@
 // user's control board, the accountant's day, recent places and quick actions. It reloads the
 // decisions on its poll timer and keeps the badge of waiting decisions in step.
 
+#include "state/dashboard_record.h"
+#include "state/decision_records.h"
 #include "ui/app_screen.h"
 #include "ui/today/today_rows.h"
 #include "ui/today/waiting.h"
@@ -45,12 +47,12 @@ public:
     static QString boardFor(const Rights& rights);
     // Columns of figures and quick actions for the width the block has.
     static int columnsFor(int width, double textScale);
-    static QString _docTitle(const Strings& strings, const QJsonObject& document);
-    static QString _docNote(const Strings& strings, const QJsonObject& document, bool author = true);
+    static QString _docTitle(const Strings& strings, const DecisionDocument& document);
+    static QString _docNote(const Strings& strings, const DecisionDocument& document, bool author = true);
 
-    const std::optional<QJsonObject>& decisions() const { return _decisions; }
+    const std::optional<Decisions>& decisions() const { return _decisions; }
     const std::optional<Waiting>& waiting() const { return _waiting; }
-    const std::optional<QList<QJsonObject>>& kpis() const { return _kpis; }
+    const std::optional<QList<DashboardKpi>>& kpis() const { return _kpis; }
     const std::optional<QJsonObject>& accountantDay() const { return _accountantDay; }
     bool failed() const { return _failed; }
     QTimer* pollTimer() const { return _poll; }
@@ -86,9 +88,9 @@ private:
     QWidget* _block(const QString& key, const QString& title, int count, const QString& note, QWidget* inside,
                     bool padded);
 
-    std::optional<QJsonObject> _decisions;
+    std::optional<Decisions> _decisions;
     std::optional<Waiting> _waiting;
-    std::optional<QList<QJsonObject>> _kpis;
+    std::optional<QList<DashboardKpi>> _kpis;
     std::optional<QJsonObject> _accountantDay;
     bool _failed = false;
     bool _sideBySide = false;
@@ -111,7 +113,7 @@ private:
     // queues, so that the figures and the accountant's day answering in the same turn of the
     // loop are drawn with it.
     struct Arrived {
-        QJsonObject decisions;
+        Decisions decisions;
         Waiting waiting;
     };
     std::optional<Arrived> _arrived;

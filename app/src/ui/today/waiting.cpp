@@ -8,18 +8,15 @@
 #include "i18n/whatsapp_texts.h"
 #include "state/business_controller.h"
 #include "state/control_api.h"
-#include "state/dispatch_models.h"
-#include "state/model_reader.h"
+#include "state/decision_records.h"
+#include "state/loose_fields.h"
 #include "state/receipts_control_api.h"
 #include "ui/finance/approvals_screen.h"
 #include "ui/payments/till_approvals_screen.h"
 
-#include <QJsonArray>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -27,19 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kDot = u" · "_s;
-
-// A key's text, a number in its digits; none when missing, null or empty.
-std::optional<QString> textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    QString text;
-    if (value.isString())
-        text = value.toString();
-    else if (value.isDouble())
-        text = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
 
 QString joined(const QList<std::optional<QString>>& parts) {
     QStringList kept;
@@ -49,27 +33,20 @@ QString joined(const QList<std::optional<QString>>& parts) {
     return kept.join(kDot);
 }
 
-// A whole JSON number kept in an int; none for anything else.
-std::optional<int> wholeOf(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number)
-        return std::nullopt;
-    return int(std::clamp<double>(number, 0, std::numeric_limits<int>::max()));
+std::optional<QString> filled(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 WaitingText fixed(const QString& text) {
     return [text](const Strings&) { return text; };
 }
 
-WaitingItem _problem(BusinessController& c, const JsonFields& f) {
-    const QJsonObject& item = f.object();
-    const QString id = f.text(u"id"_s);
-    const QString title = textOf(item, u"title"_s).value_or(textOf(item, u"typeName"_s).value_or(QString()));
-    const std::optional<QString> branch = textOf(item, u"restaurantName"_s);
-    const QString severity = item.value(u"severity"_s).toString();
-    const std::optional<QString> owner = textOf(item, u"ownerName"_s);
+WaitingItem _problem(BusinessController& c, const DecisionProblem& problem) {
+    const QString id = problem.id;
+    const QString title = problem.title.value_or(problem.typeName.value_or(QString()));
+    const std::optional<QString> branch = problem.restaurantName;
+    const QString severity = problem.severity;
+    const std::optional<QString> owner = problem.ownerName;
     WaitingItem out{
         .place = u"problems"_s,
         .id = id,
@@ -85,19 +62,16 @@ WaitingItem _problem(BusinessController& c, const JsonFields& f) {
     return out;
 }
 
-WaitingItem _tillRequest(BusinessController& c, const JsonFields& f) {
-    const QJsonObject& item = f.object();
-    const QString id = f.text(u"id"_s);
-    const std::optional<QString> branch = textOf(item, u"restaurantName"_s);
-    const std::optional<QString> order = textOf(item, u"orderNumber"_s);
-    const std::optional<QString> by = textOf(item, u"requestedByName"_s);
+WaitingItem _tillRequest(BusinessController& c, const TillApprovalRequest& request) {
+    const QString id = request.id;
+    const std::optional<QString> branch = filled(request.restaurantName);
+    const std::optional<QString> order = looseFilled(request.orderNumber);
+    const std::optional<QString> by = filled(request.requestedByName);
     BusinessController* controller = &c;
     return WaitingItem{
         .place = u"till-approvals"_s,
         .id = id,
-        .title = [request = TillApprovalRequest::fromJson(item)](const Strings& s) {
-            return approvalWhat(request, s.delivery());
-        },
+        .title = [request](const Strings& s) { return approvalWhat(request, s.delivery()); },
         .subtitle =
             [branch, order, by](const Strings& s) {
                 return joined({branch, order ? std::optional(s.delivery().orderNo(*order)) : std::nullopt, by});
@@ -107,43 +81,25 @@ WaitingItem _tillRequest(BusinessController& c, const JsonFields& f) {
     };
 }
 
-Approval approvalOf(BusinessController& c, const QString& kind, const JsonFields& f, bool manyBranches) {
-    const QJsonObject& item = f.object();
-    if (kind == u"payroll")
-        return payrollApproval(c, f.fields(u"period"_s).object(), item);
-    if (kind == u"expenses")
-        return expenseApproval(c, item);
-    if (kind == u"payments")
-        return paymentApproval(c, item);
-    if (kind == u"tills")
-        return tillApproval(c, item);
-    if (kind == u"recipes") {
-        const auto value = [&](const QString& key) -> std::optional<QJsonValue> {
-            const QJsonValue v = item.value(key);
-            if (v.isUndefined() || v.isNull())
-                return std::nullopt;
-            return v;
-        };
-        return recipeApproval(c, f.text(u"versionId"_s), value(u"versionNo"_s), textOf(item, u"name"_s),
-                              textOf(item, u"changeReason"_s), textOf(item, u"unitCost"_s),
-                              value(u"costDeltaPct"_s));
-    }
-    // Courier transfers: every key the settlement reads is required.
-    for (const char* key : {"restaurantId", "courierUserId", "courierName", "method", "status"})
-        f.text(QString::fromLatin1(key));
-    const CourierSettlement settlement = CourierSettlement::fromJson(item);
-    std::optional<QString> branchName;
-    if (manyBranches) {
-        const QString branchId = f.text(u"restaurantId"_s);
-        for (const Branch& branch : c.branches())
-            if (branch.id == branchId)
-                branchName = branch.name;
-    }
-    return transferApproval(c, settlement, branchName);
+Approval recipeOf(BusinessController& c, const DecisionRecipe& recipe) {
+    const auto number = [](const auto& value) -> std::optional<QJsonValue> {
+        return value ? std::optional(QJsonValue(*value)) : std::nullopt;
+    };
+    return recipeApproval(c, recipe.versionId, number(recipe.versionNo), recipe.name, recipe.changeReason,
+                          recipe.unitCost, number(recipe.costDeltaPct));
 }
 
-WaitingItem _approval(BusinessController& c, const QString& kind, const JsonFields& f, bool manyBranches) {
-    auto approval = std::make_shared<const Approval>(approvalOf(c, kind, f, manyBranches));
+Approval transferOf(BusinessController& c, const DecisionTransfer& transfer, bool manyBranches) {
+    std::optional<QString> branchName;
+    if (manyBranches)
+        for (const Branch& branch : c.branches())
+            if (branch.id == transfer.restaurantId)
+                branchName = branch.name;
+    return transferApproval(c, transfer.settlement, branchName);
+}
+
+WaitingItem _approval(Approval made) {
+    auto approval = std::make_shared<const Approval>(std::move(made));
     return WaitingItem{
         .place = u"approvals"_s,
         .id = approval->key,
@@ -160,12 +116,11 @@ WaitingItem _approval(BusinessController& c, const QString& kind, const JsonFiel
     };
 }
 
-WaitingItem _chat(const JsonFields& f) {
-    const QJsonObject& item = f.object();
-    const QString id = f.text(u"id"_s);
-    const QString title = textOf(item, u"guestName"_s).value_or(textOf(item, u"phone"_s).value_or(QString()));
-    const std::optional<QString> branch = textOf(item, u"restaurantName"_s);
-    const int unanswered = wholeOf(item.value(u"unanswered"_s)).value_or(0);
+WaitingItem _chat(const DecisionChat& chat) {
+    const QString id = chat.id;
+    const QString title = chat.guestName.value_or(chat.phone.value_or(QString()));
+    const std::optional<QString> branch = chat.restaurantName;
+    const int unanswered = chat.unanswered;
     return WaitingItem{
         .place = u"messages"_s,
         .id = id,
@@ -180,13 +135,12 @@ WaitingItem _chat(const JsonFields& f) {
     };
 }
 
-WaitingItem _review(const JsonFields& f) {
-    const QJsonObject& item = f.object();
-    const QString id = f.text(u"id"_s);
-    const int order = int(std::clamp<qint64>(f.integer(u"orderNo"_s), 0, std::numeric_limits<int>::max()));
-    const QString food = textOf(item, u"food"_s).value_or(QString());
-    const std::optional<QString> branch = textOf(item, u"restaurantName"_s);
-    const std::optional<QString> comment = textOf(item, u"comment"_s);
+WaitingItem _review(const DecisionReview& review) {
+    const QString id = review.id;
+    const int order = review.orderNo;
+    const QString food = review.food.value_or(QString());
+    const std::optional<QString> branch = review.restaurantName;
+    const std::optional<QString> comment = review.comment;
     return WaitingItem{
         .place = u"ratings"_s,
         .id = id,
@@ -202,10 +156,7 @@ WaitingItem _review(const JsonFields& f) {
     };
 }
 
-WaitingItem _returned(const JsonFields& f) {
-    f.text(u"status"_s);
-    f.decimal(u"total"_s);
-    const ReturnedOrder order = ReturnedOrder::fromJson(f.object());
+WaitingItem _returned(const ReturnedOrder& order) {
     const QString number = QString::number(order.number);
     const std::optional<QString> reason = order.returnReason;
     const std::optional<QString> address = order.address;
@@ -218,23 +169,6 @@ WaitingItem _returned(const JsonFields& f) {
     };
 }
 
-struct Kind {
-    QString key;
-    QString place;
-};
-
-const QList<Kind>& kinds() {
-    static const QList<Kind> table{
-        {u"problems"_s, u"problems"_s},      {u"tillRequests"_s, u"till-approvals"_s},
-        {u"payroll"_s, u"approvals"_s},      {u"expenses"_s, u"approvals"_s},
-        {u"payments"_s, u"approvals"_s},     {u"recipes"_s, u"approvals"_s},
-        {u"courierTransfers"_s, u"approvals"_s}, {u"tills"_s, u"approvals"_s},
-        {u"chats"_s, u"messages"_s},         {u"reviews"_s, u"ratings"_s},
-        {u"returnedOrders"_s, u"delivery"_s},
-    };
-    return table;
-}
-
 } // namespace
 
 int Waiting::countOf(const QString& place) const {
@@ -244,40 +178,46 @@ int Waiting::countOf(const QString& place) const {
     return 0;
 }
 
-Waiting waitingOf(BusinessController& controller, const QJsonObject& answer) {
-    const JsonFields root(answer);
+Waiting waitingOf(BusinessController& controller, const Decisions& answer) {
     Waiting out;
     const bool manyBranches = controller.branches().size() > 1;
     QList<WaitingItem> raw;
-    for (const Kind& kind : kinds()) {
-        const std::optional<JsonFields> group = root.optFields(kind.key);
-        if (!group)
-            continue;
-        if (const std::optional<int> count = wholeOf(group->object().value(u"count"_s))) {
+    // The eleven kinds in their fixed order: the place each opens, its items built.
+    const auto kind = [&](const QString& place, const auto& group, const auto& build) {
+        if (group.count) {
             auto at = std::find_if(out.counts.begin(), out.counts.end(),
-                                   [&](const auto& entry) { return entry.first == kind.place; });
+                                   [&](const auto& entry) { return entry.first == place; });
             if (at == out.counts.end()) {
-                out.counts.append({kind.place, 0});
+                out.counts.append({place, 0});
                 at = std::prev(out.counts.end());
             }
-            at->second = int(std::min<qint64>(qint64(at->second) + *count, std::numeric_limits<int>::max()));
+            at->second =
+                int(std::min<qint64>(qint64(at->second) + *group.count, std::numeric_limits<int>::max()));
         }
-        const QList<WaitingItem> built = group->optRecords(u"items"_s, [&](const QJsonObject& item) {
-            const JsonFields f(item);
-            if (kind.key == u"problems")
-                return _problem(controller, f);
-            if (kind.key == u"tillRequests")
-                return _tillRequest(controller, f);
-            if (kind.key == u"chats")
-                return _chat(f);
-            if (kind.key == u"reviews")
-                return _review(f);
-            if (kind.key == u"returnedOrders")
-                return _returned(f);
-            return _approval(controller, kind.key, f, manyBranches);
-        });
-        raw.append(built);
-    }
+        for (const auto& item : group.items)
+            raw.append(build(item));
+    };
+    const auto approval = [](auto make) {
+        return [make](const auto& item) { return _approval(make(item)); };
+    };
+    BusinessController& c = controller;
+    kind(u"problems"_s, answer.problems, [&](const DecisionProblem& p) { return _problem(c, p); });
+    kind(u"till-approvals"_s, answer.tillRequests,
+         [&](const TillApprovalRequest& r) { return _tillRequest(c, r); });
+    kind(u"approvals"_s, answer.payroll, approval([&](const DecisionPayroll& p) {
+             return payrollApproval(c, p.period, p.totals, p.problemShifts);
+         }));
+    kind(u"approvals"_s, answer.expenses,
+         approval([&](const MoneyTransaction& t) { return expenseApproval(c, t); }));
+    kind(u"approvals"_s, answer.payments,
+         approval([&](const PaymentObligation& p) { return paymentApproval(c, p); }));
+    kind(u"approvals"_s, answer.recipes, approval([&](const DecisionRecipe& r) { return recipeOf(c, r); }));
+    kind(u"approvals"_s, answer.courierTransfers,
+         approval([&](const DecisionTransfer& t) { return transferOf(c, t, manyBranches); }));
+    kind(u"approvals"_s, answer.tills, approval([&](const TillShift& t) { return tillApproval(c, t); }));
+    kind(u"messages"_s, answer.chats, _chat);
+    kind(u"ratings"_s, answer.reviews, _review);
+    kind(u"delivery"_s, answer.returnedOrders, _returned);
     QSet<QString> seen;
     for (WaitingItem& item : raw) {
         const QString key = item.place + u'/' + item.id;
@@ -286,8 +226,7 @@ Waiting waitingOf(BusinessController& controller, const QJsonObject& answer) {
         seen.insert(key);
         out.items.append(std::move(item));
     }
-    out.total = wholeOf(answer.value(u"total"_s)).value_or(0);
-    const QJsonValue failed = answer.value(u"failed"_s);
-    out.failed = failed.isArray() && !failed.toArray().isEmpty();
+    out.total = answer.total;
+    out.failed = answer.failed;
     return out;
 }

@@ -17,6 +17,7 @@
 class BusinessController;
 class Strings;
 struct Approval;
+struct Decisions;
 
 // A text in the language of the catalogue given when shown.
 using WaitingText = std::function<QString(const Strings& strings)>;
@@ -50,5 +51,4 @@ struct Waiting {
     int countOf(const QString& place) const;
 };
 
-// Reads the answer; a required key missing or of the wrong type throws ModelReadError.
-Waiting waitingOf(BusinessController& controller, const QJsonObject& answer);
+Waiting waitingOf(BusinessController& controller, const Decisions& answer);

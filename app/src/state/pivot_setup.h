@@ -15,11 +15,23 @@
 #include <stdexcept>
 #include <utility>
 
-// One value filter: the field and its chosen values, each an object with "key" and "label"
-// (and whatever else a saved view carried, kept as it came).
+// A chosen value of a filter: its key and label (texts only; anything else reads as "").
+struct PivotFilterValue {
+    QString key;
+    QString label;
+    // The object a saved view carried, whatever else it holds; none for a value chosen here.
+    std::optional<QJsonObject> source{};
+
+    static PivotFilterValue fromJson(const QJsonObject& json);
+    // The saved object as it came, or key and label.
+    QJsonObject toJson() const;
+    bool operator==(const PivotFilterValue&) const = default;
+};
+
+// One value filter: the field and its chosen values.
 struct PivotFilter {
     QString field;
-    QList<QJsonObject> values;
+    QList<PivotFilterValue> values;
 };
 // In the order the fields were added.
 using PivotFilters = QList<PivotFilter>;

@@ -1,4 +1,4 @@
-#include "ui/reports/pivot_setup.h"
+#include "state/pivot_setup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,17 +32,17 @@ PivotFilters filtersOf(const QJsonValue& value) {
         for (const QJsonValue& each : it.value().toArray()) {
             if (!each.isObject())
                 throw PivotSetupError("pivot definition: a filter value is not an object");
-            filter.values.append(each.toObject());
+            filter.values.append(PivotFilterValue::fromJson(each.toObject()));
         }
         out.append(std::move(filter));
     }
     return out;
 }
 
-QJsonArray valuesJson(const QList<QJsonObject>& values) {
+QJsonArray valuesJson(const QList<PivotFilterValue>& values) {
     QJsonArray out;
-    for (const QJsonObject& each : values)
-        out.append(each);
+    for (const PivotFilterValue& each : values)
+        out.append(each.toJson());
     return out;
 }
 
@@ -56,6 +56,17 @@ QByteArray compact(const QString& text) {
 }
 
 } // namespace
+
+PivotFilterValue PivotFilterValue::fromJson(const QJsonObject& json) {
+    return {
+        .key = json.value(u"key"_s).toString(), .label = json.value(u"label"_s).toString(), .source = json};
+}
+
+QJsonObject PivotFilterValue::toJson() const {
+    if (source)
+        return *source;
+    return {{u"key"_s, key}, {u"label"_s, label}};
+}
 
 PivotSetup::PivotSetup(Params params) : _p(std::move(params)) {}
 
@@ -125,8 +136,8 @@ QList<std::pair<QString, QStringList>> PivotSetup::filterKeys() const {
     QList<std::pair<QString, QStringList>> out;
     for (const PivotFilter& filter : _p.filters) {
         QStringList keys;
-        for (const QJsonObject& value : filter.values)
-            keys.append(value.value(u"key"_s).toString());
+        for (const PivotFilterValue& value : filter.values)
+            keys.append(value.key);
         out.append({filter.field, keys});
     }
     return out;
