@@ -160,5 +160,7 @@ RecipeReviewFlag RecipeReviewFlag::fromJson(const QJsonObject& json) {
             .targetName = targetName,
             .message = looseShown(json.value("message"_L1)).value_or(QString()),
             .lineSequence = looseShown(json.value("lineSequence"_L1)),
-            .recipeVersionId = looseKey(json.value("recipeVersionId"_L1))};
+            .recipeVersionId = looseKey(json.value("recipeVersionId"_L1)),
+            .versionNo = looseWhole(json.value("versionNo"_L1)),
+            .versionStatus = looseString(json, "versionStatus"_L1)};
 }

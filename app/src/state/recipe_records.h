@@ -147,6 +147,10 @@ struct RecipeReviewFlag {
     std::optional<QString> lineSequence;
     // The version it is on; none for the whole recipe.
     std::optional<QString> recipeVersionId;
+    // That version's number and status ("DRAFT", "ACTIVE", ... or as it came); none, "" when the
+    // flag names none.
+    std::optional<qint64> versionNo;
+    QString versionStatus;
 
     static RecipeReviewFlag fromJson(const QJsonObject& json);
 };

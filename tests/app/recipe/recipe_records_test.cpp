@@ -236,10 +236,14 @@ private Q_SLOTS:
                                           {"lineSequence", 3},
                                           {"recipeVersionId", "v2"},
                                           {"productVariantId", "pv1"},
-                                          {"targetName", "Плов 300 г"}}
-                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г";
+                                          {"targetName", "Плов 300 г"},
+                                          {"versionNo", 4},
+                                          {"versionStatus", "ON_REVIEW"}}
+                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г|4|ON_REVIEW";
         QTest::newRow("flag of the whole recipe of an item")
-            << "flag" << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}} << "f2|42|-|-|-|i1|null";
+            << "flag"
+            << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}, {"versionStatus", "SOMEDAY"}}
+            << "f2|42|-|-|-|i1|null|-|SOMEDAY";
         QTest::newRow("flag of odd types") << "flag"
                                            << Obj{{"id", 7},
                                                   {"message", true},
@@ -247,8 +251,14 @@ private Q_SLOTS:
                                                   {"recipeVersionId", 9},
                                                   {"productVariantId", true},
                                                   {"outputItemId", QJsonValue()},
-                                                  {"targetName", 2.5}}
-                                           << "|true|-|9|-|-|2.5";
+                                                  {"targetName", 2.5},
+                                                  {"versionNo", "4"},
+                                                  {"versionStatus", 3}}
+                                           << "|true|-|9|-|-|2.5|-|";
+        QTest::newRow("flag with a version number out of range or a fraction")
+            << "flag" << Obj{{"id", "f3"}, {"versionNo", 1e30}} << "f3||-|-|-|-|null|-|";
+        QTest::newRow("flag with a fractional version number")
+            << "flag" << Obj{{"id", "f4"}, {"versionNo", 2.5}} << "f4||-|-|-|-|null|-|";
         QTest::newRow("recipe of a size")
             << "recipe"
             << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}, {"hasActiveVersion", true}, {"name", "Плов"}}
@@ -269,7 +279,8 @@ private Q_SLOTS:
         } else if (kind == "flag") {
             const RecipeReviewFlag f = RecipeReviewFlag::fromJson(json);
             read << f.id << f.message << opt(f.lineSequence) << opt(f.recipeVersionId)
-                 << opt(f.productVariantId) << opt(f.outputItemId) << f.targetName;
+                 << opt(f.productVariantId) << opt(f.outputItemId) << f.targetName << opt(f.versionNo)
+                 << f.versionStatus;
         } else {
             const Recipe r = Recipe::fromJson(json);
             read << r.id << opt(r.productVariantId) << opt(r.outputItemId)
