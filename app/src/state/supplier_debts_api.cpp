@@ -127,7 +127,12 @@ SupplierInvoice SupplierInvoice::fromJson(const QJsonObject& json) {
 }
 
 SupplierOpenItem SupplierInvoice::openItem() const {
-    return {.id = id, .kind = kind, .title = title, .externalNo = looseFilled(externalNo), .remaining = remaining};
+    return {.id = id,
+            .kind = kind,
+            .title = title,
+            .externalNo = looseFilled(externalNo),
+            .remaining = remaining,
+            .date = date};
 }
 
 SupplierInvoices SupplierInvoices::fromJson(const QJsonObject& json) {

@@ -26,10 +26,21 @@ struct SupplierOpenItem {
     // None when empty too.
     std::optional<QString> externalNo;
     SupplierMoney remaining;
+    // The document's date text as it came; "" when there is none.
+    QString date;
 
     bool opening() const { return kind == QLatin1String("OPENING"); }
     static SupplierOpenItem fromJson(const QJsonObject& json);
     bool operator==(const SupplierOpenItem&) const = default;
+};
+
+// A supplier's open items (GET /supplier-debts/{id}/open-items), oldest first as they are closed.
+struct SupplierOpenItems {
+    QString name;
+    QList<SupplierOpenItem> items;
+
+    static SupplierOpenItems fromJson(const QJsonObject& json);
+    bool operator==(const SupplierOpenItems&) const = default;
 };
 
 // The allocations of an amount over open items, in their order: each takes the smaller of its

@@ -69,6 +69,7 @@ SupplierOpenItem item(const QString& id, const QString& kind, Text remaining) {
 
 Q_DECLARE_METATYPE(PaymentOrder)
 Q_DECLARE_METATYPE(SupplierOpenItem)
+Q_DECLARE_METATYPE(SupplierOpenItems)
 Q_DECLARE_METATYPE(SupplierPayAccount)
 
 class SupplierPaymentRecordsTest : public QObject {
@@ -114,18 +115,17 @@ private Q_SLOTS:
     void openItems_data() {
         QTest::addColumn<Obj>("json");
         QTest::addColumn<SupplierOpenItem>("read");
-        QTest::newRow("full") << Obj{{"id", "d1"},
-                                     {"kind", "OPENING"},
-                                     {"title", "Накладная"},
-                                     {"externalNo", "12"},
-                                     {"remaining", "500.00"}}
+        QTest::newRow("full") << Obj{{"id", "d1"},         {"kind", "OPENING"},    {"title", "Накладная"},
+                                     {"externalNo", "12"}, {"date", "2026-05-03"}, {"remaining", "500.00"}}
                               << SupplierOpenItem{.id = u"d1"_s,
                                                   .kind = u"OPENING"_s,
                                                   .title = u"Накладная"_s,
                                                   .externalNo = u"12"_s,
-                                                  .remaining = u"500.00"_s};
-        QTest::newRow("numbers, an empty number, no remaining")
-            << Obj{{"id", 7}, {"kind", "SOMETHING"}, {"title", 5}, {"externalNo", ""}, {"remaining", Arr{}}}
+                                                  .remaining = u"500.00"_s,
+                                                  .date = u"2026-05-03"_s};
+        QTest::newRow("numbers, an empty number, no remaining, a date that is no text")
+            << Obj{{"id", 7},          {"kind", "SOMETHING"}, {"title", 5},
+                   {"externalNo", ""}, {"remaining", Arr{}},  {"date", 20260503}}
             << SupplierOpenItem{
                    .id = u"7"_s, .kind = u"SOMETHING"_s, .title = u"5"_s, .externalNo = {}, .remaining = {}};
         QTest::newRow("a kind that is no text")
@@ -135,6 +135,21 @@ private Q_SLOTS:
         QFETCH(Obj, json);
         QFETCH(SupplierOpenItem, read);
         QVERIFY(SupplierOpenItem::fromJson(json) == read);
+    }
+
+    void openItemList_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<SupplierOpenItems>("read");
+        QTest::newRow("name and items in their order, entries that are no objects left out")
+            << Obj{{"name", "Алма"}, {"items", Arr{Obj{{"id", "d2"}}, 5, Obj{{"id", "d1"}}}}}
+            << SupplierOpenItems{.name = u"Алма"_s, .items = {item(u"d2"_s, {}, {}), item(u"d1"_s, {}, {})}};
+        QTest::newRow("items that are no list, no name")
+            << Obj{{"items", Obj{{"id", "d1"}}}} << SupplierOpenItems{};
+    }
+    void openItemList() {
+        QFETCH(Obj, json);
+        QFETCH(SupplierOpenItems, read);
+        QVERIFY(SupplierOpenItems::fromJson(json) == read);
     }
 
     void allocations() {
