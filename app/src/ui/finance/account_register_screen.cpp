@@ -652,7 +652,7 @@ void AccountRegisterScreen::_loadSides() {
         BusinessController* c = &controller();
         auto accountsCall = safe([c] { return FinanceApi(*c).accounts(true); });
         const QList<MoneyAccount> accounts = co_await ticket.step(accountsCall);
-        auto categoriesCall = safe([c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+        auto categoriesCall = safe([c] { return FinanceApi(*c).categories(); });
         const QList<MoneyCategory> categories = co_await ticket.step(categoriesCall);
         auto suppliersCall = safe([c] { return answerRecords<SupplierRecord>(PurchaseApi::suppliers(*c)); });
         const QList<SupplierRecord> suppliers = co_await ticket.step(suppliersCall);

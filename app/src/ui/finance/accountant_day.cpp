@@ -51,7 +51,7 @@ QCoro::Task<std::optional<AccountantDay>> quietDay(BusinessController* c) {
 
 QCoro::Task<std::optional<QList<MoneyCategory>>> quietCategories(BusinessController* c) {
     try {
-        auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+        auto categoriesCall = FinanceApi(*c).categories();
         co_return co_await std::move(categoriesCall);
     } catch (...) {
     }

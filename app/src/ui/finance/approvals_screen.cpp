@@ -172,8 +172,8 @@ QCoro::Task<QList<Approval>> expenseSource(BusinessController* c) {
     if (!RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto pending = [c](bool network) {
-        return answerRecords<MoneyTransaction>(
-            FinanceApi(*c).transactions({.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network}));
+        return FinanceApi(*c).transactions(
+            {.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network});
     };
     auto expensesCall = _quietThen([pending] { return pending(true); }, [pending] { return pending(false); });
     const std::optional<QList<MoneyTransaction>> expenses = co_await std::move(expensesCall);

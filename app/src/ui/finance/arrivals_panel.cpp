@@ -102,7 +102,7 @@ using CategoriesAndDefault = std::pair<QList<MoneyCategory>, std::optional<QStri
 QCoro::Task<std::optional<CategoriesAndDefault>> categoriesAndDefault(BusinessController* c) {
     QList<MoneyCategory> categories;
     try {
-        auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+        auto categoriesCall = FinanceApi(*c).categories();
         categories = co_await std::move(categoriesCall);
     } catch (...) {
         co_return std::nullopt;
@@ -480,8 +480,7 @@ QWidget* ArrivalsPanel::_host() {
 QCoro::Task<void> ArrivalsPanel::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto arrivalsCall =
-            answerRecord<AccountArrivals>(FinanceApi(*c).arrivals(_account.id, {.from = _from, .to = _to}));
+        auto arrivalsCall = FinanceApi(*c).arrivals(_account.id, {.from = _from, .to = _to});
         try {
             const AccountArrivals data = co_await ticket.step(arrivalsCall);
             _data = data;

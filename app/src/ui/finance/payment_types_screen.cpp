@@ -46,7 +46,7 @@ QCoro::Task<std::optional<Lists>> quietLists(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
         QList<MoneyAccount> accounts = co_await std::move(accountsCall);
-        auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+        auto categoriesCall = FinanceApi(*c).categories();
         const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
         QList<MoneyCategory> active;
         for (const MoneyCategory& category : categories)

@@ -552,7 +552,7 @@ void AccountRegisterScreen::_post() {
         AccountRegisterLine answer;
         try {
             auto postCall = FinanceApi(*c).registerEntry(_id(), entry, key);
-            answer = AccountRegisterLine::fromJson(co_await ticket.step(postCall));
+            answer = co_await ticket.step(postCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {

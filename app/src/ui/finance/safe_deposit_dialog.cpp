@@ -36,7 +36,7 @@ QCoro::Task<Lists> loadLists(BusinessController* c) {
     Lists lists;
     auto accountsCall = FinanceApi(*c).accounts(true);
     lists.accounts = co_await std::move(accountsCall);
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    auto categoriesCall = FinanceApi(*c).categories();
     const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
     for (const MoneyCategory& category : categories) {
         const QString& kind = category.kind;

@@ -65,7 +65,7 @@ struct SideLists {
 };
 
 QCoro::Task<SideLists> sideListsOf(BusinessController* c) {
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    auto categoriesCall = FinanceApi(*c).categories();
     QList<MoneyCategory> categories = co_await std::move(categoriesCall);
     auto suppliersCall = answerRecords<SupplierRecord>(PurchaseApi::suppliers(*c));
     QList<SupplierRecord> suppliers = co_await std::move(suppliersCall);

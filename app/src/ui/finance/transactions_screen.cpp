@@ -44,9 +44,9 @@ struct Loaded {
 QCoro::Task<Loaded> loadAll(BusinessController* c, TransactionsQuery query) {
     // The three are asked at once: one after another, the short reads waited for the long one
     // and added two round trips to every load.
-    auto transactionsCall = answerRecords<MoneyTransaction>(FinanceApi(*c).transactions(query));
+    auto transactionsCall = FinanceApi(*c).transactions(query);
     auto accountsCall = FinanceApi(*c).accounts(query.network);
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    auto categoriesCall = FinanceApi(*c).categories();
     Loaded out;
     out.transactions = co_await std::move(transactionsCall);
     out.accounts = co_await std::move(accountsCall);
