@@ -357,11 +357,10 @@ QCoro::Task<void> BusinessController::refreshUnread() {
     const TabroCallTicket ticket = _counts->begin(QStringLiteral("unread"));
     try {
         auto unreadCall = GuestCareApi(*this).notifications(true);
-        const QJsonObject answer = co_await std::move(unreadCall);
+        const NotificationInbox answer = co_await std::move(unreadCall);
         if (!ticket.newest())
             co_return;
-        const QJsonValue unread = answer.value(QStringLiteral("unread"));
-        _setUnread(clampedInt(jsonInteger(unread).value_or(0)));
+        _setUnread(answer.unread);
     } catch (...) {
         // The badge keeps its last count.
     }

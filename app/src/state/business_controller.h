@@ -7,6 +7,7 @@
 
 #include "api/core_api.h"
 #include "state/data_policy_api.h"
+#include "state/menu_category_record.h"
 #include "state/models.h"
 #include "state/onboarding_api.h"
 #include "state/view_settings.h"
@@ -244,7 +245,7 @@ public:
     QCoro::Task<void> rememberWritesIdle() const { return _rememberWrites.idle(); }
 
     // Core server calls used by several features.
-    QCoro::Task<QList<QJsonObject>> menuCategories();
+    QCoro::Task<QList<MenuCategory>> menuCategories();
     QCoro::Task<QList<QJsonObject>> printers();
     QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);

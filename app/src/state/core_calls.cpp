@@ -2,6 +2,8 @@
 // nothing in the central state.
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/menu_api.h"
+#include "state/record_calls.h"
 
 #include <stdexcept>
 
@@ -20,10 +22,8 @@ QJsonObject reasonBody(const QString& reason) {
 
 } // namespace
 
-QCoro::Task<QList<QJsonObject>> BusinessController::menuCategories() {
-    auto categoriesCall = _api->get(QStringLiteral("/menu-categories"));
-    const QJsonValue answer = co_await std::move(categoriesCall);
-    co_return answerItems(answer);
+QCoro::Task<QList<MenuCategory>> BusinessController::menuCategories() {
+    return answerRecords<MenuCategory>(MenuApi(*this).menuCategoryList());
 }
 
 QCoro::Task<QList<QJsonObject>> BusinessController::printers() {

@@ -37,6 +37,7 @@ DishSize DishSize::fromJson(const QJsonObject& json) {
             .stationMissing = looseTrue(json.value("stationMissing"_L1)),
             .active = looseTrue(json.value("active"_L1)),
             .kind = looseText(json, u"kind"_s),
+            .price = looseDecimal(json, "price"_L1),
             .raw = json};
 }
 
@@ -44,8 +45,12 @@ std::optional<QString> DishSize::unitCostOf(const QJsonObject& answer) {
     return looseDecimal(answer, "unitCost"_L1);
 }
 
+QString Dish::idIn(const QJsonObject& json) {
+    return looseText(json, u"id"_s);
+}
+
 Dish Dish::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
+    return {.id = idIn(json),
             .name = looseText(json, u"name"_s),
             .nameKk = looseText(json, u"nameKk"_s),
             .description = looseText(json, u"description"_s),
@@ -54,8 +59,8 @@ Dish Dish::fromJson(const QJsonObject& json) {
             .isNew = looseTrue(json.value("isNew"_L1)),
             .newUntil = looseOptText(json, u"newUntil"_s),
             .active = looseTrue(json.value("active"_L1)),
-            .imageUrl = looseText(json, u"imageUrl"_s),
-            .imageThumbUrl = looseText(json, u"imageThumbUrl"_s),
+            .imageUrl = looseString(json, "imageUrl"_L1),
+            .imageThumbUrl = looseString(json, "imageThumbUrl"_L1),
             // A size that is not an object still takes its place in the list, as an empty one.
             .sizes = looseList(json, "variants"_L1, DishSize::fromJson),
             .untranslated = untranslatedIn(json),

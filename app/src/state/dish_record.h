@@ -29,6 +29,8 @@ struct DishSize {
     bool active = false;
     // "COMPOSITE" for a bundle, another kind as it came; "" for none.
     QString kind;
+    // The network's price, exact decimal text; none when it has none.
+    std::optional<QString> price;
     QJsonObject raw;
 
     static DishSize fromJson(const QJsonObject& json);
@@ -51,7 +53,7 @@ struct Dish {
     // The last day of the mark, as the server wrote it.
     std::optional<QString> newUntil;
     bool active = false;
-    // "" for none.
+    // Addresses: text only, "" for none.
     QString imageUrl;
     QString imageThumbUrl;
     QList<DishSize> sizes;
@@ -61,6 +63,8 @@ struct Dish {
     QJsonObject raw;
 
     static Dish fromJson(const QJsonObject& json);
+    // The id alone, read as fromJson reads it.
+    static QString idIn(const QJsonObject& json);
     // Whether a dish, or another record with the same texts, lacks its Kazakh texts as above.
     static bool untranslatedIn(const QJsonObject& json);
     // The production place of the sizes: none when a size lacks one, the empty text for assembly

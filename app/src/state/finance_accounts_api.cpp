@@ -77,8 +77,9 @@ QCoro::Task<QJsonObject> FinanceApi::countMoney(QString id, MoneyCount count) co
                                        operationName(u"money-count"_s, {id, seen, counted})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::arrivals(QString id, FinanceSpan span) const {
-    return _objectOf(_c.api().get(accountPath(id, u"arrivals"_s), _scope(true, _period(span))));
+QCoro::Task<AccountArrivals> FinanceApi::arrivals(QString id, FinanceSpan span) const {
+    return answerRecord<AccountArrivals>(
+        _objectOf(_c.api().get(accountPath(id, u"arrivals"_s), _scope(true, _period(span)))));
 }
 
 QCoro::Task<AccountRegister> FinanceApi::accountRegister(QString id, RegisterQuery q) const {
@@ -92,7 +93,8 @@ QCoro::Task<AccountRegister> FinanceApi::accountRegister(QString id, RegisterQue
         _objectOf(_c.api().get(accountPath(id, u"register"_s), _scope(true, extras))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::registerEntry(QString id, RegisterEntry entry, QString key) const {
+QCoro::Task<AccountRegisterLine> FinanceApi::registerEntry(QString id, RegisterEntry entry,
+                                                           QString key) const {
     QJsonObject body{
         {u"date"_s, ymd(entry.date)}, {u"direction"_s, entry.direction}, {u"amount"_s, entry.amount.toApi()}};
     insertWhenGiven(body, u"counterAccountId"_s, entry.counterAccountId);
@@ -103,7 +105,8 @@ QCoro::Task<QJsonObject> FinanceApi::registerEntry(QString id, RegisterEntry ent
     if (!entry.allocations.isEmpty())
         body.insert(u"allocations"_s, entry.allocations);
     insertWhenNotEmpty(body, u"comment"_s, entry.comment);
-    return _objectOf(_c.api().postDraft(accountPath(id, u"register-entries"_s), body, std::move(key)));
+    return answerRecord<AccountRegisterLine>(
+        _objectOf(_c.api().postDraft(accountPath(id, u"register-entries"_s), body, std::move(key))));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_withUser(QCoro::Task<QList<QJsonObject>> listing) {
@@ -120,13 +123,13 @@ QCoro::Task<QList<PettyCashHolder>> FinanceApi::pettyCashHolders(QString branchI
         _withUser(_items(apiPath({u"restaurants"_s, branchId, u"till-employees"_s}))));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::transactions(TransactionsQuery q) const {
+QCoro::Task<QList<MoneyTransaction>> FinanceApi::transactions(TransactionsQuery q) const {
     FinanceQueryExtras extras{{u"type"_s, q.type},
                               {u"status"_s, q.status},
                               {u"unclassified"_s, q.unclassified ? std::optional(u"true"_s) : std::nullopt}};
     extras.append(_period({.from = q.from, .to = q.to}));
     extras.append({u"deleted"_s, q.deleted ? std::optional(u"true"_s) : std::nullopt});
-    return _items(u"/financial-transactions"_s, _scope(q.network, extras));
+    return answerRecords<MoneyTransaction>(_items(u"/financial-transactions"_s, _scope(q.network, extras)));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::expensesOf(FinanceSpan span) const {

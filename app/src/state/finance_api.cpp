@@ -4,6 +4,7 @@
 
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/record_calls.h"
 
 #include <stdexcept>
 
@@ -99,8 +100,9 @@ bool FinanceApi::canAttachCashPhoto() const {
     return _any({"cash.operation", "finance.transaction.create", "till.accept"});
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::categories(bool includeInactive) const {
-    return _items(QStringLiteral("/management-categories"), finance_parts::inactiveQuery(includeInactive));
+QCoro::Task<QList<MoneyCategory>> FinanceApi::categories(bool includeInactive) const {
+    return answerRecords<MoneyCategory>(
+        _items(QStringLiteral("/management-categories"), finance_parts::inactiveQuery(includeInactive)));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_items(QString path, std::optional<ApiQuery> query) const {

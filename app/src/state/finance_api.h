@@ -7,8 +7,11 @@
 // their arguments by value to a static coroutine.
 
 #include "api/api_paths.h"
+#include "state/account_register_records.h"
+#include "state/arrivals_record.h"
 #include "state/money.h"
 #include "state/money_account_record.h"
+#include "state/money_transaction_records.h"
 #include "state/till_shift_record.h"
 
 #include <QByteArray>
@@ -510,7 +513,7 @@ public:
     bool canAttachCashPhoto() const;
 
     // The management categories (id, name, kind), the switched-off ones only when asked.
-    QCoro::Task<QList<QJsonObject>> categories(bool includeInactive = false) const;
+    QCoro::Task<QList<MoneyCategory>> categories(bool includeInactive = false) const;
 
     // Till shifts.
     QCoro::Task<QList<QJsonObject>> tillSessions(FinanceSpan span = {}) const;
@@ -563,15 +566,15 @@ public:
     QCoro::Task<QList<QJsonObject>> accountEntries(QString id) const;
     QCoro::Task<QList<QJsonObject>> moneyCounts(QString id) const;
     QCoro::Task<QJsonObject> countMoney(QString id, MoneyCount count) const;
-    QCoro::Task<QJsonObject> arrivals(QString id, FinanceSpan span) const;
+    QCoro::Task<AccountArrivals> arrivals(QString id, FinanceSpan span) const;
     QCoro::Task<AccountRegister> accountRegister(QString id, RegisterQuery query) const;
     // The caller keeps `key` for as long as it may send the same entry again.
-    QCoro::Task<QJsonObject> registerEntry(QString id, RegisterEntry entry, QString key) const;
+    QCoro::Task<AccountRegisterLine> registerEntry(QString id, RegisterEntry entry, QString key) const;
     // The branch's till employees who are users.
     QCoro::Task<QList<PettyCashHolder>> pettyCashHolders(QString branchId) const;
 
     // Transactions.
-    QCoro::Task<QList<QJsonObject>> transactions(TransactionsQuery query = {}) const;
+    QCoro::Task<QList<MoneyTransaction>> transactions(TransactionsQuery query = {}) const;
     QCoro::Task<QList<QJsonObject>> expensesOf(FinanceSpan span = {}) const;
     QCoro::Task<QJsonObject> financialTransaction(QString id) const;
     QCoro::Task<QJsonObject> saveTransaction(QString id, TransactionEdit edit) const;

@@ -7,6 +7,8 @@
 #include "state/crm_task_record.h"
 #include "state/customer_360_record.h"
 #include "state/hours_records.h"
+#include "state/notification_records.h"
+#include "state/notification_settings_record.h"
 #include "state/ratings.h"
 #include "state/record_calls.h"
 
@@ -26,14 +28,19 @@
 class GuestCareApi {
 public:
     explicit GuestCareApi(BusinessController& controller) : _c(controller) {}
-    QCoro::Task<QJsonObject> notifications(bool unread = false) { return _notifications(_c, unread); }
-    // POST "/me/notifications/read": the given ids, or all when none are given; the new list.
-    QCoro::Task<QJsonObject> readNotifications(std::optional<QStringList> ids = std::nullopt) {
-        return _read(_c, std::move(ids));
+    QCoro::Task<NotificationInbox> notifications(bool unread = false) {
+        return answerRecord<NotificationInbox>(_notifications(_c, unread));
     }
-    QCoro::Task<QJsonObject> notificationSettings() { return _settings(_c); }
-    QCoro::Task<QJsonObject> saveNotificationSettings(QJsonObject settings) {
-        return _saveSettings(_c, std::move(settings));
+    // POST "/me/notifications/read": the given ids, or all when none are given; the new list.
+    QCoro::Task<NotificationInbox> readNotifications(std::optional<QStringList> ids = std::nullopt) {
+        return answerRecord<NotificationInbox>(_read(_c, std::move(ids)));
+    }
+    QCoro::Task<NotificationSettings> notificationSettings() {
+        return answerRecord<NotificationSettings>(_settings(_c));
+    }
+    // The answer: the settings as saved.
+    QCoro::Task<NotificationSettings> saveNotificationSettings(const NotificationSubscription& settings) {
+        return answerRecord<NotificationSettings>(_saveSettings(_c, settings.toJson()));
     }
 
     // GET "/restaurants/{id}/hours": the week and the special days.

@@ -252,7 +252,7 @@ QCoro::Task<QList<QJsonObject>> MenuApi::catalog() const {
     return itemsOf(_c, get({QStringLiteral("products")}));
 }
 QCoro::Task<QList<QJsonObject>> MenuApi::menuCategoryList() const {
-    return _c.menuCategories();
+    return itemsOf(_c, get({QStringLiteral("menu-categories")}));
 }
 QCoro::Task<QList<QJsonObject>> MenuApi::productionStations() const {
     return itemsOf(_c, get({QStringLiteral("production-stations")}));

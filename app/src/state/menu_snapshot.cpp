@@ -20,16 +20,17 @@ QList<QJsonObject> objectsOf(const QJsonValue& value, const char* what) {
     return list;
 }
 
-// The entries of an answer's "items" by the key's text; the first entry of a key counts.
-QHash<QString, QJsonObject> firstBy(const std::optional<QJsonObject>& answer, QStringView key) {
-    QHash<QString, QJsonObject> entries;
+// The entries of an answer's "items" read, by their key; the first entry of a key counts.
+template <typename Record, typename Key>
+QHash<QString, Record> firstBy(const std::optional<QJsonObject>& answer, Key key) {
+    QHash<QString, Record> entries;
     if (!answer)
         return entries;
     for (const QJsonValue& item : answer->value(u"items").toArray()) {
-        const QJsonObject entry = item.toObject();
-        const QString id = menuValueText(entry.value(key));
+        Record entry = Record::fromJson(item.toObject());
+        const QString id = entry.*key;
         if (!entries.contains(id))
-            entries.insert(id, entry);
+            entries.insert(id, std::move(entry));
     }
     return entries;
 }
@@ -154,22 +155,22 @@ QHash<QString, QJsonObject> menuAvailabilityOf(const QJsonObject& branchMenu) {
 
 MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices) {
     MenuScopeSnapshot scope;
-    scope.summaryItems = firstBy(summary, u"id");
-    scope.priceItems = firstBy(prices, u"variantId");
+    scope.summaryItems = firstBy<MenuSummaryEntry>(summary, &MenuSummaryEntry::id);
+    scope.priceItems = firstBy<MenuScopePrice>(prices, &MenuScopePrice::variantId);
     scope.branches = summary ? int(summary->value(u"restaurantIds").toArray().size()) : 0;
     scope.summary = std::move(summary);
     scope.prices = std::move(prices);
     return scope;
 }
 
-std::optional<QJsonObject> MenuScopeSnapshot::entryOf(const QString& id) const {
+std::optional<MenuSummaryEntry> MenuScopeSnapshot::entryOf(const QString& id) const {
     if (!summary)
         return std::nullopt;
     const auto found = summaryItems.constFind(id);
     return found == summaryItems.cend() ? std::nullopt : std::optional(*found);
 }
 
-std::optional<QJsonObject> MenuScopeSnapshot::priceOf(const QString& sizeId) const {
+std::optional<MenuScopePrice> MenuScopeSnapshot::priceOf(const QString& sizeId) const {
     const auto found = priceItems.constFind(sizeId);
     return found == priceItems.cend() ? std::nullopt : std::optional(*found);
 }

@@ -3,6 +3,8 @@
 // and the availability summary and prices of the view's place. Read here once, in the order the
 // server is asked (MenuApi::snapshot()), so the screens look at typed fields, not at answers.
 
+#include "state/menu_scope_records.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -51,15 +53,15 @@ struct MenuScopeSnapshot {
     std::optional<QJsonObject> summary;
     std::optional<QJsonObject> prices;
     // The summary's entries by id, the prices by size id: the first entry of an id counts.
-    QHash<QString, QJsonObject> summaryItems;
-    QHash<QString, QJsonObject> priceItems;
+    QHash<QString, MenuSummaryEntry> summaryItems;
+    QHash<QString, MenuScopePrice> priceItems;
     // The branches the summary covers.
     int branches = 0;
 
     static MenuScopeSnapshot of(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices);
     // The summary entry of a dish or category, or none.
-    std::optional<QJsonObject> entryOf(const QString& id) const;
-    std::optional<QJsonObject> priceOf(const QString& sizeId) const;
+    std::optional<MenuSummaryEntry> entryOf(const QString& id) const;
+    std::optional<MenuScopePrice> priceOf(const QString& sizeId) const;
 };
 
 struct MenuSnapshot {

@@ -36,3 +36,15 @@ NotificationSettings NotificationSettings::fromJson(const QJsonObject& json) {
     s.quietTo = looseOptString(json, "quietTo"_L1);
     return s;
 }
+
+QJsonObject NotificationSubscription::toJson() const {
+    const auto orNull = [](const std::optional<QString>& text) {
+        return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+    };
+    return {{"kinds"_L1, QJsonArray::fromStringList(kinds)},
+            {"channels"_L1, QJsonArray::fromStringList(channels)},
+            {"restaurantIds"_L1, restaurantIds ? QJsonValue(QJsonArray::fromStringList(*restaurantIds))
+                                               : QJsonValue(QJsonValue::Null)},
+            {"quietFrom"_L1, orNull(quietFrom)},
+            {"quietTo"_L1, orNull(quietTo)}};
+}

@@ -50,3 +50,16 @@ struct NotificationSettings {
     bool operator==(const NotificationSettings&) const = default;
     static NotificationSettings fromJson(const QJsonObject& json);
 };
+
+// What the user saves (PUT /me/notification-settings): the chosen kinds and channels, the
+// branches (none: every branch) and the quiet hours (none: off).
+struct NotificationSubscription {
+    QStringList kinds;
+    QStringList channels;
+    std::optional<QStringList> restaurantIds;
+    std::optional<QString> quietFrom;
+    std::optional<QString> quietTo;
+
+    // Every key present: null for every branch and for quiet hours off.
+    QJsonObject toJson() const;
+};

@@ -36,7 +36,8 @@ OrderItem itemOf(const QJsonObject& json) {
             .quantity = jsonDecimalText(json.value("quantity"_L1)),
             .lineTotal = OrderSum::of(json.value("lineTotal"_L1)),
             .paidTotal = givenSum(json.value("paidTotal"_L1)),
-            .refunded = OrderSum::of(json.value("refunded"_L1))};
+            .refunded = OrderSum::of(json.value("refunded"_L1)),
+            .refundable = OrderSum::of(json.value("refundable"_L1))};
 }
 
 QString shownNameOf(const QJsonObject& json) {
@@ -171,8 +172,11 @@ Order Order::fromJson(const QJsonObject& json) {
                                  .reason = looseString(h, "reason"_L1),
                                  .at = looseOptString(h, "at"_L1)};
     });
-    order.raw = json;
     return order;
+}
+
+PaymentCorrectionDone PaymentCorrectionDone::fromJson(const QJsonObject& json) {
+    return {.number = orderNumberOf(json.value("number"_L1))};
 }
 
 OrderListPage OrderListPage::fromJson(const QJsonObject& json) {

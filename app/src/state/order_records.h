@@ -47,6 +47,8 @@ struct OrderItem {
     // None when absent or null.
     std::optional<OrderSum> paidTotal;
     OrderSum refunded;
+    // What may still be given back for the line.
+    OrderSum refundable;
 };
 
 struct OrderPayment {
@@ -176,14 +178,19 @@ struct Order {
     QList<OrderRefund> refunds;
     QList<OrderCorrection> paymentCorrections;
     QList<OrderHistoryEntry> history;
-    // Handed whole to the refund and payment correction dialogs, which read it themselves.
-    QJsonObject raw;
 
     // The guest's name and phone: the guest's own, else the ones at the top.
     QString guestName() const { return customer.name.value_or(customerName); }
     QString guestPhone() const { return customer.phone.value_or(customerPhone); }
 
     static Order fromJson(const QJsonObject& json);
+};
+
+// What a payment correction's answer says: the correction document's number.
+struct PaymentCorrectionDone {
+    QString number;
+
+    static PaymentCorrectionDone fromJson(const QJsonObject& json);
 };
 
 // A page of the orders list.

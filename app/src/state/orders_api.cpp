@@ -232,18 +232,21 @@ QString tiynToApi(qint64 tiyn) {
            QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
-QList<OrderPayment> correctablePayments(const QJsonObject& order) {
+qint64 tiyn(const OrderSum& sum) {
+    if (!sum.tiyn)
+        throw notASum(sum.text);
+    return *sum.tiyn;
+}
+
+QList<OrderPayment> correctablePayments(const Order& order) {
     static const QStringList providers{QStringLiteral("cash"), QStringLiteral("manual-kaspi"),
                                        QStringLiteral("manual-halyk"), QStringLiteral("manual-card")};
     QList<OrderPayment> kept;
-    for (const QJsonValue& entry : order.value(QStringLiteral("payments")).toArray()) {
-        const OrderPayment payment = OrderPayment::fromJson(entry.toObject());
+    for (const OrderPayment& payment : order.payments) {
         if (payment.status != u"SUCCEEDED" || payment.corrected || !providers.contains(payment.provider) ||
             (payment.kind != u"CASH" && payment.kind != u"CARD"))
             continue;
-        if (!payment.refunded.tiyn)
-            throw notASum(payment.refunded.text);
-        if (*payment.refunded.tiyn == 0)
+        if (tiyn(payment.refunded) == 0)
             kept.append(payment);
     }
     return kept;

@@ -116,6 +116,8 @@ private:
 qint64 tiyn(const QString& value);
 // The same for a JSON member: null or absent is 0, a value that is not a text is no sum.
 qint64 tiyn(const QJsonValue& value);
+// A sum as read: its tiyn, DecimalFormatError when it is no money text.
+qint64 tiyn(const OrderSum& sum);
 // A typed amount: blanks of every kind and "₸" dropped, "," read as "."; none when empty,
 // unreadable or negative.
 std::optional<qint64> tiynInput(const QString& typed);
@@ -123,5 +125,4 @@ std::optional<qint64> tiynInput(const QString& typed);
 QString tiynToApi(qint64 tiyn);
 // The succeeded, uncorrected, unrefunded cash and card payments of an order that may still be
 // corrected, in the order's order; a malformed "refunded" throws DecimalFormatError.
-QList<OrderPayment> correctablePayments(const QJsonObject& order);
-
+QList<OrderPayment> correctablePayments(const Order& order);

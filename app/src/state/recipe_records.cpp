@@ -162,5 +162,7 @@ RecipeReviewFlag RecipeReviewFlag::fromJson(const QJsonObject& json) {
             .lineSequence = looseShown(json.value("lineSequence"_L1)),
             .recipeVersionId = looseKey(json.value("recipeVersionId"_L1)),
             .product = looseFilled(looseOptText(json, u"product"_s)),
-            .resolution = looseOptString(json, "resolution"_L1)};
+            .resolution = looseOptString(json, "resolution"_L1),
+            .versionNo = looseWhole(json.value("versionNo"_L1)),
+            .versionStatus = looseString(json, "versionStatus"_L1)};
 }

@@ -151,6 +151,10 @@ struct RecipeReviewFlag {
     std::optional<QString> product;
     // What was decided, once resolved: a text only.
     std::optional<QString> resolution;
+    // That version's number and status ("DRAFT", "ACTIVE", ... or as it came); none, "" when the
+    // flag names none.
+    std::optional<qint64> versionNo;
+    QString versionStatus;
 
     static RecipeReviewFlag fromJson(const QJsonObject& json);
 };

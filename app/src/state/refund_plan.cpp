@@ -4,8 +4,6 @@
 #include "state/money.h"
 #include "state/orders_api.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
 #include <limits>
 
@@ -38,24 +36,22 @@ RefundPlanException::RefundPlanException(QString code, std::optional<QString> ma
     : code(std::move(code)), maximum(std::move(maximum)), item(std::move(item)),
       _text("refund plan: " + this->code.toStdString()) {}
 
-qint64 paymentRefundable(const QJsonObject& payment) {
-    if (payment.value(u"status").toString() != u"SUCCEEDED")
+qint64 paymentRefundable(const OrderPayment& payment) {
+    if (payment.status != u"SUCCEEDED")
         return 0;
-    return restOf(Tiyn(tiyn(payment.value(u"amount"))) - Tiyn(tiyn(payment.value(u"refunded"))));
+    return restOf(Tiyn(tiyn(payment.amount)) - Tiyn(tiyn(payment.refunded)));
 }
 
 QString tiynTenge(qint64 tiyn) {
     return tenge(tiynToApi(tiyn));
 }
 
-QList<RefundPart> planRefund(const QJsonObject& order, std::optional<qint64> amount, const QSet<QString>& chosen,
+QList<RefundPart> planRefund(const Order& order, std::optional<qint64> amount, const QSet<QString>& chosen,
                              const std::optional<QString>& preferredPaymentId, RefundScope scope) {
     QList<Candidate> candidates;
-    for (const QJsonValue& entry : order.value(u"payments").toArray()) {
-        const QJsonObject payment = entry.toObject();
+    for (const OrderPayment& payment : order.payments)
         if (const qint64 rest = paymentRefundable(payment); rest > 0)
-            candidates.append({payment.value(u"id").toString(), rest});
-    }
+            candidates.append({payment.id, rest});
     if (candidates.isEmpty())
         throw RefundPlanException(u"NOTHING_LEFT"_s);
     if (preferredPaymentId) {
@@ -90,12 +86,11 @@ QList<RefundPart> planRefund(const QJsonObject& order, std::optional<qint64> amo
     if (chosen.isEmpty())
         throw RefundPlanException(u"NO_ITEMS"_s);
     // The rests are shared: earlier items use up the earlier payments first.
-    for (const QJsonValue& entry : order.value(u"items").toArray()) {
-        const QJsonObject item = entry.toObject();
-        const QString itemId = item.value(u"id").toString();
+    for (const OrderItem& item : order.items) {
+        const QString& itemId = item.id;
         if (!chosen.contains(itemId))
             continue;
-        qint64 need = tiyn(item.value(u"refundable"));
+        qint64 need = tiyn(item.refundable);
         for (Candidate& c : candidates) {
             if (need < 1)
                 break;
@@ -107,7 +102,7 @@ QList<RefundPart> planRefund(const QJsonObject& order, std::optional<qint64> amo
             need -= taken;
         }
         if (need >= 1)
-            throw RefundPlanException(u"ITEM_SHORT"_s, std::nullopt, item.value(u"name").toString());
+            throw RefundPlanException(u"ITEM_SHORT"_s, std::nullopt, item.name);
     }
     if (parts.isEmpty())
         throw RefundPlanException(u"ITEMS_DONE"_s);

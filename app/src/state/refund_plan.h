@@ -2,8 +2,9 @@
 // Which payments of an order give how much back, and for which order item: worked out on the
 // machine, in exact tiyn, before a refund is sent. No widgets, no server.
 
+#include "state/order_records.h"
+
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -53,11 +54,11 @@ private:
 
 // What a payment may still give back: amount minus refunded for a "SUCCEEDED" one, else 0.
 // A malformed money text throws DecimalFormatError.
-qint64 paymentRefundable(const QJsonObject& payment);
+qint64 paymentRefundable(const OrderPayment& payment);
 // 150000 -> "1 500 ₸" (no-break spaces; tiyn only when not zero). Not tiynText, which is the
 // server's money form (opening balances).
 QString tiynTenge(qint64 tiyn);
 // The parts in the order they are sent, or RefundPlanException. Reads only its arguments;
 // nothing rounds. A malformed money text in the order throws DecimalFormatError.
-QList<RefundPart> planRefund(const QJsonObject& order, std::optional<qint64> amount, const QSet<QString>& chosen,
+QList<RefundPart> planRefund(const Order& order, std::optional<qint64> amount, const QSet<QString>& chosen,
                              const std::optional<QString>& preferredPaymentId, RefundScope scope);

@@ -127,7 +127,12 @@ SupplierInvoice SupplierInvoice::fromJson(const QJsonObject& json) {
 }
 
 SupplierOpenItem SupplierInvoice::openItem() const {
-    return {.id = id, .kind = kind, .title = title, .externalNo = looseFilled(externalNo), .remaining = remaining};
+    return {.id = id,
+            .kind = kind,
+            .title = title,
+            .externalNo = looseFilled(externalNo),
+            .remaining = remaining,
+            .date = date};
 }
 
 SupplierInvoices SupplierInvoices::fromJson(const QJsonObject& json) {
@@ -233,11 +238,7 @@ QCoro::Task<SupplierLedger> SupplierDebtsApi::_ledger(BusinessController& c, QSt
     co_return SupplierLedger::fromJson(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::supplierOpenItems(QString supplierId) const {
-    return _supplierOpenItems(_c, std::move(supplierId));
-}
-
-QCoro::Task<SupplierOpenItems> SupplierDebtsApi::supplierOpenItemRecords(QString supplierId) const {
+QCoro::Task<SupplierOpenItems> SupplierDebtsApi::supplierOpenItems(QString supplierId) const {
     return answerRecord<SupplierOpenItems>(_supplierOpenItems(_c, std::move(supplierId)));
 }
 

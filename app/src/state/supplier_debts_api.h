@@ -180,10 +180,8 @@ public:
     QCoro::Task<SupplierBalances> supplierBalances(std::optional<QDate> date = std::nullopt) const;
     QCoro::Task<SupplierLedger> supplierOperations(QString supplierId, QDate from, QDate to) const;
     QCoro::Task<SupplierLedger> reconciliationAct(QString supplierId, QDate from, QDate to) const;
-    // The supplier's unpaid documents and opening lines: a map with "name" and "items".
-    QCoro::Task<QJsonObject> supplierOpenItems(QString supplierId) const;
-    // The same answer read once.
-    QCoro::Task<SupplierOpenItems> supplierOpenItemRecords(QString supplierId) const;
+    // The supplier's unpaid documents and opening lines, with its name.
+    QCoro::Task<SupplierOpenItems> supplierOpenItems(QString supplierId) const;
     QCoro::Task<SupplierInvoices>
     supplierDebtInvoices(bool showPaid, std::optional<QString> supplierId = std::nullopt) const;
     QCoro::Task<PaymentCheck> supplierPaymentCheck(QDate from, QDate to) const;

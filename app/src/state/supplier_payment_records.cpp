@@ -20,11 +20,13 @@ SupplierOpenItem SupplierOpenItem::fromJson(const QJsonObject& json) {
             .kind = looseString(json, "kind"_L1),
             .title = looseText(json, u"title"_s),
             .externalNo = looseFilled(looseOptText(json, u"externalNo"_s)),
-            .remaining = looseOptText(json, u"remaining"_s)};
+            .remaining = looseOptText(json, u"remaining"_s),
+            .date = looseString(json, "date"_L1)};
 }
 
 SupplierOpenItems SupplierOpenItems::fromJson(const QJsonObject& json) {
-    return {.name = looseText(json, u"name"_s), .items = looseObjects(json.value("items"_L1), SupplierOpenItem::fromJson)};
+    return {.name = looseText(json, u"name"_s),
+            .items = looseObjects(json.value("items"_L1), SupplierOpenItem::fromJson)};
 }
 
 QJsonArray supplierAllocations(const QList<SupplierOpenItem>& items, const Money& amount) {

@@ -26,6 +26,8 @@ struct SupplierOpenItem {
     // None when empty too.
     std::optional<QString> externalNo;
     SupplierMoney remaining;
+    // The document's date text as it came; "" when there is none.
+    QString date;
 
     bool opening() const { return kind == QLatin1String("OPENING"); }
     static SupplierOpenItem fromJson(const QJsonObject& json);

@@ -169,6 +169,7 @@ TillShift TillShift::fromJson(const QJsonObject& json) {
                     .blind = isTrue(json, "blind"_L1),
                     .undistributed = textOf(json, "undistributed"_L1),
                     .cashRequired = isTrue(json, "cashRequired"_L1),
+                    .cashNotRequired = json.value("cashRequired"_L1) == QJsonValue(false),
                     .cashAccepted = textOf(json, "cashAcceptedAt"_L1).has_value(),
                     .cashAcceptedAt = tillMoment(json.value("cashAcceptedAt"_L1)),
                     .cashAcceptedByName = textOf(json, "cashAcceptedByName"_L1),

@@ -196,6 +196,8 @@ struct TillShift {
     bool blind = false;
     std::optional<QString> undistributed;
     bool cashRequired = false;
+    // Only a JSON false: the approvals count a shift that does not say as needing its cash accepted.
+    bool cashNotRequired = false;
     // The cash acceptance: present once the cash was accepted (also when its time is unreadable).
     bool cashAccepted = false;
     std::optional<QDateTime> cashAcceptedAt;

@@ -15,10 +15,11 @@ QStringList described(const QList<RegisterSide>& sides) {
     return out;
 }
 
-QList<QJsonObject> objects(const QJsonArray& array) {
-    QList<QJsonObject> out;
+// Each object read as the screen reads the answer.
+template <typename Record> QList<Record> records(const QJsonArray& array) {
+    QList<Record> out;
     for (const QJsonValue& v : array)
-        out << v.toObject();
+        out << Record::fromJson(v.toObject());
     return out;
 }
 
@@ -41,9 +42,9 @@ private Q_SLOTS:
     void init() { resetRecentRegisterSides(); }
 
     void whatBecomesASide() {
-        const QList<RegisterSide> sides =
-            registerSides(moneyAccounts(sideAccounts()), quickCategories(objects(categories())),
-                          objects(suppliers()), u"b1"_s);
+        const QList<RegisterSide> sides = registerSides(moneyAccounts(sideAccounts()),
+                                                        quickCategories(records<MoneyCategory>(categories())),
+                                                        records<SupplierRecord>(suppliers()), u"b1"_s);
         QCOMPARE(described(sides), (QStringList{u"ACCOUNT:s1:Сейф Достык"_s, u"PETTY:p1:Жанар"_s,
                                                 u"PETTY:p2:Подотчёт 2"_s, u"CATEGORY:c1:Комиссии банка:OPEX"_s,
                                                 u"CATEGORY:c2:Выручка зала:REVENUE"_s, u"CATEGORY:c7:Эквайринг:OPEX"_s,
@@ -137,9 +138,9 @@ private Q_SLOTS:
 
     void thePicker() {
         auto f = accountsFixture(kBoth);
-        const QList<RegisterSide> sides =
-            registerSides(moneyAccounts(sideAccounts()), quickCategories(objects(categories())),
-                          objects(suppliers()), u"b1"_s);
+        const QList<RegisterSide> sides = registerSides(moneyAccounts(sideAccounts()),
+                                                        quickCategories(records<MoneyCategory>(categories())),
+                                                        records<SupplierRecord>(suppliers()), u"b1"_s);
         std::optional<RegisterSide> picked;
         RegisterSidePicker picker(sides, {u"sup3"_s, u"c7"_s, u"gone"_s},
                                   [&picked](const RegisterSide& side) { picked = side; });

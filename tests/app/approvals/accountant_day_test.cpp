@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(p.x.find<QLabel>(u"accountantMore"_s)->text(), u"Ещё 5"_s);
         QCOMPARE(p.x.find<QLabel>(u"accountantListTitle"_s)->text(), u"Без статьи"_s);
         QTRY_COMPARE(page->categories().size(), 2);
-        QCOMPARE(page->categories()[0].value("id").toString(), u"mc-rent"_s);
+        QCOMPARE(page->categories()[0].id, u"mc-rent"_s);
 
         for (const QString& id : {u"t0"_s, u"t1"_s}) {
             QTest::mouseClick(

@@ -13,6 +13,8 @@ using Obj = QJsonObject;
 using Arr = QJsonArray;
 } // namespace
 
+Q_DECLARE_METATYPE(NotificationSubscription)
+
 class NotificationSettingsRecordTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -53,6 +55,42 @@ private Q_SLOTS:
         QVERIFY(s.kinds.first().kind.isEmpty());
         QVERIFY(!s.restaurantIds && !s.quietFrom);
         QVERIFY(s.channels.isEmpty() && s.restaurants.isEmpty());
+    }
+
+    // Every key goes out: null stands for every branch and for quiet hours off.
+    void theSavedBody_data() {
+        QTest::addColumn<NotificationSubscription>("subscription");
+        QTest::addColumn<Obj>("body");
+        QTest::newRow("chosen branches and quiet hours")
+            << NotificationSubscription{.kinds = {u"LATE"_s, u"REVIEW"_s},
+                                        .channels = {u"BUSINESS"_s},
+                                        .restaurantIds = QStringList{u"r2"_s, u"r1"_s},
+                                        .quietFrom = u"23:00"_s,
+                                        .quietTo = u"08:00"_s}
+            << Obj{{"kinds", Arr{"LATE", "REVIEW"}},
+                   {"channels", Arr{"BUSINESS"}},
+                   {"restaurantIds", Arr{"r2", "r1"}},
+                   {"quietFrom", "23:00"},
+                   {"quietTo", "08:00"}};
+        QTest::newRow("nothing chosen, every branch, no quiet hours")
+            << NotificationSubscription{}
+            << Obj{{"kinds", Arr{}},
+                   {"channels", Arr{}},
+                   {"restaurantIds", QJsonValue::Null},
+                   {"quietFrom", QJsonValue::Null},
+                   {"quietTo", QJsonValue::Null}};
+        QTest::newRow("no branch at all is an empty list, not every branch")
+            << NotificationSubscription{.restaurantIds = QStringList{}}
+            << Obj{{"kinds", Arr{}},
+                   {"channels", Arr{}},
+                   {"restaurantIds", Arr{}},
+                   {"quietFrom", QJsonValue::Null},
+                   {"quietTo", QJsonValue::Null}};
+    }
+    void theSavedBody() {
+        QFETCH(NotificationSubscription, subscription);
+        QFETCH(Obj, body);
+        QCOMPARE(subscription.toJson(), body);
     }
 };
 

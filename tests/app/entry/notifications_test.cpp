@@ -169,7 +169,7 @@ private Q_SLOTS:
         h.start();
         h.controller().focusRequest.reset();
         QStringList opened;
-        awaitTask(openNotification(h.home(), h.controller(), notification(1, type),
+        awaitTask(openNotification(h.home(), h.controller(), Notification::fromJson(notification(1, type)),
                                    [&opened](const QString& p, bool) { opened.append(p); }));
         QCOMPARE(opened, QStringList{place});
         QCOMPARE(h.controller().unreadCount(), 4);
@@ -195,7 +195,7 @@ private Q_SLOTS:
         about.insert("restaurantId", current);
         QStringList opened;
         const PlaceOpen open = [&opened](const QString& p, bool) { opened.append(p); };
-        awaitTask(openNotification(h.home(), h.controller(), about, open));
+        awaitTask(openNotification(h.home(), h.controller(), Notification::fromJson(about), open));
         QCOMPARE(h.controller().currentBranch()->id, current);
         QCOMPARE(opened, QStringList{"stock"});
         // An already read notification sends no read request.
@@ -204,13 +204,13 @@ private Q_SLOTS:
         about.insert("restaurantId", other);
         LeaveGuard::set(std::make_shared<const LeaveCheckFn>([]() -> QCoro::Task<bool> { co_return false; }));
         h.controller().focusRequest.reset();
-        awaitTask(openNotification(h.home(), h.controller(), about, open));
+        awaitTask(openNotification(h.home(), h.controller(), Notification::fromJson(about), open));
         QCOMPARE(h.controller().currentBranch()->id, current);
         QCOMPARE(opened.size(), 1);
         QVERIFY(!h.controller().focusRequest);
 
         LeaveGuard::clear(LeaveGuard::current());
-        awaitTask(openNotification(h.home(), h.controller(), about, open));
+        awaitTask(openNotification(h.home(), h.controller(), Notification::fromJson(about), open));
         QCOMPARE(h.controller().currentBranch()->id, other);
         QCOMPARE(opened, (QStringList{"stock", "stock"}));
         h.settle();

@@ -212,12 +212,12 @@ private Q_SLOTS:
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* pick = new PickField({.labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
-                                    .items = {QJsonObject{{"id", "a1"}, {"name", "Банк"}, {"balance", "10.00"}},
-                                              QJsonObject{{"id", "a2"}, {"name", "Касса"}}},
                                     .selected = u"a2"_qs,
                                     .onChanged = [](const QString&) {},
-                                    .itemLabelOf = accountWithBalanceIn,
-                                    .key = u"account"_qs});
+                                    .key = u"account"_qs,
+                                    .entries = accountBalances(moneyAccounts(QJsonArray{
+                                        QJsonObject{{"id", "a1"}, {"name", "Банк"}, {"balance", "10.00"}},
+                                        QJsonObject{{"id", "a2"}, {"name", "Касса"}}}))});
         layout->addWidget(pick);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

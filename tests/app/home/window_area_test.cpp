@@ -374,7 +374,8 @@ private Q_SLOTS:
         QCOMPARE(restored->id, problem[u"id"_qs].toString());
         QCOMPARE(restored->spec.title, u"Нет сдачи"_qs);
         QVERIFY(restored->pinned && restored->userSized && restored->minimized);
-        QCOMPARE(d.area()->keptEntries(), QList<QJsonObject>{unknown});
+        QCOMPARE(d.area()->keptEntries().size(), 1);
+        QCOMPARE(d.area()->keptEntries().first().toJson(), unknown);
         const QSizeF room = d.area()->room();
         QCOMPARE(restored->rect, QRectF(room.width() * 0.5, 0, room.width() * 0.5, room.height() * 0.5));
 

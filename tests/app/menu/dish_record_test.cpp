@@ -139,6 +139,35 @@ private Q_SLOTS:
         QTEST(s.active, "active");
     }
 
+    // A size's price is exact decimal text; addresses are text only.
+    void sizePriceAndPicture_data() {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<Text>("price");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("number") << QJsonValue(1990.5) << Text("1990.5") << "";
+        QTest::newRow("large whole") << QJsonValue(qint64(9007199254740993)) << Text("9007199254740993")
+                                     << "";
+        QTest::newRow("text") << QJsonValue("1200.00") << Text("1200.00") << "1200.00";
+        QTest::newRow("truth") << QJsonValue(true) << Text() << "";
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << Text() << "";
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << Text() << "";
+    }
+    void sizePriceAndPicture() {
+        QFETCH(QJsonValue, value);
+        Obj size{{"id", "v1"}};
+        Obj dish{{"id", "p1"}};
+        if (!value.isUndefined()) {
+            size.insert("price", value);
+            dish.insert("imageUrl", value);
+            dish.insert("imageThumbUrl", value);
+        }
+        dish.insert("variants", Arr{size});
+        const Dish d = Dish::fromJson(dish);
+        QTEST(d.sizes[0].price, "price");
+        QTEST(d.imageUrl, "image");
+        QTEST(d.imageThumbUrl, "image");
+    }
+
     // The version goes back to the server: only a whole number the server wrote counts.
     void sizeVersion_data() {
         QTest::addColumn<QJsonValue>("version");

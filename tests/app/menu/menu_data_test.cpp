@@ -105,7 +105,7 @@ private Q_SLOTS:
         const MenuData data(fields);
         const DishMark mark = dishMark(data, product);
         QTEST(mark, "mark");
-        QTEST(dishMarkText(mark, texts(), data, product), "text");
+        QTEST(dishMarkText(mark, texts(), data, data.dishOf(product)), "text");
     }
 
     // Without a branch there is no selling state, so nothing is stopped.
@@ -138,7 +138,7 @@ private Q_SLOTS:
         record.insert("productAvailableFrom", availableFrom);
         const QJsonObject product = dish(QJsonArray{size("v1")});
         const MenuData data(MenuData::Fields{.products = {product}, .availability = {{"v1", record}}});
-        QTEST(dishMarkText(DishMark::autoStop, texts(), data, product), "text");
+        QTEST(dishMarkText(DishMark::autoStop, texts(), data, data.dishOf(product)), "text");
     }
 
     // A gap is a kitchen size without an active recipe of its own that sells in the branch.
@@ -160,9 +160,10 @@ private Q_SLOTS:
         for (const QJsonObject& s : data.sizesWithoutRecipe(product))
             gaps.append(s["id"].toString());
         QCOMPARE(gaps, QStringList({"v1", "v2", "v5"}));
-        QCOMPARE(recipeGapNote(data, product, texts()), u"без техкарты: 0,3\u00A0л, Большая\u00A0порция"_qs);
+        QCOMPARE(recipeGapNote(data, data.dishOf(product), texts()),
+                 u"без техкарты: 0,3\u00A0л, Большая\u00A0порция"_qs);
         const QJsonObject unlabelled = dish(QJsonArray{size("v5")});
-        QCOMPARE(recipeGapNote(data, unlabelled, texts()), std::nullopt);
+        QCOMPARE(recipeGapNote(data, data.dishOf(unlabelled), texts()), std::nullopt);
     }
 
     // A semi-finished item's recipe is found under "item:" and its id.

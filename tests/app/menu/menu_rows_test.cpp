@@ -48,12 +48,14 @@ struct OneDish {
     }
 };
 
-QJsonObject summaryOf(std::initializer_list<std::pair<const char*, QStringList>> channels, int stopOff = 0) {
+MenuSummaryEntry summaryOf(std::initializer_list<std::pair<const char*, QStringList>> channels,
+                           int stopOff = 0) {
     QJsonObject byCode;
     for (const auto& [code, offIn] : channels)
         byCode.insert(QString::fromLatin1(code),
                       QJsonObject{{"off", int(offIn.size())}, {"offIn", QJsonArray::fromStringList(offIn)}});
-    return {{"id", "p1"}, {"stop", QJsonObject{{"off", stopOff}}}, {"channels", byCode}};
+    return MenuSummaryEntry::fromJson(
+        {{"id", "p1"}, {"stop", QJsonObject{{"off", stopOff}}}, {"channels", byCode}});
 }
 
 QStringList branchIds(int n, int from = 1) {
@@ -63,12 +65,12 @@ QStringList branchIds(int n, int from = 1) {
     return ids;
 }
 
-QJsonObject sizeOf(const QString& id, const QString& label) {
-    return {{"id", id}, {"name", "Плов"}, {"sizeLabel", label}};
+DishSize sizeOf(const QString& id, const QString& label) {
+    return DishSize::fromJson({{"id", id}, {"name", "Плов"}, {"sizeLabel", label}});
 }
 
-QJsonObject priced(const QString& variant, const QString& price, const QJsonArray& ownIn = {}) {
-    return {{"variantId", variant}, {"price", price}, {"ownIn", ownIn}};
+MenuScopePrice priced(const QString& variant, const QString& price, const QJsonArray& ownIn = {}) {
+    return MenuScopePrice::fromJson({{"variantId", variant}, {"price", price}, {"ownIn", ownIn}});
 }
 
 QJsonArray ownIn(int n) {
@@ -120,8 +122,8 @@ private Q_SLOTS:
 
     void offCounts() {
         QCOMPARE(_offIn(std::nullopt, std::nullopt), 0);
-        QCOMPARE(_offIn(QJsonObject{{"id", "p1"}}, QStringLiteral("WEB")), 0);
-        const QJsonObject entry = summaryOf({{"WEB", {"b1", "b2"}}}, 3);
+        QCOMPARE(_offIn(MenuSummaryEntry::fromJson({{"id", "p1"}}), QStringLiteral("WEB")), 0);
+        const MenuSummaryEntry entry = summaryOf({{"WEB", {"b1", "b2"}}}, 3);
         QCOMPARE(_offIn(entry, std::nullopt), 3);
         QCOMPARE(_offIn(entry, QStringLiteral("WEB")), 2);
         QCOMPARE(_offIn(entry, QStringLiteral("APP")), 0);
@@ -363,10 +365,10 @@ private Q_SLOTS:
         const bool refuse = QTest::currentDataTag() == QByteArray("server refuses");
         MenuPriceCell cell({.productId = "p1",
                             .rows = {{sizeOf("v1", "300 г"), priced("v1", "1290.00")}},
-                            .onSave = [&](QJsonObject size, std::optional<QJsonObject> entry,
+                            .onSave = [&](DishSize size, std::optional<MenuScopePrice> entry,
                                           qint64 price) -> QCoro::Task<std::optional<QString>> {
                                 calls.append(price);
-                                [&] { QCOMPARE(size["id"].toString(), u"v1"_qs); }();
+                                [&] { QCOMPARE(size.id, u"v1"_qs); }();
                                 [&] { QVERIFY(entry.has_value()); }();
                                 co_return refuse
                                     ? std::optional<QString>(u"Цена не может быть ниже себестоимости"_qs)
@@ -387,7 +389,7 @@ private Q_SLOTS:
     void typingSurvivesALanguageChange() {
         MenuPriceCell cell({.productId = "p1",
                             .rows = {{sizeOf("v1", ""), priced("v1", "1290.00")}},
-                            .onSave = [](QJsonObject, std::optional<QJsonObject>, qint64)
+                            .onSave = [](DishSize, std::optional<MenuScopePrice>, qint64)
                                 -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }});
         QPointer<InlineEdit> editor = cell.findChild<InlineEdit*>("rowPrice-v1");
         QTest::mouseClick(editor->findChild<QPushButton*>("inlineEditValue"), Qt::LeftButton);
@@ -456,7 +458,7 @@ private Q_SLOTS:
     // partly-off branch once with its channels in lower case.
     void whereSold() {
         QList<std::pair<QString, bool>> switched;
-        const QJsonObject summary =
+        const MenuSummaryEntry summary =
             summaryOf({{"POS", {"b1", "b2", "b3"}}, {"WEB", branchIds(10)}, {"AGGREGATOR", {"b4", "b1"}}});
         DishWhereSold panel({.summary = summary,
                              .branches = 10,
@@ -486,7 +488,7 @@ private Q_SLOTS:
         QCOMPARE(panel.findChild<QLabel*>("whereBranch-b4")->text(),
                  u"Филиал 4: не продаётся: агрегаторы"_qs);
 
-        DishWhereSold still({.summary = QJsonObject{{"id", "p1"}}, .branches = 10});
+        DishWhereSold still({.summary = MenuSummaryEntry::fromJson({{"id", "p1"}}), .branches = 10});
         for (const QString& code : menuChannels()) {
             auto* toggle = still.findChild<QAbstractButton*>("whereSwitch-" + code);
             QVERIFY(toggle->isChecked());
@@ -602,7 +604,7 @@ private Q_SLOTS:
                 {sizeOf(id, QStringLiteral("%1 г").arg(300 + i)), priced(id, "1290.00", ownIn(2))});
         }
         if (saves)
-            price.onSave = [](QJsonObject, std::optional<QJsonObject>,
+            price.onSave = [](DishSize, std::optional<MenuScopePrice>,
                               qint64) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
         OneDish shown(
             {.id = "p1", .name = "Плов", .price = price, .priceKey = "priceCell-p1-CITY", .onTap = [&] {
@@ -674,7 +676,7 @@ private Q_SLOTS:
         prices->addWidget(new MenuPriceCell(
             {.productId = "p2",
              .rows = {{sizeOf("v3", ""), priced("v3", "2490.00", ownIn(1))}},
-             .onSave = [](QJsonObject, std::optional<QJsonObject>,
+             .onSave = [](DishSize, std::optional<MenuScopePrice>,
                           qint64) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }}));
         prices->addStretch(1);
         middle->addLayout(prices);

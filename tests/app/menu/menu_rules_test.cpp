@@ -79,7 +79,7 @@ int chipCount(MenuView view, const MenuData& data, MenuFilter filter) {
     view.filter = filter;
     view.search.clear();
     int count = int(MenuRules::byFilter(view, data).size());
-    for (const QJsonObject& addon : data.modifiers())
+    for (const Addon& addon : data.addons())
         count += MenuRules::addonShown(view, data, addon);
     if (filter == MenuFilter::chef)
         count += int(data.orphanFlags().size());
@@ -108,9 +108,9 @@ private Q_SLOTS:
         const MenuData data = addons();
         const MenuView view{.search = search, .filter = filter};
         QStringList got;
-        for (const QJsonObject& addon : data.modifiers())
+        for (const Addon& addon : data.addons())
             if (MenuRules::addonShown(view, data, addon))
-                got.append(menuIdOf(addon));
+                got.append(addon.id);
         QCOMPARE(got, shown);
     }
 
@@ -183,11 +183,11 @@ private Q_SLOTS:
                                                       QJsonObject{{"variantId", "v1"}, {"price", "200"}}}}};
         const MenuScopeSnapshot scope = MenuScopeSnapshot::of(summary, prices);
         QCOMPARE(scope.branches, 3);
-        QCOMPARE(scope.entryOf("a"), std::optional(webOff("a", 2)));
+        QCOMPARE(scope.entryOf("a"), std::optional(MenuSummaryEntry::fromJson(webOff("a", 2))));
         // An id the server sent as a number is found by its digits.
         QVERIFY(scope.entryOf("7"));
         QVERIFY(!scope.entryOf("b"));
-        QCOMPARE(scope.priceOf("v1")->value("price").toString(), QStringLiteral("100"));
+        QCOMPARE(scope.priceOf("v1")->price, std::optional<QString>(QStringLiteral("100")));
 
         const MenuScopeSnapshot none = MenuScopeSnapshot::of(std::nullopt, std::nullopt);
         QCOMPARE(none.branches, 0);

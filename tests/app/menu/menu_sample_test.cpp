@@ -70,7 +70,7 @@ private Q_SLOTS:
             const std::optional<QJsonObject> product = data.product(id);
             QVERIFY2(product, id);
             QCOMPARE(dishMark(data, *product), mark);
-            QCOMPARE(dishMarkText(mark, texts, data, *product), text);
+            QCOMPARE(dishMarkText(mark, texts, data, data.dishOf(*product)), text);
         }
         QVERIFY(data.modifierStopped("m-garlic"));
         QVERIFY(data.dishFlagged(*data.product("p-plov")));
@@ -122,10 +122,10 @@ private Q_SLOTS:
         MenuApi api(c);
         const QJsonObject summary = awaitTask(api.menuAvailabilitySummary());
         QCOMPARE(summary["restaurantIds"].toArray().size(), branches);
-        std::optional<QJsonObject> okroshka;
+        std::optional<MenuSummaryEntry> okroshka;
         for (const QJsonObject& entry : MenuApi::_list(summary))
             if (entry["id"] == u"p-okroshka"_qs)
-                okroshka = entry;
+                okroshka = MenuSummaryEntry::fromJson(entry);
         QCOMPARE(_offIn(okroshka, QStringLiteral("WEB")), branches);
         QCOMPARE(_offIn(okroshka, QStringLiteral("POS")), 0);
         std::optional<QJsonObject> plov;

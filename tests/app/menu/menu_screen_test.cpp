@@ -347,12 +347,13 @@ private Q_SLOTS:
         QFETCH(QStringList, dishes);
         QFETCH(bool, answered);
         QFETCH(bool, looks);
-        QList<QJsonObject> records;
+        QList<Dish> records;
         for (const QString& name : dishes)
-            records.append(QJsonObject{{"name", name}});
+            records.append(Dish::fromJson(QJsonObject{{"name", name}}));
         const QSet<QString> notAddons = answered ? QSet<QString>{"c1"} : QSet<QString>{};
         QCOMPARE(
-            MenuRules::looksLikeAddons(QJsonObject{{"id", "c1"}, {"name", category}}, records, notAddons),
+            MenuRules::looksLikeAddons(MenuCategory::fromJson(QJsonObject{{"id", "c1"}, {"name", category}}),
+                                       records, notAddons),
             looks);
     }
 
@@ -448,7 +449,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         m.server().clearLog();
-        const QJsonObject dishRecord = *page.screen->data()->product("p-lagman");
+        const Dish dishRecord = Dish::fromJson(*page.screen->data()->product("p-lagman"));
         spawn(page.screen->rowActions().stop(dishRecord, 0));
         QTRY_VERIFY(page.find<QLineEdit>("reason"));
         QTest::keyClicks(page.find<QLineEdit>("reason"), "no meat");
@@ -558,7 +559,8 @@ private Q_SLOTS:
                                  QJsonObject{{"scopeType", "CITY"}, {"cityId", "c-astana"}}}}};
         std::optional<std::optional<QString>> result;
         spawn([&]() -> QCoro::Task<void> {
-            auto saveCall = page.screen->rowActions().savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
+            auto saveCall = page.screen->rowActions().savePrice(DishSize::fromJson({{"id", "v-lagman"}}),
+                                                                MenuScopePrice::fromJson(price), 2500);
             result = co_await std::move(saveCall);
         });
         QTRY_VERIFY(page.find("priceQuestion"));
@@ -600,7 +602,8 @@ private Q_SLOTS:
                                  QJsonObject{{"scopeType", "RESTAURANT"}, {"restaurantId", "r-dostyk"}}}}};
         std::optional<std::optional<QString>> result;
         spawn([&]() -> QCoro::Task<void> {
-            auto saveCall = page.screen->rowActions().savePrice(QJsonObject{{"id", "v-lagman"}}, price, 2500);
+            auto saveCall = page.screen->rowActions().savePrice(DishSize::fromJson({{"id", "v-lagman"}}),
+                                                                MenuScopePrice::fromJson(price), 2500);
             result = co_await std::move(saveCall);
         });
         QTRY_VERIFY(page.find("priceEverywhere"));
@@ -889,7 +892,7 @@ private Q_SLOTS:
         QStringList sizes;
         if (shown.price)
             for (const auto& [size, entry] : shown.price->rows)
-                sizes.append(size.value(u"id").toString());
+                sizes.append(size.id);
         QCOMPARE(sizes, priced);
         QCOMPARE(bool(shown.price), !priced.isEmpty());
     }
@@ -1039,7 +1042,7 @@ private Q_SLOTS:
         Page page(m.c(), 800);
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        spawn(page.screen->rowActions().stop(*page.screen->data()->product("p-lagman"), 3));
+        spawn(page.screen->rowActions().stop(Dish::fromJson(*page.screen->data()->product("p-lagman")), 3));
         QTRY_VERIFY(page.find("confirmAction"));
         QVERIFY2(page.find<QLabel>("confirmAction.text")->text().startsWith(u"Стоп снимется в 3 филиалах:"),
                  qPrintable(page.find<QLabel>("confirmAction.text")->text()));

@@ -160,7 +160,7 @@ private Q_SLOTS:
         const QJsonObject order{{"id", "o1"}, {"payments", QJsonArray{first, p, last}}};
         const QJsonObject before = order;
         QList<QJsonObject> found;
-        for (const OrderPayment& payment : correctablePayments(order))
+        for (const OrderPayment& payment : correctablePayments(Order::fromJson(order)))
             found << payment.raw;
         const QList<QJsonObject> expected =
             kept ? QList<QJsonObject>{first, p, last} : QList<QJsonObject>{first, last};
@@ -169,9 +169,9 @@ private Q_SLOTS:
     }
 
     void correctableWithoutPaymentsOrWithABadSum() {
-        QVERIFY(correctablePayments(QJsonObject{{"id", "o1"}}).isEmpty());
+        QVERIFY(correctablePayments(Order::fromJson({{"id", "o1"}})).isEmpty());
         const QJsonObject order{{"payments", QJsonArray{payment({{"refunded", "1,00"}})}}};
-        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, correctablePayments(order));
+        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, correctablePayments(Order::fromJson(order)));
     }
 };
 

@@ -45,7 +45,8 @@ Obj fullOrder() {
                           {"quantity", 1.5},
                           {"lineTotal", "3000"},
                           {"paidTotal", "2900.00"},
-                          {"refunded", "10.5"}}}},
+                          {"refunded", "10.5"},
+                          {"refundable", "2889.50"}}}},
         {"payments", Arr{Obj{{"id", "p1"},
                              {"paymentTypeName", "Наличные"},
                              {"method", "CASH"},
@@ -129,6 +130,7 @@ private Q_SLOTS:
         QVERIFY(item.paidTotal);
         QCOMPARE(item.paidTotal->text, u"2900.00"_s);
         QCOMPARE(item.refunded.tiyn, std::optional<qint64>(1050));
+        QCOMPARE(item.refundable.tiyn, std::optional<qint64>(288950));
 
         QCOMPARE(o.payments.size(), 1);
         const OrderPayment& p = o.payments.first();
@@ -152,7 +154,6 @@ private Q_SLOTS:
         QVERIFY(o.history.at(0).created);
         QVERIFY(!o.history.at(1).created);
         QCOMPARE(o.history.at(1).to, u"RETURNED"_s);
-        QCOMPARE(o.raw, fullOrder());
     }
 
     // The members the payment correction reads: the type's id, the codes, and the name the payment
@@ -232,14 +233,30 @@ private Q_SLOTS:
             QVERIFY(o.cashChangeFrom);
             QVERIFY(!o.cashChangeFrom->tiyn);
         });
-        QTest::newRow("a null paid total and change are none") << withChanged([](Obj& j) {
+        QTest::newRow("a null paid total and change are none, a null refundable nothing")
+            << withChanged([](Obj& j) {
+                   Arr items = j["items"].toArray();
+                   Obj item = items.first().toObject();
+                   item["paidTotal"] = QJsonValue::Null;
+                   item["refundable"] = QJsonValue::Null;
+                   items[0] = item;
+                   j["items"] = items;
+                   j["cashChangeFrom"] = QJsonValue::Null;
+               })
+            << Check([](const Order& o) {
+                   QVERIFY(!o.items.first().paidTotal && !o.cashChangeFrom);
+                   QCOMPARE(o.items.first().refundable.tiyn, std::optional<qint64>(0));
+               });
+        QTest::newRow("a refundable rest as a number is shown, never counted") << withChanged([](Obj& j) {
             Arr items = j["items"].toArray();
             Obj item = items.first().toObject();
-            item["paidTotal"] = QJsonValue::Null;
+            item["refundable"] = 2889.5;
             items[0] = item;
             j["items"] = items;
-            j["cashChangeFrom"] = QJsonValue::Null;
-        }) << Check([](const Order& o) { QVERIFY(!o.items.first().paidTotal && !o.cashChangeFrom); });
+        }) << Check([](const Order& o) {
+            QCOMPARE(o.items.first().refundable.text, u"2889.5"_s);
+            QVERIFY(!o.items.first().refundable.tiyn);
+        });
         QTest::newRow("list entries that are no objects are left out") << withChanged([](Obj& j) {
             j["payments"] = Arr{"p1", 5, Obj{{"id", "p2"}}};
             j["items"] = "Плов";
@@ -283,6 +300,23 @@ private Q_SLOTS:
         QFETCH(Order, order);
         QFETCH(Check, check);
         check(order);
+    }
+
+    // The number a payment correction's answer names: whole digits or an older text, nothing else.
+    void aCorrectionAnswerGivesItsNumber_data() {
+        QTest::addColumn<Obj>("json");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("whole") << Obj{{"number", 12}, {"id", "c1"}} << u"12"_s;
+        QTest::newRow("text") << Obj{{"number", "K-3"}} << u"K-3"_s;
+        QTest::newRow("fraction") << Obj{{"number", 12.5}} << QString();
+        QTest::newRow("out of range") << Obj{{"number", 1e30}} << QString();
+        QTest::newRow("missing") << Obj{} << QString();
+        QTest::newRow("of another type") << Obj{{"number", Arr{12}}} << QString();
+    }
+    void aCorrectionAnswerGivesItsNumber() {
+        QFETCH(Obj, json);
+        QFETCH(QString, number);
+        QCOMPARE(PaymentCorrectionDone::fromJson(json).number, number);
     }
 
     void aPageReadsItsOrdersCursorAndCounts_data() {

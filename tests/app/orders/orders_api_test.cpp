@@ -54,7 +54,7 @@ private Q_SLOTS:
         f->server.clearLog();
         const OrderListPage read = awaitTask(OrdersApi(*f->controller).ordersPage(page));
         QCOMPARE(read.items.size(), 1);
-        QCOMPARE(read.items.first().raw, answer.value("items").toArray().first().toObject());
+        QCOMPARE(read.items.first().id, u"o1"_s);
         QCOMPARE(read.nextCursor, std::optional(u"n"_s));
         const QList<FakeRequest> sent = f->server.requests("GET", kOrders);
         QCOMPARE(sent.size(), 1);
@@ -76,7 +76,9 @@ private Q_SLOTS:
         f->server.on("GET", kOrders + u"/ord-7"_s, FakeResponse::json(order));
         f->server.on("GET", kOrders + u"/ord-7/history"_s, FakeResponse::json(history));
         f->server.on("GET", kOrders + u"/ord-8/history"_s, FakeResponse::error(403, "FORBIDDEN", "Нет права"));
-        QCOMPARE(awaitTask(OrdersApi(*f->controller).order(u"ord-7"_s)).raw, order);
+        const Order read = awaitTask(OrdersApi(*f->controller).order(u"ord-7"_s));
+        QCOMPARE(read.id, u"ord-7"_s);
+        QCOMPARE(read.number, u"41"_s);
         QCOMPARE(awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-7"_s)), history);
         try {
             awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-8"_s));

@@ -178,7 +178,8 @@ private Q_SLOTS:
         w.press(u"correctBack"_s);
         QTRY_VERIFY(w.opened.isDone());
         QCOMPARE(PaymentCorrectionDialog(*w.f->controller,
-                                         orderWith({payment(u"p3"_s, u"CASH"_s, u"5.00"_s)}), nullptr)
+                                         Order::fromJson(orderWith({payment(u"p3"_s, u"CASH"_s, u"5.00"_s)})),
+                                         nullptr)
                      .chosenSplit(),
                  (PaymentSplit{{QString(), Tiyn(500)}}));
     }

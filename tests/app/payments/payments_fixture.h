@@ -90,7 +90,7 @@ struct CorrectionWindow : BookedDialogWindow<PaymentCorrectionDialog> {
         f->server.on("GET", kTypes, types);
         f->server.on("POST", kCorrection, FakeResponse::json(correctionAnswer()));
         open(QSize(width, 1000), [&order](QWidget* window, BusinessController& c, PageRefresh refresh) {
-            return openPaymentCorrection(window, c, order, std::move(refresh));
+            return openPaymentCorrection(window, c, Order::fromJson(order), std::move(refresh));
         });
     }
     // Opened with its types read.

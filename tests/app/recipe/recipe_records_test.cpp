@@ -238,11 +238,14 @@ private Q_SLOTS:
                                           {"productVariantId", "pv1"},
                                           {"targetName", "Плов 300 г"},
                                           {"product", "Рис"},
-                                          {"resolution", "Поправили выход"}}
-                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г|Рис|Поправили выход";
+                                          {"resolution", "Поправили выход"},
+                                          {"versionNo", 4},
+                                          {"versionStatus", "ON_REVIEW"}}
+                                   << "f1|Проверьте выход|3|v2|pv1|-|Плов 300 г|Рис|Поправили выход|4|ON_REVIEW";
         QTest::newRow("flag of the whole recipe of an item")
-            << "flag" << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}}
-            << "f2|42|-|-|-|i1|null|-|-";
+            << "flag"
+            << Obj{{"id", "f2"}, {"message", 42}, {"outputItemId", "i1"}, {"versionStatus", "SOMEDAY"}}
+            << "f2|42|-|-|-|i1|null|-|-|-|SOMEDAY";
         QTest::newRow("flag of odd types") << "flag"
                                            << Obj{{"id", 7},
                                                   {"message", true},
@@ -252,10 +255,16 @@ private Q_SLOTS:
                                                   {"outputItemId", QJsonValue()},
                                                   {"targetName", 2.5},
                                                   {"product", 12},
-                                                  {"resolution", 5}}
-                                           << "|true|-|9|-|-|2.5|12|-";
+                                                  {"resolution", 5},
+                                                  {"versionNo", "4"},
+                                                  {"versionStatus", 3}}
+                                           << "|true|-|9|-|-|2.5|12|-|-|";
         QTest::newRow("flag with an empty product and resolution")
-            << "flag" << Obj{{"id", "f3"}, {"product", ""}, {"resolution", ""}} << "f3||-|-|-|-|null|-|";
+            << "flag" << Obj{{"id", "f3"}, {"product", ""}, {"resolution", ""}} << "f3||-|-|-|-|null|-||-|";
+        QTest::newRow("flag with a version number out of range")
+            << "flag" << Obj{{"id", "f5"}, {"versionNo", 1e30}} << "f5||-|-|-|-|null|-|-|-|";
+        QTest::newRow("flag with a fractional version number")
+            << "flag" << Obj{{"id", "f4"}, {"versionNo", 2.5}} << "f4||-|-|-|-|null|-|-|-|";
         QTest::newRow("recipe of a size")
             << "recipe"
             << Obj{{"id", "rc1"}, {"productVariantId", "pv1"}, {"hasActiveVersion", true}, {"name", "Плов"}}
@@ -277,7 +286,7 @@ private Q_SLOTS:
             const RecipeReviewFlag f = RecipeReviewFlag::fromJson(json);
             read << f.id << f.message << opt(f.lineSequence) << opt(f.recipeVersionId)
                  << opt(f.productVariantId) << opt(f.outputItemId) << f.targetName << opt(f.product)
-                 << opt(f.resolution);
+                 << opt(f.resolution) << opt(f.versionNo) << f.versionStatus;
         } else {
             const Recipe r = Recipe::fromJson(json);
             read << r.id << opt(r.productVariantId) << opt(r.outputItemId)

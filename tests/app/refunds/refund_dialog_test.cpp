@@ -63,7 +63,7 @@ struct RefundWindow : BookedDialogWindow<RefundDialog> {
     explicit RefundWindow(const QJsonObject& order)
         : BookedDialogWindow(reportsFixture({u"refund.create"_s}), kRefund, u"refundSubmit"_s) {
         open(QSize(900, 900), [&order](QWidget* window, BusinessController& c, PageRefresh refresh) {
-            return openRefundDialog(window, c, order, std::move(refresh));
+            return openRefundDialog(window, c, Order::fromJson(order), std::move(refresh));
         });
     }
     bool shown(const QString& name) const {

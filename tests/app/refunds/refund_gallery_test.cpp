@@ -35,9 +35,9 @@ private Q_SLOTS:
     void samples() {
         auto f = standInFixture(_dev);
         OrdersApi api(*f->controller);
-        const QJsonObject two = awaitTask(api.order(u"ord-a130"_s)).raw;
-        const QJsonObject one = awaitTask(api.order(u"ord-a129"_s)).raw;
-        const QJsonObject done = awaitTask(api.order(u"ord-a127"_s)).raw;
+        const Order two = awaitTask(api.order(u"ord-a130"_s));
+        const Order one = awaitTask(api.order(u"ord-a129"_s));
+        const Order done = awaitTask(api.order(u"ord-a127"_s));
         QWidget window;
         window.resize(900, 860);
         window.show();
@@ -62,8 +62,8 @@ private Q_SLOTS:
         const QJsonObject after =
             awaitTask(api.refundOrder(u"ord-a129"_s, u"SAME_METHOD"_s, {}, records, u"Гость отказался"_s));
         QCOMPARE(after.value("id"), QJsonValue(u"ord-a129"_s));
-        QVERIFY_THROWS_EXCEPTION(RefundPlanException,
-                                 planRefund(after, std::nullopt, {}, std::nullopt, RefundScope::whole));
+        QVERIFY_THROWS_EXCEPTION(RefundPlanException, planRefund(Order::fromJson(after), std::nullopt, {},
+                                                                 std::nullopt, RefundScope::whole));
     }
 
     void scopes_data() { Gallery::rows(); }
@@ -73,7 +73,7 @@ private Q_SLOTS:
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
             auto f = standInFixture(_dev);
-            const QJsonObject order = awaitTask(OrdersApi(*f->controller).order(u"ord-a130"_s)).raw;
+            const Order order = awaitTask(OrdersApi(*f->controller).order(u"ord-a130"_s));
             QWidget window;
             window.resize(width, 900);
             window.show();

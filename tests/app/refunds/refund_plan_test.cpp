@@ -128,7 +128,8 @@ private Q_SLOTS:
         const std::optional<QString> prefer = preferred.isEmpty() ? std::nullopt : std::optional<QString>(preferred);
         const QSet<QString> set(chosen.begin(), chosen.end());
         try {
-            const QList<RefundPart> planned = planRefund(order, typed, set, prefer, RefundScope(scope));
+            const QList<RefundPart> planned =
+                planRefund(Order::fromJson(order), typed, set, prefer, RefundScope(scope));
             QVERIFY2(problem.isEmpty(), qPrintable(u"planned "_s + shown(planned).join(u' ')));
             QCOMPARE(shown(planned), parts);
         } catch (const RefundPlanException& refused) {
@@ -138,7 +139,8 @@ private Q_SLOTS:
 
     void problemsCarryTheirFields() {
         try {
-            planRefund(order({payment(u"A"_s, u"500.00"_s)}), 60000, {}, std::nullopt, RefundScope::part);
+            planRefund(Order::fromJson(order({payment(u"A"_s, u"500.00"_s)})), 60000, {}, std::nullopt,
+                       RefundScope::part);
             QFAIL("planned over the rest");
         } catch (const RefundPlanException& refused) {
             QCOMPARE(refused.code, u"OVER_PAYMENT"_s);
@@ -146,7 +148,8 @@ private Q_SLOTS:
             QCOMPARE(refused.item, std::nullopt);
         }
         try {
-            planRefund(twoPayments(), std::nullopt, {u"Z"_s}, std::nullopt, RefundScope::items);
+            planRefund(Order::fromJson(twoPayments()), std::nullopt, {u"Z"_s}, std::nullopt,
+                       RefundScope::items);
             QFAIL("planned beyond the payments");
         } catch (const RefundPlanException& refused) {
             QCOMPARE(refused.code, u"ITEM_SHORT"_s);
@@ -155,26 +158,32 @@ private Q_SLOTS:
     }
 
     void malformedMoneyIsNoPlanProblem() {
-        QVERIFY_THROWS_EXCEPTION(DecimalFormatError, planRefund(order({payment(u"A"_s, u"12,5"_s)}), std::nullopt,
-                                                                {}, std::nullopt, RefundScope::whole));
         QVERIFY_THROWS_EXCEPTION(DecimalFormatError,
-                                 planRefund(order({payment(u"A"_s, u"100.00"_s)}, {item(u"X"_s, u"Плов"_s, u"x"_s)}),
+                                 planRefund(Order::fromJson(order({payment(u"A"_s, u"12,5"_s)})),
+                                            std::nullopt, {}, std::nullopt, RefundScope::whole));
+        QVERIFY_THROWS_EXCEPTION(DecimalFormatError,
+                                 planRefund(Order::fromJson(order({payment(u"A"_s, u"100.00"_s)},
+                                                                  {item(u"X"_s, u"Плов"_s, u"x"_s)})),
                                             std::nullopt, {u"X"_s}, std::nullopt, RefundScope::items));
     }
 
     void refundableAndText() {
-        QCOMPARE(paymentRefundable(payment(u"A"_s, u"1200.00"_s, u"200.50"_s)), qint64(99950));
-        QCOMPARE(paymentRefundable(QJsonObject{{"status", "SUCCEEDED"}, {"amount", "10.00"}}), qint64(1000));
-        QCOMPARE(paymentRefundable(payment(u"A"_s, u"1200.00"_s, u"0.00"_s, u"REFUNDED"_s)), qint64(0));
+        QCOMPARE(paymentRefundable(OrderPayment::fromJson(payment(u"A"_s, u"1200.00"_s, u"200.50"_s))),
+                 qint64(99950));
+        QCOMPARE(paymentRefundable(OrderPayment::fromJson({{"status", "SUCCEEDED"}, {"amount", "10.00"}})),
+                 qint64(1000));
+        QCOMPARE(paymentRefundable(
+                     OrderPayment::fromJson(payment(u"A"_s, u"1200.00"_s, u"0.00"_s, u"REFUNDED"_s))),
+                 qint64(0));
         QCOMPARE(tiynTenge(150000), u"1\u00A0500\u00A0₸"_s);
         QCOMPARE(tiynTenge(150005), u"1\u00A0500,05\u00A0₸"_s);
     }
 
     void partsAreValues() {
-        const QList<RefundPart> first = planRefund(twoPayments(), std::nullopt, {u"X"_s, u"Y"_s}, std::nullopt,
-                                                   RefundScope::items);
-        const QList<RefundPart> again = planRefund(twoPayments(), std::nullopt, {u"X"_s, u"Y"_s}, std::nullopt,
-                                                   RefundScope::items);
+        const QList<RefundPart> first = planRefund(Order::fromJson(twoPayments()), std::nullopt,
+                                                   {u"X"_s, u"Y"_s}, std::nullopt, RefundScope::items);
+        const QList<RefundPart> again = planRefund(Order::fromJson(twoPayments()), std::nullopt,
+                                                   {u"X"_s, u"Y"_s}, std::nullopt, RefundScope::items);
         QCOMPARE(first, again);
         for (qsizetype i = 0; i < first.size(); ++i)
             QCOMPARE(qHash(first.at(i)), qHash(again.at(i)));

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(c.dataPolicy()->version, QStringLiteral("4"));
         QVERIFY(awaitTask(std::move(rules)).rules.isEmpty());
         QVERIFY(awaitTask(std::move(onboarding)).due);
-        QCOMPARE(awaitTask(std::move(unread)).value("unread"), QJsonValue(2));
+        QCOMPARE(awaitTask(std::move(unread)).unread, 2);
         QCOMPARE(awaitTask(std::move(code)).qr, QStringLiteral("123456"));
         QCOMPARE(awaitTask(std::move(links)).apps.size(), 3);
         QCOMPARE(awaitTask(std::move(removal)), std::nullopt);

@@ -115,18 +115,17 @@ private Q_SLOTS:
     void openItems_data() {
         QTest::addColumn<Obj>("json");
         QTest::addColumn<SupplierOpenItem>("read");
-        QTest::newRow("full") << Obj{{"id", "d1"},
-                                     {"kind", "OPENING"},
-                                     {"title", "Накладная"},
-                                     {"externalNo", "12"},
-                                     {"remaining", "500.00"}}
+        QTest::newRow("full") << Obj{{"id", "d1"},         {"kind", "OPENING"},    {"title", "Накладная"},
+                                     {"externalNo", "12"}, {"date", "2026-05-03"}, {"remaining", "500.00"}}
                               << SupplierOpenItem{.id = u"d1"_s,
                                                   .kind = u"OPENING"_s,
                                                   .title = u"Накладная"_s,
                                                   .externalNo = u"12"_s,
-                                                  .remaining = u"500.00"_s};
-        QTest::newRow("numbers, an empty number, no remaining")
-            << Obj{{"id", 7}, {"kind", "SOMETHING"}, {"title", 5}, {"externalNo", ""}, {"remaining", Arr{}}}
+                                                  .remaining = u"500.00"_s,
+                                                  .date = u"2026-05-03"_s};
+        QTest::newRow("numbers, an empty number, no remaining, a date that is no text")
+            << Obj{{"id", 7},          {"kind", "SOMETHING"}, {"title", 5},
+                   {"externalNo", ""}, {"remaining", Arr{}},  {"date", 20260503}}
             << SupplierOpenItem{
                    .id = u"7"_s, .kind = u"SOMETHING"_s, .title = u"5"_s, .externalNo = {}, .remaining = {}};
         QTest::newRow("a kind that is no text")

@@ -61,9 +61,8 @@ private Q_SLOTS:
                     left = left + tiyn(i.remaining);
             QCOMPARE(moneyOfTiyn(left), moneyOfTiyn(tiyn(row.debt)));
             Tiyn open(0);
-            for (const QJsonValue& item :
-                 awaitTask(api.supplierOpenItems(row.supplierId)).value(u"items").toArray())
-                open = open + tiyn(item.toObject().value(u"remaining").toString());
+            for (const SupplierOpenItem& item : awaitTask(api.supplierOpenItems(row.supplierId)).items)
+                open = open + tiyn(item.remaining);
             QCOMPARE(moneyOfTiyn(open), moneyOfTiyn(tiyn(row.debt)));
         }
     }

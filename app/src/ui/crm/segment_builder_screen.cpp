@@ -62,6 +62,14 @@ SegmentChoices choicesOf(const std::optional<QList<QJsonObject>>& items) {
     return out;
 }
 
+SegmentChoices categoryChoicesOf(const std::optional<QList<MenuCategory>>& categories) {
+    SegmentChoices out;
+    if (categories)
+        for (const MenuCategory& category : *categories)
+            out.emplace_back(category.id, category.name);
+    return out;
+}
+
 std::vector<std::pair<QVariant, QString>> options(const SegmentChoices& choices) {
     std::vector<std::pair<QVariant, QString>> out;
     out.reserve(choices.size());
@@ -574,9 +582,9 @@ QCoro::Task<void> SegmentBuilderScreen::_loadChoices() {
         auto citiesCall = guard(this, [c] { return c->cities(); });
         const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
         auto categoriesCall = guard(this, [c] { return c->menuCategories(); });
-        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+        const std::optional<QList<MenuCategory>> categories = co_await ticket.step(categoriesCall);
         _cities = choicesOf(cities);
-        _categories = choicesOf(categories);
+        _categories = categoryChoicesOf(categories);
         _choicesLoaded = true;
         _redraw();
         Q_EMIT choicesReady();

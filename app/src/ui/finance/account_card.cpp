@@ -66,12 +66,16 @@ QCoro::Task<std::optional<QList<Record>>> listOrNone(QCoro::Task<QList<QJsonObje
     }
 }
 
-template <typename Record> QCoro::Task<QList<Record>> listOrEmpty(QCoro::Task<QList<QJsonObject>> call) {
+template <typename Record> QCoro::Task<QList<Record>> listOrEmpty(QCoro::Task<QList<Record>> call) {
     try {
-        co_return co_await answerRecords<Record>(std::move(call));
+        co_return co_await std::move(call);
     } catch (...) {
         co_return QList<Record>();
     }
+}
+
+template <typename Record> QCoro::Task<QList<Record>> listOrEmpty(QCoro::Task<QList<QJsonObject>> call) {
+    return listOrEmpty<Record>(answerRecords<Record>(std::move(call)));
 }
 
 TabroRowList* rowList(const QString& key) {

@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/purchase_api.h"
+#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -652,9 +653,9 @@ void AccountRegisterScreen::_loadSides() {
         auto accountsCall = safe([c] { return FinanceApi(*c).accounts(true); });
         const QList<MoneyAccount> accounts = co_await ticket.step(accountsCall);
         auto categoriesCall = safe([c] { return FinanceApi(*c).categories(); });
-        const QList<QJsonObject> categories = co_await ticket.step(categoriesCall);
-        auto suppliersCall = safe([c] { return PurchaseApi::suppliers(*c); });
-        const QList<QJsonObject> suppliers = co_await ticket.step(suppliersCall);
+        const QList<MoneyCategory> categories = co_await ticket.step(categoriesCall);
+        auto suppliersCall = safe([c] { return answerRecords<SupplierRecord>(PurchaseApi::suppliers(*c)); });
+        const QList<SupplierRecord> suppliers = co_await ticket.step(suppliersCall);
         _accounts = accounts;
         _categories = quickCategories(categories);
         _sides = registerSides(_accounts, _categories, suppliers, _id());

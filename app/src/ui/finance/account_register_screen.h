@@ -11,6 +11,7 @@
 #include "state/account_register_records.h"
 #include "state/money.h"
 #include "state/money_account_record.h"
+#include "state/supplier_payment_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "ui/finance/register_sides.h"
@@ -152,7 +153,7 @@ public:
     // Sides: none until loaded.
     const std::optional<QList<RegisterSide>>& sides() const { return _sides; }
     const QList<MoneyAccount>& sideAccounts() const { return _accounts; }
-    const QList<QJsonObject>& sideCategories() const { return _categories; }
+    const QList<MoneyCategory>& sideCategories() const { return _categories; }
     bool loading() const { return calls().busy(kLoadKey); }
     bool wide() const { return _wide; }
     QTimer* searchTimer() const { return _searchTimer; }
@@ -204,13 +205,13 @@ public:
     // A side was picked: the allocations and open items go; a supplier's open items load.
     void _setSide(std::optional<RegisterSide> side);
     void _loadOpenItems(QString supplierId);
-    void _toggleItem(const QJsonObject& item, bool ticked);
+    void _toggleItem(const SupplierOpenItem& item, bool ticked);
     void _allocateOldest();
     void _post();
     const QDate& quickDay() const { return _date; }
     const std::optional<RegisterSide>& quickSide() const { return _side; }
     const QString& draftKey() const { return _draftKey; }
-    const std::optional<QList<QJsonObject>>& openItems() const { return _openItems; }
+    const std::optional<QList<SupplierOpenItem>>& openItems() const { return _openItems; }
     const Allocations& allocations() const { return _allocations; }
     bool posting() const { return _busy; }
     const std::optional<QString>& postError() const { return _postError; }
@@ -275,7 +276,7 @@ private:
     std::optional<QString> _error;
     QSet<QString> _selection;
     QList<MoneyAccount> _accounts;
-    QList<QJsonObject> _categories;
+    QList<MoneyCategory> _categories;
     std::optional<QList<RegisterSide>> _sides;
     RegisterList::Lines _lines;
     bool _wide = true;
@@ -309,7 +310,7 @@ private:
     QString _draftKey;
     bool _busy = false;
     std::optional<QString> _postError;
-    std::optional<QList<QJsonObject>> _openItems;
+    std::optional<QList<SupplierOpenItem>> _openItems;
     Allocations _allocations;
     std::unique_ptr<QuickEntryParts> _q;
     std::unique_ptr<SelectionBarParts> _bar;

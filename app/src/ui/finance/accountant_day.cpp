@@ -49,7 +49,7 @@ QCoro::Task<std::optional<AccountantDay>> quietDay(BusinessController* c) {
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> quietCategories(BusinessController* c) {
+QCoro::Task<std::optional<QList<MoneyCategory>>> quietCategories(BusinessController* c) {
     try {
         auto categoriesCall = FinanceApi(*c).categories();
         co_return co_await std::move(categoriesCall);
@@ -267,12 +267,11 @@ void AccountantDayListPage::_open(const AccountantCase& item) {
 QCoro::Task<void> AccountantDayListPage::_loadCategories() {
     return calls().runAwaited(kCategories, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto categoriesCall = quietCategories(&controller());
-        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+        const std::optional<QList<MoneyCategory>> categories = co_await ticket.step(categoriesCall);
         static const QSet<QString> notOffered{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
         _categories.clear();
-        for (const QJsonObject& category : categories.value_or(QList<QJsonObject>()))
-            if (category.value(u"active"_s) != QJsonValue(false) &&
-                !notOffered.contains(category.value(u"kind"_s).toString()))
+        for (const MoneyCategory& category : categories.value_or(QList<MoneyCategory>()))
+            if (category.active && !notOffered.contains(category.kind))
                 _categories << category;
     });
 }
@@ -284,7 +283,7 @@ void AccountantDayListPage::_classify(const AccountantCase& item) {
         BusinessController* c = &controller();
         auto picked = std::make_shared<QString>();
         const QString label = a.category();
-        const QList<QJsonObject> offered = _categories;
+        const QList<MoneyCategory> offered = _categories;
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
@@ -292,12 +291,11 @@ void AccountantDayListPage::_classify(const AccountantCase& item) {
                 .body = [picked, offered, label](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                         .label = label,
-                        .items = offered,
                         .selected = {},
                         .onChanged = [picked,
                                       edit](const QString& chosen) { edit([&] { *picked = chosen; }); },
-                        .itemLabel = [](const QJsonObject& o) { return str(o.value(u"name"_s).toVariant()); },
-                        .key = u"classifyCategory"_s})};
+                        .key = u"classifyCategory"_s,
+                        .entries = categoryNames(offered)})};
                 },
                 .valid = [picked] { return !picked->isEmpty(); },
                 .errors = std::make_shared<FormErrors>(),

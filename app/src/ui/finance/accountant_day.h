@@ -5,6 +5,7 @@
 // transaction without a category is classified on the spot.
 
 #include "state/accountant_day_record.h"
+#include "state/money_transaction_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -63,7 +64,7 @@ public:
     const AccountantCounter& counter() const { return _counter; }
     const QList<AccountantCase>& items() const { return _items; }
     int notSent() const { return _notSent.value_or(0); }
-    const QList<QJsonObject>& categories() const { return _categories; }
+    const QList<MoneyCategory>& categories() const { return _categories; }
 
 protected:
     void retranslate() override { _redraw(); }
@@ -77,7 +78,7 @@ private:
     QList<AccountantCase> _items;
     // Counted once, when the list is first drawn.
     std::optional<int> _notSent;
-    QList<QJsonObject> _categories;
+    QList<MoneyCategory> _categories;
     OpenPlace _openPlace;
     QVBoxLayout* _root;
     QWidget* _content = nullptr;

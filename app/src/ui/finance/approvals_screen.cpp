@@ -7,6 +7,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/couriers_api.h"
+#include "state/dish_record.h"
 #include "state/finance_api.h"
 #include "state/loose_fields.h"
 #include "state/menu_api.h"
@@ -15,6 +16,7 @@
 #include "state/payroll_records.h"
 #include "state/recipe_api.h"
 #include "state/recipe_compare_record.h"
+#include "state/recipe_records.h"
 #include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_shift_record.h"
@@ -78,23 +80,6 @@ const QString kLoad = u"load"_s;
 const QString kDot = u" · "_s;
 constexpr int kColumnWidth = 380;
 constexpr int kGap = 14;
-
-// A member's text: a non-empty text, or a number in its shortest plain digits; none otherwise.
-std::optional<QString> textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString().isEmpty() ? std::nullopt : std::optional(value.toString());
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
-std::optional<QString> textOf(const QJsonObject& object, const QString& name) {
-    return textOf(object.value(name));
-}
-
-QString idOf(const QJsonObject& object) {
-    return str(object.value(u"id"_s).toVariant());
-}
 
 // The parts that are there, joined by " · ".
 QString joined(const QStringList& parts) {
@@ -187,8 +172,8 @@ QCoro::Task<QList<Approval>> expenseSource(BusinessController* c) {
     if (!RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto pending = [c](bool network) {
-        return answerRecords<MoneyTransaction>(
-            FinanceApi(*c).transactions({.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network}));
+        return FinanceApi(*c).transactions(
+            {.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network});
     };
     auto expensesCall = _quietThen([pending] { return pending(true); }, [pending] { return pending(false); });
     const std::optional<QList<MoneyTransaction>> expenses = co_await std::move(expensesCall);
@@ -218,36 +203,37 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
     QList<Approval> out;
     if (!RecipeApi::canApproveRecipes(*c))
         co_return out;
-    auto recipesCall = _quiet([c] { return RecipeApi(*c).recipes(); });
-    const std::optional<QList<QJsonObject>> recipes = co_await std::move(recipesCall);
+    auto recipesCall = _quiet([c] { return answerRecords<Recipe>(RecipeApi(*c).recipes()); });
+    const std::optional<QList<Recipe>> recipes = co_await std::move(recipesCall);
     if (!recipes)
         co_return out;
     auto namesCall = _quiet([c] { return variantNames(*c); });
     const QHash<QString, QString> names = (co_await std::move(namesCall)).value_or(QHash<QString, QString>());
     // The versions of every recipe at once.
-    std::vector<QCoro::Task<std::optional<QList<QJsonObject>>>> versionCalls;
+    std::vector<QCoro::Task<std::optional<QList<RecipeVersion>>>> versionCalls;
     versionCalls.reserve(size_t(recipes->size()));
-    for (const QJsonObject& recipe : *recipes)
-        versionCalls.push_back(_quiet([c, id = idOf(recipe)] { return RecipeApi(*c).recipeVersions(id); }));
-    QList<QList<QJsonObject>> versions;
+    for (const Recipe& recipe : *recipes)
+        versionCalls.push_back(_quiet(
+            [c, id = recipe.id] { return answerRecords<RecipeVersion>(RecipeApi(*c).recipeVersions(id)); }));
+    QList<QList<RecipeVersion>> versions;
     for (auto& versionsCall : versionCalls)
-        versions << (co_await std::move(versionsCall)).value_or(QList<QJsonObject>());
+        versions << (co_await std::move(versionsCall)).value_or(QList<RecipeVersion>());
     for (qsizetype r = 0; r < recipes->size(); ++r) {
-        const QList<QJsonObject>& ofRecipe = versions[r];
-        const auto active = std::find_if(ofRecipe.begin(), ofRecipe.end(), [](const QJsonObject& v) {
-            return v.value(u"status"_s).toString() == u"ACTIVE"_s;
-        });
+        const QList<RecipeVersion>& ofRecipe = versions[r];
+        const auto active = std::find_if(ofRecipe.begin(), ofRecipe.end(),
+                                         [](const RecipeVersion& v) { return v.status == u"ACTIVE"_s; });
         const std::optional<QString> activeId =
-            active == ofRecipe.end() ? std::nullopt : std::optional(idOf(*active));
-        const QString variant = str((*recipes)[r].value(u"productVariantId"_s).toVariant());
+            active == ofRecipe.end() ? std::nullopt : std::optional(active->id);
+        const QString variant = (*recipes)[r].productVariantId.value_or(QString());
         const std::optional<QString> dish =
             names.contains(variant) ? std::optional(names.value(variant)) : std::nullopt;
-        for (const QJsonObject& version : ofRecipe) {
-            if (version.value(u"status"_s).toString() != u"ON_REVIEW"_s)
+        for (const RecipeVersion& version : ofRecipe) {
+            if (version.status != u"ON_REVIEW"_s)
                 continue;
-            const QString id = idOf(version);
-            auto costCall = _quiet([c, id] { return RecipeApi(*c).recipeCost(id); });
-            const std::optional<QJsonObject> cost = co_await std::move(costCall);
+            const QString id = version.id;
+            auto costCall =
+                _quiet([c, id] { return answerRecord<RecipeCost>(RecipeApi(*c).recipeCost(id)); });
+            const std::optional<RecipeCost> cost = co_await std::move(costCall);
             std::optional<RecipeComparison> comparison;
             if (activeId) {
                 auto compareCall = _quiet([c, id, other = *activeId] {
@@ -259,10 +245,10 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
             if (comparison && comparison->costDeltaPct)
                 delta = QJsonValue(*comparison->costDeltaPct);
             std::optional<QJsonValue> number;
-            if (version.contains(u"versionNo"_s))
-                number = version.value(u"versionNo"_s);
-            out << recipeApproval(*c, id, number, dish, textOf(version, u"changeReason"_s),
-                                  cost ? textOf(*cost, u"unitCost"_s) : std::nullopt, delta);
+            if (version.versionNo)
+                number = QJsonValue(*version.versionNo);
+            out << recipeApproval(*c, id, number, dish, looseFilled(version.changeReason),
+                                  cost ? looseFilled(cost->unitCost) : std::nullopt, delta);
         }
     }
     co_return out;
@@ -294,9 +280,8 @@ QCoro::Task<QList<Approval>> tillSource(BusinessController* c) {
     const std::optional<QList<QJsonObject>> shifts = co_await std::move(shiftsCall);
     for (const QJsonObject& listed : shifts.value_or(QList<QJsonObject>())) {
         const TillShift shift = TillShift::fromJson(listed);
-        // An absent cashRequired counts as required here; the shift record reads it as not.
-        if ((shift.status == u"CLOSED"_s || shift.status == u"NEEDS_REVIEW"_s) &&
-            listed.value(u"cashRequired"_s) != QJsonValue(false))
+        // An absent cashRequired counts as required here.
+        if ((shift.status == u"CLOSED"_s || shift.status == u"NEEDS_REVIEW"_s) && !shift.cashNotRequired)
             out << tillApproval(*c, shift);
     }
     co_return out;
@@ -319,17 +304,13 @@ QCoro::Task<QList<Approval>> loadAll(ApprovalSources sources) {
     co_return out;
 }
 
-QCoro::Task<QHash<QString, QString>> namesOf(QCoro::Task<QList<QJsonObject>> catalogCall) {
-    const QList<QJsonObject> products = co_await std::move(catalogCall);
+QCoro::Task<QHash<QString, QString>> namesOf(QCoro::Task<QList<Dish>> catalogCall) {
+    const QList<Dish> products = co_await std::move(catalogCall);
     QHash<QString, QString> names;
-    for (const QJsonObject& product : products) {
-        const QString name = product.value(u"name"_s).toString();
-        for (const QJsonValue& value : product.value(u"variants"_s).toArray()) {
-            const QJsonObject variant = value.toObject();
-            const std::optional<QString> size = textOf(variant, u"sizeLabel"_s);
-            names.insert(idOf(variant), size ? name + u", "_s + *size : name);
-        }
-    }
+    for (const Dish& product : products)
+        for (const DishSize& size : product.sizes)
+            names.insert(size.id,
+                         size.sizeLabel.isEmpty() ? product.name : product.name + u", "_s + size.sizeLabel);
     co_return names;
 }
 
@@ -455,7 +436,7 @@ QCoro::Task<QList<Approval>> loadApprovalsOf(BusinessController& controller) {
 }
 
 QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller) {
-    return namesOf(MenuApi(controller).catalog());
+    return namesOf(answerRecords<Dish>(MenuApi(controller).catalog()));
 }
 
 Approval tillApproval(BusinessController& controller, const QJsonObject& shift) {

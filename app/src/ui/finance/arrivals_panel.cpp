@@ -48,9 +48,13 @@ constexpr int kWideFrom = 480;
 constexpr int kPad = 8;
 constexpr int kLine = 20;
 
-// Text or a number as its decimal text; the money forms read members so.
-QString textOf(const QJsonObject& object, QStringView key) {
-    return jsonText(object, key.toString()).value_or(QString());
+// The accounts the card hands on, read once.
+QList<MoneyAccount> readAccounts(const QList<QJsonObject>& accounts) {
+    QList<MoneyAccount> out;
+    out.reserve(accounts.size());
+    for (const QJsonObject& account : accounts)
+        out << MoneyAccount::fromJson(account);
+    return out;
 }
 
 QCoro::Task<void> raised(std::exception_ptr failure) {
@@ -94,9 +98,9 @@ QLineEdit* amountField(const QString& key, QWidget* parent) {
 
 // The categories and the network's default; a default that fails to read counts as none, a
 // failure of the categories drops both.
-using CategoriesAndDefault = std::pair<QList<QJsonObject>, std::optional<QString>>;
+using CategoriesAndDefault = std::pair<QList<MoneyCategory>, std::optional<QString>>;
 QCoro::Task<std::optional<CategoriesAndDefault>> categoriesAndDefault(BusinessController* c) {
-    QList<QJsonObject> categories;
+    QList<MoneyCategory> categories;
     try {
         auto categoriesCall = FinanceApi(*c).categories();
         categories = co_await std::move(categoriesCall);
@@ -318,9 +322,9 @@ void CommissionCategory::setParams(Params params) {
     std::vector<std::pair<QVariant, QString>> options;
     if (!_params.defaultId)
         options.emplace_back(QVariant(), a.commissionDefault());
-    for (const QJsonObject& category : _params.categories) {
-        const QString id = textOf(category, u"id");
-        QString label = textOf(category, u"name");
+    for (const MoneyCategory& category : _params.categories) {
+        const QString& id = category.id;
+        QString label = category.name;
         if (_params.defaultId == id)
             label += u", "_s + a.commissionDefault().toLower();
         options.emplace_back(id, label);
@@ -344,12 +348,14 @@ void CommissionCategory::setParams(Params params) {
 // ---- the panel
 
 ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)) {
+    : AppScreen(controller, parent), _params(std::move(params)),
+      _account(MoneyAccount::fromJson(_params.account)) {
     _to = _day(financeNow());
     _from = _to.addDays(-6);
     _arrivedOn = _to;
-    if (_params.bankAccounts.size() == 1)
-        _bankId = textOf(_params.bankAccounts.first(), u"id");
+    _banks = readAccounts(_params.bankAccounts);
+    if (_banks.size() == 1)
+        _bankId = _banks.first().id;
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -447,8 +453,10 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
 
 void ArrivalsPanel::setBankAccounts(QList<QJsonObject> banks) {
     _params.bankAccounts = std::move(banks);
-    const bool listed = _bankId && std::any_of(_params.bankAccounts.cbegin(), _params.bankAccounts.cend(),
-                                               [this](const QJsonObject& bank) { return textOf(bank, u"id") == *_bankId; });
+    _banks = readAccounts(_params.bankAccounts);
+    const bool listed =
+        _bankId && std::any_of(_banks.cbegin(), _banks.cend(),
+                               [this](const MoneyAccount& bank) { return bank.id == *_bankId; });
     if (!listed)
         _bankId.reset();
     apply();
@@ -472,8 +480,7 @@ QWidget* ArrivalsPanel::_host() {
 QCoro::Task<void> ArrivalsPanel::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto arrivalsCall = answerRecord<AccountArrivals>(
-            FinanceApi(*c).arrivals(textOf(_params.account, u"id"), {.from = _from, .to = _to}));
+        auto arrivalsCall = FinanceApi(*c).arrivals(_account.id, {.from = _from, .to = _to});
         try {
             const AccountArrivals data = co_await ticket.step(arrivalsCall);
             _data = data;
@@ -498,15 +505,15 @@ QCoro::Task<void> ArrivalsPanel::_loadCategories() {
         const auto loaded = co_await ticket.step(loadedCall);
         if (loaded) {
             _categories.clear();
-            for (const QJsonObject& category : loaded->first) {
-                const QString kind = textOf(category, u"kind");
+            for (const MoneyCategory& category : loaded->first) {
+                const QString& kind = category.kind;
                 if (kind != u"REVENUE" && kind != u"CONTRA_REVENUE" && kind != u"REFUND" && kind != u"COGS")
                     _categories.append(category);
             }
             _defaultCategoryId = loaded->second;
             _categoryId.reset();
-            for (const QJsonObject& category : _categories)
-                if (_defaultCategoryId && textOf(category, u"id") == *_defaultCategoryId)
+            for (const MoneyCategory& category : _categories)
+                if (_defaultCategoryId && category.id == *_defaultCategoryId)
                     _categoryId = _defaultCategoryId;
             apply();
         }
@@ -608,14 +615,15 @@ void ArrivalsPanel::_post() {
         const Strings* texts = &Strings::of(this);
         const QString document = _document->text().trimmed();
         const bool today = _arrivedOn == _day(financeNow());
-        Settlement settlement{.clearingAccountId = textOf(_params.account, u"id"),
+        Settlement settlement{.clearingAccountId = _account.id,
                               .bankAccountId = *_bankId,
                               .gross = close,
                               .commission = close - received,
                               .documentRef = document.isEmpty() ? std::nullopt : std::optional(document),
                               .periodFrom = _from,
                               .periodTo = _to,
-                              .commissionCategoryId = _categoryId && close != received ? _categoryId : std::nullopt};
+                              .commissionCategoryId =
+                                  _categoryId && close != received ? _categoryId : std::nullopt};
         if (!today)
             settlement.occurredAtTime = QDateTime::fromString(documentNoon(_arrivedOn), Qt::ISODateWithMs);
         const QPointer<QWidget> host(_host());
@@ -737,12 +745,12 @@ void ArrivalsPanel::apply() {
     _late->setText(s.accountant().lateTotal(money(late, &f)));
 
     // The fields.
-    const bool banks = !_params.bankAccounts.isEmpty();
+    const bool banks = !_banks.isEmpty();
     _fields->setVisible(answered && banks);
     _noBank->setVisible(answered && !banks);
     std::vector<std::pair<QVariant, QString>> bankOptions;
-    for (const QJsonObject& bank : _params.bankAccounts)
-        bankOptions.emplace_back(textOf(bank, u"id"), shownAccountName(bank));
+    for (const MoneyAccount& bank : _banks)
+        bankOptions.emplace_back(bank.id, bank.title());
     _bank->setParams({.value = _bankId ? QVariant(*_bankId) : QVariant(),
                       .options = std::move(bankOptions),
                       .onChanged =

@@ -5,6 +5,8 @@
 // difference as the bank's commission.
 
 #include "state/arrivals_record.h"
+#include "state/money_account_record.h"
+#include "state/money_transaction_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"
@@ -106,7 +108,7 @@ class CommissionCategory : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
-        QList<QJsonObject> categories;
+        QList<MoneyCategory> categories;
         std::optional<QString> chosen;
         std::optional<QString> defaultId;
         bool mayRemember = false;
@@ -140,7 +142,7 @@ public:
     QDate arrivedOn() const { return _arrivedOn; }
     const std::optional<QString>& bankId() const { return _bankId; }
     const std::optional<QString>& categoryId() const { return _categoryId; }
-    const QList<QJsonObject>& categories() const { return _categories; }
+    const QList<MoneyCategory>& categories() const { return _categories; }
     bool remember() const { return _remember; }
     bool busy() const { return _busy; }
     ArrivalDays* days() const { return _days; }
@@ -181,6 +183,8 @@ private:
     QWidget* _host();
 
     ArrivalsPanelParams _params;
+    MoneyAccount _account;
+    QList<MoneyAccount> _banks;
     QDate _to;
     QDate _from;
     QDate _arrivedOn;
@@ -188,7 +192,7 @@ private:
     std::optional<QString> _bankId;
     std::optional<QString> _error;
     bool _busy = false;
-    QList<QJsonObject> _categories;
+    QList<MoneyCategory> _categories;
     std::optional<QString> _categoryId;
     std::optional<QString> _defaultCategoryId;
     bool _remember = false;

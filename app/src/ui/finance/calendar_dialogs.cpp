@@ -409,8 +409,7 @@ void CalendarScreen::_received(const ExpectedReceipt& receipt) {
                                       .from = now.addSecs(-30 * 24 * 3600).date(),
                                       .to = now.date(),
                                       .network = _network};
-        auto listCall = guard(
-            this, [c, query] { return answerRecords<MoneyTransaction>(FinanceApi(*c).transactions(query)); });
+        auto listCall = guard(this, [c, query] { return FinanceApi(*c).transactions(query); });
         const std::optional<QList<MoneyTransaction>> posted = co_await ticket.step(listCall);
         if (!posted)
             co_return;

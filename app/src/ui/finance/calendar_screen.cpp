@@ -89,7 +89,7 @@ QCoro::Task<CalendarAnswers> loadCalendar(BusinessController* c, CalendarAsk ask
     out.receipts = co_await std::move(receiptsCall);
     auto accountsCall = api.accounts(ask.network);
     out.accounts = co_await std::move(accountsCall);
-    auto categoriesCall = answerRecords<MoneyCategory>(api.categories());
+    auto categoriesCall = api.categories();
     out.categories = co_await std::move(categoriesCall);
     co_return out;
 }

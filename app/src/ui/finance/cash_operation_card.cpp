@@ -709,7 +709,7 @@ QCoro::Task<void> CashJournalCard::_attach() {
 QCoro::Task<void> CashJournalCard::_changeCategory() {
     return calls().runAwaited(kCategory, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto categoriesCall = guard(this, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+        auto categoriesCall = guard(this, [c] { return FinanceApi(*c).categories(); });
         const std::optional<QList<MoneyCategory>> all = co_await ticket.step(categoriesCall);
         if (!all)
             co_return;

@@ -93,7 +93,7 @@ QCoro::Task<void> saveType(BusinessController* c, CashTypeForm form) {
 // Categories, then the accounts over the whole network; both or nothing. Other screens read
 // these lists as the server sent them; here they are read once into records.
 QCoro::Task<QPair<QList<MoneyCategory>, QList<TillAccount>>> choicesOf(BusinessController* c) {
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    auto categoriesCall = FinanceApi(*c).categories();
     const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
     auto accountsCall = FinanceApi(*c).accounts(true);
     const QList<TillAccount> accounts = co_await std::move(accountsCall);

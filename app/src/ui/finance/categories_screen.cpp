@@ -387,7 +387,7 @@ void CategoriesScreen::_openActions(const QString& id, const QRect& button) {
 QCoro::Task<void> CategoriesScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto listCall = guard(this, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories(true)); });
+        auto listCall = guard(this, [c] { return FinanceApi(*c).categories(true); });
         const std::optional<QList<MoneyCategory>> loaded = co_await ticket.step(listCall);
         if (!loaded)
             co_return;

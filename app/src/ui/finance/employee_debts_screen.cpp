@@ -854,8 +854,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
             const std::optional<QList<TillAccount>> accounts = co_await ticket.step(accountsCall);
             if (!accounts)
                 co_return;
-            auto categoriesCall =
-                guard(this, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+            auto categoriesCall = guard(this, [c] { return FinanceApi(*c).categories(); });
             const std::optional<QList<MoneyCategory>> categories = co_await ticket.step(categoriesCall);
             if (!categories)
                 co_return;

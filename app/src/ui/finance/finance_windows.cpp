@@ -4,6 +4,8 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/finance_window_ref.h"
+#include "state/money_account_record.h"
 #include "state/orders_api.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/controller_texts.h"
@@ -71,25 +73,6 @@ QWidget* accountRegisterPage(BusinessController& c, const QJsonObject& account, 
     return new AccountRegisterScreen(c, account, dayOf(from), dayOf(to), window);
 }
 
-// A value's text form: a number as its digits, none as an empty text.
-QString textOf(const QJsonValue& value) {
-    return str(value.toVariant());
-}
-
-QStringList textsOf(const QJsonValue& value) {
-    QStringList texts;
-    for (const QJsonValue& each : value.toArray())
-        texts.append(textOf(each));
-    return texts;
-}
-
-std::optional<QDateTime> timeOf(const QJsonValue& value) {
-    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
-
 // A window whose title is a fixed text of the catalogue, again in the window's language.
 WindowSpec titled(const QString& kind, QJsonObject ref, QString (*title)(const Strings& s),
                   const Strings& now) {
@@ -101,16 +84,16 @@ WindowSpec titled(const QString& kind, QJsonObject ref, QString (*title)(const S
                       }};
 }
 
-QString registerTitle(const Strings& s, const QJsonValue& name) {
+QString registerTitle(const Strings& s, const QString& name) {
     const QString title = s.accountant().register_();
-    return name.isString() ? title + u": "_s + name.toString() : title;
+    return name.isEmpty() ? title : title + u": "_s + name;
 }
 
 QString orderTitle(const Strings& s, const std::optional<QJsonValue>& number) {
     const QString title = s.delivery().order();
     if (!number || number->isNull() || number->isUndefined())
         return title;
-    return title + u' ' + s.delivery().numberMark(textOf(*number));
+    return title + u' ' + s.delivery().numberMark(str(number->toVariant()));
 }
 
 // A button drawn as its words in the action colour.
@@ -178,27 +161,28 @@ using Rebuild = WindowSpec (*)(BusinessController& c, const QJsonObject& ref);
 
 // How each kind comes back from its stored reference.
 const QList<QPair<QString, Rebuild>>& kinds() {
+    using Ref = FinanceWindowRef;
     static const QList<QPair<QString, Rebuild>> table{
-        {kTillSession,
-         [](BusinessController& c, const QJsonObject& ref) { return tillSessionWindow(c, textOf(ref.value(u"id"))); }},
-        {kTillReceipts,
-         [](BusinessController& c, const QJsonObject& ref) { return tillReceiptsWindow(c, textOf(ref.value(u"id"))); }},
+        {kTillSession, [](BusinessController& c,
+                          const QJsonObject& ref) { return tillSessionWindow(c, Ref::fromJson(ref).id); }},
+        {kTillReceipts, [](BusinessController& c,
+                           const QJsonObject& ref) { return tillReceiptsWindow(c, Ref::fromJson(ref).id); }},
         {kTillConsumption,
          [](BusinessController& c, const QJsonObject& ref) {
-             return tillConsumptionWindow(c, textsOf(ref.value(u"ids")), textOf(ref.value(u"shifts")));
+             const Ref read = Ref::fromJson(ref);
+             return tillConsumptionWindow(c, read.ids, read.shifts);
          }},
-        {kTillJournal,
-         [](BusinessController& c, const QJsonObject& ref) { return tillJournalWindow(c, textsOf(ref.value(u"ids"))); }},
+        {kTillJournal, [](BusinessController& c,
+                          const QJsonObject& ref) { return tillJournalWindow(c, Ref::fromJson(ref).ids); }},
         {kAccountRegister,
          [](BusinessController& c, const QJsonObject& ref) {
-             return accountRegisterWindow(c, ref.value(u"account").toObject(), timeOf(ref.value(u"from")),
-                                          timeOf(ref.value(u"to")));
+             const Ref read = Ref::fromJson(ref);
+             return accountRegisterWindow(c, read.account, read.from, read.to);
          }},
         {kOrder,
          [](BusinessController& c, const QJsonObject& ref) {
-             const std::optional<QJsonValue> number =
-                 ref.contains(u"number") ? std::optional(ref.value(u"number")) : std::nullopt;
-             return orderWindow(c, textOf(ref.value(u"id")), number);
+             const Ref read = Ref::fromJson(ref);
+             return orderWindow(c, read.id, read.number);
          }},
     };
     return table;
@@ -260,7 +244,7 @@ WindowSpec accountRegisterWindow(BusinessController& controller, QJsonObject acc
         ref.insert(u"from"_s, from->toString(Qt::ISODateWithMs));
     if (to)
         ref.insert(u"to"_s, to->toString(Qt::ISODateWithMs));
-    const QJsonValue name = account.value(u"name");
+    const QString name = MoneyAccount::fromJson(account).name;
     BusinessController* c = &controller;
     return WindowSpec{.kind = kAccountRegister,
                       .ref = ref,

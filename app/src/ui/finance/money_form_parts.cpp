@@ -71,17 +71,29 @@ QLabel* moneyLine(const QString& text, double size, int weight, const QColor& co
     return label;
 }
 
-QString accountName(const QJsonObject& account) {
-    return account.value(QStringLiteral("name")).toString();
+QString accountWithBalance(const MoneyAccount& account, const FinanceTexts& texts) {
+    return account.name + QStringLiteral(" · ") + money(account.balance, &texts);
 }
 
-QString accountWithBalance(const QJsonObject& account, const FinanceTexts& texts) {
-    const QJsonValue balance = account.value(QStringLiteral("balance"));
-    const std::optional<QString> amount =
-        balance.isString() ? std::optional(balance.toString()) : std::nullopt;
-    return accountName(account) + QStringLiteral(" · ") + money(amount, &texts);
+QList<PickEntry> accountNames(const QList<MoneyAccount>& accounts) {
+    QList<PickEntry> entries;
+    for (const MoneyAccount& account : accounts)
+        entries.append({.id = account.id, .words = account.name});
+    return entries;
 }
 
-QString accountWithBalanceIn(const QJsonObject& account, const Strings& strings) {
-    return accountWithBalance(account, strings.finance());
+QList<PickEntry> accountBalances(const QList<MoneyAccount>& accounts) {
+    QList<PickEntry> entries;
+    for (const MoneyAccount& account : accounts)
+        entries.append({.id = account.id, .words = {}, .wordsOf = [account](const Strings& s) {
+                            return accountWithBalance(account, s.finance());
+                        }});
+    return entries;
+}
+
+QList<PickEntry> categoryNames(const QList<MoneyCategory>& categories) {
+    QList<PickEntry> entries;
+    for (const MoneyCategory& category : categories)
+        entries.append({.id = category.id, .words = category.name});
+    return entries;
 }

@@ -2,6 +2,8 @@
 // The pieces the money forms are made of: a caption over a field, a text field that reports
 // each keystroke to its form, notes and plain lines.
 
+#include "state/money_account_record.h"
+#include "state/money_transaction_records.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/pick_field.h"
 
@@ -38,8 +40,11 @@ QLabel* moneyNote(std::function<QString(const Strings&)> text);
 QLabel* moneyErrorLine(const QString& text, const QString& key);
 // Plain text in the size, weight and colour.
 QLabel* moneyLine(const QString& text, double size, int weight, const QColor& color);
-// An account as its pick fields show it: the name, or the name and its balance in tenge.
-QString accountName(const QJsonObject& account);
-QString accountWithBalance(const QJsonObject& account, const FinanceTexts& texts);
-// The same in the words of the given strings: for items that follow the language.
-QString accountWithBalanceIn(const QJsonObject& account, const Strings& strings);
+// An account as its pick fields show it: the name and its balance in tenge.
+QString accountWithBalance(const MoneyAccount& account, const FinanceTexts& texts);
+// Pick entries of accounts by their names, or by name and balance in the words of the language
+// shown.
+QList<PickEntry> accountNames(const QList<MoneyAccount>& accounts);
+QList<PickEntry> accountBalances(const QList<MoneyAccount>& accounts);
+// Pick entries of categories by their names.
+QList<PickEntry> categoryNames(const QList<MoneyCategory>& categories);

@@ -53,7 +53,7 @@ struct EditChoices {
     QList<TillAccount> accounts;
 };
 QCoro::Task<EditChoices> loadChoices(BusinessController* c) {
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    auto categoriesCall = FinanceApi(*c).categories();
     EditChoices out;
     out.categories = co_await std::move(categoriesCall);
     auto accountsCall = FinanceApi(*c).accounts(true);

@@ -39,29 +39,23 @@ namespace {
 
 const QString kLoad = QStringLiteral("load");
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QString accountLabel(const QJsonObject& account) {
-    const QString display = textOf(account, u"displayName");
-    return plainText(display.isEmpty() ? textOf(account, u"name") : display);
+QString accountLabel(const MoneyAccount& account) {
+    return plainText(account.title());
 }
 
 // The accounts that may take online revenue: the network's own active bank accounts. A failure
 // leaves none, and the page says nothing of it.
-QCoro::Task<QList<QJsonObject>> quietBankAccounts(BusinessController* c) {
+QCoro::Task<QList<MoneyAccount>> quietBankAccounts(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
-        const QList<QJsonObject> accounts = rawAccounts(co_await std::move(accountsCall));
-        QList<QJsonObject> banks;
-        for (const QJsonObject& account : accounts)
+        const QList<MoneyAccount> accounts = co_await std::move(accountsCall);
+        QList<MoneyAccount> banks;
+        for (const MoneyAccount& account : accounts)
             if (accountFits(QStringLiteral("ONLINE"), account))
                 banks.append(account);
         co_return banks;
     } catch (...) {
-        co_return QList<QJsonObject>{};
+        co_return QList<MoneyAccount>{};
     }
 }
 
@@ -161,7 +155,7 @@ void Notice::restyle() {
 
 // ---- a connection
 
-ConnectionTile::ConnectionTile(PaymentConnection connection, QList<QJsonObject> accounts, bool mayEdit,
+ConnectionTile::ConnectionTile(PaymentConnection connection, QList<MoneyAccount> accounts, bool mayEdit,
                                std::function<void(PaymentConnectionChange)> onChange,
                                const SelectMaker& makeSelect, QWidget* parent)
     : TabroControl(parent) {
@@ -203,13 +197,13 @@ ConnectionTile::ConnectionTile(PaymentConnection connection, QList<QJsonObject> 
     if (mayEdit) {
         TabroSelectParams choice{.label = t.account()};
         bool listed = false;
-        for (const QJsonObject& account : accounts)
-            listed = listed || textOf(account, u"id") == accountId;
+        for (const MoneyAccount& account : accounts)
+            listed = listed || account.id == accountId;
         // The connection's own account, closed or a branch's, stays shown at the top.
         if (!listed && !accountId.isEmpty())
             choice.options.push_back({QVariant(accountId), plainText(connection.accountName)});
-        for (const QJsonObject& account : accounts)
-            choice.options.push_back({QVariant(textOf(account, u"id")), accountLabel(account)});
+        for (const MoneyAccount& account : accounts)
+            choice.options.push_back({QVariant(account.id), accountLabel(account)});
         if (!accountId.isEmpty())
             choice.value = QVariant(accountId);
         choice.onChanged = [onChange, accountId](const QVariant& value) {
@@ -362,7 +356,7 @@ QCoro::Task<void> OnlinePaymentScreen::_loading(TabroCallTicket& ticket) {
     _data = *data;
     _show();
     auto accountsCall = quietBankAccounts(c);
-    const QList<QJsonObject> accounts = co_await ticket.step(accountsCall);
+    const QList<MoneyAccount> accounts = co_await ticket.step(accountsCall);
     _accounts = accounts;
     _show();
 }
@@ -410,7 +404,7 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
             std::optional<QString> accountId;
         };
         auto form = std::make_shared<Form>();
-        const QList<QJsonObject> accounts = _accounts;
+        const QList<MoneyAccount> accounts = _accounts;
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
@@ -454,8 +448,8 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
                     QLabel* accountCaption = caption();
                     TabroSelectParams choice{.value = QVariant(QString()), .label = t.account()};
                     choice.options.push_back({QVariant(QString()), t.accountNew()});
-                    for (const QJsonObject& account : accounts)
-                        choice.options.push_back({QVariant(textOf(account, u"id")), accountLabel(account)});
+                    for (const MoneyAccount& account : accounts)
+                        choice.options.push_back({QVariant(account.id), accountLabel(account)});
                     choice.onChanged = [edit, form](const QVariant& value) {
                         const QString id = value.toString();
                         edit([&] { form->accountId = id.isEmpty() ? std::nullopt : std::optional<QString>(id); });

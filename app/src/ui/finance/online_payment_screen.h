@@ -3,6 +3,7 @@
 // account, switching it on or off, making it the network's, creating one, and the connection
 // each branch pays through.
 
+#include "state/money_account_record.h"
 #include "state/payment_connection_records.h"
 #include "ui/app_screen.h"
 
@@ -43,7 +44,7 @@ private:
 // a change goes to the callback as the body to send.
 class ConnectionTile : public TabroControl {
 public:
-    ConnectionTile(PaymentConnection connection, QList<QJsonObject> accounts, bool mayEdit,
+    ConnectionTile(PaymentConnection connection, QList<MoneyAccount> accounts, bool mayEdit,
                    std::function<void(PaymentConnectionChange)> onChange, const SelectMaker& makeSelect,
                    QWidget* parent = nullptr);
 
@@ -100,7 +101,7 @@ private:
     void _show();
 
     std::optional<PaymentConnections> _data;
-    QList<QJsonObject> _accounts;
+    QList<MoneyAccount> _accounts;
 
     QScrollArea* _scroll;
     QVBoxLayout* _column;

@@ -39,14 +39,8 @@ const QString kAggregator = QStringLiteral("AGGREGATOR");
 const QString kNoRevenue = QStringLiteral("NO_REVENUE");
 const QString kPayroll = QStringLiteral("PAYROLL");
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QString accountLabel(const QJsonObject& account) {
-    const QString display = textOf(account, u"displayName");
-    return plainText(display.isEmpty() ? textOf(account, u"name") : display);
+QString accountLabel(const MoneyAccount& account) {
+    return plainText(account.title());
 }
 
 // Categories that take costs: none of revenue, refunds, investment, financing or stock buying.
@@ -84,10 +78,10 @@ bool canManagePaymentTypes(BusinessController& controller) {
            controller.onNetwork(QStringLiteral("finance.transaction.create"));
 }
 
-bool accountFits(const QString& kind, const QJsonObject& account) {
-    if (!textOf(account, u"restaurantId").isEmpty() || textOf(account, u"status") != u"ACTIVE")
+bool accountFits(const QString& kind, const MoneyAccount& account) {
+    if (!account.restaurantId.value_or(QString()).isEmpty() || account.status != u"ACTIVE")
         return false;
-    const QString type = textOf(account, u"type");
+    const QString& type = account.type;
     if (kind == kCard || kind == kOnline)
         return type == u"BANK";
     if (kind == kPayroll)
@@ -326,9 +320,9 @@ bool PaymentTypeCard::_arrivalApplies() const {
     return _kind != kCash && _kind != kNoRevenue;
 }
 
-QList<QJsonObject> PaymentTypeCard::_fitting() const {
-    QList<QJsonObject> fitting;
-    for (const QJsonObject& account : _params.accounts)
+QList<MoneyAccount> PaymentTypeCard::_fitting() const {
+    QList<MoneyAccount> fitting;
+    for (const MoneyAccount& account : _params.accounts)
         if (accountFits(_kind, account))
             fitting.append(account);
     return fitting;
@@ -370,7 +364,7 @@ bool PaymentTypeCard::valid() const {
     return true;
 }
 
-void PaymentTypeCard::setLists(QList<QJsonObject> accounts, QList<MoneyCategory> categories) {
+void PaymentTypeCard::setLists(QList<MoneyAccount> accounts, QList<MoneyCategory> categories) {
     _params.accounts = std::move(accounts);
     _params.categories = std::move(categories);
     apply();
@@ -653,15 +647,15 @@ void PaymentTypeCard::apply() {
     const bool accountShown = _kind != kCash && !noRevenue;
     _accountField.box->setVisible(accountShown);
     if (accountShown) {
-        const QList<QJsonObject> fitting = _fitting();
+        const QList<MoneyAccount> fitting = _fitting();
         TabroSelectParams accounts{.label = ft.ptDefaultAccount()};
         accounts.options.push_back({QVariant(QString()), st.byDefault()});
         const PaymentType type = _params.type.value_or(PaymentType());
         const std::optional<QString>& own = type.accountId;
         bool shown = false;
         bool ownFits = false;
-        for (const QJsonObject& account : fitting) {
-            const QString id = textOf(account, u"id");
+        for (const MoneyAccount& account : fitting) {
+            const QString& id = account.id;
             shown = shown || (_accountId && id == *_accountId);
             ownFits = ownFits || (own && id == *own);
             accounts.options.push_back({QVariant(id), accountLabel(account)});
@@ -670,8 +664,8 @@ void PaymentTypeCard::apply() {
         // saved as it is.
         if (own && !ownFits) {
             QString name = plainText(type.accountName.value_or(QString()));
-            for (const QJsonObject& account : _params.accounts)
-                if (name.isEmpty() && textOf(account, u"id") == *own)
+            for (const MoneyAccount& account : _params.accounts)
+                if (name.isEmpty() && account.id == *own)
                     name = accountLabel(account);
             accounts.options.push_back({QVariant(*own), ft.accountClosed(name.isEmpty() ? *own : name)});
             shown = shown || _accountId == own;

@@ -5,6 +5,7 @@
 // the leave guard. Also the two rules other money pages share: who may change payment types,
 // and which accounts may take a type's money.
 
+#include "state/money_account_record.h"
 #include "state/money_transaction_records.h"
 #include "state/payment_type_record.h"
 #include "ui/app_screen.h"
@@ -35,14 +36,14 @@ bool canManagePaymentTypes(BusinessController& controller);
 // own active accounts, a bank account for cards and online payment, the employees' debts for
 // meals on account of pay, the aggregators' clearing account for aggregators; none for cash
 // and orders without revenue.
-bool accountFits(const QString& kind, const QJsonObject& account);
+bool accountFits(const QString& kind, const MoneyAccount& account);
 // The known kinds in the order the list groups them.
 const QStringList& paymentKinds();
 
 struct PaymentTypeCardParams {
     // None: a new type.
     std::optional<PaymentType> type{};
-    QList<QJsonObject> accounts{};
+    QList<MoneyAccount> accounts{};
     // The active management categories.
     QList<MoneyCategory> categories{};
     std::function<void(bool)> onDirty{};
@@ -55,7 +56,7 @@ public:
     PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params, QWidget* parent = nullptr);
 
     // The page's lists came again: the choices follow, what the user chose stays.
-    void setLists(QList<QJsonObject> accounts, QList<MoneyCategory> categories);
+    void setLists(QList<MoneyAccount> accounts, QList<MoneyCategory> categories);
     bool valid() const;
     bool dirty() const { return _dirty; }
     bool saving() const { return calls().busy(QStringLiteral("save")); }
@@ -82,7 +83,7 @@ private:
     bool _isNew() const { return !_params.type.has_value(); }
     bool _editable() const;
     bool _arrivalApplies() const;
-    QList<QJsonObject> _fitting() const;
+    QList<MoneyAccount> _fitting() const;
     std::optional<int> _days() const;
     QString _limitText() const;
     std::optional<QString> _serverError(const QString& key);

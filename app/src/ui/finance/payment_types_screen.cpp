@@ -36,7 +36,7 @@ namespace {
 const QString kLoad = QStringLiteral("load");
 
 struct Lists {
-    QList<QJsonObject> accounts;
+    QList<MoneyAccount> accounts;
     QList<MoneyCategory> categories;
 };
 
@@ -45,8 +45,8 @@ struct Lists {
 QCoro::Task<std::optional<Lists>> quietLists(BusinessController* c) {
     try {
         auto accountsCall = FinanceApi(*c).accounts(true);
-        QList<QJsonObject> accounts = rawAccounts(co_await std::move(accountsCall));
-        auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+        QList<MoneyAccount> accounts = co_await std::move(accountsCall);
+        auto categoriesCall = FinanceApi(*c).categories();
         const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
         QList<MoneyCategory> active;
         for (const MoneyCategory& category : categories)

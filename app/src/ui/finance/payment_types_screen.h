@@ -85,7 +85,7 @@ private:
     QList<PaymentType> _listed() const;
 
     std::optional<QList<PaymentType>> _types;
-    QList<QJsonObject> _accounts;
+    QList<MoneyAccount> _accounts;
     QList<MoneyCategory> _categories;
     QString _query;
     ListChoice _choice;

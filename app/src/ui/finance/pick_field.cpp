@@ -9,18 +9,19 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
     setObjectName(params.key.isEmpty() ? QStringLiteral("pickField") : params.key);
     TabroSelectParams select;
     _labelOf = params.labelOf;
-    _itemLabelOf = params.itemLabelOf;
     select.label = _labelOf ? _labelOf(Strings::of(parent)) : params.label;
     for (const QJsonObject& item : params.items) {
         const QString id = item.value(QStringLiteral("id")).toString();
-        select.options.emplace_back(id, _itemLabelOf  ? _itemLabelOf(item, Strings::of(parent))
-                                        : params.itemLabel ? params.itemLabel(item)
-                                                           : id);
+        select.options.emplace_back(id, params.itemLabel ? params.itemLabel(item) : id);
     }
     for (const auto& [id, words] : params.choices)
         select.options.emplace_back(id, words);
-    if (_itemLabelOf)
-        _items = params.items;
+    for (const PickEntry& entry : params.entries) {
+        if (entry.wordsOf)
+            _worded.append({select.options.size(), entry.wordsOf});
+        select.options.emplace_back(entry.id,
+                                    entry.wordsOf ? entry.wordsOf(Strings::of(parent)) : entry.words);
+    }
     if (params.selected)
         select.value = *params.selected;
     // The kit's drop-down shows the value its owner gives it: the field is that owner, so the
@@ -41,14 +42,14 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
 }
 
 void PickField::retranslate() {
-    if (!_labelOf && !_itemLabelOf)
+    if (!_labelOf && _worded.isEmpty())
         return;
     const Strings& strings = Strings::of(this);
     if (_labelOf)
         _params.label = _labelOf(strings);
     // The options keep their order and values: the choice shown takes its new words with them.
-    if (_itemLabelOf)
-        for (qsizetype i = 0; i < _items.size() && size_t(i) < _params.options.size(); ++i)
-            _params.options[size_t(i)].second = _itemLabelOf(_items[i], strings);
+    for (const auto& [place, wordsOf] : _worded)
+        if (place < _params.options.size())
+            _params.options[place].second = wordsOf(strings);
     _select->setParams(_params);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A full-width drop-down over server records: one entry per object, valued by its "id".
+// A full-width drop-down over server records: one entry per record, valued by its id.
 
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
@@ -16,6 +16,15 @@ class TabroSelect;
 
 class Strings;
 
+// One entry of a pick field: the id it stands for and its words.
+struct PickEntry {
+    QString id;
+    QString words;
+    // Given, the words are read from here (in place of words), and again, with the choice shown,
+    // on a language change.
+    std::function<QString(const Strings&)> wordsOf{};
+};
+
 struct PickFieldParams {
     QString label;
     // Given, the label is read from here (in place of label) and again on a language change.
@@ -24,12 +33,11 @@ struct PickFieldParams {
     std::optional<QString> selected{};
     std::function<void(const QString& id)> onChanged{};
     std::function<QString(const QJsonObject&)> itemLabel{};
-    // Given, each item is worded from here (in place of itemLabel), and again, with the choice
-    // shown, on a language change.
-    std::function<QString(const QJsonObject&, const Strings&)> itemLabelOf{};
     QString key{};
     // Given, entries of an id and its words, after those of items.
     QList<std::pair<QString, QString>> choices{};
+    // Given, entries of records, after the choices.
+    QList<PickEntry> entries{};
 };
 
 class PickField : public TabroControl {
@@ -43,8 +51,8 @@ protected:
 
 private:
     std::function<QString(const Strings&)> _labelOf;
-    std::function<QString(const QJsonObject&, const Strings&)> _itemLabelOf;
-    QList<QJsonObject> _items;
+    // The entries worded from the texts, by their place among the options.
+    QList<std::pair<size_t, std::function<QString(const Strings&)>>> _worded;
     TabroSelectParams _params;
     TabroSelect* _select;
 };

@@ -34,10 +34,6 @@ const QString kReverseKey = u"reverse"_s;
 const QString kVersionKey = u"version"_s;
 const QString kPostingsKey = u"postings"_s;
 
-QString textOf(const QJsonValue& value) {
-    return str(value.toVariant());
-}
-
 // Each transaction in turn; a failure is noted and the next one goes on. When all failed the
 // last failure is raised, so the dialog stays open with it.
 QCoro::Task<void> classifyEach(BusinessController* c, QStringList ids, QString categoryId,
@@ -236,10 +232,10 @@ void AccountRegisterScreen::_classify(QList<AccountRegisterLine> entries) {
     }
     if (ids.isEmpty())
         return;
-    QList<QJsonObject> offered;
-    for (const QJsonObject& category : _categories)
-        if (!outgoing || textOf(category.value(u"kind")) != u"REVENUE")
-            offered.append(category);
+    QList<std::pair<QString, QString>> offered;
+    for (const MoneyCategory& category : _categories)
+        if (!outgoing || category.kind != u"REVENUE")
+            offered.append({category.id, category.name});
     calls().run(kClassifyKey, [this, ids, offered](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const Strings& s = Strings::of(this);
         const AccountantTexts& a = s.accountant();
@@ -257,11 +253,11 @@ void AccountRegisterScreen::_classify(QList<AccountRegisterLine> entries) {
                     note->setObjectName(u"classifyHint"_s);
                     QWidget* pick = labeledPick(PickFieldParams{
                         .label = label,
-                        .items = offered,
+                        .items = {},
                         .selected = {},
                         .onChanged = [picked, edit](const QString& id) { edit([&] { *picked = id; }); },
-                        .itemLabel = [](const QJsonObject& o) { return textOf(o.value(u"name")); },
-                        .key = u"classifyCategory"_s});
+                        .key = u"classifyCategory"_s,
+                        .choices = offered});
                     return {note, pick};
                 },
                 .valid = [picked] { return !picked->isEmpty(); },

@@ -41,17 +41,12 @@ const QString kQuickDateKey = u"quickDate"_s;
 const QString kQuickSideKey = u"quickSide"_s;
 constexpr int kCommentLimit = 500;
 
-// A member of an open item as text: strings as they are, other values by their text form.
-QString registerText(const QJsonValue& value) {
-    return value.isString() ? value.toString() : str(value.toVariant());
-}
-
 bool positive(const std::optional<Money>& amount) {
     return amount && amount->isPositive();
 }
 
-Money remainingOf(const QJsonObject& item) {
-    return Money::parse(jsonDecimalText(item.value(u"remaining")));
+Money remainingOf(const SupplierOpenItem& item) {
+    return Money::parse(item.remaining.value_or(QString()));
 }
 
 bool isSupplier(const std::optional<RegisterSide>& side) {
@@ -66,17 +61,14 @@ const Money* allocationOf(const AccountRegisterScreen::Allocations& allocations,
 }
 
 // The title of an open item's row: what it is, its supplier number, its date.
-QString itemTitle(const QJsonObject& item) {
+QString itemTitle(const SupplierOpenItem& item) {
     QStringList parts;
-    const QString title = registerText(item.value(u"title"));
-    if (!title.isEmpty())
-        parts << title;
-    const QString number = registerText(item.value(u"externalNo"));
-    if (!number.isEmpty())
-        parts << u"№ "_s + number;
-    const QString date = registerText(item.value(u"date"));
-    if (!date.isEmpty())
-        parts << dmy(QVariant(date));
+    if (!item.title.isEmpty())
+        parts << item.title;
+    if (item.externalNo)
+        parts << u"№ "_s + *item.externalNo;
+    if (!item.date.isEmpty())
+        parts << dmy(QVariant(item.date));
     return parts.join(u", "_s);
 }
 
@@ -370,8 +362,8 @@ void AccountRegisterScreen::_applyQuick() {
                                             : std::function<void()>());
         q.invoicesNone->setVisible(!any);
         for (int i = 0; i < q.invoiceChecks.size() && i < _openItems->size(); ++i) {
-            const QJsonObject& item = (*_openItems)[i];
-            const Money* share = allocationOf(_allocations, registerText(item.value(u"id")));
+            const SupplierOpenItem& item = (*_openItems)[i];
+            const Money* share = allocationOf(_allocations, item.id);
             auto [box, rest] = q.invoiceChecks[i];
             const QSignalBlocker quiet(box);
             box->setChecked(share != nullptr);
@@ -396,8 +388,8 @@ void AccountRegisterScreen::_applyQuick() {
 void AccountRegisterScreen::_rebuildInvoices() {
     QuickEntryParts& q = *_q;
     QStringList ids;
-    for (const QJsonObject& item : *_openItems)
-        ids << registerText(item.value(u"id"));
+    for (const SupplierOpenItem& item : *_openItems)
+        ids << item.id;
     QStringList shown;
     for (QWidget* row : q.invoiceRowWidgets)
         shown << row->property("itemId").toString();
@@ -407,8 +399,8 @@ void AccountRegisterScreen::_rebuildInvoices() {
         delete row;
     q.invoiceRowWidgets.clear();
     q.invoiceChecks.clear();
-    for (const QJsonObject& item : *_openItems) {
-        const QString id = registerText(item.value(u"id"));
+    for (const SupplierOpenItem& item : *_openItems) {
+        const QString& id = item.id;
         auto* row = new QWidget(q.invoices);
         row->setProperty("itemId", id);
         auto* stack = new QVBoxLayout(row);
@@ -464,12 +456,10 @@ void AccountRegisterScreen::_setSide(std::optional<RegisterSide> side) {
 
 void AccountRegisterScreen::_loadOpenItems(QString supplierId) {
     calls().run(kOpenItemsKey, [this, supplierId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<QJsonObject> items;
+        QList<SupplierOpenItem> items;
         try {
             auto itemsCall = SupplierDebtsApi(controller()).supplierOpenItems(supplierId);
-            const QJsonObject answer = co_await ticket.step(itemsCall);
-            for (const QJsonValue& item : answer.value(u"items").toArray())
-                items.append(item.toObject());
+            items = (co_await ticket.step(itemsCall)).items;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -483,8 +473,8 @@ void AccountRegisterScreen::_loadOpenItems(QString supplierId) {
     });
 }
 
-void AccountRegisterScreen::_toggleItem(const QJsonObject& item, bool ticked) {
-    const QString id = registerText(item.value(u"id"));
+void AccountRegisterScreen::_toggleItem(const SupplierOpenItem& item, bool ticked) {
+    const QString& id = item.id;
     _edit([&] {
         for (int i = 0; i < _allocations.size(); ++i)
             if (_allocations[i].first == id)
@@ -510,12 +500,12 @@ void AccountRegisterScreen::_allocateOldest() {
         _allocations.clear();
         Money rest = *out;
         // The server lists the items oldest first.
-        for (const QJsonObject& item : *_openItems) {
+        for (const SupplierOpenItem& item : *_openItems) {
             if (!rest.isPositive())
                 break;
             const Money remaining = remainingOf(item);
             const Money share = remaining <= rest ? remaining : rest;
-            _allocations.append(qMakePair(registerText(item.value(u"id")), share));
+            _allocations.append(qMakePair(item.id, share));
             rest = rest - share;
         }
     });
@@ -547,9 +537,9 @@ void AccountRegisterScreen::_post() {
         for (const auto& [id, amount] : _allocations) {
             bool opening = false;
             if (_openItems)
-                for (const QJsonObject& item : *_openItems)
-                    if (registerText(item.value(u"id")) == id)
-                        opening = registerText(item.value(u"kind")) == u"OPENING";
+                for (const SupplierOpenItem& item : *_openItems)
+                    if (item.id == id)
+                        opening = item.opening();
             entry.allocations.append(QJsonObject{{opening ? u"openingLineId"_s : u"documentId"_s, id},
                                                  {u"amount"_s, amount.toApi()}});
         }
@@ -559,7 +549,7 @@ void AccountRegisterScreen::_post() {
     calls().run(kPostKey, [this, entry, key, side](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         std::exception_ptr failure;
-        QJsonObject answer;
+        AccountRegisterLine answer;
         try {
             auto postCall = FinanceApi(*c).registerEntry(_id(), entry, key);
             answer = co_await ticket.step(postCall);
@@ -580,9 +570,8 @@ void AccountRegisterScreen::_post() {
                 for (QLineEdit* field : {_q->comment, _q->in, _q->out})
                     field->clear();
             });
-            const QString kind = registerText(answer.value(u"kind"));
             showInfo(this, s.accountant().quickAdded() + u": "_s +
-                               s.accountant().kinds().value(kind).value_or(QString()));
+                               s.accountant().kinds().value(answer.kind).value_or(QString()));
             auto reloadCall = _reload();
             co_await ticket.step(reloadCall);
             co_return;

@@ -34,15 +34,6 @@ const QString kCategory = u"CATEGORY"_s;
 const QString kSupplier = u"SUPPLIER"_s;
 constexpr int kRecentMost = 8;
 
-// A value shown as text: a number by its digits; none as empty.
-QString textOf(const QJsonValue& value) {
-    return str(value.toVariant());
-}
-
-QString member(const QJsonObject& object, QStringView key) {
-    return textOf(object.value(key));
-}
-
 // The sides posted last belong to one signed-in session: a sign-out or another user drops them.
 struct Recent {
     QStringList ids;
@@ -85,8 +76,8 @@ Recent& recentFor(BusinessController& c) {
 
 } // namespace
 
-QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QList<QJsonObject>& categories,
-                                  const QList<QJsonObject>& suppliers, const QString& ownAccountId) {
+QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QList<MoneyCategory>& categories,
+                                  const QList<SupplierRecord>& suppliers, const QString& ownAccountId) {
     QList<RegisterSide> sides;
     for (const MoneyAccount& account : accounts) {
         if (account.id == ownAccountId || account.status != u"ACTIVE")
@@ -99,27 +90,22 @@ QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QLi
         else
             sides.append({.type = kAccount, .id = account.id, .name = account.title(), .kind = {}});
     }
-    for (const QJsonObject& category : categories) {
-        const QJsonValue kind = category.value(u"kind");
+    for (const MoneyCategory& category : categories)
         sides.append({.type = kCategory,
-                      .id = member(category, u"id"),
-                      .name = member(category, u"name"),
-                      .kind = kind.isString() ? std::optional(kind.toString()) : std::nullopt});
-    }
-    for (const QJsonObject& supplier : suppliers) {
-        const QJsonValue merged = supplier.value(u"mergedIntoId");
-        if (!merged.isUndefined() && !merged.isNull())
-            continue;
-        sides.append({.type = kSupplier, .id = member(supplier, u"id"), .name = member(supplier, u"name"), .kind = {}});
-    }
+                      .id = category.id,
+                      .name = category.name,
+                      .kind = category.kind.isEmpty() ? std::nullopt : std::optional(category.kind)});
+    for (const SupplierRecord& supplier : suppliers)
+        if (!supplier.mergedIntoId)
+            sides.append({.type = kSupplier, .id = supplier.id, .name = supplier.name, .kind = {}});
     return sides;
 }
 
-QList<QJsonObject> quickCategories(const QList<QJsonObject>& categories) {
+QList<MoneyCategory> quickCategories(const QList<MoneyCategory>& categories) {
     static const QStringList excluded{u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
-    QList<QJsonObject> kept;
-    for (const QJsonObject& category : categories)
-        if (category.value(u"active") != QJsonValue(false) && !excluded.contains(member(category, u"kind")))
+    QList<MoneyCategory> kept;
+    for (const MoneyCategory& category : categories)
+        if (category.active && !excluded.contains(category.kind))
             kept.append(category);
     return kept;
 }

@@ -5,6 +5,8 @@
 
 #include "state/account_register_records.h"
 #include "state/money_account_record.h"
+#include "state/money_transaction_records.h"
+#include "state/supplier_catalogue.h"
 #include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
 
@@ -36,11 +38,11 @@ struct RegisterSide {
 
 // Accounts (in the server's order, the register's own and inactive ones left out), then the
 // categories (the output of quickCategories), then the suppliers not merged into another.
-QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QList<QJsonObject>& categories,
-                                  const QList<QJsonObject>& suppliers, const QString& ownAccountId);
+QList<RegisterSide> registerSides(const QList<MoneyAccount>& accounts, const QList<MoneyCategory>& categories,
+                                  const QList<SupplierRecord>& suppliers, const QString& ownAccountId);
 // The categories quick entry and a category change may use: switched on, and of no kind that
 // only sales may carry.
-QList<QJsonObject> quickCategories(const QList<QJsonObject>& categories);
+QList<MoneyCategory> quickCategories(const QList<MoneyCategory>& categories);
 QString sideNote(const AccountantTexts& texts, const RegisterSide& side);
 
 // The ids of the sides posted last, newest first, at most 8; kept in memory for the signed-in

@@ -11,7 +11,6 @@
 #include "state/record_calls.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
-#include "ui/finance/accounts_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
 #include "widgets/controls.h"
@@ -28,21 +27,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 struct Lists {
-    QList<QJsonObject> accounts;
+    QList<MoneyAccount> accounts;
     QList<MoneyCategory> categories;
 };
 
 QCoro::Task<Lists> loadLists(BusinessController* c) {
     Lists lists;
     auto accountsCall = FinanceApi(*c).accounts(true);
-    lists.accounts = rawAccounts(co_await std::move(accountsCall));
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+    lists.accounts = co_await std::move(accountsCall);
+    auto categoriesCall = FinanceApi(*c).categories();
     const QList<MoneyCategory> categories = co_await std::move(categoriesCall);
     for (const MoneyCategory& category : categories) {
         const QString& kind = category.kind;
@@ -54,7 +48,7 @@ QCoro::Task<Lists> loadLists(BusinessController* c) {
 
 // One opening's working values; the key names the deposit for all its attempts.
 struct DepositDraft {
-    QList<QJsonObject> accounts;
+    QList<MoneyAccount> accounts;
     std::optional<QString> branchId;
     bool fromAccount = true;
     std::optional<QString> sourceId;
@@ -91,8 +85,8 @@ struct DepositDraft {
     }
     std::vector<std::pair<QVariant, QString>> sourceOptions() const {
         std::vector<std::pair<QVariant, QString>> options;
-        for (const QJsonObject& account : safeDepositSources(accounts, branchId))
-            options.emplace_back(textOf(account, u"id"), shownAccountName(account));
+        for (const MoneyAccount& account : safeDepositSources(accounts, branchId))
+            options.emplace_back(account.id, account.title());
         return options;
     }
 };
@@ -115,14 +109,14 @@ QCoro::Task<void> sendDeposit(BusinessController* c, QString branchId, SafeDepos
 
 } // namespace
 
-QList<QJsonObject> safeDepositSources(const QList<QJsonObject>& accounts, const std::optional<QString>& branchId) {
-    QList<QJsonObject> sources;
-    for (const QJsonObject& account : accounts) {
-        const QString type = textOf(account, u"type");
-        if (textOf(account, u"status") != u"ACTIVE" ||
-            (type != u"BANK" && type != u"PETTY_CASH" && type != u"SAFE"))
+QList<MoneyAccount> safeDepositSources(const QList<MoneyAccount>& accounts,
+                                       const std::optional<QString>& branchId) {
+    QList<MoneyAccount> sources;
+    for (const MoneyAccount& account : accounts) {
+        const QString& type = account.type;
+        if (account.status != u"ACTIVE" || (type != u"BANK" && type != u"PETTY_CASH" && type != u"SAFE"))
             continue;
-        if (type == u"SAFE" && branchId && textOf(account, u"restaurantId") == *branchId)
+        if (type == u"SAFE" && branchId && account.restaurantId == branchId)
             continue;
         sources.append(account);
     }
@@ -169,8 +163,9 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                                      d->branchId = v.toString();
                                      // The new branch's own safe cannot be the source.
                                      bool stays = false;
-                                     for (const QJsonObject& a : safeDepositSources(d->accounts, d->branchId))
-                                         stays = stays || textOf(a, u"id") == d->sourceId;
+                                     for (const MoneyAccount& a :
+                                          safeDepositSources(d->accounts, d->branchId))
+                                         stays = stays || a.id == d->sourceId;
                                      if (!stays)
                                          d->sourceId.reset();
                                      d->refreshSource();

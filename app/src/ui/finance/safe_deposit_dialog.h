@@ -3,8 +3,9 @@
 // cash account or another branch's safe) or come from outside, optionally under an income
 // category. The server posts it at once; it is corrected only by a reversal.
 
+#include "state/money_account_record.h"
+
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -15,7 +16,8 @@ class QWidget;
 
 // The accounts that can give the cash: active banks, petty cash and safes, without the safe of
 // the receiving branch, in the server's order.
-QList<QJsonObject> safeDepositSources(const QList<QJsonObject>& accounts, const std::optional<QString>& branchId);
+QList<MoneyAccount> safeDepositSources(const QList<MoneyAccount>& accounts,
+                                       const std::optional<QString>& branchId);
 
 // True once the deposit was recorded (the dialog closed itself). False when loading failed (shown
 // by the page frame), the caller went away, the user cancelled, or the server had the deposit

@@ -10,6 +10,7 @@
 #include "state/cash_operation_type_record.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_account_record.h"
 #include "state/record_calls.h"
 #include "state/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
@@ -34,11 +35,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
 
 struct PayoutLine {
     std::optional<QString> employeeId;
@@ -133,9 +129,9 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
     if (!offered.isEmpty())
         d->typeId = offered.first().first;
     d->lines.push_back(std::make_unique<PayoutLine>());
-    const QString accountId = textOf(account, u"id");
-    const QString shown = textOf(account, u"displayName").isEmpty() ? textOf(account, u"name")
-                                                                    : textOf(account, u"displayName");
+    const MoneyAccount from = MoneyAccount::fromJson(account);
+    const QString accountId = from.id;
+    const QString shown = from.title();
     auto errors = std::make_shared<FormErrors>();
     const QList<QJsonObject> staff = *employees;
     auto dialogCall = formDialog(

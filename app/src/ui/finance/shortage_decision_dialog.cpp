@@ -35,7 +35,7 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
                                          QString amount) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
-    auto categoriesCall = guard(context, [c] { return answerRecords<MoneyCategory>(FinanceApi(*c).categories()); });
+    auto categoriesCall = guard(context, [c] { return FinanceApi(*c).categories(); });
     const std::optional<QList<MoneyCategory>> categories = co_await caller.step(categoriesCall);
     if (!categories)
         co_return false;

@@ -16,6 +16,7 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/purchase_api.h"
+#include "state/record_calls.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -59,15 +60,15 @@ PageRefresh reloadOf(StatementScreen* screen) {
 }
 
 struct SideLists {
-    QList<QJsonObject> categories;
-    QList<QJsonObject> suppliers;
+    QList<MoneyCategory> categories;
+    QList<SupplierRecord> suppliers;
 };
 
 QCoro::Task<SideLists> sideListsOf(BusinessController* c) {
     auto categoriesCall = FinanceApi(*c).categories();
-    QList<QJsonObject> categories = co_await std::move(categoriesCall);
-    auto suppliersCall = PurchaseApi::suppliers(*c);
-    QList<QJsonObject> suppliers = co_await std::move(suppliersCall);
+    QList<MoneyCategory> categories = co_await std::move(categoriesCall);
+    auto suppliersCall = answerRecords<SupplierRecord>(PurchaseApi::suppliers(*c));
+    QList<SupplierRecord> suppliers = co_await std::move(suppliersCall);
     co_return SideLists{.categories = std::move(categories), .suppliers = std::move(suppliers)};
 }
 

@@ -124,8 +124,8 @@ void TransactionsScreen::_newOperation() {
 void TransactionsScreen::_expense() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QList<QJsonObject> accounts = rawAccounts(_accounts);
-        const QList<QJsonObject> categories = _expenseCategories();
+        const QList<MoneyAccount> accounts = _accounts;
+        const QList<MoneyCategory> categories = _expenseCategories();
         const std::optional<Branch>& branch = controller().currentBranch();
         const std::optional<QString> restaurantId = !_network && branch ? std::optional(branch->id) : std::nullopt;
         auto d = std::make_shared<ExpenseDraft>(ExpenseDraft{.account = firstId(_accounts)});
@@ -137,18 +137,16 @@ void TransactionsScreen::_expense() {
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
-                                .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
-                                .itemLabelOf = accountWithBalanceIn,
-                                .key = u"expenseAccount"_s}),
+                                .key = u"expenseAccount"_s,
+                                .entries = accountBalances(accounts)}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().category(); },
-                                .items = categories,
                                 .selected = d->category,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
-                                .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
-                                .key = u"expenseCategory"_s}),
+                                .key = u"expenseCategory"_s,
+                                .entries = categoryNames(categories)}),
                             captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"expenseAmount"_s, {}, &d->amount, &edit, 32)),
                             new FormFieldError(errors, u"amount"_s),
                             captioned([](const Strings& s) { return s.finance().counterparty(); }, moneyField(u"expenseCounterparty"_s, {}, &d->counterparty)),
@@ -193,7 +191,7 @@ void TransactionsScreen::_expense() {
 void TransactionsScreen::_transfer() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QList<QJsonObject> accounts = rawAccounts(_accounts);
+        const QList<MoneyAccount> accounts = _accounts;
         auto d = std::make_shared<TransferDraft>(TransferDraft{.from = firstId(_accounts)});
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
@@ -203,17 +201,15 @@ void TransactionsScreen::_transfer() {
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().from(); },
-                                .items = accounts,
                                 .selected = d->from,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->from = v; }); },
-                                .itemLabelOf = accountWithBalanceIn,
-                                .key = u"transferFrom"_s}),
+                                .key = u"transferFrom"_s,
+                                .entries = accountBalances(accounts)}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().where(); },
-                                .items = accounts,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->to = v; }); },
-                                .itemLabel = accountName,
-                                .key = u"transferTo"_s}),
+                                .key = u"transferTo"_s,
+                                .entries = accountNames(accounts)}),
                             captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"transferAmount"_s, {}, &d->amount, &edit, 32)),
                             new FormFieldError(errors, u"amount"_s),
                             captioned([](const Strings& s) { return s.finance().transferComment(); }, moneyField(u"transferComment"_s, {}, &d->comment)),
@@ -245,7 +241,7 @@ void TransactionsScreen::_transfer() {
 void TransactionsScreen::_adjust() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QList<QJsonObject> accounts = rawAccounts(_accounts);
+        const QList<MoneyAccount> accounts = _accounts;
         auto d = std::make_shared<AdjustmentDraft>(AdjustmentDraft{.account = firstId(_accounts)});
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
@@ -263,11 +259,10 @@ void TransactionsScreen::_adjust() {
                     direction->setObjectName(u"adjustmentDirection"_s);
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().account(); },
-                                .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
-                                .itemLabelOf = accountWithBalanceIn,
-                                .key = u"adjustmentAccount"_s}),
+                                .key = u"adjustmentAccount"_s,
+                                .entries = accountBalances(accounts)}),
                             direction,
                             captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"adjustmentAmount"_s, {}, &d->amount, &edit, 32)),
                             new FormFieldError(errors, u"amount"_s),
@@ -325,18 +320,16 @@ void TransactionsScreen::_settlement() {
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().inTransitAccount(); },
-                                .items = rawAccounts(clearing),
                                 .selected = d->clearing,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->clearing = v; }); },
-                                .itemLabelOf = accountWithBalanceIn,
-                                .key = u"settlementClearing"_s}),
+                                .key = u"settlementClearing"_s,
+                                .entries = accountBalances(clearing)}),
                             labeledPick(PickFieldParams{
                                 .labelOf = [](const Strings& s) { return s.finance().toBank(); },
-                                .items = rawAccounts(banks),
                                 .selected = d->bank,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->bank = v; }); },
-                                .itemLabel = accountName,
-                                .key = u"settlementBank"_s}),
+                                .key = u"settlementBank"_s,
+                                .entries = accountNames(banks)}),
                             captioned([](const Strings& s) { return s.finance().settlementGross(); },
                                       moneyField(u"settlementGross"_s, {}, &d->gross, &edit, 32)),
                             new FormFieldError(errors, u"gross"_s),

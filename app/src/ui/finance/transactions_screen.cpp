@@ -39,12 +39,12 @@ const QString kLoad = u"load"_s;
 struct Loaded {
     QList<MoneyTransaction> transactions;
     QList<MoneyAccount> accounts;
-    QList<QJsonObject> categories;
+    QList<MoneyCategory> categories;
 };
 QCoro::Task<Loaded> loadAll(BusinessController* c, TransactionsQuery query) {
     // The three are asked at once: one after another, the short reads waited for the long one
     // and added two round trips to every load.
-    auto transactionsCall = answerRecords<MoneyTransaction>(FinanceApi(*c).transactions(query));
+    auto transactionsCall = FinanceApi(*c).transactions(query);
     auto accountsCall = FinanceApi(*c).accounts(query.network);
     auto categoriesCall = FinanceApi(*c).categories();
     Loaded out;
@@ -626,12 +626,12 @@ PageRefresh TransactionsScreen::_refresher() {
     };
 }
 
-QList<QJsonObject> TransactionsScreen::_expenseCategories() const {
-    QList<QJsonObject> out;
-    for (const QJsonObject& c : _categories) {
-        const QString kind = c.value(u"kind").toString();
-        if (c.value(u"active") == QJsonValue(false) || kind == u"REVENUE" || kind == u"CONTRA_REVENUE" ||
-            kind == u"REFUND" || kind == u"COGS")
+QList<MoneyCategory> TransactionsScreen::_expenseCategories() const {
+    QList<MoneyCategory> out;
+    for (const MoneyCategory& c : _categories) {
+        const QString& kind = c.kind;
+        if (!c.active || kind == u"REVENUE" || kind == u"CONTRA_REVENUE" || kind == u"REFUND" ||
+            kind == u"COGS")
             continue;
         out.append(c);
     }
@@ -662,9 +662,9 @@ TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
     for (const MoneyAccount& a : _accounts)
         if (!a.id.isEmpty() && !context.accounts.contains(a.id))
             context.accounts.insert(a.id, a.name);
-    for (const QJsonObject& c : _categories)
-        if (const QString id = c.value(u"id").toString(); !id.isEmpty())
-            context.categories.insert(id, c.value(u"name").toString());
+    for (const MoneyCategory& c : _categories)
+        if (!c.id.isEmpty())
+            context.categories.insert(c.id, c.name);
     context.creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
     context.adjusts = RightsTable::allowsAction(controller(), u"money/adjust"_s);
     return context;
@@ -830,20 +830,17 @@ void TransactionsScreen::_classify(MoneyTransaction t) {
         BusinessController* c = &controller();
         auto chosen = std::make_shared<std::optional<QString>>();
         auto errors = std::make_shared<FormErrors>();
-        const QList<QJsonObject> categories = _expenseCategories();
+        const QList<MoneyCategory> categories = _expenseCategories();
         auto dialogCall = formDialog(
             this, FormDialogParams{.actionKey = u"saveCategory"_s,
                                    .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                        return {labeledPick(PickFieldParams{
                                                    .labelOf = [](const Strings& s) { return s.finance().category(); },
-                                                   .items = categories,
                                                    .selected = *chosen,
                                                    .onChanged =
                                                        [chosen, edit](const QString& v) { edit([&] { *chosen = v; }); },
-                                                   .itemLabel = [](const QJsonObject& o) {
-                                                       return o.value(u"name").toString();
-                                                   },
-                                                   .key = u"classifyCategory"_s}),
+                                                   .key = u"classifyCategory"_s,
+                                                   .entries = categoryNames(categories)}),
                                                new FormFieldError(errors, u"categoryId"_s)};
                                    },
                                    .valid =

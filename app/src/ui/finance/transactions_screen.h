@@ -112,7 +112,7 @@ public:
 
     void _load();
     QCoro::Task<void> _reload();
-    QList<QJsonObject> _expenseCategories() const;
+    QList<MoneyCategory> _expenseCategories() const;
     QString _account(const QString& id) const;
     // A row's texts and actions.
     TransactionRowValues rowOf(const MoneyTransaction& t) const;
@@ -154,7 +154,7 @@ private:
     bool _showDeleted = false;
     std::optional<QList<MoneyTransaction>> _transactions;
     QList<MoneyAccount> _accounts;
-    QList<QJsonObject> _categories;
+    QList<MoneyCategory> _categories;
 
     QVBoxLayout* _column;
     QWidget* _bar = nullptr;

@@ -58,12 +58,10 @@ QStringList distinct(const QStringList& list) {
     return out;
 }
 
-std::vector<BuilderChoice> categoryChoices(const QList<QJsonObject>& items) {
+std::vector<BuilderChoice> categoryChoices(const QList<MenuCategory>& categories) {
     std::vector<BuilderChoice> out;
-    for (const QJsonObject& item : items) {
-        const MenuCategory category = MenuCategory::fromJson(item);
+    for (const MenuCategory& category : categories)
         out.push_back({.id = category.id, .name = category.name});
-    }
     return out;
 }
 
@@ -553,7 +551,7 @@ void PromotionBuilderScreen::_loadRefs() {
     BusinessController* c = &controller();
     calls().run(kRefs, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto categoriesCall = guard(this, [c] { return c->menuCategories(); });
-        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+        const std::optional<QList<MenuCategory>> categories = co_await ticket.step(categoriesCall);
         if (!categories)
             co_return;
         auto productsCall = guard(this, [c] { return LoyaltyApi(*c).products(); });

@@ -495,12 +495,10 @@ QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
     Q_EMIT loaded();
     try {
         auto categoriesCall = c->menuCategories();
-        const QList<QJsonObject> categories = co_await ticket.step(categoriesCall);
+        const QList<MenuCategory> categories = co_await ticket.step(categoriesCall);
         QHash<QString, QString> names;
-        for (const QJsonObject& json : categories) {
-            const MenuCategory category = MenuCategory::fromJson(json);
+        for (const MenuCategory& category : categories)
             names.insert(category.id, category.name);
-        }
         _categories = std::move(names);
         _redraw();
     } catch (const TabroFlowEnded&) {

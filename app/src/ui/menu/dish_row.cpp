@@ -263,7 +263,7 @@ QSize MenuDishRow::priceSize(Geometry& g) const {
         const auto& [size, entry] = price.rows.first();
         const QString shown = MenuPriceCell::shownPrice(entry, texts);
         const int textWidth = std::min(kPriceWidth, advanceOf(bold, shown) + 2);
-        g.lines.push_back({.key = QStringLiteral("rowPrice-") + size.value(u"id").toString(),
+        g.lines.push_back({.key = QStringLiteral("rowPrice-") + size.id,
                            .price = shown,
                            .priceRect = QRect(-textWidth, y, textWidth, lineHeight)});
         width = textWidth;

@@ -44,7 +44,7 @@ public:
         QString priceKey;
         // The channel switches and the stop button, when the availability summary is loaded.
         bool availability = false;
-        std::optional<QJsonObject> summary;
+        std::optional<MenuSummaryEntry> summary;
         int branches = 0;
         int off = 0;
         std::function<void(const QString&, bool)> onChannel{}; // none: cannot be pressed

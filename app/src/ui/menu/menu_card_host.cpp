@@ -174,10 +174,11 @@ void MenuCardHost::show(const MenuCardState& state) {
             key.clear();
         // The where-sold panel follows the place and the summary.
         if (!key.isEmpty() && pick->kind == MenuKind::dish && state.scope.summary)
-            key +=
-                QStringLiteral("|whereSold-") + _c.place().scope +
-                QString::number(qHash(
-                    QJsonDocument(state.scope.entryOf(pick->id.value_or(QString())).value_or(QJsonObject())).toJson()));
+            key += QStringLiteral("|whereSold-") + _c.place().scope +
+                   QString::number(qHash(
+                       QJsonDocument(
+                           state.scope.entryOf(pick->id.value_or(QString())).value_or(MenuSummaryEntry()).raw)
+                           .toJson()));
     }
     // A card that stays takes the reloaded snapshot: it edits the record's new version.
     const auto handInputs = [this, &data] {

@@ -16,15 +16,11 @@ namespace {
 
 const QString kItemPrefix = QStringLiteral("item:");
 
-QString idOf(const QJsonObject& record) {
-    return record.value(u"id").toString();
-}
-
-QHash<QString, qsizetype> indexById(const QList<QJsonObject>& records) {
+template <typename Record> QHash<QString, qsizetype> indexById(const QList<Record>& records) {
     QHash<QString, qsizetype> index;
     index.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i)
-        index.insert(idOf(records[i]), i); // a later duplicate wins, as a map of ids would
+        index.insert(records[i].id, i); // a later duplicate wins, as a map of ids would
     return index;
 }
 
@@ -52,38 +48,47 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
     // Every add-on as loaded; f.modifiers keeps those of kind "ADD".
     QList<QJsonObject> everyModifier;
-    // Positions of the semi-finished items in f.items.
+    // The semi-finished items: their places in f.items and their records.
     QList<qsizetype> semiAt;
-    // The dishes read, in f.products order, and the branch's rows read.
+    QList<InventoryItem> semis;
+    // The records read, in the order of their f lists (adds: f.modifiers), and the branch's rows.
+    QList<MenuCategory> categories;
     QList<Dish> dishes;
+    QList<AddonGroup> groups;
+    QList<Addon> adds, everyAddon;
     QHash<QString, MenuAvailability> rows;
 
     explicit State(Fields fields) : f(std::move(fields)) {
-        QList<QJsonObject> adds;
+        QList<QJsonObject> addObjects;
         for (const QJsonObject& json : std::as_const(f.modifiers)) {
             const Addon addon = Addon::fromJson(json);
             everyByGroup[addon.groupId.value_or(QString())].append(everyModifier.size());
             everyModifier.append(json);
+            everyAddon.append(addon);
             if (addon.kind != u"ADD")
                 continue;
-            modifiersByGroup[addon.groupId.value_or(QString())].append(adds.size());
-            adds.append(json);
+            modifiersByGroup[addon.groupId.value_or(QString())].append(addObjects.size());
+            addObjects.append(json);
+            adds.append(addon);
         }
-        f.modifiers = std::move(adds);
-        categoryAt = indexById(f.categories);
-        productAt = indexById(f.products);
-        groupAt = indexById(f.groups);
-        modifierAt = indexById(everyModifier);
-        itemAt = indexById(f.items);
-        dishes.reserve(f.products.size());
-        for (const QJsonObject& product : std::as_const(f.products))
-            dishes.append(Dish::fromJson(product));
+        f.modifiers = std::move(addObjects);
+        categories = readAll<MenuCategory>(f.categories);
+        dishes = readAll<Dish>(f.products);
+        groups = readAll<AddonGroup>(f.groups);
+        const QList<InventoryItem> items = readAll<InventoryItem>(f.items);
+        categoryAt = indexById(categories);
+        productAt = indexById(dishes);
+        groupAt = indexById(groups);
+        modifierAt = indexById(everyAddon);
+        itemAt = indexById(items);
         rows.reserve(f.availability.size());
         for (auto it = f.availability.constBegin(); it != f.availability.constEnd(); ++it)
             rows.insert(it.key(), MenuAvailability::fromJson(it.value()));
-        for (qsizetype i = 0; i < f.items.size(); ++i)
-            if (InventoryItem::fromJson(f.items[i]).type == u"SEMI_FINISHED")
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (items[i].type == u"SEMI_FINISHED") {
                 semiAt.append(i);
+                semis.append(items[i]);
+            }
         if (f.recipes) {
             for (const QJsonObject& json : std::as_const(*f.recipes)) {
                 const Recipe recipe = Recipe::fromJson(json);
@@ -116,9 +121,17 @@ struct MenuData::State {
         }
     }
 
+    template <typename Record> static QList<Record> readAll(const QList<QJsonObject>& objects) {
+        QList<Record> records;
+        records.reserve(objects.size());
+        for (const QJsonObject& json : objects)
+            records.append(Record::fromJson(json));
+        return records;
+    }
+
     Dish dishOf(const QJsonObject& product) const {
         // The snapshot's own object is the same shared data: the comparison ends at once.
-        const auto at = productAt.constFind(idOf(product));
+        const auto at = productAt.constFind(Dish::idIn(product));
         if (at != productAt.constEnd() && f.products[*at] == product)
             return dishes[*at];
         return Dish::fromJson(product);
@@ -160,8 +173,9 @@ struct MenuData::State {
         return recipeVariants.contains(sizeId);
     }
 
-    QList<QJsonObject> pick(const QList<QJsonObject>& records, const QList<qsizetype>& at) const {
-        QList<QJsonObject> out;
+    template <typename Record>
+    QList<Record> pick(const QList<Record>& records, const QList<qsizetype>& at) const {
+        QList<Record> out;
         out.reserve(at.size());
         for (const qsizetype i : at)
             out.append(records[i]);
@@ -213,9 +227,37 @@ QHash<QString, QJsonObject> MenuData::availabilityOf(const QJsonObject& branchMe
 
 QList<QJsonObject> MenuData::variantsOf(const QJsonObject& product) {
     QList<QJsonObject> sizes;
-    for (const QJsonValue& size : product.value(u"variants").toArray())
-        sizes.append(size.toObject());
+    for (const DishSize& size : Dish::fromJson(product).sizes)
+        sizes.append(size.raw);
     return sizes;
+}
+
+const QList<MenuCategory>& MenuData::categoryRecords() const {
+    return _s->categories;
+}
+const QList<Dish>& MenuData::dishes() const {
+    return _s->dishes;
+}
+const QList<AddonGroup>& MenuData::groupRecords() const {
+    return _s->groups;
+}
+
+const QList<Addon>& MenuData::addons() const {
+    return _s->adds;
+}
+
+QList<Addon> MenuData::addonsOf(const QString& groupId) const {
+    return _s->pick(_s->adds, _s->modifiersByGroup.value(groupId));
+}
+
+QList<InventoryItem> MenuData::semiItems() const {
+    return _s->semis;
+}
+
+QList<RecipeReviewFlag> MenuData::flagRecordsOf(const QString& target) const {
+    if (target.startsWith(kItemPrefix))
+        return _s->pick(_s->flagRecords, _s->flagsByItem.value(target.mid(kItemPrefix.size())));
+    return _s->pick(_s->flagRecords, _s->flagsByVariant.value(target));
 }
 
 QList<QJsonObject> MenuData::flagsOf(const QString& target) const {
@@ -229,7 +271,10 @@ Dish MenuData::dishOf(const QJsonObject& product) const {
 }
 
 bool MenuData::dishFlagged(const QJsonObject& product) const {
-    const Dish dish = dishOf(product);
+    return dishFlagged(dishOf(product));
+}
+
+bool MenuData::dishFlagged(const Dish& dish) const {
     return std::any_of(dish.sizes.begin(), dish.sizes.end(),
                        [this](const DishSize& size) { return _s->flagsByVariant.contains(size.id); });
 }
@@ -245,13 +290,27 @@ QList<QJsonObject> MenuData::sizesWithoutRecipe(const QJsonObject& product) cons
     return gaps;
 }
 
+QList<DishSize> MenuData::sizesWithoutRecipe(const Dish& dish) const {
+    return _s->withoutRecipe(dish);
+}
+
 bool MenuData::lacksRecipe(const QJsonObject& product) const {
-    return !_s->withoutRecipe(dishOf(product)).isEmpty();
+    return lacksRecipe(dishOf(product));
+}
+
+bool MenuData::lacksRecipe(const Dish& dish) const {
+    return !_s->withoutRecipe(dish).isEmpty();
 }
 
 std::optional<QJsonObject> MenuData::autoStopped(const QJsonObject& product) const {
     if (const MenuAvailability* row = _s->autoStop(dishOf(product)))
         return row->raw;
+    return std::nullopt;
+}
+
+std::optional<MenuAvailability> MenuData::autoStopOf(const Dish& dish) const {
+    if (const MenuAvailability* row = _s->autoStop(dish))
+        return *row;
     return std::nullopt;
 }
 
@@ -281,17 +340,17 @@ QList<QJsonObject> MenuData::groupModifiers(const QString& groupId) const {
     return _s->pick(_s->everyModifier, _s->everyByGroup.value(groupId));
 }
 
-QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
+QList<QPair<QString, QList<qsizetype>>> MenuData::orphanFlagsAt() const {
     QSet<QString> sizeIds;
-    QList<QPair<QString, QList<QJsonObject>>> groups;
+    QList<QPair<QString, QList<qsizetype>>> groups;
     // The chips ask on every count; without flags there is no size to gather.
-    if (_s->f.flags.isEmpty())
+    if (_s->flagRecords.isEmpty())
         return groups;
-    for (const QJsonObject& product : _s->f.products)
-        for (const QJsonObject& size : variantsOf(product))
-            sizeIds.insert(idOf(size));
+    for (const Dish& dish : _s->dishes)
+        for (const DishSize& size : dish.sizes)
+            sizeIds.insert(size.id);
     QHash<QString, qsizetype> groupAt;
-    for (qsizetype i = 0; i < _s->f.flags.size(); ++i) {
+    for (qsizetype i = 0; i < _s->flagRecords.size(); ++i) {
         const RecipeReviewFlag& flag = _s->flagRecords[i];
         if (!flag.outputItemId && sizeIds.contains(flag.productVariantId.value_or(QString())))
             continue;
@@ -300,8 +359,22 @@ QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
             found = groupAt.insert(flag.targetName, groups.size());
             groups.append({flag.targetName, {}});
         }
-        groups[*found].second.append(_s->f.flags[i]);
+        groups[*found].second.append(i);
     }
+    return groups;
+}
+
+QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
+    QList<QPair<QString, QList<QJsonObject>>> groups;
+    for (const auto& [name, at] : orphanFlagsAt())
+        groups.append({name, _s->pick(_s->f.flags, at)});
+    return groups;
+}
+
+QList<QPair<QString, QList<RecipeReviewFlag>>> MenuData::orphanFlagRecords() const {
+    QList<QPair<QString, QList<RecipeReviewFlag>>> groups;
+    for (const auto& [name, at] : orphanFlagsAt())
+        groups.append({name, _s->pick(_s->flagRecords, at)});
     return groups;
 }
 
@@ -357,16 +430,18 @@ DishMark dishMark(const MenuData& data, const QJsonObject& product) {
     return data.markOf(data.dishOf(product));
 }
 
-QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data,
-                     const QJsonObject& product) {
+DishMark dishMark(const MenuData& data, const Dish& dish) {
+    return data.markOf(dish);
+}
+
+QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data, const Dish& dish) {
     switch (mark) {
     case DishMark::hidden:
         return texts.statusHidden();
     case DishMark::stop:
         return texts.markStop();
     case DishMark::autoStop:
-        return autoStopLabel(MenuAvailability::fromJson(data.autoStopped(product).value_or(QJsonObject())),
-                             texts);
+        return autoStopLabel(data.autoStopOf(dish).value_or(MenuAvailability()), texts);
     case DishMark::noRecipe:
         return texts.markNoRecipe();
     case DishMark::noSizes:
@@ -383,11 +458,10 @@ QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data
     return texts.onSale();
 }
 
-std::optional<QString> recipeGapNote(const MenuData& data, const QJsonObject& product,
-                                     const MenuTexts& texts) {
+std::optional<QString> recipeGapNote(const MenuData& data, const Dish& dish, const MenuTexts& texts) {
     QStringList labels;
-    for (const QJsonObject& size : data.sizesWithoutRecipe(product))
-        if (QString label = DishSize::fromJson(size).sizeLabel; !label.isEmpty())
+    for (DishSize size : data.sizesWithoutRecipe(dish))
+        if (QString& label = size.sizeLabel; !label.isEmpty())
             labels.append(label.replace(u' ', QChar(0x00A0)));
     if (labels.isEmpty())
         return std::nullopt;

@@ -1,11 +1,17 @@
 #pragma once
 // One loaded snapshot of the menu, shared by the menu list and its cards, and the rules that
-// classify a dish or an add-on from it. Records stay the server's JSON objects; what the rules
-// look up by id is indexed once when the snapshot is made, so no rule walks whole lists.
+// classify a dish or an add-on from it. The list reads the records made once when the snapshot is
+// made (the cards still take the server's objects); what the rules look up by id is indexed then
+// too, so no rule walks whole lists.
 
+#include "state/addon_group_record.h"
+#include "state/addon_record.h"
 #include "state/dish_record.h"
+#include "state/inventory_item_record.h"
 #include "state/menu_availability_record.h"
+#include "state/menu_category_record.h"
 #include "state/menu_snapshot.h"
+#include "state/recipe_records.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -56,6 +62,17 @@ public:
     const QList<QJsonObject>& modifierStops() const;
     const QList<QJsonObject>& flags() const;
 
+    // The same lists read once into records when the snapshot is made, in the same order.
+    const QList<MenuCategory>& categoryRecords() const;
+    const QList<Dish>& dishes() const;
+    const QList<AddonGroup>& groupRecords() const;
+    // The add-ons of kind "ADD" (as modifiers()), and those of a group, in snapshot order.
+    const QList<Addon>& addons() const;
+    QList<Addon> addonsOf(const QString& groupId) const;
+    QList<InventoryItem> semiItems() const;
+    QList<RecipeReviewFlag> flagRecordsOf(const QString& target) const;
+    QList<QPair<QString, QList<RecipeReviewFlag>>> orphanFlagRecords() const;
+
     static QList<QJsonObject> variantsOf(const QJsonObject& product);
     // The dish record of a product: the snapshot's own, read when it was made, when the product
     // is one of the snapshot's.
@@ -64,10 +81,15 @@ public:
     // A size id, or "item:" and a stock item id for that item's recipe.
     QList<QJsonObject> flagsOf(const QString& target) const;
     bool dishFlagged(const QJsonObject& product) const;
+    bool dishFlagged(const Dish& dish) const;
     static bool untranslated(const QJsonObject& record);
     QList<QJsonObject> sizesWithoutRecipe(const QJsonObject& product) const;
+    QList<DishSize> sizesWithoutRecipe(const Dish& dish) const;
     bool lacksRecipe(const QJsonObject& product) const;
+    bool lacksRecipe(const Dish& dish) const;
     std::optional<QJsonObject> autoStopped(const QJsonObject& product) const;
+    // The branch's row of the first size that does not sell, or none.
+    std::optional<MenuAvailability> autoStopOf(const Dish& dish) const;
     QList<QJsonObject> manualStops(const QJsonObject& product) const;
     // Some size of the dish is on the stop list by hand (manualStops is not empty).
     bool stoppedByHand(const QJsonObject& product) const;
@@ -91,15 +113,18 @@ public:
     MenuData withItem(const QJsonObject& item) const;
 
 private:
+    // The flags of orphanFlags by their places in the snapshot's list.
+    QList<QPair<QString, QList<qsizetype>>> orphanFlagsAt() const;
+
     struct State;
     std::shared_ptr<const State> _s;
 };
 
 DishMark dishMark(const MenuData& data, const QJsonObject& product);
-QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data, const QJsonObject& product);
+DishMark dishMark(const MenuData& data, const Dish& dish);
+QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data, const Dish& dish);
 // "без техкарты: " and the labels of the sizes without a recipe; none when no size has a label.
-std::optional<QString> recipeGapNote(const MenuData& data, const QJsonObject& product,
-                                     const MenuTexts& texts);
+std::optional<QString> recipeGapNote(const MenuData& data, const Dish& dish, const MenuTexts& texts);
 // Why a size does not sell in the branch: the dish's "availableFrom" is read from the first map.
 QString autoStopLabel(const QJsonObject& productAvailability, const QJsonObject& row, const MenuTexts& texts);
 QString autoStopLabel(const MenuAvailability& row, const MenuTexts& texts);

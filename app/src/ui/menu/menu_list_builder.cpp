@@ -8,8 +8,6 @@
 #include "ui/common/value_texts.h"
 #include "ui/menu/menu_rows.h"
 
-#include <QJsonArray>
-
 namespace {
 
 // The selected row of a record being created, named so the list can find it again.
@@ -107,10 +105,10 @@ struct MenuListBuilder::Shared {
         return row;
     }
 
-    MenuHeading categoryHeader(const QJsonObject& category, int shown, bool looksAddons) const {
+    MenuHeading categoryHeader(const MenuCategory& category, int shown, bool looksAddons) const {
         const MenuTexts& m = *texts;
         const bool wide = state.wide;
-        const QString id = menuIdOf(category);
+        const QString id = category.id;
         const bool folded = !state.view.narrowing() && state.view.folded.contains(id);
         MenuHeading row{.look = MenuHeading::Look::category, .key = QStringLiteral("category-") + id};
         row.selected = state.pick && state.pick->kind == MenuKind::category && state.pick->id == id;
@@ -119,23 +117,23 @@ struct MenuListBuilder::Shared {
                                      folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"arrow_drop_down"),
                                      folded ? m.expandAll() : m.collapseAll(),
                                      [fold = actions.fold, id, folded] { fold({id}, !folded); }));
-        row.title = menuValueText(category.value(u"name"));
+        row.title = category.name;
         row.rest = QStringLiteral(" · ") + QString::number(shown);
-        if (!menuActive(category))
+        if (!category.active)
             row.rest += QStringLiteral(" · ") + m.hiddenShort();
         if (looksAddons) {
             row.chip = m.addonsLike();
             row.chipTone = TabroStatus::attention;
             row.chipBelow = !wide;
         }
-        if (state.editor && menuActive(category))
+        if (state.editor && category.active)
             row.trailing.push_back(button(QStringLiteral("listDishNew-") + id, QString(), TabroIcon::named(u"add"),
                                           m.newDish(), [select = actions.select, id] {
                                               select(MenuPick{.kind = MenuKind::dish, .parentId = id});
                                           }));
         if (wide && scope().summary) {
-            const QString categoryName = menuValueText(category.value(u"name"));
-            const std::optional<QJsonObject> summary = scope().entryOf(id);
+            const QString categoryName = category.name;
+            const std::optional<MenuSummaryEntry> summary = scope().entryOf(id);
             const int branches = scope().branches;
             for (const QString& code : menuChannels()) {
                 MenuHeading::Channel channel{.code = code, .off = _offIn(summary, code)};
@@ -152,14 +150,13 @@ struct MenuListBuilder::Shared {
         return row;
     }
 
-    MenuHeading addonsHint(const QJsonObject& category, const QList<QJsonObject>& dishes) const {
+    MenuHeading addonsHint(const MenuCategory& category, const QList<Dish>& dishes) const {
         const MenuTexts& m = *texts;
-        const QString id = menuIdOf(category);
-        const QString name = menuValueText(category.value(u"name"));
+        const QString id = category.id;
+        const QString name = category.name;
         QString text = m.addonsHintTitle();
         if (!dishes.isEmpty())
-            text += u' ' +
-                    m.addonsHintText(menuValueText(dishes.first().value(u"name")), int(dishes.size()) - 1, name);
+            text += u' ' + m.addonsHintText(dishes.first().name, int(dishes.size()) - 1, name);
         MenuHeading hint{.look = MenuHeading::Look::hint,
                          .key = QStringLiteral("addonsHint-") + id,
                          .subtitle = QStringLiteral("💡 ") + text};
@@ -170,30 +167,28 @@ struct MenuListBuilder::Shared {
         return hint;
     }
 
-    MenuPick dishPick(const QJsonObject& dish) const {
-        MenuPick pick{.kind = MenuKind::dish, .id = menuIdOf(dish)};
+    MenuPick dishPick(const Dish& dish) const {
+        MenuPick pick{.kind = MenuKind::dish, .id = dish.id};
         if (state.view.filter == MenuFilter::chef)
-            for (const QJsonObject& size : MenuData::variantsOf(dish)) {
-                const QList<QJsonObject> flags = state.data.flagsOf(menuIdOf(size));
+            for (const DishSize& size : dish.sizes) {
+                const QList<RecipeReviewFlag> flags = state.data.flagRecordsOf(size.id);
                 if (!flags.isEmpty()) {
-                    pick.productVariantId = menuIdOf(size);
-                    const QJsonValue version = flags.first().value(u"recipeVersionId");
-                    if (!version.isNull() && !version.isUndefined())
-                        pick.recipeVersionId = menuValueText(version);
+                    pick.productVariantId = size.id;
+                    pick.recipeVersionId = flags.first().recipeVersionId;
                     break;
                 }
             }
         return pick;
     }
 
-    MenuDishRow::Params dishParams(const QJsonObject& dish) const {
+    MenuDishRow::Params dishParams(const Dish& dish) const {
         const MenuTexts& m = *texts;
         const MenuData& data = state.data;
         const bool wide = state.wide;
-        const QString id = menuIdOf(dish);
+        const QString id = dish.id;
         const QString key = QStringLiteral("p:") + id;
         const DishMark mark = dishMark(data, dish);
-        MenuDishRow::Params row{.id = id, .name = menuValueText(dish.value(u"name")), .wide = wide};
+        MenuDishRow::Params row{.id = id, .name = dish.name, .wide = wide};
         row.current = state.pick && state.pick->kind == MenuKind::dish && state.pick->id == id;
         if (state.selecting)
             row.onTap = [toggle = actions.toggle, key] { toggle(key); };
@@ -203,24 +198,18 @@ struct MenuListBuilder::Shared {
             row.box = state.picked.contains(key);
             row.onBox = [toggle = actions.toggle, key] { toggle(key); };
         }
-        const QString thumb = menuValueText(dish.value(u"imageThumbUrl"));
-        const QString image = menuValueText(dish.value(u"imageUrl"));
-        const bool hasImage = dish.value(u"imageUrl").isString() && !image.isEmpty();
-        row.photo = dish.value(u"imageThumbUrl").isString() && !thumb.isEmpty()
-                        ? std::optional(thumb)
-                        : (hasImage ? std::optional(image) : std::nullopt);
+        const bool hasImage = !dish.imageUrl.isEmpty();
+        row.photo = !dish.imageThumbUrl.isEmpty() ? std::optional(dish.imageThumbUrl)
+                                                  : (hasImage ? std::optional(dish.imageUrl) : std::nullopt);
         row.noPhoto = !hasImage;
 
-        const QList<QJsonObject> sizes = MenuData::variantsOf(dish);
-        QList<QJsonObject> shownSizes;
-        for (const QJsonObject& size : sizes)
-            if (!menuActive(dish) || menuActive(size))
+        QList<DishSize> shownSizes;
+        for (const DishSize& size : dish.sizes)
+            if (!dish.active || size.active)
                 shownSizes.append(size);
         QStringList labels;
-        for (const QJsonObject& size : sizes) {
-            const QJsonValue label = size.value(u"sizeLabel");
-            labels.append(label.isString() ? label.toString() : menuValueText(size.value(u"name")));
-        }
+        for (const DishSize& size : dish.sizes)
+            labels.append(!size.sizeLabel.isEmpty() ? size.sizeLabel : size.name);
         row.sizes = labels.join(QStringLiteral(" · "));
         if (mark == DishMark::noRecipe)
             if (const std::optional<QString> note = recipeGapNote(data, dish, m))
@@ -234,9 +223,9 @@ struct MenuListBuilder::Shared {
         }
 
         if (scope().prices && !shownSizes.isEmpty()) {
-            QList<QPair<QJsonObject, std::optional<QJsonObject>>> rows;
-            for (const QJsonObject& size : std::as_const(shownSizes))
-                rows.append({size, scope().priceOf(menuIdOf(size))});
+            MenuPriceCell::Rows rows;
+            for (const DishSize& size : std::as_const(shownSizes))
+                rows.append({size, scope().priceOf(size.id)});
             row.price = MenuPriceCell::Params{.productId = id,
                                               .rows = rows,
                                               .level = state.level,
@@ -266,11 +255,11 @@ MenuListBuilder::MenuListBuilder(MenuListState state, MenuListActions actions, c
     : _s(std::make_shared<const Shared>(
           Shared{.state = std::move(state), .actions = std::move(actions), .texts = &texts})) {}
 
-MenuDishRow::Params MenuListBuilder::dishParams(const QJsonObject& dish) const {
+MenuDishRow::Params MenuListBuilder::dishParams(const Dish& dish) const {
     return _s->dishParams(dish);
 }
 
-MenuPick MenuListBuilder::dishPick(const QJsonObject& dish) const {
+MenuPick MenuListBuilder::dishPick(const Dish& dish) const {
     return _s->dishPick(dish);
 }
 
@@ -294,13 +283,13 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
 
     // 1. Semi-finished items a search finds.
     if (!v.search.isEmpty() && state.seesRecipes) {
-        QList<QJsonObject> semis;
-        for (const QJsonObject& item : data.semis())
-            if (menuValueText(item.value(u"name")).toLower().contains(v.search))
+        QList<InventoryItem> semis;
+        for (const InventoryItem& item : data.semiItems())
+            if (item.name.toLower().contains(v.search))
                 semis.append(item);
-        for (const QJsonObject& item : std::as_const(semis)) {
-            const QString id = menuIdOf(item);
-            const QString text = m.semiFound(plainText(menuValueText(item.value(u"name"))));
+        for (const InventoryItem& item : std::as_const(semis)) {
+            const QString id = item.id;
+            const QString text = m.semiFound(plainText(item.name));
             // A semi-finished item, and that it opens elsewhere: marks beside its words.
             paint(
                 [open = s->actions.openSemi, id, text] {
@@ -318,27 +307,24 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     }
 
     // 2. The dishes area.
-    QHash<QString, QList<QJsonObject>> byCategory;
-    for (const QJsonObject& dish : data.products())
-        if (MenuRules::dishShown(v, data, dish))
-            byCategory[menuValueText(dish.value(u"categoryId"))].append(dish);
+    const QHash<QString, QList<Dish>> byCategory = MenuRules::byCategory(v, data);
     struct Listed {
-        QJsonObject category;
-        QList<QJsonObject> dishes;
+        MenuCategory category;
+        QList<Dish> dishes;
         bool newHere;
     };
     QList<Listed> listed;
-    for (const QJsonObject& category : data.categories()) {
-        const QString id = menuIdOf(category);
-        const QList<QJsonObject> dishes = byCategory.value(id);
+    for (const MenuCategory& category : data.categoryRecords()) {
+        const QString id = category.id;
+        const QList<Dish> dishes = byCategory.value(id);
         const bool newHere = pick && pick->kind == MenuKind::dish && !pick->id && pick->parentId == id;
         bool listIt;
         if (!narrowing)
-            listIt = menuActive(category);
+            listIt = category.active;
         else
             listIt = !dishes.isEmpty() || newHere ||
-                     (v.filter == MenuFilter::hidden && !menuActive(category) &&
-                      (v.search.isEmpty() || menuValueText(category.value(u"name")).toLower().contains(v.search)));
+                     (v.filter == MenuFilter::hidden && !category.active &&
+                      (v.search.isEmpty() || category.name.toLower().contains(v.search)));
         if (listIt)
             listed.append({category, dishes, newHere});
     }
@@ -350,11 +336,11 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         QStringList dishIds;
         for (const Listed& l : std::as_const(listed)) {
             total += int(l.dishes.size());
-            listedIds.append(menuIdOf(l.category));
-            if (!v.folded.contains(menuIdOf(l.category)))
+            listedIds.append(l.category.id);
+            if (!v.folded.contains(l.category.id))
                 allFolded = false;
-            for (const QJsonObject& dish : l.dishes)
-                dishIds.append(menuIdOf(dish));
+            for (const Dish& dish : l.dishes)
+                dishIds.append(dish.id);
         }
         const QString foldLabel = allFolded ? m.expandAll() : m.collapseAll();
         const bool anyListed = !listed.isEmpty();
@@ -376,19 +362,19 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
             paint(newRecordRow(m.newCategory(), QStringLiteral("category-new")), 44);
         int group = 0;
         for (const Listed& l : std::as_const(listed)) {
-            const QString id = menuIdOf(l.category);
+            const QString id = l.category.id;
             const bool folded = !narrowing && v.folded.contains(id);
             const bool looks =
-                menuActive(l.category) && MenuRules::looksLikeAddons(l.category, l.dishes, state.notAddons);
-            const QJsonObject category = l.category;
+                l.category.active && MenuRules::looksLikeAddons(l.category, l.dishes, state.notAddons);
+            const MenuCategory category = l.category;
             const int shown = int(l.dishes.size());
             paint([s, category, shown, looks] { return s->categoryHeader(category, shown, looks); },
                   wide ? 52 : 64, true, group, QStringLiteral("category-") + id);
             if (!folded) {
                 if (editor && looks) {
-                    const QList<QJsonObject> dishes = l.dishes;
+                    const QList<Dish> dishes = l.dishes;
                     const int branches = s->scope().branches;
-                    const std::optional<QJsonObject> entry = s->scope().entryOf(id);
+                    const std::optional<MenuSummaryEntry> entry = s->scope().entryOf(id);
                     const bool offBoth = branches >= 1 && _offIn(entry, QStringLiteral("WEB")) >= branches &&
                                          _offIn(entry, QStringLiteral("APP")) >= branches;
                     if (!offBoth)
@@ -400,9 +386,9 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
                     paint([text = m.noDishes()] { return note(QStringLiteral("noDishes"), text, 13, {12, 6, 12, 6}); },
                           30, false, group);
                 }
-                for (const QJsonObject& dish : l.dishes)
+                for (const Dish& dish : l.dishes)
                     out.push_back(MenuList::Entry{.dish = [s, dish] { return s->dishParams(dish); },
-                                                  .key = menuIdOf(dish),
+                                                  .key = dish.id,
                                                   .height = wide ? 64 : 96,
                                                   .group = group});
             }
@@ -412,7 +398,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
 
     // 3. Chef checks.
     if (v.filter == MenuFilter::chef) {
-        const auto orphans = data.orphanFlags();
+        const auto orphans = data.orphanFlagRecords();
         if (!orphans.isEmpty()) {
             const QString title = m.checksWithoutCard();
             paint([title] { return areaTitle(title, std::nullopt, QStringLiteral("checksArea"), {}); }, 44);
@@ -420,12 +406,10 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         for (const auto& [name, flags] : orphans) {
             if (!v.search.isEmpty() && !name.toLower().contains(v.search))
                 continue;
-            const QJsonObject first = flags.value(0);
-            const QJsonValue versionNo = first.value(u"versionNo");
-            const QString subtitle =
-                versionNo.isNull() || versionNo.isUndefined()
-                    ? m.cardNotLoaded()
-                    : m.versionNote(menuValueText(versionNo), m.recipeStatus(menuValueText(first.value(u"versionStatus"))));
+            const RecipeReviewFlag first = flags.value(0);
+            const QString subtitle = first.versionNo ? m.versionNote(QString::number(*first.versionNo),
+                                                                     m.recipeStatus(first.versionStatus))
+                                                     : m.cardNotLoaded();
             const bool selected = pick && pick->kind == MenuKind::checks && pick->id == name;
             const QString check = m.toCheck();
             const QString targetName = name;
@@ -460,21 +444,21 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     };
     if (pick && pick->kind == MenuKind::group && !pick->id)
         addAddon(newRecordRow(m.newAddonGroup(), QStringLiteral("group-new")), 44);
-    for (const QJsonObject& group : data.groups()) {
-        const QString gid = menuIdOf(group);
-        QList<QJsonObject> addons;
-        for (const QJsonObject& addon : data.modifiersOf(gid))
+    for (const AddonGroup& group : data.groupRecords()) {
+        const QString gid = group.id;
+        QList<Addon> addons;
+        for (const Addon& addon : data.addonsOf(gid))
             if (MenuRules::addonShown(v, data, addon))
                 addons.append(addon);
         const bool newHere = pick && pick->kind == MenuKind::addon && !pick->id && pick->parentId == gid;
-        const bool inactive = menuGroupInactive(group);
+        const bool inactive = !group.active;
         if (!narrowing && inactive)
             continue;
         if (narrowing && addons.isEmpty() && !newHere && !(v.filter == MenuFilter::hidden && inactive))
             continue;
         ++groupsListed;
         const bool selected = pick && pick->kind == MenuKind::group && pick->id == gid;
-        const QString name = menuValueText(group.value(u"name"));
+        const QString name = group.name;
         const QString note = inactive ? m.hiddenShort() : QString();
         const bool canAdd = editor && !inactive;
         const QString addTip = m.newAddonTitle();
@@ -495,16 +479,15 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
             48);
         if (newHere)
             addAddon(newItemRow(m.newAddonTitle(), m.notSavedYet(), QStringLiteral("addon-new")), 56);
-        for (const QJsonObject& addon : std::as_const(addons)) {
-            const QString aid = menuIdOf(addon);
-            const QJsonValue delta = addon.value(u"priceDelta");
-            const int sizes = int(addon.value(u"variants").toArray().size());
-            const QString subtitle =
-                u'+' + (delta.isNull() || delta.isUndefined() ? QString() : tenge(menuValueText(delta))) +
-                QStringLiteral(" · ") + (sizes > 0 ? m.offeredShort(sizes) : m.notOfferedShort());
+        for (const Addon& addon : std::as_const(addons)) {
+            const QString aid = addon.id;
+            const int sizes = int(addon.variants.size());
+            const QString subtitle = u'+' + (addon.priceDelta ? tenge(*addon.priceDelta) : QString()) +
+                                     QStringLiteral(" · ") +
+                                     (sizes > 0 ? m.offeredShort(sizes) : m.notOfferedShort());
             QString chip;
             TabroStatus tone;
-            if (!menuActive(addon)) {
+            if (!addon.active) {
                 chip = m.statusHidden();
                 tone = TabroStatus::neutral;
             } else if (data.modifierStopped(aid)) {
@@ -515,7 +498,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
                 tone = TabroStatus::success;
             }
             const bool picked = pick && pick->kind == MenuKind::addon && pick->id == aid;
-            const QString name = menuValueText(addon.value(u"name"));
+            const QString name = addon.name;
             addAddon(
                 [s, aid, name, subtitle, chip, tone, picked] {
                     return s->pickRow(QStringLiteral("addon-") + aid, name, subtitle, chip, tone, picked,

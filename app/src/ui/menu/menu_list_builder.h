@@ -12,7 +12,6 @@
 #include "ui/menu/menu_row_actions.h"
 #include "ui/menu/menu_rules.h"
 
-#include <QJsonObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -51,7 +50,7 @@ struct MenuListActions {
     std::function<void(const QStringList& ids, bool picked)> setPicked;
     std::function<void(const QStringList& categoryIds, bool fold)> fold;
     std::function<void(const QString& itemId)> openSemi;
-    std::function<void(const QJsonObject& dish, int off)> stop;
+    std::function<void(const Dish& dish, int off)> stop;
     std::function<void(const MenuChannelChange& change)> channel;
     MenuPriceCell::Save savePrice;
     std::function<void(const QString& categoryId, const QString& name)> addonsOff;
@@ -67,9 +66,9 @@ public:
     // Every row, in list order.
     std::vector<MenuList::Entry> entries() const;
     // A dish row's parameters.
-    MenuDishRow::Params dishParams(const QJsonObject& dish) const;
+    MenuDishRow::Params dishParams(const Dish& dish) const;
     // What a tap on a dish row opens: under the chef filter, the first flagged size's version.
-    MenuPick dishPick(const QJsonObject& dish) const;
+    MenuPick dishPick(const Dish& dish) const;
 
 private:
     struct Shared;

@@ -123,15 +123,15 @@ void MenuListHead::show(const MenuHeadState& state) {
         std::vector<std::pair<QVariant, QString>> options;
         QHash<QString, int> active;
         int all = 0;
-        for (const QJsonObject& dish : data->products())
-            if (menuActive(dish)) {
+        for (const Dish& dish : data->dishes())
+            if (dish.active) {
                 ++all;
-                ++active[menuValueText(dish.value(u"categoryId"))];
+                ++active[dish.categoryId.value_or(QString())];
             }
         options.emplace_back(QVariant(QString()), m.allCategories(all));
-        for (const QJsonObject& category : data->categories())
-            options.emplace_back(QVariant(menuIdOf(category)), MenuCategory::fromJson(category).name + u' ' +
-                                                                   QString::number(active.value(menuIdOf(category))));
+        for (const MenuCategory& category : data->categoryRecords())
+            options.emplace_back(QVariant(category.id),
+                                 category.name + u' ' + QString::number(active.value(category.id)));
         const QString current = state.view.category.value_or(QString());
         _categorySelect->setParams({.value = QVariant(current),
                                     .options = std::move(options),

@@ -75,7 +75,7 @@ private:
         MenuData data;
         std::optional<QString> category;
         bool summary = false;
-        QHash<QString, QJsonObject> summaryItems;
+        QHash<QString, MenuSummaryEntry> summaryItems;
         std::optional<QSet<QString>> withAddons;
         MenuFilterCounts counts;
     };

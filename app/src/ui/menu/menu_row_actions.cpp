@@ -84,15 +84,14 @@ struct PriceLevel {
 };
 
 // The place first, then each level of ownIn once.
-QList<PriceLevel> priceLevels(const ViewPlace& place, const QJsonArray& ownIn, bool everywhere) {
+QList<PriceLevel> priceLevels(const ViewPlace& place, const QList<MenuOwnPrice>& ownIn, bool everywhere) {
     QList<PriceLevel> levels{{.scope = place.scope, .cityId = place.cityId, .restaurantId = place.restaurantId}};
     if (!everywhere)
         return levels;
     QSet<QString> seen;
-    for (const QJsonValue& value : ownIn) {
-        const QJsonObject own = value.toObject();
-        const bool city = own.value(u"scopeType").toString() == QLatin1String("CITY");
-        const QString id = menuValueText(own.value(city ? u"cityId" : u"restaurantId"));
+    for (const MenuOwnPrice& own : ownIn) {
+        const bool city = own.city();
+        const QString id = (city ? own.cityId : own.restaurantId).value_or(QString());
         const QString mark = (city ? QStringLiteral("c:") : QStringLiteral("r:")) + id;
         if (seen.contains(mark))
             continue;
@@ -138,40 +137,42 @@ QString MenuRowActions::where() const {
     return m.forNetwork();
 }
 
-QCoro::Task<void> MenuRowActions::stop(QJsonObject dish, int off) {
-    const QString id = menuIdOf(dish);
-    return _host.flows().runAwaited(QStringLiteral("stop:") + id, [this, dish, off, id](TabroCallTicket& ticket)
-                                                                     -> QCoro::Task<void> {
-        QWidget* page = _host.page();
-        const MenuTexts& m = menuTexts(page);
-        const QString name = menuValueText(dish.value(u"name"));
-        std::optional<QString> reason;
-        if (off < 1) {
-            auto reasonCall = askReason(
-                page, ReasonAsk{.title = m.stopTitle(name), .note = m.stopScopeNote(_host.listView().scope.branches)});
-            reason = co_await ticket.step(reasonCall);
-            if (!reason)
+QCoro::Task<void> MenuRowActions::stop(Dish dish, int off) {
+    const QString id = dish.id;
+    return _host.flows().runAwaited(
+        QStringLiteral("stop:") + id,
+        [this, name = dish.name, off, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            QWidget* page = _host.page();
+            const MenuTexts& m = menuTexts(page);
+            std::optional<QString> reason;
+            if (off < 1) {
+                auto reasonCall =
+                    askReason(page, ReasonAsk{.title = m.stopTitle(name),
+                                              .note = m.stopScopeNote(_host.listView().scope.branches)});
+                reason = co_await ticket.step(reasonCall);
+                if (!reason)
+                    co_return;
+            } else {
+                auto confirmCall = confirmAction(page, m.giveBack(), QStringLiteral("confirmUnstop"),
+                                                 m.unstopText(off), m.unstopTitle(name));
+                const bool yes = co_await ticket.step(confirmCall);
+                if (!yes)
+                    co_return;
+            }
+            BusinessController* c = &_host.business();
+            const bool on = off > 0;
+            auto changeCall = guard(page, [c, on, id, reason] {
+                return MenuApi(*c).setMenuAvailability(
+                    QStringLiteral("STOP"), on,
+                    MenuAvailabilityOptions{.productIds = {id}, .reason = reason});
+            });
+            const std::optional<QJsonObject> change = co_await ticket.step(changeCall);
+            if (!change)
                 co_return;
-        } else {
-            auto confirmCall = confirmAction(page, m.giveBack(), QStringLiteral("confirmUnstop"), m.unstopText(off),
-                                             m.unstopTitle(name));
-            const bool yes = co_await ticket.step(confirmCall);
-            if (!yes)
-                co_return;
-        }
-        BusinessController* c = &_host.business();
-        const bool on = off > 0;
-        auto changeCall = guard(page, [c, on, id, reason] {
-            return MenuApi(*c).setMenuAvailability(QStringLiteral("STOP"), on,
-                                                   MenuAvailabilityOptions{.productIds = {id}, .reason = reason});
+            auto loadCall = _host.reload(true);
+            co_await ticket.step(loadCall);
+            done(menuTexts(page).stopped(name, on, where()), menuChangeOf(*change));
         });
-        const std::optional<QJsonObject> change = co_await ticket.step(changeCall);
-        if (!change)
-            co_return;
-        auto loadCall = _host.reload(true);
-        co_await ticket.step(loadCall);
-        done(menuTexts(page).stopped(name, on, where()), menuChangeOf(*change));
-    });
 }
 
 QCoro::Task<void> MenuRowActions::channel(MenuChannelChange change) {
@@ -242,16 +243,16 @@ void MenuRowActions::undo(QString changeId) {
     });
 }
 
-QCoro::Task<std::optional<QString>> MenuRowActions::savePrice(QJsonObject size, std::optional<QJsonObject> price,
-                                                              qint64 whole) {
-    const QString sizeId = menuIdOf(size);
+QCoro::Task<std::optional<QString>>
+MenuRowActions::savePrice(DishSize size, std::optional<MenuScopePrice> price, qint64 whole) {
+    const QString sizeId = size.id;
     auto flow = _host.flows().runFor(QStringLiteral("price:") + sizeId, [this, sizeId, price, whole](
                                                                             TabroCallTicket& ticket)
                                                                             -> QCoro::Task<PriceOutcome> {
         QWidget* page = _host.page();
         BusinessController* c = &_host.business();
         const ViewPlace place = c->place();
-        const QJsonArray ownIn = price ? price->value(u"ownIn").toArray() : QJsonArray();
+        const QList<MenuOwnPrice> ownIn = price ? price->ownIn : QList<MenuOwnPrice>();
         bool everywhere = false;
         if (!ownIn.isEmpty()) {
             const MenuTexts& m = menuTexts(page);

@@ -4,6 +4,9 @@
 // own), the two answers of the add-ons hint, and the message after each with its undo. Each runs
 // as a flow of the page under the key of its record, so actions on different rows may overlap.
 
+#include "state/dish_record.h"
+#include "state/menu_scope_records.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QJsonObject>
@@ -29,13 +32,13 @@ public:
 
     // A stop asks a reason; a return (the dish is off in `off` branches) asks to confirm. Then
     // the menu reloads quietly and the message offers the undo.
-    QCoro::Task<void> stop(QJsonObject dish, int off);
+    QCoro::Task<void> stop(Dish dish, int off);
     // Then the summary and prices reload.
     QCoro::Task<void> channel(MenuChannelChange change);
     // A new whole price of the size for the place, and (when the user wants it the same
     // everywhere) for each level below that keeps its own. Gives the server's refusal text, or
     // none after success or a cancel.
-    QCoro::Task<std::optional<QString>> savePrice(QJsonObject size, std::optional<QJsonObject> price,
+    QCoro::Task<std::optional<QString>> savePrice(DishSize size, std::optional<MenuScopePrice> price,
                                                   qint64 whole);
     // The hint's answers: off on the site and the app, or "these are dishes".
     QCoro::Task<void> addonsOff(QString categoryId, QString name);

@@ -274,8 +274,8 @@ QLabel* smallLabel(QWidget* parent, const QString& text, const QColor& color, do
 }
 
 // The editor's submit: a typed whole price goes to the screen, anything else is refused here.
-QCoro::Task<std::optional<QString>> submitPrice(MenuPriceCell::Save save, QJsonObject size,
-                                                std::optional<QJsonObject> entry, QString text,
+QCoro::Task<std::optional<QString>> submitPrice(MenuPriceCell::Save save, DishSize size,
+                                                std::optional<MenuScopePrice> entry, QString text,
                                                 QString refusal) {
     const std::optional<qint64> price = MenuPriceCell::typedPrice(text);
     if (!price)
@@ -286,12 +286,8 @@ QCoro::Task<std::optional<QString>> submitPrice(MenuPriceCell::Save save, QJsonO
 
 } // namespace
 
-int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>& channel) {
-    if (!entry)
-        return 0;
-    const QJsonObject holder = channel ? entry->value(u"channels").toObject().value(*channel).toObject()
-                                       : entry->value(u"stop").toObject();
-    return clampedInt(jsonWhole(holder.value(u"off")).value_or(0));
+int _offIn(const std::optional<MenuSummaryEntry>& entry, const std::optional<QString>& channel) {
+    return entry ? entry->offIn(channel) : 0;
 }
 
 QString exactTenge(const std::optional<QString>& amount) {
@@ -668,20 +664,16 @@ MenuPriceCell::MenuPriceCell(Params params, QWidget* parent)
     rebuild();
 }
 
-QList<QPair<QString, QJsonObject>>
-MenuPriceCell::ownPricesOf(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows) {
-    QList<QPair<QString, QJsonObject>> own;
+QList<QPair<QString, MenuOwnPrice>> MenuPriceCell::ownPricesOf(const Rows& rows) {
+    QList<QPair<QString, MenuOwnPrice>> own;
     QHash<QString, qsizetype> at;
     for (const auto& [size, entry] : rows) {
         if (!entry)
             continue;
-        for (const QJsonValue& value : entry->value(u"ownIn").toArray()) {
-            const QJsonObject item = value.toObject();
-            const QJsonValue restaurant = item.value(u"restaurantId");
+        for (const MenuOwnPrice& item : entry->ownIn) {
             // A city's own price has no branch; it is listed under the city.
-            const QString key = restaurant.isString()
-                                    ? restaurant.toString()
-                                    : QStringLiteral("city:") + item.value(u"cityId").toString();
+            const QString key = item.restaurantId ? *item.restaurantId
+                                                  : QStringLiteral("city:") + item.cityId.value_or(QString());
             const auto found = at.constFind(key);
             if (found != at.constEnd()) {
                 own[*found].second = item;
@@ -695,26 +687,21 @@ MenuPriceCell::ownPricesOf(const QList<QPair<QJsonObject, std::optional<QJsonObj
 }
 
 namespace {
-std::optional<QString> priceOf(const std::optional<QJsonObject>& entry) {
-    if (!entry || !entry->value(u"price").isString())
-        return std::nullopt;
-    return entry->value(u"price").toString();
+std::optional<QString> priceOf(const std::optional<MenuScopePrice>& entry) {
+    return entry ? entry->price : std::nullopt;
 }
 } // namespace
 
-QString MenuPriceCell::shownPrice(const std::optional<QJsonObject>& entry, const MenuTexts& texts) {
+QString MenuPriceCell::shownPrice(const std::optional<MenuScopePrice>& entry, const MenuTexts& texts) {
     const std::optional<QString> price = priceOf(entry);
     return price ? exactTenge(price) : texts.noPriceLower();
 }
 
-QString MenuPriceCell::sizeLabel(const QJsonObject& size) {
-    const QJsonValue label = size.value(u"sizeLabel");
-    return label.isString() && !label.toString().isEmpty() ? label.toString()
-                                                           : size.value(u"name").toString();
+QString MenuPriceCell::sizeLabel(const DishSize& size) {
+    return !size.sizeLabel.isEmpty() ? size.sizeLabel : size.name;
 }
 
-QString MenuPriceCell::lowestText(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows,
-                                  const MenuTexts& texts) {
+QString MenuPriceCell::lowestText(const Rows& rows, const MenuTexts& texts) {
     std::optional<qint64> lowest;
     for (const auto& [size, entry] : rows) {
         const std::optional<qint64> whole = _whole(priceOf(entry));
@@ -763,7 +750,7 @@ void MenuPriceCell::rebuild() {
                 };
             }
             auto* editor = new InlineEdit(std::move(edit), line);
-            editor->setObjectName(QStringLiteral("rowPrice-") + size.value(u"id").toString());
+            editor->setObjectName(QStringLiteral("rowPrice-") + size.id);
             QFont bold = editor->font();
             bold.setBold(true);
             editor->setFont(bold);
@@ -780,7 +767,7 @@ void MenuPriceCell::rebuild() {
         });
         _layout->addWidget(open, 0, Qt::AlignRight);
     }
-    const QList<QPair<QString, QJsonObject>> own = ownPricesOf(_params.rows);
+    const QList<QPair<QString, MenuOwnPrice>> own = ownPricesOf(_params.rows);
     if (!own.isEmpty()) {
         QPushButton* note = flatButton(this, QStringLiteral("ownPrice-") + _params.productId,
                                        texts.ownPriceIn(int(own.size())));
@@ -797,10 +784,9 @@ void MenuPriceCell::rebuild() {
             const QString id = city ? key.mid(5) : key;
             const auto& lookUp = city ? _params.cityName : _params.branchName;
             const QString name = lookUp ? lookUp(id) : id;
-            const QJsonValue price = item.value(u"price");
-            auto* line = smallLabel(
-                this, texts.branchPrice(name, price.isString() ? tenge(price.toString()) : QString()),
-                theme.neutrals.muted);
+            auto* line =
+                smallLabel(this, texts.branchPrice(name, item.price ? tenge(*item.price) : QString()),
+                           theme.neutrals.muted);
             line->setObjectName(QStringLiteral("ownPriceLine"));
             _layout->addWidget(line, 0, Qt::AlignRight);
         }
@@ -833,15 +819,8 @@ void DishWhereSold::rebuild() {
     for (const QString& code : menuChannels()) {
         if (!partly(offOf(code)))
             continue;
-        const QJsonArray offIn = _params.summary.value_or(QJsonObject())
-                                     .value(u"channels")
-                                     .toObject()
-                                     .value(code)
-                                     .toObject()
-                                     .value(u"offIn")
-                                     .toArray();
-        for (const QJsonValue& id : offIn) {
-            const QString branch = id.toString();
+        const QStringList offIn = _params.summary ? _params.summary->offBranches(code) : QStringList();
+        for (const QString& branch : offIn) {
             auto found = at.constFind(branch);
             if (found == at.constEnd()) {
                 found = at.insert(branch, offBranches.size());

@@ -36,7 +36,7 @@ class TabroPinnedClient;
 class QVBoxLayout;
 
 // The branches where a summary entry is off: its stop's "off", or a channel's; missing is 0.
-int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>& channel);
+int _offIn(const std::optional<MenuSummaryEntry>& entry, const std::optional<QString>& channel);
 // "" for none, else the tenge text of the decimal (the fraction only when it is not zero).
 QString exactTenge(const std::optional<QString>& amount);
 // The channels every channel control shows, in this order.
@@ -88,7 +88,7 @@ class MenuChannelIcons : public TabroControl {
 public:
     struct Params {
         QString id;
-        std::optional<QJsonObject> summary;
+        std::optional<MenuSummaryEntry> summary;
         int branches = 0;
         // (channel, turn on); none: the buttons cannot be pressed.
         std::function<void(const QString&, bool)> onToggle{};
@@ -206,10 +206,11 @@ class MenuPriceCell : public TabroControl {
 public:
     // (size, its price entry, whole tenge) -> an error text, or none when saved.
     using Save =
-        std::function<QCoro::Task<std::optional<QString>>(QJsonObject, std::optional<QJsonObject>, qint64)>;
+        std::function<QCoro::Task<std::optional<QString>>(DishSize, std::optional<MenuScopePrice>, qint64)>;
+    using Rows = QList<QPair<DishSize, std::optional<MenuScopePrice>>>;
     struct Params {
         QString productId;
-        QList<QPair<QJsonObject, std::optional<QJsonObject>>> rows;
+        Rows rows;
         QString level = QStringLiteral("NETWORK");
         std::function<QString(const QString&)> branchName{};
         // A city's own price has no branch: it is listed under the city's name.
@@ -226,13 +227,11 @@ public:
 
     // What the cell shows before it is opened: the lowest price of several sizes as "от",
     // a price, or "цена не задана".
-    static QString lowestText(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows,
-                              const MenuTexts& texts);
-    static QString shownPrice(const std::optional<QJsonObject>& entry, const MenuTexts& texts);
-    static QString sizeLabel(const QJsonObject& size);
+    static QString lowestText(const Rows& rows, const MenuTexts& texts);
+    static QString shownPrice(const std::optional<MenuScopePrice>& entry, const MenuTexts& texts);
+    static QString sizeLabel(const DishSize& size);
     // Own prices below the level by branch, each once, in the order first met.
-    static QList<QPair<QString, QJsonObject>>
-    ownPricesOf(const QList<QPair<QJsonObject, std::optional<QJsonObject>>>& rows);
+    static QList<QPair<QString, MenuOwnPrice>> ownPricesOf(const Rows& rows);
 
     bool expanded() const { return _expanded; }
     bool ownShown() const { return _ownShown; }
@@ -257,7 +256,7 @@ class DishWhereSold : public TabroControl {
     Q_OBJECT
 public:
     struct Params {
-        std::optional<QJsonObject> summary;
+        std::optional<MenuSummaryEntry> summary;
         int branches = 0;
         QString where;
         std::function<QString(const QString&)> branchName{};

@@ -4,8 +4,9 @@
 #include "i18n/menu_words.h"
 #include "ui/menu/menu_rows.h"
 
-#include <QJsonArray>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 QString menuIdOf(const QJsonObject& record) {
     return menuValueText(record.value(u"id"));
@@ -63,16 +64,18 @@ bool MenuRules::matches(const MenuView& view, const QString& text) {
 
 namespace {
 
+QString categoryOf(const Dish& dish) {
+    return dish.categoryId.value_or(QString());
+}
+
 // Whether the filter keeps the dish, its search and category already passed.
-bool dishKept(const MenuView& view, const MenuData& data, const QJsonObject& dish, MenuFilter filter,
-              bool active) {
+bool dishKept(const MenuView& view, const MenuData& data, const Dish& dish, MenuFilter filter) {
+    const bool active = dish.active;
     switch (filter) {
     case MenuFilter::all:
         return active;
-    case MenuFilter::noPhoto: {
-        const QJsonValue image = dish.value(u"imageUrl");
-        return active && (image.isNull() || image.isUndefined() || image.toString().isEmpty());
-    }
+    case MenuFilter::noPhoto:
+        return active && dish.imageUrl.isEmpty();
     case MenuFilter::noRecipe:
         return active && data.lacksRecipe(dish);
     case MenuFilter::stop: {
@@ -80,108 +83,119 @@ bool dishKept(const MenuView& view, const MenuData& data, const QJsonObject& dis
         return mark == DishMark::stop || mark == DishMark::autoStop;
     }
     case MenuFilter::noAddons:
-        return active && view.withAddons && !view.withAddons->contains(menuIdOf(dish));
+        return active && view.withAddons && !view.withAddons->contains(dish.id);
     case MenuFilter::hidden:
         return !active;
     case MenuFilter::notOnWeb:
         return active && view.scope.summary &&
-               _offIn(view.scope.summaryItems.value(menuIdOf(dish)), QStringLiteral("WEB")) >= 1;
+               _offIn(view.scope.summaryItems.value(dish.id), QStringLiteral("WEB")) >= 1;
     case MenuFilter::untranslated:
-        return active && MenuData::untranslated(dish);
+        return active && dish.untranslated;
     case MenuFilter::chef:
         return data.dishFlagged(dish);
     }
     return false;
 }
 
-bool addonKept(const MenuData& data, const QJsonObject& addon, MenuFilter filter, bool active) {
+bool addonKept(const MenuData& data, const Addon& addon, MenuFilter filter) {
     switch (filter) {
     case MenuFilter::all:
-        return active;
+        return addon.active;
     case MenuFilter::stop:
-        return active && data.modifierStopped(menuIdOf(addon));
+        return addon.active && data.modifierStopped(addon.id);
     case MenuFilter::hidden:
-        return !active;
+        return !addon.active;
     default:
         return false;
     }
 }
 
+QList<QJsonObject> objectsOf(const QList<Dish>& dishes) {
+    QList<QJsonObject> objects;
+    objects.reserve(dishes.size());
+    for (const Dish& dish : dishes)
+        objects.append(dish.raw);
+    return objects;
+}
+
+QList<Dish> shownDishes(const MenuView& view, const MenuData& data) {
+    QList<Dish> dishes;
+    for (const Dish& dish : data.dishes())
+        if (MenuRules::dishShown(view, data, dish))
+            dishes.append(dish);
+    return dishes;
+}
+
 } // namespace
 
-bool MenuRules::dishShown(const MenuView& view, const MenuData& data, const QJsonObject& dish) {
+bool MenuRules::dishShown(const MenuView& view, const MenuData& data, const Dish& dish) {
     if (!view.search.isEmpty()) {
-        bool found = matches(view, menuValueText(dish.value(u"name")));
-        if (!found)
-            for (const QJsonObject& size : MenuData::variantsOf(dish))
-                if (matches(view, menuValueText(size.value(u"name")))) {
-                    found = true;
-                    break;
-                }
+        const bool found = matches(view, dish.name) ||
+                           std::any_of(dish.sizes.begin(), dish.sizes.end(),
+                                       [&view](const DishSize& size) { return matches(view, size.name); });
         if (!found)
             return false;
     }
-    if (view.category && menuValueText(dish.value(u"categoryId")) != *view.category)
+    if (view.category && categoryOf(dish) != *view.category)
         return false;
-    return dishKept(view, data, dish, view.filter, menuActive(dish));
+    return dishKept(view, data, dish, view.filter);
 }
 
-bool MenuRules::addonShown(const MenuView& view, const MenuData& data, const QJsonObject& addon) {
-    if (!matches(view, menuValueText(addon.value(u"name"))))
+bool MenuRules::addonShown(const MenuView& view, const MenuData& data, const Addon& addon) {
+    if (!matches(view, addon.name))
         return false;
-    return addonKept(data, addon, view.filter, menuActive(addon));
+    return addonKept(data, addon, view.filter);
 }
 
 MenuFilterCounts MenuRules::counts(const MenuView& view, const MenuData& data) {
     // One walk for every filter: the chips above the list ask for all of them at once.
     MenuFilterCounts counts;
-    for (const QJsonObject& dish : data.products()) {
-        if (view.category && menuValueText(dish.value(u"categoryId")) != *view.category)
+    for (const Dish& dish : data.dishes()) {
+        if (view.category && categoryOf(dish) != *view.category)
             continue;
-        const bool active = menuActive(dish);
         for (MenuFilter filter : MenuFilterCounts::filters)
-            if (dishKept(view, data, dish, filter, active))
+            if (dishKept(view, data, dish, filter))
                 ++counts.of(filter);
     }
-    for (const QJsonObject& addon : data.modifiers()) {
-        const bool active = menuActive(addon);
+    for (const Addon& addon : data.addons())
         for (MenuFilter filter : MenuFilterCounts::filters)
-            if (addonKept(data, addon, filter, active))
+            if (addonKept(data, addon, filter))
                 ++counts.of(filter);
-    }
-    counts.of(MenuFilter::chef) += int(data.orphanFlags().size());
+    counts.of(MenuFilter::chef) += int(data.orphanFlagRecords().size());
     return counts;
 }
 
 QList<QJsonObject> MenuRules::byFilter(const MenuView& view, const MenuData& data) {
-    QList<QJsonObject> dishes;
-    for (const QJsonObject& dish : data.products())
-        if (dishShown(view, data, dish))
-            dishes.append(dish);
-    return dishes;
+    return objectsOf(shownDishes(view, data));
 }
 
 QList<QJsonObject> MenuRules::onScreen(const MenuView& view, const MenuData& data) {
-    QList<QJsonObject> dishes = byFilter(view, data);
-    if (view.narrowing())
-        return dishes;
-    dishes.removeIf(
-        [&](const QJsonObject& dish) { return view.folded.contains(menuValueText(dish.value(u"categoryId"))); });
-    return dishes;
+    QList<Dish> dishes = shownDishes(view, data);
+    if (!view.narrowing())
+        dishes.removeIf([&](const Dish& dish) { return view.folded.contains(categoryOf(dish)); });
+    return objectsOf(dishes);
 }
 
-bool MenuRules::looksLikeAddons(const QJsonObject& category, const QList<QJsonObject>& dishes,
+QHash<QString, QList<Dish>> MenuRules::byCategory(const MenuView& view, const MenuData& data) {
+    QHash<QString, QList<Dish>> byCategory;
+    for (const Dish& dish : data.dishes())
+        if (dishShown(view, data, dish))
+            byCategory[categoryOf(dish)].append(dish);
+    return byCategory;
+}
+
+bool MenuRules::looksLikeAddons(const MenuCategory& category, const QList<Dish>& dishes,
                                 const QSet<QString>& notAddons) {
-    if (notAddons.contains(menuIdOf(category)))
+    if (notAddons.contains(category.id))
         return false;
     const QRegularExpression& words = addonWords();
-    if (words.match(menuValueText(category.value(u"name"))).hasMatch())
+    if (words.match(category.name).hasMatch())
         return true;
     if (dishes.size() < 2)
         return false;
     int matches = 0;
-    for (const QJsonObject& dish : dishes)
-        if (words.match(menuValueText(dish.value(u"name"))).hasMatch())
+    for (const Dish& dish : dishes)
+        if (words.match(dish.name).hasMatch())
             ++matches;
     return 2 * matches >= dishes.size();
 }
@@ -190,19 +204,12 @@ QPair<QStringList, QList<QStringList>> MenuRules::table(const MenuView& view, co
                                                         const QString& none) {
     const QStringList header{QStringLiteral("Категория"), QStringLiteral("Блюдо"), QStringLiteral("Размер"),
                              QStringLiteral("Цена")};
-    QHash<QString, QList<QJsonObject>> byCategory;
-    for (const QJsonObject& dish : data.products())
-        if (dishShown(view, data, dish))
-            byCategory[menuValueText(dish.value(u"categoryId"))].append(dish);
+    const QHash<QString, QList<Dish>> shown = byCategory(view, data);
     QList<QStringList> rows;
-    for (const QJsonObject& category : data.categories())
-        for (const QJsonObject& dish : byCategory.value(menuIdOf(category)))
-            for (const QJsonObject& size : MenuData::variantsOf(dish)) {
-                const QJsonValue label = size.value(u"sizeLabel");
-                const QJsonValue price = size.value(u"price");
-                rows.append({menuValueText(category.value(u"name")), menuValueText(dish.value(u"name")),
-                             label.isNull() || label.isUndefined() ? QString() : menuValueText(label),
-                             price.isNull() || price.isUndefined() ? none : tengeWhole(menuValueText(price))});
-            }
+    for (const MenuCategory& category : data.categoryRecords())
+        for (const Dish& dish : shown.value(category.id))
+            for (const DishSize& size : dish.sizes)
+                rows.append(
+                    {category.name, dish.name, size.sizeLabel, size.price ? tengeWhole(*size.price) : none});
     return {header, rows};
 }

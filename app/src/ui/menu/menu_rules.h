@@ -7,6 +7,7 @@
 #include "state/menu_snapshot.h"
 #include "ui/menu/menu_data.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -47,16 +48,18 @@ public:
     // The filter's name in keys and texts ("noPhoto").
     static QString filterKey(MenuFilter filter);
     static bool matches(const MenuView& view, const QString& text);
-    static bool dishShown(const MenuView& view, const MenuData& data, const QJsonObject& dish);
-    static bool addonShown(const MenuView& view, const MenuData& data, const QJsonObject& addon);
+    static bool dishShown(const MenuView& view, const MenuData& data, const Dish& dish);
+    static bool addonShown(const MenuView& view, const MenuData& data, const Addon& addon);
     // What every filter would show, the search left aside and the chosen category kept.
     static MenuFilterCounts counts(const MenuView& view, const MenuData& data);
-    // The shown dishes in menu order; onScreen leaves out those of folded categories unless
-    // the view narrows.
+    // The shown dishes in menu order (the server's objects, which the bulk actions take); onScreen
+    // leaves out those of folded categories unless the view narrows.
     static QList<QJsonObject> byFilter(const MenuView& view, const MenuData& data);
     static QList<QJsonObject> onScreen(const MenuView& view, const MenuData& data);
+    // The shown dishes' records by their category id, in menu order.
+    static QHash<QString, QList<Dish>> byCategory(const MenuView& view, const MenuData& data);
     // By its name or by half of its shown dishes' names, unless answered otherwise.
-    static bool looksLikeAddons(const QJsonObject& category, const QList<QJsonObject>& dishes,
+    static bool looksLikeAddons(const MenuCategory& category, const QList<Dish>& dishes,
                                 const QSet<QString>& notAddons);
     // Category, dish, size, price rows of the shown dishes; `none` for a size without a price.
     static QPair<QStringList, QList<QStringList>> table(const MenuView& view, const MenuData& data,

@@ -395,9 +395,11 @@ MenuListActions MenuScreen::listActions() {
     return MenuListActions{
         .select = [this](const MenuPick& pick) { spawn(select(pick), QStringLiteral("menu pick")); },
         .toggle = [this, later](const QString& key) { later([this, key] { _bulk.toggle(key); }); },
-        .setPicked = [this, later](const QStringList& ids,
-                                   bool picked) { later([this, ids, picked] { _bulk.setPicked(ids, picked); }); },
-        .fold = [this, later](const QStringList& ids, bool folded) { later([this, ids, folded] { fold(ids, folded); }); },
+        .setPicked = [this,
+                      later](const QStringList& ids,
+                             bool picked) { later([this, ids, picked] { _bulk.setPicked(ids, picked); }); },
+        .fold = [this, later](const QStringList& ids,
+                              bool folded) { later([this, ids, folded] { fold(ids, folded); }); },
         .openSemi =
             [this](const QString& itemId) {
                 BusinessController& c = controller();
@@ -405,19 +407,24 @@ MenuListActions MenuScreen::listActions() {
                 if (c.openPlace)
                     c.openPlace(QStringLiteral("stock/semis"), false);
             },
-        .stop = [this](const QJsonObject& dish,
+        .stop = [this](const Dish& dish,
                        int off) { spawn(_rowActions.stop(dish, off), QStringLiteral("menu stop")); },
-        .channel = [this](const MenuChannelChange& change) {
-            spawn(_rowActions.channel(change), QStringLiteral("menu channel"));
-        },
-        .savePrice = [this](QJsonObject size, std::optional<QJsonObject> price, qint64 whole) {
-            return _rowActions.savePrice(std::move(size), std::move(price), whole);
-        },
-        .addonsOff = [this](const QString& id,
-                            const QString& name) { spawn(_rowActions.addonsOff(id, name), QStringLiteral("hint off")); },
-        .addonsAreDishes = [this](const QString& id, const QString& name) {
-            spawn(_rowActions.addonsAreDishes(id, name), QStringLiteral("hint dishes"));
-        },
+        .channel =
+            [this](const MenuChannelChange& change) {
+                spawn(_rowActions.channel(change), QStringLiteral("menu channel"));
+            },
+        .savePrice =
+            [this](DishSize size, std::optional<MenuScopePrice> price, qint64 whole) {
+                return _rowActions.savePrice(std::move(size), std::move(price), whole);
+            },
+        .addonsOff =
+            [this](const QString& id, const QString& name) {
+                spawn(_rowActions.addonsOff(id, name), QStringLiteral("hint off"));
+            },
+        .addonsAreDishes =
+            [this](const QString& id, const QString& name) {
+                spawn(_rowActions.addonsAreDishes(id, name), QStringLiteral("hint dishes"));
+            },
         .branchName = [this](const QString& id) { return _rowActions.branchName(id); },
         .cityName = [this](const QString& id) { return controller().cityNames().value(id, id); }};
 }

@@ -252,7 +252,7 @@ bool OrderCard::canCorrectPayment() const {
     if ((status != u"COMPLETED" && status != u"DELIVERED") || _order->training)
         return false;
     try {
-        return !correctablePayments(_order->raw).isEmpty();
+        return !correctablePayments(*_order).isEmpty();
     } catch (const DecimalFormatError&) {
         return false;
     }
@@ -267,7 +267,7 @@ bool OrderCard::canRefund() const {
     qint64 left = 0;
     for (const OrderPayment& payment : _order->payments) {
         try {
-            left += std::max<qint64>(paymentRefundable(payment.raw), 0);
+            left += std::max<qint64>(paymentRefundable(payment), 0);
         } catch (const DecimalFormatError&) {
             // A payment whose sums cannot be read gives nothing back from here.
         }
@@ -612,7 +612,7 @@ void OrderCard::_refund() {
         if (!_order)
             co_return;
         auto end = std::make_shared<RefundDialogEnd>();
-        TabroRoute* route = RefundDialog::show(this, controller(), _order->raw, end);
+        TabroRoute* route = RefundDialog::show(this, controller(), *_order, end);
         // A refund that may be booked without an answer: the card reads its order again.
         auto resultCall =
             bookedDialogResult(this, route, end, whileOwnerLives(this, [this] { return _load(); }));
@@ -642,14 +642,15 @@ void OrderCard::_tellChanged() {
 void OrderCard::_correct() {
     if (!_order)
         return;
-    const QJsonObject order = _order->raw;
+    const Order order = *_order;
     calls().run(kCorrect, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto correctionCall = openPaymentCorrection(this, controller(), order,
                                                     whileOwnerLives(this, [this] { return _load(); }));
         const std::optional<QJsonObject> answer = co_await ticket.step(correctionCall);
         if (!answer)
             co_return;
-        showInfo(this, Strings::of(this).delivery().correctDone(orderNumberText(answer->value(u"number"))));
+        showInfo(this,
+                 Strings::of(this).delivery().correctDone(PaymentCorrectionDone::fromJson(*answer).number));
         // A failed read keeps the order shown and says nothing; the list is told either way.
         auto loadCall = _load();
         co_await ticket.step(loadCall);

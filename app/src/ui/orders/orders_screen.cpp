@@ -443,7 +443,8 @@ qint64 OrdersScreen::activeSum() const {
 }
 
 qint64 OrdersScreen::cancelledCount() const {
-    return _counts.value(u"CANCELLED"_s);
+    static const QString cancelled = u"CANCELLED"_s;
+    return _counts.value(cancelled);
 }
 
 qint64 OrdersScreen::shownTotal() const {

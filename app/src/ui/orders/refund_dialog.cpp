@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,13 +34,11 @@ constexpr int kContentWidth = 520;
 constexpr int kFrameMargins = 48;
 const QString kSend = u"send"_s;
 
-QString moneyText(const QJsonValue& value) {
-    const QString text = jsonDecimalText(value);
-    return tenge(text.isEmpty() ? u"0"_s : text);
+QString moneyText(const OrderSum& sum) {
+    return tenge(sum.text.isEmpty() ? u"0"_s : sum.text);
 }
 
-QString quantityText(const QJsonValue& value) {
-    QString text = jsonDecimalText(value);
+QString quantityText(QString text) {
     return text.isEmpty() ? u"1"_s : text.replace(u'.', u',');
 }
 
@@ -51,14 +48,14 @@ QLabel* heading(TabroLabelStyles& styles, QWidget* parent) {
 
 } // namespace
 
-RefundDialog::RefundDialog(BusinessController& controller, QJsonObject order, TabroRoute* route,
+RefundDialog::RefundDialog(BusinessController& controller, Order order, TabroRoute* route,
                            std::shared_ptr<RefundDialogEnd> end, QWidget* parent)
     : AppScreen(controller, parent), _order(std::move(order)), _booked(route, std::move(end)) {
     setObjectName(u"refundDialog"_s);
     // The preferred payment starts as the one with the largest rest; ties keep server order.
     QList<std::pair<qint64, QString>> rests;
-    for (const QJsonObject& payment : _readablePayments())
-        rests.append({paymentRefundable(payment), payment.value(u"id").toString()});
+    for (const OrderPayment& payment : _readablePayments())
+        rests.append({paymentRefundable(payment), payment.id});
     std::stable_sort(rests.begin(), rests.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (!rests.isEmpty())
         _payment = rests.first().second;
@@ -70,7 +67,7 @@ RefundDialog::RefundDialog(BusinessController& controller, QJsonObject order, Ta
 }
 
 void RefundDialog::_takePending() {
-    _pending = RefundsInFlight::pending(controller(), _order.value(u"id").toString());
+    _pending = RefundsInFlight::pending(controller(), _order.id);
     if (!_pending)
         return;
     for (const RefundRecord& record : _pending->records)
@@ -84,7 +81,7 @@ void RefundDialog::_takePending() {
 
 RefundDialog::~RefundDialog() = default;
 
-TabroRoute* RefundDialog::show(QWidget* context, BusinessController& controller, QJsonObject order,
+TabroRoute* RefundDialog::show(QWidget* context, BusinessController& controller, Order order,
                                std::shared_ptr<RefundDialogEnd> end) {
     BusinessController* c = &controller;
     return showTabroDialog(
@@ -95,15 +92,15 @@ TabroRoute* RefundDialog::show(QWidget* context, BusinessController& controller,
         kContentWidth + kFrameMargins);
 }
 
-QList<QJsonObject> RefundDialog::_payments() const {
-    QList<QJsonObject> kept;
-    for (const QJsonValue& entry : _order.value(u"payments").toArray())
-        if (const QJsonObject payment = entry.toObject(); paymentRefundable(payment) > 0)
+QList<OrderPayment> RefundDialog::_payments() const {
+    QList<OrderPayment> kept;
+    for (const OrderPayment& payment : _order.payments)
+        if (paymentRefundable(payment) > 0)
             kept.append(payment);
     return kept;
 }
 
-QList<QJsonObject> RefundDialog::_readablePayments() const {
+QList<OrderPayment> RefundDialog::_readablePayments() const {
     try {
         return _payments();
     } catch (const DecimalFormatError&) {
@@ -156,12 +153,11 @@ void RefundDialog::_build() {
     auto* items = new QVBoxLayout(_itemsGroup);
     items->setContentsMargins(0, 0, 0, 0);
     items->setSpacing(6);
-    for (const QJsonValue& entry : _order.value(u"items").toArray()) {
-        const QJsonObject item = entry.toObject();
-        const QString id = item.value(u"id").toString();
+    for (const OrderItem& item : _order.items) {
+        const QString id = item.id;
         auto* box = new QCheckBox(_itemsGroup);
         box->setObjectName(u"refundItem-"_s + id);
-        box->setText(quantityText(item.value(u"quantity")) + u" × "_s + item.value(u"name").toString());
+        box->setText(quantityText(item.quantity) + u" × "_s + item.name);
         connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
             if (on)
                 _chosen.insert(id);
@@ -184,8 +180,8 @@ void RefundDialog::_build() {
     payments->setSpacing(6);
     _paymentsHeading = heading(_styles, _paymentsGroup);
     payments->addWidget(_paymentsHeading);
-    for (const QJsonObject& payment : _readablePayments()) {
-        const QString id = payment.value(u"id").toString();
+    for (const OrderPayment& payment : _readablePayments()) {
+        const QString& id = payment.id;
         auto* row = new TabroRadioTile({}, _paymentsGroup);
         row->setObjectName(u"refundPayment-"_s + id);
         payments->addWidget(row);
@@ -230,7 +226,7 @@ void RefundDialog::retranslate() {
     if (!_parts.frame)
         return;
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _parts.frame->titleLabel()->setText(d.refundTitle(orderNumberText(_order.value(u"number"))));
+    _parts.frame->titleLabel()->setText(d.refundTitle(_order.number));
     _scopes->setParams({.segments = {{int(RefundScope::whole), d.scopeWhole(), u"refundScope-whole"_s},
                                      {int(RefundScope::part), d.scopePart(), u"refundScope-part"_s},
                                      {int(RefundScope::items), d.refundItems(), u"refundScope-items"_s}},
@@ -280,14 +276,12 @@ void RefundDialog::apply() {
     for (const ItemRow& row : _itemRows) {
         QString subtitle;
         bool open = false;
-        try {
-            open = tiyn(row.item.value(u"refundable")) >= 1;
-            const QJsonValue paid = row.item.value(u"paidTotal").isNull() || row.item.value(u"paidTotal").isUndefined()
-                                        ? row.item.value(u"lineTotal")
-                                        : row.item.value(u"paidTotal");
-            subtitle = open ? d.itemRefundable(moneyText(paid), moneyText(row.item.value(u"refundable")))
+        if (const std::optional<qint64> refundable = row.item.refundable.tiyn) {
+            open = *refundable >= 1;
+            subtitle = open ? d.itemRefundable(moneyText(row.item.paidTotal.value_or(row.item.lineTotal)),
+                                               moneyText(row.item.refundable))
                             : d.alreadyRefunded();
-        } catch (const DecimalFormatError&) {
+        } else {
             subtitle = d.refundFailed();
         }
         row.box->setEnabled(open && !locked);
@@ -300,9 +294,8 @@ void RefundDialog::apply() {
     // A redraw waits for the event loop: it hands the tile new parameters, which must not
     // replace the tile's callback while that runs.
     for (const auto& [payment, row] : _paymentRows) {
-        const QString id = payment.value(u"id").toString();
-        row->setParams({.title = d.paymentMethod(payment.value(u"method").toString()) + u' ' +
-                                 moneyText(payment.value(u"amount")),
+        const QString id = payment.id;
+        row->setParams({.title = d.paymentMethod(payment.method) + u' ' + moneyText(payment.amount),
                         .note = d.canRefund(tiynTenge(paymentRefundable(payment))),
                         .selected = _payment == id,
                         .onTap = locked ? std::function<void()>() : [this, id] {
@@ -381,11 +374,10 @@ void RefundDialog::_send(QList<RefundRecord> records) {
     _error.reset();
     apply();
     calls().run(kSend, [this, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString operation = u"refund:"_s + _order.value(u"id").toString();
+        const QString operation = u"refund:"_s + _order.id;
         const std::shared_ptr<OperationKeys> keys = controller().api().keys();
         auto refundCall = OrdersApi(controller())
-                              .refundOrder(_order.value(u"id").toString(), _channel, _reference->text(), records,
-                                           _reason->text());
+                              .refundOrder(_order.id, _channel, _reference->text(), records, _reason->text());
         auto sendCall = sendBooked(ticket, _booked, refundCall,
                                    {.dialog = this,
                                     .sending = &_busy,
@@ -418,7 +410,7 @@ bool RefundDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
-                                                         QJsonObject order, PageRefresh refresh) {
+                                                         Order order, PageRefresh refresh) {
     const auto end = std::make_shared<RefundDialogEnd>();
     TabroRoute* route = RefundDialog::show(context, controller, std::move(order), end);
     return bookedDialogResult(context, route, end, std::move(refresh));

@@ -48,12 +48,12 @@ class RefundDialog : public AppScreen {
     Q_OBJECT
 public:
     // Closes the route with the server's answer (the updated order) after a refund.
-    RefundDialog(BusinessController& controller, QJsonObject order, TabroRoute* route,
+    RefundDialog(BusinessController& controller, Order order, TabroRoute* route,
                  std::shared_ptr<RefundDialogEnd> end = nullptr, QWidget* parent = nullptr);
     ~RefundDialog() override;
 
     // Opens the dialog over the context's window, its content 520 wide.
-    static TabroRoute* show(QWidget* context, BusinessController& controller, QJsonObject order,
+    static TabroRoute* show(QWidget* context, BusinessController& controller, Order order,
                             std::shared_ptr<RefundDialogEnd> end = nullptr);
 
     // Either the parts or the problem, never both.
@@ -63,7 +63,7 @@ public:
     };
     Plan _plan() const;
     // The payments that may still give money back, in server order.
-    QList<QJsonObject> _payments() const;
+    QList<OrderPayment> _payments() const;
     void _submit(QList<RefundPart> parts);
 
     RefundScope scope() const { return _scope; }
@@ -86,13 +86,13 @@ protected:
 private:
     void _build();
     // The payments, or none when one of their money texts cannot be read (the plan says so).
-    QList<QJsonObject> _readablePayments() const;
+    QList<OrderPayment> _readablePayments() const;
     void _press();
     void _send(QList<RefundRecord> records);
     // Takes the order's refund in flight, if any, with its fields as they were sent.
     void _takePending();
 
-    QJsonObject _order;
+    Order _order;
     BookedDialogRoute _booked;
 
     RefundScope _scope = RefundScope::whole;
@@ -112,7 +112,7 @@ private:
     QWidget* _itemsGroup = nullptr;
     struct ItemRow {
         QString id;
-        QJsonObject item;
+        OrderItem item;
         QCheckBox* box;
         QLabel* subtitle;
     };
@@ -120,7 +120,7 @@ private:
     QWidget* _paymentsGroup = nullptr;
     QLabel* _paymentsHeading = nullptr;
     // The payments that may give back, as the dialog opened.
-    std::vector<std::pair<QJsonObject, TabroRadioTile*>> _paymentRows;
+    std::vector<std::pair<OrderPayment, TabroRadioTile*>> _paymentRows;
     QLabel* _channelHeading = nullptr;
     TabroRadioTile* _sameMethod = nullptr;
     TabroRadioTile* _kaspiTransfer = nullptr;
@@ -139,4 +139,4 @@ private:
 // refresh (the context's reload of the order) runs and the recorded message shows, with the
 // action that frees the operation's name; a failure of refresh is passed on after the message.
 QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
-                                                         QJsonObject order, PageRefresh refresh);
+                                                         Order order, PageRefresh refresh);

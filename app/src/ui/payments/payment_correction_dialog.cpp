@@ -11,7 +11,6 @@
 #include "state/finance_api.h"
 #include "state/orders_api.h"
 #include "state/record_calls.h"
-#include "ui/orders/order_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -127,10 +126,6 @@ private:
     bool _wide = false;
 };
 
-QString keyTextOf(const QJsonValue& value) {
-    return value.isString() ? value.toString() : QString();
-}
-
 } // namespace
 
 struct PaymentCorrectionDialog::Line {
@@ -158,7 +153,7 @@ QList<PaymentType> correctionTypes(const QList<PaymentType>& types) {
     return kept;
 }
 
-PaymentCorrectionDialog::PaymentCorrectionDialog(BusinessController& controller, QJsonObject order,
+PaymentCorrectionDialog::PaymentCorrectionDialog(BusinessController& controller, Order order,
                                                  TabroRoute* route, std::shared_ptr<PaymentCorrectionEnd> end,
                                                  QWidget* parent)
     : AppScreen(controller, parent), _order(std::move(order)), _booked(route, std::move(end)),
@@ -184,7 +179,7 @@ PaymentCorrectionDialog::PaymentCorrectionDialog(BusinessController& controller,
 
 PaymentCorrectionDialog::~PaymentCorrectionDialog() = default;
 
-TabroRoute* PaymentCorrectionDialog::show(QWidget* context, BusinessController& controller, QJsonObject order,
+TabroRoute* PaymentCorrectionDialog::show(QWidget* context, BusinessController& controller, Order order,
                                           std::shared_ptr<PaymentCorrectionEnd> end) {
     BusinessController* c = &controller;
     return showTabroDialog(
@@ -389,7 +384,7 @@ void PaymentCorrectionDialog::retranslate() {
         return;
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
-    _parts.frame->titleLabel()->setText(d.correctPaymentTitle(orderNumberText(_order.value(u"number"))));
+    _parts.frame->titleLabel()->setText(d.correctPaymentTitle(_order.number));
     _help->setText(d.correctPaymentHelp());
     _beforeHeading->setText(d.correctBefore());
     _beforeHelp->setText(d.correctBeforeHelp());
@@ -555,8 +550,7 @@ void PaymentCorrectionDialog::_send() {
     calls().run(kSend, [this, ids, lines](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const std::shared_ptr<OperationKeys> keys = controller().api().keys();
         auto correctionCall =
-            OrdersApi(controller())
-                .correctPayment(keyTextOf(_order.value(u"id")), lines, _operation, ids, _reason->text());
+            OrdersApi(controller()).correctPayment(_order.id, lines, _operation, ids, _reason->text());
         auto sendCall = sendBooked(ticket, _booked, correctionCall,
                                    {.dialog = this,
                                     .sending = &_sending,
@@ -585,9 +579,8 @@ bool PaymentCorrectionDialog::eventFilter(QObject* watched, QEvent* event) {
     return AppScreen::eventFilter(watched, event);
 }
 
-QCoro::Task<std::optional<QJsonObject>> openPaymentCorrection(QWidget* context,
-                                                              BusinessController& controller,
-                                                              QJsonObject order, PageRefresh refresh) {
+QCoro::Task<std::optional<QJsonObject>>
+openPaymentCorrection(QWidget* context, BusinessController& controller, Order order, PageRefresh refresh) {
     const auto end = std::make_shared<PaymentCorrectionEnd>();
     TabroRoute* route = PaymentCorrectionDialog::show(context, controller, std::move(order), end);
     return bookedDialogResult(context, route, end, std::move(refresh));

@@ -57,12 +57,12 @@ public:
     static constexpr int mostLines = 10;
 
     // Closes the route with the server's answer (an object with a number) after a correction.
-    PaymentCorrectionDialog(BusinessController& controller, QJsonObject order, TabroRoute* route,
+    PaymentCorrectionDialog(BusinessController& controller, Order order, TabroRoute* route,
                             std::shared_ptr<PaymentCorrectionEnd> end = nullptr, QWidget* parent = nullptr);
     ~PaymentCorrectionDialog() override;
 
     // Opens the dialog over the context's window.
-    static TabroRoute* show(QWidget* context, BusinessController& controller, QJsonObject order,
+    static TabroRoute* show(QWidget* context, BusinessController& controller, Order order,
                             std::shared_ptr<PaymentCorrectionEnd> end = nullptr);
 
     const QList<OrderPayment>& payments() const { return _payments; }
@@ -100,7 +100,7 @@ private:
     QString _paymentText(const OrderPayment& payment) const;
     bool _reasonShort() const;
 
-    QJsonObject _order;
+    Order _order;
     BookedDialogRoute _booked;
 
     QList<OrderPayment> _payments;
@@ -138,6 +138,5 @@ private:
 // correction; none when it closed without one. When the correction may be booked without an
 // answer to show, refresh (the context's reload of the order) runs and the recorded message
 // shows, with the action that frees the operation's name.
-QCoro::Task<std::optional<QJsonObject>> openPaymentCorrection(QWidget* context,
-                                                              BusinessController& controller,
-                                                              QJsonObject order, PageRefresh refresh);
+QCoro::Task<std::optional<QJsonObject>>
+openPaymentCorrection(QWidget* context, BusinessController& controller, Order order, PageRefresh refresh);

@@ -59,7 +59,7 @@ struct Lists {
 };
 
 QCoro::Task<Lists> fetchLists(BusinessController& c) {
-    auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(c).categories());
+    auto categoriesCall = FinanceApi(c).categories();
     QList<MoneyCategory> categories = co_await std::move(categoriesCall);
     auto accountsCall = FinanceApi(c).accounts(true);
     QList<TillAccount> accounts = co_await std::move(accountsCall);

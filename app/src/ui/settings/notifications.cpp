@@ -3,7 +3,6 @@
 #include "async/owner_watch.h"
 #include "async/screen_calls.h"
 #include "async/spawn.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
@@ -22,20 +21,12 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtMath>
-
-
-namespace {
-int unreadOf(const QJsonObject& list) {
-    return clampedInt(jsonInteger(list.value(QStringLiteral("unread"))).value_or(0));
-}
-} // namespace
 
 // ---- Bell -------------------------------------------------------------------------------------
 
@@ -142,19 +133,17 @@ int oneLineHeight(const QFont& font) {
 }
 } // namespace
 
-NotificationLine NotificationLine::of(const QJsonObject& n) {
+NotificationLine NotificationLine::of(const Notification& n) {
     NotificationLine line{
-        .id = n.value(QStringLiteral("id")).toString(),
-        .kind = n.value(QStringLiteral("kind")).toString(),
-        .important = n.value(QStringLiteral("important")).toBool(),
-        .unread = n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined(),
+        .id = n.id,
+        .kind = n.kind,
+        .important = n.important,
+        .unread = n.unread,
     };
-    line.texts.push_back(
-        {n.value(QStringLiteral("title")).toString(), lineFont(15, line.unread ? 600 : 400), false, true});
-    if (n.value(QStringLiteral("body")).isString())
-        line.texts.push_back({n.value(QStringLiteral("body")).toString(), lineFont(13, 400), true, true});
-    line.texts.push_back(
-        {notificationTime(n.value(QStringLiteral("createdAt")).toString()), lineFont(12, 400), true, false});
+    line.texts.push_back({n.title, lineFont(15, line.unread ? 600 : 400), false, true});
+    if (n.body)
+        line.texts.push_back({*n.body, lineFont(13, 400), true, true});
+    line.texts.push_back({notificationTime(n.createdAt), lineFont(12, 400), true, false});
     // The title's weight follows the unread mark; the time is one line.
     line.measureKey = line.unread ? QStringLiteral("u") : QStringLiteral("r");
     for (const Text& text : line.texts)
@@ -240,7 +229,7 @@ void NotificationLine::paint(QPainter& painter, const QRect& box, const TabroThe
         tabroPaintRule(painter, box.left(), box.left() + box.width(), box.bottom(), t.neutrals.border);
 }
 
-NotificationRow::NotificationRow(const QJsonObject& n, std::function<void()> onTap, bool last,
+NotificationRow::NotificationRow(const Notification& n, std::function<void()> onTap, bool last,
                                  QWidget* parent)
     : TabroPressable(parent, 0, Node::widget), _line(NotificationLine::of(n)), _last(last) {
     setObjectName(QStringLiteral("notification-") + _line.id);
@@ -273,13 +262,13 @@ void NotificationRow::paintSurface(QPainter& painter) {
     _line.paint(painter, rect(), theme(), _painted, _last);
 }
 
-NotificationList::NotificationList(const QJsonArray& notifications, std::function<void(const QJsonObject&)> onTap,
-                                   QWidget* parent)
-    : TabroPaintedList(parent), _notifications(notifications), _onTap(std::move(onTap)) {
+NotificationList::NotificationList(QList<Notification> notifications,
+                                   std::function<void(const Notification&)> onTap, QWidget* parent)
+    : TabroPaintedList(parent), _notifications(std::move(notifications)), _onTap(std::move(onTap)) {
     setObjectName(QStringLiteral("notificationList"));
-    _lines.reserve(size_t(notifications.size()));
-    for (const QJsonValue& n : notifications)
-        _lines.push_back(NotificationLine::of(n.toObject()));
+    _lines.reserve(size_t(_notifications.size()));
+    for (const Notification& n : _notifications)
+        _lines.push_back(NotificationLine::of(n));
     rowsChanged();
 }
 
@@ -302,22 +291,21 @@ void NotificationList::paintRow(QPainter& painter, int row, const QRect& box, co
 }
 
 void NotificationList::pressRow(int row, int) {
-    const QJsonObject n = _notifications.at(row).toObject();
+    const Notification n = _notifications.at(row);
     _onTap(n); // may replace this list
 }
 
 // ---- Opening ----------------------------------------------------------------------------------
 
-QCoro::Task<void> openNotification(QWidget* context, BusinessController& controller, QJsonObject n,
+QCoro::Task<void> openNotification(QWidget* context, BusinessController& controller, Notification n,
                                    PlaceOpen open) {
     const TabroOwnerWatch<QWidget> place(context);
     BusinessController* c = &controller;
-    const QString id = n.value(QStringLiteral("id")).toString();
-    if (n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined()) {
+    if (n.unread) {
         try {
-            auto readCall = GuestCareApi(*c).readNotifications(QStringList{id});
-            const QJsonObject answer = co_await place.step(readCall);
-            c->setUnreadCount(unreadOf(answer));
+            auto readCall = GuestCareApi(*c).readNotifications(QStringList{n.id});
+            const NotificationInbox answer = co_await place.step(readCall);
+            c->setUnreadCount(answer.unread);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -326,19 +314,18 @@ QCoro::Task<void> openNotification(QWidget* context, BusinessController& control
     }
     if (!place)
         co_return;
-    const QString entityId = n.value(QStringLiteral("entityId")).toString();
-    const QJsonValue branchValue = n.value(QStringLiteral("restaurantId"));
+    const QString entityId = n.entityId;
     std::optional<Branch> otherBranch;
-    if (branchValue.isString()) {
+    if (n.restaurantId) {
         const QString current = c->currentBranch() ? c->currentBranch()->id : QString();
         for (const Branch& b : c->branches()) {
-            if (b.id == branchValue.toString() && b.id != current) {
+            if (b.id == *n.restaurantId && b.id != current) {
                 otherBranch = b;
                 break;
             }
         }
     }
-    const QString type = n.value(QStringLiteral("entityType")).toString();
+    const QString type = n.entityType;
     const auto focus = [c](const QString& entity, const QString& kind) {
         c->focusRequest = QPair<QString, QString>(kind, entity);
     };
@@ -400,10 +387,10 @@ private:
             BusinessController* c = &_controller;
             try {
                 auto listCall = GuestCareApi(*c).notifications();
-                const QJsonObject answer = co_await ticket.step(listCall);
+                const NotificationInbox answer = co_await ticket.step(listCall);
                 _list = answer;
                 _error.reset();
-                c->setUnreadCount(unreadOf(answer));
+                c->setUnreadCount(answer.unread);
                 build();
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -419,9 +406,9 @@ private:
             BusinessController* c = &_controller;
             try {
                 auto readCall = GuestCareApi(*c).readNotifications();
-                const QJsonObject answer = co_await ticket.step(readCall);
+                const NotificationInbox answer = co_await ticket.step(readCall);
                 _list = answer;
-                c->setUnreadCount(unreadOf(answer));
+                c->setUnreadCount(answer.unread);
                 build();
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -442,7 +429,7 @@ private:
         QLabel* title = tabroMakeLabel(body, a.panelTitle(), false);
         tabroStyleLabel(title, 20, 600, t.neutrals.text);
         header->addWidget(title, 1);
-        if (_list && unreadOf(*_list) > 0) {
+        if (_list && _list->unread > 0) {
             header->addWidget(new TabroButton({.label = a.readAll(),
                                                .action = [this] { this->readAll(); },
                                                .kind = TabroButtonKind::text,
@@ -461,7 +448,7 @@ private:
                 column->addWidget(new TabroSpinner(36, body), 0, Qt::AlignCenter);
             }
         } else {
-            const QJsonArray items = _list->value(QStringLiteral("items")).toArray();
+            const QList<Notification>& items = _list->items;
             if (items.isEmpty()) {
                 QLabel* empty = tabroMakeLabel(body, a.empty());
                 empty->setObjectName(QStringLiteral("noNotifications"));
@@ -470,7 +457,7 @@ private:
             }
             const qsizetype shown = std::min<qsizetype>(items.size(), 20);
             for (qsizetype i = 0; i < shown; ++i) {
-                const QJsonObject n = items.at(i).toObject();
+                const Notification& n = items.at(i);
                 column->addWidget(new NotificationRow(
                     n, [this, n] { tapped(n); }, i == shown - 1, body));
             }
@@ -495,7 +482,7 @@ private:
         setWidget(body);
     }
 
-    void tapped(const QJsonObject& n) {
+    void tapped(const Notification& n) {
         const QPointer<QWidget> from = _from;
         BusinessController* c = &_controller;
         const PlaceOpen open = _open;
@@ -509,7 +496,7 @@ private:
     BusinessController& _controller;
     PlaceOpen _open;
     QPointer<QWidget> _from;
-    std::optional<QJsonObject> _list;
+    std::optional<NotificationInbox> _list;
     std::optional<QString> _error;
     TabroScreenCalls _calls;
 };

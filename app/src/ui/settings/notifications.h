@@ -3,13 +3,13 @@
 // notification's row (painted alike in the settings page's inbox), its time label, and opening the
 // place a notification is about.
 
+#include "state/notification_records.h"
 #include "theme/tabro_pressable.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QFont>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QStaticText>
 #include <QString>
@@ -58,7 +58,7 @@ struct NotificationLine {
     // What the height depends on besides the width: the wrapped texts and the title's weight.
     QString measureKey;
 
-    static NotificationLine of(const QJsonObject& notification);
+    static NotificationLine of(const Notification& notification);
     // Every text, as a screen reader hears the row.
     QString spoken() const;
     int height(int width) const;
@@ -73,7 +73,7 @@ struct NotificationLine {
 class NotificationRow : public TabroPressable {
     Q_OBJECT
 public:
-    NotificationRow(const QJsonObject& notification, std::function<void()> onTap, bool last,
+    NotificationRow(const Notification& notification, std::function<void()> onTap, bool last,
                     QWidget* parent = nullptr);
 
     bool hasHeightForWidth() const override { return true; }
@@ -100,7 +100,7 @@ private:
 class NotificationList : public TabroPaintedList {
     Q_OBJECT
 public:
-    NotificationList(const QJsonArray& notifications, std::function<void(const QJsonObject&)> onTap,
+    NotificationList(QList<Notification> notifications, std::function<void(const Notification&)> onTap,
                      QWidget* parent = nullptr);
     const NotificationLine& line(int row) const { return _lines[size_t(row)]; }
 
@@ -114,9 +114,9 @@ protected:
     void pressRow(int row, int cell) override;
 
 private:
-    QJsonArray _notifications;
+    QList<Notification> _notifications;
     std::vector<NotificationLine> _lines;
-    std::function<void(const QJsonObject&)> _onTap;
+    std::function<void(const Notification&)> _onTap;
     // Laid-out texts by row at _laidWidth, made when a row is first painted.
     std::vector<std::vector<QStaticText>> _laid;
     int _laidWidth = -1;
@@ -130,5 +130,5 @@ QCoro::Task<void> showNotificationsPanel(QWidget* context, BusinessController& c
 
 // Marks the notification read (a failure is ignored) and opens its place. A switch of branch
 // first asks the leave guard: a refused leave changes nothing.
-QCoro::Task<void> openNotification(QWidget* context, BusinessController& controller, QJsonObject notification,
-                                   PlaceOpen open);
+QCoro::Task<void> openNotification(QWidget* context, BusinessController& controller,
+                                   Notification notification, PlaceOpen open);

@@ -1,7 +1,6 @@
 #include "ui/settings/notifications_screen.h"
 
 #include "async/spawn.h"
-#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
@@ -20,7 +19,6 @@
 #include "widgets/kit_widget.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -32,18 +30,18 @@
 
 namespace {
 // The settings, then the inbox: the screen shows once both came.
-QCoro::Task<QPair<QJsonObject, QJsonObject>> settingsAndInbox(BusinessController* c) {
+QCoro::Task<QPair<NotificationSettings, NotificationInbox>> settingsAndInbox(BusinessController* c) {
     auto settingsCall = GuestCareApi(*c).notificationSettings();
-    const QJsonObject settings = co_await std::move(settingsCall);
+    const NotificationSettings settings = co_await std::move(settingsCall);
     auto inboxCall = GuestCareApi(*c).notifications();
-    const QJsonObject inbox = co_await std::move(inboxCall);
-    co_return QPair<QJsonObject, QJsonObject>(settings, inbox);
+    const NotificationInbox inbox = co_await std::move(inboxCall);
+    co_return QPair<NotificationSettings, NotificationInbox>(settings, inbox);
 }
 
-QJsonValue sortedCodes(const QSet<QString>& set) {
+QStringList sortedCodes(const QSet<QString>& set) {
     QStringList list(set.begin(), set.end());
     std::sort(list.begin(), list.end());
-    return QJsonArray::fromStringList(list);
+    return list;
 }
 
 // A filter chip that says whether it is chosen.
@@ -97,8 +95,7 @@ void NotificationsScreen::_load() {
     });
 }
 
-void NotificationsScreen::_take(const QJsonObject& json) {
-    const NotificationSettings settings = NotificationSettings::fromJson(json);
+void NotificationsScreen::_take(const NotificationSettings& settings) {
     _settings = settings;
     _kinds.clear();
     for (const NotificationSettings::Kind& kind : settings.kinds)
@@ -125,17 +122,16 @@ void NotificationsScreen::_change(const std::function<void()>& edit) {
         this, [this] { _rebuild(); }, Qt::QueuedConnection);
 }
 
+NotificationSubscription NotificationsScreen::subscription() const {
+    return {.kinds = sortedCodes(_kinds),
+            .channels = sortedCodes(_channels),
+            .restaurantIds = _branches,
+            .quietFrom = _quietOn ? std::optional(_quietFrom->text().trimmed()) : std::nullopt,
+            .quietTo = _quietOn ? std::optional(_quietTo->text().trimmed()) : std::nullopt};
+}
+
 QJsonObject NotificationsScreen::body() const {
-    QJsonObject body{{QStringLiteral("kinds"), sortedCodes(_kinds)},
-                     {QStringLiteral("channels"), sortedCodes(_channels)}};
-    body.insert(QStringLiteral("restaurantIds"), _branches
-                                                     ? QJsonValue(QJsonArray::fromStringList(*_branches))
-                                                     : QJsonValue(QJsonValue::Null));
-    body.insert(QStringLiteral("quietFrom"),
-                _quietOn ? QJsonValue(_quietFrom->text().trimmed()) : QJsonValue(QJsonValue::Null));
-    body.insert(QStringLiteral("quietTo"),
-                _quietOn ? QJsonValue(_quietTo->text().trimmed()) : QJsonValue(QJsonValue::Null));
-    return body;
+    return subscription().toJson();
 }
 
 void NotificationsScreen::_save() {
@@ -149,7 +145,7 @@ void NotificationsScreen::_save() {
     _saving = true;
     _timeError.reset();
     _rebuild();
-    const QJsonObject sent = body();
+    const NotificationSubscription sent = subscription();
     calls().run(QStringLiteral("save"), [this, sent](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         ErrorSetter setError = [this](std::optional<QString> error) { _saveError = std::move(error); };
@@ -174,7 +170,7 @@ void NotificationsScreen::_readAll() {
         if (!answer)
             co_return;
         _inbox = *answer;
-        c->setUnreadCount(clampedInt(jsonInteger(answer->value(QStringLiteral("unread"))).value_or(0)));
+        c->setUnreadCount(answer->unread);
         _rebuild();
     });
 }
@@ -379,7 +375,7 @@ QWidget* NotificationsScreen::_inboxCard() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const QJsonArray items = _inbox->value(QStringLiteral("items")).toArray();
+    const QList<Notification>& items = _inbox->items;
     if (items.isEmpty()) {
         QLabel* empty = tabroMakeLabel(body, a.empty());
         empty->setObjectName(QStringLiteral("noNotifications"));
@@ -390,7 +386,7 @@ QWidget* NotificationsScreen::_inboxCard() {
     if (!items.isEmpty())
         column->addWidget(new NotificationList(
             items,
-            [this, c](const QJsonObject& n) {
+            [this, c](const Notification& n) {
                 PlaceOpen open =
                     c->openPlace ? PlaceOpen(c->openPlace) : PlaceOpen([](const QString&, bool) {});
                 calls().run(QStringLiteral("open"),
@@ -404,7 +400,7 @@ QWidget* NotificationsScreen::_inboxCard() {
     // Rows keep their height when the card is taller than its rows.
     column->addStretch(1);
     QWidget* readAll = nullptr;
-    if (clampedInt(jsonInteger(_inbox->value(QStringLiteral("unread"))).value_or(0)) >= 1) {
+    if (_inbox->unread >= 1) {
         readAll = new TabroButton({.label = a.readAll(),
                                    .action = [this] { _readAll(); },
                                    .kind = TabroButtonKind::text,

@@ -2,6 +2,7 @@
 // The user's notification settings beside the received notifications: which kinds, through
 // which channels, about which branches, and the quiet hours. Everything lives on the server.
 
+#include "state/notification_records.h"
 #include "state/notification_settings_record.h"
 #include "ui/app_screen.h"
 
@@ -24,6 +25,8 @@ public:
     // A quiet-hours time: two-digit hour 00 to 23, a colon, two-digit minute.
     static bool validTime(const QString& text);
     // The settings as they would be sent now.
+    NotificationSubscription subscription() const;
+    // The subscription as it is sent.
     QJsonObject body() const;
 
 protected:
@@ -31,7 +34,7 @@ protected:
 
 private:
     void _load();
-    void _take(const QJsonObject& settings);
+    void _take(const NotificationSettings& settings);
     void _change(const std::function<void()>& edit);
     void _save();
     void _readAll();
@@ -40,7 +43,7 @@ private:
     QWidget* _inboxCard();
 
     std::optional<NotificationSettings> _settings;
-    std::optional<QJsonObject> _inbox;
+    std::optional<NotificationInbox> _inbox;
     QSet<QString> _kinds;
     QSet<QString> _channels;
     std::optional<QStringList> _branches;

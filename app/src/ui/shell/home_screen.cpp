@@ -150,8 +150,8 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
         WindowArea::Params{
             .kinds = windowKinds(controller),
             .prefs = controller.store(),
-            .pinnedEntries = controller.pinnedWindows(),
-            .onPinned = [c](QList<QJsonObject> windows) { c->setPinnedWindows(std::move(windows)); },
+            .pinnedEntries = pinnedWindowsOf(controller.pinnedWindows()),
+            .onPinned = [c](QList<PinnedWindow> windows) { c->setPinnedWindows(pinnedWindowsJson(windows)); },
             .onCounts =
                 [this](QHash<QString, int> counts) {
                     if (_windowCounts == counts)

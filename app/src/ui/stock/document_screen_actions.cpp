@@ -300,7 +300,7 @@ QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, StockDocument d
 QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, StockDocument d) {
     const QString supplierId = d.supplierId.value_or(QString());
     auto itemsCall =
-        guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItemRecords(supplierId); });
+        guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
     const std::optional<SupplierOpenItems> open = co_await ticket.step(itemsCall);
     if (!open)
         co_return;

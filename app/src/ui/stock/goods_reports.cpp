@@ -107,7 +107,7 @@ QCoro::Task<void> WriteOffReasonsPage::_load() {
         const std::optional<QList<WriteOffReason>> reasons = co_await ticket.step(reasonsCall);
         QList<MoneyCategory> categories;
         try {
-            auto categoriesCall = answerRecords<MoneyCategory>(FinanceApi(*c).categories());
+            auto categoriesCall = FinanceApi(*c).categories();
             const QList<MoneyCategory> all = co_await ticket.step(categoriesCall);
             for (const MoneyCategory& category : all)
                 if (category.kind == u"WRITE_OFF"_s)

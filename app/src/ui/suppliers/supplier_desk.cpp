@@ -336,13 +336,12 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto categoriesCall = loadList(caller, [c] { return FinanceApi(*c).categories(); });
-    const std::optional<QList<QJsonObject>> categories = co_await caller.step(categoriesCall);
+    const std::optional<QList<MoneyCategory>> categories = co_await caller.step(categoriesCall);
     if (!categories)
         co_return false;
     QList<std::pair<QString, QString>> offered;
-    for (const QJsonObject& json : *categories)
-        if (const MoneyCategory category = MoneyCategory::fromJson(json);
-            category.active && advanceKind(category.kind))
+    for (const MoneyCategory& category : *categories)
+        if (category.active && advanceKind(category.kind))
             offered.append({category.id, category.name});
     auto d = std::make_shared<CloseDraft>();
     d->day = std::make_shared<QDate>(documentToday());

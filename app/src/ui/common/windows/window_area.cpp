@@ -533,12 +533,12 @@ QCoro::Task<void> WindowArea::togglePin(AreaWindow* window) {
                 } else {
                     qsizetype at = 0;
                     for (qsizetype i = 1; i < _keptEntries.size(); ++i) {
-                        if (_keptEntries[i].value(u"pinnedAt").toString() <
-                            _keptEntries[at].value(u"pinnedAt").toString())
+                        if (_keptEntries[i].pinnedAt.value_or(QString()) <
+                            _keptEntries[at].pinnedAt.value_or(QString()))
                             at = i;
                     }
                     oldestKept = at;
-                    oldestTitle = _keptEntries[at].value(u"kind").toString();
+                    oldestTitle = _keptEntries[at].kind.value_or(QString());
                 }
                 auto askCall =
                     confirmKeyed(this, QStringLiteral("windowPinFull"), texts.fullTitle(),
@@ -585,15 +585,15 @@ void WindowArea::keepSize(AreaWindow* window) {
 void WindowArea::savePinned() {
     if (!pinning() || _size.width() <= 0 || _size.height() <= 0)
         return;
-    QList<QJsonObject> list = _keptEntries;
+    QList<PinnedWindow> list = _keptEntries;
     for (const AreaWindow* window : std::as_const(_windows)) {
         if (!window->pinned)
             continue;
-        list.append(QJsonObject{{QStringLiteral("id"), window->id},
-                                {QStringLiteral("kind"), window->spec.kind},
-                                {QStringLiteral("ref"), window->spec.ref},
-                                {QStringLiteral("box"), pinnedBox(rectOf(window), room())},
-                                {QStringLiteral("minimized"), window->minimized}});
+        list.append(PinnedWindow{.id = window->id,
+                                 .kind = window->spec.kind,
+                                 .ref = window->spec.ref,
+                                 .box = PinnedWindowBox::fromJson(pinnedBox(rectOf(window), room())),
+                                 .minimized = window->minimized});
     }
     if (_params.onPinned)
         _params.onPinned(list);
@@ -606,30 +606,21 @@ void WindowArea::restore() {
     _restored = true;
     const double width = _size.width();
     const double height = std::max(0.0, _size.height() - kStrip);
-    for (const QJsonObject& entry : *_params.pinnedEntries) {
-        const QJsonValue kind = entry.value(u"kind");
-        const auto factory =
-            kind.isString() ? _params.kinds.constFind(kind.toString()) : _params.kinds.cend();
-        if (factory == _params.kinds.cend() || !entry.value(u"ref").isObject() ||
-            !entry.value(u"box").isObject()) {
+    for (const PinnedWindow& entry : *_params.pinnedEntries) {
+        const auto factory = entry.kind ? _params.kinds.constFind(*entry.kind) : _params.kinds.cend();
+        if (factory == _params.kinds.cend() || !entry.ref || !entry.box) {
             _keptEntries.append(entry);
             continue;
         }
-        const QJsonObject box = entry.value(u"box").toObject();
-        const double x = box.value(u"x").toDouble();
-        const double y = box.value(u"y").toDouble();
-        const double w = box.value(u"w").toDouble();
-        const double h = box.value(u"h").toDouble();
-        const QJsonValue id = entry.value(u"id");
+        const auto [x, y, w, h] = *entry.box;
         auto* window = new AreaWindow(
-            id.isString() ? id.toString() : uuidV7(), (*factory)(entry.value(u"ref").toObject()), _tab,
+            entry.id.value_or(uuidV7()), (*factory)(*entry.ref), _tab,
             QRectF(QPointF(x * width, y * height), QPointF((x + w) * width, (y + h) * height)), this);
         window->restoredBox = QRectF(x, y, w, h);
-        if (const QJsonValue at = entry.value(u"pinnedAt"); at.isString())
-            window->pinnedAt = at.toString();
+        window->pinnedAt = entry.pinnedAt;
         window->pinned = true;
         window->userSized = true;
-        window->minimized = entry.value(u"minimized").toBool(false);
+        window->minimized = entry.minimized;
         window->frame = new WindowFrame(this, window, this);
         _windows.append(window);
     }

@@ -4,6 +4,7 @@
 // pinned windows shown above every tab and saved for the user, and sizes remembered per kind.
 
 #include "async/screen_calls.h"
+#include "state/pinned_window_record.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QDateTime>
@@ -84,8 +85,8 @@ public:
         QHash<QString, std::function<WindowSpec(const QJsonObject& ref)>> kinds;
         std::shared_ptr<SettingsStore> prefs;
         // None switches pinning off.
-        std::optional<QList<QJsonObject>> pinnedEntries;
-        std::function<void(QList<QJsonObject>)> onPinned;
+        std::optional<QList<PinnedWindow>> pinnedEntries;
+        std::function<void(QList<PinnedWindow>)> onPinned;
         std::function<void(QHash<QString, int>)> onCounts;
         // The clock of the moment a window is pinned; none reads the system's.
         std::function<QDateTime()> now;
@@ -106,7 +107,7 @@ public:
     bool pinning() const { return _params.pinnedEntries.has_value(); }
     QSizeF room() const;
     const QHash<QString, QSizeF>& sizes() const { return _sizes; }
-    const QList<QJsonObject>& keptEntries() const { return _keptEntries; }
+    const QList<PinnedWindow>& keptEntries() const { return _keptEntries; }
 
     // Opening and closing.
     QCoro::Task<std::optional<QVariant>> open(WindowSpec spec, AreaWindow* opener, QString tab);
@@ -165,7 +166,7 @@ private:
     QList<AreaWindow*> _windows;
     QSizeF _size;
     bool _restored = false;
-    QList<QJsonObject> _keptEntries;
+    QList<PinnedWindow> _keptEntries;
     QHash<QString, QSizeF> _sizes;
     WindowDock _dockPreview = WindowDock::none;
     QHash<QString, int> _lastCounts;
