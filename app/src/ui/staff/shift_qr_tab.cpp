@@ -157,7 +157,7 @@ void ShiftQrTab::_addPoint() {
         const std::optional<QJsonObject> pairing = co_await ticket.step(addCall);
         if (!pairing)
             co_return;
-        auto codeCall = showPairingCode(this, *pairing);
+        auto codeCall = showPairingCode(this, PairingCode::fromJson(*pairing));
         co_await ticket.step(codeCall);
         _load();
     });
@@ -170,7 +170,7 @@ void ShiftQrTab::_newCode(const QString& pointId) {
         const std::optional<QJsonObject> pairing = co_await ticket.step(newCodeCall);
         if (!pairing)
             co_return;
-        auto codeCall = showPairingCode(this, *pairing);
+        auto codeCall = showPairingCode(this, PairingCode::fromJson(*pairing));
         co_await ticket.step(codeCall);
         _load();
     });
