@@ -38,8 +38,14 @@ public:
     QCoro::Task<PrinterJob> testPrint(QString printerId) const;
     QCoro::Task<PrinterJob> printJob(QString jobId) const;
 
-    // The network's production stations.
+    // The current branch's kitchen stations.
+    QCoro::Task<QList<KitchenStation>> kitchenStations() const;
+    // The network's production stations; a code is given once, at creation.
     QCoro::Task<QList<ProductionStation>> stations() const;
+    QCoro::Task<ProductionStation> createStation(QString code, StationFields fields) const;
+    QCoro::Task<void> updateStation(QString id, StationFields fields) const;
+    // The answer may tell of orders still in work on the station.
+    QCoro::Task<StationSwitch> setStationActive(QString id, bool active) const;
 
 private:
     BusinessController& _c;
