@@ -5,6 +5,7 @@
 // frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "state/answers.h"
 #include "ui/devices/equipment_screen.h"
 
 #include <QJsonArray>
@@ -26,6 +27,14 @@ const char* const kKinds[] = {"KDS_STATION", "ASSEMBLY",    "STATUS_BOARD",
 const char* const kPurposes[] = {"KITCHEN", "RECEIPT", "LABEL"};
 // Set by the benchmark, read by the server's thread.
 std::atomic<bool> gChanging = false;
+
+// The plain view's reads: the same requests, their answers left as JSON.
+QList<QJsonObject> plainRead(BusinessController& c, const QString& path, bool ofBranch = true) {
+    std::optional<ApiQuery> query;
+    if (ofBranch)
+        query = ApiQuery{{QStringLiteral("restaurantId"), c.currentBranch()->id}};
+    return answerItems(run(c.api().get(path, query)));
+}
 
 QJsonObject listOf(const QString& prefix, int count, const std::function<QJsonObject(int)>& make) {
     QJsonArray out;
@@ -140,10 +149,10 @@ void reloads(benchmark::State& state, const std::string& name, bool changing) {
         },
         [&] {
             plains.push_back(benchSecondsOf([&] {
-                (void)run(c.devices());
-                (void)run(c.printers());
-                (void)run(c.stations());
-                (void)run(c.foundPrinters());
+                (void)plainRead(c, QStringLiteral("/devices"));
+                (void)plainRead(c, QStringLiteral("/printers"));
+                (void)plainRead(c, QStringLiteral("/production-stations"), false);
+                (void)plainRead(c, QStringLiteral("/print-agents/found-printers"));
                 plain.fill();
                 QCoreApplication::processEvents();
                 benchPaintFrame(&plain.view);

@@ -3,6 +3,7 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/devices_api.h"
 #include "state/receipts_control_api.h"
 #include "state/record_calls.h"
 
@@ -95,11 +96,11 @@ QCoro::Task<QList<KitchenPhoneEmployee>> BranchSettingsApi::kitchenPhone(Busines
 }
 
 QCoro::Task<QList<KitchenStation>> BranchSettingsApi::kitchenStations(BusinessController& c) {
-    return answerRecords<KitchenStation>(c.kitchenStations());
+    return DevicesApi(c).kitchenStations();
 }
 
 QCoro::Task<QList<Printer>> BranchSettingsApi::printers(BusinessController& c) {
-    return answerRecords<Printer>(c.printers());
+    return DevicesApi(c).printers();
 }
 
 QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,

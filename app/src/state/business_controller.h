@@ -68,13 +68,6 @@ struct ReceiptLevel {
     bool operator==(const ReceiptLevel&) const = default;
 };
 
-// A production station's texts as typed; an empty Kazakh name means the Russian one is printed.
-struct StationFields {
-    QString name;
-    QString nameKk{};
-    QString description{};
-};
-
 class BusinessController : public QObject {
     Q_OBJECT
 public:
@@ -246,29 +239,6 @@ public:
 
     // Core server calls used by several features.
     QCoro::Task<QList<MenuCategory>> menuCategories();
-    QCoro::Task<QList<QJsonObject>> printers();
-    QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);
-    QCoro::Task<QJsonObject> newPairingCode(QString deviceId);
-    // The current branch's equipment: its devices, the printers its print agents found nearby,
-    // printer and device writes, the branch computer's set-up code and test prints.
-    QCoro::Task<QList<QJsonObject>> devices();
-    QCoro::Task<QList<QJsonObject>> foundPrinters();
-    QCoro::Task<void> createPrinter(QJsonObject fields);
-    QCoro::Task<void> updatePrinter(QString printerId, qint64 version, QJsonObject fields);
-    // "stationId" and "screenTheme" go only when given; the answer holds the pairing code.
-    QCoro::Task<QJsonObject> createDevice(QString kind, QString name, std::optional<QString> stationId,
-                                          std::optional<QString> screenTheme);
-    QCoro::Task<QJsonObject> setScreenTheme(QString deviceId, QString theme);
-    QCoro::Task<QJsonObject> branchSetupCode();
-    QCoro::Task<QJsonObject> testPrint(QString printerId);
-    QCoro::Task<QJsonObject> printJob(QString jobId);
-    QCoro::Task<QList<QJsonObject>> kitchenStations();
-    // The network's production stations; a code is given once, at creation.
-    QCoro::Task<QList<QJsonObject>> stations();
-    QCoro::Task<QJsonObject> createStation(QString code, StationFields fields);
-    QCoro::Task<void> updateStation(QString id, StationFields fields);
-    // The answer may tell of orders still in work on the station ("ordersInWork").
-    QCoro::Task<QJsonObject> setStationActive(QString id, bool active);
     QCoro::Task<void> setTillPin(QString pin, QString password, std::optional<QString> code);
     QCoro::Task<bool> tillPinSet();
 

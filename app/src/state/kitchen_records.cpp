@@ -33,7 +33,13 @@ Printer Printer::fromJson(const QJsonObject& json) {
             .name = looseString(json, "name"_L1),
             .purpose = looseOptString(json, "purpose"_L1),
             .active = notOff(json, "active"_L1),
-            .stationId = looseKey(json.value("stationId"_L1))};
+            .stationId = looseFilled(looseKey(json.value("stationId"_L1))),
+            .version = looseWhole(json.value("version"_L1)),
+            .connection = looseOptString(json, "connection"_L1),
+            .address = looseString(json, "address"_L1),
+            .printLanguage = looseOptString(json, "printLanguage"_L1),
+            .receiptOnSend = looseTrue(json.value("receiptOnSend"_L1)),
+            .agentDeviceId = looseFilled(looseKey(json.value("agentDeviceId"_L1)))};
 }
 
 KitchenPhoneEmployee KitchenPhoneEmployee::fromJson(const QJsonObject& json) {

@@ -1,7 +1,7 @@
 #pragma once
 // The branch's kitchen as its settings blocks see it: the kitchen stations (GET /kds/stations),
-// the printers (GET /printers) and the employees who may use the kitchen phone. Read once where
-// the answer comes in; a member of another type reads as absent, codes stay as they came.
+// the printers (GET /printers, also the equipment page's) and the employees who may use the kitchen phone.
+// Read once where the answer comes in; a member of another type reads as absent, codes stay as they came.
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -36,8 +36,19 @@ struct Printer {
     std::optional<QString> purpose;
     // Only a JSON false takes a printer out.
     bool active = true;
-    // None for a printer that serves every station.
+    // None for a printer that serves every station (an empty text too).
     std::optional<QString> stationId;
+    // The record's version, sent back as the precondition of a change; none when no whole number.
+    std::optional<qint64> version;
+    // "NETWORK", "USB", "FILE" or a code of a newer server as it came; none when left out.
+    std::optional<QString> connection;
+    QString address;
+    // "RU", "KK", "GUEST" or another code as it came; none when left out.
+    std::optional<QString> printLanguage;
+    // Only a JSON true prints the receipt when the order goes to the kitchen.
+    bool receiptOnSend = false;
+    // None: any print agent of the branch (an empty text too).
+    std::optional<QString> agentDeviceId;
 
     static Printer fromJson(const QJsonObject& json);
     bool operator==(const Printer&) const = default;

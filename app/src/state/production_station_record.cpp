@@ -16,3 +16,16 @@ ProductionStation ProductionStation::fromJson(const QJsonObject& json) {
 StationSwitch StationSwitch::fromJson(const QJsonObject& json) {
     return {.ordersInWork = looseString(json.value("ordersInWork"_L1).toObject(), "message"_L1)};
 }
+
+QJsonObject StationFields::createBody(const QString& code) const {
+    QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
+    if (!nameKk.isEmpty())
+        body.insert(u"nameKk"_s, nameKk);
+    if (!description.isEmpty())
+        body.insert(u"description"_s, description);
+    return body;
+}
+
+QJsonObject StationFields::changeBody() const {
+    return {{u"name"_s, name}, {u"nameKk"_s, nameKk}, {u"description"_s, description}};
+}

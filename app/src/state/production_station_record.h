@@ -23,6 +23,18 @@ struct ProductionStation {
     bool operator==(const ProductionStation&) const = default;
 };
 
+// A production station's texts as typed; an empty Kazakh name means the Russian one is printed.
+struct StationFields {
+    QString name;
+    QString nameKk{};
+    QString description{};
+
+    // A new station: its code, the name, and the other texts only when filled.
+    QJsonObject createBody(const QString& code) const;
+    // A change: all three texts always, so clearing one clears it on the server; never the code.
+    QJsonObject changeBody() const;
+};
+
 // The answer to switching a station: the server's word on orders still in work on it, "" for none.
 struct StationSwitch {
     QString ordersInWork;

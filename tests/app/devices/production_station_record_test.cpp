@@ -41,6 +41,18 @@ private Q_SLOTS:
         QVERIFY(ProductionStation::fromJson(json) == read);
     }
 
+    // A new station sends its other texts only when filled; a change sends all three, so a
+    // cleared one is cleared on the server.
+    void bodies() {
+        const StationFields bare{.name = u"Бар"_s};
+        QCOMPARE(bare.createBody(u"bar"_s), (Obj{{"code", "bar"}, {"name", "Бар"}}));
+        QCOMPARE(bare.changeBody(), (Obj{{"name", "Бар"}, {"nameKk", ""}, {"description", ""}}));
+        const StationFields full{.name = u"Бар"_s, .nameKk = u"Бар"_s, .description = u"Напитки"_s};
+        QCOMPARE(full.createBody(u"bar"_s),
+                 (Obj{{"code", "bar"}, {"name", "Бар"}, {"nameKk", "Бар"}, {"description", "Напитки"}}));
+        QVERIFY(!full.changeBody().contains(u"code"_s));
+    }
+
     void switches() {
         QCOMPARE(StationSwitch::fromJson(Obj{{"ordersInWork", Obj{{"message", "3 заказа в работе"}}}})
                      .ordersInWork,

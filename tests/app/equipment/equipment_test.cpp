@@ -648,11 +648,11 @@ private Q_SLOTS:
         const int loadsBefore = p.loads;
         p.press(u"equipmentReload"_s);
         QTRY_VERIFY(p.loads > loadsBefore);
-        QCOMPARE(p.screen->devices()->first().value("id").toString(), u"d-new"_s);
+        QCOMPARE(p.screen->devices()->first().id, u"d-new"_s);
         gate.release();
         QVERIFY(allAnswered(*p.f->controller->api().client()));
         QCoreApplication::processEvents();
-        QCOMPARE(p.screen->devices()->first().value("id").toString(), u"d-new"_s);
+        QCOMPARE(p.screen->devices()->first().id, u"d-new"_s);
         QVERIFY(p.has(u"device-d-new"_s));
     }
 };

@@ -4,6 +4,7 @@
 #include "controller_fixture.h"
 #include "state/app_connect_api.h"
 #include "state/data_policy_api.h"
+#include "state/devices_api.h"
 #include "state/guest_care_api.h"
 #include "state/network_rules_api.h"
 #include "state/network_theme_api.h"
@@ -112,7 +113,7 @@ private Q_SLOTS:
     void branchCallsNeedABranchBeforeAnyRequest() {
         ControllerFixture f;
         BusinessController& c = *f.controller;
-        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(c.printers()));
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(DevicesApi(c).printers()));
         QCOMPARE(f.server.requests().size(), 0);
         // Items that are not objects fail the whole answer.
         f.server.on("GET", b + "/menu-categories", FakeResponse::json(QJsonObject{{"items", QJsonArray{1}}}));

@@ -55,12 +55,13 @@ QCoro::Task<std::optional<QString>> pickedText(TabroRoute* route) {
 // The add-device dialog's form; its button's state follows every change.
 class AddDeviceBody : public TabroControl {
 public:
-    AddDeviceBody(TabroRoute* route, std::function<QList<QJsonObject>()> stations, bool withStationsLink)
+    AddDeviceBody(TabroRoute* route, std::function<QList<ProductionStation>()> stations,
+                  bool withStationsLink)
         : _route(route), _stations(std::move(stations)) {
         const SettingsTexts& t = Strings::of(route).settings();
-        const QList<QJsonObject> loaded = _stations();
+        const QList<ProductionStation> loaded = _stations();
         if (!loaded.isEmpty())
-            _stationId = loaded.first().value(u"id"_s).toString();
+            _stationId = loaded.first().id;
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
@@ -75,7 +76,8 @@ public:
                                              .action =
                                                  [this] {
                                                      if (_route && !_route->isClosed())
-                                                         _route->pop(QJsonObject{{u"openStations"_s, true}});
+                                                         _route->pop(QVariant::fromValue(
+                                                             AddDeviceAnswer{.openStations = true}));
                                                  },
                                              .kind = TabroButtonKind::secondary,
                                              .compact = true,
@@ -118,15 +120,15 @@ public:
             apply();
         };
         _kindList->setParams(std::move(kinds));
-        const QList<QJsonObject> stations = _stations();
+        const QList<ProductionStation> stations = _stations();
         const bool station = _kind == u"KDS_STATION";
         _noStations->setVisible(station && stations.isEmpty());
         if (_stationsLink)
             _stationsLink->setVisible(station && stations.isEmpty());
         _stationList->setVisible(station && !stations.isEmpty());
         TabroSelectParams list{.value = _stationId ? QVariant(*_stationId) : QVariant()};
-        for (const QJsonObject& s : stations)
-            list.options.emplace_back(s.value(u"id"_s).toString(), s.value(u"name"_s).toString());
+        for (const ProductionStation& s : stations)
+            list.options.emplace_back(s.id, s.name);
         list.onChanged = [this](const QVariant& value) {
             _stationId = value.toString();
             apply();
@@ -149,16 +151,16 @@ private:
     void _finish() {
         if (!_route || _route->isClosed())
             return;
-        QJsonObject device{{u"kind"_s, _kind}, {u"name"_s, _name->text().trimmed()}};
+        NewDevice device{.kind = _kind, .name = _name->text().trimmed()};
         if (isScreenKind(_kind))
-            device.insert(u"screenTheme"_s, _chosenTheme);
+            device.screenTheme = _chosenTheme;
         if (_kind == u"KDS_STATION" && _stationId)
-            device.insert(u"stationId"_s, *_stationId);
-        _route->pop(device);
+            device.stationId = _stationId;
+        _route->pop(QVariant::fromValue(AddDeviceAnswer{.device = device}));
     }
 
     QPointer<TabroRoute> _route;
-    std::function<QList<QJsonObject>()> _stations;
+    std::function<QList<ProductionStation>()> _stations;
     QString _kind = u"KDS_STATION"_s;
     QString _chosenTheme = u"DARK"_s;
     std::optional<QString> _stationId;
@@ -264,8 +266,8 @@ QCoro::Task<std::optional<QString>> addFoundDialog(QWidget* context, QString lab
     return pickedText(route);
 }
 
-QCoro::Task<AddDeviceAnswer> addDeviceDialog(QWidget* context, std::function<QList<QJsonObject>()> stations,
-                                             bool withStationsLink) {
+QCoro::Task<AddDeviceAnswer>
+addDeviceDialog(QWidget* context, std::function<QList<ProductionStation>()> stations, bool withStationsLink) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = openEquipmentDialog(context, [stations, withStationsLink](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
@@ -278,22 +280,9 @@ QCoro::Task<AddDeviceAnswer> addDeviceDialog(QWidget* context, std::function<QLi
     });
     auto endedCall = closedWith(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);
-    AddDeviceAnswer answer;
-    if (!ended || !ended->canConvert<QJsonObject>())
-        co_return answer;
-    const QJsonObject picked = ended->value<QJsonObject>();
-    if (picked.value(u"openStations"_s).toBool()) {
-        answer.openStations = true;
-        co_return answer;
-    }
-    const auto optionalText = [&picked](const QString& key) {
-        return picked.contains(key) ? std::optional<QString>(picked.value(key).toString()) : std::nullopt;
-    };
-    answer.device = NewDevice{.kind = picked.value(u"kind"_s).toString(),
-                              .name = picked.value(u"name"_s).toString(),
-                              .stationId = optionalText(u"stationId"_s),
-                              .screenTheme = optionalText(u"screenTheme"_s)};
-    co_return answer;
+    if (!ended || !ended->canConvert<AddDeviceAnswer>())
+        co_return AddDeviceAnswer();
+    co_return ended->value<AddDeviceAnswer>();
 }
 
 QCoro::Task<std::optional<QString>> screenThemeDialog(QWidget* context, QString deviceName, QString theme) {

@@ -2,10 +2,10 @@
 // The small dialogs of the equipment screen: adding a found printer, adding a device, a
 // device's screen theme, and the theme choice the last two share.
 
+#include "state/production_station_record.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 
 #include <functional>
@@ -52,8 +52,8 @@ struct AddDeviceAnswer {
 };
 // stations: the screen's list as it stands at each redraw; withStationsLink: the home screen
 // can open the stations page.
-QCoro::Task<AddDeviceAnswer> addDeviceDialog(QWidget* context, std::function<QList<QJsonObject>()> stations,
-                                             bool withStationsLink);
+QCoro::Task<AddDeviceAnswer>
+addDeviceDialog(QWidget* context, std::function<QList<ProductionStation>()> stations, bool withStationsLink);
 
 // The theme chosen for the device, or none when cancelled.
 QCoro::Task<std::optional<QString>> screenThemeDialog(QWidget* context, QString deviceName, QString theme);

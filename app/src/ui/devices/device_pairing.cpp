@@ -45,14 +45,6 @@ QCoro::Task<void> untilClosed(TabroRoute* route) {
     co_await std::move(closedCall);
 }
 
-QString versionText(const QJsonValue& version) {
-    if (version.isString())
-        return version.toString();
-    if (version.isDouble())
-        return QString::number(version.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return {};
-}
-
 } // namespace
 
 QString codeDisplay(const QString& code) {
@@ -66,17 +58,16 @@ InstallerLinkOpener& openInstallerLink() {
     return opener;
 }
 
-std::optional<QUrl> installerAddress(const QJsonObject& setupAnswer) {
-    const QString text = setupAnswer.value(u"installer"_s).toObject().value(u"url"_s).toString().trimmed();
-    if (text.isEmpty())
+std::optional<QUrl> installerAddress(const BranchSetupCode& setup) {
+    if (!setup.installerUrl)
         return std::nullopt;
-    const QUrl address(text, QUrl::StrictMode);
+    const QUrl address(*setup.installerUrl, QUrl::StrictMode);
     if (!tabroSafeLink(address))
         return std::nullopt;
     return address;
 }
 
-QCoro::Task<void> showPairingCode(QWidget* context, QJsonObject answer) {
+QCoro::Task<void> showPairingCode(QWidget* context, PairingCode answer) {
     TabroRoute* route = openEquipmentDialog(context, [answer](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
         const TabroTheme& theme = TabroTheme::of(r);
@@ -84,17 +75,16 @@ QCoro::Task<void> showPairingCode(QWidget* context, QJsonObject answer) {
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        column->addWidget(codeLabel(answer.value(u"pairingCode"_s).toString(), u"pairingCode"_s, theme));
+        column->addWidget(codeLabel(answer.pairingCode, u"pairingCode"_s, theme));
         column->addWidget(
             tabroPlainLabel(t.codeOnceFor15(), 14, 400, theme.neutrals.muted, u"pairingNote"_s));
-        const QString name = answer.value(u"device"_s).toObject().value(u"name"_s).toString();
-        return equipmentDialogBody(r, u"pairingDialog"_s, t.pairingCodeOf(name), content,
+        return equipmentDialogBody(r, u"pairingDialog"_s, t.pairingCodeOf(answer.deviceName), content,
                                    {doneButton(r, u"pairingDone"_s)});
     });
     return untilClosed(route);
 }
 
-QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer) {
+QCoro::Task<void> showBranchSetup(QWidget* context, BranchSetupCode answer) {
     TabroRoute* route = openEquipmentDialog(context, [answer](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
         const TabroTheme& theme = TabroTheme::of(r);
@@ -133,18 +123,16 @@ QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer) {
             row->addStretch(1);
             column->addLayout(row);
             // Under the buttons: beside them the download label would be cut.
-            const QString version = versionText(answer.value(u"installer"_s).toObject().value(u"version"_s));
-            if (!version.isEmpty())
-                column->addWidget(tabroPlainLabel(t.installerVersion(version), 12, 400, theme.neutrals.muted,
-                                                  u"installerVersion"_s));
+            if (!answer.installerVersion.isEmpty())
+                column->addWidget(tabroPlainLabel(t.installerVersion(answer.installerVersion), 12, 400,
+                                                  theme.neutrals.muted, u"installerVersion"_s));
         }
         column->addWidget(tabroPlainLabel(t.branchStepCode(), 14, 400, theme.neutrals.text, u"setupStep2"_s));
-        column->addWidget(codeLabel(answer.value(u"code"_s).toString(), u"setupCode"_s, theme));
+        column->addWidget(codeLabel(answer.code, u"setupCode"_s, theme));
         column->addWidget(tabroPlainLabel(t.branchCodeNote(), 14, 400, theme.neutrals.muted, u"setupNote"_s));
-        const QString replaced = answer.value(u"replacesComputer"_s).toString();
-        if (!replaced.isEmpty())
-            column->addWidget(tabroPlainLabel(t.replacesComputer(replaced), 14, 400, theme.problem.foreground,
-                                              u"replacesComputer"_s));
+        if (!answer.replacesComputer.isEmpty())
+            column->addWidget(tabroPlainLabel(t.replacesComputer(answer.replacesComputer), 14, 400,
+                                              theme.problem.foreground, u"replacesComputer"_s));
         QWidget* body = equipmentDialogBody(r, u"branchSetupDialog"_s, t.branchComputer(), content,
                                             {doneButton(r, u"setupDone"_s)});
         // The copy message shows inside the dialog, over which the page's own would stand.

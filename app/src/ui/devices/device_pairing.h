@@ -2,8 +2,9 @@
 // The one-time codes a device or the branch computer joins the branch with: the pairing code
 // dialog (also shown by the shift QR page) and the branch computer's set-up dialog.
 
+#include "state/device_records.h"
+
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -22,10 +23,8 @@ InstallerLinkOpener& openInstallerLink();
 
 // The installer's address of a set-up answer when it may be opened: https, or http to this
 // machine; none otherwise.
-std::optional<QUrl> installerAddress(const QJsonObject& setupAnswer);
+std::optional<QUrl> installerAddress(const BranchSetupCode& setup);
 
-// Done when the dialog is closed. The answer holds "pairingCode" and "device" ("name").
-QCoro::Task<void> showPairingCode(QWidget* context, QJsonObject answer);
-// The answer of POST "/branch-setup-codes": "code", "installer" ("url", "version") and
-// "replacesComputer".
-QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer);
+// Done when the dialog is closed.
+QCoro::Task<void> showPairingCode(QWidget* context, PairingCode answer);
+QCoro::Task<void> showBranchSetup(QWidget* context, BranchSetupCode answer);

@@ -4,6 +4,7 @@
 #include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/devices_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/app_foreground.h"
@@ -23,7 +24,6 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -37,25 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString idOf(const QJsonObject& record) {
-    return record.value(u"id"_s).toString();
-}
-
-// An absent "active" counts as on.
-bool isOn(const QJsonObject& record) {
-    return record.value(u"active"_s) != QJsonValue(false);
-}
-
-bool isPaired(const QJsonObject& device) {
-    return device.value(u"paired"_s).toBool(false);
-}
-
-std::optional<QString> textOf(const QJsonValue& value) {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
-}
-
 QString joined(const QStringList& parts, const QString& separator) {
     QStringList kept;
     for (const QString& part : parts)
@@ -65,54 +46,51 @@ QString joined(const QStringList& parts, const QString& separator) {
 }
 
 struct EquipmentLists {
-    QList<QJsonObject> devices;
-    QList<QJsonObject> printers;
-    QList<QJsonObject> stations;
+    QList<Device> devices;
+    QList<Printer> printers;
+    QList<ProductionStation> stations;
 };
 
 // One after the other, so the three lists always come from one moment's reads.
 QCoro::Task<EquipmentLists> readLists(BusinessController* c) {
+    const DevicesApi api(*c);
     EquipmentLists lists;
-    auto devicesCall = c->devices();
+    auto devicesCall = api.devices();
     lists.devices = co_await std::move(devicesCall);
-    auto printersCall = c->printers();
+    auto printersCall = api.printers();
     lists.printers = co_await std::move(printersCall);
-    auto stationsCall = c->stations();
+    auto stationsCall = api.stations();
     lists.stations = co_await std::move(stationsCall);
     co_return lists;
 }
 
 // The found printers, or none at all when they cannot be read.
-QCoro::Task<QList<QJsonObject>> foundOrNone(BusinessController* c) {
+QCoro::Task<QList<FoundPrinter>> foundOrNone(BusinessController* c) {
     try {
-        auto foundCall = c->foundPrinters();
+        auto foundCall = DevicesApi(*c).foundPrinters();
         co_return co_await std::move(foundCall);
     } catch (...) {
-        co_return QList<QJsonObject>();
+        co_return QList<FoundPrinter>();
     }
 }
 
 // A job read that fails counts as no news.
-QCoro::Task<std::optional<QJsonObject>> jobOrNone(BusinessController* c, QString jobId) {
+QCoro::Task<std::optional<PrinterJob>> jobOrNone(BusinessController* c, QString jobId) {
     try {
-        auto jobCall = c->printJob(jobId);
+        auto jobCall = DevicesApi(*c).printJob(jobId);
         co_return co_await std::move(jobCall);
     } catch (...) {
         co_return std::nullopt;
     }
 }
 
-bool stillPrinting(const QString& status) {
-    return status == u"PENDING" || status == u"CLAIMED";
-}
-
-QString testMessage(const SettingsTexts& t, const QString& status, const QString& lastError) {
-    if (status == u"SUCCEEDED")
+QString testMessage(const SettingsTexts& t, const PrinterJob& job) {
+    if (job.status == u"SUCCEEDED")
         return t.testPrinted();
-    if (stillPrinting(status))
+    if (job.pending())
         return t.testWaiting();
     static const QRegularExpression code(u"^[A-Z_]+: "_s);
-    QString rest = lastError;
+    QString rest = job.lastError;
     const QRegularExpressionMatch found = code.match(rest);
     if (found.hasMatch())
         rest = rest.mid(found.capturedLength());
@@ -217,7 +195,7 @@ QCoro::Task<void> EquipmentScreen::load(bool quiet) {
         if (changed)
             _rebuild();
         auto foundCall = foundOrNone(c);
-        const QList<QJsonObject> found = co_await ticket.step(foundCall);
+        const QList<FoundPrinter> found = co_await ticket.step(foundCall);
         if (found != _found) {
             _found = found;
             _rebuild();
@@ -243,35 +221,36 @@ void EquipmentScreen::restyle() {
 }
 
 QString EquipmentScreen::_stationName(const QString& id) const {
-    for (const QJsonObject& station : _stations)
-        if (idOf(station) == id)
-            return station.value(u"name"_s).toString();
+    for (const ProductionStation& station : _stations)
+        if (station.id == id)
+            return station.name;
     return {};
 }
 
-void EquipmentScreen::_printer(std::optional<QJsonObject> printer) {
+void EquipmentScreen::_printer(std::optional<Printer> printer) {
     calls().run(u"printer"_s, [this, printer](TabroCallTicket& ticket) -> QCoro::Task<void> {
         PrinterDialogInput input{.printer = printer, .stations = _stations};
-        for (const QJsonObject& device : _devices.value_or(QList<QJsonObject>()))
-            if (device.value(u"kind"_s) == u"PRINT_AGENT"_s && isOn(device))
+        for (const Device& device : _devices.value_or(QList<Device>()))
+            if (device.kind == u"PRINT_AGENT" && device.active)
                 input.agents.append(device);
-        for (const QJsonObject& found : _found)
-            if (found.value(u"connection"_s) == u"USB"_s)
+        for (const FoundPrinter& found : std::as_const(_found))
+            if (found.connection == u"USB"_s)
                 input.usbPrinters.append(found);
         auto dialogCall = printerDialog(this, input);
-        const std::optional<QJsonObject> body = co_await ticket.step(dialogCall);
+        const std::optional<PrinterFields> body = co_await ticket.step(dialogCall);
         if (!body)
             co_return;
         BusinessController* c = &controller();
-        const QJsonObject fields = *body;
+        const PrinterFields fields = *body;
         if (printer) {
-            const QString id = idOf(*printer);
-            const qint64 version = printer->value(u"version"_s).toInteger();
-            auto saveCall =
-                guard(this, [c, id, version, fields] { return c->updatePrinter(id, version, fields); });
+            const QString id = printer->id;
+            // As before records: a printer without a readable version is sent as version 0.
+            const qint64 version = printer->version.value_or(0);
+            auto saveCall = guard(
+                this, [c, id, version, fields] { return DevicesApi(*c).updatePrinter(id, version, fields); });
             co_await ticket.step(saveCall);
         } else {
-            auto saveCall = guard(this, [c, fields] { return c->createPrinter(fields); });
+            auto saveCall = guard(this, [c, fields] { return DevicesApi(*c).createPrinter(fields); });
             co_await ticket.step(saveCall);
         }
         // Whatever came of the save, the list shows what the server holds now.
@@ -279,21 +258,23 @@ void EquipmentScreen::_printer(std::optional<QJsonObject> printer) {
     });
 }
 
-void EquipmentScreen::_addFound(const QJsonObject& found) {
+void EquipmentScreen::_addFound(const FoundPrinter& found) {
     calls().run(u"addFound"_s, [this, found](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = addFoundDialog(this, found.value(u"label"_s).toString());
+        auto dialogCall = addFoundDialog(this, found.label);
         const std::optional<QString> purpose = co_await ticket.step(dialogCall);
         if (!purpose)
             co_return;
         const SettingsTexts& t = Strings::of(this).settings();
-        QJsonObject fields{{u"name"_s, t.printPurpose(*purpose)},
-                           {u"purpose"_s, *purpose},
-                           {u"connection"_s, found.value(u"connection"_s)},
-                           {u"address"_s, found.value(u"address"_s)},
-                           {u"printLanguage"_s, u"RU"_s},
-                           {u"agentDeviceId"_s, found.value(u"agentDeviceId"_s)}};
+        PrinterFields fields{.name = t.printPurpose(*purpose),
+                             .purpose = *purpose,
+                             .connection = found.connection,
+                             .address = found.address,
+                             .printLanguage = u"RU"_s};
+        // Without the agent that found it, any agent of the branch prints.
+        if (found.agentDeviceId)
+            fields.agentDeviceId = found.agentDeviceId;
         BusinessController* c = &controller();
-        auto addCall = guard(this, [c, fields] { return c->createPrinter(fields); });
+        auto addCall = guard(this, [c, fields] { return DevicesApi(*c).createPrinter(fields); });
         const bool added = co_await ticket.step(addCall);
         if (!added)
             co_return;
@@ -317,9 +298,10 @@ void EquipmentScreen::_addDevice() {
             co_return;
         const NewDevice device = *answer.device;
         auto createCall = guard(this, [c, device] {
-            return c->createDevice(device.kind, device.name, device.stationId, device.screenTheme);
+            return DevicesApi(*c).createDevice(device.kind, device.name, device.stationId,
+                                               device.screenTheme);
         });
-        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        const std::optional<PairingCode> created = co_await ticket.step(createCall);
         if (!created)
             co_return;
         auto codeCall = showPairingCode(this, *created);
@@ -328,53 +310,52 @@ void EquipmentScreen::_addDevice() {
     });
 }
 
-void EquipmentScreen::_deactivate(const QJsonObject& device) {
+void EquipmentScreen::_deactivate(const Device& device) {
     calls().run(u"deactivate"_s, [this, device](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SettingsTexts& t = Strings::of(this).settings();
-        auto reasonCall = askReason(this, {.title = t.disconnectOf(device.value(u"name"_s).toString())});
+        auto reasonCall = askReason(this, {.title = t.disconnectOf(device.name)});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
         BusinessController* c = &controller();
-        const QString id = idOf(device);
+        const QString id = device.id;
         const QString given = *reason;
-        auto offCall = guard(this, [c, id, given] { return c->deactivateDevice(id, given); });
+        auto offCall = guard(this, [c, id, given] { return DevicesApi(*c).deactivateDevice(id, given); });
         co_await ticket.step(offCall);
         _load();
     });
 }
 
-void EquipmentScreen::_screenTheme(const QJsonObject& device) {
+void EquipmentScreen::_screenTheme(const Device& device) {
     calls().run(u"theme"_s, [this, device](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const std::optional<QString> stored = textOf(device.value(u"screenTheme"_s));
-        auto dialogCall =
-            screenThemeDialog(this, device.value(u"name"_s).toString(), stored.value_or(u"DARK"_s));
+        const std::optional<QString> stored = device.screenTheme;
+        auto dialogCall = screenThemeDialog(this, device.name, stored.value_or(u"DARK"_s));
         const std::optional<QString> chosen = co_await ticket.step(dialogCall);
         // An absent stored theme differs from both, so saving it unchanged still sends it.
         if (!chosen || chosen == stored)
             co_return;
         BusinessController* c = &controller();
-        const QString id = idOf(device);
+        const QString id = device.id;
         const QString theme = *chosen;
-        auto themeCall = guard(this, [c, id, theme] { return c->setScreenTheme(id, theme); });
+        auto themeCall = guard(this, [c, id, theme] { return DevicesApi(*c).setScreenTheme(id, theme); });
         co_await ticket.step(themeCall);
         _load();
     });
 }
 
-void EquipmentScreen::_newCode(const QJsonObject& device) {
+void EquipmentScreen::_newCode(const Device& device) {
     calls().run(u"code"_s, [this, device](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QString id = idOf(device);
-        auto codeCall = guard(this, [c, id] { return c->newPairingCode(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(codeCall);
+        const QString id = device.id;
+        auto codeCall = guard(this, [c, id] { return DevicesApi(*c).newPairingCode(id); });
+        const std::optional<PairingCode> answer = co_await ticket.step(codeCall);
         if (!answer)
             co_return;
         _showCode(*answer);
     });
 }
 
-void EquipmentScreen::_showCode(const QJsonObject& answer) {
+void EquipmentScreen::_showCode(const PairingCode& answer) {
     calls().run(u"showCode"_s, [this, answer](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto shownCall = showPairingCode(this, answer);
         co_await ticket.step(shownCall);
@@ -385,8 +366,8 @@ void EquipmentScreen::_showCode(const QJsonObject& answer) {
 void EquipmentScreen::_connectBranchComputer() {
     calls().run(u"branchComputer"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto codeCall = guard(this, [c] { return c->branchSetupCode(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(codeCall);
+        auto codeCall = guard(this, [c] { return DevicesApi(*c).branchSetupCode(); });
+        const std::optional<BranchSetupCode> answer = co_await ticket.step(codeCall);
         if (!answer)
             co_return;
         auto shownCall = showBranchSetup(this, *answer);
@@ -395,8 +376,8 @@ void EquipmentScreen::_connectBranchComputer() {
     });
 }
 
-void EquipmentScreen::_testPrint(const QJsonObject& printer) {
-    const QString id = idOf(printer);
+void EquipmentScreen::_testPrint(const Printer& printer) {
+    const QString id = printer.id;
     if (_underTest.contains(id))
         return;
     _underTest.insert(id);
@@ -404,28 +385,27 @@ void EquipmentScreen::_testPrint(const QJsonObject& printer) {
     calls().run(u"test-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         try {
-            auto startCall = guard(this, [c, id] { return c->testPrint(id); });
-            const std::optional<QJsonObject> job = co_await ticket.step(startCall);
-            if (!job) {
+            auto startCall = guard(this, [c, id] { return DevicesApi(*c).testPrint(id); });
+            const std::optional<PrinterJob> started = co_await ticket.step(startCall);
+            if (!started) {
                 _underTest.remove(id);
                 _rebuild();
                 co_return;
             }
-            const QString jobId = job->value(u"id"_s).toString();
-            QString status = job->value(u"status"_s).toString();
-            QString lastError = job->value(u"lastError"_s).toString();
-            for (int poll = 0; poll < kTestPrintPolls && stillPrinting(status); ++poll) {
+            const QString jobId = started->id;
+            PrinterJob job = *started;
+            for (int poll = 0; poll < kTestPrintPolls && job.pending(); ++poll) {
                 // A closed screen ends the test here, without a message.
                 auto pauseCall = sleepFor(_timing.poll);
                 co_await ticket.step(pauseCall);
                 auto readCall = jobOrNone(c, jobId);
-                const std::optional<QJsonObject> read = co_await ticket.step(readCall);
+                const std::optional<PrinterJob> read = co_await ticket.step(readCall);
                 if (!read)
                     continue;
-                status = read->value(u"status"_s).toString();
-                lastError = read->value(u"lastError"_s).toString();
+                job.status = read->status;
+                job.lastError = read->lastError;
             }
-            showInfo(this, testMessage(Strings::of(this).settings(), status, lastError));
+            showInfo(this, testMessage(Strings::of(this).settings(), job));
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -439,13 +419,13 @@ void EquipmentScreen::_testPrint(const QJsonObject& printer) {
     });
 }
 
-EquipmentRow EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWorks) {
+EquipmentRow EquipmentScreen::_deviceRow(const Device& device, bool edgeWorks) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
-    const QString id = idOf(device);
-    const QString kind = device.value(u"kind"_s).toString();
-    const bool on = isOn(device);
-    const bool paired = isPaired(device);
+    const QString& id = device.id;
+    const QString& kind = device.kind;
+    const bool on = device.active;
+    const bool paired = device.paired;
     const bool screen = isScreenKind(kind);
     EquipmentRow row{.key = u"device-"_s + id, .iconKey = u"deviceIcon-"_s + id};
     if (on && paired) {
@@ -456,21 +436,21 @@ EquipmentRow EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWor
         row.iconColor = theme.neutrals.outline;
     }
     QStringList parts{t.deviceKind(kind)};
-    if (const std::optional<QString> station = textOf(device.value(u"stationId"_s)))
-        parts.append(_stationName(*station));
+    if (device.stationId)
+        parts.append(_stationName(*device.stationId));
     parts.append(on ? (paired ? t.devicePaired() : t.deviceWaiting()) : t.deviceOff());
     if (screen)
-        parts.append(t.themeIs(textOf(device.value(u"screenTheme"_s)).value_or(u"DARK"_s)));
-    if (const std::optional<QString> version = textOf(device.value(u"packageVersion"_s)))
-        parts.append(t.versionIs(*version));
+        parts.append(t.themeIs(device.screenTheme.value_or(u"DARK"_s)));
+    if (device.packageVersion)
+        parts.append(t.versionIs(*device.packageVersion));
     if (screen && on && paired) {
-        const QString route = device.value(u"route"_s).toString();
+        const QString route = device.route.value_or(QString());
         if (route == u"EDGE")
             parts.append(t.viaEdge());
         else if (route == u"CLOUD")
             parts.append(edgeWorks ? t.viaCloudNotEdge() : t.viaCloudNoEdge());
     }
-    row.first = device.value(u"name"_s).toString();
+    row.first = device.name;
     row.firstKey = u"deviceName-"_s + id;
     row.second = joined(parts, u" · "_s);
     row.secondKey = u"deviceLine-"_s + id;
@@ -486,30 +466,29 @@ EquipmentRow EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWor
     return row;
 }
 
-EquipmentRow EquipmentScreen::_printerRow(const QJsonObject& printer) {
+EquipmentRow EquipmentScreen::_printerRow(const Printer& printer) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
-    const QString id = idOf(printer);
-    const bool on = isOn(printer);
-    QStringList parts{printer.value(u"name"_s).toString(),
-                      t.printPurpose(printer.value(u"purpose"_s).toString())};
-    if (const std::optional<QString> station = textOf(printer.value(u"stationId"_s)))
-        parts.append(t.stationOf(_stationName(*station)));
-    if (printer.value(u"receiptOnSend"_s).toBool(false))
+    const QString& id = printer.id;
+    const bool on = printer.active;
+    QStringList parts{printer.name, t.printPurpose(printer.purpose.value_or(QString()))};
+    if (printer.stationId)
+        parts.append(t.stationOf(_stationName(*printer.stationId)));
+    if (printer.receiptOnSend)
         parts.append(t.receiptOnSendShort());
     if (!on)
         parts.append(t.offLower());
-    EquipmentRow row{.key = u"printer-"_s + id,
-                     .icon = TabroIcon::named(u"print"),
-                     .iconColor = on ? theme.neutrals.icon : theme.neutrals.outline,
-                     .iconKey = u"printerIcon-"_s + id,
-                     .first = joined(parts, u" · "_s),
-                     .firstKey = u"printerName-"_s + id,
-                     .second = joined({t.printConnection(printer.value(u"connection"_s).toString()),
-                                       printer.value(u"address"_s).toString()},
-                                      u" "_s),
-                     .secondKey = u"printerLine-"_s + id,
-                     .onTap = [this, printer] { _printer(printer); }};
+    EquipmentRow row{
+        .key = u"printer-"_s + id,
+        .icon = TabroIcon::named(u"print"),
+        .iconColor = on ? theme.neutrals.icon : theme.neutrals.outline,
+        .iconKey = u"printerIcon-"_s + id,
+        .first = joined(parts, u" · "_s),
+        .firstKey = u"printerName-"_s + id,
+        .second =
+            joined({t.printConnection(printer.connection.value_or(QString())), printer.address}, u" "_s),
+        .secondKey = u"printerLine-"_s + id,
+        .onTap = [this, printer] { _printer(printer); }};
     if (on) {
         const bool testing = _underTest.contains(id);
         row.actions.push_back(rowButton(t.testPrint(), u"testPrint-"_s + id,
@@ -518,7 +497,7 @@ EquipmentRow EquipmentScreen::_printerRow(const QJsonObject& printer) {
     return row;
 }
 
-EquipmentRow EquipmentScreen::_foundRow(const QJsonObject& found, int index) {
+EquipmentRow EquipmentScreen::_foundRow(const FoundPrinter& found, int index) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
     const QString key = QString::number(index);
@@ -526,9 +505,9 @@ EquipmentRow EquipmentScreen::_foundRow(const QJsonObject& found, int index) {
             .icon = TabroIcon::named(u"local_printshop"),
             .iconColor = theme.neutrals.outline,
             .iconKey = u"foundIcon-"_s + key,
-            .first = found.value(u"label"_s).toString(),
+            .first = found.label,
             .firstKey = u"foundName-"_s + key,
-            .second = t.foundVia(found.value(u"connection"_s).toString(), found.value(u"agentName"_s).toString()),
+            .second = t.foundVia(found.connection.value_or(QString()), found.agentName),
             .secondKey = u"foundLine-"_s + key,
             .actions = {rowButton(t.add(), u"addFound-"_s + key, [this, found] { _addFound(found); })}};
 }
@@ -550,16 +529,15 @@ void EquipmentScreen::_rebuild() {
 // The rows from the lists as they are now; the page around them stays.
 void EquipmentScreen::_fill() {
     bool edgeWorks = false;
-    for (const QJsonObject& device : *_devices)
-        edgeWorks =
-            edgeWorks || (device.value(u"kind"_s) == u"BRANCH_EDGE"_s && isOn(device) && isPaired(device));
+    for (const Device& device : *_devices)
+        edgeWorks = edgeWorks || (device.kind == u"BRANCH_EDGE" && device.active && device.paired);
     std::vector<EquipmentRow> devices;
     devices.reserve(size_t(_devices->size()));
-    for (const QJsonObject& device : *_devices)
+    for (const Device& device : *_devices)
         devices.push_back(_deviceRow(device, edgeWorks));
     std::vector<EquipmentRow> printers;
     printers.reserve(size_t(_printers.size()));
-    for (const QJsonObject& printer : std::as_const(_printers))
+    for (const Printer& printer : std::as_const(_printers))
         printers.push_back(_printerRow(printer));
     std::vector<EquipmentRow> found;
     found.reserve(size_t(_found.size()));

@@ -4,11 +4,13 @@
 // page reloads quietly every 20 s while shown and when the program comes back to the
 // foreground; it starts the pairing, set-up and test print flows.
 
+#include "state/device_records.h"
+#include "state/kitchen_records.h"
+#include "state/production_station_record.h"
 #include "ui/app_screen.h"
 #include "ui/devices/equipment_rows.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -59,10 +61,10 @@ public:
                              QWidget* parent = nullptr);
 
     // None until the first load succeeds.
-    const std::optional<QList<QJsonObject>>& devices() const { return _devices; }
-    const QList<QJsonObject>& printers() const { return _printers; }
-    const QList<QJsonObject>& stations() const { return _stations; }
-    const QList<QJsonObject>& found() const { return _found; }
+    const std::optional<QList<Device>>& devices() const { return _devices; }
+    const QList<Printer>& printers() const { return _printers; }
+    const QList<ProductionStation>& stations() const { return _stations; }
+    const QList<FoundPrinter>& found() const { return _found; }
     const QSet<QString>& printersUnderTest() const { return _underTest; }
     QTimer* refreshTimer() const { return _refresh; }
 
@@ -84,29 +86,29 @@ protected:
 
 private:
     void _load(bool quiet = false);
-    void _printer(std::optional<QJsonObject> printer);
-    void _addFound(const QJsonObject& found);
+    void _printer(std::optional<Printer> printer);
+    void _addFound(const FoundPrinter& found);
     void _addDevice();
-    void _deactivate(const QJsonObject& device);
-    void _screenTheme(const QJsonObject& device);
-    void _newCode(const QJsonObject& device);
-    void _showCode(const QJsonObject& answer);
+    void _deactivate(const Device& device);
+    void _screenTheme(const Device& device);
+    void _newCode(const Device& device);
+    void _showCode(const PairingCode& answer);
     void _connectBranchComputer();
-    void _testPrint(const QJsonObject& printer);
+    void _testPrint(const Printer& printer);
 
-    EquipmentRow _deviceRow(const QJsonObject& device, bool edgeWorks);
-    EquipmentRow _printerRow(const QJsonObject& printer);
-    EquipmentRow _foundRow(const QJsonObject& found, int index);
+    EquipmentRow _deviceRow(const Device& device, bool edgeWorks);
+    EquipmentRow _printerRow(const Printer& printer);
+    EquipmentRow _foundRow(const FoundPrinter& found, int index);
     QString _stationName(const QString& id) const;
     void _rebuild();
     void _buildPage();
     void _fill();
 
     EquipmentTiming _timing;
-    std::optional<QList<QJsonObject>> _devices;
-    QList<QJsonObject> _printers;
-    QList<QJsonObject> _stations;
-    QList<QJsonObject> _found;
+    std::optional<QList<Device>> _devices;
+    QList<Printer> _printers;
+    QList<ProductionStation> _stations;
+    QList<FoundPrinter> _found;
     QSet<QString> _underTest;
     QTimer* _refresh;
     QStackedWidget* _stack;

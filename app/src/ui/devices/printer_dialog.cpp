@@ -21,19 +21,16 @@ const QStringList kPurposes{u"KITCHEN"_s, u"RECEIPT"_s, u"LABEL"_s};
 const QStringList kConnections{u"NETWORK"_s, u"USB"_s, u"FILE"_s};
 const QStringList kLanguages{u"RU"_s, u"KK"_s, u"GUEST"_s};
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
+// A stored code, or the dialog's own default when the server left it out or empty.
+QString storedOr(const std::optional<QString>& code, const QString& otherwise) {
+    return code && !code->isEmpty() ? *code : otherwise;
 }
 
-bool holdsId(const QList<QJsonObject>& records, const std::optional<QString>& id) {
+template <typename Record> bool holdsId(const QList<Record>& records, const std::optional<QString>& id) {
     if (!id)
         return false;
-    for (const QJsonObject& record : records)
-        if (record.value(u"id"_s).toString() == *id)
-            return true;
-    return false;
+    return std::any_of(records.begin(), records.end(),
+                       [&](const Record& record) { return record.id == *id; });
 }
 
 // An empty text stands for "none" in the lists whose first entry means none.
@@ -46,13 +43,9 @@ std::optional<QString> pickedId(const QVariant& value) {
     return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
 }
 
-QJsonValue orNull(const std::optional<QString>& id) {
-    return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
-}
-
 } // namespace
 
-QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterDialogInput input) {
+QCoro::Task<std::optional<PrinterFields>> printerDialog(QWidget* context, PrinterDialogInput input) {
     const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = openEquipmentDialog(context, [input](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
@@ -75,25 +68,25 @@ QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterD
     });
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await page.step(endedCall);
-    if (!ended || !ended->canConvert<QJsonObject>())
+    if (!ended || !ended->canConvert<PrinterFields>())
         co_return std::nullopt;
-    co_return ended->value<QJsonObject>();
+    co_return ended->value<PrinterFields>();
 }
 
 PrinterDialog::PrinterDialog(TabroRoute* route, PrinterDialogInput input)
     : _route(route), _input(std::move(input)), _editing(_input.printer.has_value()) {
     const SettingsTexts& t = Strings::of(route).settings();
-    const QJsonObject printer = _input.printer.value_or(QJsonObject());
-    _purpose = textOf(printer.value(u"purpose"_s)).value_or(u"KITCHEN"_s);
-    _connection = textOf(printer.value(u"connection"_s)).value_or(u"NETWORK"_s);
-    _language = textOf(printer.value(u"printLanguage"_s)).value_or(u"RU"_s);
-    _receiptOnSend = printer.value(u"receiptOnSend"_s).toBool(false);
-    _active = printer.value(u"active"_s).toBool(true);
-    _agentId = textOf(printer.value(u"agentDeviceId"_s));
-    _stationId = textOf(printer.value(u"stationId"_s));
+    const Printer printer = _input.printer.value_or(Printer());
+    _purpose = storedOr(printer.purpose, u"KITCHEN"_s);
+    _connection = storedOr(printer.connection, u"NETWORK"_s);
+    _language = storedOr(printer.printLanguage, u"RU"_s);
+    _receiptOnSend = printer.receiptOnSend;
+    _active = printer.active;
+    _agentId = printer.agentDeviceId;
+    _stationId = printer.stationId;
     _hadStation = _stationId.has_value();
-    _storedConnection = printer.value(u"connection"_s).toString();
-    _storedAddress = printer.value(u"address"_s).toString();
+    _storedConnection = printer.connection.value_or(QString());
+    _storedAddress = printer.address;
     if (_connection == u"USB" && !_storedAddress.isEmpty())
         _savedUsbAddress = _storedAddress;
 
@@ -112,7 +105,7 @@ PrinterDialog::PrinterDialog(TabroRoute* route, PrinterDialogInput input)
         return label;
     };
 
-    _name = new QLineEdit(_editing ? printer.value(u"name"_s).toString() : t.printPurpose(u"KITCHEN"_s));
+    _name = new QLineEdit(_editing ? printer.name : t.printPurpose(u"KITCHEN"_s));
     _name->setObjectName(u"printerName"_s);
     auto* nameLabel = muted(t.name(), u"printerNameLabel"_s);
     column->addWidget(nameLabel);
@@ -210,13 +203,13 @@ QList<PrinterDialog::UsbEntry> PrinterDialog::_usbEntries() const {
     QList<UsbEntry> entries;
     if (_savedUsbAddress)
         entries.append({.address = *_savedUsbAddress, .label = *_savedUsbAddress, .agentId = std::nullopt});
-    for (const QJsonObject& found : _input.usbPrinters) {
-        const QString address = found.value(u"address"_s).toString();
-        const QString label = found.value(u"label"_s).toString();
-        const QString agent = found.value(u"agentName"_s).toString();
+    for (const FoundPrinter& found : _input.usbPrinters) {
+        const QString address = found.address.value_or(QString());
+        const QString& label = found.label;
+        const QString& agent = found.agentName;
         UsbEntry entry{.address = address,
                        .label = agent.isEmpty() ? label : label + u" · "_s + agent,
-                       .agentId = textOf(found.value(u"agentDeviceId"_s))};
+                       .agentId = found.agentDeviceId};
         // A found printer at the saved address stands in the saved entry's place.
         const auto same = std::find_if(entries.begin(), entries.end(),
                                        [&](const UsbEntry& e) { return e.address == address; });
@@ -274,9 +267,8 @@ void PrinterDialog::_apply() {
                                                                                : QVariant(QString()),
                                  .label = t.printStationLabel()};
         params.options.emplace_back(QString(), t.wholeOrder());
-        for (const QJsonObject& station : _input.stations)
-            params.options.emplace_back(station.value(u"id"_s).toString(),
-                                        t.onlyStation(station.value(u"name"_s).toString()));
+        for (const ProductionStation& station : _input.stations)
+            params.options.emplace_back(station.id, t.onlyStation(station.name));
         params.onChanged = [this](const QVariant& value) {
             _stationId = pickedId(value);
             _apply();
@@ -333,8 +325,8 @@ void PrinterDialog::_apply() {
                                                                            : QVariant(QString()),
                                  .label = t.printAgentLabel()};
         params.options.emplace_back(QString(), t.anyAgent());
-        for (const QJsonObject& agent : _input.agents)
-            params.options.emplace_back(agent.value(u"id"_s).toString(), agent.value(u"name"_s).toString());
+        for (const Device& agent : _input.agents)
+            params.options.emplace_back(agent.id, agent.name);
         params.onChanged = [this](const QVariant& value) {
             _agentId = pickedId(value);
             _apply();
@@ -348,21 +340,24 @@ void PrinterDialog::_apply() {
                                   }});
 }
 
-QJsonObject PrinterDialog::body() const {
-    QJsonObject body{
-        {u"name"_s, _name->text().trimmed()}, {u"purpose"_s, _purpose},
-        {u"connection"_s, _connection},       {u"address"_s, _address->text().trimmed()},
-        {u"printLanguage"_s, _language},      {u"receiptOnSend"_s, _purpose == u"RECEIPT" && _receiptOnSend}};
+PrinterFields PrinterDialog::body() const {
+    PrinterFields body{.name = _name->text().trimmed(),
+                       .purpose = _purpose,
+                       .connection = _connection,
+                       .address = _address->text().trimmed(),
+                       .printLanguage = _language,
+                       .receiptOnSend = _purpose == u"RECEIPT" && _receiptOnSend};
+    // A new printer leaves out what it does not set; an edit sends null to clear it.
     if (_agentId || _editing)
-        body.insert(u"agentDeviceId"_s, orNull(_agentId));
+        body.agentDeviceId = _agentId;
     if (_purpose == u"KITCHEN") {
         if (_stationId || _editing)
-            body.insert(u"stationId"_s, orNull(_stationId));
+            body.stationId = _stationId;
     } else if (_editing && _hadStation) {
-        body.insert(u"stationId"_s, QJsonValue::Null);
+        body.stationId = std::optional<QString>();
     }
     if (_editing)
-        body.insert(u"active"_s, _active);
+        body.active = _active;
     return body;
 }
 

@@ -2,10 +2,12 @@
 // The printer dialog of the equipment screen: a new printer or an edited one, and the body to
 // save, built by the dialog's own rules (what an edit clears, what a new printer leaves out).
 
+#include "state/device_records.h"
+#include "state/kitchen_records.h"
+#include "state/production_station_record.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 
 #include <optional>
@@ -19,23 +21,23 @@ class TabroSwitchRow;
 
 // What the dialog works on: the lists as they were loaded when it opened.
 struct PrinterDialogInput {
-    std::optional<QJsonObject> printer{};
-    QList<QJsonObject> stations{};
+    std::optional<Printer> printer{};
+    QList<ProductionStation> stations{};
     // Active devices of kind "PRINT_AGENT".
-    QList<QJsonObject> agents{};
+    QList<Device> agents{};
     // Found printers connected by USB.
-    QList<QJsonObject> usbPrinters{};
+    QList<FoundPrinter> usbPrinters{};
 };
 
 // The body to send, or none when the dialog was cancelled.
-QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterDialogInput input);
+QCoro::Task<std::optional<PrinterFields>> printerDialog(QWidget* context, PrinterDialogInput input);
 
 class PrinterDialog : public TabroControl {
     Q_OBJECT
 public:
     PrinterDialog(TabroRoute* route, PrinterDialogInput input);
     // The body by the save rules, from the values as they stand.
-    QJsonObject body() const;
+    PrinterFields body() const;
     // "Сохранить": closes with the body, or marks the empty address and stays.
     void save();
 

@@ -2,7 +2,7 @@
 
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/record_calls.h"
+#include "state/devices_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -64,7 +64,7 @@ QCoro::Task<void> StationsScreen::load() {
         BusinessController* c = &controller();
         // Nothing is shown for a failure: the page shows its own load error, or keeps its list.
         auto stationsCall = loadGuarded(
-            this, [c] { return answerRecords<ProductionStation>(c->stations()); }, true);
+            this, [c] { return DevicesApi(*c).stations(); }, true);
         const std::optional<QList<ProductionStation>> stations = co_await ticket.step(stationsCall);
         _loadFailed = !stations;
         if (stations)
@@ -88,8 +88,8 @@ void StationsScreen::_setActive(const ProductionStation& station, bool active) {
     const QString id = station.id;
     calls().run(u"switch-"_s + id, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto switchCall = guard(
-            this, [c, id, active] { return answerRecord<StationSwitch>(c->setStationActive(id, active)); });
+        auto switchCall =
+            guard(this, [c, id, active] { return DevicesApi(*c).setStationActive(id, active); });
         const std::optional<StationSwitch> answer = co_await ticket.step(switchCall);
         if (!answer) {
             // Refused: the switch shows the stored state again.
@@ -165,11 +165,12 @@ void StationsScreen::_edit(std::optional<ProductionStation> station) {
                                                .nameKk = draft->nameKk.trimmed(),
                                                .description = draft->description.trimmed()};
                     if (station) {
-                        auto updateCall = c->updateStation(station->id, fields);
+                        auto updateCall = DevicesApi(*c).updateStation(station->id, fields);
                         co_await std::move(updateCall);
                     } else {
                         // The code is made once, here; an edit never sends one.
-                        auto createCall = c->createStation(newStationCode(fields.name, taken), fields);
+                        auto createCall =
+                            DevicesApi(*c).createStation(newStationCode(fields.name, taken), fields);
                         co_await std::move(createCall);
                     }
                 },

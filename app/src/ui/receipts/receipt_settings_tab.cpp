@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/devices_api.h"
 #include "state/receipts_control_api.h"
 #include "state/site_documents_api.h"
 #include "ui/common/retext.h"
@@ -49,10 +50,13 @@ QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
         auto contactsCall = SiteDocumentsApi::siteContacts(*c);
         data.contacts = co_await std::move(contactsCall);
     }
-    auto stationsCall = c->stations();
-    const QList<QJsonObject> stations = co_await std::move(stationsCall);
-    for (const QJsonObject& station : stations)
-        data.stations.append(ReceiptDevice::fromJson(station));
+    auto stationsCall = DevicesApi(*c).stations();
+    const QList<ProductionStation> stations = co_await std::move(stationsCall);
+    for (const ProductionStation& station : stations)
+        data.stations.append({.id = station.id,
+                              .name = station.name,
+                              .nameKk = station.nameKk.value_or(QString()),
+                              .inactive = !station.active});
     auto deliveryCall = ReceiptsControlApi::deliveryReasons(*c);
     data.deliveryReasons = co_await std::move(deliveryCall);
     co_return data;

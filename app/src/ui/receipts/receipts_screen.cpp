@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/devices_api.h"
 #include "state/receipts_control_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
@@ -237,24 +238,23 @@ void ReceiptsScreen::_start() {
                 {.kind = u"RESTAURANT"_s, .level = {.restaurantId = branchId}, .name = branch->name});
             // One attempt: a failure leaves the choices where it came.
             try {
-                auto stationsCall = c.kitchenStations();
-                const QList<QJsonObject> stations = co_await ticket.step(stationsCall);
-                for (const QJsonObject& json : stations) {
-                    const ReceiptDevice station = ReceiptDevice::fromJson(json);
+                auto stationsCall = DevicesApi(c).kitchenStations();
+                const QList<KitchenStation> stations = co_await ticket.step(stationsCall);
+                for (const KitchenStation& station : stations) {
                     choices.append({.kind = u"STATION"_s,
                                     .level = {.restaurantId = branchId, .stationId = station.id},
                                     .name = station.name});
                 }
-                auto printersCall = controller().printers();
-                const QList<QJsonObject> printers = co_await ticket.step(printersCall);
-                for (const QJsonObject& json : printers) {
-                    const ReceiptDevice printer = ReceiptDevice::fromJson(json);
-                    if ((printer.purpose != u"KITCHEN"_s && printer.purpose != u"RECEIPT"_s) || printer.inactive)
+                auto printersCall = DevicesApi(controller()).printers();
+                const QList<Printer> printers = co_await ticket.step(printersCall);
+                for (const Printer& printer : printers) {
+                    const QString purpose = printer.purpose.value_or(QString());
+                    if ((purpose != u"KITCHEN"_s && purpose != u"RECEIPT"_s) || !printer.active)
                         continue;
                     choices.append({.kind = u"PRINTER"_s,
                                     .level = {.printerId = printer.id, .restaurantId = branchId},
                                     .name = printer.name,
-                                    .purpose = printer.purpose});
+                                    .purpose = purpose});
                 }
             } catch (const TabroFlowEnded&) {
                 throw;

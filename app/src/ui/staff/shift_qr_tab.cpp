@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/devices_api.h"
 #include "state/staff_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
@@ -157,7 +158,7 @@ void ShiftQrTab::_addPoint() {
         const std::optional<QJsonObject> pairing = co_await ticket.step(addCall);
         if (!pairing)
             co_return;
-        auto codeCall = showPairingCode(this, *pairing);
+        auto codeCall = showPairingCode(this, PairingCode::fromJson(*pairing));
         co_await ticket.step(codeCall);
         _load();
     });
@@ -166,8 +167,8 @@ void ShiftQrTab::_addPoint() {
 void ShiftQrTab::_newCode(const QString& pointId) {
     BusinessController* c = &controller();
     calls().run(kAction, [this, c, pointId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto newCodeCall = guard(this, [c, pointId] { return c->newPairingCode(pointId); });
-        const std::optional<QJsonObject> pairing = co_await ticket.step(newCodeCall);
+        auto newCodeCall = guard(this, [c, pointId] { return DevicesApi(*c).newPairingCode(pointId); });
+        const std::optional<PairingCode> pairing = co_await ticket.step(newCodeCall);
         if (!pairing)
             co_return;
         auto codeCall = showPairingCode(this, *pairing);
@@ -187,8 +188,10 @@ void ShiftQrTab::_disconnect(const CheckinPoint& point) {
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
-        auto offCall = guard(this, [c, pointId, reason = *reason] { return c->deactivateDevice(pointId, reason); });
-        const std::optional<QJsonObject> done = co_await ticket.step(offCall);
+        auto offCall = guard(this, [c, pointId, reason = *reason] {
+            return DevicesApi(*c).deactivateDevice(pointId, reason);
+        });
+        const bool done = co_await ticket.step(offCall);
         if (!done)
             co_return;
         showInfo(this, Strings::of(this).staff().pointDisconnected());
