@@ -10,6 +10,7 @@
 #include "format/display_forms.h"
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
+#include "state/record_calls.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/account_register_screen.h"
@@ -299,11 +300,13 @@ QList<RegisterSide> manySides() {
             accounts.append(
                 {.id = id, .name = QStringLiteral("Счёт %1").arg(i), .type = "BANK", .status = "ACTIVE"});
         else if (i % 3 == 1)
-            categories.append({{"id", id}, {"name", QStringLiteral("Статья расходов %1").arg(i)}, {"kind", "OPEX"}});
+            categories.append(
+                QJsonObject{{"id", id}, {"name", QStringLiteral("Статья расходов %1").arg(i)}, {"kind", "OPEX"}});
         else
-            suppliers.append({{"id", id}, {"name", QStringLiteral("ТОО Поставщик %1").arg(i)}});
+            suppliers.append(QJsonObject{{"id", id}, {"name", QStringLiteral("ТОО Поставщик %1").arg(i)}});
     }
-    return registerSides(accounts, categories, suppliers, QStringLiteral("none"));
+    return registerSides(accounts, recordsOf<MoneyCategory>(categories), recordsOf<SupplierRecord>(suppliers),
+                         QStringLiteral("none"));
 }
 
 void BM_SidePicker(benchmark::State& state) {
