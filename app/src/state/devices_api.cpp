@@ -4,6 +4,7 @@
 
 #include "api/api_paths.h"
 #include "state/answers.h"
+#include "state/record_calls.h"
 
 #include <stdexcept>
 
@@ -22,20 +23,11 @@ ApiQuery ofBranch(const BusinessController& c) {
     return {{u"restaurantId"_s, branchId(c)}};
 }
 
-template <typename Record> QList<Record> recordsOf(const QJsonValue& answer) {
-    const QList<QJsonObject> items = answerItems(answer);
-    QList<Record> records;
-    records.reserve(items.size());
-    for (const QJsonObject& json : items)
-        records << Record::fromJson(json);
-    return records;
-}
-
 // A list of the current branch's: the answer's "items".
 template <typename Record> QCoro::Task<QList<Record>> branchList(BusinessController& c, QString path) {
     auto listCall = c.api().get(path, ofBranch(c));
     const QJsonValue answer = co_await std::move(listCall);
-    co_return recordsOf<Record>(answer);
+    co_return recordsOf<Record>(answerItems(answer));
 }
 
 // An answer that must be an object, read into its record.
@@ -95,7 +87,7 @@ QCoro::Task<BranchSetupCode> branchSetupCodeTask(BusinessController& c) {
 QCoro::Task<QList<ProductionStation>> stationsTask(BusinessController& c) {
     auto stationsCall = c.api().get(u"/production-stations"_s);
     const QJsonValue answer = co_await std::move(stationsCall);
-    co_return recordsOf<ProductionStation>(answer);
+    co_return recordsOf<ProductionStation>(answerItems(answer));
 }
 
 QCoro::Task<ProductionStation> createStationTask(BusinessController& c, QString code, StationFields fields) {

@@ -372,7 +372,7 @@ private Q_SLOTS:
         QTRY_COMPARE(d.area()->windows().size(), 1);
         AreaWindow* restored = d.area()->windows().first();
         QCOMPARE(restored->id, problem[u"id"_qs].toString());
-        QCOMPARE(restored->spec.title, u"Нет сдачи"_qs);
+        QCOMPARE(restored->content.title, u"Нет сдачи"_qs);
         QVERIFY(restored->pinned && restored->userSized && restored->minimized);
         QCOMPARE(d.area()->keptEntries().size(), 1);
         QCOMPARE(d.area()->keptEntries().first().toJson(), unknown);

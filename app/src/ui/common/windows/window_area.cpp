@@ -119,7 +119,7 @@ QPixmap pinMark(const QColor& color) {
 // ---- AreaWindow ---------------------------------------------------------------------------------
 
 AreaWindow::AreaWindow(QString id, WindowSpec spec, QString tab, QRectF rect, QObject* parent)
-    : QObject(parent), id(std::move(id)), spec(std::move(spec)), tab(std::move(tab)), rect(rect) {}
+    : QObject(parent), id(std::move(id)), content(std::move(spec)), tab(std::move(tab)), rect(rect) {}
 
 AreaWindow::~AreaWindow() {
     complete(std::nullopt);
@@ -131,16 +131,16 @@ WindowScope* AreaWindow::scope() const {
 
 QString AreaWindow::titleIn() const {
     const WindowScope* said = scope();
-    if ((!said || !said->titledByPage) && spec.liveTitle && frame) {
-        if (const std::optional<QString> live = spec.liveTitle(frame))
+    if ((!said || !said->titledByPage) && content.liveTitle && frame) {
+        if (const std::optional<QString> live = content.liveTitle(frame))
             return *live;
     }
-    return said ? said->title() : spec.title;
+    return said ? said->title() : content.title;
 }
 
 QString AreaWindow::pinnedTitleIn() const {
     const WindowScope* said = scope();
-    const std::optional<QString> place = said ? said->place() : spec.place;
+    const std::optional<QString> place = said ? said->place() : content.place;
     return place && !place->isEmpty() ? titleIn() + QStringLiteral(" · ") + *place : titleIn();
 }
 
@@ -577,7 +577,7 @@ void WindowArea::keepSize(AreaWindow* window) {
     if (window->maximized || window->dock != WindowDock::none)
         return;
     const QRectF shown = rectOf(window);
-    _sizes.insert(window->spec.kind, shown.size());
+    _sizes.insert(window->content.kind, shown.size());
     if (_params.prefs)
         spawn(_params.prefs->write(sizesKey, writeWindowSizes(_sizes)), QStringLiteral("window sizes"));
 }
@@ -590,8 +590,8 @@ void WindowArea::savePinned() {
         if (!window->pinned)
             continue;
         list.append(PinnedWindow{.id = window->id,
-                                 .kind = window->spec.kind,
-                                 .ref = window->spec.ref,
+                                 .kind = window->content.kind,
+                                 .ref = window->content.ref,
                                  .box = PinnedWindowBox::fromJson(pinnedBox(rectOf(window), room())),
                                  .minimized = window->minimized});
     }

@@ -36,7 +36,7 @@ public:
     ~AreaWindow() override;
 
     QString id;
-    WindowSpec spec;
+    WindowSpec content;
     QString tab;
     QRectF rect;
     std::optional<QRectF> restoreRect;

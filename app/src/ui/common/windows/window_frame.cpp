@@ -160,7 +160,7 @@ private:
 WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
     : TabroControl(parent), _area(area), _window(window) {
     setObjectName(QStringLiteral("frame-") + window->id);
-    setAccessibleName(QStringLiteral("window ") + window->spec.title);
+    setAccessibleName(QStringLiteral("window ") + window->content.title);
     setFocusPolicy(Qt::ClickFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
@@ -210,8 +210,8 @@ WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
     _body = new QWidget(this);
     _body->setObjectName(QStringLiteral("windowBody"));
     auto* scope = new WindowScope(_body);
-    scope->setTitle(window->spec.title);
-    scope->setPlace(window->spec.place);
+    scope->setTitle(window->content.title);
+    scope->setPlace(window->content.place);
     connect(scope, &WindowScope::titleChanged, this, [this] {
         follow();
         if (_area)
@@ -227,8 +227,8 @@ WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
     root->setObjectName(QStringLiteral("window-page"));
     auto* rootColumn = new QVBoxLayout(root);
     rootColumn->setContentsMargins(0, 0, 0, 0);
-    if (window->spec.page)
-        rootColumn->addWidget(window->spec.page(root));
+    if (window->content.page)
+        rootColumn->addWidget(window->content.page(root));
     _pages->addWidget(root);
     column->addWidget(_body, 1);
 
