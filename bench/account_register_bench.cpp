@@ -13,8 +13,8 @@
 #include "state/record_calls.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/account_register_screen.h"
-#include "ui/finance/register_sides.h"
+#include "ui/finance/registers/account_register_screen.h"
+#include "ui/finance/registers/register_sides.h"
 
 #include <QHeaderView>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // end one page per repainted frame. Prints the figures and their ratio.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "ui/finance/accounts_screen.h"
+#include "ui/finance/accounts/accounts_screen.h"
 
 #include <QJsonArray>
 #include <QListView>

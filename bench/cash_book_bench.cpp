@@ -5,8 +5,8 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/finance_api.h"
-#include "ui/finance/cash_desk_screens.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/till/cash_desk_screens.h"
 
 #include <QHeaderView>
 #include <QJsonArray>

@@ -5,8 +5,8 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/finance_api.h"
-#include "ui/finance/cash_journal_screen.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/till/cash_journal_screen.h"
 
 #include <QJsonArray>
 #include <QListView>

@@ -7,7 +7,7 @@
 #include "format/display_forms.h"
 #include "ui/common/value_texts.h"
 #include "state/finance_api.h"
-#include "ui/finance/cashflow_screen.h"
+#include "ui/finance/planning/cashflow_screen.h"
 
 #include <QHeaderView>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "ui/finance/custody_card.h"
+#include "ui/finance/till/custody_card.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>

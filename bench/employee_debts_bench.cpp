@@ -5,8 +5,8 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/finance_api.h"
-#include "ui/finance/employee_debts_screen.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/payroll/employee_debts_screen.h"
 
 #include <QHeaderView>
 #include <QJsonArray>

@@ -8,8 +8,8 @@
 #include "i18n/finance.h"
 #include "i18n/strings.h"
 #include "theme/tabro_theme_data.h"
-#include "ui/finance/cash_types_screen.h"
-#include "ui/finance/categories_screen.h"
+#include "ui/finance/settings/cash_types_screen.h"
+#include "ui/finance/settings/categories_screen.h"
 #include "widgets/table.h"
 
 #include <QApplication>

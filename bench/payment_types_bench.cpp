@@ -4,7 +4,7 @@
 // list end to end one page per repainted frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "ui/finance/payment_types_screen.h"
+#include "ui/finance/settings/payment_types_screen.h"
 
 #include <QJsonArray>
 #include <QLineEdit>

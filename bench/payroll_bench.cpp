@@ -5,7 +5,7 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/finance_api.h"
-#include "ui/finance/payroll_screen.h"
+#include "ui/finance/payroll/payroll_screen.h"
 #include "widgets/table.h"
 
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "fake_server.h"
 #include "state/finance_api.h"
 #include "state/pnl_records.h"
-#include "ui/finance/pnl_screen.h"
+#include "ui/finance/planning/pnl_screen.h"
 
 #include <QJsonArray>
 #include <QListView>

@@ -8,7 +8,7 @@
 #include "i18n/strings.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/reconciliation_screen.h"
+#include "ui/finance/accounts/reconciliation_screen.h"
 #include "widgets/controls.h"
 
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include "i18n/strings.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
-#include "ui/finance/statement_screen.h"
+#include "ui/finance/accounts/statement_screen.h"
 
 #include <QHeaderView>
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 // view ticks the same 100 rows), and scrolling end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "ui/finance/till_shift_table.h"
+#include "ui/finance/till/till_shift_table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 // fills and paints), and scrolling the list end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "ui/finance/till_reports_screen.h"
+#include "ui/finance/till/till_reports_screen.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

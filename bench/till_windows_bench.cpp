@@ -7,8 +7,8 @@
 // frame). Ours paints, and makes its rows, only in view; the plain views get every text made.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "ui/finance/till_journal_page.h"
-#include "ui/finance/till_receipts_page.h"
+#include "ui/finance/till/till_journal_page.h"
+#include "ui/finance/till/till_receipts_page.h"
 #include "widgets/table.h"
 
 #include <QAbstractTableModel>

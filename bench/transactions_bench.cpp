@@ -10,7 +10,7 @@
 #include "i18n/strings.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/transactions_screen.h"
+#include "ui/finance/registers/transactions_screen.h"
 
 #include <QHeaderView>
 #include <QJsonArray>

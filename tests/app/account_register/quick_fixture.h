@@ -4,7 +4,7 @@
 // was posted.
 
 #include "register_fixture.h"
-#include "ui/finance/register_quick_entry.h"
+#include "ui/finance/registers/register_quick_entry.h"
 #include "widgets/context_menu.h"
 
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 // test, the accounts, categories and suppliers of its sides answered.
 
 #include "../finance/accounts_fixture.h"
-#include "ui/finance/account_register_screen.h"
+#include "ui/finance/registers/account_register_screen.h"
 #include "i18n/strings.h"
-#include "ui/finance/register_sides.h"
+#include "ui/finance/registers/register_sides.h"
 
 #include <QScrollArea>
 

@@ -4,7 +4,7 @@
 #include "register_fixture.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/finance/till_sessions_screen.h"
+#include "ui/finance/till/till_sessions_screen.h"
 
 using namespace reg;
 

@@ -5,7 +5,7 @@
 #include "state/account_register_records.h"
 #include "state/xlsx.h"
 #include "test_main.h"
-#include "ui/finance/account_register_print.h"
+#include "ui/finance/registers/account_register_print.h"
 
 using namespace reg;
 

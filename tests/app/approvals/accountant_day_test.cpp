@@ -8,7 +8,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/accountant_day.h"
 #include "ui/finance/pick_field.h"
-#include "ui/finance/till_sessions_screen.h"
+#include "ui/finance/till/till_sessions_screen.h"
 #include "widgets/controls.h"
 
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/finance/till_sessions_screen.h"
+#include "ui/finance/till/till_sessions_screen.h"
 
 #include <QApplication>
 #include <QLineEdit>

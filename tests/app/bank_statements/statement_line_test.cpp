@@ -3,7 +3,7 @@
 // settle and ignore forms; the employee debt whose match failed; and an already recorded action.
 #include "statements_fixture.h"
 #include "test_main.h"
-#include "ui/finance/register_sides.h"
+#include "ui/finance/registers/register_sides.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

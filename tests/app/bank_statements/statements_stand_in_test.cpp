@@ -3,8 +3,8 @@
 #include "../account_register/register_fixture.h"
 #include "stand_in_routes.h"
 #include "test_main.h"
-#include "ui/finance/bank_statements_screen.h"
-#include "ui/finance/statement_screen.h"
+#include "ui/finance/accounts/bank_statements_screen.h"
+#include "ui/finance/accounts/statement_screen.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -4,8 +4,8 @@
 // books made to order, and the page or the category card alone in a shown window.
 
 #include "../till/till_windows_fixture.h"
-#include "ui/finance/cash_desk_screens.h"
-#include "ui/finance/cash_type_changes.h"
+#include "ui/finance/settings/cash_type_changes.h"
+#include "ui/finance/till/cash_desk_screens.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"
-#include "ui/finance/cash_desk_screens.h"
-#include "ui/finance/cash_type_changes.h"
+#include "ui/finance/settings/cash_type_changes.h"
+#include "ui/finance/till/cash_desk_screens.h"
 
 namespace {
 // The program sets process-wide hooks over its controller and leaves them when it ends; the

@@ -9,7 +9,7 @@
 #include "test_main.h"
 #include "ui/common/load_failed.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/finance/till_sessions_screen.h"
+#include "ui/finance/till/till_sessions_screen.h"
 #include "widgets/components.h"
 #include "widgets/date_range_picker.h"
 #include "widgets/table.h"

@@ -4,8 +4,8 @@
 // made to order, and the journal page or a card alone in a shown window.
 
 #include "../till/till_windows_fixture.h"
-#include "ui/finance/cash_journal_screen.h"
-#include "ui/finance/cash_operation_card.h"
+#include "ui/finance/till/cash_journal_screen.h"
+#include "ui/finance/till/cash_operation_card.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,8 +11,8 @@
 #include "ui/common/chosen_branch_zone.h"
 
 #include <QImage>
-#include "ui/finance/cash_journal_screen.h"
-#include "ui/finance/cash_operation_card.h"
+#include "ui/finance/till/cash_journal_screen.h"
+#include "ui/finance/till/cash_operation_card.h"
 
 namespace {
 // The program sets process-wide hooks over its controller (the strings, the branch's zone) and

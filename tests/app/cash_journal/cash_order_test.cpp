@@ -6,7 +6,7 @@
 #include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/print_document.h"
-#include "ui/finance/cash_order.h"
+#include "ui/finance/till/cash_order.h"
 
 using namespace cj;
 

@@ -6,7 +6,7 @@
 #include "test_main.h"
 
 #include "ui/common/chosen_branch_zone.h"
-#include "ui/finance/till_common.h"
+#include "ui/finance/till/till_common.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"

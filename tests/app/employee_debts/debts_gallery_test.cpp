@@ -5,9 +5,9 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "ui/finance/account_card.h"
-#include "ui/finance/shortage_decision_dialog.h"
-#include "ui/finance/statement_line_actions.h"
+#include "ui/finance/accounts/account_card.h"
+#include "ui/finance/accounts/statement_line_actions.h"
+#include "ui/finance/till/shortage_decision_dialog.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "async/shared_task.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
-#include "ui/finance/safe_deposit_dialog.h"
+#include "ui/finance/till/safe_deposit_dialog.h"
 
 using namespace acc;
 

@@ -6,8 +6,8 @@
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "test_main.h"
-#include "ui/finance/cash_screens.h"
 #include "ui/finance/finance_screen.h"
+#include "ui/finance/till/cash_screens.h"
 #include "widgets/overlay.h"
 
 #include <QApplication>

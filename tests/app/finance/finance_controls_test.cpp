@@ -14,7 +14,7 @@
 #include "ui/finance/period_bar.h"
 #include "ui/finance/pick_field.h"
 #include "ui/finance/plain_table.h"
-#include "ui/finance/similar_names_hint.h"
+#include "ui/finance/settings/similar_names_hint.h"
 #include "ui/finance/stat_tile.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"

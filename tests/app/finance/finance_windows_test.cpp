@@ -5,7 +5,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
-#include "ui/finance/finance_windows.h"
+#include "ui/finance/till/finance_windows.h"
 #include "widgets/controls.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "test_main.h"
 #include "transactions_fixture.h"
 #include "ui/common/chosen_branch_zone.h"
-#include "ui/finance/money_revisions.h"
+#include "ui/finance/registers/money_revisions.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "test_main.h"
 #include "../finance_pages/pages_fixture.h"
 #include "ui/common/page.h"
-#include "ui/finance/payroll_screen.h"
+#include "ui/finance/payroll/payroll_screen.h"
 #include "widgets/overlay.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"

@@ -5,7 +5,7 @@
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "test_main.h"
-#include "ui/finance/bank_statements_screen.h"
+#include "ui/finance/accounts/bank_statements_screen.h"
 
 #include <QJsonArray>
 #include <QLabel>

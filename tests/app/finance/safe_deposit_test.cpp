@@ -7,7 +7,7 @@
 
 #include "async/shared_task.h"
 #include "ui/finance/form_dialog.h"
-#include "ui/finance/safe_deposit_dialog.h"
+#include "ui/finance/till/safe_deposit_dialog.h"
 
 #include <QLineEdit>
 

@@ -7,7 +7,7 @@
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/pick_field.h"
-#include "ui/finance/transactions_screen.h"
+#include "ui/finance/registers/transactions_screen.h"
 #include "widgets/controls.h"
 
 #include <QJsonArray>

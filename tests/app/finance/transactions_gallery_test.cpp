@@ -4,7 +4,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "transactions_fixture.h"
-#include "ui/finance/bank_statements_screen.h"
+#include "ui/finance/accounts/bank_statements_screen.h"
 
 using namespace tx;
 

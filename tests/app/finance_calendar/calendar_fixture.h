@@ -5,7 +5,7 @@
 
 #include "test_main.h"
 #include "../finance_plan/plan_fixture.h"
-#include "ui/finance/calendar_screen.h"
+#include "ui/finance/planning/calendar_screen.h"
 #include "ui/finance/pick_field.h"
 #include "widgets/date_time_pickers.h"
 

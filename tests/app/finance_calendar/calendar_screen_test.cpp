@@ -7,7 +7,7 @@
 #include "app_language.h"
 #include "test_main.h"
 #include "theme/tabro_theme.h"
-#include "ui/finance/budget_screen.h"
+#include "ui/finance/planning/budget_screen.h"
 #include "ui/finance/stat_tile.h"
 #include "widgets/controls.h"
 

@@ -5,7 +5,7 @@
 #include "test_main.h"
 #include "format/display_forms.h"
 #include "i18n/tabro_strings.h"
-#include "ui/finance/cashflow_screen.h"
+#include "ui/finance/planning/cashflow_screen.h"
 #include "ui/finance/stat_tile.h"
 #include "widgets/table.h"
 

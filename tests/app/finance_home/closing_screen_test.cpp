@@ -7,8 +7,8 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/page.h"
-#include "ui/finance/budget_screen.h"
-#include "ui/finance/closing_screen.h"
+#include "ui/finance/planning/budget_screen.h"
+#include "ui/finance/planning/closing_screen.h"
 #include "ui/finance/finance_screen.h"
 
 #include <QComboBox>

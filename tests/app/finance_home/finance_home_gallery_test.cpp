@@ -5,9 +5,9 @@
 #include "home_fixture.h"
 #include "stand_in_routes.h"
 #include "test_main.h"
-#include "ui/finance/cashflow_screen.h"
-#include "ui/finance/closing_screen.h"
 #include "ui/finance/inbox_screen.h"
+#include "ui/finance/planning/cashflow_screen.h"
+#include "ui/finance/planning/closing_screen.h"
 #include "ui/finance/stat_tile.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 // category's state offer, and what the dialogs send and show.
 #include "pages_fixture.h"
 #include "test_main.h"
-#include "ui/finance/categories_screen.h"
-#include "ui/finance/similar_names_hint.h"
+#include "ui/finance/settings/categories_screen.h"
+#include "ui/finance/settings/similar_names_hint.h"
 #include "i18n/finance.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"

@@ -3,9 +3,9 @@
 // (build/<preset>/screenshots/finance_categories_*.png, finance_cash_types_*.png).
 #include "pages_fixture.h"
 #include "test_main.h"
-#include "ui/finance/cash_type_changes.h"
-#include "ui/finance/cash_types_screen.h"
-#include "ui/finance/categories_screen.h"
+#include "ui/finance/settings/cash_type_changes.h"
+#include "ui/finance/settings/cash_types_screen.h"
+#include "ui/finance/settings/categories_screen.h"
 #include "widgets/table.h"
 
 #include <QFile>

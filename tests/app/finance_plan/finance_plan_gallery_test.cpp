@@ -5,8 +5,8 @@
 #include "plan_fixture.h"
 #include "test_main.h"
 #include "format/display_forms.h"
-#include "ui/finance/budget_screen.h"
-#include "ui/finance/pnl_screen.h"
+#include "ui/finance/planning/budget_screen.h"
+#include "ui/finance/planning/pnl_screen.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 #include "i18n/finance.h"
 #include "i18n/finance_kk.h"
 #include "i18n/strings.h"
-#include "ui/finance/pnl_screen.h"
+#include "ui/finance/planning/pnl_screen.h"
 #include "ui/finance/stat_tile.h"
 #include "widgets/components.h"
 

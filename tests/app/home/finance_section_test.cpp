@@ -6,7 +6,7 @@
 #include "machine_zone.h"
 #include "state/recent_places.h"
 #include "test_main.h"
-#include "ui/finance/cash_screens.h"
+#include "ui/finance/till/cash_screens.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/common/place_rules.h"
 #include "ui/shell/workplace.h"

@@ -6,8 +6,8 @@
 #include "screen_harness.h"
 #include "test_main.h"
 
-#include "ui/finance/online_payment_screen.h"
-#include "ui/finance/payment_types_screen.h"
+#include "ui/finance/settings/online_payment_screen.h"
+#include "ui/finance/settings/payment_types_screen.h"
 #include "ui/settings/network_settings.h"
 
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "payment_pages.h"
 #include "test_main.h"
 
-#include "ui/finance/online_payment_screen.h"
-#include "ui/finance/payment_types_card.h"
-#include "ui/finance/payment_types_screen.h"
+#include "ui/finance/settings/online_payment_screen.h"
+#include "ui/finance/settings/payment_types_card.h"
+#include "ui/finance/settings/payment_types_screen.h"
 
 using namespace Qt::Literals::StringLiterals;
 

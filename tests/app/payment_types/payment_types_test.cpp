@@ -7,8 +7,8 @@
 
 #include "ui/common/card_parts.h"
 #include "ui/common/leave_guard.h"
-#include "ui/finance/payment_types_card.h"
-#include "ui/finance/payment_types_screen.h"
+#include "ui/finance/settings/payment_types_card.h"
+#include "ui/finance/settings/payment_types_screen.h"
 #include "widgets/kit_control.h"
 
 #include <QLineEdit>

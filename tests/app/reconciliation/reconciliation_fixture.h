@@ -5,7 +5,7 @@
 
 #include "../finance/accounts_fixture.h"
 #include "i18n/strings.h"
-#include "ui/finance/reconciliation_screen.h"
+#include "ui/finance/accounts/reconciliation_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/date_time_pickers.h"

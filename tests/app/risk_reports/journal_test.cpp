@@ -5,7 +5,7 @@
 #include "risk_fixture.h"
 #include "app_language.h"
 #include "test_main.h"
-#include "ui/finance/custody_card.h"
+#include "ui/finance/till/custody_card.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"

@@ -3,7 +3,7 @@
 // recorded, and a block or a count gone while the other lives on.
 #include "test_main.h"
 #include "till_fixture.h"
-#include "ui/finance/cash_accept_block.h"
+#include "ui/finance/till/cash_accept_block.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/common/inline_edit.h"
-#include "ui/finance/till_cash_ops_step.h"
+#include "ui/finance/till/till_cash_ops_step.h"
 #include "widgets/components.h"
 
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_fixture.h"
-#include "ui/finance/custody_card.h"
-#include "ui/finance/till_custody_screen.h"
+#include "ui/finance/till/custody_card.h"
+#include "ui/finance/till/till_custody_screen.h"
 
 using namespace till;
 

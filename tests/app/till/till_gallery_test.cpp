@@ -4,10 +4,10 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_fixture.h"
-#include "ui/finance/cash_accept_block.h"
-#include "ui/finance/till_report_card.h"
-#include "ui/finance/till_reports_screen.h"
-#include "ui/finance/till_sessions_screen.h"
+#include "ui/finance/till/cash_accept_block.h"
+#include "ui/finance/till/till_report_card.h"
+#include "ui/finance/till/till_reports_screen.h"
+#include "ui/finance/till/till_sessions_screen.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -7,7 +7,7 @@
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/common/page_loading.h"
-#include "ui/finance/till_journal_page.h"
+#include "ui/finance/till/till_journal_page.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 

@@ -6,7 +6,7 @@
 #include "i18n/finance.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
-#include "ui/finance/till_receipts_page.h"
+#include "ui/finance/till/till_receipts_page.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "state/rights_table.h"
 #include "test_main.h"
 #include "till_fixture.h"
-#include "ui/finance/till_report_card.h"
+#include "ui/finance/till/till_report_card.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
 

@@ -5,8 +5,8 @@
 #include "i18n/strings.h"
 #include "test_main.h"
 #include "till_fixture.h"
-#include "ui/finance/till_common.h"
-#include "ui/finance/till_reports_screen.h"
+#include "ui/finance/till/till_common.h"
+#include "ui/finance/till/till_reports_screen.h"
 #include "widgets/date_range_picker.h"
 #include "widgets/screen_parts.h"
 

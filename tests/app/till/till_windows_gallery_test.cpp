@@ -5,9 +5,9 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
-#include "ui/finance/till_consumption_page.h"
-#include "ui/finance/till_journal_page.h"
-#include "ui/finance/till_receipts_page.h"
+#include "ui/finance/till/till_consumption_page.h"
+#include "ui/finance/till/till_journal_page.h"
+#include "ui/finance/till/till_receipts_page.h"
 #include "widgets/table.h"
 
 using namespace till;

@@ -5,8 +5,8 @@
 #include "kit_test_theme.h"
 #include "stand_in_routes.h"
 #include "test_main.h"
-#include "ui/finance/till_reports_screen.h"
-#include "ui/finance/till_shift_table.h"
+#include "ui/finance/till/till_reports_screen.h"
+#include "ui/finance/till/till_shift_table.h"
 
 #include <QJsonDocument>
 

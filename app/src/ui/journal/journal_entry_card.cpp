@@ -9,7 +9,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/finance/finance_windows.h"
+#include "ui/finance/till/finance_windows.h"
 #include "ui/journal/journal_common.h"
 #include "ui/stock/document_screen.h"
 #include "widgets/components.h"

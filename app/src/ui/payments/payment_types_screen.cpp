@@ -14,7 +14,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
-#include "ui/finance/reference_page.h"
+#include "ui/finance/settings/reference_page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"

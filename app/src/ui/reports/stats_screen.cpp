@@ -12,7 +12,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/till_common.h"
+#include "ui/finance/till/till_common.h"
 #include "ui/reports/order_receipt.h"
 #include "ui/reports/report_cells.h"
 #include "ui/reports/report_filter_bar.h"

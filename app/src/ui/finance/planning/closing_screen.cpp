@@ -1,0 +1,712 @@
+#include "ui/finance/planning/closing_screen.h"
+
+#include "api/api_exception.h"
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/record_calls.h"
+#include "state/rights_table.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
+#include "ui/finance/detail_sheet.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/finance_screen.h"
+#include "ui/finance/plain_table.h"
+#include "ui/finance/planning/budget_screen.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kWeeks = u"weeks"_s;
+const QString kWeekStep = u"weekStep"_s;
+const QString kAct = u"act"_s;
+const QString kUnits = u"units"_s;
+
+QString statusOf(const std::optional<PeriodChecks>& answer) {
+    return answer ? answer->status : u"OPEN"_s;
+}
+
+QList<PeriodCheck> checksOf(const std::optional<PeriodChecks>& answer) {
+    return answer ? answer->checks : QList<PeriodCheck>();
+}
+
+// A time the server wrote, as dd.mm.yyyy; "" for none.
+QString dayText(const std::optional<QString>& at) {
+    return at ? dmy(QVariant(*at)) : QString();
+}
+
+QString label(const TextMap& map, const QString& code) {
+    return map.value(code).value_or(QString());
+}
+
+QLabel* spinnerFree(const QString& text, const QColor& color, const QString& key, int size = 14,
+                    int weight = 400) {
+    return tabroPlainLabel(text, size, weight, color, key);
+}
+
+QWidget* spinner(const QString& key) {
+    auto* spin = new TabroSpinner(28);
+    spin->setObjectName(key);
+    return spin;
+}
+
+QLabel* iconLabel(const TabroIcon& glyph, const QColor& color) {
+    auto* icon = new QLabel;
+    icon->setPixmap(glyph.toIcon(color).pixmap(20, 20));
+    icon->setFixedSize(20, 20);
+    return icon;
+}
+
+// A check: its texts beside a rule icon with the button at the end from 520 px; narrower, the
+// texts above the button.
+class CheckRow : public QWidget {
+public:
+    static constexpr int kWideFrom = 520;
+    CheckRow(QLabel* icon, QWidget* texts, QWidget* button) : _icon(icon), _texts(texts), _button(button) {
+        _layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        _layout->setContentsMargins(0, 4, 0, 4);
+        arrange(true);
+    }
+    bool wide() const { return _wide; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const bool wide = event->size().width() >= kWideFrom;
+        if (wide != _wide)
+            arrange(wide);
+    }
+
+private:
+    void arrange(bool wide) {
+        _wide = wide;
+        while (_layout->count() > 0)
+            delete _layout->takeAt(0);
+        _icon->setVisible(wide);
+        if (wide) {
+            _layout->setDirection(QBoxLayout::LeftToRight);
+            _layout->setSpacing(12);
+            _layout->addWidget(_icon, 0, Qt::AlignTop);
+            _layout->addWidget(_texts, 1);
+            if (_button)
+                _layout->addWidget(_button, 0, Qt::AlignVCenter);
+        } else {
+            _layout->setDirection(QBoxLayout::TopToBottom);
+            _layout->setSpacing(8);
+            _layout->addWidget(_texts);
+            if (_button)
+                _layout->addWidget(_button, 0, Qt::AlignLeft);
+        }
+    }
+    QBoxLayout* _layout;
+    QLabel* _icon;
+    QWidget* _texts;
+    QWidget* _button;
+    bool _wide = true;
+};
+
+struct ClosingAnswers {
+    QList<FinancialPeriodRow> months;
+    PeriodChecks checks;
+    QList<ClosePeriodUnit> units;
+};
+
+// The month part's three reads, one after the other, so that one failure fails the load.
+QCoro::Task<ClosingAnswers> loadClosing(BusinessController* c, QString month) {
+    const FinanceApi api(*c);
+    auto monthsCall = answerRecords<FinancialPeriodRow>(api.financialPeriods());
+    const QList<FinancialPeriodRow> months = co_await std::move(monthsCall);
+    auto checksCall = answerRecord<PeriodChecks>(api.periodChecks(month));
+    const PeriodChecks checks = co_await std::move(checksCall);
+    auto unitsCall = answerRecords<ClosePeriodUnit>(api.closePeriods());
+    const QList<ClosePeriodUnit> units = co_await std::move(unitsCall);
+    co_return ClosingAnswers{.months = months, .checks = checks, .units = units};
+}
+
+struct WeekAnswers {
+    std::optional<QList<FinancialWeekRow>> rows;
+    std::optional<PeriodChecks> checks;
+    std::exception_ptr failure;
+};
+
+// Runs one read; none on failure, the first failure kept.
+template <typename Make>
+auto readQuietly(Make make, std::exception_ptr& failure)
+    -> QCoro::Task<std::optional<typename std::invoke_result_t<Make&>::value_type>> {
+    try {
+        auto call = make();
+        co_return co_await std::move(call);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
+    WeekAnswers out;
+    auto rowsCall = readQuietly(
+        [c] { return answerRecords<FinancialWeekRow>(FinanceApi(*c).financialWeeks()); }, out.failure);
+    out.rows = co_await std::move(rowsCall);
+    auto checksCall = readQuietly(
+        [c, week] { return answerRecord<PeriodChecks>(FinanceApi(*c).weekChecks(week)); }, out.failure);
+    out.checks = co_await std::move(checksCall);
+    co_return out;
+}
+
+} // namespace
+
+ClosingScreen::ClosingScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"closingScreen"_s);
+    const QDate today = financeNow().date();
+    _month = ym(firstOfPreviousMonths(today, 1).date());
+    _week = _weekCodes(today).value(1);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(pagePadding(this));
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"closing"_s); });
+    _redraw();
+    // Once the page stands in its window, so that a failure of the first load shows in its place.
+    QTimer::singleShot(0, this, [this] { spawn(_load(), u"closing"_s); });
+}
+
+QStringList ClosingScreen::_months(const QDate& today) {
+    const QDate first(today.year(), today.month(), 1);
+    QStringList out;
+    for (int i = 0; i < 12; ++i)
+        out << ym(first.addMonths(-i));
+    return out;
+}
+
+QString ClosingScreen::_monday(const QDate& date) {
+    const QDate monday = date.addDays(-(date.dayOfWeek() - 1));
+    return QString::number(monday.year()) + u'-' +
+           QStringLiteral("%1").arg(monday.month(), 2, 10, QChar(u'0')) + u'-' +
+           QStringLiteral("%1").arg(monday.day(), 2, 10, QChar(u'0'));
+}
+
+QStringList ClosingScreen::_weekCodes(const QDate& today) {
+    QStringList out;
+    for (int i = 0; i < 12; ++i)
+        out << _monday(today.addDays(-7 * i));
+    return out;
+}
+
+QString ClosingScreen::_weekLabel(const QString& code, const FinanceTexts& texts, const TabroStrings&) {
+    const QDate monday = QDate::fromString(code, u"yyyy-MM-dd"_s);
+    if (!monday.isValid())
+        return code;
+    return texts.weekText(texts.periodText(monday, monday.addDays(6)));
+}
+
+bool ClosingScreen::_weekOn() const {
+    if (!_units)
+        return false;
+    for (const ClosePeriodUnit& unit : *_units)
+        if (unit.unit == u"WEEK"_s && unit.enabled)
+            return true;
+    return false;
+}
+
+bool ClosingScreen::_closes() const {
+    return RightsTable::allowsAction(controller(), u"period/close"_s);
+}
+
+QCoro::Task<void> ClosingScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString month = _month;
+        auto loadCall = guard(this, [c, month] { return loadClosing(c, month); });
+        const std::optional<ClosingAnswers> answers = co_await ticket.step(loadCall);
+        if (!answers)
+            co_return;
+        _monthRows = answers->months;
+        _monthChecks = answers->checks;
+        _units = answers->units;
+        _redraw();
+        Q_EMIT loaded();
+        if (_weekOn()) {
+            auto weeksCall = _loadWeeks();
+            co_await ticket.step(weeksCall);
+        }
+    });
+}
+
+QCoro::Task<void> ClosingScreen::_loadWeeks() {
+    return calls().runAwaited(kWeeks, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto answersCall = loadWeekAnswers(&controller(), _week);
+        const WeekAnswers answers = co_await ticket.step(answersCall);
+        if (answers.rows)
+            _weekRows = answers.rows;
+        else if (!_weekRows)
+            _weekRows = QList<FinancialWeekRow>();
+        _weekChecks = answers.checks;
+        if (answers.failure)
+            _weekError = errorMessage(answers.failure, Strings::of(this));
+        _redraw();
+        Q_EMIT weeksLoaded();
+    });
+}
+
+void ClosingScreen::_setMonth(const QString& month) {
+    if (month == _month)
+        return;
+    _month = month;
+    _redraw();
+    spawn(_load(), u"closing"_s);
+}
+
+void ClosingScreen::_setWeek(const QString& week) {
+    if (week == _week)
+        return;
+    _week = week;
+    _weekChecks.reset();
+    _weekError.reset();
+    _redraw();
+    spawn(_loadWeeks(), u"closing weeks"_s);
+}
+
+void ClosingScreen::_act(MonthStep step) {
+    calls().run(kAct, [this, step](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        std::optional<QString> reason;
+        if (step == MonthStep::reopen) {
+            auto reasonCall = askReason(this, ReasonAsk{.title = t.reopenMonthTitle(), .hint = t.reason()});
+            reason = co_await ticket.step(reasonCall);
+            if (!reason)
+                co_return;
+        }
+        BusinessController* c = &controller();
+        const QString month = _month;
+        auto stepCall = guard(this, [c, month, step, reason]() -> QCoro::Task<QJsonObject> {
+            const FinanceApi api(*c);
+            if (step == MonthStep::startClosing)
+                return api.startClosing(month);
+            if (step == MonthStep::close)
+                return api.closePeriod(month);
+            return api.reopenPeriod(month, reason.value_or(QString()));
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(stepCall);
+        if (!answer)
+            co_return;
+        if (step == MonthStep::startClosing)
+            showInfo(this, t.closingStarted());
+        else if (step == MonthStep::close)
+            showInfo(this, t.monthClosed());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void ClosingScreen::_weekStep(const QString& step) {
+    calls().run(kWeekStep, [this, step](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        std::optional<QString> reason;
+        if (step == u"reopen"_s) {
+            auto reasonCall = askReason(this, ReasonAsk{.title = t.reopenWeekTitle(), .hint = t.reason()});
+            reason = co_await ticket.step(reasonCall);
+            if (!reason)
+                co_return;
+        }
+        const std::optional<QString> message = step == u"start-closing"_s ? std::optional(t.closingStarted())
+                                               : step == u"close"_s       ? std::optional(t.weekClosed())
+                                                                          : std::nullopt;
+        _weekStepping = true;
+        _weekError.reset();
+        _redraw();
+        std::optional<QString> stepError;
+        std::exception_ptr failure;
+        try {
+            auto sendCall = FinanceApi(controller()).weekStep(_week, step, reason);
+            co_await ticket.step(sendCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        bool recorded = false;
+        const std::optional<OperationRecorded> done =
+            failure ? page_frame_detail::recordedOf(failure) : std::nullopt;
+        if (done) {
+            // The step is on the server already: the weeks as the server has them, then its notice
+            // with the action that frees the name; no success message may cover that notice.
+            recorded = true;
+            QPointer<ClosingScreen> page(this);
+            auto recordedCall = page_frame_detail::afterRecorded(
+                QPointer<QWidget>(this), *done,
+                [page]() -> QCoro::Task<void> { return page ? page->_loadWeeks() : doneTask(); });
+            co_await ticket.step(recordedCall);
+        } else if (failure) {
+            stepError = errorMessage(failure, Strings::of(this));
+        }
+        if (!recorded) {
+            if (!stepError && message)
+                showInfo(this, *message);
+            auto weeksCall = _loadWeeks();
+            co_await ticket.step(weeksCall);
+        }
+        _weekStepping = false;
+        if (stepError)
+            _weekError = stepError;
+        _redraw();
+        Q_EMIT weekStepDone();
+    });
+}
+
+void ClosingScreen::_setClosePeriod(const QString& unit, bool on) {
+    const QStringList codes = closePeriodCodes(_units.value_or(QList<ClosePeriodUnit>()), unit, on);
+    calls().run(kUnits, [this, codes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto setCall = guard(this, [c, codes] {
+            return answerRecords<ClosePeriodUnit>(FinanceApi(*c).setClosePeriods(codes));
+        });
+        const std::optional<QList<ClosePeriodUnit>> units = co_await ticket.step(setCall);
+        if (!units) {
+            // The switch shows the unit as it still is.
+            _redraw();
+            co_return;
+        }
+        _units = *units;
+        _redraw();
+        if (_weekOn()) {
+            auto weeksCall = _loadWeeks();
+            co_await ticket.step(weeksCall);
+        }
+    });
+}
+
+void ClosingScreen::_place(const QString& code) {
+    if (code == u"EXPENSES_PENDING"_s) {
+        FinanceScreen::open(this, u"transactions"_s);
+    } else if (code == u"PAYROLL_NOT_APPROVED"_s) {
+        if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+            scope->data().open(u"payroll"_s);
+    }
+}
+
+QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    const QString code = check.code;
+    auto* texts = new QWidget;
+    auto* column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(
+        tabroPlainLabel(check.message, 14, 600, th.neutrals.text, prefix + u"Message-"_s + code));
+    column->addWidget(tabroPlainLabel(check.count, 13, 400, th.neutrals.muted, prefix + u"Count-"_s + code));
+    TabroButton* button = nullptr;
+    if (code == u"EXPENSES_PENDING"_s || code == u"PAYROLL_NOT_APPROVED"_s)
+        button = new TabroButton({.label = t.fix(),
+                                  .action = [this, code] { _place(code); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = prefix + u"Go-"_s + code});
+    QLabel* icon = iconLabel(TabroIcon::named(u"rule"), th.attention.foreground);
+    icon->setObjectName(u"checkIcon"_s);
+    auto* row = new CheckRow(icon, texts, button);
+    row->setObjectName(prefix + u'-' + code);
+    return row;
+}
+
+QWidget* ClosingScreen::_checks(const std::optional<PeriodChecks>& answer, const QString& prefix) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    const QList<PeriodCheck> checks = checksOf(answer);
+    if (checks.isEmpty()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(iconLabel(TabroIcon::named(u"check_circle"), theme().success.foreground));
+        row->addWidget(spinnerFree(t.nothingBlocks(), theme().neutrals.text, prefix + u"Nothing"_s), 1);
+        column->addLayout(row);
+    }
+    for (const PeriodCheck& check : checks)
+        column->addWidget(_check(check, prefix));
+    return box;
+}
+
+TabroSelectParams ClosingScreen::_monthChoice() {
+    const TabroStrings& kit = Strings::of(this).common();
+    const QStringList months = _months(financeNow().date());
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QString& m : months)
+        options.push_back({m, budgetMonth(m, kit)});
+    return {.value = QVariant(months.contains(_month) ? _month : months.first()),
+            .options = options,
+            .onChanged = [this](const QVariant& value) { _setMonth(value.toString()); }};
+}
+
+QString ClosingScreen::_monthStatusText() {
+    const Strings& strings = Strings::of(this);
+    return strings.finance().monthStatus(budgetMonth(_month, strings.common()),
+                                         label(strings.finance().periodStatuses(), statusOf(_monthChecks)));
+}
+
+QWidget* ClosingScreen::_monthRow() {
+    // The row outlives a redraw of the body around it: its month choice keeps the focus.
+    if (_monthBox) {
+        _monthPicker->setParams(_monthChoice());
+        _monthStatus->setText(_monthStatusText());
+        return _monthBox;
+    }
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* picker = new TabroSelect(_monthChoice());
+    picker->setObjectName(u"monthPicker"_s);
+    picker->setMinimumWidth(200);
+    picker->setMaximumWidth(280);
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(picker);
+    QLabel* status = tabroPlainLabel(_monthStatusText(), 15, 600, theme().neutrals.text, u"monthStatus"_s);
+    row->addWidget(status, 1);
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon),
+                                         t.refresh(), [this] { spawn(_load(), u"closing"_s); });
+    refresh->setObjectName(u"refresh"_s);
+    row->addWidget(refresh);
+    retextOnLanguage(box, [this, picker, status, refresh] {
+        picker->setParams(_monthChoice());
+        status->setText(_monthStatusText());
+        refresh->setToolTip(Strings::of(this).finance().refresh());
+    });
+    _monthBox = box;
+    _monthPicker = picker;
+    _monthStatus = status;
+    return box;
+}
+
+QWidget* ClosingScreen::_monthButtons() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QString status = statusOf(_monthChecks);
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(8);
+    if (status == u"OPEN"_s) {
+        row->addWidget(new TabroButton({.label = t.startClosing(),
+                                        .action = [this] { _act(MonthStep::startClosing); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"startClosing"_s}));
+    } else if (status == u"CLOSING"_s) {
+        std::function<void()> close;
+        if (checksOf(_monthChecks).isEmpty())
+            close = [this] { _act(MonthStep::close); };
+        row->addWidget(new TabroButton({.label = t.closeMonth(), .action = close, .key = u"closeMonth"_s}));
+        row->addWidget(new TabroButton({.label = t.reopenMonth(),
+                                        .action = [this] { _act(MonthStep::reopen); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"reopenMonth"_s}));
+    } else if (status == u"CLOSED"_s) {
+        row->addWidget(tabroPlainLabel(t.closedNote(), 14, 400, theme().neutrals.muted, u"closedNote"_s), 1);
+    }
+    row->addStretch(1);
+    return box;
+}
+
+QWidget* ClosingScreen::_periodsTable() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QColor text = theme().neutrals.text;
+    QList<QList<QWidget*>> rows;
+    for (const FinancialPeriodRow& m : *_monthRows)
+        rows << QList<QWidget*>{tabroPlainLabel(m.month, 14, 500, text),
+                                tabroPlainLabel(label(t.periodStatuses(), m.status), 14, 400, text),
+                                tabroPlainLabel(dayText(m.closingStartedAt), 14, 400, text),
+                                tabroPlainLabel(dayText(m.closedAt), 14, 400, text)};
+    return plainTable({.headings = {t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
+                       .rows = rows,
+                       .empty = t.noClosedMonths(),
+                       .key = u"periodsTable"_s});
+}
+
+QWidget* ClosingScreen::_unitRows() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    const bool closes = _closes();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (const ClosePeriodUnit& unit : *_units) {
+        const QString code = unit.unit;
+        const std::optional<TextPairMap::Texts> known = t.closePeriodUnits().value(code);
+        const QString title = known ? known->title : unit.name;
+        const QString description = known ? known->description : unit.description;
+        QWidget* row = nullptr;
+        if (unit.system) {
+            row = new QWidget;
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 6, 0, 6);
+            auto* texts = new QVBoxLayout;
+            texts->setSpacing(2);
+            texts->addWidget(tabroPlainLabel(title, 14, 500, th.neutrals.text, u"unitTitle-"_s + code));
+            texts->addWidget(tabroPlainLabel(description, 13, 400, th.neutrals.muted, u"unitNote-"_s + code));
+            line->addLayout(texts, 1);
+            line->addWidget(
+                tabroPlainLabel(t.closePeriodAlways(), 13, 500, th.neutrals.muted, u"unitAlways-"_s + code));
+        } else {
+            std::function<void(bool)> changed;
+            if (closes)
+                changed = [this, code](bool on) { _setClosePeriod(code, on); };
+            auto* switchRow = new TabroSwitchRow(
+                {.title = title, .note = description, .value = unit.enabled, .onChanged = changed});
+            row = switchRow;
+        }
+        row->setObjectName(u"closePeriod-"_s + code);
+        column->addWidget(row);
+    }
+    return box;
+}
+
+QWidget* ClosingScreen::_weekBlock() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroStrings& kit = Strings::of(this).common();
+    const TabroTheme& th = theme();
+    auto* box = new QWidget;
+    box->setObjectName(u"weekBlock"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(sectionTitle(t.weeksTitle()));
+    const QStringList weeks = _weekCodes(financeNow().date());
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QString& w : weeks)
+        options.push_back({w, _weekLabel(w, t, kit)});
+    auto* picker =
+        new TabroSelect({.value = QVariant(weeks.contains(_week) ? _week : weeks.first()),
+                         .options = options,
+                         .onChanged = [this](const QVariant& value) { _setWeek(value.toString()); }});
+    picker->setObjectName(u"weekPicker"_s);
+    picker->setMinimumWidth(240);
+    picker->setMaximumWidth(340);
+    picker->setEnabled(!_weekStepping);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    top->addWidget(picker);
+    if (_weekChecks)
+        top->addWidget(tabroPlainLabel(label(t.weekStatuses(), statusOf(_weekChecks)), 15, 600,
+                                       th.neutrals.text, u"weekStatus"_s));
+    top->addStretch(1);
+    column->addLayout(top);
+    if (!_weekChecks && !_weekError)
+        column->addWidget(spinner(u"weekLoading"_s), 0, Qt::AlignLeft);
+    if (_weekChecks) {
+        column->addWidget(_checks(_weekChecks, u"weekCheck"_s));
+        if (_closes()) {
+            const QString status = statusOf(_weekChecks);
+            const bool free = !_weekStepping;
+            auto* buttons = new QHBoxLayout;
+            buttons->setSpacing(8);
+            if (status == u"OPEN"_s) {
+                buttons->addWidget(new TabroButton(
+                    {.label = t.startClosing(),
+                     .action = free ? std::function<void()>([this] { _weekStep(u"start-closing"_s); })
+                                    : std::function<void()>(),
+                     .kind = TabroButtonKind::secondary,
+                     .key = u"startClosingWeek"_s}));
+            } else if (status == u"CLOSING"_s) {
+                std::function<void()> close;
+                if (free && checksOf(_weekChecks).isEmpty())
+                    close = [this] { _weekStep(u"close"_s); };
+                buttons->addWidget(
+                    new TabroButton({.label = t.closeWeek(), .action = close, .key = u"closeWeek"_s}));
+                buttons->addWidget(new TabroButton(
+                    {.label = t.reopenMonth(),
+                     .action = free ? std::function<void()>([this] { _weekStep(u"reopen"_s); })
+                                    : std::function<void()>(),
+                     .kind = TabroButtonKind::secondary,
+                     .key = u"reopenWeek"_s}));
+            } else if (status == u"CLOSED"_s) {
+                buttons->addWidget(
+                    tabroPlainLabel(t.weekClosedNote(), 14, 400, th.neutrals.muted, u"weekClosedNote"_s), 1);
+            }
+            buttons->addStretch(1);
+            column->addLayout(buttons);
+        }
+    }
+    if (_weekError)
+        column->addWidget(tabroPlainLabel(*_weekError, 14, 400, th.problem.foreground, u"weekError"_s));
+    if (_weekRows) {
+        QList<QList<QWidget*>> rows;
+        for (const FinancialWeekRow& w : *_weekRows)
+            rows << QList<QWidget*>{
+                tabroPlainLabel(_weekLabel(w.week, t, kit), 14, 500, th.neutrals.text),
+                tabroPlainLabel(label(t.weekStatuses(), w.status), 14, 400, th.neutrals.text),
+                tabroPlainLabel(dayText(w.closingStartedAt), 14, 400, th.neutrals.text),
+                tabroPlainLabel(dayText(w.closedAt), 14, 400, th.neutrals.text)};
+        column->addWidget(
+            plainTable({.headings = {t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
+                        .rows = rows,
+                        .empty = t.noClosedWeeks(),
+                        .key = u"weeksTable"_s}));
+    }
+    return box;
+}
+
+void ClosingScreen::_redraw() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const KeepFocus keep(this);
+    _root->setContentsMargins(pagePadding(this));
+    int scrolled = 0;
+    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"closingList"_s) : nullptr)
+        scrolled = before->verticalScrollBar()->value();
+    if (_monthBox)
+        parkPart(_monthBox, this);
+    dropLater(_content);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(_monthRow());
+    column->addWidget(sectionTitle(t.whatBlocksClosing()));
+    column->addWidget(_monthChecks ? _checks(_monthChecks, u"check"_s) : spinner(u"checksLoading"_s), 0,
+                      _monthChecks ? Qt::Alignment() : Qt::AlignLeft);
+    if (_closes())
+        column->addWidget(_monthButtons());
+    column->addWidget(sectionTitle(t.periods()));
+    column->addWidget(_monthRows ? _periodsTable() : spinner(u"periodsLoading"_s), 0,
+                      _monthRows ? Qt::Alignment() : Qt::AlignLeft);
+    column->addWidget(sectionTitle(t.closePeriods()));
+    column->addWidget(
+        tabroPlainLabel(t.closePeriodsNote(), 13, 400, theme().neutrals.muted, u"closePeriodsNote"_s));
+    column->addWidget(_units ? _unitRows() : spinner(u"unitsLoading"_s), 0,
+                      _units ? Qt::Alignment() : Qt::AlignLeft);
+    if (_weekOn())
+        column->addWidget(_weekBlock());
+    column->addStretch(1);
+    QScrollArea* scroll = detailScroll(body, u"closingList"_s);
+    _content = scroll;
+    _root->addWidget(_content, 1);
+    if (scrolled > 0)
+        QTimer::singleShot(0, scroll,
+                           [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+}

@@ -1,0 +1,173 @@
+// Opening a register entry: what it came from (a till shift, an order, another account's
+// register, a supplier's operations) or its details; the register loads again afterwards.
+#include "ui/finance/registers/account_register_screen.h"
+
+#include "i18n/accountant.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/till/finance_windows.h"
+#include "ui/suppliers/supplier_operations_screen.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/overlay.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOpen = u"open"_s;
+const QString kRef = u"openRef"_s;
+
+// The page or window was closed, whatever it closed with.
+template <typename T> QCoro::Task<void> ended(QCoro::Task<T> opened) {
+    co_await std::move(opened);
+}
+
+QCoro::Task<void> closedRoute(TabroRoute* route) {
+    auto resultCall = TabroRoute::result(route);
+    co_await std::move(resultCall);
+}
+
+QDateTime dayStart(const QDate& day) {
+    return day.startOfDay();
+}
+
+} // namespace
+
+bool AccountRegisterScreen::_opensSource(const AccountRegisterLine& entry) const {
+    if (!entry.source || entry.source->entityId.isEmpty())
+        return false;
+    const QString& type = entry.source->entityType;
+    if (type == u"TILL_SESSION")
+        return FinanceApi(controller()).canSeeTillReports();
+    return type == u"ORDER" || type == u"FINANCIAL_ACCOUNT" || type == u"SUPPLIER" || type == u"FINANCIAL_TRANSACTION";
+}
+
+QCoro::Task<void> AccountRegisterScreen::_open(AccountRegisterLine entry) {
+    return calls().runAwaited(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (_opensSource(entry)) {
+            auto refCall = _openRef(*entry.source, entry);
+            co_await ticket.step(refCall);
+            co_return;
+        }
+        auto detailsCall = _details(entry);
+        co_await ticket.step(detailsCall);
+    });
+}
+
+QCoro::Task<void> AccountRegisterScreen::_openRef(RegisterRef ref, AccountRegisterLine entry) {
+    return calls().runAwaited(kRef, [this, ref, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = controller();
+        const QString& type = ref.entityType;
+        const QString& id = ref.entityId;
+        if (type == u"TILL_SESSION" || type == u"ORDER" || type == u"FINANCIAL_ACCOUNT") {
+            WindowSpec window;
+            if (type == u"TILL_SESSION") {
+                window = tillSessionWindow(c, id);
+            } else if (type == u"ORDER") {
+                window = orderWindow(c, id);
+            } else {
+                // The window keeps the account whole; one not among the sides goes by its id and name.
+                QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.name}};
+                for (const MoneyAccount& each : sideAccounts())
+                    if (each.id == id) {
+                        account = each.raw;
+                        break;
+                    }
+                window = accountRegisterWindow(c, account, dayStart(period().from), dayStart(period().to));
+            }
+            auto windowCall = ended(openWindow(this, std::move(window)));
+            co_await ticket.step(windowCall);
+        } else if (type == u"SUPPLIER") {
+            BusinessController* held = &c;
+            const QString name = ref.name;
+            auto pageCall = _push(u"supplierOperations"_s, [held, id, name](QWidget* holder) -> QWidget* {
+                return new SupplierOperationsScreen(*held, id, name, holder);
+            });
+            co_await ticket.step(pageCall);
+        } else {
+            auto detailsCall = _details(entry);
+            co_await ticket.step(detailsCall);
+        }
+        auto reloadCall = _reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+QCoro::Task<void> AccountRegisterScreen::_push(QString name, std::function<QWidget*(QWidget*)> page) {
+    return ended(openFullPage(this, std::move(name), std::move(page)));
+}
+
+QList<QPair<QString, QString>> AccountRegisterScreen::detailLines(const AccountRegisterLine& entry) const {
+    const Strings& s = Strings::of(this);
+    const AccountantTexts& a = s.accountant();
+    const FinanceTexts& f = s.finance();
+    QList<QPair<QString, QString>> lines;
+    lines.append({a.colKind(), kindWithNumber(a, entry)});
+    const auto dayOf = [](const QString& text) { return text.isEmpty() ? QString() : dmy(QVariant(text)); };
+    lines.append({f.amount(), money(entry.amount, &f)});
+    lines.append({a.when(), dayOf(entry.occurredAt)});
+    lines.append({a.posted(), dayOf(entry.postedAt)});
+    if (const QString side = sideName(entry); !side.isEmpty())
+        lines.append({a.colSide(), side});
+    if (entry.comment)
+        lines.append({a.colComment(), *entry.comment});
+    lines.append({f.whoPosted(), entry.postedByName});
+    if (const std::optional<RegisterChange>& changed = entry.changed)
+        lines.append({a.changeCategory(),
+                      a.changed(changed->byName, dayOf(changed->at), changed->before.value_or(QString()),
+                                changed->after.value_or(QString()))});
+    if (entry.reversed())
+        lines.append({a.colKind(), a.reversed()});
+    return lines;
+}
+
+QCoro::Task<void> AccountRegisterScreen::_details(AccountRegisterLine entry) {
+    const QList<QPair<QString, QString>> lines = detailLines(entry);
+    TabroRoute* route = showTabroDialog(
+        this,
+        [lines](TabroRoute* opened) -> QWidget* {
+            const Strings& s = Strings::of(opened);
+            const TabroTheme& t = TabroTheme::of(opened);
+            auto* content = new QWidget;
+            content->setObjectName(u"registerDetails"_s);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(10);
+            int index = 0;
+            for (const auto& [caption, value] : lines) {
+                auto* line = new QWidget(content);
+                line->setObjectName(u"detail-"_s + QString::number(index++));
+                auto* stack = new QVBoxLayout(line);
+                stack->setContentsMargins(0, 0, 0, 0);
+                stack->setSpacing(2);
+                stack->addWidget(tabroPlainLabel(caption, 12, QFont::Normal, t.neutrals.muted));
+                QLabel* shown = tabroPlainLabel(value, 14, QFont::Normal, t.neutrals.text);
+                shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                stack->addWidget(shown);
+                column->addWidget(line);
+            }
+            auto* footer = new QWidget;
+            auto* actions = new QHBoxLayout(footer);
+            actions->setContentsMargins(0, 0, 0, 0);
+            actions->addStretch(1);
+            actions->addWidget(new TabroButton({.label = s.common().back(),
+                                                .action = [opened] { opened->pop(true); },
+                                                .kind = TabroButtonKind::text,
+                                                .compact = true,
+                                                .key = u"detailsBack"_s},
+                                               footer));
+            return new TabroDialogFrame(
+                {.title = s.accountant().operation(), .content = content, .footer = footer});
+        },
+        440);
+    return closedRoute(route);
+}

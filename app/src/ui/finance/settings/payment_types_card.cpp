@@ -1,0 +1,779 @@
+#include "ui/finance/settings/payment_types_card.h"
+
+#include "async/spawn.h"
+#include "i18n/accountant.h"
+#include "i18n/finance.h"
+#include "i18n/roles.h"
+#include "i18n/settings_texts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/record_calls.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kCash = QStringLiteral("CASH");
+const QString kCard = QStringLiteral("CARD");
+const QString kOnline = QStringLiteral("ONLINE");
+const QString kAggregator = QStringLiteral("AGGREGATOR");
+const QString kNoRevenue = QStringLiteral("NO_REVENUE");
+const QString kPayroll = QStringLiteral("PAYROLL");
+
+QString accountLabel(const MoneyAccount& account) {
+    return plainText(account.title());
+}
+
+// Categories that take costs: none of revenue, refunds, investment, financing or stock buying.
+bool expenseCategory(const MoneyCategory& category) {
+    static const QStringList kNotExpense{QStringLiteral("REVENUE"),   QStringLiteral("CONTRA_REVENUE"),
+                                         QStringLiteral("REFUND"),    QStringLiteral("CAPEX"),
+                                         QStringLiteral("FINANCING"), QStringLiteral("INVENTORY_PURCHASE")};
+    return !kNotExpense.contains(category.kind);
+}
+
+QVariant optionalValue(const std::optional<QString>& id) {
+    return id ? QVariant(*id) : QVariant(QString());
+}
+
+// One send of the card; the failure is kept for the card to read the fields it names.
+QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id, QJsonObject body,
+                                         std::shared_ptr<std::exception_ptr> failure) {
+    try {
+        if (id) {
+            auto updateCall = answerRecord<PaymentType>(FinanceApi(*c).updatePaymentType(*id, body));
+            co_return co_await std::move(updateCall);
+        }
+        auto createCall = answerRecord<PaymentType>(FinanceApi(*c).createPaymentType(body));
+        co_return co_await std::move(createCall);
+    } catch (...) {
+        *failure = std::current_exception();
+        throw;
+    }
+}
+
+} // namespace
+
+bool canManagePaymentTypes(BusinessController& controller) {
+    return controller.onNetwork(QStringLiteral("network.settings")) ||
+           controller.onNetwork(QStringLiteral("finance.transaction.create"));
+}
+
+bool accountFits(const QString& kind, const MoneyAccount& account) {
+    if (!account.restaurantId.value_or(QString()).isEmpty() || account.status != u"ACTIVE")
+        return false;
+    const QString& type = account.type;
+    if (kind == kCard || kind == kOnline)
+        return type == u"BANK";
+    if (kind == kPayroll)
+        return type == u"EMPLOYEE_RECEIVABLE";
+    if (kind == kAggregator)
+        return type == u"AGGREGATOR_CLEARING";
+    return false;
+}
+
+const QStringList& paymentKinds() {
+    static const QStringList kinds{kCash, kCard, kOnline, kAggregator, kNoRevenue, kPayroll};
+    return kinds;
+}
+
+PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    const PaymentType type = _params.type.value_or(PaymentType());
+    _kind = _isNew() ? kNoRevenue : type.kind.value_or(QString());
+    _accountId = type.accountId;
+    _categoryId = type.categoryId;
+    _combinable = type.combinable.value_or(true);
+    _active = type.active.value_or(true);
+    _branches = type.restaurantIds;
+    _wholeNetwork = _branches.isEmpty();
+    _tillManual = type.tillManual;
+    _approvalRequired = type.approvalRequired;
+    const std::optional<int> days = type.arrivalDays;
+    const std::optional<int> weekday = type.arrivalWeekday;
+    _arrivalMode = days ? QStringLiteral("DAYS") : weekday ? QStringLiteral("WEEKLY") : QStringLiteral("NONE");
+    _weekday = weekday.value_or(1);
+
+    const Strings& s = Strings::of(this);
+    const SettingsTexts& st = s.settings();
+    const FinanceTexts& ft = s.finance();
+    const AccountantTexts& at = s.accountant();
+
+    // Main section: the kind, its hint, the names.
+    auto* main = new QWidget(this);
+    _mainColumn = new QVBoxLayout(main);
+    _mainColumn->setContentsMargins(0, 0, 0, 0);
+    _mainColumn->setSpacing(10);
+    if (_isNew()) {
+        _kindSelect = new TabroSelect({}, main);
+        _kindSelect->setObjectName(QStringLiteral("paymentTypeKind"));
+        _kindField = _field(_kindSelect, QStringLiteral("paymentTypeKind"));
+        _mainColumn->addWidget(_kindField.box);
+    } else {
+        _kindText = _styles.make(main, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+        _mainColumn->addWidget(_kindText);
+    }
+    _kindHint = _styles.make(main, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
+    _kindHint->setWordWrap(true);
+    _mainColumn->addWidget(_kindHint);
+    _terminalSelect = new TabroSelect({}, main);
+    _terminalSelect->setObjectName(QStringLiteral("paymentTypeTerminal"));
+    _terminalField = _field(_terminalSelect, QStringLiteral("paymentTypeTerminal"));
+    _name = new QLineEdit(type.name, main);
+    _name->setObjectName(QStringLiteral("paymentTypeName"));
+    _name->setMaxLength(100);
+    _nameField = _field(_name, QStringLiteral("paymentTypeName"));
+    _receipt = new QLineEdit(type.receiptName, main);
+    _receipt->setObjectName(QStringLiteral("paymentTypeReceipt"));
+    _receipt->setMaxLength(60);
+    _receiptField = _field(_receipt, QStringLiteral("paymentTypeReceipt"));
+
+    std::vector<QWidget*> mainBadges;
+    if (!_isNew())
+        mainBadges.push_back(_active ? new TabroChip(st.onTill(), TabroStatus::success, this)
+                                     : new TabroChip(st.typeOff(), TabroStatus::neutral, this));
+    auto* mainSection = new CardSection(
+        {.title = _isNew() ? st.newPaymentType() : plainText(type.name),
+         .badges = mainBadges,
+         .body = main,
+         .note = _editable() ? std::nullopt : std::optional<QString>(ft.ptReadOnly())},
+        this);
+    mainSection->setObjectName(QStringLiteral("paymentTypeMain"));
+
+    // The default account, or the expense category and the limit.
+    auto* account = new QWidget(this);
+    _accountColumn = new QVBoxLayout(account);
+    _accountColumn->setContentsMargins(0, 0, 0, 0);
+    _accountColumn->setSpacing(10);
+    _cashText = _styles.make(account, 15, QFont::Normal, TabroLabelStyles::Tone::text);
+    _cashText->setWordWrap(true);
+    _accountColumn->addWidget(_cashText);
+    _categorySelect = new TabroSelect({}, account);
+    _categorySelect->setObjectName(QStringLiteral("paymentTypeCategory"));
+    _categoryField = _field(_categorySelect, QStringLiteral("paymentTypeCategory"));
+    _limit = new QLineEdit(account);
+    _limit->setObjectName(QStringLiteral("paymentTypeLimit"));
+    _limit->setValidator(new AmountInputFormatter(_limit));
+    _limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    const QString limit = type.orderLimit.value_or(QString());
+    if (!limit.isEmpty())
+        _limit->setText(amountInputText(limit));
+    _limitField = _field(_limit, QStringLiteral("paymentTypeLimit"));
+    _accountSelect = new TabroSelect({}, account);
+    _accountSelect->setObjectName(QStringLiteral("paymentTypeAccount"));
+    _accountField = _field(_accountSelect, QStringLiteral("paymentTypeAccount"));
+    _accountColumn->addWidget(_accountField.box);
+    auto* accountSection = new CardSection({.title = ft.ptDefaultAccount(), .body = account}, this);
+    accountSection->setObjectName(QStringLiteral("paymentTypeAccountSection"));
+
+    // When the bank pays the money out.
+    auto* arrival = new QWidget(this);
+    auto* arrivalColumn = new QVBoxLayout(arrival);
+    arrivalColumn->setContentsMargins(0, 0, 0, 0);
+    arrivalColumn->setSpacing(10);
+    _arrivalChoice = new TabroSegmented({}, arrival);
+    _arrivalChoice->setObjectName(QStringLiteral("paymentTypeArrivalMode"));
+    arrivalColumn->addWidget(_arrivalChoice);
+    _daysEdit = new QLineEdit(days ? QString::number(*days) : QString(), arrival);
+    _daysEdit->setObjectName(QStringLiteral("paymentTypeArrivalDays"));
+    _daysEdit->setInputMethodHints(Qt::ImhDigitsOnly);
+    _daysField = _field(_daysEdit, QStringLiteral("paymentTypeArrivalDays"));
+    arrivalColumn->addWidget(_daysField.box);
+    _weekdaySelect = new TabroSelect({}, arrival);
+    _weekdaySelect->setObjectName(QStringLiteral("paymentTypeArrivalWeekday"));
+    _weekdayField = _field(_weekdaySelect, QStringLiteral("paymentTypeArrivalWeekday"));
+    arrivalColumn->addWidget(_weekdayField.box);
+    _arrivalSection = new CardSection({.title = at.arrivalTitle(), .body = arrival, .note = at.arrivalNote()}, this);
+    _arrivalSection->setObjectName(QStringLiteral("paymentTypeArrival"));
+
+    // Where the till offers it.
+    auto* where = new QWidget(this);
+    auto* whereColumn = new QVBoxLayout(where);
+    whereColumn->setContentsMargins(0, 0, 0, 0);
+    whereColumn->setSpacing(10);
+    _everywhere = new TabroSegmented({}, where);
+    _everywhere->setObjectName(QStringLiteral("paymentTypeEverywhere"));
+    whereColumn->addWidget(_everywhere);
+    _whereHint = _styles.make(where, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
+    _whereHint->setWordWrap(true);
+    whereColumn->addWidget(_whereHint);
+    _branchChips = new QWidget(where);
+    auto* chips = new WrapLayout(_branchChips, 8);
+    for (const Branch& branch : controller.branches()) {
+        auto* chip = new QPushButton(plainText(branch.name), _branchChips);
+        chip->setObjectName(QStringLiteral("paymentTypeBranch-") + branch.id);
+        chip->setCheckable(true);
+        chip->setProperty("kind", QStringLiteral("secondary"));
+        const QString id = branch.id;
+        connect(chip, &QPushButton::clicked, this, [this, id](bool on) {
+            _edit([this, id, on] {
+                if (on && !_branches.contains(id))
+                    _branches.append(id);
+                else if (!on)
+                    _branches.removeAll(id);
+            });
+        });
+        chips->addWidget(chip);
+        _chips.push_back(chip);
+    }
+    whereColumn->addWidget(_branchChips);
+    _whereError = _styles.make(where, 13, QFont::Normal, TabroLabelStyles::Tone::problem,
+                               QStringLiteral("paymentTypeWhereError"));
+    _whereError->setWordWrap(true);
+    whereColumn->addWidget(_whereError);
+    auto* whereSection = new CardSection({.title = ft.ptWhereTitle(), .body = where}, this);
+    whereSection->setObjectName(QStringLiteral("paymentTypeWhere"));
+
+    // How the till treats it.
+    auto* till = new QWidget(this);
+    auto* tillColumn = new QVBoxLayout(till);
+    tillColumn->setContentsMargins(0, 0, 0, 0);
+    tillColumn->setSpacing(4);
+    _combinableRow = new TabroSwitchRow({}, till);
+    _combinableRow->setObjectName(QStringLiteral("paymentTypeCombinable"));
+    _activeRow = new TabroSwitchRow({}, till);
+    _activeRow->setObjectName(QStringLiteral("paymentTypeActive"));
+    _tillManualRow = new TabroSwitchRow({}, till);
+    _tillManualRow->setObjectName(QStringLiteral("paymentTypeTillManual"));
+    _tillManualError = _styles.make(till, 13, QFont::Normal, TabroLabelStyles::Tone::problem,
+                                    QStringLiteral("paymentTypeTillManualError"));
+    _tillManualError->setWordWrap(true);
+    _approvalRow = new TabroSwitchRow({}, till);
+    _approvalRow->setObjectName(QStringLiteral("paymentTypeApproval"));
+    for (QWidget* w : {static_cast<QWidget*>(_combinableRow), static_cast<QWidget*>(_activeRow),
+                       static_cast<QWidget*>(_tillManualRow), static_cast<QWidget*>(_tillManualError),
+                       static_cast<QWidget*>(_approvalRow)})
+        tillColumn->addWidget(w);
+    _tillSection = new CardSection({.title = ft.ptTill(), .body = till}, this);
+    _tillSection->setObjectName(QStringLiteral("paymentTypeTill"));
+
+    _saveBar = new SaveBar({.saveLabel = _isNew() ? ft.ptCreate() : s.common().save(),
+                            .saveKey = QStringLiteral("savePaymentType")},
+                           this);
+
+    auto* body = new CardBody({.sections = {mainSection, accountSection, _arrivalSection, whereSection, _tillSection},
+                               .listKey = QStringLiteral("paymentTypeCardList"),
+                               .bottomBar = _saveBar},
+                              this);
+    body->setObjectName(QStringLiteral("paymentTypeCard"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(body);
+
+    // Typing is an edit too; the fields were filled above, before these are connected.
+    for (QLineEdit* edit : {_name, _receipt, _limit, _daysEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this] { _edit([] {}); });
+
+    retranslate();
+    restyle();
+}
+
+PaymentTypeCard::Field PaymentTypeCard::_field(QWidget* control, const QString& key) {
+    Field f;
+    f.box = new QWidget(control->parentWidget());
+    auto* column = new QVBoxLayout(f.box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    f.caption = _styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+    f.note = _styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+    f.note->setWordWrap(true);
+    f.error = _styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::problem, key + QStringLiteral("Error"));
+    f.error->setWordWrap(true);
+    f.error->hide();
+    control->setParent(f.box);
+    column->addWidget(f.caption);
+    column->addWidget(control);
+    column->addWidget(f.note);
+    column->addWidget(f.error);
+    return f;
+}
+
+void PaymentTypeCard::_setError(const Field& field, const std::optional<QString>& error) {
+    field.error->setText(error.value_or(QString()));
+    field.error->setVisible(error.has_value());
+}
+
+bool PaymentTypeCard::_editable() const {
+    return canManagePaymentTypes(controller());
+}
+
+bool PaymentTypeCard::_arrivalApplies() const {
+    return _kind != kCash && _kind != kNoRevenue;
+}
+
+QList<MoneyAccount> PaymentTypeCard::_fitting() const {
+    QList<MoneyAccount> fitting;
+    for (const MoneyAccount& account : _params.accounts)
+        if (accountFits(_kind, account))
+            fitting.append(account);
+    return fitting;
+}
+
+std::optional<int> PaymentTypeCard::_days() const {
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
+    const QString text = _daysEdit->text().trimmed();
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    const int days = text.toInt();
+    return days <= 60 ? std::optional<int>(days) : std::nullopt;
+}
+
+QString PaymentTypeCard::_limitText() const {
+    const QString text = _limit->text().trimmed();
+    if (text.isEmpty())
+        return {};
+    const std::optional<Money> limit = Money::tryInput(text);
+    return limit ? limit->toApi() : QString();
+}
+
+bool PaymentTypeCard::valid() const {
+    if (_name->text().trimmed().isEmpty())
+        return false;
+    if (_kind == kNoRevenue) {
+        if (!_categoryId)
+            return false;
+        if (!_limit->text().trimmed().isEmpty()) {
+            const std::optional<Money> limit = Money::tryInput(_limit->text().trimmed());
+            if (!limit || !limit->isPositive())
+                return false;
+        }
+    }
+    if (!_wholeNetwork && _branches.isEmpty())
+        return false;
+    if (_arrivalApplies() && _arrivalMode == u"DAYS" && !_days())
+        return false;
+    return true;
+}
+
+void PaymentTypeCard::setLists(QList<MoneyAccount> accounts, QList<MoneyCategory> categories) {
+    _params.accounts = std::move(accounts);
+    _params.categories = std::move(categories);
+    apply();
+}
+
+void PaymentTypeCard::_edit(const std::function<void()>& change) {
+    change();
+    _errors.clear();
+    _saveError.reset();
+    if (!_dirty) {
+        _dirty = true;
+        if (_params.onDirty)
+            _params.onDirty(true);
+    }
+    apply();
+}
+
+std::optional<QString> PaymentTypeCard::_serverError(const QString& key) {
+    return _errors.of(key);
+}
+
+QJsonObject PaymentTypeCard::_body() const {
+    QJsonObject body;
+    body.insert(u"name"_s, _name->text().trimmed());
+    const QString receipt = _receipt->text().trimmed();
+    if (!receipt.isEmpty())
+        body.insert(u"receiptName"_s, receipt);
+    else if (!_isNew() && !_params.type->receiptName.isEmpty())
+        // Emptied: back to the name, as the field's note promises; an absent member keeps the old one.
+        body.insert(u"receiptName"_s, QJsonValue::Null);
+    const bool noRevenue = _kind == kNoRevenue;
+    if (_isNew()) {
+        body.insert(u"kind"_s, _kind);
+        if (_kind == kCard)
+            body.insert(u"terminal"_s, _terminal);
+        if (_categoryId)
+            body.insert(u"categoryId"_s, *_categoryId);
+        if (_accountId)
+            body.insert(u"accountId"_s, *_accountId);
+        if (noRevenue && !_limitText().isEmpty())
+            body.insert(u"orderLimit"_s, _limitText());
+        if (!noRevenue)
+            body.insert(u"combinable"_s, _combinable);
+        if (noRevenue)
+            body.insert(u"approvalRequired"_s, _approvalRequired);
+    } else {
+        if (noRevenue) {
+            if (_categoryId)
+                body.insert(u"categoryId"_s, *_categoryId);
+            const QString limit = _limitText();
+            body.insert(u"orderLimit"_s, limit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(limit));
+        }
+        // The type's own account goes back as it was, even when it no longer fits.
+        if (!_fitting().isEmpty())
+            body.insert(u"accountId"_s, _accountId ? QJsonValue(*_accountId) : QJsonValue(QJsonValue::Null));
+        if (!noRevenue)
+            body.insert(u"combinable"_s, _combinable);
+        body.insert(u"active"_s, _active);
+    }
+    if (_wholeNetwork) {
+        body.insert(u"restaurantIds"_s, QJsonValue::Null);
+    } else {
+        // In the network's order; ids of branches this user does not see stay as they were.
+        QJsonArray ids;
+        QStringList rest = _branches;
+        for (const Branch& branch : controller().branches())
+            if (rest.removeAll(branch.id) > 0)
+                ids.append(branch.id);
+        for (const QString& id : rest)
+            ids.append(id);
+        body.insert(u"restaurantIds"_s, ids);
+    }
+    if (!_isNew()) {
+        if (_kind == kAggregator)
+            body.insert(u"tillManual"_s, _tillManual);
+        if (noRevenue)
+            body.insert(u"approvalRequired"_s, _approvalRequired);
+    }
+    if (_arrivalApplies()) {
+        const std::optional<int> days = _arrivalMode == u"DAYS" ? _days() : std::nullopt;
+        body.insert(u"arrivalDays"_s, days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null));
+        body.insert(u"arrivalWeekday"_s,
+                    _arrivalMode == u"WEEKLY" ? QJsonValue(_weekday) : QJsonValue(QJsonValue::Null));
+    }
+    return body;
+}
+
+void PaymentTypeCard::_save() {
+    if (!valid() || saving())
+        return;
+    const QJsonObject body = _body();
+    const std::optional<QString> id =
+        _isNew() || _params.type->id.isEmpty() ? std::nullopt : std::optional(_params.type->id);
+    _errors.clear();
+    calls().run(QStringLiteral("save"), [this, body, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto failure = std::make_shared<std::exception_ptr>();
+        auto saveCall = saveGuard(
+            this, [c, id, body, failure] { return sendPaymentType(c, id, body, failure); },
+            [this](std::optional<QString> error) {
+                _saveError = std::move(error);
+                apply();
+            });
+        const std::optional<PaymentType> saved = co_await ticket.step(saveCall);
+        if (!saved) {
+            if (*failure && !fieldErrors(*failure).isEmpty()) {
+                _errors.refuse(*failure, Strings::of(this));
+                _saveError = Strings::of(this).roles().fixAbove();
+            }
+            apply();
+            co_return;
+        }
+        _dirty = false;
+        apply();
+        const SettingsTexts& st = Strings::of(this).settings();
+        showInfo(this, id ? st.paymentTypeSaved() : st.paymentTypeCreated());
+        if (_params.onSaved)
+            _params.onSaved(*saved);
+    });
+    apply();
+}
+
+void PaymentTypeCard::retranslate() {
+    const Strings& s = Strings::of(this);
+    const SettingsTexts& st = s.settings();
+    const FinanceTexts& ft = s.finance();
+    const AccountantTexts& at = s.accountant();
+    if (!_saveBar)
+        return;
+    if (_kindSelect) {
+        _kindField.caption->setText(st.kind());
+        _kindField.note->setText(ft.ptKindHint());
+    }
+    _terminalField.caption->setText(st.terminal());
+    _terminalField.note->hide();
+    _nameField.caption->setText(st.name());
+    _nameField.note->setText(ft.ptNameHint());
+    _receiptField.caption->setText(st.receiptName());
+    _receiptField.note->setText(ft.ptReceiptHint());
+    _cashText->setText(ft.ptCashAccount());
+    _categoryField.caption->setText(st.expenseCategory());
+    _categoryField.note->setText(ft.ptCategoryHint());
+    _limitField.caption->setText(st.orderLimit());
+    _limitField.note->setText(ft.ptLimitHint());
+    _accountField.caption->setText(ft.ptDefaultAccount());
+    _accountField.note->setText(ft.ptAccountHint());
+    _daysField.caption->setText(at.arrivalDaysField());
+    _daysField.note->setText(at.arrivalDaysHint());
+    _weekdayField.caption->setText(at.arrivalWeekday());
+    _weekdayField.note->hide();
+    for (const Field* field : {&_nameField, &_receiptField, &_limitField, &_daysField})
+        field->box->findChild<QLineEdit*>()->setAccessibleName(field->caption->text());
+    apply();
+}
+
+void PaymentTypeCard::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
+}
+
+void PaymentTypeCard::_placeGrids() {
+    const bool terminal = _isNew() && _kind == kCard;
+    const bool limit = _kind == kNoRevenue;
+    const QString shape = QString::number(int(terminal)) + QString::number(int(limit));
+    if (shape == _gridsFor)
+        return;
+    _gridsFor = shape;
+    // The fields move into new grids; the grids themselves hold no input.
+    std::vector<QWidget*> mainFields;
+    if (terminal)
+        mainFields.push_back(_terminalField.box);
+    mainFields.push_back(_nameField.box);
+    mainFields.push_back(_receiptField.box);
+    if (!terminal) {
+        _terminalField.box->setParent(this);
+        _terminalField.box->hide();
+    }
+    FieldGrid* oldMain = std::exchange(_mainGrid, new FieldGrid(mainFields, 260));
+    _mainColumn->addWidget(_mainGrid);
+    // Shown at once: a layout shows what it is given only on the next turn of the event loop.
+    _mainGrid->show();
+    for (QWidget* field : mainFields)
+        field->show();
+    if (oldMain)
+        oldMain->deleteLater();
+
+    FieldGrid* oldLimit = _limitGrid;
+    _limitGrid = nullptr;
+    if (limit) {
+        _limitGrid = new FieldGrid({_categoryField.box, _limitField.box}, 260);
+        _accountColumn->insertWidget(1, _limitGrid);
+        _limitGrid->show();
+        _categoryField.box->show();
+        _limitField.box->show();
+    } else {
+        _categoryField.box->setParent(this);
+        _categoryField.box->hide();
+        _limitField.box->setParent(this);
+        _limitField.box->hide();
+    }
+    if (oldLimit)
+        oldLimit->deleteLater();
+}
+
+void PaymentTypeCard::apply() {
+    if (!_saveBar)
+        return;
+    const Strings& s = Strings::of(this);
+    const SettingsTexts& st = s.settings();
+    const FinanceTexts& ft = s.finance();
+    const AccountantTexts& at = s.accountant();
+    const bool editable = _editable();
+    const bool busy = saving();
+    const bool noRevenue = _kind == kNoRevenue;
+
+    // The kind.
+    if (_kindSelect) {
+        TabroSelectParams kinds{.value = QVariant(_kind), .label = st.kind()};
+        for (const QString& kind : {kCash, kCard, kNoRevenue, kPayroll})
+            kinds.options.push_back({QVariant(kind), st.paymentKind(kind)});
+        kinds.onChanged = [this](const QVariant& value) {
+            const QString kind = value.toString();
+            if (kind == _kind)
+                return;
+            _edit([this, kind] {
+                _kind = kind;
+                _accountId.reset();
+                _categoryId.reset();
+            });
+        };
+        _kindSelect->setParams(std::move(kinds));
+        _kindSelect->setEnabled(editable);
+    }
+    if (_kindText)
+        _kindText->setText(st.kindIs(st.paymentKind(_kind)));
+    _kindHint->setText(st.paymentKindHint(_kind));
+    _kindHint->setVisible(!_kindHint->text().isEmpty());
+    _placeGrids();
+
+    TabroSelectParams terminals{.value = QVariant(_terminal), .label = st.terminal()};
+    terminals.options = {{QVariant(QStringLiteral("KASPI")), QStringLiteral("Kaspi")},
+                         {QVariant(QStringLiteral("HALYK")), QStringLiteral("Halyk")},
+                         {QVariant(kCard), st.otherBank()}};
+    terminals.onChanged = [this](const QVariant& value) {
+        _edit([this, terminal = value.toString()] { _terminal = terminal; });
+    };
+    _terminalSelect->setParams(std::move(terminals));
+    for (QWidget* control : {static_cast<QWidget*>(_terminalSelect), static_cast<QWidget*>(_name),
+                             static_cast<QWidget*>(_receipt), static_cast<QWidget*>(_limit),
+                             static_cast<QWidget*>(_daysEdit)})
+        control->setEnabled(editable);
+
+    // The default account, or the category.
+    _cashText->setVisible(_kind == kCash);
+    if (noRevenue) {
+        TabroSelectParams categories{.label = st.expenseCategory()};
+        bool listed = false;
+        for (const MoneyCategory& category : _params.categories) {
+            if (!expenseCategory(category))
+                continue;
+            listed = listed || (_categoryId && category.id == *_categoryId);
+            categories.options.push_back({QVariant(category.id), plainText(category.name)});
+        }
+        const PaymentType type = _params.type.value_or(PaymentType());
+        const std::optional<QString>& own = type.categoryId;
+        if (own && !std::any_of(categories.options.begin(), categories.options.end(),
+                                [&own](const auto& option) { return option.first.toString() == *own; })) {
+            const std::optional<QString>& name = type.categoryName;
+            categories.options.push_back(
+                {QVariant(*own), st.switchedOffCategory(name ? plainText(*name) : st.category())});
+        }
+        if (_categoryId)
+            categories.value = QVariant(*_categoryId);
+        categories.onChanged = [this](const QVariant& value) {
+            _edit([this, id = value.toString()] { _categoryId = id; });
+        };
+        _categorySelect->setParams(std::move(categories));
+        _categorySelect->setEnabled(editable);
+    }
+    const bool accountShown = _kind != kCash && !noRevenue;
+    _accountField.box->setVisible(accountShown);
+    if (accountShown) {
+        const QList<MoneyAccount> fitting = _fitting();
+        TabroSelectParams accounts{.label = ft.ptDefaultAccount()};
+        accounts.options.push_back({QVariant(QString()), st.byDefault()});
+        const PaymentType type = _params.type.value_or(PaymentType());
+        const std::optional<QString>& own = type.accountId;
+        bool shown = false;
+        bool ownFits = false;
+        for (const MoneyAccount& account : fitting) {
+            const QString& id = account.id;
+            shown = shown || (_accountId && id == *_accountId);
+            ownFits = ownFits || (own && id == *own);
+            accounts.options.push_back({QVariant(id), accountLabel(account)});
+        }
+        // The type's own account that no longer fits stays offered, marked, so the type can be
+        // saved as it is.
+        if (own && !ownFits) {
+            QString name = plainText(type.accountName.value_or(QString()));
+            for (const MoneyAccount& account : _params.accounts)
+                if (name.isEmpty() && account.id == *own)
+                    name = accountLabel(account);
+            accounts.options.push_back({QVariant(*own), ft.accountClosed(name.isEmpty() ? *own : name)});
+            shown = shown || _accountId == own;
+        }
+        accounts.value = shown ? optionalValue(_accountId) : QVariant(QString());
+        accounts.onChanged = [this](const QVariant& value) {
+            const QString id = value.toString();
+            _edit([this, id] { _accountId = id.isEmpty() ? std::nullopt : std::optional<QString>(id); });
+        };
+        _accountSelect->setParams(std::move(accounts));
+        _accountSelect->setEnabled(editable && !fitting.isEmpty());
+        _setError(_accountField, _serverError(u"accountId"_s));
+    }
+
+    // Arrival.
+    showCardSection(_arrivalSection, _arrivalApplies());
+    if (_arrivalApplies()) {
+        TabroSegmented::Params modes{
+            .segments = {{QVariant(QStringLiteral("NONE")), at.arrivalNone(), QStringLiteral("arrivalNone")},
+                         {QVariant(QStringLiteral("DAYS")), at.arrivalDays(), QStringLiteral("arrivalDays")},
+                         {QVariant(QStringLiteral("WEEKLY")), at.arrivalWeekly(), QStringLiteral("arrivalWeekly")}},
+            .selected = QVariant(_arrivalMode),
+            .wrap = true};
+        if (editable)
+            modes.onChanged = [this](const QVariant& value) {
+                const QString mode = value.toString();
+                if (mode != _arrivalMode)
+                    _edit([this, mode] { _arrivalMode = mode; });
+            };
+        _arrivalChoice->setParams(std::move(modes));
+        _daysField.box->setVisible(_arrivalMode == u"DAYS");
+        std::optional<QString> daysError = _serverError(u"arrivalDays"_s);
+        if (!daysError && !_daysEdit->text().trimmed().isEmpty() && !_days())
+            daysError = at.arrivalDaysRange();
+        _setError(_daysField, daysError);
+        _daysEdit->setProperty("error", daysError.has_value());
+        _weekdayField.box->setVisible(_arrivalMode == u"WEEKLY");
+        TabroSelectParams weekdays{.value = QVariant(_weekday), .label = at.arrivalWeekday()};
+        const QStringList names = at.weekdays();
+        for (int day = 1; day <= 7 && day <= names.size(); ++day)
+            weekdays.options.push_back({QVariant(day), names[day - 1]});
+        weekdays.onChanged = [this](const QVariant& value) {
+            _edit([this, day = value.toInt()] { _weekday = day; });
+        };
+        _weekdaySelect->setParams(std::move(weekdays));
+        _weekdaySelect->setEnabled(editable);
+        _setError(_weekdayField, _serverError(u"arrivalWeekday"_s));
+    }
+
+    // Where.
+    TabroSegmented::Params everywhere{
+        .segments = {{QVariant(true), ft.ptWholeNetwork(), QStringLiteral("paymentTypeWholeNetwork")},
+                     {QVariant(false), ft.ptSomeBranches(), QStringLiteral("paymentTypeSomeBranches")}},
+        .selected = QVariant(_wholeNetwork),
+        .wrap = true};
+    if (editable)
+        everywhere.onChanged = [this](const QVariant& value) {
+            const bool whole = value.toBool();
+            if (whole != _wholeNetwork)
+                _edit([this, whole] { _wholeNetwork = whole; });
+        };
+    _everywhere->setParams(std::move(everywhere));
+    _whereHint->setText(_wholeNetwork ? ft.ptWhereHint() : ft.ptBranchesHint());
+    _branchChips->setVisible(!_wholeNetwork);
+    const QList<Branch>& branches = controller().branches();
+    for (size_t i = 0; i < _chips.size() && i < size_t(branches.size()); ++i) {
+        const QSignalBlocker block(_chips[i]);
+        _chips[i]->setChecked(_branches.contains(branches[qsizetype(i)].id));
+        _chips[i]->setEnabled(editable);
+    }
+    std::optional<QString> whereError = _serverError(u"restaurantIds"_s);
+    if (!whereError && !_wholeNetwork && _branches.isEmpty())
+        whereError = ft.ptBranchesRequired();
+    _whereError->setText(whereError.value_or(QString()));
+    _whereError->setVisible(whereError.has_value());
+
+    // The till.
+    showCardSection(_tillSection, !(_isNew() && noRevenue));
+    const auto toggled = [this, editable](bool PaymentTypeCard::*flag) -> std::function<void(bool)> {
+        if (!editable)
+            return {};
+        return [this, flag](bool on) { _edit([this, flag, on] { this->*flag = on; }); };
+    };
+    _combinableRow->setVisible(!noRevenue);
+    _combinableRow->setParams(
+        {.title = st.combinable(), .value = _combinable, .onChanged = toggled(&PaymentTypeCard::_combinable)});
+    _activeRow->setVisible(!_isNew());
+    _activeRow->setParams({.title = st.showOnTill(),
+                           .note = st.offStaysInHistory(),
+                           .value = _active,
+                           .onChanged = toggled(&PaymentTypeCard::_active)});
+    _tillManualRow->setVisible(_kind == kAggregator);
+    _tillManualRow->setParams({.title = ft.ptTillManual(),
+                               .note = ft.ptTillManualHint(),
+                               .value = _tillManual,
+                               .onChanged = toggled(&PaymentTypeCard::_tillManual)});
+    const std::optional<QString> tillManualError =
+        _kind == kAggregator ? _serverError(u"tillManual"_s) : std::nullopt;
+    _tillManualError->setText(tillManualError.value_or(QString()));
+    _tillManualError->setVisible(tillManualError.has_value());
+    _approvalRow->setVisible(noRevenue);
+    _approvalRow->setParams({.title = ft.ptApprovalRequired(),
+                             .note = ft.ptApprovalHint(),
+                             .value = _approvalRequired,
+                             .onChanged = toggled(&PaymentTypeCard::_approvalRequired)});
+
+    // The save bar.
+    _saveBar->setVisible(editable && (_isNew() || _dirty));
+    _saveBar->setOnSave(valid() && !busy ? std::function<void()>([this] { _save(); }) : std::function<void()>());
+    _saveBar->setError(_saveError);
+}

@@ -1,0 +1,77 @@
+#include "ui/finance/settings/similar_names_hint.h"
+
+#include "i18n/strings.h"
+#include "state/record_calls.h"
+#include "state/supplier_debts_api.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAsk = QStringLiteral("similarNames");
+}
+
+SimilarNamesHint::SimilarNamesHint(BusinessController& controller, QLineEdit* field,
+                                   std::chrono::milliseconds quiet, QWidget* parent)
+    : TabroControl(parent), _controller(controller), _field(field), _timer(new QTimer(this)) {
+    _timer->setSingleShot(true);
+    _timer->setInterval(quiet);
+    connect(_timer, &QTimer::timeout, this, [this] { ask(); });
+    if (field)
+        connect(field, &QLineEdit::textChanged, this, [this] { _timer->start(); });
+    // An older question's answer or failure never replaces the newest one's.
+    connect(&_calls, &TabroScreenCalls::changed, this, [this] {
+        if (_calls.failure(kAsk)) {
+            _calls.clearFailure(kAsk);
+            _names.clear();
+            apply();
+        }
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _text = tabroMakeLabel(this, QString());
+    _text->setObjectName(QStringLiteral("similarNames"));
+    layout->addWidget(_text);
+    restyle();
+    apply();
+}
+
+void SimilarNamesHint::ask() {
+    if (!_field)
+        return;
+    const QString text = _field->text().trimmed();
+    if (text == _asked)
+        return;
+    _asked = text;
+    _calls.start(
+        kAsk,
+        [c = &_controller, text] {
+            return answerRecords<SimilarFinanceName>(SupplierDebtsApi(*c).similarFinanceNames(text));
+        },
+        [this, text](QList<SimilarFinanceName> names) {
+            if (!_field || _field->text().trimmed() != text)
+                return;
+            _names = std::move(names);
+            apply();
+        });
+}
+
+void SimilarNamesHint::apply() {
+    QStringList quoted;
+    for (const SimilarFinanceName& name : _names)
+        quoted.append(u'«' + name.name + u'»');
+    _text->setText(quoted.isEmpty()
+                       ? QString()
+                       : Strings::of(this).accountant().similarNames(quoted.join(QStringLiteral(", "))));
+    setVisible(!quoted.isEmpty());
+}
+
+void SimilarNamesHint::restyle() {
+    tabroStyleLabel(_text, 12, 400, theme().attention.foreground);
+}
+
+void SimilarNamesHint::retranslate() {
+    apply();
+}

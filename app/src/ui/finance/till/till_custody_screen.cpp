@@ -1,0 +1,371 @@
+#include "ui/finance/till/till_custody_screen.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/record_calls.h"
+#include "theme/tabro_pressable.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/list_card_page.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/till/custody_card.h"
+#include "ui/finance/till/till_common.h"
+#include "widgets/controls.h"
+#include "widgets/master_detail.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kChanged = u"changed"_s;
+constexpr int kHeadingHeight = 34;
+
+QFont trailingFont() {
+    return tabroKitFont(14, 600);
+}
+
+TabroStandardRow standardRow(const CustodyRows::Row& row, int trailing) {
+    return {.title = row.title, .subtitle = row.subtitle, .amount = row.trailing, .selected = row.selected,
+            .trailing = trailing};
+}
+} // namespace
+
+// ---- The painted rows
+
+CustodyRows::CustodyRows(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"custodyList"_s);
+    setStickyHeadings(true);
+}
+
+void CustodyRows::setRows(std::vector<Row> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+int CustodyRows::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+QRect CustodyRows::rowRect(const QString& key) const {
+    const int at = indexOf(key);
+    return at < 0 ? QRect() : rowRect(at);
+}
+
+int CustodyRows::_trailingWidth(const Row& row) const {
+    return row.trailing.isEmpty() ? 0 : QFontMetrics(trailingFont()).horizontalAdvance(row.trailing) + 2;
+}
+
+QString CustodyRows::measureKey(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return (row.heading ? u"h"_s : u"r"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.trailing;
+}
+
+int CustodyRows::measureRow(int index, int width) const {
+    const Row& row = _rows[size_t(index)];
+    if (row.heading)
+        return kHeadingHeight;
+    return standardRow(row, _trailingWidth(row)).height(width);
+}
+
+void CustodyRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[size_t(index)];
+    const int trailing = _trailingWidth(row);
+    if (row.heading) {
+        p.fillRect(box, t.neutrals.background);
+        const QRect text = box.adjusted(10, 0, -10, 0);
+        const QFont font = tabroKitFont(13, 600);
+        p.setFont(font);
+        p.setPen(t.neutrals.muted);
+        p.drawText(text, int(Qt::AlignVCenter | Qt::AlignRight), row.trailing);
+        p.setPen(t.neutrals.icon);
+        p.drawText(text.adjusted(0, 0, -(QFontMetrics(font).horizontalAdvance(row.trailing) + 12), 0),
+                   int(Qt::AlignVCenter | Qt::AlignLeft),
+                   QFontMetrics(font).elidedText(row.title, Qt::ElideRight,
+                                                 std::max(0, text.width() - trailing - 12)));
+        return;
+    }
+    standardRow(row, trailing).paint(p, box, t, state);
+}
+
+QString CustodyRows::spokenRow(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return standardRow(row, _trailingWidth(row)).spoken();
+}
+
+bool CustodyRows::pressable(int index, int cell) const {
+    const Row& row = _rows[size_t(index)];
+    return cell < 0 && !row.heading && bool(row.onTap);
+}
+
+void CustodyRows::pressRow(int index, int) {
+    // The tap replaces the rows.
+    const std::function<void()> tap = _rows[size_t(index)].onTap;
+    if (tap)
+        tap();
+}
+
+// ---- The page
+
+TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::optional<QString> restaurantId,
+                                     std::optional<QString> userId, QWidget* parent)
+    : AppScreen(controller, parent), _restaurantId(std::move(restaurantId)), _userId(std::move(userId)) {
+    setObjectName(u"tillCustodyPage"_s);
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(pagePadding(this));
+    root->setSpacing(0);
+
+    _master = new QWidget;
+    _master->setObjectName(u"custodyMaster"_s);
+    auto* column = new QVBoxLayout(_master);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _branch = new TabroSelect(TabroSelectParams{}, _master);
+    _branch->setObjectName(u"custodyBranch"_s);
+    auto* head = new QWidget(_master);
+    auto* headColumn = new QVBoxLayout(head);
+    headColumn->setContentsMargins(8, 8, 8, 10);
+    headColumn->addWidget(_branch);
+    column->addWidget(head);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
+    auto* inner = new QWidget;
+    auto* list = new QVBoxLayout(inner);
+    list->setContentsMargins(4, 8, 4, 16);
+    list->setSpacing(8);
+    _line = tabroMakeLabel(inner, QString());
+    _line->setTextFormat(Qt::PlainText);
+    _line->setObjectName(u"custodyListLine"_s);
+    tabroStyleLabel(_line, 14, 400, theme().neutrals.muted);
+    _list = new CustodyRows(inner);
+    list->addWidget(_line);
+    list->addWidget(_list);
+    list->addStretch(1);
+    column->addWidget(listScroll(inner, u"custodyScroll"_s), 1);
+
+    _masterDetail = makeListCardPage(this, {.master = _master,
+                                            .pickIcon = TabroIcon::named(u"payments"),
+                                            .pickTitle = t.cuPickTitle(),
+                                            .pickText = t.cuPickText(),
+                                            .onClose = [this] { clearSelection(); }})
+                        .frame;
+    root->addWidget(_masterDetail, 1);
+
+    // Pull-to-refresh of the list; on a desktop the refresh key.
+    addRefreshKey(this, [this] { spawn(load(), u"custody"_s); });
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody"_s); });
+    _wide = TabroMasterDetail::sideBySide(this, width());
+    _refresh();
+    spawn(load(), u"custody"_s);
+}
+
+QString TillCustodyScreen::rowKey(const TillCustodyRow& row) {
+    return row.accountId + u'/' + row.userId;
+}
+
+CustodyCard* TillCustodyScreen::card() const {
+    return _card.data();
+}
+
+const TillCustodyRow* TillCustodyScreen::_rowOf(const QString& key) const {
+    if (!_rows)
+        return nullptr;
+    for (const TillCustodyRow& row : *_rows)
+        if (rowKey(row) == key)
+            return &row;
+    return nullptr;
+}
+
+QCoro::Task<void> TillCustodyScreen::load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        try {
+            auto rowsCall = answerRecords<TillCustodyRow>(FinanceApi(*c).tillCustody(_restaurantId));
+            const QList<TillCustodyRow> rows = co_await ticket.step(rowsCall);
+            _rows = rows;
+            _error = nullptr;
+            if (_userId && !_selected && !_autoPicked) {
+                for (const TillCustodyRow& row : rows) {
+                    if (row.userId == *_userId) {
+                        _selected = rowKey(row);
+                        break;
+                    }
+                }
+                _autoPicked = true;
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Shown only while no rows are loaded; rows on screen stay as they were.
+            _error = std::current_exception();
+        }
+        _refresh();
+        Q_EMIT loaded();
+    });
+}
+
+QCoro::Task<void> TillCustodyScreen::_changed() {
+    return calls().runAwaited(kChanged, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = load();
+        co_await ticket.step(loadCall);
+        ++_version;
+        _refresh();
+    });
+}
+
+void TillCustodyScreen::retranslate() {
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
+}
+
+void TillCustodyScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const bool wide = TabroMasterDetail::sideBySide(this, event->size().width());
+    if (wide != _wide) {
+        _wide = wide;
+        _refresh();
+    }
+}
+
+void TillCustodyScreen::_refresh() {
+    _refreshBranches();
+    _refreshList();
+    _placeDetail();
+    _autoPick();
+}
+
+void TillCustodyScreen::_refreshBranches() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    TabroSelectParams params{.value = _restaurantId ? QVariant(*_restaurantId) : QVariant(),
+                             .onChanged =
+                                 [this](const QVariant& value) {
+                                     setBranch(value.isNull() || value.toString().isEmpty()
+                                                   ? std::nullopt
+                                                   : std::optional(value.toString()));
+                                 },
+                             .label = t.branch()};
+    params.options.emplace_back(QVariant(), t.cuAllBranches());
+    QStringList shown{_restaurantId.value_or(QString()), t.branch()};
+    for (const Branch& branch : controller().branches()) {
+        params.options.emplace_back(QVariant(branch.id), branch.name);
+        shown << branch.id << branch.name;
+    }
+    shown << t.cuAllBranches();
+    // Filled again only when it would show something else, so an open drop-down stays open
+    // while the rows load.
+    const QString signature = shown.join(u'\x1f');
+    if (signature == _branchShown)
+        return;
+    _branchShown = signature;
+    _branch->setParams(std::move(params));
+}
+
+void TillCustodyScreen::_refreshList() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    std::vector<CustodyRows::Row> rows;
+    if (!_rows) {
+        _line->setText(_error ? errorMessage(_error, Strings::of(this)) : t.cuLoading());
+        _line->show();
+        _list->setRows({});
+        return;
+    }
+    _line->setVisible(_rows->isEmpty());
+    _line->setText(t.cuEmpty());
+    // Branches in the order they first occur, rows within in the answer's order.
+    QStringList branches;
+    QHash<QString, QList<TillCustodyRow>> byBranch;
+    for (const TillCustodyRow& row : *_rows) {
+        const QString& branch = row.restaurantName;
+        if (!byBranch.contains(branch))
+            branches << branch;
+        byBranch[branch].append(row);
+    }
+    for (const QString& branch : branches) {
+        const QList<TillCustodyRow>& members = byBranch[branch];
+        QStringList amounts;
+        for (const TillCustodyRow& row : members)
+            if (row.amount)
+                amounts << *row.amount;
+        rows.push_back({.key = u"branch-"_s + branch,
+                        .heading = true,
+                        .title = branch,
+                        .trailing = tenge(Money::sum(amounts).toApi())});
+        for (const TillCustodyRow& row : members) {
+            const QString key = rowKey(row);
+            QString subtitle = row.accountName;
+            if (row.responsible)
+                subtitle += u" · "_s + t.cuResponsibleLower();
+            const std::optional<QString>& amount = row.amount;
+            rows.push_back({.key = key,
+                            .title = personShort(row.name),
+                            .subtitle = subtitle,
+                            .trailing = amount ? tenge(*amount) : t.none(),
+                            .selected = _selected == key,
+                            .onTap = [this, key] { select(key); }});
+        }
+    }
+    _list->setRows(std::move(rows));
+}
+
+void TillCustodyScreen::_placeDetail() {
+    const TillCustodyRow* row = _selected ? _rowOf(*_selected) : nullptr;
+    const QString key = row ? u"custody-"_s + *_selected + u'-' + QString::number(_version) : QString();
+    if (key == _cardKey && (_card || key.isEmpty()))
+        return;
+    dropCard(_masterDetail, _card);
+    _cardKey = key;
+    if (!row)
+        return;
+    const QString caption = cardCaption(this, Strings::of(this).finance().tabCustody());
+    _card = new CustodyCard(controller(),
+                            CustodyCardParams{.row = row->json, .onChanged = [this] { return _changed(); }});
+    _card->setObjectName(key);
+    _masterDetail->setDetail(_card, caption);
+}
+
+void TillCustodyScreen::_autoPick() {
+    if (!_wide || !_rows || _rows->isEmpty() || _selected || _autoPicked)
+        return;
+    _autoPicked = true;
+    // After this frame, and only if the page still shows and nothing was chosen meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || _selected || !_rows || _rows->isEmpty())
+            return;
+        select(rowKey(_rows->first()));
+    });
+}
+
+void TillCustodyScreen::select(const QString& key) {
+    _selected = key;
+    _refresh();
+}
+
+void TillCustodyScreen::clearSelection() {
+    _selected.reset();
+    _refresh();
+}
+
+void TillCustodyScreen::setBranch(std::optional<QString> restaurantId) {
+    if (restaurantId == _restaurantId)
+        return;
+    _restaurantId = std::move(restaurantId);
+    _selected.reset();
+    _autoPicked = false;
+    _rows.reset();
+    _refresh();
+    spawn(load(), u"custody"_s);
+}

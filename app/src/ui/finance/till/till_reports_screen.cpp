@@ -1,0 +1,1014 @@
+#include "ui/finance/till/till_reports_screen.h"
+
+#include "async/owner_watch.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/record_calls.h"
+#include "state/till_changes.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/list_card_page.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/period_bar.h"
+#include "ui/finance/till/finance_windows.h"
+#include "ui/finance/till/till_common.h"
+#include "ui/finance/till/till_report_card.h"
+#include "ui/finance/till/till_sessions_screen.h"
+#include "ui/finance/till/till_shift_table.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/master_detail.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kPeriod = u"period"_s;
+const QString kBlind = u"blind"_s;
+const QString kMixup = u"mixup"_s;
+// The pickers' first day.
+constexpr int kHeadingHeight = 31;
+constexpr int kJournalHead = 420;
+
+QWidget* divider(QWidget* parent) {
+    return new TabroDivider(Qt::Horizontal, parent);
+}
+
+QLabel* mutedLine(QWidget* parent, const QString& key, double size = 13) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    label->setTextFormat(Qt::PlainText);
+    label->setObjectName(key);
+    tabroStyleLabel(label, size, 400, TabroTheme::of(parent).neutrals.muted);
+    return label;
+}
+
+QCoro::Task<void> storeTolerance(BusinessController* c, Money tolerance, std::shared_ptr<std::optional<QString>> stored) {
+    auto storeCall = FinanceApi(*c).setTillMixupTolerance(tolerance);
+    *stored = co_await std::move(storeCall);
+}
+
+// The net sales of the shift's report; none without one.
+std::optional<QString> salesNetOf(const TillListedShift& shift) {
+    return shift.shift.report ? shift.shift.report->salesNet : std::nullopt;
+}
+
+} // namespace
+
+// ---- The painted rows
+
+TillMasterRows::TillMasterRows(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"tillReports"_s);
+    setStickyHeadings(true);
+}
+
+void TillMasterRows::setRows(std::vector<Row> rows) {
+    _rows = std::move(rows);
+    // A few status texts among thousands of rows: each measured once.
+    QHash<QString, QSize> sizes;
+    for (Row& row : _rows) {
+        if (row.chip.isEmpty())
+            continue;
+        auto known = sizes.constFind(row.chip);
+        if (known == sizes.cend())
+            known = sizes.insert(row.chip, TabroChip::chipSize(row.chip));
+        row.chipSize = *known;
+    }
+    _laid.assign(_rows.size(), std::nullopt);
+    rowsChanged();
+}
+
+int TillMasterRows::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+const TillMasterRows::Row* TillMasterRows::row(const QString& key) const {
+    const int at = indexOf(key);
+    return at < 0 ? nullptr : &_rows[size_t(at)];
+}
+
+QRect TillMasterRows::rowRect(const QString& key) const {
+    const int at = indexOf(key);
+    return at < 0 ? QRect() : rowRect(at);
+}
+
+QString TillMasterRows::measureKey(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return (row.heading ? u"h"_s : u"r"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
+}
+
+namespace {
+// Whether both texts of a master row stand on one line each, told without laying them out. The
+// shift rows' times hold a "-", which the quick test does not take: a wider letter stands in for
+// it, so a "yes" still holds.
+bool oneLineEach(int width, int trailing, const QString& title, const QString& subtitle) {
+    // As TabroMasterRow lays its texts out beside the trailing part.
+    const int room = std::max(1, width - 20 - (trailing > 0 ? trailing + 8 : 0));
+    QString sub = subtitle;
+    sub.replace(u'-', u'W');
+    return tabroFitsOneLine(tabroKitFont(15, 600), room, title) &&
+           (sub.isEmpty() || tabroFitsOneLine(tabroKitFont(13), room, sub));
+}
+} // namespace
+
+int TillMasterRows::measureRow(int index, int width) const {
+    const Row& row = _rows[size_t(index)];
+    if (row.heading)
+        return kHeadingHeight;
+    const int trailing = row.chipSize.width();
+    if (!row.title.isEmpty() && oneLineEach(width, trailing, row.title, row.subtitle))
+        return TabroMasterRow::rowHeight(width, u"X"_s, row.subtitle.isEmpty() ? QString() : u"X"_s, trailing);
+    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
+}
+
+void TillMasterRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[size_t(index)];
+    if (row.heading) {
+        p.fillRect(box, t.neutrals.background);
+        const QRectF text(box.left() + 10, box.top(), std::max(0, box.width() - 16), box.height());
+        const QFont titleFont = tabroKitFont(13, 600);
+        const QFontMetricsF titleMetrics(titleFont);
+        p.setFont(titleFont);
+        p.setPen(t.neutrals.icon);
+        const QString title = titleMetrics.elidedText(row.title, Qt::ElideRight, text.width());
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title);
+        if (!row.subtitle.isEmpty()) {
+            const double used = titleMetrics.horizontalAdvance(title + u"  "_s);
+            const QFont noteFont = tabroKitFont(13, 400);
+            p.setFont(noteFont);
+            p.setPen(t.neutrals.muted);
+            p.drawText(text.adjusted(used, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       QFontMetricsF(noteFont).elidedText(row.subtitle, Qt::ElideRight,
+                                                          std::max(0.0, text.width() - used)));
+        }
+        return;
+    }
+    const QSize chip = row.chipSize;
+    // The look of TabroMasterRow::paintRow, with the texts laid out once per width.
+    if (_laidWidth != box.width()) {
+        _laid.assign(_rows.size(), std::nullopt);
+        _laidWidth = box.width();
+    }
+    const int room = std::max(1, box.width() - 20 - (chip.width() > 0 ? chip.width() + 8 : 0));
+    std::optional<Laid>& laid = _laid[size_t(index)];
+    if (!laid) {
+        const auto lay = [room](const QString& text, const QFont& font) {
+            QStaticText one(text);
+            one.setTextFormat(Qt::PlainText);
+            one.setTextWidth(room);
+            one.prepare(QTransform(), font);
+            return one;
+        };
+        laid = Laid{lay(row.title, tabroKitFont(15, 600)), lay(row.subtitle, tabroKitFont(13))};
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (row.selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.palette.soft);
+        p.drawRoundedRect(QRectF(box), 12, 12);
+    }
+    const double titleHeight = laid->title.size().height();
+    const double subtitleHeight = row.subtitle.isEmpty() ? 0 : 2 + laid->subtitle.size().height();
+    double y = box.top() + (box.height() - titleHeight - subtitleHeight) / 2;
+    p.setFont(tabroKitFont(15, 600));
+    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
+    p.drawStaticText(QPointF(box.left() + 10, y), laid->title);
+    if (!row.subtitle.isEmpty()) {
+        p.setFont(tabroKitFont(13));
+        p.setPen(t.neutrals.muted);
+        p.drawStaticText(QPointF(box.left() + 10, y + titleHeight + 2), laid->subtitle);
+    }
+    p.restore();
+    if (!row.chip.isEmpty()) {
+        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,
+                             chip.width(), chip.height());
+        TabroChip::paintChip(p, chipBox, row.chip, t.status(row.tone));
+    }
+    if (row.selected)
+        TabroSelectedMark::paintBeside(p, QRectF(box), t);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString TillMasterRows::spokenRow(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return tabroSpokenRow({row.title, row.subtitle, row.chip});
+}
+
+bool TillMasterRows::pressable(int index, int cell) const {
+    const Row& row = _rows[size_t(index)];
+    return cell < 0 && !row.heading && bool(row.onTap);
+}
+
+void TillMasterRows::pressRow(int index, int) {
+    // The tap may replace the rows.
+    const std::function<void()> tap = _rows[size_t(index)].onTap;
+    if (tap)
+        tap();
+}
+
+// ---- The check journal
+
+namespace {
+constexpr int kJournalPadding = 10;
+int weightSum() {
+    int sum = 0;
+    for (const int w : TillCheckJournal::weights)
+        sum += w;
+    return sum;
+}
+QFont journalFont(int column) {
+    return tabroKitFont(14, column == 3 ? 600 : 400);
+}
+} // namespace
+
+TillCheckJournal::TillCheckJournal(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"tillChecks"_s);
+}
+
+void TillCheckJournal::setRows(std::vector<Row> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+int TillCheckJournal::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+std::array<QRect, 6> TillCheckJournal::cellBoxes(int width, int top, int height) {
+    std::array<QRect, 6> out;
+    const int free = std::max(0, width - 2 * sidePadding - gap * int(weights.size() - 1));
+    const int sum = weightSum();
+    int x = sidePadding;
+    int given = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        const int w = i + 1 == weights.size() ? free - given : free * weights[i] / sum;
+        out[i] = QRect(x, top, w, height);
+        x += w + gap;
+        given += w;
+    }
+    return out;
+}
+
+QString TillCheckJournal::measureKey(int index) const {
+    return _rows[size_t(index)].cells.back() + u'\x1f' + QStringList(_rows[size_t(index)].cells.begin(),
+                                                                      _rows[size_t(index)].cells.end())
+                                                             .join(u'\x1f');
+}
+
+int TillCheckJournal::measureRow(int index, int width) const {
+    const Row& row = _rows[size_t(index)];
+    const std::array<QRect, 6> boxes = cellBoxes(width, 0, 0);
+    int tallest = 0;
+    for (size_t i = 0; i < row.cells.size(); ++i)
+        tallest = std::max(tallest, tabroWrappedHeight(journalFont(int(i)), boxes[i].width(), row.cells[i]));
+    return tallest + 2 * kJournalPadding + 1;
+}
+
+void TillCheckJournal::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[size_t(index)];
+    const std::array<QRect, 6> boxes =
+        cellBoxes(box.width(), box.top() + kJournalPadding, box.height() - 2 * kJournalPadding - 1);
+    p.setPen(t.neutrals.text);
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        p.setFont(journalFont(int(i)));
+        const Qt::Alignment align = Qt::AlignTop | (i == 3 ? Qt::AlignRight : Qt::AlignLeft);
+        p.drawText(boxes[i].translated(box.left(), 0), int(align) | Qt::TextWordWrap, row.cells[i]);
+    }
+    if (index + 1 < count())
+        p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), t.neutrals.divider);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 0, t, state.hovered, state.focused);
+}
+
+QString TillCheckJournal::spokenRow(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return tabroSpokenRow(QStringList(row.cells.begin(), row.cells.end()));
+}
+
+void TillCheckJournal::pressRow(int index, int) {
+    const std::function<void()> tap = _rows[size_t(index)].onTap;
+    if (tap)
+        tap();
+}
+
+// ---- The page
+
+TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReportsMode mode, QWidget* parent)
+    : AppScreen(controller, parent), _mode(mode) {
+    setObjectName(mode == TillReportsMode::table    ? u"tillShiftTablePage"_s
+                  : mode == TillReportsMode::report ? u"tillReportsPage"_s
+                                                    : u"tillShiftsPage"_s);
+    _to = financeNow().date();
+    _from = _to.addDays(-6);
+    const FinanceTexts& t = Strings::of(this).finance();
+
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+
+    _head = new QWidget(this);
+    _headColumn = new QVBoxLayout(_head);
+    _headColumn->setContentsMargins(0, 0, 0, 0);
+
+    // The list column.
+    _master = new QWidget;
+    _master->setObjectName(u"tillMaster"_s);
+    auto* masterColumn = new QVBoxLayout(_master);
+    masterColumn->setContentsMargins(0, 0, 0, 0);
+    masterColumn->setSpacing(0);
+    auto* headHolder = new QWidget(_master);
+    _masterHead = new QVBoxLayout(headHolder);
+    _masterHead->setContentsMargins(8, 8, 8, 10);
+    masterColumn->addWidget(headHolder);
+    masterColumn->addWidget(divider(_master));
+    auto* listInner = new QWidget;
+    auto* list = new QVBoxLayout(listInner);
+    list->setContentsMargins(4, 8, 4, 16);
+    list->setSpacing(8);
+    _masterNote = mutedLine(listInner, u"tillHistoryNote"_s);
+    _masterLine = mutedLine(listInner, u"tillListLine"_s, 14);
+    _rows = new TillMasterRows(listInner);
+    _settings = new QWidget(listInner);
+    auto* settings = new QVBoxLayout(_settings);
+    settings->setContentsMargins(0, 16, 0, 0);
+    settings->setSpacing(8);
+    list->addWidget(_masterNote);
+    list->addWidget(_masterLine);
+    list->addWidget(_rows);
+    list->addWidget(_settings);
+    list->addStretch(1);
+    masterColumn->addWidget(listScroll(listInner, u"tillMasterScroll"_s), 1);
+
+    _masterDetail =
+        makeListCardPage(
+            this, {.master = _master,
+                   .pickIcon = TabroIcon::named(u"receipt_long"),
+                   .pickTitle = t.trPickTitle(),
+                   .pickText = _mode == TillReportsMode::report ? t.trReportPickText() : t.trPickText(),
+                   .onClose = [this] { clearSelection(); }})
+            .frame;
+    _root->addWidget(_masterDetail, 1);
+
+    // The wide journal of checks.
+    _journal = new QWidget(this);
+    _journal->setObjectName(u"tillJournal"_s);
+    auto* journalOuter = new QVBoxLayout(_journal);
+    auto* journalInner = new QWidget;
+    auto* journalColumn = new QVBoxLayout(journalInner);
+    journalColumn->setContentsMargins(0, 0, 0, 0);
+    journalColumn->setSpacing(8);
+    auto* journalHeadHolder = new QWidget(journalInner);
+    _journalHead = new QVBoxLayout(journalHeadHolder);
+    _journalHead->setContentsMargins(16, 0, 16, 0);
+    journalColumn->addWidget(journalHeadHolder, 0, Qt::AlignLeft);
+    journalColumn->addWidget(divider(journalInner));
+    auto* journalNote = mutedLine(journalInner, u"tillJournalNote"_s);
+    journalNote->setContentsMargins(TillCheckJournal::sidePadding, 0, TillCheckJournal::sidePadding, 0);
+    journalColumn->addWidget(journalNote);
+    auto* titles = new QWidget(journalInner);
+    auto* titleLine = new QHBoxLayout(titles);
+    titleLine->setContentsMargins(TillCheckJournal::sidePadding, 0, TillCheckJournal::sidePadding, 0);
+    titleLine->setSpacing(TillCheckJournal::gap);
+    for (size_t i = 0; i < TillCheckJournal::weights.size(); ++i) {
+        QLabel* title = tabroMakeLabel(titles, QString());
+        title->setTextFormat(Qt::PlainText);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        tabroStyleLabel(title, 13, 600, TabroTheme::of(this).neutrals.muted);
+        if (i == 3)
+            title->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        titleLine->addWidget(title, TillCheckJournal::weights[i]);
+        _journalTitles << title;
+    }
+    journalColumn->addWidget(titles);
+    journalColumn->addWidget(divider(journalInner));
+    auto* journalListInner = new QWidget;
+    auto* journalList = new QVBoxLayout(journalListInner);
+    journalList->setContentsMargins(0, 0, 0, 8);
+    _journalLine = mutedLine(journalListInner, u"tillJournalLine"_s, 14);
+    _journalLine->setContentsMargins(TillCheckJournal::sidePadding, 8, TillCheckJournal::sidePadding, 0);
+    _journalRows = new TillCheckJournal(journalListInner);
+    journalList->addWidget(_journalLine);
+    journalList->addWidget(_journalRows);
+    journalList->addStretch(1);
+    journalColumn->addWidget(listScroll(journalListInner, u"tillJournalScroll"_s), 1);
+    auto* journalCard = new TabroCard(TabroCardParams{.child = journalInner, .padding = QMargins(0, 16, 0, 0)});
+    journalOuter->addWidget(journalCard);
+    _root->addWidget(_journal, 1);
+    journalNote->setText(t.trHistoryNote());
+
+    // The shift table's place: the head stands over it while the table is narrow; a wide table
+    // shows the head itself.
+    _table = new QWidget(this);
+    _table->setObjectName(u"tillShiftTableHolder"_s);
+    auto* tableColumn = new QVBoxLayout(_table);
+    _tableHeadHolder = new QWidget(_table);
+    _tableHead = new QVBoxLayout(_tableHeadHolder);
+    _tableHead->setContentsMargins(0, 0, 0, 8);
+    tableColumn->addWidget(_tableHeadHolder);
+    _tableDivider = divider(_table);
+    tableColumn->addWidget(_tableDivider);
+    if (_mode == TillReportsMode::table) {
+        _shiftTable = new TillShiftTable(
+            controller, _shifts, _network, [this](const QString& id) { return branchName(id); }, _head,
+            [this](const QString& id) { openShift(id); }, _table);
+        _shiftTable->setObjectName(u"tillShiftTableMode"_s);
+        tableColumn->addWidget(_shiftTable, 1);
+        connect(_shiftTable, &TillShiftTable::wideChanged, this, [this] { _layout(); });
+    }
+    _root->addWidget(_table, 1);
+
+    // Pull-to-refresh of the lists, on a desktop the refresh key.
+    addRefreshKey(this, [this] { spawn(load(), u"till shifts"_s); });
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
+    // A shift changed in another page or window (its own detail tells it through onChanged).
+    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
+            [this](const QString&, const QObject* source) {
+                if (_shifts && !changedFromWithin(this, source))
+                    spawn(load(), u"till shifts"_s);
+            });
+    _layout();
+    retranslate();
+    spawn(load(), u"till shifts"_s);
+}
+
+QWidget* TillReportsScreen::detail() const {
+    return _detail.data();
+}
+
+bool TillReportsScreen::_readsChecks() const {
+    const FinanceApi api(controller());
+    return api.has(u"finance.transaction.create"_s) || api.has(u"dds.view"_s);
+}
+
+QString TillReportsScreen::branchName(const QString& id) const {
+    for (const Branch& branch : controller().branches())
+        if (branch.id == id)
+            return branch.name;
+    return {};
+}
+
+// The name of the listed shift's branch; the last of that id wins, empty when none is listed.
+QString TillReportsScreen::_branchOf(const QString& shiftId) const {
+    QString branch;
+    if (_shifts)
+        for (const TillListedShift& shift : *_shifts)
+            if (shift.shift.id == shiftId)
+                branch = branchName(shift.shift.restaurantId.value_or(QString()));
+    return branch;
+}
+
+QString TillReportsScreen::dayLabel(const QString& key) const {
+    const QDate day = QDate::fromString(key, Qt::ISODate);
+    return day.isValid() ? dayMonth(day, TabroStrings::of(this)) : key;
+}
+
+QCoro::Task<void> TillReportsScreen::load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const FinanceSpan span{.from = _from, .to = _to, .network = _network};
+        auto shiftsCall = guard(this, [c, span] { return FinanceApi(*c).tillSessions(span); });
+        const std::optional<QList<QJsonObject>> shifts = co_await ticket.step(shiftsCall);
+        if (shifts) {
+            _shifts = tillListedShifts(*shifts);
+            _refresh();
+        }
+        if (_readsChecks()) {
+            try {
+                auto checksCall = answerRecords<AccountTillCheck>(FinanceApi(*c).tillChecks(
+                    TillChecksQuery{.from = span.from, .to = span.to, .network = _network}));
+                QList<AccountTillCheck> checks = co_await ticket.step(checksCall);
+                auto accountsCall = FinanceApi(*c).accounts(true);
+                QList<TillAccount> accounts = co_await ticket.step(accountsCall);
+                _checks = std::move(checks);
+                _accounts = std::move(accounts);
+                _checksError.reset();
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // Said where the checks would be, so an empty day is not mistaken for it.
+                _checks = QList<AccountTillCheck>{};
+                _checksError = errorMessage(std::current_exception(), Strings::of(this));
+            }
+            _refresh(false);
+        }
+        if (c->networkSettings() && !_blind) {
+            try {
+                auto blindCall = FinanceApi(*c).tillBlindCount();
+                const bool blind = co_await ticket.step(blindCall);
+                auto toleranceCall = FinanceApi(*c).tillMixupTolerance();
+                const QString tolerance = co_await ticket.step(toleranceCall);
+                _blind = blind;
+                _mixupTolerance = tolerance;
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // The rows stay hidden; the next load asks again.
+            }
+            _refresh(false);
+        }
+        Q_EMIT loaded();
+    });
+}
+
+void TillReportsScreen::retranslate() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QStringList titles{t.trColWhen(), t.trColShift(), t.trColType(), t.trColAmount(), t.trColWhere(), t.trColWho()};
+    for (qsizetype i = 0; i < _journalTitles.size(); ++i)
+        _journalTitles[i]->setText(titles[i]);
+    if (auto* note = _journal->findChild<QLabel*>(u"tillJournalNote"_s))
+        note->setText(t.trHistoryNote());
+    _refresh();
+}
+
+void TillReportsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (TabroMasterDetail::sideBySide(this, event->size().width()) != _wide) {
+        _layout();
+        _refresh();
+    }
+}
+
+void TillReportsScreen::_layout() {
+    _wide = TabroMasterDetail::sideBySide(this, width());
+    QWidget* shown = _masterDetail;
+    QVBoxLayout* slot = _masterHead;
+    if (_mode == TillReportsMode::table) {
+        shown = _table;
+        slot = _tableHead;
+        _table->layout()->setContentsMargins(pagePadding(this));
+        // The head appears once: in the wide table, else over it.
+        const bool inTable = _shiftTable && _shiftTable->holdsHeader();
+        _tableHeadHolder->setVisible(!inTable);
+        _tableDivider->setVisible(!inTable);
+        if (inTable)
+            slot = nullptr;
+    } else if (_mode == TillReportsMode::acceptance && _wide && _history) {
+        shown = _journal;
+        slot = _journalHead;
+        _journal->layout()->setContentsMargins(pagePadding(this));
+    }
+    // Without a slot the wide table holds and sizes the head.
+    if (slot) {
+        if (_head->parentWidget() != slot->parentWidget()) {
+            slot->addWidget(_head);
+            _head->show();
+        }
+        if (shown == _journal) {
+            _head->setFixedWidth(kJournalHead);
+        } else {
+            _head->setMinimumWidth(0);
+            _head->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
+    for (QWidget* each : {static_cast<QWidget*>(_masterDetail), _journal, _table})
+        each->setVisible(each == shown);
+}
+
+void TillReportsScreen::_refresh(bool shiftRows) {
+    _refreshHead();
+    if (_mode == TillReportsMode::table) {
+        if (_shiftTable && shiftRows)
+            _shiftTable->setShifts(_shifts, _network);
+        return;
+    }
+    if (_history && _mode == TillReportsMode::acceptance)
+        _refreshHistory();
+    else if (shiftRows)
+        _refreshShifts();
+    _refreshJournal();
+    _refreshSettings();
+    _placeDetail();
+    _autoPick();
+}
+
+void TillReportsScreen::_refreshHead() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    tabroEmptyLayout(_headColumn);
+    if (_mode == TillReportsMode::acceptance && _readsChecks()) {
+        auto* modeSwitch = new TabroSegmented(TabroSegmented::Params{
+            .segments = {TabroSegment{.value = false, .label = t.trShifts(), .key = u"tillReportsMode-false"_s},
+                         TabroSegment{.value = true, .label = t.trHistory(), .key = u"tillReportsMode-true"_s}},
+            .selected = _history,
+            .onChanged = [this](const QVariant& value) { setHistory(value.toBool()); },
+            .expand = true});
+        modeSwitch->setObjectName(u"tillReportsMode"_s);
+        _headColumn->addWidget(modeSwitch);
+        _headColumn->addSpacing(10);
+    }
+    auto* row = new QWidget;
+    auto* wrap = new WrapLayout(row, 8);
+    auto* period = new TabroButton(TabroButtonParams{.label = periodText(_from, _to, &t),
+                                                     .action = [this] { spawn(pickPeriod(), u"till period"_s); },
+                                                     .glyph = TabroIcon::named(u"calendar_today"),
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .compact = true,
+                                                     .key = u"trPeriod"_s});
+    wrap->addWidget(period);
+    if (FinanceApi(controller()).readsMoney()) {
+        const std::optional<Branch>& branch = controller().currentBranch();
+        wrap->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network,
+                                    [this](bool network) { setNetwork(network); }));
+    }
+    _headColumn->addWidget(row);
+    // Added to a page on show: shown now, not a turn later.
+    for (QWidget* child : _head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->show();
+}
+
+void TillReportsScreen::_refreshShifts() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    _rows->setObjectName(u"tillReports"_s);
+    _masterNote->hide();
+    std::vector<TillMasterRows::Row> rows;
+    if (!_shifts) {
+        _masterLine->setText(t.trLoading());
+        _masterLine->show();
+        _rows->setRows({});
+        return;
+    }
+    QStringList days;
+    QHash<QString, QList<TillListedShift>> byDay;
+    for (const TillListedShift& shift : *_shifts) {
+        const QString& day = shift.shift.businessDate;
+        if (!byDay.contains(day))
+            days << day;
+        byDay[day].append(shift);
+    }
+    std::sort(days.begin(), days.end(), std::greater<QString>());
+    _masterLine->setVisible(_shifts->isEmpty());
+    _masterLine->setText(t.trNoShifts());
+    for (const QString& day : days) {
+        QList<TillListedShift> shifts = byDay.value(day);
+        QStringList sales;
+        for (const TillListedShift& shift : shifts)
+            if (const std::optional<QString> net = salesNetOf(shift))
+                sales << *net;
+        rows.push_back({.key = u"day-"_s + day,
+                        .heading = true,
+                        .title = dayLabel(day),
+                        .subtitle = sales.isEmpty() ? QString() : tillMoney(Money::sum(sales).toApi())});
+        std::stable_sort(shifts.begin(), shifts.end(),
+                         [](const TillListedShift& a, const TillListedShift& b) {
+                             return a.openedAtText > b.openedAtText;
+                         });
+        for (const TillListedShift& shift : shifts) {
+            const QString& id = shift.shift.id;
+            const std::optional<QString> zone = tillZone(controller(), shift.shift.restaurantId);
+            QString title = t.trShiftNo(shift.shift.number.value_or(QString()));
+            if (_network)
+                title += u" · "_s + branchName(shift.shift.restaurantId.value_or(QString()));
+            const QString opened = hm(shift.shift.openedAt, zone);
+            const QString times = shift.closed ? QString(opened + u'-' + hm(shift.shift.closedAt, zone))
+                                               : QString(opened + u", "_s + t.trStillOpen());
+            QStringList sub{times};
+            sub << personShort(shift.shift.cashierName);
+            if (const std::optional<QString> net = salesNetOf(shift))
+                sub << tillMoney(*net);
+            const QString& status = shift.shift.status;
+            rows.push_back({.key = u"shift-"_s + id,
+                            .title = title,
+                            .subtitle = sub.join(u" · "_s),
+                            .chip = tillStatusText(t, status),
+                            .tone = tillStatusTone(status),
+                            .selected = _selectedId == id,
+                            .onTap = [this, id] { select(id); }});
+        }
+    }
+    _rows->setRows(std::move(rows));
+}
+
+QString TillReportsScreen::_checkShiftText(const AccountTillCheck& check) const {
+    return Strings::of(this).finance().trShiftNo(check.sessionNumber) + u", "_s +
+           branchName(check.restaurantId.value_or(QString()));
+}
+
+QString TillReportsScreen::_allocations(const AccountTillCheck& check, const QString& separator) const {
+    const FinanceTexts& t = Strings::of(this).finance();
+    QStringList parts;
+    for (const AccountTillCheck::Allocation& allocation : check.allocations)
+        parts << allocation.accountName + u' ' + tillMoney(allocation.amount, &t);
+    return parts.join(separator);
+}
+
+void TillReportsScreen::_refreshHistory() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    _rows->setObjectName(u"tillChecks"_s);
+    if (!_checks) {
+        _masterNote->hide();
+        _masterLine->setText(t.trLoading());
+        _masterLine->show();
+        _rows->setRows({});
+        return;
+    }
+    _masterNote->setText(t.trHistoryNote());
+    _masterNote->show();
+    _masterLine->setVisible(_checks->isEmpty());
+    _masterLine->setText(_checksError.value_or(t.trNoHistory()));
+    QStringList days;
+    QHash<QString, QList<AccountTillCheck>> byDay;
+    for (const AccountTillCheck& check : *_checks) {
+        const std::optional<QDateTime> at =
+            check.confirmedAt
+                ? branchTime(QVariant(*check.confirmedAt), tillZone(controller(), check.restaurantId))
+                : std::nullopt;
+        const QString day = at ? ymd(at->date()) : QString();
+        if (!byDay.contains(day))
+            days << day;
+        byDay[day].append(check);
+    }
+    std::sort(days.begin(), days.end(), std::greater<QString>());
+    std::vector<TillMasterRows::Row> rows;
+    for (const QString& day : days) {
+        rows.push_back({.key = u"day-"_s + day, .heading = true, .title = dayLabel(day)});
+        for (const AccountTillCheck& check : byDay.value(day)) {
+            const std::optional<QString> zone = tillZone(controller(), check.restaurantId);
+            const QStringList sub{_checkShiftText(check), _allocations(check, u", "_s),
+                                  personShort(check.confirmedByName) + u", "_s + hm(check.confirmedAt, zone)};
+            rows.push_back({.key = u"check-"_s + check.id,
+                            .title = check.paymentTypeName + u" · "_s + tillMoney(check.amount, &t),
+                            .subtitle = sub.join(u" · "_s),
+                            .onTap = [this, check] { openCheck(check); }});
+        }
+    }
+    _rows->setRows(std::move(rows));
+}
+
+void TillReportsScreen::_refreshJournal() {
+    if (_mode != TillReportsMode::acceptance || !_journal->isVisibleTo(this))
+        return;
+    const FinanceTexts& t = Strings::of(this).finance();
+    if (!_checks) {
+        _journalLine->setText(t.trLoading());
+        _journalLine->show();
+        _journalRows->setRows({});
+        return;
+    }
+    _journalLine->setVisible(_checks->isEmpty());
+    _journalLine->setText(_checksError.value_or(t.trNoHistory()));
+    QList<AccountTillCheck> checks = *_checks;
+    std::stable_sort(checks.begin(), checks.end(), [](const AccountTillCheck& a, const AccountTillCheck& b) {
+        return a.confirmedAtText > b.confirmedAtText;
+    });
+    std::vector<TillCheckJournal::Row> rows;
+    rows.reserve(size_t(checks.size()));
+    for (const AccountTillCheck& check : checks) {
+        const std::optional<QString> zone = tillZone(controller(), check.restaurantId);
+        rows.push_back({.key = u"check-"_s + check.id,
+                        .cells = {dayTime(check.confirmedAt, zone), _checkShiftText(check),
+                                  check.paymentTypeName, tillMoney(check.amount, &t),
+                                  _allocations(check, u"\n"_s), personShort(check.confirmedByName)},
+                        .onTap = [this, check] { openCheck(check); }});
+    }
+    _journalRows->setRows(std::move(rows));
+}
+
+void TillReportsScreen::_refreshSettings() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const bool shown = _mode == TillReportsMode::acceptance && !_history && controller().networkSettings() &&
+                       _blind.has_value() && _shifts.has_value();
+    _settings->setVisible(shown);
+    if (!shown)
+        return;
+    TabroSwitchRowParams blind{.title = t.blindCountTitle(),
+                               .note = t.blindCountNote(),
+                               .value = *_blind,
+                               .onChanged = [this](bool on) { setBlind(on); }};
+    if (!_blindRow) {
+        _blindRow = new TabroSwitchRow(blind, _settings);
+        _blindRow->setObjectName(u"tillBlindCount"_s);
+        _settings->layout()->addWidget(_blindRow);
+        _blindRow->show();
+    } else {
+        _blindRow->setParams(blind);
+    }
+    if (_toleranceRow) {
+        tabroDropLater(_toleranceRow);
+        _toleranceRow = nullptr;
+    }
+    if (_mixupTolerance) {
+        auto* edit = new QLabel;
+        edit->setPixmap(TabroIcon::named(u"edit").toIcon(theme().neutrals.icon).pixmap(20, 20));
+        auto* row = new TabroListRow(TabroListRowParams{
+            .title = t.mixupToleranceTitle(),
+            .subtitle = t.mixupToleranceValue(tillMoney(_mixupTolerance, &t)),
+            .trailing = edit,
+            .onTap = [this] { spawn(editMixup(), u"till mix-up tolerance"_s); },
+            .last = true});
+        row->setObjectName(u"tillMixupTolerance"_s);
+        _toleranceRow = row;
+        _settings->layout()->addWidget(row);
+        row->show();
+    }
+}
+
+void TillReportsScreen::_placeDetail() {
+    if (_mode == TillReportsMode::table)
+        return;
+    const QString key = !_selectedId                              ? QString()
+                        : _mode == TillReportsMode::report        ? u"ts-"_s + *_selectedId
+                                                                  : u"tr-"_s + *_selectedId;
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QString caption =
+        cardCaption(this, _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts());
+    if (key == _detailKey && (_detail || key.isEmpty())) {
+        // The accounts may come after the card was made.
+        if (auto* card = qobject_cast<TillReportCard*>(_detail.data()))
+            card->setAccounts(_accounts);
+        return;
+    }
+    dropCard(_masterDetail, _detail);
+    _detailKey = key;
+    if (key.isEmpty())
+        return;
+    const QString id = *_selectedId;
+    const QString branch = _branchOf(id);
+    if (_mode == TillReportsMode::report) {
+        _detail = new TillSessionPage(controller(), TillSessionParams{.sessionId = id,
+                                                                      .branchName = branch,
+                                                                      .embedded = true,
+                                                                      .onChanged = [this] { return load(); }});
+    } else {
+        _detail = new TillReportCard(controller(),
+                                     TillReportCardParams{.sessionId = id,
+                                                          .accounts = _accounts,
+                                                          .branchName = [this](const QString& branchId) {
+                                                              return branchName(branchId);
+                                                          },
+                                                          .onChanged = [this] { return load(); }});
+    }
+    _masterDetail->setDetail(_detail, caption);
+}
+
+void TillReportsScreen::_autoPick() {
+    if (_mode == TillReportsMode::table || !_wide || !_shifts || _shifts->isEmpty() || _selectedId || _autoPicked)
+        return;
+    _autoPicked = true;
+    // After this frame, and only if the page still shows and nothing was chosen meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || _selectedId || !_shifts || _shifts->isEmpty())
+            return;
+        select(_shifts->first().shift.id);
+    });
+}
+
+void TillReportsScreen::openShift(const QString& id) {
+    const QString branch = _branchOf(id);
+    const WindowSpec made = tillSessionWindow(
+        controller(), id, branch, whileOwnerLives(this, [this] { spawn(load(), u"till shifts"_s); }));
+    calls().run(u"open"_s, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = openWindow(this, made);
+        co_await ticket.step(windowCall);
+    });
+}
+
+void TillReportsScreen::select(const QString& id) {
+    _selectedId = id;
+    _refresh();
+}
+
+void TillReportsScreen::clearSelection() {
+    _selectedId.reset();
+    _refresh();
+}
+
+void TillReportsScreen::setHistory(bool on) {
+    if (_history == on)
+        return;
+    _history = on;
+    _layout();
+    _refresh();
+}
+
+void TillReportsScreen::setNetwork(bool on) {
+    _network = on;
+    _selectedId.reset();
+    _refresh();
+    spawn(load(), u"till shifts"_s);
+}
+
+void TillReportsScreen::setPeriod(QDate from, QDate to) {
+    _from = from;
+    _to = to;
+    _selectedId.reset();
+    _refresh();
+    spawn(load(), u"till shifts"_s);
+}
+
+QCoro::Task<void> TillReportsScreen::pickPeriod() {
+    return calls().runAwaited(kPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = pickCashPeriod(this, _from, _to);
+        const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
+        if (!picked)
+            co_return;
+        _from = picked->first;
+        _to = picked->second;
+        _selectedId.reset();
+        _refresh();
+        auto loadCall = load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void TillReportsScreen::openCheck(const AccountTillCheck& check) {
+    const QString id = check.tillSessionId;
+    bool listed = false;
+    for (const TillListedShift& shift : _shifts.value_or(QList<TillListedShift>{}))
+        listed = listed || shift.shift.id == id;
+    _history = false;
+    _selectedId = id;
+    _layout();
+    _refresh();
+    if (!listed)
+        spawn(load(), u"till shifts"_s);
+}
+
+void TillReportsScreen::setBlind(bool on) {
+    calls().run(kBlind, [this, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto storeCall = guard(this, [c, on] { return FinanceApi(*c).setTillBlindCount(on); });
+        const std::optional<bool> stored = co_await ticket.step(storeCall);
+        if (stored) {
+            _blind = *stored;
+            showInfo(this, Strings::of(this).finance().blindCount(*stored));
+        }
+        // A refusal puts the switch back where the setting stands.
+        _refreshSettings();
+    });
+}
+
+QCoro::Task<void> TillReportsScreen::editMixup() {
+    return calls().runAwaited(kMixup, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto errors = std::make_shared<FormErrors>();
+        auto text = std::make_shared<QString>(amountInputText(_mixupTolerance.value_or(u"100.00"_s)));
+        auto stored = std::make_shared<std::optional<QString>>();
+        FormDialogParams dialog{
+            .actionKey = u"saveMixupTolerance"_s,
+            .body = [errors, text](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
+                const FinanceTexts& texts = Strings::of(context).finance();
+                QLabel* note = mutedLine(context, u"mixupToleranceNote"_s);
+                note->setText(texts.mixupToleranceNote());
+                auto* field = new QLineEdit;
+                field->setObjectName(u"mixupToleranceAmount"_s);
+                field->setValidator(new AmountInputFormatter(field));
+                field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                field->setText(*text);
+                QObject::connect(field, &QLineEdit::textChanged, field,
+                                 [edit, text](const QString& typed) { edit([&] { *text = typed; }); });
+                auto* gap = new QWidget;
+                gap->setFixedHeight(8);
+                return {note, gap, new LabeledField([](const Strings& s) { return s.finance().mixupToleranceField(); }, field),
+                        new FormFieldError(errors, u"tillMixupTolerance"_s)};
+            },
+            .valid = [text] { return Money::tryInput(*text).has_value(); },
+            .errors = errors,
+            .submit = [c, text, stored] { return storeTolerance(c, *Money::tryInput(*text), stored); },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.mixupToleranceTitle(), .actionLabel = t.save()};
+                }};
+        auto dialogCall = formDialog(this, std::move(dialog));
+        const bool saved = co_await ticket.step(dialogCall);
+        if (saved && *stored) {
+            _mixupTolerance = **stored;
+            _refreshSettings();
+        }
+    });
+}
