@@ -1,79 +1,22 @@
-// The zone editor's map: its layers (areas, preview and draft polygons; handles, dots and the
-// branch point) and the editing done on it.
+// The zone editor's map: the view, and the editing done on it (drags, taps, the branch point,
+// the draft); what it shows comes from ZoneMapLayers.
 #include "ui/delivery/zone_editor_screen.h"
 
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "theme/tabro_icon.h"
 #include "ui/common/message_area.h"
 #include "ui/delivery/map_copyright.h"
 #include "ui/delivery/map_projection.h"
 #include "ui/delivery/map_tiles.h"
-#include "ui/delivery/zone_colors.h"
 #include "ui/delivery/zone_editor_parts.h"
 #include "ui/delivery/zone_geometry.h"
 #include "widgets/map_view.h"
-
-#include <QPainter>
-#include <QPixmap>
-
-#include <map>
-#include <tuple>
 
 namespace {
 const QString kDeleteVertex = QStringLiteral("deleteVertex");
 const QString kBorderCheck = QStringLiteral("borderCheck");
 const QString kBranchDrag = QStringLiteral("branchPointDrag");
 const QString kBranchTap = QStringLiteral("branchPointTap");
-
-TabroMapPoint onMap(const GeoPoint& point) {
-    return {.lat = point.lat, .lng = point.lng};
-}
-
-GeoPoint fromMap(const TabroMapPoint& point) {
-    return {.lat = point.lat, .lng = point.lng};
-}
-
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(float(opacity));
-    return color;
-}
-
-GeoPoint midpoint(const QList<GeoPoint>& points, int side) {
-    const GeoPoint& a = points[side];
-    const GeoPoint& b = points[(side + 1) % points.size()];
-    return {.lat = (a.lat + b.lat) / 2, .lng = (a.lng + b.lng) / 2};
-}
-
-// A circle of the diameter centred in the box, with its border: drawn once into a picture per
-// look, so that thousands of handles paint as copies of it.
-void paintDisc(QPainter& painter, const QRectF& box, double diameter, const QColor& fill, const QPen& border) {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    using Look = std::tuple<int, QRgb, QRgb, int, int>;
-    const Look key{int(diameter * 4), fill.rgba(), border.color().rgba(), int(border.widthF() * 4), int(ratio * 100)};
-    static std::map<Look, QPixmap> pictures;
-    QPixmap& picture = pictures[key];
-    const double side = diameter + border.widthF() + 2;
-    if (picture.isNull()) {
-        picture = QPixmap((QSizeF(side, side) * ratio).toSize());
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter disc(&picture);
-        disc.setRenderHint(QPainter::Antialiasing);
-        disc.setPen(border);
-        disc.setBrush(fill);
-        disc.drawEllipse(QPointF(side / 2, side / 2), diameter / 2, diameter / 2);
-    }
-    painter.drawPixmap(QPointF(box.center().x() - side / 2, box.center().y() - side / 2), picture);
-}
-
-QList<TabroMapPoint> mapPoints(const QList<GeoPoint>& points) {
-    QList<TabroMapPoint> out;
-    out.reserve(points.size());
-    for (const GeoPoint& p : points)
-        out.append(onMap(p));
-    return out;
-}
 } // namespace
 
 void ZoneEditorScreen::_makeMapView(const DeliveryMap& map) {
@@ -117,46 +60,8 @@ void ZoneEditorScreen::_placeOverMap() {
     _copyright->raise();
 }
 
-namespace {
-// An area in its zone's colour: grey for a zone that is not among the active ones.
-TabroMapPolygon areaPolygon(const DeliveryMap& map, const ZoneArea& area, bool faint) {
-    const std::optional<Zone> zone = map.zone(area.zoneId);
-    const QColor color = zoneColor(zone ? zone->color : std::nullopt);
-    return {.points = mapPoints(area.polygon),
-            .fill = withOpacity(color, faint ? 0.06 : 0.18),
-            .border = withOpacity(color, faint ? 0.3 : 1),
-            .borderWidth = 2};
-}
-} // namespace
-
 QList<TabroMapPolygon> ZoneEditorScreen::_polygons() const {
-    QList<TabroMapPolygon> polygons;
-    if (!_map)
-        return polygons;
-    const bool preview = _mode == ZoneEditMode::importPreview;
-    polygons.reserve(_areas.size() + _preview.size() + 1);
-    // The first area of the list is painted last, on top.
-    for (auto area = _areas.crbegin(); area != _areas.crend(); ++area)
-        polygons.append(areaPolygon(*_map, *area, preview));
-    if (preview) {
-        for (auto item = _preview.crbegin(); item != _preview.crend(); ++item) {
-            if (item->polygon.polygon.size() < 3)
-                continue;
-            const QColor color = zoneColor(_previewColor(*item));
-            polygons.append({.points = mapPoints(item->polygon.polygon),
-                             .fill = withOpacity(color, item->include ? 0.3 : 0.1),
-                             .border = item->include ? QColor(Qt::black) : withOpacity(Qt::black, 0.38),
-                             .borderWidth = item->include ? 2.0 : 1.0});
-        }
-    }
-    if (_mode == ZoneEditMode::draw && _draft.size() >= 2) {
-        const std::optional<Zone> zone = _drawZoneId ? _map->zone(*_drawZoneId) : std::nullopt;
-        polygons.append({.points = mapPoints(_draft),
-                         .fill = withOpacity(zoneColor(zone ? zone->color : std::nullopt), 0.3),
-                         .border = Qt::black,
-                         .borderWidth = 2});
-    }
-    return polygons;
+    return ZoneMapLayers::polygons(*this);
 }
 
 void ZoneEditorScreen::_refreshMap() {
@@ -168,100 +73,12 @@ void ZoneEditorScreen::_refreshMap() {
 }
 
 QList<TabroMapMarker> ZoneEditorScreen::_markers() {
-    QList<TabroMapMarker> markers;
-    _handlesAt.clear();
-    _branchMarkerAt = -1;
-    for (const GeoPoint& point : std::as_const(_draft))
-        markers.append({.point = onMap(point),
-                        .size = {14, 14},
-                        .paint =
-                            [](QPainter& painter, const QRectF& box) {
-                                paintDisc(painter, box, 12, Qt::black, QPen(Qt::white, 2));
-                            },
-                        .passive = true});
-    const auto move = [this](const TabroMarkerPointer& pointer) { _moveHold(_pointAt(pointer.position)); };
-    const auto end = [this](const TabroMarkerPointer&) { _endDrag(); };
-    const auto cancel = [this] { _endDrag(); };
-    if (_mode == ZoneEditMode::borders) {
-        for (int a = 0; a < _areas.size(); ++a) {
-            _handlesAt.append(int(markers.size()));
-            const QList<GeoPoint>& points = _areas[a].polygon;
-            const int n = int(points.size());
-            for (int k = 0; k < n; ++k) {
-                const GeoPoint mid = midpoint(points, k);
-                markers.append({.point = onMap(mid),
-                                .size = {24, 24},
-                                .key = QStringLiteral("mid-%1-%2").arg(a).arg(k),
-                                .cursor = Qt::DragCopyCursor,
-                                .paint =
-                                    [](QPainter& painter, const QRectF& box) {
-                                        paintDisc(painter, box, 12, withOpacity(Qt::white, 0.9),
-                                                  QPen(withOpacity(Qt::black, 0.87), 2));
-                                    },
-                                .onDown =
-                                    [this, a, k, mid](const TabroMarkerPointer& pointer) {
-                                        _startHold(pointer.buttons, ZoneHold{.area = a, .vertex = k + 1}, mid);
-                                    },
-                                .onMove = move,
-                                .onUp = end,
-                                .onCancel = cancel});
-            }
-            for (int v = 0; v < n; ++v) {
-                const bool dragged = _hold && *_hold == ZoneHold{.area = a, .vertex = v};
-                markers.append(
-                    {.point = onMap(points[v]),
-                     .size = {28, 28},
-                     .key = QStringLiteral("vertex-%1-%2").arg(a).arg(v),
-                     .cursor = Qt::OpenHandCursor,
-                     .paint =
-                         [dragged](QPainter& painter, const QRectF& box) {
-                             paintDisc(painter, box, dragged ? 20 : 16, dragged ? QColor(0xD3, 0x2F, 0x2F) : Qt::black,
-                                       QPen(Qt::white, 2));
-                         },
-                     .onDown =
-                         [this, a, v](const TabroMarkerPointer& pointer) {
-                             _startHold(pointer.buttons, ZoneHold{.area = a, .vertex = v});
-                         },
-                     .onMove = move,
-                     .onUp = end,
-                     .onCancel = cancel,
-                     .onSecondaryTap = [this, a, v](const TabroMarkerPointer&) { _askDeleteVertex(a, v); },
-                     .onLongPress = [this, a, v](const TabroMarkerPointer&) { _askDeleteVertex(a, v); }});
-            }
-        }
-    }
-    const auto storeMarker = [](const GeoPoint& point) {
-        return TabroMapMarker{.point = onMap(point),
-                              .size = {40, 40},
-                              .paint = [](QPainter& painter, const QRectF& box) {
-                                  const QRectF icon(box.center() - QPointF(14, 14), QSizeF(28, 28));
-                                  TabroIcon::named(u"store").paint(painter, icon, withOpacity(Qt::black, 0.87));
-                              }};
-    };
-    if (_branchPoint) {
-        TabroMapMarker marker = storeMarker(*_branchPoint);
-        marker.key = QStringLiteral("branchPoint");
-        if (_mode == ZoneEditMode::borders) {
-            marker.cursor = Qt::OpenHandCursor;
-            marker.onDown = [this](const TabroMarkerPointer& pointer) {
-                _startHold(pointer.buttons, ZoneHold::branchPoint());
-            };
-            marker.onMove = move;
-            marker.onUp = end;
-            marker.onCancel = cancel;
-        } else {
-            marker.passive = true;
-        }
-        _branchMarkerAt = int(markers.size());
-        markers.append(marker);
-    }
-    if (_mode == ZoneEditMode::importPreview && _filePoint && _useFilePoint) {
-        TabroMapMarker marker = storeMarker(*_filePoint);
-        marker.key = QStringLiteral("filePoint");
-        marker.passive = true;
-        markers.append(marker);
-    }
-    return markers;
+    return _layers.markers(
+        *this, {.down = [this](const TabroMarkerPointer& pointer, ZoneHold hold,
+                               std::optional<GeoPoint> insertAt) { _startHold(pointer.buttons, hold, insertAt); },
+                .move = [this](const TabroMarkerPointer& pointer) { _moveHold(_pointAt(pointer.position)); },
+                .end = [this] { _endDrag(); },
+                .askDelete = [this](int area, int vertex) { _askDeleteVertex(area, vertex); }});
 }
 
 void ZoneEditorScreen::_dragged() {
@@ -269,29 +86,8 @@ void ZoneEditorScreen::_dragged() {
         _rebuild();
         return;
     }
-    if (_hold->branch) {
-        if (_branchMarkerAt >= 0 && _branchPoint)
-            _mapView->moveMarker(_branchMarkerAt, onMap(*_branchPoint));
-    } else {
-        const int a = _hold->area;
-        const QList<GeoPoint>& points = _areas[a].polygon;
-        const int n = int(points.size());
-        const int start = _handlesAt.value(a, -1);
-        const int next = a + 1 < _handlesAt.size() ? _handlesAt[a + 1]
-                                                   : (_branchMarkerAt >= 0 ? _branchMarkerAt
-                                                                           : int(_mapView->markers().size()));
-        if (start < 0 || next - start != 2 * n) {
-            // A midpoint's vertex came in: every handle after it moves up one place.
-            _refreshMap();
-        } else {
-            _mapView->setPolygon(int(_areas.size()) - 1 - a, areaPolygon(*_map, _areas[a], false));
-            const int v = _hold->vertex;
-            _mapView->moveMarker(start + n + v, onMap(points[v]));
-            _mapView->moveMarker(start + v, onMap(midpoint(points, v)));
-            const int before = (v + n - 1) % n;
-            _mapView->moveMarker(start + before, onMap(midpoint(points, before)));
-        }
-    }
+    if (!_layers.moveHeld(*_mapView, *this))
+        _refreshMap();
     if (_dirtyWhileDragged() != _shownDirty)
         _refreshChrome();
 }

@@ -13,14 +13,15 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/delivery/address_check_screen.h"
 #include "ui/delivery/street_renames_screen.h"
+#include "ui/delivery/zone_cards.h"
 #include "ui/delivery/zone_color_mark.h"
 #include "ui/delivery/zone_editor_parts.h"
 #include "ui/delivery/zone_editor_screen.h"
+#include "ui/delivery/zone_import_preview.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,39 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kSwitch = u"switchZone"_s;
-
-// An outlined button that is off reads paler.
-TabroButton* paled(TabroButton* button) {
-    setButtonAction(button, button->params().action);
-    return button;
-}
-
-TabroButton* iconAction(const QString& key, const TabroIcon& icon, const QString& tooltip,
-                        std::function<void()> action) {
-    auto* button = new TabroButton(TabroButtonParams{.action = std::move(action),
-                                                     .glyph = icon,
-                                                     .kind = TabroButtonKind::secondary,
-                                                     .compact = true,
-                                                     .key = key});
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
-    return paled(button);
-}
-
-QLabel* styled(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-               const QString& key = QString(), bool wrap = true) {
-    QLabel* label = tabroMakeLabel(parent, text, wrap);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
-}
-
-QString minutesOr(const DeliveryTexts& t, std::optional<qint64> first, std::optional<qint64> second,
-                  const QString& none) {
-    const std::optional<qint64> given = first ? first : second;
-    return given ? t.minutes(int(*given)) : none;
-}
 
 void addField(QString& signature, const QString& value) {
     signature += value;
@@ -148,16 +116,16 @@ QWidget* ZoneEditorScreen::_panelBody() {
     column->setSpacing(10);
     if (!wide) {
         column->addWidget(_unsavedNotice());
-        column->addWidget(styled(content, map.restaurantName + u" · "_s + map.cityName, 15, 700,
+        column->addWidget(zoneLabel(content, map.restaurantName + u" · "_s + map.cityName, 15, 700,
                                  theme.neutrals.text, u"zonePanelPlace"_s));
     }
     if (!map.view && !_branchPoint && _areas.isEmpty())
-        column->addWidget(styled(content, t.noCityOnMap(), 13, 400, theme.neutrals.muted, u"noCityOnMap"_s));
+        column->addWidget(zoneLabel(content, t.noCityOnMap(), 13, 400, theme.neutrals.muted, u"noCityOnMap"_s));
     else if (!_branchPoint)
         column->addWidget(
-            styled(content, t.noBranchPoint(), 13, 400, theme.neutrals.muted, u"zonePanelNote"_s));
+            zoneLabel(content, t.noBranchPoint(), 13, 400, theme.neutrals.muted, u"zonePanelNote"_s));
     if (!editable) {
-        column->addWidget(styled(content, t.viewOnly(), 13, 400, theme.neutrals.muted, u"viewOnly"_s));
+        column->addWidget(zoneLabel(content, t.viewOnly(), 13, 400, theme.neutrals.muted, u"viewOnly"_s));
     } else if (wide) {
         column->addWidget(_bordersButton(false));
     } else {
@@ -174,11 +142,15 @@ QWidget* ZoneEditorScreen::_panelBody() {
         }
         retireWidget(actions);
     }
-    column->addWidget(styled(content, t.zonesAndTerms(), 15, 700, theme.neutrals.text));
+    column->addWidget(zoneLabel(content, t.zonesAndTerms(), 15, 700, theme.neutrals.text));
+    const ZoneCardActions cardActions{.edit = [this](const Zone& zone) { _editZone(zone); },
+                                      .switchTo = [this](const Zone& zone, bool on) { _switchZone(zone, on); },
+                                      .removeArea = [this](int area) { _removeArea(area); },
+                                      .draw = [this](const Zone& zone) { _startDraw(zone); }};
     if (map.zones.isEmpty())
-        column->addWidget(styled(content, t.noZonesYet(), 13, 400, theme.neutrals.muted, u"noZonesYet"_s));
+        column->addWidget(zoneLabel(content, t.noZonesYet(), 13, 400, theme.neutrals.muted, u"noZonesYet"_s));
     for (const Zone& zone : map.zones)
-        column->addWidget(_zoneCard(zone));
+        column->addWidget(zoneCard(zone, _areas, editable, view, cardActions));
     if (editable) {
         auto* zoneActions = new QHBoxLayout;
         zoneActions->setSpacing(8);
@@ -201,9 +173,9 @@ QWidget* ZoneEditorScreen::_panelBody() {
         column->addLayout(zoneActions);
     }
     if (!map.inactiveZones.isEmpty()) {
-        column->addWidget(styled(content, t.inactiveZones(), 15, 700, theme.neutrals.text));
+        column->addWidget(zoneLabel(content, t.inactiveZones(), 15, 700, theme.neutrals.text));
         for (const Zone& zone : map.inactiveZones)
-            column->addWidget(_inactiveCard(zone));
+            column->addWidget(inactiveZoneCard(zone, editable, view, cardActions));
     }
     if (editable && _dirty()) {
         // One step, so that an undo brings the discarded changes back.
@@ -219,8 +191,8 @@ QWidget* ZoneEditorScreen::_panelBody() {
     auto* ruleColumn = new QVBoxLayout(rule);
     ruleColumn->setContentsMargins(0, 0, 0, 0);
     ruleColumn->setSpacing(4);
-    ruleColumn->addWidget(styled(rule, t.howAddressGetsZone(), 14, 700, theme.neutrals.text));
-    ruleColumn->addWidget(styled(rule, t.zoneOrder(), 13, 400, theme.neutrals.muted));
+    ruleColumn->addWidget(zoneLabel(rule, t.howAddressGetsZone(), 14, 700, theme.neutrals.text));
+    ruleColumn->addWidget(zoneLabel(rule, t.zoneOrder(), 13, 400, theme.neutrals.muted));
     auto* ruleCard = new TabroCard(TabroCardParams{.child = rule, .padding = QMargins(14, 12, 14, 12)});
     ruleCard->setObjectName(u"zoneRules"_s);
     column->addWidget(ruleCard);
@@ -243,117 +215,6 @@ QWidget* ZoneEditorScreen::_panelBody() {
                               .compact = true,
                               .key = u"addressCheck"_s}));
     return content;
-}
-
-QWidget* ZoneEditorScreen::_zoneCard(const Zone& zone) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const TabroTheme& theme = TabroTheme::of(this);
-    const bool view = _mode == ZoneEditMode::view;
-    const bool editable = _editable();
-    const auto whenView = [view](std::function<void()> action) {
-        return view ? std::move(action) : std::function<void()>();
-    };
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    header->addWidget(new ZoneColorMark(zone.color, 14, false), 0, Qt::AlignVCenter);
-    header->addWidget(styled(body, zone.name, 14, 700, theme.neutrals.text), 1);
-    header->addWidget(
-        styled(body, tenge(zone.fee), 14, 700, theme.neutrals.text, u"zoneFee-"_s + zone.code, false));
-    if (editable) {
-        header->addWidget(iconAction(u"editZone-"_s + zone.code, TabroIcon::named(u"edit"), t.editZoneTerms(),
-                                     whenView([this, zone] { _editZone(zone); })));
-        header->addWidget(iconAction(u"zoneOff-"_s + zone.code, TabroIcon::named(u"pause"), t.zoneOff(),
-                                     whenView([this, zone] { _switchZone(zone, false); })));
-    }
-    column->addLayout(header);
-
-    const auto term = [&](const QString& caption, const QString& value, const QString& key) {
-        auto* box = new QWidget;
-        auto* lines = new QVBoxLayout(box);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
-        lines->addWidget(styled(box, caption, 12, 400, theme.neutrals.muted));
-        lines->addWidget(styled(box, value, 13, 700, theme.neutrals.text, key + zone.code));
-        return box;
-    };
-    auto* terms = new QHBoxLayout;
-    terms->setSpacing(12);
-    terms->addWidget(term(t.promisedToGuest(),
-                          minutesOr(t, zone.promisedMinutes, zone.slaMinutes, t.notSet()),
-                          u"zonePromised-"_s),
-                     1);
-    terms->addWidget(term(t.target(), minutesOr(t, zone.slaMinutes, zone.promisedMinutes, t.targetNotSet()),
-                          u"zoneTarget-"_s),
-                     1);
-    terms->addWidget(
-        term(t.minOrder(), zone.minOrder ? tenge(*zone.minOrder) : t.minOrderCommon(), u"zoneMinOrder-"_s),
-        1);
-    column->addLayout(terms);
-    column->addWidget(term(t.freeFrom(), zone.freeFrom ? t.fromAmount(tenge(*zone.freeFrom)) : t.noneLower(),
-                           u"zoneFreeFrom-"_s));
-
-    bool drawn = false;
-    int number = 0;
-    for (int i = 0; i < _areas.size(); ++i) {
-        if (_areas[i].zoneId != zone.id)
-            continue;
-        drawn = true;
-        if (!editable)
-            continue;
-        auto* line = new QWidget;
-        line->setObjectName(u"part-"_s + QString::number(i));
-        auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(styled(line, t.zonePart(++number), 13, 400, theme.neutrals.text), 1);
-        row->addWidget(iconAction(u"remove-"_s + QString::number(i), TabroIcon::named(u"delete"),
-                                  t.removeZonePart(), whenView([this, i] { _removeArea(i); })));
-        column->addWidget(line);
-    }
-    if (!drawn)
-        column->addWidget(
-            styled(body, t.notDrawn(), 13, 400, theme.neutrals.muted, u"zoneEmpty-"_s + zone.code));
-    if (editable) {
-        auto* draw = new TabroButton(TabroButtonParams{.label = t.drawZonePart(),
-                                                       .action = whenView([this, zone] { _startDraw(zone); }),
-                                                       .glyph = TabroIcon::named(u"edit"),
-                                                       .kind = TabroButtonKind::secondary,
-                                                       .compact = true,
-                                                       .key = u"draw-"_s + zone.code});
-        column->addWidget(paled(draw), 0, Qt::AlignLeft);
-    }
-    auto* card = new TabroCard(TabroCardParams{.child = body, .padding = QMargins(14, 12, 14, 12)});
-    card->setObjectName(u"zone-"_s + zone.code);
-    return card;
-}
-
-QWidget* ZoneEditorScreen::_inactiveCard(const Zone& zone) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const TabroTheme& theme = TabroTheme::of(this);
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* mark = new ZoneColorMark(zone.color, 14, false);
-    auto* half = new QGraphicsOpacityEffect(mark);
-    half->setOpacity(0.5);
-    mark->setGraphicsEffect(half);
-    row->addWidget(mark, 0, Qt::AlignVCenter);
-    row->addWidget(styled(body, zone.name, 14, 400, theme.neutrals.muted), 1);
-    row->addWidget(styled(body, tenge(zone.fee), 14, 400, theme.neutrals.muted, QString(), false));
-    if (_editable()) {
-        row->addWidget(zoneTextButton(t.switchOn(), u"zoneOn-"_s + zone.code,
-                                      _mode == ZoneEditMode::view
-                                          ? std::function<void()>([this, zone] { _switchZone(zone, true); })
-                                          : std::function<void()>()));
-    }
-    auto* card = new TabroCard(TabroCardParams{.child = body, .padding = QMargins(14, 10, 14, 10)});
-    card->setObjectName(u"inactiveZone-"_s + zone.code);
-    return card;
 }
 
 void ZoneEditorScreen::_refreshPanel() {
@@ -383,12 +244,11 @@ void ZoneEditorScreen::_refreshPanel() {
     // The import preview stands in place of the panel while it lasts.
     if (previewing && (_previewBuilt != _previewGeneration || !_previewBox)) {
         retireWidget(_previewBox);
-        _previewBox = _previewPanel(*_map);
+        _previewBox = _previewPanel();
         _panelOuter->insertWidget(1, _previewBox);
         _previewBuilt = _previewGeneration;
     } else if (!previewing && _previewBox) {
         retireWidget(_previewBox);
-        _previewLines.clear();
         _previewBuilt = -1;
     }
     if (_panelContent)

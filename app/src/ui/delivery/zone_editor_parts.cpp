@@ -184,3 +184,17 @@ void setButtonAction(TabroButton* button, std::function<void()> action) {
     button->setParams(params);
     paleWhenOff(button);
 }
+
+QLabel* zoneLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                  const QString& key, bool wrap) {
+    QLabel* label = tabroMakeLabel(parent, text, wrap);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+TabroButton* paled(TabroButton* button) {
+    setButtonAction(button, button->params().action);
+    return button;
+}

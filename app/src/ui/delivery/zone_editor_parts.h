@@ -15,6 +15,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class TabroButton;
 
@@ -25,6 +26,11 @@ TabroButton* zoneTextButton(const QString& label, const QString& key, std::funct
 void retireWidget(QWidget* widget);
 // The button's action; none disables it, and an outlined button that is off reads paler.
 void setButtonAction(TabroButton* button, std::function<void()> action);
+// A label of the editor's page in that size, weight and colour, named by key where one is given.
+QLabel* zoneLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                  const QString& key = QString(), bool wrap = true);
+// The new button with its own action set again that way, so that one made off reads paler.
+TabroButton* paled(TabroButton* button);
 
 struct ChoiceAction {
     QString label;

@@ -221,7 +221,6 @@ void ZoneEditorScreen::_buildPage() {
     _bordersButtons.clear();
     _panelFor.clear();
     _previewBuilt = -1;
-    _previewLines.clear();
     const bool current = _page && _stack->currentWidget() == _page;
     retireWidget(_page);
     _mapColumn = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/common/leave_guard.h"
 #include "ui/delivery/zone_editor_state.h"
 #include "ui/delivery/zone_geometry.h"
+#include "ui/delivery/zone_map_layers.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <optional>
 
 class MapCopyright;
-class QCheckBox;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -25,6 +25,7 @@ class TabroButton;
 class TabroIcon;
 class TabroMapView;
 class TabroSelect;
+class ZoneImportPreview;
 struct TabroMapMarker;
 struct TabroMapPolygon;
 struct TabroMarkerPointer;
@@ -71,7 +72,7 @@ public:
     void _importFile();
     // More points in a border of the file and it is not offered.
     qsizetype _maxFileBorderPoints = kMaxFileBorderPoints;
-    QWidget* _previewPanel(const DeliveryMap& map);
+    ZoneImportPreview* _previewPanel();
     void _applyImport();
     // Zone terms and order; the zone lists are loaded again after a result.
     void _newZone();
@@ -102,8 +103,6 @@ private:
     QWidget* _modeCard();
     QWidget* _panel();
     QWidget* _panelBody();
-    QWidget* _zoneCard(const Zone& zone);
-    QWidget* _inactiveCard(const Zone& zone);
     QWidget* _bordersButton(bool isShort);
     QWidget* _roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip);
     void _refreshChrome();
@@ -151,10 +150,7 @@ private:
     // What the side panel's content was made for; it is made again when that changes.
     QString _panelFor;
     QList<QShortcut*> _shortcuts;
-    // Where each area's handles start in the marker layer (its midpoints, then its vertices),
-    // and where the branch point's marker is; for moving them alone during a drag.
-    QList<int> _handlesAt;
-    int _branchMarkerAt = -1;
+    ZoneMapLayers _layers;
     bool _shownDirty = false;
     // During a drag: whether all but what it moves differs from the saved content, for the drag
     // it was worked out for (the rest does not change while the drag lives).
@@ -164,16 +160,7 @@ private:
     // The side panel's own content, and the import preview shown instead of it.
     QPointer<QWidget> _panelContent;
     QPointer<QVBoxLayout> _panelOuter;
-    QPointer<QWidget> _previewBox;
-    struct PreviewLine {
-        QPointer<QCheckBox> include;
-        QPointer<QWidget> dot;
-        QPointer<TabroSelect> zone;
-        QPointer<QWidget> newFields;
-    };
-    QList<PreviewLine> _previewLines;
-    QPointer<TabroButton> _applyButton;
-    QPointer<TabroButton> _cancelImportButton;
+    QPointer<ZoneImportPreview> _previewBox;
     int _previewGeneration = 0;
     int _previewBuilt = -1;
     void _refreshPreview();
