@@ -3,11 +3,13 @@
 // errorMessage gives the user's text for each.
 
 #include <exception>
+#include <stdexcept>
 
-// A call that names the current branch, made while none is chosen.
-class NoBranchChosen : public std::exception {
+// A call that names the current branch, made while none is chosen: a fault of the caller, told
+// to the user as "choose a branch".
+class NoBranchChosen : public std::logic_error {
 public:
-    const char* what() const noexcept override { return "no branch chosen"; }
+    NoBranchChosen() : std::logic_error("no branch chosen") {}
 };
 
 // A city map call for a branch the server gave no city.

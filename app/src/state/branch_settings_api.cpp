@@ -3,6 +3,7 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 #include "state/devices_api.h"
 #include "state/receipts_control_api.h"
 #include "state/record_calls.h"
@@ -11,18 +12,12 @@
 
 namespace {
 
-QString branchId(const BusinessController& c) {
-    if (!c.currentBranch())
-        throw std::logic_error("no current branch");
-    return c.currentBranch()->id;
-}
-
 QString branchPath(const BusinessController& c, const QString& tail) {
-    return apiPath({QStringLiteral("restaurants"), branchId(c), tail});
+    return apiPath({QStringLiteral("restaurants"), chosenBranchId(c), tail});
 }
 
 QCoro::Task<QList<QJsonObject>> normItems(BusinessController& c) {
-    const ApiQuery query{{QStringLiteral("restaurantId"), branchId(c)}};
+    const ApiQuery query{{QStringLiteral("restaurantId"), chosenBranchId(c)}};
     auto normsCall = c.api().get(QStringLiteral("/ert/norms"), query);
     const QJsonValue answer = co_await std::move(normsCall);
     co_return answerItems(answer);
@@ -71,7 +66,7 @@ QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString pro
                                               QString stationId, std::optional<double> minutesPerUnit) {
     const QJsonObject body{{QStringLiteral("productVariantId"), productVariantId},
                            {QStringLiteral("stationId"), stationId},
-                           {QStringLiteral("restaurantId"), branchId(c)},
+                           {QStringLiteral("restaurantId"), chosenBranchId(c)},
                            {QStringLiteral("minutesPerUnit"),
                             minutesPerUnit ? QJsonValue(*minutesPerUnit) : QJsonValue(QJsonValue::Null)}};
     auto saveCall = c.api().put(QStringLiteral("/ert/norms"), body);
@@ -106,7 +101,7 @@ QCoro::Task<QList<Printer>> BranchSettingsApi::printers(BusinessController& c) {
 QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
                                                                      bool enabled) {
     const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("kitchen-phone"), userId});
+        apiPath({QStringLiteral("restaurants"), chosenBranchId(c), QStringLiteral("kitchen-phone"), userId});
     auto switchCall = c.api().put(path, QJsonObject{{QStringLiteral("enabled"), enabled}});
     const QJsonValue answer = co_await std::move(switchCall);
     co_return KitchenPhoneEmployee::fromJson(answerObject(answer));
@@ -118,5 +113,5 @@ QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QSt
 
 QCoro::Task<void> BranchSettingsApi::setKitchenStation(BusinessController& c, QString stationId,
                                                        QJsonObject body) {
-    return ReceiptsControlApi::setStationTicket(c, branchId(c), std::move(stationId), std::move(body));
+    return ReceiptsControlApi::setStationTicket(c, chosenBranchId(c), std::move(stationId), std::move(body));
 }

@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "format/display_forms.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -20,16 +21,9 @@ QCoro::Task<void> checkedWrite(QCoro::Task<QJsonValue> call) {
     (void)answerObject(answer);
 }
 
-// The current branch's id; without one nothing may be sent.
-QString branchOf(const BusinessController& c) {
-    if (!c.currentBranch())
-        throw std::logic_error("a checklist call without a current branch");
-    return c.currentBranch()->id;
-}
-
 // The caller's fields with the branch added last; the caller's map stays as it was.
 QJsonObject withBranch(const BusinessController& c, QJsonObject body) {
-    body.insert(u"restaurantId"_s, branchOf(c));
+    body.insert(u"restaurantId"_s, chosenBranchId(c));
     return body;
 }
 
@@ -47,7 +41,7 @@ QCoro::Task<void> branchPost(BusinessController& c, QString path, QJsonObject bo
 }
 
 QCoro::Task<QList<ChecklistRun>> runsCall(BusinessController& c, QDate date) {
-    const QString branch = branchOf(c);
+    const QString branch = chosenBranchId(c);
     auto runsCall = c.api().get(u"/checklist-runs"_s, ApiQuery{{u"restaurantId"_s, branch}, {u"date"_s, ymd(date)}});
     const QJsonValue answer = co_await std::move(runsCall);
     QList<ChecklistRun> runs;

@@ -1,11 +1,11 @@
 #include "state/couriers_api.h"
 
 #include "api/api_exception.h"
-#include "api/no_branch.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "format/display_forms.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 #include "state/orders_api.h"
 
 #include <QJsonObject>
@@ -15,13 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Without a chosen branch nothing is sent, and the page says to choose one.
-QString branchOf(const BusinessController& c) {
-    if (!c.currentBranch())
-        throw NoBranchChosen();
-    return c.currentBranch()->id;
-}
 
 template <typename Record>
 QList<Record> readItems(const QJsonValue& answer, Record (*read)(const QJsonObject&)) {
@@ -65,12 +58,12 @@ QCoro::Task<void> objectAnswer(QCoro::Task<QJsonValue> call) {
 } // namespace
 
 QCoro::Task<QList<Courier>> CouriersApi::couriers() const {
-    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}};
+    const ApiQuery query{{u"restaurantId"_s, chosenBranchId(_c)}};
     return readCouriers(_c.api().get(u"/couriers"_s, query));
 }
 
 QCoro::Task<QList<CourierSettlement>> CouriersApi::pendingSettlements() const {
-    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"status"_s, u"PENDING"_s}};
+    const ApiQuery query{{u"restaurantId"_s, chosenBranchId(_c)}, {u"status"_s, u"PENDING"_s}};
     return readSettlements(_c.api().get(u"/courier-cash-settlements"_s, query));
 }
 
@@ -90,7 +83,7 @@ QCoro::Task<void> CouriersApi::setVehicle(QString userId, QString type, std::opt
 
 QCoro::Task<void> CouriersApi::acceptCourierCash(QString courierUserId, QString amount,
                                                  std::optional<QString> reference) const {
-    const QString branchId = branchOf(_c);
+    const QString branchId = chosenBranchId(_c);
     QJsonObject body{{u"restaurantId"_s, branchId}, {u"courierUserId"_s, courierUserId}, {u"amount"_s, amount}};
     if (reference)
         body.insert(u"reference"_s, *reference);

@@ -6,6 +6,7 @@
 #include "api/api_paths.h"
 #include "api/no_branch.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 #include "state/record_calls.h"
 
 #include <QJsonArray>
@@ -15,13 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString branchId(const BusinessController& c) {
-    const std::optional<Branch>& branch = c.currentBranch();
-    if (!branch)
-        throw std::logic_error("no current branch");
-    return branch->id;
-}
 
 QString cityOf(const BusinessController& c) {
     const std::optional<Branch>& branch = c.currentBranch();
@@ -43,7 +37,7 @@ QJsonObject locationOf(const GeoPoint& point) {
 
 QCoro::Task<DeliveryMap> deliveryMapTask(BusinessController& c) {
     const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("delivery-map")});
+        apiPath({QStringLiteral("restaurants"), chosenBranchId(c), QStringLiteral("delivery-map")});
     auto mapCall = c.api().get(path);
     const QJsonValue answer = co_await std::move(mapCall);
     co_return DeliveryMap::fromJson(answerObject(answer));
@@ -52,7 +46,7 @@ QCoro::Task<DeliveryMap> deliveryMapTask(BusinessController& c) {
 QCoro::Task<DeliveryMap> saveMapTask(BusinessController& c, QList<ZoneArea> areas, QString reason,
                                      std::optional<GeoPoint> location) {
     const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("delivery-map")});
+        apiPath({QStringLiteral("restaurants"), chosenBranchId(c), QStringLiteral("delivery-map")});
     QJsonArray list;
     for (const ZoneArea& area : std::as_const(areas))
         list.append(area.toJson());
@@ -65,14 +59,14 @@ QCoro::Task<DeliveryMap> saveMapTask(BusinessController& c, QList<ZoneArea> area
 }
 
 QCoro::Task<DeliveryMap> saveBranchPointTask(BusinessController& c, GeoPoint point) {
-    const QString path = apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("location")});
+    const QString path = apiPath({QStringLiteral("restaurants"), chosenBranchId(c), QStringLiteral("location")});
     auto saveCall = c.api().put(path, locationOf(point));
     const QJsonValue answer = co_await std::move(saveCall);
     co_return DeliveryMap::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QList<Zone>> zonesTask(BusinessController& c) {
-    const ApiQuery query{{QStringLiteral("restaurantId"), branchId(c)}};
+    const ApiQuery query{{QStringLiteral("restaurantId"), chosenBranchId(c)}};
     auto zonesCall = c.api().get(QStringLiteral("/delivery-zones"), query);
     const QJsonValue answer = co_await std::move(zonesCall);
     QList<Zone> zones;
@@ -83,7 +77,7 @@ QCoro::Task<QList<Zone>> zonesTask(BusinessController& c) {
 
 QCoro::Task<Zone> createZoneTask(BusinessController& c, std::optional<QString> color, QString fee,
                                  QString name, ZoneTerms terms) {
-    QJsonObject body{{QStringLiteral("restaurantId"), branchId(c)}, {QStringLiteral("name"), name}};
+    QJsonObject body{{QStringLiteral("restaurantId"), chosenBranchId(c)}, {QStringLiteral("name"), name}};
     if (color)
         body.insert(QStringLiteral("color"), *color);
     body.insert(QStringLiteral("fee"), fee);
@@ -131,7 +125,7 @@ QCoro::Task<Zone> updateZoneTask(BusinessController& c, Zone zone, ZoneChange ch
 }
 
 QCoro::Task<void> reorderZonesTask(BusinessController& c, QStringList zoneIds, QString reason) {
-    const QJsonObject body{{QStringLiteral("restaurantId"), branchId(c)},
+    const QJsonObject body{{QStringLiteral("restaurantId"), chosenBranchId(c)},
                            {QStringLiteral("zoneIds"), QJsonArray::fromStringList(zoneIds)},
                            {QStringLiteral("reason"), reason}};
     auto orderCall = c.api().put(QStringLiteral("/delivery-zones/order"), body);
@@ -139,7 +133,7 @@ QCoro::Task<void> reorderZonesTask(BusinessController& c, QStringList zoneIds, Q
 }
 
 QCoro::Task<ParsedZoneFile> parseZoneFileTask(BusinessController& c, QString content) {
-    const QString path = apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("delivery-map"),
+    const QString path = apiPath({QStringLiteral("restaurants"), chosenBranchId(c), QStringLiteral("delivery-map"),
                                   QStringLiteral("parse")});
     auto parseCall = c.api().post(path, QJsonObject{{QStringLiteral("content"), content}});
     const QJsonValue answer = co_await std::move(parseCall);

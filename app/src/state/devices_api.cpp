@@ -4,6 +4,7 @@
 
 #include "api/api_paths.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 #include "state/record_calls.h"
 
 #include <stdexcept>
@@ -12,15 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString branchId(const BusinessController& c) {
-    const std::optional<Branch>& branch = c.currentBranch();
-    if (!branch)
-        throw std::logic_error("no current branch");
-    return branch->id;
-}
-
 ApiQuery ofBranch(const BusinessController& c) {
-    return {{u"restaurantId"_s, branchId(c)}};
+    return {{u"restaurantId"_s, chosenBranchId(c)}};
 }
 
 // A list of the current branch's: the answer's "items".
@@ -37,7 +31,7 @@ template <typename Record> QCoro::Task<Record> objectAnswer(QCoro::Task<QJsonVal
 }
 
 QCoro::Task<void> createPrinterTask(BusinessController& c, PrinterFields fields) {
-    QJsonObject body{{u"restaurantId"_s, branchId(c)}};
+    QJsonObject body{{u"restaurantId"_s, chosenBranchId(c)}};
     const QJsonObject given = fields.toJson();
     for (auto it = given.constBegin(); it != given.constEnd(); ++it)
         body.insert(it.key(), it.value());
@@ -55,7 +49,7 @@ QCoro::Task<void> updatePrinterTask(BusinessController& c, QString printerId, qi
 QCoro::Task<PairingCode> createDeviceTask(BusinessController& c, QString kind, QString name,
                                           std::optional<QString> stationId,
                                           std::optional<QString> screenTheme) {
-    QJsonObject body{{u"restaurantId"_s, branchId(c)}, {u"kind"_s, kind}, {u"name"_s, name}};
+    QJsonObject body{{u"restaurantId"_s, chosenBranchId(c)}, {u"kind"_s, kind}, {u"name"_s, name}};
     if (stationId)
         body.insert(u"stationId"_s, *stationId);
     if (screenTheme)
@@ -79,7 +73,7 @@ QCoro::Task<void> setScreenThemeTask(BusinessController& c, QString deviceId, QS
 }
 
 QCoro::Task<BranchSetupCode> branchSetupCodeTask(BusinessController& c) {
-    auto codeCall = c.api().post(u"/branch-setup-codes"_s, QJsonObject{{u"restaurantId"_s, branchId(c)}});
+    auto codeCall = c.api().post(u"/branch-setup-codes"_s, QJsonObject{{u"restaurantId"_s, chosenBranchId(c)}});
     const QJsonValue answer = co_await std::move(codeCall);
     co_return BranchSetupCode::fromJson(answerObject(answer));
 }

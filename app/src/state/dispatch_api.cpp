@@ -4,19 +4,13 @@
 #include "api/core_api.h"
 #include "format/display_forms.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The calls that need a branch fail before any request without one.
-QString branchOf(const BusinessController& c) {
-    if (!c.currentBranch())
-        throw std::logic_error("no current branch");
-    return c.currentBranch()->id;
-}
 
 CoreApi& clientOf(const QPointer<CoreApi>& api) {
     if (!api)
@@ -45,7 +39,7 @@ QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
 }
 
 QString settingsPath(const BusinessController& c) {
-    return apiPath({u"restaurants"_s, branchOf(c), u"dispatch-settings"_s});
+    return apiPath({u"restaurants"_s, chosenBranchId(c), u"dispatch-settings"_s});
 }
 
 } // namespace
@@ -57,7 +51,7 @@ QCoro::Task<Board> DispatchApi::board() const {
 }
 
 QCoro::Task<DispatchApi::BoardRead> DispatchApi::boardSince(QJsonValue last) const {
-    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}};
+    const ApiQuery query{{u"restaurantId"_s, chosenBranchId(_c)}};
     auto call = _c.api().get(u"/dispatch/board"_s, query);
     QJsonValue answer = co_await std::move(call);
     if (!last.isUndefined() && answer == last)
@@ -67,7 +61,7 @@ QCoro::Task<DispatchApi::BoardRead> DispatchApi::boardSince(QJsonValue last) con
 }
 
 QCoro::Task<QList<ReturnedOrder>> DispatchApi::returnedOrders() const {
-    return _returnedOrders(QPointer<CoreApi>(&_c.api()), branchOf(_c));
+    return _returnedOrders(QPointer<CoreApi>(&_c.api()), chosenBranchId(_c));
 }
 
 QCoro::Task<QList<ReturnedOrder>> DispatchApi::_returnedOrders(QPointer<CoreApi> api, QString branchId) {
@@ -85,7 +79,7 @@ QCoro::Task<QList<ReturnedOrder>> DispatchApi::_returnedOrders(QPointer<CoreApi>
 }
 
 QCoro::Task<QList<Employee>> DispatchApi::employees() const {
-    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"status"_s, u"ACTIVE"_s}};
+    const ApiQuery query{{u"restaurantId"_s, chosenBranchId(_c)}, {u"status"_s, u"ACTIVE"_s}};
     return readItems<Employee>(_c.api().get(u"/employees"_s, query));
 }
 
@@ -100,7 +94,7 @@ QCoro::Task<Delivery> DispatchApi::delivery(QString id) const {
 }
 
 QCoro::Task<std::optional<Delivery>> DispatchApi::deliveryOfOrder(QString orderId) const {
-    return _deliveryOfOrder(QPointer<CoreApi>(&_c.api()), branchOf(_c), std::move(orderId));
+    return _deliveryOfOrder(QPointer<CoreApi>(&_c.api()), chosenBranchId(_c), std::move(orderId));
 }
 
 QCoro::Task<std::optional<Delivery>> DispatchApi::_deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
@@ -155,7 +149,7 @@ QCoro::Task<void> DispatchApi::courierProblem(QString courierUserId, QString rea
 
 QCoro::Task<Distribution> DispatchApi::autoAssign() const {
     return readRecord<Distribution>(
-        _c.api().post(u"/dispatch/auto-assign"_s, QJsonObject{{u"restaurantId"_s, branchOf(_c)}}));
+        _c.api().post(u"/dispatch/auto-assign"_s, QJsonObject{{u"restaurantId"_s, chosenBranchId(_c)}}));
 }
 
 QCoro::Task<void> DispatchApi::setAutoAssign(bool on) const {
@@ -171,14 +165,14 @@ QCoro::Task<void> DispatchApi::patchDispatchSettings(QJsonObject changes) const 
 }
 
 QCoro::Task<DispatchMetrics> DispatchApi::dispatchMetrics(QDate from, QDate to) const {
-    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    const ApiQuery query{{u"restaurantId"_s, chosenBranchId(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
     return readRecord<DispatchMetrics>(_c.api().get(u"/dispatch/metrics"_s, query));
 }
 
 QCoro::Task<QList<MetricsDelivery>>
 DispatchApi::dispatchMetricsDeliveries(QDate from, QDate to, std::optional<QString> courierUserId,
                                        std::optional<QString> mode, std::optional<QString> shiftId) const {
-    ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    ApiQuery query{{u"restaurantId"_s, chosenBranchId(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
     if (mode)
         query.append({u"mode"_s, *mode});
     if (courierUserId)

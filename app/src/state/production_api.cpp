@@ -3,22 +3,14 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
-#include "api/no_branch.h"
 #include "state/answers.h"
+#include "state/chosen_branch.h"
 #include "state/model_reader.h"
 #include "state/stock_api.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The current branch's id; without one the call fails before anything is sent.
-QString productionBranch(const BusinessController& c) {
-    const std::optional<Branch>& branch = c.currentBranch();
-    if (!branch)
-        throw NoBranchChosen();
-    return branch->id;
-}
 
 QString batchPath(const QString& id, const QString& action = {}) {
     return action.isEmpty() ? apiPath({u"production-batches"_s, id})
@@ -76,21 +68,21 @@ QCoro::Task<void> ProductionApi::_ignored(Request request) {
 
 QCoro::Task<QList<BoardLine>> ProductionApi::productionBoard() {
     return itemsOf<BoardLine>([&c = _c] {
-        const QString branchId = productionBranch(c);
+        const QString branchId = chosenBranchId(c);
         return c.api().get(u"/production/board"_s, ApiQuery{{u"restaurantId"_s, branchId}});
     });
 }
 
 QCoro::Task<ProductionOutput> ProductionApi::recordProduction(QString operationId, OutputRecord output) {
     return recordOf<ProductionOutput>([=, &c = _c] {
-        return c.api().postOnce(u"/production/outputs"_s, output.toJson(productionBranch(c)),
+        return c.api().postOnce(u"/production/outputs"_s, output.toJson(chosenBranchId(c)),
                                 u"production:"_s + operationId);
     });
 }
 
 QCoro::Task<QList<BoardLine>> ProductionApi::setParLevel(ParLevel level) {
     return itemsOf<BoardLine>(
-        [=, &c = _c] { return c.api().put(u"/production/par-levels"_s, level.toJson(productionBranch(c))); });
+        [=, &c = _c] { return c.api().put(u"/production/par-levels"_s, level.toJson(chosenBranchId(c))); });
 }
 
 QCoro::Task<void> ProductionApi::setByproduct(ByproductSetting setting) {
@@ -99,7 +91,7 @@ QCoro::Task<void> ProductionApi::setByproduct(ByproductSetting setting) {
 
 QCoro::Task<QList<ProductionBatch>> ProductionApi::productionBatches(QString fromDay, std::optional<QString> toDay) {
     return itemsOf<ProductionBatch>([=, &c = _c] {
-        ApiQuery query{{u"restaurantId"_s, productionBranch(c)}, {u"from"_s, fromDay}};
+        ApiQuery query{{u"restaurantId"_s, chosenBranchId(c)}, {u"from"_s, fromDay}};
         if (toDay)
             query.append({u"to"_s, *toDay});
         return c.api().get(u"/production-batches"_s, query);
@@ -121,7 +113,7 @@ QCoro::Task<void> ProductionApi::reverseProduction(QString id, QString reason) {
 
 QCoro::Task<WasteReport> ProductionApi::wasteReport(QString fromDay, QString toDay, QString groupBy) {
     return recordOf<WasteReport>([=, &c = _c] {
-        const ApiQuery query{{u"restaurantId"_s, productionBranch(c)},
+        const ApiQuery query{{u"restaurantId"_s, chosenBranchId(c)},
                              {u"from"_s, fromDay},
                              {u"to"_s, toDay},
                              {u"groupBy"_s, groupBy}};

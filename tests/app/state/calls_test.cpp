@@ -1,15 +1,22 @@
 // The small call groups and the core calls: what reaches the server, what comes back, and
 // the state the data-policy and theme calls leave.
 #include "await_task.h"
+#include "api/no_branch.h"
 #include "controller_fixture.h"
 #include "state/app_connect_api.h"
+#include "state/branch_settings_api.h"
+#include "state/checklists_api.h"
+#include "state/couriers_api.h"
 #include "state/data_policy_api.h"
+#include "state/delivery_zones_api.h"
 #include "state/devices_api.h"
+#include "state/dispatch_api.h"
 #include "state/guest_care_api.h"
 #include "state/network_rules_api.h"
 #include "state/network_theme_api.h"
 #include "state/onboarding_api.h"
 #include "state/phone_login_api.h"
+#include "state/production_api.h"
 #include "test_main.h"
 
 #include <QSignalSpy>
@@ -145,6 +152,22 @@ private Q_SLOTS:
         QCOMPARE(f.server.count("DELETE", b + "/network-theme/logo"), 1);
         QCOMPARE(changed.count(), 0);
         f.controller->setThemeController(nullptr);
+    }
+
+    // The calls of the current branch fail before anything is sent while none is chosen, with
+    // the one exception the pages tell as "choose a branch".
+    void branchCallsWithoutABranchSendNothing() {
+        ControllerFixture f;
+        BusinessController& c = *f.controller;
+        QVERIFY(!c.currentBranch());
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(DevicesApi(c).devices()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(DeliveryZonesApi(c).zones()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(BranchSettingsApi::branchSettings(c)));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(DispatchApi(c).board()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(CouriersApi(c).couriers()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(ProductionApi(c).productionBoard()));
+        QVERIFY_THROWS_EXCEPTION(NoBranchChosen, awaitTask(ChecklistsApi(c).checklistRuns(QDate(2026, 3, 2))));
+        QCOMPARE(f.server.requests().size(), 0);
     }
 };
 

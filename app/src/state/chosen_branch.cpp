@@ -1,0 +1,11 @@
+#include "state/chosen_branch.h"
+
+#include "api/no_branch.h"
+#include "state/business_controller.h"
+
+QString chosenBranchId(const BusinessController& c) {
+    const std::optional<Branch>& branch = c.currentBranch();
+    if (!branch)
+        throw NoBranchChosen();
+    return branch->id;
+}
