@@ -1,11 +1,14 @@
 #pragma once
 // The details of a refusal with the code VALIDATION_FAILED: which fields the server complains
-// about and what it says of each. Read once; entries that are no map, fields that are no text and
-// fields without a text message are left out.
+// about and what it says of each. Read once; entries that are no map are left out, a field that
+// is no text reads as none, and only text messages count.
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 struct ValidationField {
     QString field;
@@ -15,9 +18,24 @@ struct ValidationField {
     bool operator==(const ValidationField&) const = default;
 };
 
+// One entry of "fields" as the server sent it.
+struct ValidationEntry {
+    std::optional<QString> field;
+    // The text messages of its reasons, in their order.
+    QStringList messages;
+
+    bool operator==(const ValidationEntry&) const = default;
+};
+
 struct ValidationFailure {
-    // In the order the server gave them; a field named again keeps its first message.
+    // Every entry that is a map, in the server's order.
+    QList<ValidationEntry> entries;
+    // The text fields with a message, in the order the server gave them; a field named again
+    // keeps its first message.
     QList<ValidationField> fields;
+
+    // Whether an entry names this field, with or without a message.
+    bool names(const QString& field) const;
 
     static ValidationFailure fromJson(const QJsonObject& details);
     bool operator==(const ValidationFailure&) const = default;

@@ -7,6 +7,7 @@
 #include "state/branches_api.h"
 #include "state/business_controller.h"
 #include "state/record_calls.h"
+#include "state/validation_failure_record.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
@@ -1035,9 +1036,7 @@ void NewBranchPage::_refused(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const ApiException& refusal) {
         const QString text = refusal.userMessage(s);
-        bool modeField = false;
-        for (const QJsonValue& field : refusal.details.value(u"fields"_s).toArray())
-            modeField |= field.toObject().value(u"field"_s).toString() == u"kitchenMode"_s;
+        const bool modeField = ValidationFailure::fromJson(refusal.details).names(u"kitchenMode"_s);
         // A definite refusal took nothing: the corrected attempt is a new operation, which the
         // server would otherwise refuse as the old key with another body. An uncertain failure
         // keeps the key, so a retry cannot create the branch twice.

@@ -7,12 +7,12 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/validation_failure_record.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -203,18 +203,11 @@ private:
         } catch (const ApiException& refusal) {
             std::optional<QString> unshown;
             if (refusal.code == QStringLiteral("VALIDATION_FAILED")) {
-                const QJsonValue fields = refusal.details.value(QStringLiteral("fields"));
-                for (const QJsonValue& entry : fields.toArray()) {
-                    if (!entry.isObject())
-                        continue;
-                    QStringList messages;
-                    for (const QJsonValue& reason : entry[QStringLiteral("reasons")].toArray())
-                        if (reason.isObject())
-                            messages.append(reason[QStringLiteral("message")].toVariant().toString());
-                    const QString joined = messages.join(QStringLiteral(". "));
+                for (const ValidationEntry& entry : ValidationFailure::fromJson(refusal.details).entries) {
+                    const QString joined = entry.messages.join(QStringLiteral(". "));
                     if (joined.isEmpty())
                         continue;
-                    const QString key = entry[QStringLiteral("field")].toVariant().toString();
+                    const QString key = entry.field.value_or(QString());
                     if (_inputs.contains(key))
                         _errors.insert(key, joined);
                     else if (!unshown)

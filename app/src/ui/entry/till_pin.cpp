@@ -8,6 +8,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/staff_api.h"
+#include "state/validation_failure_record.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -17,7 +18,6 @@
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -73,22 +73,13 @@ TabroPinSaveProblem pinSaveProblem(std::exception_ptr error, const Strings& stri
         std::rethrow_exception(error);
     } catch (const ApiException& refusal) {
         if (refusal.code == QStringLiteral("VALIDATION_FAILED")) {
-            for (const QJsonValue& entry : refusal.details.value(QStringLiteral("fields")).toArray()) {
-                if (!entry.isObject())
+            for (const ValidationEntry& entry : ValidationFailure::fromJson(refusal.details).entries) {
+                if (entry.messages.isEmpty())
                     continue;
-                std::optional<QJsonValue> message;
-                for (const QJsonValue& reason : entry[QStringLiteral("reasons")].toArray()) {
-                    if (reason.isObject()) {
-                        message = reason[QStringLiteral("message")];
-                        break;
-                    }
-                }
-                if (!message || !message->isString())
-                    continue;
-                const QString field = entry[QStringLiteral("field")].toString();
+                const QString field = entry.field.value_or(QString());
                 static const QStringList known{QStringLiteral("pin"), QStringLiteral("password"),
                                                QStringLiteral("code")};
-                return {message->toString(),
+                return {entry.messages.first(),
                         known.contains(field) ? std::optional<QString>(field) : std::nullopt};
             }
         }

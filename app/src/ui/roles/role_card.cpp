@@ -11,6 +11,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/staff_api.h"
+#include "state/validation_failure_record.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
@@ -118,20 +119,9 @@ protected:
 // the same field over an earlier one.
 std::map<QString, QString> fieldMessages(const ApiException& refusal) {
     std::map<QString, QString> messages;
-    for (const QJsonValue& entry : refusal.details.value(u"fields").toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonValue field = entry.toObject().value(u"field");
-        if (!field.isString())
-            continue;
-        for (const QJsonValue& reason : entry.toObject().value(u"reasons").toArray()) {
-            const QJsonValue message = reason.toObject().value(u"message");
-            if (message.isString()) {
-                messages[field.toString()] = message.toString();
-                break;
-            }
-        }
-    }
+    for (const ValidationEntry& entry : ValidationFailure::fromJson(refusal.details).entries)
+        if (entry.field && !entry.messages.isEmpty())
+            messages[*entry.field] = entry.messages.first();
     return messages;
 }
 
