@@ -86,6 +86,22 @@ QCoro::Task<QList<QJsonObject>> itemsOf(BusinessController& c, MenuRequest r) {
     co_return answerItems(answer);
 }
 
+// A change whose answer nothing reads: it must still be an object.
+QCoro::Task<void> checkedObject(BusinessController& c, MenuRequest r) {
+    auto answerCall = objectOf(c, std::move(r));
+    co_await std::move(answerCall);
+}
+
+QCoro::Task<void> checkedItems(BusinessController& c, MenuRequest r) {
+    auto answerCall = itemsOf(c, std::move(r));
+    co_await std::move(answerCall);
+}
+
+QCoro::Task<std::optional<QString>> unitCostOf(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return DishSize::unitCostOf(answer);
+}
+
 QCoro::Task<void> noneOf(BusinessController& c, MenuRequest r) {
     auto answerCall = sendRequest(c, std::move(r));
     co_await std::move(answerCall);
@@ -151,11 +167,11 @@ ApiQuery queryOf(const QJsonObject& scope) {
     return query;
 }
 
-QCoro::Task<QJsonObject> photoOf(BusinessController& c, QString productId, QByteArray bytes, QString type) {
+QCoro::Task<void> photoOf(BusinessController& c, QString productId, QByteArray bytes, QString type) {
     const QString path = apiPath({QStringLiteral("products"), productId, QStringLiteral("image")});
     auto photoCall = c.api().putFile(path, std::move(bytes), std::move(type));
     const QJsonValue answer = co_await std::move(photoCall);
-    co_return answerObject(answer);
+    answerObject(answer);
 }
 
 // Every create: the code made from the name, stepped past taken ones, under the card's key.
@@ -312,8 +328,8 @@ QCoro::Task<QJsonObject> MenuApi::menuScopePrices() const {
 
 // Changes from the menu list.
 
-QCoro::Task<QJsonObject> MenuApi::setMenuAvailability(QString kind, bool on,
-                                                      MenuAvailabilityOptions options) const {
+QCoro::Task<MenuChange> MenuApi::setMenuAvailability(QString kind, bool on,
+                                                     MenuAvailabilityOptions options) const {
     QJsonObject body;
     if (!options.productIds.isEmpty())
         body.insert(u"productIds", QJsonArray::fromStringList(options.productIds));
@@ -325,11 +341,12 @@ QCoro::Task<QJsonObject> MenuApi::setMenuAvailability(QString kind, bool on,
         body.insert(u"channels", QJsonArray::fromStringList(*options.channels));
     body.insert(u"on", on);
     insertGiven(body, QStringLiteral("reason"), options.reason);
-    return objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("availability")}, body));
+    return answerRecord<MenuChange>(
+        objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("availability")}, body)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::addPrice(QString variantId, qint64 price, QString scopeType,
-                                           MenuPriceOptions options) const {
+QCoro::Task<DishPrice> MenuApi::addPrice(QString variantId, qint64 price, QString scopeType,
+                                         MenuPriceOptions options) const {
     QJsonObject body{{QStringLiteral("scopeType"), scopeType}};
     std::exception_ptr refusal;
     const auto levelId = [&](const QString& key, std::optional<QString> given,
@@ -355,12 +372,13 @@ QCoro::Task<QJsonObject> MenuApi::addPrice(QString variantId, qint64 price, QStr
     MenuRequest r =
         write("POST", {QStringLiteral("product-variants"), variantId, QStringLiteral("prices")}, body);
     r.refusal = refusal;
-    return objectOf(_c, std::move(r));
+    return answerRecord<DishPrice>(objectOf(_c, std::move(r)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::undoMenuChange(QString changeId) const {
-    return objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("changes"), changeId,
-                                       QStringLiteral("undo")}));
+QCoro::Task<MenuChange> MenuApi::undoMenuChange(QString changeId) const {
+    return answerRecord<MenuChange>(
+        objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("changes"), changeId,
+                                    QStringLiteral("undo")})));
 }
 
 QCoro::Task<void> MenuApi::answerMenuHint(QString categoryId) const {
@@ -384,8 +402,7 @@ QCoro::Task<QJsonObject> MenuApi::updateProduct(QJsonObject product, QJsonObject
     return objectOf(_c, versioned("PATCH", QStringLiteral("products"), product, {}, changes));
 }
 
-QCoro::Task<QJsonObject> MenuApi::putProductPhoto(QString productId, QByteArray bytes,
-                                                  QString contentType) const {
+QCoro::Task<void> MenuApi::putProductPhoto(QString productId, QByteArray bytes, QString contentType) const {
     return photoOf(_c, std::move(productId), std::move(bytes), std::move(contentType));
 }
 
@@ -413,26 +430,27 @@ QCoro::Task<QJsonObject> MenuApi::updateVariant(QJsonObject variant, QJsonObject
     return objectOf(_c, versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
 }
 
-QCoro::Task<QJsonObject> MenuApi::setVariantOnSale(QString variantId, bool onSale, QString reason) const {
-    return objectOf(_c, write("POST",
-                              {QStringLiteral("product-variants"), variantId,
-                               onSale ? QStringLiteral("activate") : QStringLiteral("deactivate")},
-                              QJsonObject{{QStringLiteral("reason"), reason}}));
+QCoro::Task<void> MenuApi::setVariantOnSale(QString variantId, bool onSale, QString reason) const {
+    return checkedObject(_c, write("POST",
+                                   {QStringLiteral("product-variants"), variantId,
+                                    onSale ? QStringLiteral("activate") : QStringLiteral("deactivate")},
+                                   QJsonObject{{QStringLiteral("reason"), reason}}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::setStopList(QString variantId, std::optional<QString> channel,
-                                              QString restaurantId, bool stopped,
-                                              std::optional<QString> reason) const {
-    return objectOf(_c, write("PUT",
-                              {QStringLiteral("product-variants"), variantId, QStringLiteral("availability")},
-                              stopBody(restaurantId, channel, stopped, reason)));
+QCoro::Task<void> MenuApi::setStopList(QString variantId, std::optional<QString> channel,
+                                       QString restaurantId, bool stopped,
+                                       std::optional<QString> reason) const {
+    return checkedObject(
+        _c, write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("availability")},
+                  stopBody(restaurantId, channel, stopped, reason)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::variantCost(QString variantId) const {
+QCoro::Task<std::optional<QString>> MenuApi::variantCost(QString variantId) const {
     std::optional<ApiQuery> query;
     if (_c.currentBranch())
         query = ApiQuery{{QStringLiteral("restaurantId"), _c.currentBranch()->id}};
-    return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("cost")}, query));
+    return unitCostOf(
+        objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("cost")}, query)));
 }
 
 QCoro::Task<QList<DishPrice>> MenuApi::prices(QString variantId) const {
@@ -440,9 +458,9 @@ QCoro::Task<QList<DishPrice>> MenuApi::prices(QString variantId) const {
         itemsOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("prices")})));
 }
 
-QCoro::Task<QJsonObject> MenuApi::endPrice(QString variantId, QString priceId) const {
-    return objectOf(_c, write("POST", {QStringLiteral("product-variants"), variantId,
-                                       QStringLiteral("prices"), priceId, QStringLiteral("end")}));
+QCoro::Task<void> MenuApi::endPrice(QString variantId, QString priceId) const {
+    return checkedObject(_c, write("POST", {QStringLiteral("product-variants"), variantId,
+                                            QStringLiteral("prices"), priceId, QStringLiteral("end")}));
 }
 
 QCoro::Task<SizeComposition> MenuApi::composition(QString variantId) const {
@@ -459,15 +477,16 @@ QCoro::Task<SizeComposition> MenuApi::putComposition(QString variantId, QList<Co
     return answerRecord<SizeComposition>(objectOf(_c, std::move(r)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::packaging(QString variantId) const {
-    return objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")}));
+QCoro::Task<SizePackagingRecord> MenuApi::packaging(QString variantId) const {
+    return answerRecord<SizePackagingRecord>(
+        objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")})));
 }
 
-QCoro::Task<QJsonObject> MenuApi::putPackaging(QString variantId, QJsonArray items, qint64 version) const {
+QCoro::Task<void> MenuApi::putPackaging(QString variantId, QJsonArray items, qint64 version) const {
     MenuRequest r = write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")},
                           QJsonObject{{QStringLiteral("items"), items}});
     r.version = ApiVersion(version);
-    return objectOf(_c, std::move(r));
+    return checkedObject(_c, std::move(r));
 }
 
 QCoro::Task<QList<AggregatorVisibility>> MenuApi::aggregatorVisibility(QString productId) const {
@@ -475,12 +494,11 @@ QCoro::Task<QList<AggregatorVisibility>> MenuApi::aggregatorVisibility(QString p
         itemsOf(_c, get({QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")})));
 }
 
-QCoro::Task<QJsonObject> MenuApi::setAggregatorVisibility(QString productId, QString aggregator,
-                                                          QString scopeType, std::optional<QString> scopeId,
-                                                          bool visible) const {
+QCoro::Task<void> MenuApi::setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
+                                                   std::optional<QString> scopeId, bool visible) const {
     QJsonObject body = _level(scopeType, scopeId, aggregator);
     body.insert(u"visible", visible);
-    return objectOf(
+    return checkedObject(
         _c,
         write("PUT", {QStringLiteral("products"), productId, QStringLiteral("aggregator-visibility")}, body));
 }
@@ -520,24 +538,24 @@ QCoro::Task<QJsonObject> MenuApi::updateCategory(QJsonObject category, QJsonObje
     return objectOf(_c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::orderProducts(QString categoryId, QStringList productIds) const {
+QCoro::Task<void> MenuApi::orderProducts(QString categoryId, QStringList productIds) const {
     MenuRequest r =
         write("POST", {QStringLiteral("menu-categories"), categoryId, QStringLiteral("product-order")},
               QJsonObject{{QStringLiteral("productIds"), QJsonArray::fromStringList(productIds)}});
     r.key = uuidV7();
-    return itemsOf(_c, std::move(r));
+    return checkedItems(_c, std::move(r));
 }
 
-QCoro::Task<QJsonObject> MenuApi::setCategoryStop(QString categoryId, std::optional<QString> channel,
-                                                  bool stopped, std::optional<QString> reason,
-                                                  std::optional<QString> restaurantId) const {
+QCoro::Task<void> MenuApi::setCategoryStop(QString categoryId, std::optional<QString> channel, bool stopped,
+                                           std::optional<QString> reason,
+                                           std::optional<QString> restaurantId) const {
     const std::optional<QString> branch = branchOr(_c, restaurantId);
     MenuRequest r =
         write("PUT", {QStringLiteral("menu-categories"), categoryId, QStringLiteral("availability")},
               stopBody(branch, channel, stopped, reason));
     if (!branch)
         r.refusal = noBranch();
-    return objectOf(_c, std::move(r));
+    return checkedObject(_c, std::move(r));
 }
 
 // Add-on groups and add-ons.
@@ -554,18 +572,19 @@ QCoro::Task<QJsonObject> MenuApi::updateModifierGroup(QJsonObject group, QJsonOb
     return objectOf(_c, versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
 }
 
-QCoro::Task<QJsonObject> MenuApi::attachGroup(QString groupId, QStringList productIds) const {
-    return objectOf(_c, write("POST", {QStringLiteral("modifier-groups"), groupId, QStringLiteral("attach")},
-                              _attachTarget(productIds)));
+QCoro::Task<MenuChange> MenuApi::attachGroup(QString groupId, QStringList productIds) const {
+    return answerRecord<MenuChange>(
+        objectOf(_c, write("POST", {QStringLiteral("modifier-groups"), groupId, QStringLiteral("attach")},
+                           _attachTarget(productIds))));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::detachDishGroup(QString productId, QString groupId) const {
-    return itemsOf(_c, write("DELETE", {QStringLiteral("products"), productId,
-                                        QStringLiteral("modifier-groups"), groupId}));
+QCoro::Task<void> MenuApi::detachDishGroup(QString productId, QString groupId) const {
+    return checkedItems(_c, write("DELETE", {QStringLiteral("products"), productId,
+                                             QStringLiteral("modifier-groups"), groupId}));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::orderDishGroups(QString productId, QStringList groupIds) const {
-    return itemsOf(
+QCoro::Task<void> MenuApi::orderDishGroups(QString productId, QStringList groupIds) const {
+    return checkedItems(
         _c, write("POST", {QStringLiteral("products"), productId, QStringLiteral("modifier-group-order")},
                   QJsonObject{{QStringLiteral("groupIds"), QJsonArray::fromStringList(groupIds)}}));
 }
@@ -604,22 +623,23 @@ QCoro::Task<QJsonObject> MenuApi::replaceModifierDeltas(QJsonObject modifier, QJ
                                   QJsonObject{{QStringLiteral("items"), items}}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::setModifierStop(QString modifierId, std::optional<QString> channel,
-                                                  QString restaurantId, bool stopped,
-                                                  std::optional<QString> reason) const {
-    return objectOf(_c,
-                    write("PUT", {QStringLiteral("modifiers"), modifierId, QStringLiteral("availability")},
-                          stopBody(restaurantId, channel, stopped, reason)));
+QCoro::Task<void> MenuApi::setModifierStop(QString modifierId, std::optional<QString> channel,
+                                           QString restaurantId, bool stopped,
+                                           std::optional<QString> reason) const {
+    return checkedObject(_c, write("PUT",
+                                   {QStringLiteral("modifiers"), modifierId, QStringLiteral("availability")},
+                                   stopBody(restaurantId, channel, stopped, reason)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::menuBulk(QString action, QStringList productIds,
-                                           std::optional<QString> categoryId,
-                                           std::optional<QString> groupId) const {
+QCoro::Task<MenuChange> MenuApi::menuBulk(QString action, QStringList productIds,
+                                          std::optional<QString> categoryId,
+                                          std::optional<QString> groupId) const {
     QJsonObject body{{QStringLiteral("action"), action},
                      {QStringLiteral("productIds"), QJsonArray::fromStringList(productIds)}};
     insertGiven(body, QStringLiteral("groupId"), groupId);
     insertGiven(body, QStringLiteral("categoryId"), categoryId);
-    return objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("bulk")}, body));
+    return answerRecord<MenuChange>(
+        objectOf(_c, write("POST", {QStringLiteral("menu"), QStringLiteral("bulk")}, body)));
 }
 
 // Stock items.

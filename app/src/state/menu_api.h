@@ -13,6 +13,7 @@
 #include "state/bundle_composition_record.h"
 #include "state/business_controller.h"
 #include "state/dish_record.h"
+#include "state/menu_change_record.h"
 #include "state/rights.h"
 
 #include <QByteArray>
@@ -111,37 +112,41 @@ public:
     QCoro::Task<MenuScopeSnapshot> scopeSnapshot() const;
 
     // Changes from the menu list.
-    QCoro::Task<QJsonObject> setMenuAvailability(QString kind, bool on,
-                                                 MenuAvailabilityOptions options = {}) const;
-    QCoro::Task<QJsonObject> addPrice(QString variantId, qint64 price, QString scopeType,
-                                      MenuPriceOptions options = {}) const;
-    QCoro::Task<QJsonObject> undoMenuChange(QString changeId) const;
+    QCoro::Task<MenuChange> setMenuAvailability(QString kind, bool on,
+                                                MenuAvailabilityOptions options = {}) const;
+    // The created price row.
+    QCoro::Task<DishPrice> addPrice(QString variantId, qint64 price, QString scopeType,
+                                    MenuPriceOptions options = {}) const;
+    QCoro::Task<MenuChange> undoMenuChange(QString changeId) const;
     QCoro::Task<void> answerMenuHint(QString categoryId) const;
+
+    // The changes whose answers nothing reads give nothing; an answer of another shape than the
+    // server's still fails.
 
     // Products and sizes.
     QCoro::Task<QJsonObject> createProduct(QString categoryId, QString name, QString description,
                                            QString key) const;
     QCoro::Task<QJsonObject> updateProduct(QJsonObject product, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
+    QCoro::Task<void> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
     QCoro::Task<void> removeProductPhoto(QString productId) const;
     QCoro::Task<QJsonObject> createVariant(QJsonObject product, NewVariant variant, QString key) const;
     QCoro::Task<QJsonObject> updateVariant(QJsonObject variant, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
-    QCoro::Task<QJsonObject> setStopList(QString variantId, std::optional<QString> channel,
-                                         QString restaurantId, bool stopped,
-                                         std::optional<QString> reason = std::nullopt) const;
-    // With the current branch's "restaurantId" when a branch is chosen.
-    QCoro::Task<QJsonObject> variantCost(QString variantId) const;
+    QCoro::Task<void> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
+    QCoro::Task<void> setStopList(QString variantId, std::optional<QString> channel, QString restaurantId,
+                                  bool stopped, std::optional<QString> reason = std::nullopt) const;
+    // The size's unit cost, exact decimal text (none when the answer names none); with the current
+    // branch's "restaurantId" when a branch is chosen.
+    QCoro::Task<std::optional<QString>> variantCost(QString variantId) const;
     QCoro::Task<QList<DishPrice>> prices(QString variantId) const;
-    QCoro::Task<QJsonObject> endPrice(QString variantId, QString priceId) const;
+    QCoro::Task<void> endPrice(QString variantId, QString priceId) const;
     QCoro::Task<SizeComposition> composition(QString variantId) const;
     QCoro::Task<SizeComposition> putComposition(QString variantId, QList<CompositionSlot> slots,
                                                 qint64 version) const;
-    QCoro::Task<QJsonObject> packaging(QString variantId) const;
-    QCoro::Task<QJsonObject> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
+    QCoro::Task<SizePackagingRecord> packaging(QString variantId) const;
+    QCoro::Task<void> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
     QCoro::Task<QList<AggregatorVisibility>> aggregatorVisibility(QString productId) const;
-    QCoro::Task<QJsonObject> setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
-                                                     std::optional<QString> scopeId, bool visible) const;
+    QCoro::Task<void> setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
+                                              std::optional<QString> scopeId, bool visible) const;
     QCoro::Task<void> resetAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                                 std::optional<QString> scopeId) const;
     QCoro::Task<QList<NetworkAggregator>> networkAggregators() const;
@@ -151,19 +156,19 @@ public:
     // Categories.
     QCoro::Task<QJsonObject> createCategory(QString name, int sortOrder, QString key) const;
     QCoro::Task<QJsonObject> updateCategory(QJsonObject category, QJsonObject changes) const;
-    QCoro::Task<QList<QJsonObject>> orderProducts(QString categoryId, QStringList productIds) const;
+    QCoro::Task<void> orderProducts(QString categoryId, QStringList productIds) const;
     // The given branch, else the current one; fails before sending without either.
-    QCoro::Task<QJsonObject> setCategoryStop(QString categoryId, std::optional<QString> channel, bool stopped,
-                                             std::optional<QString> reason = std::nullopt,
-                                             std::optional<QString> restaurantId = std::nullopt) const;
+    QCoro::Task<void> setCategoryStop(QString categoryId, std::optional<QString> channel, bool stopped,
+                                      std::optional<QString> reason = std::nullopt,
+                                      std::optional<QString> restaurantId = std::nullopt) const;
 
     // Add-on groups and add-ons.
     QCoro::Task<QJsonObject> createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
                                                  int minSelect) const;
     QCoro::Task<QJsonObject> updateModifierGroup(QJsonObject group, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> attachGroup(QString groupId, QStringList productIds) const;
-    QCoro::Task<QList<QJsonObject>> detachDishGroup(QString productId, QString groupId) const;
-    QCoro::Task<QList<QJsonObject>> orderDishGroups(QString productId, QStringList groupIds) const;
+    QCoro::Task<MenuChange> attachGroup(QString groupId, QStringList productIds) const;
+    QCoro::Task<void> detachDishGroup(QString productId, QString groupId) const;
+    QCoro::Task<void> orderDishGroups(QString productId, QStringList groupIds) const;
     QCoro::Task<QJsonObject> createModifier(QString groupId, QString name, QString priceDelta, QString key,
                                             QString kind = QStringLiteral("ADD"),
                                             std::optional<QString> excludeItemId = std::nullopt) const;
@@ -172,14 +177,14 @@ public:
     // The rows go as they came, members this program does not know included.
     QCoro::Task<QJsonObject> replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const;
     QCoro::Task<QJsonObject> replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const;
-    QCoro::Task<QJsonObject> setModifierStop(QString modifierId, std::optional<QString> channel,
-                                             QString restaurantId, bool stopped,
-                                             std::optional<QString> reason = std::nullopt) const;
+    QCoro::Task<void> setModifierStop(QString modifierId, std::optional<QString> channel,
+                                      QString restaurantId, bool stopped,
+                                      std::optional<QString> reason = std::nullopt) const;
 
     // Bulk: "MOVE" (with categoryId), "DETACH_GROUP" (with groupId), "SHOW", "HIDE".
-    QCoro::Task<QJsonObject> menuBulk(QString action, QStringList productIds,
-                                      std::optional<QString> categoryId = std::nullopt,
-                                      std::optional<QString> groupId = std::nullopt) const;
+    QCoro::Task<MenuChange> menuBulk(QString action, QStringList productIds,
+                                     std::optional<QString> categoryId = std::nullopt,
+                                     std::optional<QString> groupId = std::nullopt) const;
 
     // Stock items.
     QCoro::Task<QJsonObject> createInventoryItem(QString baseUnit, QString category, QString key,

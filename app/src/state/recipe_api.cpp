@@ -6,6 +6,7 @@
 #include "format/json_number.h"
 #include "state/answers.h"
 #include "state/loose_fields.h"
+#include "state/record_calls.h"
 
 #include <functional>
 
@@ -25,6 +26,13 @@ QCoro::Task<QList<QJsonObject>> itemsOf(MakeCall make) {
     auto answerCall = make();
     const QJsonValue answer = co_await std::move(answerCall);
     co_return answerItems(answer);
+}
+
+// An answer read into its record once it came.
+template <class Record> QCoro::Task<Record> recordOf(MakeCall make) {
+    auto answerCall = objectOf(std::move(make));
+    const QJsonObject answer = co_await std::move(answerCall);
+    co_return Record::fromJson(answer);
 }
 
 // The current branch, when one is chosen, narrows a read to it.
@@ -79,49 +87,46 @@ QCoro::Task<QList<QJsonObject>> RecipeApi::_recipes(BusinessController& c, Recip
     co_return answerItems(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> RecipeApi::recipeVersions(QString recipeId) const {
-    return itemsOf([&c = _c, recipeId] {
+QCoro::Task<QList<RecipeVersion>> RecipeApi::recipeVersions(QString recipeId) const {
+    return answerRecords<RecipeVersion>(itemsOf([&c = _c, recipeId] {
         return c.api().get(apiPath({u"recipes"_s, recipeId, u"versions"_s}));
+    }));
+}
+
+QCoro::Task<RecipeVersion> RecipeApi::recipeVersion(QString versionId) const {
+    return recordOf<RecipeVersion>([&c = _c, versionId] {
+        return c.api().get(apiPath({u"recipe-versions"_s, versionId}));
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::recipeVersion(QString versionId) const {
-    return _recipeVersion(_c, std::move(versionId));
-}
-
-QCoro::Task<QJsonObject> RecipeApi::_recipeVersion(BusinessController& c, QString versionId) {
-    auto versionCall = c.api().get(apiPath({u"recipe-versions"_s, versionId}));
-    const QJsonValue answer = co_await std::move(versionCall);
-    co_return answerObject(answer);
-}
-
-QCoro::Task<QJsonObject> RecipeApi::recipeCost(QString versionId) const {
-    return objectOf([&c = _c, versionId] {
+QCoro::Task<RecipeCost> RecipeApi::recipeCost(QString versionId) const {
+    return recordOf<RecipeCost>([&c = _c, versionId] {
         ApiQuery query;
         addBranch(c, query);
         return c.api().get(apiPath({u"recipe-versions"_s, versionId, u"cost"_s}), query);
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::compareRecipeVersions(QString versionId, QString otherVersionId) const {
-    return objectOf([&c = _c, versionId, otherVersionId] {
+QCoro::Task<RecipeComparison> RecipeApi::compareRecipeVersions(QString versionId,
+                                                               QString otherVersionId) const {
+    return recordOf<RecipeComparison>([&c = _c, versionId, otherVersionId] {
         return c.api().get(apiPath({u"recipe-versions"_s, versionId, u"compare"_s}),
                            ApiQuery{{u"with"_s, otherVersionId}});
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::recipeRecalcPreview(QString versionId, QDateTime from) const {
-    return objectOf([&c = _c, versionId, from] {
+QCoro::Task<RecipeRecalcPreview> RecipeApi::recipeRecalcPreview(QString versionId, QDateTime from) const {
+    return recordOf<RecipeRecalcPreview>([&c = _c, versionId, from] {
         return c.api().get(apiPath({u"recipe-versions"_s, versionId, u"recalc-preview"_s}),
                            ApiQuery{{u"from"_s, utcMoment(from)}});
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::createRecipeWithDraft(QString subjectId) const {
+QCoro::Task<RecipeVersion> RecipeApi::createRecipeWithDraft(QString subjectId) const {
     return _createRecipeWithDraft(_c, std::move(subjectId));
 }
 
-QCoro::Task<QJsonObject> RecipeApi::_createRecipeWithDraft(BusinessController& c, QString subjectId) {
+QCoro::Task<RecipeVersion> RecipeApi::_createRecipeWithDraft(BusinessController& c, QString subjectId) {
     const bool item = subjectId.startsWith(u"item:");
     const QString key = item ? u"outputItemId"_s : u"productVariantId"_s;
     const QString subject = item ? subjectId.mid(5) : subjectId;
@@ -146,25 +151,25 @@ QCoro::Task<QJsonObject> RecipeApi::_createRecipeWithDraft(BusinessController& c
     }
     const QString recipeId = idOf(recipe);
     auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
-    const QList<QJsonObject> versions = co_await std::move(versionsCall);
-    for (const QJsonObject& version : versions)
-        if (version.value(u"status").toString() == u"DRAFT")
+    const QList<RecipeVersion> versions = co_await std::move(versionsCall);
+    for (const RecipeVersion& version : versions)
+        if (version.status == u"DRAFT")
             co_return version;
     auto draftCall = c.api().post(apiPath({u"recipes"_s, recipeId, u"versions"_s}), QJsonObject());
     const QJsonValue draft = co_await std::move(draftCall);
-    co_return answerObject(draft);
+    co_return RecipeVersion::fromJson(answerObject(draft));
 }
 
-QCoro::Task<QJsonObject> RecipeApi::replaceRecipeLines(QJsonObject version, QJsonArray lines) const {
+QCoro::Task<RecipeVersion> RecipeApi::replaceRecipeLines(QJsonObject version, QJsonArray lines) const {
     // Read before the call is made, so a version without id or number fails the call.
-    return objectOf([&c = _c, version, lines] {
+    return recordOf<RecipeVersion>([&c = _c, version, lines] {
         return c.api().put(apiPath({u"recipe-versions"_s, idOf(version), u"lines"_s}),
                            QJsonObject{{u"lines"_s, lines}}, versionOf(version));
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::cloneRecipeVersion(QString recipeId, QJsonObject source) const {
-    return objectOf([&c = _c, recipeId, source] {
+QCoro::Task<RecipeVersion> RecipeApi::cloneRecipeVersion(QString recipeId, QJsonObject source) const {
+    return recordOf<RecipeVersion>([&c = _c, recipeId, source] {
         QJsonObject body{{u"sourceVersionId"_s, idOf(source)}};
         const QJsonValue scope = source.value(u"scopeType");
         body.insert(u"scopeType", scope.isString() ? scope.toString() : u"NETWORK"_s);
@@ -175,16 +180,16 @@ QCoro::Task<QJsonObject> RecipeApi::cloneRecipeVersion(QString recipeId, QJsonOb
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::submitRecipeVersion(QString versionId) const {
-    return objectOf([&c = _c, versionId] {
+QCoro::Task<RecipeVersion> RecipeApi::submitRecipeVersion(QString versionId) const {
+    return recordOf<RecipeVersion>([&c = _c, versionId] {
         return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"submit"_s}), QJsonObject());
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::approveRecipeVersion(QString versionId, QString reason,
-                                                         std::optional<QDateTime> from,
-                                                         std::optional<bool> recalcPast) const {
-    return objectOf([&c = _c, versionId, reason, from, recalcPast] {
+QCoro::Task<RecipeApproval> RecipeApi::approveRecipeVersion(QString versionId, QString reason,
+                                                            std::optional<QDateTime> from,
+                                                            std::optional<bool> recalcPast) const {
+    return recordOf<RecipeApproval>([&c = _c, versionId, reason, from, recalcPast] {
         QJsonObject body;
         if (!reason.isEmpty())
             body.insert(u"changeReason", reason);
@@ -212,14 +217,14 @@ QCoro::Task<QJsonObject> RecipeApi::approveManyRecipeVersions(QString operationN
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::returnRecipeVersion(QString versionId, QString reason) const {
-    return objectOf([&c = _c, versionId, reason] {
+QCoro::Task<RecipeVersion> RecipeApi::returnRecipeVersion(QString versionId, QString reason) const {
+    return recordOf<RecipeVersion>([&c = _c, versionId, reason] {
         return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"return"_s}), reasonBody(reason));
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::archiveRecipeVersion(QString versionId, QString reason) const {
-    return objectOf([&c = _c, versionId, reason] {
+QCoro::Task<RecipeVersion> RecipeApi::archiveRecipeVersion(QString versionId, QString reason) const {
+    return recordOf<RecipeVersion>([&c = _c, versionId, reason] {
         return c.api().post(apiPath({u"recipe-versions"_s, versionId, u"archive"_s}), reasonBody(reason));
     });
 }
@@ -237,19 +242,15 @@ QCoro::Task<RecipeLoad> recipeOfSubject(BusinessController& c, QString subjectId
         co_return RecipeLoad{};
     Recipe recipe = Recipe::fromJson(found.first());
     auto versionsCall = RecipeApi(c).recipeVersions(recipe.id);
-    const QList<QJsonObject> versions = co_await std::move(versionsCall);
-    RecipeLoad load{.recipe = std::move(recipe)};
-    load.versions.reserve(versions.size());
-    for (const QJsonObject& version : versions)
-        load.versions.append(RecipeVersion::fromJson(version));
-    co_return load;
+    QList<RecipeVersion> versions = co_await std::move(versionsCall);
+    co_return RecipeLoad{.recipe = std::move(recipe), .versions = std::move(versions)};
 }
 
 QCoro::Task<std::optional<RecipeCost>> costOrNone(BusinessController& c, QString versionId) {
     try {
         auto costCall = RecipeApi(c).recipeCost(versionId);
-        const QJsonObject cost = co_await std::move(costCall);
-        co_return RecipeCost::fromJson(cost);
+        RecipeCost cost = co_await std::move(costCall);
+        co_return cost;
     } catch (const std::exception&) {
     }
     co_return std::nullopt;
@@ -258,8 +259,8 @@ QCoro::Task<std::optional<RecipeCost>> costOrNone(BusinessController& c, QString
 QCoro::Task<RecipeVersionLoad> versionAndCost(BusinessController& c, QString versionId,
                                               QList<RecipeVersion> versions) {
     auto versionCall = RecipeApi(c).recipeVersion(versionId);
-    const QJsonObject version = co_await std::move(versionCall);
-    RecipeVersionLoad load{.version = RecipeVersion::fromJson(version)};
+    RecipeVersion version = co_await std::move(versionCall);
+    RecipeVersionLoad load{.version = std::move(version)};
     auto costCall = costOrNone(c, versionId);
     load.cost = co_await std::move(costCall);
     if (load.version.status == u"DRAFT" && load.version.sourceVersionId) {
@@ -277,20 +278,14 @@ QCoro::Task<RecipeVersionLoad> versionAndCost(BusinessController& c, QString ver
     co_return load;
 }
 
-// An answer read into its record once it came.
-template <class Record> QCoro::Task<Record> recordOf(QCoro::Task<QJsonObject> call) {
-    const QJsonObject answer = co_await std::move(call);
-    co_return Record::fromJson(answer);
-}
-
 QCoro::Task<RecipeVersion> cloneThenLines(BusinessController& c, QString recipeId, RecipeVersion source,
                                           QJsonArray lines, std::shared_ptr<std::optional<QString>> cloned) {
     auto cloneCall = RecipeApi(c).cloneRecipeVersion(recipeId, source.raw);
-    const QJsonObject draft = co_await std::move(cloneCall);
-    *cloned = recordId(draft, "recipe version");
-    auto linesCall = RecipeApi(c).replaceRecipeLines(draft, lines);
-    const QJsonObject saved = co_await std::move(linesCall);
-    co_return RecipeVersion::fromJson(saved);
+    const RecipeVersion draft = co_await std::move(cloneCall);
+    *cloned = recordId(draft.raw, "recipe version");
+    auto linesCall = RecipeApi(c).replaceRecipeLines(draft.raw, lines);
+    RecipeVersion saved = co_await std::move(linesCall);
+    co_return saved;
 }
 
 QCoro::Task<RecipeApproval> submitThenApprove(BusinessController& c, RecipeVersion version, QString reason,
@@ -300,17 +295,16 @@ QCoro::Task<RecipeApproval> submitThenApprove(BusinessController& c, RecipeVersi
         co_await std::move(submitCall);
     }
     auto approveCall = RecipeApi(c).approveRecipeVersion(version.id, reason, from, recalcPast);
-    const QJsonObject approved = co_await std::move(approveCall);
-    co_return RecipeApproval::fromJson(approved);
+    RecipeApproval approval = co_await std::move(approveCall);
+    co_return approval;
 }
 
 QCoro::Task<QStringList> openVersionsOf(BusinessController& c, QStringList recipeIds) {
     QStringList ids;
     for (const QString& recipeId : recipeIds) {
         auto versionsCall = RecipeApi(c).recipeVersions(recipeId);
-        const QList<QJsonObject> versions = co_await std::move(versionsCall);
-        for (const QJsonObject& json : versions) {
-            const RecipeVersion version = RecipeVersion::fromJson(json);
+        const QList<RecipeVersion> versions = co_await std::move(versionsCall);
+        for (const RecipeVersion& version : versions) {
             if (version.status == u"DRAFT" || version.status == u"ON_REVIEW")
                 ids.append(version.id);
         }
@@ -319,10 +313,6 @@ QCoro::Task<QStringList> openVersionsOf(BusinessController& c, QStringList recip
 }
 
 } // namespace
-
-QCoro::Task<RecipeVersion> RecipeApi::versionRecord(QString versionId) const {
-    return recordOf<RecipeVersion>(recipeVersion(std::move(versionId)));
-}
 
 QCoro::Task<QStringList> RecipeApi::openVersionIds(QStringList recipeIds) const {
     return openVersionsOf(_c, std::move(recipeIds));
@@ -336,24 +326,12 @@ QCoro::Task<RecipeVersionLoad> RecipeApi::versionWithCost(QString versionId, QLi
     return versionAndCost(_c, std::move(versionId), std::move(versions));
 }
 
-QCoro::Task<RecipeComparison> RecipeApi::comparison(QString versionId, QString otherVersionId) const {
-    return recordOf<RecipeComparison>(compareRecipeVersions(std::move(versionId), std::move(otherVersionId)));
-}
-
-QCoro::Task<RecipeRecalcPreview> RecipeApi::recalcPreview(QString versionId, QDateTime from) const {
-    return recordOf<RecipeRecalcPreview>(recipeRecalcPreview(std::move(versionId), std::move(from)));
-}
-
-QCoro::Task<RecipeVersion> RecipeApi::draftOf(QString subjectId) const {
-    return recordOf<RecipeVersion>(createRecipeWithDraft(std::move(subjectId)));
-}
-
 QCoro::Task<RecipeVersion> RecipeApi::saveLines(RecipeVersion version, QJsonArray lines) const {
-    return recordOf<RecipeVersion>(replaceRecipeLines(version.raw, std::move(lines)));
+    return replaceRecipeLines(version.raw, std::move(lines));
 }
 
 QCoro::Task<RecipeVersion> RecipeApi::draftFrom(QString recipeId, RecipeVersion source) const {
-    return recordOf<RecipeVersion>(cloneRecipeVersion(std::move(recipeId), source.raw));
+    return cloneRecipeVersion(std::move(recipeId), source.raw);
 }
 
 QCoro::Task<RecipeVersion> RecipeApi::draftWithLines(QString recipeId, RecipeVersion source, QJsonArray lines,

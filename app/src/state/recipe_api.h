@@ -62,27 +62,27 @@ public:
     // The recipes asked for, in the current branch.
     QCoro::Task<QList<QJsonObject>> recipes(RecipeQuery which = {}) const;
     // All versions of a recipe, in the server's order.
-    QCoro::Task<QList<QJsonObject>> recipeVersions(QString recipeId) const;
+    QCoro::Task<QList<RecipeVersion>> recipeVersions(QString recipeId) const;
     // One version with its "recipeId".
-    QCoro::Task<QJsonObject> recipeVersion(QString versionId) const;
+    QCoro::Task<RecipeVersion> recipeVersion(QString versionId) const;
     // What the version costs in the current branch.
-    QCoro::Task<QJsonObject> recipeCost(QString versionId) const;
-    QCoro::Task<QJsonObject> compareRecipeVersions(QString versionId, QString otherVersionId) const;
+    QCoro::Task<RecipeCost> recipeCost(QString versionId) const;
+    QCoro::Task<RecipeComparison> compareRecipeVersions(QString versionId, QString otherVersionId) const;
     // How many past sales from that moment an approval would recalculate.
-    QCoro::Task<QJsonObject> recipeRecalcPreview(QString versionId, QDateTime from) const;
+    QCoro::Task<RecipeRecalcPreview> recipeRecalcPreview(QString versionId, QDateTime from) const;
 
     // The draft of the subject's recipe: "item:<id>" for a made stock item, else a dish size.
     // The recipe is made when there is none, and an empty draft when it has none.
-    QCoro::Task<QJsonObject> createRecipeWithDraft(QString subjectId) const;
-    // Replaces all lines of the version; its "version" is the precondition.
-    QCoro::Task<QJsonObject> replaceRecipeLines(QJsonObject version, QJsonArray lines) const;
-    // A new draft from the source version, at the source's level.
-    QCoro::Task<QJsonObject> cloneRecipeVersion(QString recipeId, QJsonObject source) const;
+    QCoro::Task<RecipeVersion> createRecipeWithDraft(QString subjectId) const;
+    // Replaces all lines of the version (the object as received); its "version" is the precondition.
+    QCoro::Task<RecipeVersion> replaceRecipeLines(QJsonObject version, QJsonArray lines) const;
+    // A new draft from the source version (the object as received), at the source's level.
+    QCoro::Task<RecipeVersion> cloneRecipeVersion(QString recipeId, QJsonObject source) const;
 
-    QCoro::Task<QJsonObject> submitRecipeVersion(QString versionId) const;
-    QCoro::Task<QJsonObject> approveRecipeVersion(QString versionId, QString reason,
-                                                  std::optional<QDateTime> from = std::nullopt,
-                                                  std::optional<bool> recalcPast = std::nullopt) const;
+    QCoro::Task<RecipeVersion> submitRecipeVersion(QString versionId) const;
+    QCoro::Task<RecipeApproval> approveRecipeVersion(QString versionId, QString reason,
+                                                     std::optional<QDateTime> from = std::nullopt,
+                                                     std::optional<bool> recalcPast = std::nullopt) const;
     struct ApproveMany {
         std::optional<QStringList> versionIds{};
         bool allDrafts = false;
@@ -91,20 +91,16 @@ public:
     // Exactly once under the caller's operation name.
     QCoro::Task<QJsonObject> approveManyRecipeVersions(QString operationName, QString reason,
                                                        ApproveMany which) const;
-    QCoro::Task<QJsonObject> returnRecipeVersion(QString versionId, QString reason) const;
-    QCoro::Task<QJsonObject> archiveRecipeVersion(QString versionId, QString reason) const;
+    QCoro::Task<RecipeVersion> returnRecipeVersion(QString versionId, QString reason) const;
+    QCoro::Task<RecipeVersion> archiveRecipeVersion(QString versionId, QString reason) const;
 
-    // The same read into records, for the recipe block and the menu.
+    // The recipe of a subject with its versions, for the recipe block and the menu.
     QCoro::Task<RecipeLoad> recipeOf(QString subjectId) const;
-    QCoro::Task<RecipeVersion> versionRecord(QString versionId) const;
     // The versions still to approve (drafts and those on review) of the recipes, asked one
     // recipe after another.
     QCoro::Task<QStringList> openVersionIds(QStringList recipeIds) const;
     // The versions are those of the recipe as loaded: a draft's source is found among them.
     QCoro::Task<RecipeVersionLoad> versionWithCost(QString versionId, QList<RecipeVersion> versions) const;
-    QCoro::Task<RecipeComparison> comparison(QString versionId, QString otherVersionId) const;
-    QCoro::Task<RecipeRecalcPreview> recalcPreview(QString versionId, QDateTime from) const;
-    QCoro::Task<RecipeVersion> draftOf(QString subjectId) const;
     QCoro::Task<RecipeVersion> saveLines(RecipeVersion version, QJsonArray lines) const;
     QCoro::Task<RecipeVersion> draftFrom(QString recipeId, RecipeVersion source) const;
     // A draft cloned from the version, then given the lines. Once the draft exists its id is
@@ -120,8 +116,7 @@ public:
 
 private:
     static QCoro::Task<QList<QJsonObject>> _recipes(BusinessController& c, RecipeQuery which);
-    static QCoro::Task<QJsonObject> _recipeVersion(BusinessController& c, QString versionId);
-    static QCoro::Task<QJsonObject> _createRecipeWithDraft(BusinessController& c, QString subjectId);
+    static QCoro::Task<RecipeVersion> _createRecipeWithDraft(BusinessController& c, QString subjectId);
 
     BusinessController& _c;
 };

@@ -566,13 +566,13 @@ private Q_SLOTS:
         QCOMPARE(MenuApi(m.c()).menuScope(), body);
         awaitTask(MenuApi(m.c()).menuAvailabilitySummary());
         awaitTask(MenuApi(m.c()).menuScopePrices());
-        const QJsonObject change =
+        const MenuChange change =
             awaitTask(MenuApi(m.c()).setMenuAvailability("STOP", true, {.productIds = {"p1"}}));
         const QList<FakeRequest> sent = m.server().requests();
         QCOMPARE(QString::fromUtf8(sent[0].rawTarget), m.path("/menu/availability-summary" + query));
         QCOMPARE(QString::fromUtf8(sent[1].rawTarget), m.path("/menu/prices" + query));
         QCOMPARE(sent[2].json()["scope"], QJsonValue(body));
-        QCOMPARE(change["changeId"].toString(), u"ch1"_qs);
+        QCOMPARE(change.changeId, std::optional(u"ch1"_qs));
     }
 
     // The calls that need a branch fail before sending anything when there is none; the cost
@@ -607,6 +607,13 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.catalog()));
         m.server().queue("GET", m.path("/menu/checks"), FakeResponse::json(QJsonArray{}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.menuChecks()));
+        // Changes whose answers nothing reads still fail on an answer of another shape.
+        m.server().queue("PUT", m.path("/product-variants/v1/availability"),
+                         FakeResponse::json(QJsonArray{}));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.setStopList("v1", std::nullopt, "r2", true)));
+        m.server().queue("POST", m.path("/products/p1/modifier-group-order"),
+                         FakeResponse::json(QJsonObject{{"items", 5}}));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.orderDishGroups("p1", {"g1"})));
         m.staleVersion("PATCH", "/products/p1", 3, 4);
         try {
             awaitTask(api.updateProduct(record("p1", 3), {{"name", "x"}}));

@@ -502,7 +502,7 @@ private Q_SLOTS:
                                {"name", "Тесто — домашнее → мягкое"},
                                {"type", "SEMI_FINISHED"},
                                {"baseUnit", "g"}};
-        SemiCard card({.data = MenuData(), .item = item});
+        SemiCard card({.data = MenuData(), .item = InventoryItem::fromJson(item)});
         QCOMPARE(card.objectName(), u"semiCard"_qs);
         QStringList texts;
         for (QLabel* label : card.findChildren<QLabel*>())
@@ -688,9 +688,9 @@ private Q_SLOTS:
                                .branchName = [](const QString& id) { return QString(u"Филиал " + id); },
                                .onChannel = [](const QString&, bool) {}});
         column->addWidget(panel);
-        column->addWidget(new SemiCard(
-            {.data = MenuData(),
-             .item = QJsonObject{{"id", "i1"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}}}));
+        column->addWidget(new SemiCard({.data = MenuData(),
+                                        .item = InventoryItem::fromJson(QJsonObject{
+                                            {"id", "i1"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}})}));
         // A dish row in the wide list and in the narrow one, each list as tall as its row.
         std::vector<std::pair<MenuList*, MenuDishRow::Params>> lists;
         for (const bool wide : {true, false}) {

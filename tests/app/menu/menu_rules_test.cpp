@@ -28,6 +28,13 @@ QJsonObject dish(const QString& id) {
     return {{"id", id}, {"name", id}, {"categoryId", "c1"}, {"active", true}, {"imageUrl", "https://x/a"}};
 }
 
+QStringList idsOf(const QList<Dish>& dishes) {
+    QStringList ids;
+    for (const Dish& each : dishes)
+        ids.append(each.id);
+    return ids;
+}
+
 QJsonObject webOff(const QString& id, int off) {
     return {{"id", id}, {"channels", QJsonObject{{"WEB", QJsonObject{{"off", off}}}}}};
 }
@@ -126,13 +133,13 @@ private Q_SLOTS:
         const QJsonObject summary{{"restaurantIds", QJsonArray{"r1", "r2"}},
                                   {"items", QJsonArray{webOff("a", 1), webOff("a", 0), webOff("b", 0)}}};
         view.scope = MenuScopeSnapshot::of(summary, std::nullopt);
-        QCOMPARE(menuIdsOf(MenuRules::byFilter(view, data)), QStringList{"a"});
+        QCOMPARE(idsOf(MenuRules::byFilter(view, data)), QStringList{"a"});
         QCOMPARE(MenuRules::counts(view, data).of(MenuFilter::notOnWeb), 1);
 
         view.filter = MenuFilter::noAddons;
         QCOMPARE(MenuRules::byFilter(view, data).size(), 0);
         view.withAddons = QSet<QString>{"b"};
-        QCOMPARE(menuIdsOf(MenuRules::byFilter(view, data)), (QStringList{"a", "c"}));
+        QCOMPARE(idsOf(MenuRules::byFilter(view, data)), (QStringList{"a", "c"}));
     }
 
     // One walk counts every filter as each chip did by itself, whatever the view holds.

@@ -152,10 +152,10 @@ QJsonObject sizeOf(const QString& id, const QString& label, bool active) {
     return {{"id", id}, {"name", QString(label + " порция")}, {"sizeLabel", label}, {"active", active}};
 }
 
-QStringList idsOf(const QList<QJsonObject>& dishes) {
+QStringList idsOf(const QList<Dish>& dishes) {
     QStringList ids;
-    for (const QJsonObject& d : dishes)
-        ids.append(d.value(u"id").toString());
+    for (const Dish& d : dishes)
+        ids.append(d.id);
     return ids;
 }
 
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(idsOf(MenuRules::onScreen(v, data)), QStringList{"a"});
         QCOMPARE(idsOf(MenuRules::byFilter(v, data)), (QStringList{"a", "b", "d"}));
         v.search = "л";
-        QCOMPARE(MenuRules::onScreen(v, data), MenuRules::byFilter(v, data));
+        QCOMPARE(idsOf(MenuRules::onScreen(v, data)), idsOf(MenuRules::byFilter(v, data)));
     }
 
     void tableAndPrintedPage() {

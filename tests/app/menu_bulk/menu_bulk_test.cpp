@@ -30,9 +30,9 @@ struct Page {
         screen = host.show(new MenuScreen(c, &host.window));
     }
     void pick(const QStringList& ids) const {
-        QList<QJsonObject> dishes;
+        QList<Dish> dishes;
         for (const QString& id : ids)
-            dishes.append(*screen->data()->product(id));
+            dishes.append(screen->data()->dishOf(*screen->data()->product(id)));
         screen->bulk().pickAll(dishes);
     }
     // Clicks a control once the band around it was laid out: a click lands where it is drawn.
@@ -217,7 +217,7 @@ private Q_SLOTS:
         awaitTask(m->c().setPlace(ViewPlace::restaurant(QStringLiteral("r1"))));
         Page page(m->c());
         settle(*m, page);
-        page.screen->bulk().pickAll(page.screen->data()->products());
+        page.screen->bulk().pickAll(page.screen->data()->dishes());
         QCOMPARE(page.screen->bulk().selectedDishes().size(), 21);
 
         page.choose("bulkStop", "bulkStopOff");
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(page.message()->text, QStringLiteral("21 блюдо: снято со стопа в филиале «Абая»"));
 
         QTRY_COMPARE(m->c().api().client()->inFlight(), 0);
-        page.screen->bulk().pickAll(page.screen->data()->products());
+        page.screen->bulk().pickAll(page.screen->data()->dishes());
         page.choose("bulkStop", "bulkStopOn");
         QTRY_VERIFY(page.host.find<QLineEdit>("reason"));
         QCOMPARE(dialogTitle(page.host.find("reason")), QStringLiteral("На стоп: 21 блюдо"));

@@ -15,7 +15,7 @@ namespace {
 using Obj = QJsonObject;
 using Run = std::function<QCoro::Task<void>(RecipeApi&)>;
 
-template <typename T> Run call(std::function<QCoro::Task<T>(RecipeApi&)> f) {
+template <typename F> Run call(F f) {
     return [f](RecipeApi& r) -> QCoro::Task<void> {
         auto running = f(r);
         co_await std::move(running);
@@ -40,10 +40,8 @@ QDateTime branchMidnight() {
 }
 
 QList<Sent> sentTable() {
-    using Task = std::function<QCoro::Task<QJsonObject>(RecipeApi&)>;
-    using Items = std::function<QCoro::Task<QList<QJsonObject>>(RecipeApi&)>;
-    const auto obj = [](Task f) { return call<QJsonObject>(std::move(f)); };
-    const auto items = [](Items f) { return call<QList<QJsonObject>>(std::move(f)); };
+    const auto obj = [](auto f) { return call(std::move(f)); };
+    const auto items = [](auto f) { return call(std::move(f)); };
     const Obj version{{"id", "v/7"}, {"version", 3}, {"status", "DRAFT"}};
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}, {"unit", "g"}}};
     return {
@@ -266,8 +264,8 @@ private Q_SLOTS:
                      FakeResponse::json(Obj{{"id", "new"}, {"status", "DRAFT"}}, 201));
         f->server.clearLog();
         try {
-            const QJsonObject made = awaitTask(RecipeApi(*f->controller).createRecipeWithDraft(subject));
-            QCOMPARE(made.value("id").toString(), draft);
+            const RecipeVersion made = awaitTask(RecipeApi(*f->controller).createRecipeWithDraft(subject));
+            QCOMPARE(made.id, draft);
         } catch (const ApiException& refusal) {
             QVERIFY(draft.isEmpty());
             QCOMPARE(refusal.statusCode, createStatus);

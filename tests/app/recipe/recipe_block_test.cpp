@@ -534,7 +534,7 @@ private Q_SLOTS:
         auto* column = new QVBoxLayout(&window);
         auto* card = new SemiCard({.controller = &m.c(),
                                    .data = MenuData(MenuData::Fields{.items = items}),
-                                   .item = items.first()});
+                                   .item = InventoryItem::fromJson(items.first())});
         column->addWidget(card);
         window.resize(900, 900);
         window.show();

@@ -213,8 +213,7 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
     std::vector<QCoro::Task<std::optional<QList<RecipeVersion>>>> versionCalls;
     versionCalls.reserve(size_t(recipes->size()));
     for (const Recipe& recipe : *recipes)
-        versionCalls.push_back(_quiet(
-            [c, id = recipe.id] { return answerRecords<RecipeVersion>(RecipeApi(*c).recipeVersions(id)); }));
+        versionCalls.push_back(_quiet([c, id = recipe.id] { return RecipeApi(*c).recipeVersions(id); }));
     QList<QList<RecipeVersion>> versions;
     for (auto& versionsCall : versionCalls)
         versions << (co_await std::move(versionsCall)).value_or(QList<RecipeVersion>());
@@ -231,14 +230,12 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
             if (version.status != u"ON_REVIEW"_s)
                 continue;
             const QString id = version.id;
-            auto costCall =
-                _quiet([c, id] { return answerRecord<RecipeCost>(RecipeApi(*c).recipeCost(id)); });
+            auto costCall = _quiet([c, id] { return RecipeApi(*c).recipeCost(id); });
             const std::optional<RecipeCost> cost = co_await std::move(costCall);
             std::optional<RecipeComparison> comparison;
             if (activeId) {
-                auto compareCall = _quiet([c, id, other = *activeId] {
-                    return answerRecord<RecipeComparison>(RecipeApi(*c).compareRecipeVersions(id, other));
-                });
+                auto compareCall = _quiet(
+                    [c, id, other = *activeId] { return RecipeApi(*c).compareRecipeVersions(id, other); });
                 comparison = co_await std::move(compareCall);
             }
             std::optional<QJsonValue> delta;
@@ -345,7 +342,7 @@ QCoro::Task<bool> approveRecipeFor(TabroCallTicket& ticket, QWidget* host, Busin
     const QString versionId = item.key.mid(7);
     auto approveCall = guard(
         host, [c, versionId, why = *reason] { return RecipeApi(*c).approveRecipeVersion(versionId, why); });
-    const std::optional<QJsonObject> approved = co_await ticket.step(approveCall);
+    const std::optional<RecipeApproval> approved = co_await ticket.step(approveCall);
     if (!approved)
         co_return false;
     showInfo(host, Strings::of(host).finance().approvalDone(u"RECIPE"_s));

@@ -60,10 +60,14 @@ template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
     const QHash<QString, QString> texts{{QStringLiteral("NO_VALID_RECIPE"), m.noValidRecipe()},
                                         {QStringLiteral("COMPOSITION_REQUIRED"), m.compositionRequired()},
                                         {QStringLiteral("COMPONENT_INACTIVE"), m.componentInactive()}};
-    return [make = std::move(make), texts]() -> QCoro::Task<QJsonObject> {
+    using Result = typename std::invoke_result_t<Make&>::value_type;
+    return [make = std::move(make), texts]() -> QCoro::Task<Result> {
         try {
             auto call = make();
-            co_return co_await std::move(call);
+            if constexpr (std::is_void_v<Result>)
+                co_await std::move(call);
+            else
+                co_return co_await std::move(call);
         } catch (const ApiException& e) {
             const std::optional<QString> rule = e.rule();
             if (rule && texts.contains(*rule))
@@ -348,7 +352,7 @@ QCoro::Task<void> detailsOf(BusinessController* c, QList<DishSize> sized, bool s
             std::optional<QString> cost;
             try {
                 auto costCall = MenuApi(*c).variantCost(id);
-                cost = DishSize::unitCostOf(co_await std::move(costCall));
+                cost = co_await std::move(costCall);
             } catch (...) {
             }
             into->costs.insert(id, cost);
@@ -538,7 +542,7 @@ QCoro::Task<void> DishCard::_setOnSale(DishSize size, bool onSale) {
                                                 return MenuApi(*c).setVariantOnSale(id, onSale, reason);
                                             },
                                             Strings::of(this).menu()));
-            const std::optional<QJsonObject> done = co_await ticket.step(saleCall);
+            const bool done = co_await ticket.step(saleCall);
             if (done && _calls.onSaved)
                 _calls.onSaved(productId());
         });
@@ -609,7 +613,7 @@ QCoro::Task<void> DishCard::_uploadPhoto() {
         auto putCall = guard(this, [c, id = productId(), bytes = file.bytes, type = *type] {
             return MenuApi(*c).putProductPhoto(id, bytes, type);
         });
-        const std::optional<QJsonObject> done = co_await ticket.step(putCall);
+        const bool done = co_await ticket.step(putCall);
         _photoBusy = false;
         redraw();
         if (done) {

@@ -44,6 +44,14 @@ const MenuTexts& menuTexts(const QWidget* w) {
     return Strings::of(w).menu();
 }
 
+QStringList idsOf(const QList<Dish>& dishes) {
+    QStringList ids;
+    ids.reserve(dishes.size());
+    for (const Dish& dish : dishes)
+        ids.append(dish.id);
+    return ids;
+}
+
 } // namespace
 
 bool MenuBulk::allows(const char* action) const {
@@ -54,12 +62,12 @@ bool MenuBulk::busy() const {
     return _host.flows().busy(kBulk);
 }
 
-QList<QJsonObject> MenuBulk::selectedDishes() const {
-    QList<QJsonObject> dishes;
+QList<Dish> MenuBulk::selectedDishes() const {
+    QList<Dish> dishes;
     if (!_host.menu())
         return dishes;
-    for (const QJsonObject& dish : _host.menu()->products())
-        if (_picked.contains(kPicked + menuIdOf(dish)))
+    for (const Dish& dish : _host.menu()->dishes())
+        if (_picked.contains(kPicked + dish.id))
             dishes.append(dish);
     return dishes;
 }
@@ -72,9 +80,9 @@ void MenuBulk::toggle(const QString& key) {
     _host.refresh();
 }
 
-void MenuBulk::pickAll(const QList<QJsonObject>& dishes) {
-    for (const QJsonObject& dish : dishes)
-        _picked.insert(kPicked + menuIdOf(dish));
+void MenuBulk::pickAll(const QList<Dish>& dishes) {
+    for (const Dish& dish : dishes)
+        _picked.insert(kPicked + dish.id);
     _host.refresh();
 }
 
@@ -115,9 +123,9 @@ QWidget* MenuBulk::band(QWidget* parent) {
     tabroStyleLabel(chosen, 13, QFont::Bold, text);
     firstLayout->addWidget(chosen);
     const MenuView v = _host.listView();
-    const QList<QJsonObject> byFilter = MenuRules::byFilter(v, *_host.menu());
-    const QList<QJsonObject> onScreen = MenuRules::onScreen(v, *_host.menu());
-    const auto linkButton = [&](const QString& label, const QString& key, QList<QJsonObject> dishes) {
+    const QList<Dish> byFilter = MenuRules::byFilter(v, *_host.menu());
+    const QList<Dish> onScreen = MenuRules::onScreen(v, *_host.menu());
+    const auto linkButton = [&](const QString& label, const QString& key, QList<Dish> dishes) {
         auto* dot = new QLabel(QStringLiteral("·"), first);
         tabroStyleLabel(dot, 13, QFont::Normal, text);
         firstLayout->addWidget(dot);
@@ -217,23 +225,21 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
         listButton(m.tabAddons(), QStringLiteral("bulkAddons"), BulkIcon::puzzle, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             std::vector<TabroMenuItem> items;
-            for (const QJsonObject& group : _host.menu()->groups()) {
-                if (menuGroupInactive(group))
+            for (const AddonGroup& group : _host.menu()->groupRecords()) {
+                if (!group.active)
                     continue;
-                const QString name = AddonGroup::fromJson(group).name;
                 for (const bool attach : {true, false})
                     items.push_back(entry(
-                        attach ? t.attachGroupItem(name) : t.detachGroupItem(name),
-                        (attach ? QStringLiteral("bulkAttach-") : QStringLiteral("bulkDetach-")) + menuIdOf(group),
+                        attach ? t.attachGroupItem(group.name) : t.detachGroupItem(group.name),
+                        (attach ? QStringLiteral("bulkAttach-") : QStringLiteral("bulkDetach-")) + group.id,
                         [this, group, attach] { this->group(selectedDishes(), group, attach); }));
             }
             return items;
         });
         listButton(m.category(), QStringLiteral("bulkCategory"), BulkIcon::folder, [this, entry] {
             std::vector<TabroMenuItem> items;
-            for (const QJsonObject& category : _host.menu()->categories())
-                items.push_back(entry(MenuCategory::fromJson(category).name,
-                                      QStringLiteral("bulkMove-") + menuIdOf(category),
+            for (const MenuCategory& category : _host.menu()->categoryRecords())
+                items.push_back(entry(category.name, QStringLiteral("bulkMove-") + category.id,
                                       [this, category] { move(selectedDishes(), category); }));
             return items;
         });
@@ -262,23 +268,24 @@ void MenuBulk::openMenu(QWidget* anchor, std::vector<TabroMenuItem> items) {
 void MenuBulk::send(Send request, Message message) {
     _host.flows().run(kBulk, [this, request, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sendCall = guard(_host.page(), request);
-        const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+        const std::optional<MenuChange> answer = co_await ticket.step(sendCall);
         if (answer)
             _picked.clear();
         _host.refresh();
         if (!answer)
             co_return;
         // The reload and the message follow with the band free again.
-        _host.flows().run(kBulkDone, [this, change = menuChangeOf(*answer), message](TabroCallTicket& after)
-                                         -> QCoro::Task<void> {
-            auto loadCall = _host.reload(true);
-            co_await after.step(loadCall);
-            _actions.done(message(), change, true);
-        });
+        _host.flows().run(
+            kBulkDone,
+            [this, change = answer->changeId, message](TabroCallTicket& after) -> QCoro::Task<void> {
+                auto loadCall = _host.reload(true);
+                co_await after.step(loadCall);
+                _actions.done(message(), change, true);
+            });
     });
 }
 
-void MenuBulk::setActive(QList<QJsonObject> dishes, bool show) {
+void MenuBulk::setActive(QList<Dish> dishes, bool show) {
     _host.flows().run(kBulkAsk, [this, dishes, show](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QWidget* page = _host.page();
         const int count = int(dishes.size());
@@ -291,13 +298,13 @@ void MenuBulk::setActive(QList<QJsonObject> dishes, bool show) {
                 co_return;
         }
         BusinessController* c = &_host.business();
-        const QStringList ids = menuIdsOf(dishes);
+        const QStringList ids = idsOf(dishes);
         send([c, ids, show] { return MenuApi(*c).menuBulk(show ? QStringLiteral("SHOW") : QStringLiteral("HIDE"), ids); },
              [page, count, show] { return show ? menuTexts(page).shownMany(count) : menuTexts(page).hiddenMany(count); });
     });
 }
 
-void MenuBulk::stop(QList<QJsonObject> dishes, bool lift) {
+void MenuBulk::stop(QList<Dish> dishes, bool lift) {
     _host.flows().run(kBulkAsk, [this, dishes, lift](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QWidget* page = _host.page();
         BusinessController* c = &_host.business();
@@ -321,7 +328,7 @@ void MenuBulk::stop(QList<QJsonObject> dishes, bool lift) {
             if (!reason)
                 co_return;
         }
-        const QStringList ids = menuIdsOf(dishes);
+        const QStringList ids = idsOf(dishes);
         send(
             [c, ids, lift, reason] {
                 return MenuApi(*c).setMenuAvailability(QStringLiteral("STOP"), lift,
@@ -331,11 +338,11 @@ void MenuBulk::stop(QList<QJsonObject> dishes, bool lift) {
     });
 }
 
-void MenuBulk::channel(QList<QJsonObject> dishes, QString code, bool on) {
+void MenuBulk::channel(QList<Dish> dishes, QString code, bool on) {
     QWidget* page = _host.page();
     BusinessController* c = &_host.business();
     const int count = int(dishes.size());
-    const QStringList ids = menuIdsOf(dishes);
+    const QStringList ids = idsOf(dishes);
     send(
         [c, ids, code, on] {
             return MenuApi(*c).setMenuAvailability(
@@ -347,13 +354,13 @@ void MenuBulk::channel(QList<QJsonObject> dishes, QString code, bool on) {
         });
 }
 
-void MenuBulk::group(QList<QJsonObject> dishes, QJsonObject group, bool attach) {
+void MenuBulk::group(QList<Dish> dishes, AddonGroup group, bool attach) {
     QWidget* page = _host.page();
     BusinessController* c = &_host.business();
     const int count = int(dishes.size());
-    const QStringList ids = menuIdsOf(dishes);
-    const QString groupId = menuIdOf(group);
-    const QString name = AddonGroup::fromJson(group).name;
+    const QStringList ids = idsOf(dishes);
+    const QString groupId = group.id;
+    const QString name = group.name;
     send(
         [c, ids, groupId, attach] {
             return attach ? MenuApi(*c).attachGroup(groupId, ids)
@@ -364,13 +371,13 @@ void MenuBulk::group(QList<QJsonObject> dishes, QJsonObject group, bool attach) 
         });
 }
 
-void MenuBulk::move(QList<QJsonObject> dishes, QJsonObject category) {
+void MenuBulk::move(QList<Dish> dishes, MenuCategory category) {
     QWidget* page = _host.page();
     BusinessController* c = &_host.business();
     const int count = int(dishes.size());
-    const QStringList ids = menuIdsOf(dishes);
-    const QString categoryId = menuIdOf(category);
-    const QString name = MenuCategory::fromJson(category).name;
+    const QStringList ids = idsOf(dishes);
+    const QString categoryId = category.id;
+    const QString name = category.name;
     send([c, ids, categoryId] { return MenuApi(*c).menuBulk(QStringLiteral("MOVE"), ids, categoryId); },
          [page, count, name] { return menuTexts(page).movedMany(count, name); });
 }
@@ -383,10 +390,10 @@ QCoro::Task<void> MenuBulk::approve(bool allDrafts) {
         std::optional<QStringList> versionIds;
         if (!allDrafts) {
             QSet<QString> sizes;
-            for (const QJsonObject& dish : data.products())
-                if (_picked.contains(kPicked + menuIdOf(dish)))
-                    for (const QJsonObject& size : MenuData::variantsOf(dish))
-                        sizes.insert(menuIdOf(size));
+            for (const Dish& dish : data.dishes())
+                if (_picked.contains(kPicked + dish.id))
+                    for (const DishSize& size : dish.sizes)
+                        sizes.insert(size.id);
             QStringList recipeIds;
             for (const QJsonObject& json : data.recipes().value_or(QList<QJsonObject>())) {
                 const Recipe recipe = Recipe::fromJson(json);

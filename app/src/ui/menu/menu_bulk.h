@@ -6,6 +6,11 @@
 // runs under one key, so the band is disabled while it is under way; after it the selection
 // empties, the menu reloads quietly and the message offers the undo for 30 s.
 
+#include "state/addon_group_record.h"
+#include "state/dish_record.h"
+#include "state/menu_category_record.h"
+#include "state/menu_change_record.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QColor>
@@ -38,10 +43,10 @@ public:
     // The last bulk approval's answer, shown above the list until selecting ends.
     const std::optional<QJsonObject>& approveReport() const { return _approveReport; }
     // The loaded dishes whose key is picked, in menu order.
-    QList<QJsonObject> selectedDishes() const;
+    QList<Dish> selectedDishes() const;
 
     void toggle(const QString& key);
-    void pickAll(const QList<QJsonObject>& dishes);
+    void pickAll(const QList<Dish>& dishes);
     // Picks or clears the dishes of the ids (the list's box over every row).
     void setPicked(const QStringList& ids, bool picked);
     void toggleSelecting();
@@ -52,16 +57,16 @@ public:
     QWidget* band(QWidget* parent);
 
     // The actions over the dishes given.
-    void setActive(QList<QJsonObject> dishes, bool show);
-    void stop(QList<QJsonObject> dishes, bool lift);
-    void channel(QList<QJsonObject> dishes, QString code, bool on);
-    void group(QList<QJsonObject> dishes, QJsonObject group, bool attach);
-    void move(QList<QJsonObject> dishes, QJsonObject category);
+    void setActive(QList<Dish> dishes, bool show);
+    void stop(QList<Dish> dishes, bool lift);
+    void channel(QList<Dish> dishes, QString code, bool on);
+    void group(QList<Dish> dishes, AddonGroup group, bool attach);
+    void move(QList<Dish> dishes, MenuCategory category);
     // The drafts of the picked dishes' recipes, or every draft of the network.
     QCoro::Task<void> approve(bool allDrafts);
 
 private:
-    using Send = std::function<QCoro::Task<QJsonObject>()>;
+    using Send = std::function<QCoro::Task<MenuChange>()>;
     using Message = std::function<QString()>;
     QWidget* actions(QWidget* band, const QColor& ink);
     void openMenu(QWidget* anchor, std::vector<TabroMenuItem> items);

@@ -95,7 +95,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             return nullptr;
         auto* card = new SemiCard({.controller = &_c,
                                    .data = data,
-                                   .item = *item,
+                                   .item = InventoryItem::fromJson(*item),
                                    .onChanged = [reload = _calls.card.onReload] { reload(false); },
                                    .onItemCreated = _calls.card.onItemCreated,
                                    .recipeVersionId = pick.recipeVersionId});
@@ -114,9 +114,9 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             return nullptr;
         std::optional<QString> groupId = pick.parentId;
         if (!groupId)
-            for (const QJsonObject& group : data.groups())
-                if (!menuGroupInactive(group)) {
-                    groupId = AddonGroup::fromJson(group).id;
+            for (const AddonGroup& group : data.groupRecords())
+                if (group.active) {
+                    groupId = group.id;
                     break;
                 }
         return new AddonCard(_c, data, addon, groupId, calls, key);

@@ -166,12 +166,12 @@ QCoro::Task<void> MenuRowActions::stop(Dish dish, int off) {
                     QStringLiteral("STOP"), on,
                     MenuAvailabilityOptions{.productIds = {id}, .reason = reason});
             });
-            const std::optional<QJsonObject> change = co_await ticket.step(changeCall);
+            const std::optional<MenuChange> change = co_await ticket.step(changeCall);
             if (!change)
                 co_return;
             auto loadCall = _host.reload(true);
             co_await ticket.step(loadCall);
-            done(menuTexts(page).stopped(name, on, where()), menuChangeOf(*change));
+            done(menuTexts(page).stopped(name, on, where()), change->changeId);
         });
 }
 
@@ -189,15 +189,15 @@ QCoro::Task<void> MenuRowActions::channel(MenuChannelChange change) {
         auto changeCall = guard(page, [c, on = change.on, options] {
             return MenuApi(*c).setMenuAvailability(QStringLiteral("CHANNEL"), on, options);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(changeCall);
+        const std::optional<MenuChange> answer = co_await ticket.step(changeCall);
         if (!answer)
             co_return;
         auto scopeCall = _host.reloadScope();
         co_await ticket.step(scopeCall);
         const MenuTexts& m = menuTexts(page);
-        done(QStringLiteral("«") + change.name + QStringLiteral("»: ") + m.channel(change.code).toLower() + u' ' +
-                 (change.on ? QStringLiteral("включён") : QStringLiteral("выключен")) + u' ' + where(),
-             menuChangeOf(*answer));
+        done(QStringLiteral("«") + change.name + QStringLiteral("»: ") + m.channel(change.code).toLower() +
+                 u' ' + (change.on ? QStringLiteral("включён") : QStringLiteral("выключен")) + u' ' + where(),
+             answer->changeId);
     });
 }
 
@@ -234,7 +234,7 @@ void MenuRowActions::undo(QString changeId) {
         QWidget* page = _host.page();
         BusinessController* c = &_host.business();
         auto undoCall = guard(page, [c, changeId] { return MenuApi(*c).undoMenuChange(changeId); });
-        const std::optional<QJsonObject> undone = co_await ticket.step(undoCall);
+        const std::optional<MenuChange> undone = co_await ticket.step(undoCall);
         if (!undone)
             co_return;
         auto loadCall = _host.reload(true);
@@ -306,12 +306,12 @@ QCoro::Task<void> MenuRowActions::addonsOff(QString categoryId, QString name) {
                 MenuAvailabilityOptions{.categoryIds = {categoryId},
                                         .channels = QStringList{QStringLiteral("WEB"), QStringLiteral("APP")}});
         });
-        const std::optional<QJsonObject> change = co_await ticket.step(changeCall);
+        const std::optional<MenuChange> change = co_await ticket.step(changeCall);
         if (!change)
             co_return;
         auto scopeCall = _host.reloadScope();
         co_await ticket.step(scopeCall);
-        done(menuTexts(page).addonsHintOffDone(name, where()), menuChangeOf(*change));
+        done(menuTexts(page).addonsHintOffDone(name, where()), change->changeId);
     });
 }
 

@@ -592,10 +592,11 @@ void ChoiceList::restyle() {
 SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("semiCard"));
     _header = new CardHeader(QString());
-    const QString itemId = _params.item.value(u"id").toString();
+    const QString itemId = _params.item.id;
+    // The recipe offers every other stock item: an item is never made of itself.
     QList<QJsonObject> items;
     for (const QJsonObject& each : _params.data.items())
-        if (each.value(u"id").toString() != itemId)
+        if (InventoryItem::fromJson(each).id != itemId)
             items.append(each);
     auto* recipe = new RecipeBlock({.controller = _params.controller,
                                     .id = QStringLiteral("item:") + itemId,
@@ -615,9 +616,9 @@ SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _para
 
 void SemiCard::retranslate() {
     const Strings& strings = Strings::of(this);
-    _header->setTitle(plainText(_params.item.value(u"name").toString()),
-                      strings.menu().itemKind(QStringLiteral("SEMI_FINISHED")) + QStringLiteral(" · ") +
-                          strings.items().countedIn(_params.item.value(u"baseUnit").toString()));
+    _header->setTitle(plainText(_params.item.name), strings.menu().itemKind(QStringLiteral("SEMI_FINISHED")) +
+                                                        QStringLiteral(" · ") +
+                                                        strings.items().countedIn(_params.item.baseUnit));
 }
 
 // Price cell.

@@ -185,7 +185,7 @@ public:
     struct Params {
         BusinessController* controller = nullptr;
         MenuData data;
-        QJsonObject item;
+        InventoryItem item;
         std::function<void()> onChanged{};
         std::function<void(const QJsonObject&)> onItemCreated{};
         std::optional<QString> recipeVersionId{};

@@ -8,32 +8,6 @@
 
 #include <algorithm>
 
-QString menuIdOf(const QJsonObject& record) {
-    return menuValueText(record.value(u"id"));
-}
-
-QStringList menuIdsOf(const QList<QJsonObject>& records) {
-    QStringList ids;
-    for (const QJsonObject& record : records)
-        ids.append(menuIdOf(record));
-    return ids;
-}
-
-bool menuActive(const QJsonObject& record) {
-    const QJsonValue active = record.value(u"active");
-    return active.isBool() && active.toBool();
-}
-
-bool menuGroupInactive(const QJsonObject& group) {
-    return group.value(u"active").isBool() && !group.value(u"active").toBool();
-}
-
-std::optional<QString> menuChangeOf(const QJsonObject& answer) {
-    const QJsonValue changeId = answer.value(u"changeId");
-    return changeId.isString() && !changeId.toString().isEmpty() ? std::optional(changeId.toString())
-                                                                 : std::nullopt;
-}
-
 QString MenuRules::filterKey(MenuFilter filter) {
     switch (filter) {
     case MenuFilter::all:
@@ -110,14 +84,6 @@ bool addonKept(const MenuData& data, const Addon& addon, MenuFilter filter) {
     }
 }
 
-QList<QJsonObject> objectsOf(const QList<Dish>& dishes) {
-    QList<QJsonObject> objects;
-    objects.reserve(dishes.size());
-    for (const Dish& dish : dishes)
-        objects.append(dish.raw);
-    return objects;
-}
-
 QList<Dish> shownDishes(const MenuView& view, const MenuData& data) {
     QList<Dish> dishes;
     for (const Dish& dish : data.dishes())
@@ -165,15 +131,15 @@ MenuFilterCounts MenuRules::counts(const MenuView& view, const MenuData& data) {
     return counts;
 }
 
-QList<QJsonObject> MenuRules::byFilter(const MenuView& view, const MenuData& data) {
-    return objectsOf(shownDishes(view, data));
+QList<Dish> MenuRules::byFilter(const MenuView& view, const MenuData& data) {
+    return shownDishes(view, data);
 }
 
-QList<QJsonObject> MenuRules::onScreen(const MenuView& view, const MenuData& data) {
+QList<Dish> MenuRules::onScreen(const MenuView& view, const MenuData& data) {
     QList<Dish> dishes = shownDishes(view, data);
     if (!view.narrowing())
         dishes.removeIf([&](const Dish& dish) { return view.folded.contains(categoryOf(dish)); });
-    return objectsOf(dishes);
+    return dishes;
 }
 
 QHash<QString, QList<Dish>> MenuRules::byCategory(const MenuView& view, const MenuData& data) {

@@ -8,7 +8,6 @@
 #include "ui/menu/menu_data.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -52,10 +51,10 @@ public:
     static bool addonShown(const MenuView& view, const MenuData& data, const Addon& addon);
     // What every filter would show, the search left aside and the chosen category kept.
     static MenuFilterCounts counts(const MenuView& view, const MenuData& data);
-    // The shown dishes in menu order (the server's objects, which the bulk actions take); onScreen
-    // leaves out those of folded categories unless the view narrows.
-    static QList<QJsonObject> byFilter(const MenuView& view, const MenuData& data);
-    static QList<QJsonObject> onScreen(const MenuView& view, const MenuData& data);
+    // The shown dishes in menu order; onScreen leaves out those of folded categories unless the
+    // view narrows.
+    static QList<Dish> byFilter(const MenuView& view, const MenuData& data);
+    static QList<Dish> onScreen(const MenuView& view, const MenuData& data);
     // The shown dishes' records by their category id, in menu order.
     static QHash<QString, QList<Dish>> byCategory(const MenuView& view, const MenuData& data);
     // By its name or by half of its shown dishes' names, unless answered otherwise.
@@ -65,13 +64,3 @@ public:
     static QPair<QStringList, QList<QStringList>> table(const MenuView& view, const MenuData& data,
                                                         const QString& none);
 };
-
-// A record's "id" as text.
-QString menuIdOf(const QJsonObject& record);
-QStringList menuIdsOf(const QList<QJsonObject>& records);
-// Active only when "active" is exactly true.
-bool menuActive(const QJsonObject& record);
-// A group counts as inactive only when its "active" is exactly false.
-bool menuGroupInactive(const QJsonObject& group);
-// The change an answer can undo, when it names one.
-std::optional<QString> menuChangeOf(const QJsonObject& answer);

@@ -580,25 +580,25 @@ void MenuScreen::openFocusedVersion(QString versionId) {
     calls().run(kFocus, [this, versionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController& c = controller();
         try {
-            auto versionCall = RecipeApi(c).versionRecord(versionId);
+            auto versionCall = RecipeApi(c).recipeVersion(versionId);
             const RecipeVersion version = co_await ticket.step(versionCall);
             if (!_data || !_data->recipes() || !version.recipeId)
                 co_return;
             std::optional<Recipe> recipe;
             for (const QJsonObject& r : *_data->recipes())
-                if (menuIdOf(r) == *version.recipeId) {
-                    recipe = Recipe::fromJson(r);
+                if (Recipe each = Recipe::fromJson(r); each.id == *version.recipeId) {
+                    recipe = std::move(each);
                     break;
                 }
             if (!recipe)
                 co_return;
             if (recipe->productVariantId) {
                 const QString sizeId = *recipe->productVariantId;
-                for (const QJsonObject& dish : _data->products())
-                    for (const QJsonObject& size : MenuData::variantsOf(dish))
-                        if (menuIdOf(size) == sizeId) {
+                for (const Dish& dish : _data->dishes())
+                    for (const DishSize& size : dish.sizes)
+                        if (size.id == sizeId) {
                             auto selectCall = select(MenuPick{.kind = MenuKind::dish,
-                                                              .id = menuIdOf(dish),
+                                                              .id = dish.id,
                                                               .productVariantId = sizeId,
                                                               .recipeVersionId = versionId});
                             co_await ticket.step(selectCall);
@@ -624,9 +624,9 @@ void MenuScreen::autoPick() {
     if (!TabroMasterDetail::sideBySide(this, _pageWidth > 0 ? _pageWidth : width()) || !isVisible())
         return;
     _autoPicked = true;
-    for (const QJsonObject& dish : _data->products())
-        if (menuActive(dish)) {
-            const QString id = menuIdOf(dish);
+    for (const Dish& dish : _data->dishes())
+        if (dish.active) {
+            const QString id = dish.id;
             QTimer::singleShot(0, this, [this, id] {
                 if (_pick)
                     return;
@@ -684,7 +684,7 @@ void MenuScreen::newDish() {
             category = _pick->parentId;
     }
     if (!category)
-        category = menuIdOf(_data->categories().first());
+        category = _data->categoryRecords().first().id;
     spawn(select(MenuPick{.kind = MenuKind::dish, .parentId = category}), QStringLiteral("menu new dish"));
 }
 

@@ -228,7 +228,7 @@ void RecipeBlock::_openVersion(RecipeVersion version) {
             co_return;
         const QString chosen = version.id;
         auto compareCall = guard(this, [c = _params.controller, chosen, previousId = previous->id] {
-            return RecipeApi(*c).comparison(chosen, previousId);
+            return RecipeApi(*c).compareRecipeVersions(chosen, previousId);
         });
         std::optional<RecipeComparison> compared = co_await ticket.step(compareCall);
         if (!compared || _state.versionId != chosen)
@@ -243,18 +243,19 @@ void RecipeBlock::_compareWithActive() {
     const std::optional<QString> active = activeRecipeVersion(_state.versions);
     if (!_state.versionId || !active)
         return;
-    _calls.run(kCompare, [this, chosen = *_state.versionId, other = *active](TabroCallTicket& ticket)
-                             -> QCoro::Task<void> {
-        auto compareCall = guard(this, [c = _params.controller, chosen, other] {
-            return RecipeApi(*c).comparison(chosen, other);
+    _calls.run(
+        kCompare,
+        [this, chosen = *_state.versionId, other = *active](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto compareCall = guard(this, [c = _params.controller, chosen, other] {
+                return RecipeApi(*c).compareRecipeVersions(chosen, other);
+            });
+            std::optional<RecipeComparison> compared = co_await ticket.step(compareCall);
+            if (!compared || _state.versionId != chosen)
+                co_return;
+            _state.compare = std::move(compared);
+            _state.compareVersionNo.reset();
+            redraw();
         });
-        std::optional<RecipeComparison> compared = co_await ticket.step(compareCall);
-        if (!compared || _state.versionId != chosen)
-            co_return;
-        _state.compare = std::move(compared);
-        _state.compareVersionNo.reset();
-        redraw();
-    });
 }
 
 // The chosen version loaded again after a change, and the host told.
@@ -270,7 +271,7 @@ QCoro::Task<void> RecipeBlock::_reload(TabroCallTicket& ticket) {
 void RecipeBlock::_create() {
     _calls.run(kWork, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto createCall = guard(this, [c = _params.controller, subject = _params.id] {
-            return RecipeApi(*c).draftOf(subject);
+            return RecipeApi(*c).createRecipeWithDraft(subject);
         });
         const std::optional<RecipeVersion> draft = co_await ticket.step(createCall);
         if (!draft)
@@ -376,7 +377,7 @@ QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_askApproval(TabroCall
     if (day >= ask.today)
         co_return answer;
     auto previewCall = guard(this, [c, versionId, from = *answer.from] {
-        return RecipeApi(*c).recalcPreview(versionId, from);
+        return RecipeApi(*c).recipeRecalcPreview(versionId, from);
     });
     const std::optional<RecipeRecalcPreview> preview = co_await ticket.step(previewCall);
     if (!preview)

@@ -59,10 +59,10 @@ template <typename Edit> void SizePackaging::_change(Edit edit) {
 QCoro::Task<void> SizePackaging::_load() {
     return calls().runAwaited(QStringLiteral("_load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall = guard(this, [c = &controller(), id = _id()] { return MenuApi(*c).packaging(id); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        const std::optional<SizePackagingRecord> answer = co_await ticket.step(loadCall);
         if (!answer)
             co_return;
-        const SizePackagingRecord packaging = SizePackagingRecord::fromJson(*answer);
+        const SizePackagingRecord& packaging = *answer;
         _version = packaging.version;
         _dirty = false;
         QList<PackLine> lines;
@@ -95,7 +95,7 @@ QCoro::Task<void> SizePackaging::_save() {
         auto putCall = guard(this, [c = &controller(), id = _id(), items, version] {
             return MenuApi(*c).putPackaging(id, items, version);
         });
-        const std::optional<QJsonObject> done = co_await ticket.step(putCall);
+        const bool done = co_await ticket.step(putCall);
         _saving = false;
         rebuild();
         if (!done)

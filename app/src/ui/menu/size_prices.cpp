@@ -292,7 +292,7 @@ QCoro::Task<void> SizePrices::_end(QString priceId) {
                                   auto endCall = guard(this, [c = &controller(), id = _id(), priceId] {
                                       return MenuApi(*c).endPrice(id, priceId);
                                   });
-                                  const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
+                                  const bool ended = co_await ticket.step(endCall);
                                   if (!ended)
                                       co_return;
                                   showInfo(this, Strings::of(this).menu().commonPriceBack());
@@ -341,7 +341,7 @@ QCoro::Task<void> SizePrices::_add() {
                                                               scope = _scopeChoice.type, options] {
                                       return MenuApi(*c).addPrice(id, amount, scope, options);
                                   });
-                                  const std::optional<QJsonObject> added = co_await ticket.step(addCall);
+                                  const std::optional<DishPrice> added = co_await ticket.step(addCall);
                                   _saving = false;
                                   if (!added) {
                                       _refreshForm();

@@ -72,7 +72,7 @@ void SemiRecipeWindow::_showCard() {
     }
     _card = new SemiCard({.controller = &controller(),
                           .data = *_data,
-                          .item = item,
+                          .item = InventoryItem::fromJson(item),
                           // The card is the window's child, even while it waits for deletion.
                           .onChanged = [this] { spawn(load(), QStringLiteral("semi recipe reload")); },
                           .onItemCreated =
