@@ -90,7 +90,12 @@ template <int Width> struct ShownPage {
 // The two reads, then the texts of the lines and the periods, five to a row.
 QList<QStringList> plainRows() {
     BusinessController& c = signedIn().controller();
-    const QJsonObject answer = run(FinanceApi(c).cashflow({.groupBy = QStringLiteral("day")}));
+    // The plain view reads the answer's JSON itself, as a page without records would.
+    const QJsonObject answer =
+        run(c.api().get(QStringLiteral("/cashflow"),
+                        ApiQuery{{QStringLiteral("restaurantId"), c.currentBranch()->id},
+                                 {QStringLiteral("groupBy"), QStringLiteral("day")}}))
+            .toObject();
     (void)run(FinanceApi(c).accounts(false));
     QList<QStringList> rows;
     for (const QJsonValue& value : answer.value(u"lines").toArray()) {

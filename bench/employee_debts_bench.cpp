@@ -78,7 +78,9 @@ using WidePage = ShownPage<1280>;
 using NarrowPage = ShownPage<700>;
 
 QList<QJsonObject> readRows() {
-    const QJsonObject answer = run(FinanceApi(signedIn().controller()).employeeDebts());
+    // The plain table reads the answer's JSON itself, as a page without records would.
+    const QJsonObject answer =
+        run(signedIn().controller().api().get(QStringLiteral("/employee-debts"), ApiQuery{})).toObject();
     QList<QJsonObject> rows;
     for (const QJsonValue& v : answer.value(u"items").toArray())
         rows.append(v.toObject());

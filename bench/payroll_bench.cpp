@@ -94,8 +94,13 @@ template <int Width> struct ShownPage {
 // The two reads, then the same texts: eleven columns, or two lines and the amount per row.
 QJsonArray plainLines() {
     BusinessController& c = signedIn().controller();
-    (void)run(FinanceApi(c).payrollPeriods());
-    return run(FinanceApi(c).payrollPeriod(QStringLiteral("p1"), false)).value(u"lines").toArray();
+    // The plain view reads the answers' JSON itself, as a page without records would.
+    const ApiQuery branch{{QStringLiteral("restaurantId"), c.currentBranch()->id}};
+    (void)run(c.api().get(QStringLiteral("/payroll-periods")));
+    return run(c.api().get(QStringLiteral("/payroll-periods/p1"), branch))
+        .toObject()
+        .value(u"lines")
+        .toArray();
 }
 
 struct PlainTable {

@@ -8,6 +8,7 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/strings.h"
+#include "state/accountant_day_record.h"
 #include "state/control_api.h"
 #include "state/finance_api.h"
 #include "state/recent_places.h"
@@ -168,7 +169,7 @@ struct Plain {
                                                         {.restaurantId = c.place().restaurantId});
         const QJsonObject figures = run(std::move(boardCall));
         auto dayCall = FinanceApi(c).accountantDay();
-        const QJsonObject day = run(std::move(dayCall));
+        const AccountantDay day = run(std::move(dayCall));
         const Waiting waiting = waitingOf(c, answer);
 
         const auto add = [this](const QString& text) { model.appendRow(new QStandardItem(text)); };
@@ -204,8 +205,8 @@ struct Plain {
         }
         page->addLayout(tiles);
         QStringList counters;
-        for (const QJsonValue& counter : day.value(u"counters").toArray())
-            counters << counter[u"title"].toString() + QStringLiteral(" · ") + counter[u"amount"].toString();
+        for (const AccountantCounter& counter : day.counters)
+            counters << counter.title + QStringLiteral(" · ") + counter.amount.value_or(QString());
         if (QWidget* block = card(counters))
             page->addWidget(block);
 

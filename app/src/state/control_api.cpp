@@ -88,9 +88,8 @@ QCoro::Task<std::optional<DrillPage>> ControlApi::_drillPage(BusinessController&
 
 QCoro::Task<QList<RevenueRow>> ControlApi::_revenueRows(BusinessController& c, QString by, QDate from, QDate to,
                                                         std::optional<QString> cityId) {
-    auto breakdownCall = FinanceApi(c).pnlBreakdown({.by = by, .from = from, .to = to, .cityId = cityId});
-    const QJsonObject answer = co_await std::move(breakdownCall);
-    co_return looseObjects(answer.value(u"rows"_s), RevenueRow::fromJson);
+    auto breakdownCall = FinanceApi(c).pnlRevenue({.by = by, .from = from, .to = to, .cityId = cityId});
+    co_return co_await std::move(breakdownCall);
 }
 
 QCoro::Task<QJsonObject> ControlApi::_controlDashboard(BusinessController& c, QString board, DashboardQuery q) {

@@ -94,6 +94,10 @@ TillSurplusList TillSurplusList::fromJson(const QJsonObject& json) {
     return {.items = looseObjects(json.value("items"_L1), TillSurplus::fromJson)};
 }
 
+RecordedEmployeeDebt RecordedEmployeeDebt::fromJson(const QJsonObject& json) {
+    return {.transactionId = looseKey(json.value("transactionId"_L1))};
+}
+
 DebtEmployee DebtEmployee::fromJson(const QJsonObject& json) {
     return {.id = keyOf(json, "id"_L1),
             .fullName = looseString(json, "fullName"_L1),

@@ -97,6 +97,15 @@ struct TillSurplusList {
     bool operator==(const TillSurplusList&) const = default;
 };
 
+// The answer of a recorded debt: the transaction the server made for it.
+struct RecordedEmployeeDebt {
+    // A text, or a whole number's digits; none for anything else.
+    std::optional<QString> transactionId;
+
+    static RecordedEmployeeDebt fromJson(const QJsonObject& json);
+    bool operator==(const RecordedEmployeeDebt&) const = default;
+};
+
 // An employee a debt can be recorded for: an entry of the branch's employees.
 struct DebtEmployee {
     QString id;

@@ -403,6 +403,37 @@ struct PnlDrillAnswer;
 struct SalesBranchRow;
 struct SalesDayOrders;
 
+// The overview, planning, closing, debt and reference answers as records (state/*_record(s).h).
+struct MoneyDashboard;
+struct AccountantDay;
+struct SystemAlert;
+struct CashflowReport;
+struct CashflowDrill;
+struct CashForecast;
+struct WhatIfScenario;
+struct PaymentCalendar;
+struct PaymentObligation;
+struct ExpectedReceipt;
+struct SupplierInvoiceToPay;
+struct PurchaseOrderToPay;
+struct BudgetVersion;
+struct BudgetGrid;
+struct FinancialPeriodRow;
+struct FinancialWeekRow;
+struct PeriodChecks;
+struct ClosePeriodUnit;
+struct EmployeeDebtList;
+struct EmployeeDebtOperations;
+struct RecordedEmployeeDebt;
+struct TillSurplusList;
+struct PayrollGlance;
+struct PaymentType;
+struct PaymentConnections;
+struct CashOperationType;
+struct PnlDishes;
+struct RevenueRow;
+struct SalesDayRow;
+
 struct NewPayrollPeriod {
     QString name;
     QDate startDate;
@@ -623,118 +654,124 @@ public:
     QCoro::Task<QJsonObject> closeReconciliation(QString id) const;
 
     // Overview and profit and loss.
-    QCoro::Task<QJsonObject> moneyDashboard(bool network = false) const;
-    QCoro::Task<QJsonObject> accountantDay() const;
-    QCoro::Task<QList<QJsonObject>> openAlerts() const;
+    QCoro::Task<MoneyDashboard> moneyDashboard(bool network = false) const;
+    QCoro::Task<AccountantDay> accountantDay() const;
+    QCoro::Task<QList<SystemAlert>> openAlerts() const;
     QCoro::Task<PnlStatement> pnl(FinanceSpan span) const;
     QCoro::Task<PnlBranchFigures> pnlBranches(QDate from, QDate to) const;
     QCoro::Task<QList<SalesBranchRow>> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
-    QCoro::Task<QJsonObject> pnlBreakdown(PnlBreakdownQuery query) const;
+    // The breakdown of the profit and loss, read as the dishes, the days or the revenue rows.
+    QCoro::Task<PnlDishes> pnlDishes(PnlBreakdownQuery query) const;
+    QCoro::Task<QList<SalesDayRow>> pnlDays(PnlBreakdownQuery query) const;
+    QCoro::Task<QList<RevenueRow>> pnlRevenue(PnlBreakdownQuery query) const;
     QCoro::Task<PnlDrillAnswer> drillDown(QString line, FinanceSpan span) const;
     QCoro::Task<SalesDayOrders> salesOrders(QDate from, QDate to, QString restaurantId) const;
     QCoro::Task<QJsonObject> noRevenueOf(ReportFilter filter) const;
 
     // Cash flow, forecast and the payment calendar.
-    QCoro::Task<QJsonObject> cashflow(CashflowQuery query = {}) const;
-    QCoro::Task<QJsonObject> cashflowDrillDown(CashflowDrillQuery query = {}) const;
-    QCoro::Task<QJsonObject> cashForecast(std::optional<QString> accountId = std::nullopt,
-                                          bool network = false) const;
-    // scenario: {name, receiptsChangePct, delayReceipts, moveObligations, extraOutflows}.
-    QCoro::Task<QJsonObject> whatIf(QJsonObject scenario, std::optional<QString> accountId = std::nullopt,
-                                    bool network = false) const;
-    QCoro::Task<QJsonObject> paymentCalendar(CalendarQuery query = {}) const;
+    QCoro::Task<CashflowReport> cashflow(CashflowQuery query = {}) const;
+    QCoro::Task<CashflowDrill> cashflowDrillDown(CashflowDrillQuery query = {}) const;
+    QCoro::Task<CashForecast> cashForecast(std::optional<QString> accountId = std::nullopt,
+                                           bool network = false) const;
+    QCoro::Task<CashForecast> whatIf(WhatIfScenario scenario, std::optional<QString> accountId = std::nullopt,
+                                     bool network = false) const;
+    QCoro::Task<PaymentCalendar> paymentCalendar(CalendarQuery query = {}) const;
 
-    // Payment obligations and expected receipts.
-    QCoro::Task<QList<QJsonObject>> obligations(ObligationsQuery query = {}) const;
-    QCoro::Task<QJsonObject> createObligation(NewObligation obligation) const;
+    // Payment obligations and expected receipts. The writes whose answer no page shows give
+    // nothing; an answer that is no object still fails them.
+    QCoro::Task<QList<PaymentObligation>> obligations(ObligationsQuery query = {}) const;
+    QCoro::Task<PaymentObligation> createObligation(NewObligation obligation) const;
     // The obligations made; the answer is a list, any other shape a FormatException.
-    QCoro::Task<QList<QJsonObject>> obligationFromSource(ObligationSource source) const;
-    QCoro::Task<QJsonObject> approveObligation(QString id) const;
-    QCoro::Task<QJsonObject> cancelObligation(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> rescheduleObligation(QString id, QDate dueDate, QString reason) const;
-    QCoro::Task<QJsonObject> payObligation(QString id, ObligationPayment payment) const;
-    QCoro::Task<QList<QJsonObject>> supplierInvoices() const;
-    QCoro::Task<QList<QJsonObject>> purchaseOrdersToPay() const;
-    QCoro::Task<QList<QJsonObject>> receipts(bool network = false) const;
-    QCoro::Task<QJsonObject> createReceipt(NewReceipt receipt) const;
-    QCoro::Task<QJsonObject> closeReceipt(QString id, ReceiptClosing closing) const;
-    QCoro::Task<QJsonObject> planObligation(PlannedObligation obligation) const;
-    QCoro::Task<QJsonObject> planReceipt(PlannedReceipt receipt) const;
+    QCoro::Task<QList<PaymentObligation>> obligationFromSource(ObligationSource source) const;
+    QCoro::Task<void> approveObligation(QString id) const;
+    QCoro::Task<void> cancelObligation(QString id, QString reason) const;
+    QCoro::Task<void> rescheduleObligation(QString id, QDate dueDate, QString reason) const;
+    QCoro::Task<void> payObligation(QString id, ObligationPayment payment) const;
+    QCoro::Task<QList<SupplierInvoiceToPay>> supplierInvoices() const;
+    QCoro::Task<QList<PurchaseOrderToPay>> purchaseOrdersToPay() const;
+    QCoro::Task<QList<ExpectedReceipt>> receipts(bool network = false) const;
+    QCoro::Task<ExpectedReceipt> createReceipt(NewReceipt receipt) const;
+    QCoro::Task<void> closeReceipt(QString id, ReceiptClosing closing) const;
+    QCoro::Task<void> planObligation(PlannedObligation obligation) const;
+    QCoro::Task<void> planReceipt(PlannedReceipt receipt) const;
     // Once per obligation: the name "obligation-payment:{id}" keeps a lost answer's retry one payment.
-    QCoro::Task<QJsonObject> payOff(QString id, ObligationPayOff payment) const;
+    QCoro::Task<void> payOff(QString id, ObligationPayOff payment) const;
     // True once the server made the document's obligations; the answer is not read, whatever its shape.
     QCoro::Task<bool> planFromSource(ObligationSource source) const;
 
     // Budget.
-    QCoro::Task<QList<QJsonObject>> budgetVersions() const;
-    QCoro::Task<QJsonObject> createBudgetVersion(NewBudgetVersion version) const;
-    QCoro::Task<QJsonObject> activateBudgetVersion(QString id) const;
+    QCoro::Task<QList<BudgetVersion>> budgetVersions() const;
+    QCoro::Task<BudgetVersion> createBudgetVersion(NewBudgetVersion version) const;
+    QCoro::Task<void> activateBudgetVersion(QString id) const;
     // True once the server took the lines; a refusal is the server's error.
     QCoro::Task<bool> setBudgetLines(QString versionId, QList<BudgetLine> lines) const;
-    QCoro::Task<QJsonObject> budget(BudgetQuery query = {}) const;
+    QCoro::Task<BudgetGrid> budget(BudgetQuery query = {}) const;
 
-    // Closing of months and weeks.
-    QCoro::Task<QList<QJsonObject>> financialPeriods() const;
-    QCoro::Task<QJsonObject> periodChecks(QString id) const;
-    QCoro::Task<QJsonObject> startClosing(QString id) const;
-    QCoro::Task<QJsonObject> closePeriod(QString id) const;
-    QCoro::Task<QJsonObject> reopenPeriod(QString id, QString reason) const;
-    QCoro::Task<QList<QJsonObject>> financialWeeks() const;
-    QCoro::Task<QJsonObject> weekChecks(QString id) const;
+    // Closing of months and weeks; a step gives nothing, its answer must still be an object.
+    QCoro::Task<QList<FinancialPeriodRow>> financialPeriods() const;
+    QCoro::Task<PeriodChecks> periodChecks(QString id) const;
+    QCoro::Task<void> startClosing(QString id) const;
+    QCoro::Task<void> closePeriod(QString id) const;
+    QCoro::Task<void> reopenPeriod(QString id, QString reason) const;
+    QCoro::Task<QList<FinancialWeekRow>> financialWeeks() const;
+    QCoro::Task<PeriodChecks> weekChecks(QString id) const;
     // step: "start-closing", "close" or "reopen"; any other fails before sending.
-    QCoro::Task<QJsonObject> weekStep(QString id, QString step,
-                                      std::optional<QString> reason = std::nullopt) const;
-    QCoro::Task<QList<QJsonObject>> closePeriods() const;
+    QCoro::Task<void> weekStep(QString id, QString step, std::optional<QString> reason = std::nullopt) const;
+    QCoro::Task<QList<ClosePeriodUnit>> closePeriods() const;
     // units: "WEEK", "MONTH".
-    QCoro::Task<QList<QJsonObject>> setClosePeriods(QStringList units) const;
+    QCoro::Task<QList<ClosePeriodUnit>> setClosePeriods(QStringList units) const;
 
     // Payroll periods.
-    // The raw list and detail stay for the pages that only glance at a period (approvals, the
-    // inbox, the calendar's sources); the payroll page reads the records.
-    QCoro::Task<QList<QJsonObject>> payrollPeriods() const;
-    QCoro::Task<QJsonObject> payrollPeriod(QString id, bool network = false) const;
+    // The pages that only glance at a period (approvals, the inbox, the calendar's sources) read
+    // the list with periods without an id too, and of the detail the totals and warnings alone;
+    // the payroll page reads the whole records.
+    QCoro::Task<QList<PayrollPeriod>> payrollPeriods() const;
+    QCoro::Task<PayrollGlance> payrollPeriod(QString id, bool network = false) const;
     QCoro::Task<QList<PayrollPeriod>> payrollPeriodList() const;
     QCoro::Task<PayrollDetail> payrollDetail(QString id, bool network = false) const;
     QCoro::Task<PayrollPeriod> createPayrollPeriod(NewPayrollPeriod period) const;
-    QCoro::Task<QJsonObject> calculatePayroll(QString id) const;
-    QCoro::Task<QJsonObject> approvePayroll(QString id) const;
-    QCoro::Task<QJsonObject> closePayroll(QString id) const;
-    QCoro::Task<QJsonObject> reopenPayroll(QString id, QString reason) const;
+    // The steps and the adjustment give nothing; an answer that is no object still fails them.
+    QCoro::Task<void> calculatePayroll(QString id) const;
+    QCoro::Task<void> approvePayroll(QString id) const;
+    QCoro::Task<void> closePayroll(QString id) const;
+    QCoro::Task<void> reopenPayroll(QString id, QString reason) const;
     QCoro::Task<PayrollLineDetail> payrollLine(QString id, QString lineId) const;
-    QCoro::Task<QJsonObject> payrollAdjustment(QString id, PayrollAdjustment adjustment, QString key) const;
+    QCoro::Task<void> payrollAdjustment(QString id, PayrollAdjustment adjustment, QString key) const;
     QCoro::Task<PayrollControl> payrollControl(QString id) const;
     QCoro::Task<QString> payrollCsv(QString id, bool network = false) const;
-    QCoro::Task<QJsonObject> salaryPayout(QString accountId, SalaryPayout payout, QString key) const;
+    QCoro::Task<void> salaryPayout(QString accountId, SalaryPayout payout, QString key) const;
 
-    // Employee debts, till surpluses and shortages.
-    QCoro::Task<QJsonObject> employeeDebts() const;
-    QCoro::Task<QJsonObject> employeeDebtOperations(QString employeeId, FinanceSpan span) const;
-    QCoro::Task<QJsonObject> recordEmployeeDebt(EmployeeDebt debt) const;
-    QCoro::Task<QJsonObject> resolveEmployeeDebt(QString employeeId, DebtResolution resolution) const;
-    QCoro::Task<QJsonObject> tillSurpluses() const;
-    QCoro::Task<QJsonObject> keepSurplus(QString tillSessionId, QString reason) const;
-    QCoro::Task<QJsonObject> shortageDecision(QString tillSessionId, ShortageDecision decision) const;
+    // Employee debts, till surpluses and shortages; the writes whose answer no page shows give
+    // nothing, an answer that is no object still fails them.
+    QCoro::Task<EmployeeDebtList> employeeDebts() const;
+    QCoro::Task<EmployeeDebtOperations> employeeDebtOperations(QString employeeId, FinanceSpan span) const;
+    QCoro::Task<RecordedEmployeeDebt> recordEmployeeDebt(EmployeeDebt debt) const;
+    QCoro::Task<void> resolveEmployeeDebt(QString employeeId, DebtResolution resolution) const;
+    QCoro::Task<TillSurplusList> tillSurpluses() const;
+    QCoro::Task<void> keepSurplus(QString tillSessionId, QString reason) const;
+    QCoro::Task<void> shortageDecision(QString tillSessionId, ShortageDecision decision) const;
 
     // Payment types and online payment connections. Without the rights to list payment types
     // nothing is asked and the list is empty. The cards' bodies go as they fill them.
-    QCoro::Task<QList<QJsonObject>> paymentTypes(bool includeInactive = true) const;
-    QCoro::Task<QJsonObject> createPaymentType(QJsonObject body) const;
-    QCoro::Task<QJsonObject> updatePaymentType(QString id, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> paymentConnections() const;
-    QCoro::Task<QJsonObject> createPaymentConnection(NewPaymentConnection connection) const;
-    QCoro::Task<QJsonObject> updatePaymentConnection(QString id, QJsonObject changes) const;
-    // No connection: the branch follows the network's.
-    QCoro::Task<QJsonObject> setBranchPaymentConnection(QString branchId,
-                                                        std::optional<QString> connectionId) const;
+    QCoro::Task<QList<PaymentType>> paymentTypes(bool includeInactive = true) const;
+    QCoro::Task<PaymentType> createPaymentType(QJsonObject body) const;
+    QCoro::Task<PaymentType> updatePaymentType(QString id, QJsonObject changes) const;
+    QCoro::Task<PaymentConnections> paymentConnections() const;
+    // The creation and the change give nothing; an answer that is no object still fails them.
+    QCoro::Task<void> createPaymentConnection(NewPaymentConnection connection) const;
+    QCoro::Task<void> updatePaymentConnection(QString id, QJsonObject changes) const;
+    // No connection: the branch follows the network's. Gives the connections as they are now.
+    QCoro::Task<PaymentConnections> setBranchPaymentConnection(QString branchId,
+                                                               std::optional<QString> connectionId) const;
 
-    // Management categories and cash operation types.
-    QCoro::Task<QJsonObject> createMoneyCategory(NewMoneyCategory category) const;
-    QCoro::Task<QJsonObject> updateMoneyCategory(QString id, MoneyCategoryEdit edit) const;
-    // The answer as it comes (null for an empty one).
-    QCoro::Task<QJsonValue> deleteMoneyCategory(QString id) const;
-    QCoro::Task<QList<QJsonObject>> cashOperationTypes(bool includeInactive = true) const;
-    QCoro::Task<QJsonObject> createCashOperationType(QJsonObject body) const;
-    QCoro::Task<QJsonObject> updateCashOperationType(QString id, QJsonObject changes) const;
+    // Management categories and cash operation types. The writes give nothing; a creation or a
+    // change whose answer is no object still fails, a deletion takes any answer.
+    QCoro::Task<void> createMoneyCategory(NewMoneyCategory category) const;
+    QCoro::Task<void> updateMoneyCategory(QString id, MoneyCategoryEdit edit) const;
+    QCoro::Task<void> deleteMoneyCategory(QString id) const;
+    QCoro::Task<QList<CashOperationType>> cashOperationTypes(bool includeInactive = true) const;
+    QCoro::Task<void> createCashOperationType(QJsonObject body) const;
+    QCoro::Task<void> updateCashOperationType(QString id, QJsonObject changes) const;
 
     // Helpers of the finance calls.
     // GET of a list: the answer's "items", each an object; any other shape is a FormatException.
@@ -759,6 +796,7 @@ private:
     static QCoro::Task<QList<QJsonObject>> _listOf(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _itemsAnswer(QCoro::Task<QJsonValue> call);
     static QCoro::Task<bool> _accepted(QCoro::Task<QJsonValue> call);
+    QCoro::Task<QJsonObject> _breakdown(PnlBreakdownQuery query) const;
 
     BusinessController& _c;
 };

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <QCoro/QCoroTask>
+
 #include <initializer_list>
 #include <optional>
 
@@ -38,6 +40,11 @@ inline std::optional<ApiQuery> inactiveQuery(bool includeInactive) {
     if (!includeInactive)
         return std::nullopt;
     return ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}};
+}
+
+// A write whose answer no page shows: it still fails when the answer is no object.
+inline QCoro::Task<void> writeDone(QCoro::Task<QJsonObject> call) {
+    co_await std::move(call);
 }
 
 } // namespace finance_parts

@@ -3,9 +3,14 @@
 #include "api/api_exception.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/cash_operation_type_record.h"
+#include "state/employee_debt_records.h"
 #include "state/finance_api.h"
 #include "state/finance_api_parts.h"
+#include "state/payment_connection_records.h"
+#include "state/payment_type_record.h"
 #include "state/payroll_records.h"
+#include "state/record_calls.h"
 
 #include <QJsonArray>
 
@@ -35,18 +40,29 @@ auto readAnswer(const QString& list, qsizetype index, Read read) {
     }
 }
 
-} // namespace
-
-QCoro::Task<QList<QJsonObject>> FinanceApi::payrollPeriods() const {
-    return _items(u"/payroll-periods"_s);
+// A deletion: any answer, an empty one too, is done.
+QCoro::Task<void> anyAnswer(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payrollPeriod(QString id, bool network) const {
-    return _objectOf(_c.api().get(apiPath({payrollRoot, id}), _scope(network)));
+} // namespace
+
+QCoro::Task<QList<PayrollPeriod>> FinanceApi::payrollPeriods() const {
+    auto list = _items(u"/payroll-periods"_s);
+    const QList<QJsonObject> items = co_await std::move(list);
+    QList<PayrollPeriod> out;
+    out.reserve(items.size());
+    for (const QJsonObject& item : items)
+        out << PayrollPeriod::fromJson(item, false);
+    co_return out;
+}
+
+QCoro::Task<PayrollGlance> FinanceApi::payrollPeriod(QString id, bool network) const {
+    return answerRecord<PayrollGlance>(_objectOf(_c.api().get(apiPath({payrollRoot, id}), _scope(network))));
 }
 
 QCoro::Task<QList<PayrollPeriod>> FinanceApi::payrollPeriodList() const {
-    auto list = payrollPeriods();
+    auto list = _items(u"/payroll-periods"_s);
     const QList<QJsonObject> items = co_await std::move(list);
     QList<PayrollPeriod> out;
     out.reserve(items.size());
@@ -56,7 +72,7 @@ QCoro::Task<QList<PayrollPeriod>> FinanceApi::payrollPeriodList() const {
 }
 
 QCoro::Task<PayrollDetail> FinanceApi::payrollDetail(QString id, bool network) const {
-    auto get = payrollPeriod(std::move(id), network);
+    auto get = _objectOf(_c.api().get(apiPath({payrollRoot, id}), _scope(network)));
     const QJsonObject answer = co_await std::move(get);
     co_return readAnswer(QString(), -1, [&] { return PayrollDetail::fromJson(answer); });
 }
@@ -71,20 +87,20 @@ QCoro::Task<PayrollPeriod> FinanceApi::createPayrollPeriod(NewPayrollPeriod peri
     co_return PayrollPeriod::fromJson(answer, false);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::calculatePayroll(QString id) const {
-    return _objectOf(_c.api().post(payrollPath(id, u"calculate"_s), QJsonObject()));
+QCoro::Task<void> FinanceApi::calculatePayroll(QString id) const {
+    return writeDone(_objectOf(_c.api().post(payrollPath(id, u"calculate"_s), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::approvePayroll(QString id) const {
-    return _objectOf(_c.api().post(payrollPath(id, u"approve"_s), QJsonObject()));
+QCoro::Task<void> FinanceApi::approvePayroll(QString id) const {
+    return writeDone(_objectOf(_c.api().post(payrollPath(id, u"approve"_s), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::closePayroll(QString id) const {
-    return _objectOf(_c.api().post(payrollPath(id, u"close"_s), QJsonObject()));
+QCoro::Task<void> FinanceApi::closePayroll(QString id) const {
+    return writeDone(_objectOf(_c.api().post(payrollPath(id, u"close"_s), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::reopenPayroll(QString id, QString reason) const {
-    return _objectOf(_c.api().post(payrollPath(id, u"reopen"_s), reasonBody(reason)));
+QCoro::Task<void> FinanceApi::reopenPayroll(QString id, QString reason) const {
+    return writeDone(_objectOf(_c.api().post(payrollPath(id, u"reopen"_s), reasonBody(reason))));
 }
 
 QCoro::Task<PayrollLineDetail> FinanceApi::payrollLine(QString id, QString lineId) const {
@@ -95,14 +111,15 @@ QCoro::Task<PayrollLineDetail> FinanceApi::payrollLine(QString id, QString lineI
     co_return PayrollLineDetail::fromJson(answer);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a, QString key) const {
+QCoro::Task<void> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a, QString key) const {
     QJsonObject body{{u"employeeId"_s, a.employeeId},
                      {u"kind"_s, a.kind},
                      {u"amount"_s, a.amount.toApi()},
                      {u"reason"_s, a.reason}};
     insertWhenGiven(body, u"typeId"_s, a.typeId);
     insertWhenGiven(body, u"restaurantId"_s, a.restaurantId);
-    return _objectOf(_c.api().postOnce(payrollPath(id, u"adjustments"_s), body, u"payroll-adjustment:"_s + key));
+    return writeDone(_objectOf(
+        _c.api().postOnce(payrollPath(id, u"adjustments"_s), body, u"payroll-adjustment:"_s + key)));
 }
 
 QCoro::Task<PayrollControl> FinanceApi::payrollControl(QString id) const {
@@ -115,27 +132,29 @@ QCoro::Task<QString> FinanceApi::payrollCsv(QString id, bool network) const {
     return _c.api().getText(payrollPath(id, u"export"_s), _scope(network));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout, QString key) const {
+QCoro::Task<void> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout, QString key) const {
     QJsonArray lines;
     for (const SalaryLine& line : payout.lines)
         lines.append(QJsonObject{{u"employeeId"_s, line.employeeId}, {u"amount"_s, line.amount.toApi()}});
     QJsonObject body{{u"typeId"_s, payout.typeId}, {u"lines"_s, lines}};
     // An empty comment is none: not sent.
     insertWhenNotEmpty(body, u"comment"_s, payout.comment);
-    return _objectOf(_c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body,
-                                       u"salary-payout:"_s + key));
+    return writeDone(
+        _objectOf(_c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body,
+                                    u"salary-payout:"_s + key)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::employeeDebts() const {
-    return _objectOf(_c.api().get(u"/employee-debts"_s, ApiQuery{}));
+QCoro::Task<EmployeeDebtList> FinanceApi::employeeDebts() const {
+    return answerRecord<EmployeeDebtList>(_objectOf(_c.api().get(u"/employee-debts"_s, ApiQuery{})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::employeeDebtOperations(QString employeeId, FinanceSpan span) const {
-    return _objectOf(_c.api().get(apiPath({u"employee-debts"_s, employeeId, u"operations"_s}),
-                                  _scope(true, _period(span))));
+QCoro::Task<EmployeeDebtOperations> FinanceApi::employeeDebtOperations(QString employeeId,
+                                                                       FinanceSpan span) const {
+    return answerRecord<EmployeeDebtOperations>(_objectOf(_c.api().get(
+        apiPath({u"employee-debts"_s, employeeId, u"operations"_s}), _scope(true, _period(span)))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::recordEmployeeDebt(EmployeeDebt d) const {
+QCoro::Task<RecordedEmployeeDebt> FinanceApi::recordEmployeeDebt(EmployeeDebt d) const {
     const QString amount = d.amount.toApi();
     QJsonObject body{{u"employeeId"_s, d.employeeId},
                      {u"accountId"_s, d.accountId},
@@ -144,10 +163,10 @@ QCoro::Task<QJsonObject> FinanceApi::recordEmployeeDebt(EmployeeDebt d) const {
     insertWhenGiven(body, u"bankStatementLineId"_s, d.bankStatementLineId);
     const QString name = operationName(u"employee-debt"_s,
                                        {d.employeeId, d.accountId, amount, d.bankStatementLineId, d.reason});
-    return _objectOf(_c.api().postOnce(u"/employee-debts"_s, body, name));
+    return answerRecord<RecordedEmployeeDebt>(_objectOf(_c.api().postOnce(u"/employee-debts"_s, body, name)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::resolveEmployeeDebt(QString employeeId, DebtResolution r) const {
+QCoro::Task<void> FinanceApi::resolveEmployeeDebt(QString employeeId, DebtResolution r) const {
     const QString amount = r.amount.toApi();
     QJsonObject body{{u"outcome"_s, r.outcome}, {u"amount"_s, amount}, {u"reason"_s, r.reason}};
     insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
@@ -158,92 +177,96 @@ QCoro::Task<QJsonObject> FinanceApi::resolveEmployeeDebt(QString employeeId, Deb
     else if (r.outcome == u"SURPLUS"_s)
         insertWhenGiven(body, u"tillSessionId"_s, r.tillSessionId);
     const QString name = operationName(u"employee-debt-resolve"_s, {employeeId, r.outcome, amount, r.reason});
-    return _objectOf(_c.api().postOnce(apiPath({u"employee-debts"_s, employeeId, u"resolve"_s}), body, name));
+    return writeDone(
+        _objectOf(_c.api().postOnce(apiPath({u"employee-debts"_s, employeeId, u"resolve"_s}), body, name)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillSurpluses() const {
-    return _objectOf(_c.api().get(u"/till-surpluses"_s, ApiQuery{}));
+QCoro::Task<TillSurplusList> FinanceApi::tillSurpluses() const {
+    return answerRecord<TillSurplusList>(_objectOf(_c.api().get(u"/till-surpluses"_s, ApiQuery{})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::keepSurplus(QString tillSessionId, QString reason) const {
-    return _objectOf(_c.api().postOnce(apiPath({u"till-surpluses"_s, tillSessionId, u"keep"_s}),
-                                       reasonBody(reason), u"till-surplus-keep:"_s + tillSessionId));
+QCoro::Task<void> FinanceApi::keepSurplus(QString tillSessionId, QString reason) const {
+    return writeDone(
+        _objectOf(_c.api().postOnce(apiPath({u"till-surpluses"_s, tillSessionId, u"keep"_s}),
+                                    reasonBody(reason), u"till-surplus-keep:"_s + tillSessionId)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::shortageDecision(QString tillSessionId, ShortageDecision d) const {
+QCoro::Task<void> FinanceApi::shortageDecision(QString tillSessionId, ShortageDecision d) const {
     QJsonObject body{{u"decision"_s, d.decision}, {u"reason"_s, d.reason}};
     insertWhenGiven(body, u"categoryId"_s, d.categoryId);
     const QString name = operationName(u"till-shortage"_s, {tillSessionId, d.decision, d.reason});
-    return _objectOf(
-        _c.api().postOnce(apiPath({u"till-sessions"_s, tillSessionId, u"shortage"_s}), body, name));
+    return writeDone(_objectOf(
+        _c.api().postOnce(apiPath({u"till-sessions"_s, tillSessionId, u"shortage"_s}), body, name)));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_noItems() {
     co_return QList<QJsonObject>();
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::paymentTypes(bool includeInactive) const {
+QCoro::Task<QList<PaymentType>> FinanceApi::paymentTypes(bool includeInactive) const {
     if (!canListPaymentTypes())
-        return _noItems();
-    return _items(u"/payment-types"_s, inactiveQuery(includeInactive));
+        return answerRecords<PaymentType>(_noItems());
+    return answerRecords<PaymentType>(_items(u"/payment-types"_s, inactiveQuery(includeInactive)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createPaymentType(QJsonObject body) const {
-    return _objectOf(_c.api().post(u"/payment-types"_s, body));
+QCoro::Task<PaymentType> FinanceApi::createPaymentType(QJsonObject body) const {
+    return answerRecord<PaymentType>(_objectOf(_c.api().post(u"/payment-types"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::updatePaymentType(QString id, QJsonObject changes) const {
-    return _objectOf(_c.api().patch(apiPath({u"payment-types"_s, id}), changes));
+QCoro::Task<PaymentType> FinanceApi::updatePaymentType(QString id, QJsonObject changes) const {
+    return answerRecord<PaymentType>(_objectOf(_c.api().patch(apiPath({u"payment-types"_s, id}), changes)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::paymentConnections() const {
-    return _objectOf(_c.api().get(u"/payment-connections"_s));
+QCoro::Task<PaymentConnections> FinanceApi::paymentConnections() const {
+    return answerRecord<PaymentConnections>(_objectOf(_c.api().get(u"/payment-connections"_s)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createPaymentConnection(NewPaymentConnection c) const {
+QCoro::Task<void> FinanceApi::createPaymentConnection(NewPaymentConnection c) const {
     QJsonObject body{
         {u"name"_s, c.name}, {u"environment"_s, c.environment}, {u"credentialsCode"_s, c.credentialsCode}};
     insertWhenGiven(body, u"accountId"_s, c.accountId);
-    return _objectOf(_c.api().post(u"/payment-connections"_s, body));
+    return writeDone(_objectOf(_c.api().post(u"/payment-connections"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::updatePaymentConnection(QString id, QJsonObject changes) const {
-    return _objectOf(_c.api().patch(apiPath({u"payment-connections"_s, id}), changes));
+QCoro::Task<void> FinanceApi::updatePaymentConnection(QString id, QJsonObject changes) const {
+    return writeDone(_objectOf(_c.api().patch(apiPath({u"payment-connections"_s, id}), changes)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::setBranchPaymentConnection(QString branchId,
-                                                                std::optional<QString> connectionId) const {
+QCoro::Task<PaymentConnections>
+FinanceApi::setBranchPaymentConnection(QString branchId, std::optional<QString> connectionId) const {
     const QJsonValue connection = connectionId ? QJsonValue(*connectionId) : QJsonValue();
-    return _objectOf(_c.api().put(apiPath({u"restaurants"_s, branchId, u"payment-connection"_s}),
-                                  QJsonObject{{u"connectionId"_s, connection}}));
+    return answerRecord<PaymentConnections>(
+        _objectOf(_c.api().put(apiPath({u"restaurants"_s, branchId, u"payment-connection"_s}),
+                               QJsonObject{{u"connectionId"_s, connection}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createMoneyCategory(NewMoneyCategory category) const {
+QCoro::Task<void> FinanceApi::createMoneyCategory(NewMoneyCategory category) const {
     QJsonObject body{{u"name"_s, category.name}, {u"kind"_s, category.kind}};
     insertWhenGiven(body, u"parentId"_s, category.parentId);
-    return _objectOf(_c.api().post(u"/management-categories"_s, body));
+    return writeDone(_objectOf(_c.api().post(u"/management-categories"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::updateMoneyCategory(QString id, MoneyCategoryEdit edit) const {
+QCoro::Task<void> FinanceApi::updateMoneyCategory(QString id, MoneyCategoryEdit edit) const {
     QJsonObject body;
     insertWhenGiven(body, u"name"_s, edit.name);
     if (edit.active)
         body.insert(u"active"_s, *edit.active);
-    return _objectOf(_c.api().patch(apiPath({u"management-categories"_s, id}), body));
+    return writeDone(_objectOf(_c.api().patch(apiPath({u"management-categories"_s, id}), body)));
 }
 
-QCoro::Task<QJsonValue> FinanceApi::deleteMoneyCategory(QString id) const {
-    return _c.api().del(apiPath({u"management-categories"_s, id}));
+QCoro::Task<void> FinanceApi::deleteMoneyCategory(QString id) const {
+    return anyAnswer(_c.api().del(apiPath({u"management-categories"_s, id})));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::cashOperationTypes(bool includeInactive) const {
-    return _items(u"/cash-operation-types"_s, inactiveQuery(includeInactive));
+QCoro::Task<QList<CashOperationType>> FinanceApi::cashOperationTypes(bool includeInactive) const {
+    return answerRecords<CashOperationType>(
+        _items(u"/cash-operation-types"_s, inactiveQuery(includeInactive)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createCashOperationType(QJsonObject body) const {
-    return _objectOf(_c.api().post(u"/cash-operation-types"_s, body));
+QCoro::Task<void> FinanceApi::createCashOperationType(QJsonObject body) const {
+    return writeDone(_objectOf(_c.api().post(u"/cash-operation-types"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::updateCashOperationType(QString id, QJsonObject changes) const {
-    return _objectOf(_c.api().patch(apiPath({u"cash-operation-types"_s, id}), changes));
+QCoro::Task<void> FinanceApi::updateCashOperationType(QString id, QJsonObject changes) const {
+    return writeDone(_objectOf(_c.api().patch(apiPath({u"cash-operation-types"_s, id}), changes)));
 }

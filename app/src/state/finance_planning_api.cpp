@@ -1,13 +1,23 @@
 // The planning, reporting and period closing calls of FinanceApi.
 
 #include "api/api_exception.h"
+#include "state/accountant_day_record.h"
 #include "state/answers.h"
+#include "state/budget_records.h"
 #include "state/business_controller.h"
+#include "state/cashflow_records.h"
+#include "state/dashboard_record.h"
 #include "state/finance_api.h"
 #include "state/finance_api_parts.h"
+#include "state/loose_fields.h"
+#include "state/money_dashboard_record.h"
+#include "state/payment_calendar_records.h"
+#include "state/period_close_records.h"
 #include "state/pnl_records.h"
+#include "state/record_calls.h"
 #include "state/report_filter.h"
 #include "state/sales_report_records.h"
+#include "state/system_alert_record.h"
 
 #include <QJsonArray>
 
@@ -41,16 +51,16 @@ bool networkOrAccount(bool network, const std::optional<QString>& accountId) {
 
 } // namespace
 
-QCoro::Task<QJsonObject> FinanceApi::moneyDashboard(bool network) const {
-    return _objectOf(_c.api().get(u"/money-dashboard"_s, _scope(network)));
+QCoro::Task<MoneyDashboard> FinanceApi::moneyDashboard(bool network) const {
+    return answerRecord<MoneyDashboard>(_objectOf(_c.api().get(u"/money-dashboard"_s, _scope(network))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::accountantDay() const {
-    return _objectOf(_c.api().get(u"/accountant-day"_s));
+QCoro::Task<AccountantDay> FinanceApi::accountantDay() const {
+    return answerRecord<AccountantDay>(_objectOf(_c.api().get(u"/accountant-day"_s)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::openAlerts() const {
-    return _items(u"/system-alerts"_s, ApiQuery{{u"status"_s, u"OPEN"_s}});
+QCoro::Task<QList<SystemAlert>> FinanceApi::openAlerts() const {
+    return answerRecords<SystemAlert>(_items(u"/system-alerts"_s, ApiQuery{{u"status"_s, u"OPEN"_s}}));
 }
 
 QCoro::Task<PnlStatement> FinanceApi::pnl(FinanceSpan span) const {
@@ -74,12 +84,28 @@ QCoro::Task<QList<SalesBranchRow>> FinanceApi::pnlBranchesIn(QDate from, QDate t
     co_return SalesBranchRow::listOf(answer);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::pnlBreakdown(PnlBreakdownQuery q) const {
+QCoro::Task<QJsonObject> FinanceApi::_breakdown(PnlBreakdownQuery q) const {
     return _objectOf(_c.api().get(u"/pnl/breakdown"_s, _scope(true, {{u"by"_s, q.by},
                                                                      {u"from"_s, ymd(q.from)},
                                                                      {u"to"_s, ymd(q.to)},
                                                                      {u"cityId"_s, q.cityId},
                                                                      {u"restaurantId"_s, q.restaurantId}})));
+}
+
+QCoro::Task<PnlDishes> FinanceApi::pnlDishes(PnlBreakdownQuery query) const {
+    return answerRecord<PnlDishes>(_breakdown(std::move(query)));
+}
+
+QCoro::Task<QList<SalesDayRow>> FinanceApi::pnlDays(PnlBreakdownQuery query) const {
+    auto get = _breakdown(std::move(query));
+    const QJsonObject answer = co_await std::move(get);
+    co_return SalesDayRow::newestFirst(answer);
+}
+
+QCoro::Task<QList<RevenueRow>> FinanceApi::pnlRevenue(PnlBreakdownQuery query) const {
+    auto get = _breakdown(std::move(query));
+    const QJsonObject answer = co_await std::move(get);
+    co_return looseObjects(answer.value(u"rows"_s), RevenueRow::fromJson);
 }
 
 QCoro::Task<PnlDrillAnswer> FinanceApi::drillDown(QString line, FinanceSpan span) const {
@@ -104,61 +130,63 @@ QCoro::Task<QJsonObject> FinanceApi::noRevenueOf(ReportFilter filter) const {
     return _objectOf(_c.api().get(u"/reports/no-revenue"_s, filter.queryWithoutChannel()));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashflow(CashflowQuery q) const {
+QCoro::Task<CashflowReport> FinanceApi::cashflow(CashflowQuery q) const {
     const FinanceQueryExtras extras{{u"from"_s, dayOf(q.from)},
                                     {u"to"_s, dayOf(q.to)},
                                     {u"accountId"_s, q.accountId},
                                     {u"groupBy"_s, q.groupBy}};
-    return _objectOf(_c.api().get(u"/cashflow"_s, _scope(networkOrAccount(q.network, q.accountId), extras)));
+    return answerRecord<CashflowReport>(
+        _objectOf(_c.api().get(u"/cashflow"_s, _scope(networkOrAccount(q.network, q.accountId), extras))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashflowDrillDown(CashflowDrillQuery q) const {
+QCoro::Task<CashflowDrill> FinanceApi::cashflowDrillDown(CashflowDrillQuery q) const {
     const FinanceQueryExtras extras{{u"from"_s, dayOf(q.from)},    {u"to"_s, dayOf(q.to)},
                                     {u"accountId"_s, q.accountId}, {u"section"_s, q.section},
                                     {u"code"_s, q.code},           {u"period"_s, q.period}};
-    return _objectOf(
-        _c.api().get(u"/cashflow/drill-down"_s, _scope(networkOrAccount(q.network, q.accountId), extras)));
+    return answerRecord<CashflowDrill>(_objectOf(
+        _c.api().get(u"/cashflow/drill-down"_s, _scope(networkOrAccount(q.network, q.accountId), extras))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashForecast(std::optional<QString> accountId, bool network) const {
-    return _objectOf(_c.api().get(
-        u"/cash-forecast"_s, _scope(networkOrAccount(network, accountId), {{u"accountId"_s, accountId}})));
+QCoro::Task<CashForecast> FinanceApi::cashForecast(std::optional<QString> accountId, bool network) const {
+    return answerRecord<CashForecast>(_objectOf(_c.api().get(
+        u"/cash-forecast"_s, _scope(networkOrAccount(network, accountId), {{u"accountId"_s, accountId}}))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::whatIf(QJsonObject scenario, std::optional<QString> accountId,
-                                            bool network) const {
+QCoro::Task<CashForecast> FinanceApi::whatIf(WhatIfScenario scenario, std::optional<QString> accountId,
+                                             bool network) const {
     QJsonObject body;
     for (const auto& [name, value] :
          _scope(networkOrAccount(network, accountId), {{u"accountId"_s, accountId}}))
         body.insert(name, value);
-    for (auto member = scenario.constBegin(); member != scenario.constEnd(); ++member)
+    const QJsonObject sent = scenario.toJson();
+    for (auto member = sent.constBegin(); member != sent.constEnd(); ++member)
         body.insert(member.key(), member.value());
-    return _objectOf(_c.api().post(u"/cash-forecast/what-if"_s, body));
+    return answerRecord<CashForecast>(_objectOf(_c.api().post(u"/cash-forecast/what-if"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::paymentCalendar(CalendarQuery q) const {
+QCoro::Task<PaymentCalendar> FinanceApi::paymentCalendar(CalendarQuery q) const {
     const FinanceQueryExtras extras{{u"from"_s, dayOf(q.from)},
                                     {u"to"_s, dayOf(q.to)},
                                     {u"groupBy"_s, q.groupBy},
                                     {u"accountId"_s, q.accountId},
                                     {u"categoryId"_s, q.categoryId}};
-    return _objectOf(
-        _c.api().get(u"/payment-calendar"_s, _scope(networkOrAccount(q.network, q.accountId), extras)));
+    return answerRecord<PaymentCalendar>(_objectOf(
+        _c.api().get(u"/payment-calendar"_s, _scope(networkOrAccount(q.network, q.accountId), extras))));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::obligations(ObligationsQuery q) const {
-    return _items(
+QCoro::Task<QList<PaymentObligation>> FinanceApi::obligations(ObligationsQuery q) const {
+    return answerRecords<PaymentObligation>(_items(
         u"/payment-obligations"_s,
-        _scope(q.network, {{u"status"_s, q.status}, {u"from"_s, dayOf(q.from)}, {u"to"_s, dayOf(q.to)}}));
+        _scope(q.network, {{u"status"_s, q.status}, {u"from"_s, dayOf(q.from)}, {u"to"_s, dayOf(q.to)}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createObligation(NewObligation o) const {
+QCoro::Task<PaymentObligation> FinanceApi::createObligation(NewObligation o) const {
     QJsonObject body{{u"title"_s, o.title},           {u"kind"_s, o.kind},
                      {u"amount"_s, o.amount.toApi()}, {u"dueDate"_s, ymd(o.dueDate)},
                      {u"priority"_s, o.priority},     {u"counterparty"_s, o.counterparty}};
     insertWhenGiven(body, u"categoryId"_s, o.categoryId);
     insertWhenGiven(body, u"restaurantId"_s, o.restaurantId);
-    return _objectOf(_c.api().post(u"/payment-obligations"_s, body));
+    return answerRecord<PaymentObligation>(_objectOf(_c.api().post(u"/payment-obligations"_s, body)));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_listOf(QCoro::Task<QJsonValue> call) {
@@ -175,76 +203,80 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::_listOf(QCoro::Task<QJsonValue> call
     co_return objects;
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::obligationFromSource(ObligationSource s) const {
+QCoro::Task<QList<PaymentObligation>> FinanceApi::obligationFromSource(ObligationSource s) const {
     const QJsonObject body{{u"sourceType"_s, s.sourceType},
                            {u"sourceId"_s, s.sourceId},
                            {u"dueDate"_s, ymd(s.dueDate)},
                            {u"priority"_s, s.priority}};
-    return _listOf(_c.api().post(u"/payment-obligations/from-source"_s, body));
+    return answerRecords<PaymentObligation>(
+        _listOf(_c.api().post(u"/payment-obligations/from-source"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::approveObligation(QString id) const {
-    return _objectOf(_c.api().post(obligationPath(id, u"approve"_s), QJsonObject()));
+QCoro::Task<void> FinanceApi::approveObligation(QString id) const {
+    return writeDone(_objectOf(_c.api().post(obligationPath(id, u"approve"_s), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cancelObligation(QString id, QString reason) const {
-    return _objectOf(_c.api().post(obligationPath(id, u"cancel"_s), reasonBody(reason)));
+QCoro::Task<void> FinanceApi::cancelObligation(QString id, QString reason) const {
+    return writeDone(_objectOf(_c.api().post(obligationPath(id, u"cancel"_s), reasonBody(reason))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::rescheduleObligation(QString id, QDate dueDate, QString reason) const {
-    return _objectOf(_c.api().post(obligationPath(id, u"reschedule"_s),
-                                   QJsonObject{{u"dueDate"_s, ymd(dueDate)}, {u"reason"_s, reason}}));
+QCoro::Task<void> FinanceApi::rescheduleObligation(QString id, QDate dueDate, QString reason) const {
+    return writeDone(
+        _objectOf(_c.api().post(obligationPath(id, u"reschedule"_s),
+                                QJsonObject{{u"dueDate"_s, ymd(dueDate)}, {u"reason"_s, reason}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payObligation(QString id, ObligationPayment p) const {
+QCoro::Task<void> FinanceApi::payObligation(QString id, ObligationPayment p) const {
     const QJsonObject body{{u"amount"_s, p.amount.toApi()},
                            {u"fromAccountId"_s, p.fromAccountId},
                            {u"documentRef"_s, p.documentRef}};
-    return _objectOf(_c.api().postOnce(obligationPath(id, u"pay"_s), body, u"obligation-payment:"_s + id));
+    return writeDone(
+        _objectOf(_c.api().postOnce(obligationPath(id, u"pay"_s), body, u"obligation-payment:"_s + id)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::supplierInvoices() const {
-    return _items(u"/supplier-invoices"_s);
+QCoro::Task<QList<SupplierInvoiceToPay>> FinanceApi::supplierInvoices() const {
+    return answerRecords<SupplierInvoiceToPay>(_items(u"/supplier-invoices"_s));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::purchaseOrdersToPay() const {
-    return _items(u"/purchase-orders"_s);
+QCoro::Task<QList<PurchaseOrderToPay>> FinanceApi::purchaseOrdersToPay() const {
+    return answerRecords<PurchaseOrderToPay>(_items(u"/purchase-orders"_s));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::receipts(bool network) const {
-    return _items(u"/expected-receipts"_s, _scope(network));
+QCoro::Task<QList<ExpectedReceipt>> FinanceApi::receipts(bool network) const {
+    return answerRecords<ExpectedReceipt>(_items(u"/expected-receipts"_s, _scope(network)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createReceipt(NewReceipt r) const {
+QCoro::Task<ExpectedReceipt> FinanceApi::createReceipt(NewReceipt r) const {
     QJsonObject body{{u"title"_s, r.title},
                      {u"kind"_s, r.kind},
                      {u"amount"_s, r.amount.toApi()},
                      {u"expectedDate"_s, ymd(r.expectedDate)},
                      {u"probability"_s, r.probability}};
     insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
-    return _objectOf(_c.api().post(u"/expected-receipts"_s, body));
+    return answerRecord<ExpectedReceipt>(_objectOf(_c.api().post(u"/expected-receipts"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::closeReceipt(QString id, ReceiptClosing closing) const {
+QCoro::Task<void> FinanceApi::closeReceipt(QString id, ReceiptClosing closing) const {
     QJsonObject body{{u"status"_s, closing.status}};
     insertWhenGiven(body, u"transactionId"_s, closing.transactionId);
     insertWhenGiven(body, u"reason"_s, closing.reason);
-    return _objectOf(_c.api().post(apiPath({u"expected-receipts"_s, id, u"close"_s}), body));
+    return writeDone(_objectOf(_c.api().post(apiPath({u"expected-receipts"_s, id, u"close"_s}), body)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::budgetVersions() const {
-    return _items(u"/budget-versions"_s);
+QCoro::Task<QList<BudgetVersion>> FinanceApi::budgetVersions() const {
+    return answerRecords<BudgetVersion>(_items(u"/budget-versions"_s));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createBudgetVersion(NewBudgetVersion v) const {
+QCoro::Task<BudgetVersion> FinanceApi::createBudgetVersion(NewBudgetVersion v) const {
     const QJsonValue copyFrom = v.copyFromVersionId ? QJsonValue(*v.copyFromVersionId) : QJsonValue();
-    return _objectOf(_c.api().post(
+    return answerRecord<BudgetVersion>(_objectOf(_c.api().post(
         u"/budget-versions"_s,
-        QJsonObject{{u"name"_s, v.name}, {u"scenario"_s, v.scenario}, {u"copyFromVersionId"_s, copyFrom}}));
+        QJsonObject{{u"name"_s, v.name}, {u"scenario"_s, v.scenario}, {u"copyFromVersionId"_s, copyFrom}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::activateBudgetVersion(QString id) const {
-    return _objectOf(_c.api().post(apiPath({u"budget-versions"_s, id, u"activate"_s}), QJsonObject()));
+QCoro::Task<void> FinanceApi::activateBudgetVersion(QString id) const {
+    return writeDone(
+        _objectOf(_c.api().post(apiPath({u"budget-versions"_s, id, u"activate"_s}), QJsonObject())));
 }
 
 QCoro::Task<bool> FinanceApi::_accepted(QCoro::Task<QJsonValue> call) {
@@ -263,86 +295,89 @@ QCoro::Task<bool> FinanceApi::setBudgetLines(QString versionId, QList<BudgetLine
                                   QJsonObject{{u"lines"_s, sent}}));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::budget(BudgetQuery q) const {
+QCoro::Task<BudgetGrid> FinanceApi::budget(BudgetQuery q) const {
     const auto bound = [&q](const std::optional<QDate>& day) {
         return q.byMonth && day ? std::optional(day->toString(u"yyyy-MM"_s)) : dayOf(day);
     };
-    return _objectOf(_c.api().get(u"/budget"_s, _scope(q.network, {{u"from"_s, bound(q.from)},
-                                                                   {u"to"_s, bound(q.to)},
-                                                                   {u"versionId"_s, q.versionId}})));
+    return answerRecord<BudgetGrid>(_objectOf(_c.api().get(
+        u"/budget"_s,
+        _scope(q.network,
+               {{u"from"_s, bound(q.from)}, {u"to"_s, bound(q.to)}, {u"versionId"_s, q.versionId}}))));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::financialPeriods() const {
-    return _items(u"/financial-periods"_s);
+QCoro::Task<QList<FinancialPeriodRow>> FinanceApi::financialPeriods() const {
+    return answerRecords<FinancialPeriodRow>(_items(u"/financial-periods"_s));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::periodChecks(QString id) const {
-    return _objectOf(_c.api().get(periodPath(id, u"checks"_s)));
+QCoro::Task<PeriodChecks> FinanceApi::periodChecks(QString id) const {
+    return answerRecord<PeriodChecks>(_objectOf(_c.api().get(periodPath(id, u"checks"_s))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::startClosing(QString id) const {
-    return _objectOf(_c.api().post(periodPath(id, u"start-closing"_s), QJsonObject()));
+QCoro::Task<void> FinanceApi::startClosing(QString id) const {
+    return writeDone(_objectOf(_c.api().post(periodPath(id, u"start-closing"_s), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::closePeriod(QString id) const {
-    return _objectOf(_c.api().post(periodPath(id, u"close"_s), QJsonObject()));
+QCoro::Task<void> FinanceApi::closePeriod(QString id) const {
+    return writeDone(_objectOf(_c.api().post(periodPath(id, u"close"_s), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::reopenPeriod(QString id, QString reason) const {
-    return _objectOf(_c.api().post(periodPath(id, u"reopen"_s), reasonBody(reason)));
+QCoro::Task<void> FinanceApi::reopenPeriod(QString id, QString reason) const {
+    return writeDone(_objectOf(_c.api().post(periodPath(id, u"reopen"_s), reasonBody(reason))));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::financialWeeks() const {
-    return _items(u"/financial-weeks"_s);
+QCoro::Task<QList<FinancialWeekRow>> FinanceApi::financialWeeks() const {
+    return answerRecords<FinancialWeekRow>(_items(u"/financial-weeks"_s));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::weekChecks(QString id) const {
-    return _objectOf(_c.api().get(apiPath({u"financial-weeks"_s, id, u"checks"_s})));
+QCoro::Task<PeriodChecks> FinanceApi::weekChecks(QString id) const {
+    return answerRecord<PeriodChecks>(
+        _objectOf(_c.api().get(apiPath({u"financial-weeks"_s, id, u"checks"_s}))));
 }
 
 // The step is in the name: a reopen after a close of the same week is not the close's repeat.
-QCoro::Task<QJsonObject> FinanceApi::weekStep(QString id, QString step, std::optional<QString> reason) const {
+QCoro::Task<void> FinanceApi::weekStep(QString id, QString step, std::optional<QString> reason) const {
     static const QStringList steps{u"start-closing"_s, u"close"_s, u"reopen"_s};
     if (!steps.contains(step))
         throw std::invalid_argument("not a step of a week's closing");
     QJsonObject body;
     insertWhenGiven(body, u"reason"_s, reason);
-    return _objectOf(_c.api().postOnce(apiPath({u"financial-weeks"_s, id, step}), body,
-                                       u"financial-week-"_s + step + u':' + id));
+    return writeDone(_objectOf(_c.api().postOnce(apiPath({u"financial-weeks"_s, id, step}), body,
+                                                 u"financial-week-"_s + step + u':' + id)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::closePeriods() const {
-    return _items(u"/close-periods"_s);
+QCoro::Task<QList<ClosePeriodUnit>> FinanceApi::closePeriods() const {
+    return answerRecords<ClosePeriodUnit>(_items(u"/close-periods"_s));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::setClosePeriods(QStringList units) const {
-    return _itemsAnswer(
-        _c.api().put(u"/close-periods"_s, QJsonObject{{u"units"_s, QJsonArray::fromStringList(units)}}));
+QCoro::Task<QList<ClosePeriodUnit>> FinanceApi::setClosePeriods(QStringList units) const {
+    return answerRecords<ClosePeriodUnit>(_itemsAnswer(
+        _c.api().put(u"/close-periods"_s, QJsonObject{{u"units"_s, QJsonArray::fromStringList(units)}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::planObligation(PlannedObligation o) const {
+QCoro::Task<void> FinanceApi::planObligation(PlannedObligation o) const {
     QJsonObject body{{u"kind"_s, o.kind},     {u"title"_s, o.title},          {u"categoryId"_s, o.categoryId},
                      {u"amount"_s, o.amount}, {u"dueDate"_s, ymd(o.dueDate)}, {u"priority"_s, o.priority}};
     insertWhenGiven(body, u"counterparty"_s, o.counterparty);
     insertWhenGiven(body, u"restaurantId"_s, o.restaurantId);
-    return _objectOf(_c.api().post(u"/payment-obligations"_s, body));
+    return writeDone(_objectOf(_c.api().post(u"/payment-obligations"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::planReceipt(PlannedReceipt r) const {
+QCoro::Task<void> FinanceApi::planReceipt(PlannedReceipt r) const {
     QJsonObject body{{u"kind"_s, r.kind},
                      {u"title"_s, r.title},
                      {u"amount"_s, r.amount},
                      {u"expectedDate"_s, ymd(r.expectedDate)},
                      {u"probability"_s, r.probability}};
     insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
-    return _objectOf(_c.api().post(u"/expected-receipts"_s, body));
+    return writeDone(_objectOf(_c.api().post(u"/expected-receipts"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payOff(QString id, ObligationPayOff p) const {
+QCoro::Task<void> FinanceApi::payOff(QString id, ObligationPayOff p) const {
     QJsonObject body{{u"fromAccountId"_s, p.fromAccountId}};
     insertWhenGiven(body, u"amount"_s, p.amount);
     insertWhenGiven(body, u"documentRef"_s, p.documentRef);
-    return _objectOf(_c.api().postOnce(obligationPath(id, u"pay"_s), body, u"obligation-payment:"_s + id));
+    return writeDone(
+        _objectOf(_c.api().postOnce(obligationPath(id, u"pay"_s), body, u"obligation-payment:"_s + id)));
 }
 
 QCoro::Task<bool> FinanceApi::planFromSource(ObligationSource s) const {

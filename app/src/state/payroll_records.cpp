@@ -118,6 +118,10 @@ PayrollTotals PayrollTotals::ofDetail(const QJsonObject& detail) {
             .employees = countOf(totals.value(u"employees"_s))};
 }
 
+PayrollGlance PayrollGlance::fromJson(const QJsonObject& json) {
+    return {.totals = PayrollTotals::ofDetail(json), .warnings = PayrollWarning::listOf(json)};
+}
+
 PayrollDetail PayrollDetail::fromJson(const QJsonObject& json) {
     PayrollDetail out;
     out.period = PayrollPeriod::fromJson(json.value(u"period"_s).toObject());

@@ -49,6 +49,15 @@ struct PayrollTotals {
     static PayrollTotals ofDetail(const QJsonObject& detail);
 };
 
+// A period's detail as a page that only glances at it reads it: its totals and warnings; a
+// line the whole detail could not read does not fail it.
+struct PayrollGlance {
+    PayrollTotals totals;
+    QList<PayrollWarning> warnings;
+
+    static PayrollGlance fromJson(const QJsonObject& json);
+};
+
 struct PayrollLaborCost {
     std::optional<QString> pct;
     std::optional<QString> targetMinPct;

@@ -44,7 +44,7 @@ struct DayPage {
 
     AccountantDayBlock* block(const QJsonObject& day) {
         auto* made = new AccountantDayBlock(
-            x.controller(), day, [this](const QString& place) { opened << place; },
+            x.controller(), AccountantDay::fromJson(day), [this](const QString& place) { opened << place; },
             [this]() -> QCoro::Task<void> {
                 ++reloads;
                 co_return;

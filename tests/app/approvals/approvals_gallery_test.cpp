@@ -50,7 +50,7 @@ private Q_SLOTS:
         PageFixture x({}, stand);
         x.window->resize(640, 720);
         x.window->show();
-        const QJsonObject day = awaitTask(FinanceApi(x.controller()).accountantDay());
+        const AccountantDay day = awaitTask(FinanceApi(x.controller()).accountantDay());
         auto* block = new AccountantDayBlock(x.controller(), day, {}, {}, x.window.get());
         x.window->layout()->addWidget(block);
         x.window->layout()->setContentsMargins(16, 16, 16, 16);

@@ -167,6 +167,28 @@ private Q_SLOTS:
         QCOMPARE(DebtEmployee::fromJson(json), read);
         QCOMPARE(read.title(), title);
     }
+
+    // The transaction a recorded debt made: a text or a whole number's digits, else none.
+    void recordedDebt_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("transactionId");
+        QTest::newRow("full") << Obj{{"transactionId", "t1"}, {"employeeId", "e1"}} << true << u"t1"_s;
+        QTest::newRow("a whole number") << Obj{{"transactionId", 42}} << true << u"42"_s;
+        QTest::newRow("missing") << Obj{{"id", "d1"}} << false << QString();
+        QTest::newRow("a fraction") << Obj{{"transactionId", 1.5}} << false << QString();
+        QTest::newRow("of another type") << Obj{{"transactionId", Obj{{"id", "t1"}}}} << false << QString();
+        QTest::newRow("null") << Obj{{"transactionId", QJsonValue()}} << false << QString();
+    }
+    void recordedDebt() {
+        QFETCH(QJsonObject, json);
+        QFETCH(bool, present);
+        QFETCH(QString, transactionId);
+        const RecordedEmployeeDebt read = RecordedEmployeeDebt::fromJson(json);
+        QCOMPARE(read.transactionId.has_value(), present);
+        if (present)
+            QCOMPARE(*read.transactionId, transactionId);
+    }
 };
 
 TABRO_TEST(EmployeeDebtRecordsTest)

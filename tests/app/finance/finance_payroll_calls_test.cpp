@@ -1,6 +1,10 @@
 // The payroll, employee debt and finance reference list calls through the fake server: what
 // each sends, how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/cash_operation_type_record.h"
+#include "state/employee_debt_records.h"
+#include "state/payment_connection_records.h"
+#include "state/payment_type_record.h"
 #include "state/payroll_records.h"
 #include "test_main.h"
 
@@ -281,7 +285,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", payout, "form-1")));
         const QByteArray first = f->server.requests("POST", path).last().header("Idempotency-Key");
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "sp2"}}));
-        QCOMPARE(awaitTask(api.salaryPayout("a1", other, "form-2")).value("id").toString(), u"sp2"_s);
+        awaitTask(api.salaryPayout("a1", other, "form-2"));
         const FakeRequest second = f->server.requests("POST", path).last();
         QVERIFY(second.header("Idempotency-Key") != first);
         QCOMPARE(second.json()["lines"].toArray().first()["employeeId"].toString(), u"e3"_s);
@@ -312,7 +316,7 @@ private Q_SLOTS:
         const auto f = financeFixture(rights, networkRights);
         f->server.on("GET", kFinanceBase + "/payment-types",
                      FakeResponse::json(Obj{{"items", QJsonArray{Obj{{"id", "pt1"}}}}}));
-        const QList<QJsonObject> types = awaitTask(FinanceApi(*f->controller).paymentTypes());
+        const QList<PaymentType> types = awaitTask(FinanceApi(*f->controller).paymentTypes());
         QCOMPARE(f->server.requests("GET", kFinanceBase + "/payment-types").size(), asks ? 1 : 0);
         QCOMPARE(types.size(), asks ? 1 : 0);
     }
@@ -329,16 +333,28 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(api.payrollCsv("p1")), u"ФИО;Сумма\n"_s);
 
         const QString category = kFinanceBase + "/management-categories/mc1";
+        // A deletion takes an empty answer and any other; only a refusal fails it.
         f->server.on("DELETE", category, FakeResponse::empty());
-        QVERIFY(awaitTask(api.deleteMoneyCategory("mc1")).isNull());
+        awaitTask(api.deleteMoneyCategory("mc1"));
         f->server.on("DELETE", category, FakeResponse::json(Obj{{"archived", true}}));
-        QCOMPARE(awaitTask(api.deleteMoneyCategory("mc1")), QJsonValue(Obj{{"archived", true}}));
+        awaitTask(api.deleteMoneyCategory("mc1"));
         f->server.on("DELETE", category, FakeResponse::error(409, "CATEGORY_IN_USE"));
         QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(api.deleteMoneyCategory("mc1")));
 
+        // A write whose answer no page shows still fails on an answer that is no object.
+        const QString approve = kFinanceBase + "/payroll-periods/p1/approve";
+        f->server.on("POST", approve, FakeResponse::json(QJsonArray{}));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.approvePayroll("p1")));
+        f->server.on("POST", approve, FakeResponse::error(409, "PERIOD_CLOSED"));
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(api.approvePayroll("p1")));
+        f->server.on("POST", approve, FakeResponse::empty());
+        awaitTask(api.approvePayroll("p1"));
+
         const Obj connections{{"items", QJsonArray{Obj{{"id", "pc1"}}}}, {"networkConnectionId", "pc1"}};
         f->server.on("GET", kFinanceBase + "/payment-connections", FakeResponse::json(connections));
-        QCOMPARE(awaitTask(api.paymentConnections()), connections);
+        const PaymentConnections read = awaitTask(api.paymentConnections());
+        QCOMPARE(read.items.size(), 1);
+        QCOMPARE(read.items[0].id, u"pc1"_s);
     }
 };
 

@@ -1,9 +1,16 @@
 // The planning, reporting and period closing calls through the fake server: what each sends,
 // how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/accountant_day_record.h"
+#include "state/budget_records.h"
+#include "state/cashflow_records.h"
+#include "state/money_dashboard_record.h"
+#include "state/payment_calendar_records.h"
+#include "state/period_close_records.h"
 #include "state/pnl_records.h"
 #include "state/report_filter.h"
 #include "state/sales_report_records.h"
+#include "state/system_alert_record.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -18,11 +25,14 @@ const QDate d1(2026, 3, 1);
 const QDate d2(2026, 3, 31);
 const QString oddId = QStringLiteral("a/../b?c");
 
-const Obj scenario{{"name", "Задержка"},
-                   {"receiptsChangePct", -10},
-                   {"delayReceipts", QJsonArray{Obj{{"id", "er1"}, {"days", 5}}}},
-                   {"moveObligations", QJsonArray{}},
-                   {"extraOutflows", QJsonArray{}}};
+const WhatIfScenario scenario{.name = "Задержка",
+                              .delayReceipts = QList<std::pair<QString, int>>{{"er1", 5}},
+                              .moveObligations = QList<std::pair<QString, int>>{},
+                              .receiptsChangePct = "-10"};
+const Obj scenarioSent{{"name", "Задержка"},
+                       {"receiptsChangePct", "-10"},
+                       {"delayReceipts", QJsonArray{Obj{{"id", "er1"}, {"days", 5}}}},
+                       {"moveObligations", QJsonArray{}}};
 
 Obj withScope(Obj body, const Obj& scope) {
     for (auto m = scope.constBegin(); m != scope.constEnd(); ++m)
@@ -50,9 +60,9 @@ const QList<FinanceWire>& planningRows() {
          "/pnl/branches", "from=2026-03-01&to=2026-03-31&cityId=c1"},
         {"pnlBranchesIn the network", [](FinanceApi& f) { awaitTask(f.pnlBranchesIn(d1, d2, std::nullopt)); },
          "GET", "/pnl/branches", "from=2026-03-01&to=2026-03-31"},
-        {"pnlBreakdown",
+        {"pnlDishes",
          [](FinanceApi& f) {
-             awaitTask(f.pnlBreakdown({.by = "category", .from = d1, .to = d2, .restaurantId = "r1"}));
+             awaitTask(f.pnlDishes({.by = "category", .from = d1, .to = d2, .restaurantId = "r1"}));
          },
          "GET", "/pnl/breakdown", "by=category&from=2026-03-01&to=2026-03-31&restaurantId=r1"},
         {"drillDown", [](FinanceApi& f) { awaitTask(f.drillDown("COGS", {.from = d1, .to = d2})); }, "GET",
@@ -89,11 +99,11 @@ const QList<FinanceWire>& planningRows() {
         {"cashForecast of an account", [](FinanceApi& f) { awaitTask(f.cashForecast("a1")); }, "GET",
          "/cash-forecast", "accountId=a1"},
         {"whatIf of the branch", [](FinanceApi& f) { awaitTask(f.whatIf(scenario)); }, "POST",
-         "/cash-forecast/what-if", "", withScope(scenario, Obj{{"restaurantId", "r2"}})},
+         "/cash-forecast/what-if", "", withScope(scenarioSent, Obj{{"restaurantId", "r2"}})},
         {"whatIf of the network", [](FinanceApi& f) { awaitTask(f.whatIf(scenario, std::nullopt, true)); },
-         "POST", "/cash-forecast/what-if", "", scenario},
+         "POST", "/cash-forecast/what-if", "", scenarioSent},
         {"whatIf of an account", [](FinanceApi& f) { awaitTask(f.whatIf(scenario, "a1")); }, "POST",
-         "/cash-forecast/what-if", "", withScope(scenario, Obj{{"accountId", "a1"}})},
+         "/cash-forecast/what-if", "", withScope(scenarioSent, Obj{{"accountId", "a1"}})},
         {"paymentCalendar",
          [](FinanceApi& f) {
              awaitTask(f.paymentCalendar({.from = d1, .to = d2, .groupBy = "day", .categoryId = "mc1"}));
@@ -266,9 +276,9 @@ private Q_SLOTS:
         const QString fromSource = kFinanceBase + "/payment-obligations/from-source";
         f->server.on("POST", fromSource,
                      FakeResponse::json(QJsonArray{Obj{{"id", "po1"}}, Obj{{"id", "po2"}}}));
-        const QList<QJsonObject> made = awaitTask(api.obligationFromSource(source));
+        const QList<PaymentObligation> made = awaitTask(api.obligationFromSource(source));
         QCOMPARE(made.size(), 2);
-        QCOMPARE(made[1].value("id").toString(), u"po2"_s);
+        QCOMPARE(made[1].id, u"po2"_s);
         for (const QJsonValue& shape : {QJsonValue(Obj{{"items", QJsonArray{Obj{{"id", "po1"}}}}}),
                                         QJsonValue(QJsonArray{Obj{{"id", "po1"}}, 3})}) {
             f->server.on("POST", fromSource, FakeResponse::json(shape));
@@ -289,9 +299,9 @@ private Q_SLOTS:
         f->server.on(
             "PUT", kFinanceBase + "/close-periods",
             FakeResponse::json(Obj{{"items", QJsonArray{Obj{{"unit", "WEEK"}, {"enabled", true}}}}}));
-        const QList<QJsonObject> units = awaitTask(api.setClosePeriods({"WEEK"}));
+        const QList<ClosePeriodUnit> units = awaitTask(api.setClosePeriods({"WEEK"}));
         QCOMPARE(units.size(), 1);
-        QCOMPARE(units[0].value("unit").toString(), u"WEEK"_s);
+        QCOMPARE(units[0].unit, u"WEEK"_s);
     }
 };
 

@@ -91,6 +91,42 @@ private Q_SLOTS:
         QVERIFY(!d.line(u"l2"_s));
     }
 
+    // A page that only glances at a period reads its totals and warnings, also of a detail whose
+    // lines the whole read refuses; members of another type read as none.
+    void aGlanceReadsTotalsAndWarnings_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("payable");
+        QTest::addColumn<int>("employees");
+        QTest::addColumn<int>("problemShifts");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("full") << fullDetail() << u"93399.60"_s << 1 << 2 << 2;
+        Obj lineWithoutId = fullDetail();
+        lineWithoutId.insert("lines", Arr{Obj{{"employeeId", "e1"}}});
+        QTest::newRow("a line without an id") << lineWithoutId << u"93399.60"_s << 1 << 2 << 2;
+        QTest::newRow("a warning without shift ids counts one")
+            << Obj{{"warnings", Arr{Obj{{"code", "PROBLEM_SHIFTS"}}}}} << QString() << 0 << 1 << 1;
+        QTest::newRow("of another type")
+            << Obj{{"totals", "none"}, {"warnings", Obj{{"code", "PROBLEM_SHIFTS"}}}} << QString() << 0 << 0
+            << 0;
+        // A count past int stops at its edge.
+        QTest::newRow("employees out of range")
+            << Obj{{"totals", Obj{{"payable", 1500.5}, {"employees", 1e12}}}} << u"1500.5"_s << 2'000'000'000
+            << 0 << 0;
+        QTest::newRow("nothing") << Obj{} << QString() << 0 << 0 << 0;
+    }
+    void aGlanceReadsTotalsAndWarnings() {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, payable);
+        QFETCH(int, employees);
+        QFETCH(int, problemShifts);
+        QFETCH(int, warnings);
+        const PayrollGlance glance = PayrollGlance::fromJson(json);
+        QCOMPARE(glance.totals.payable.value_or(QString()), payable);
+        QCOMPARE(glance.totals.employees, employees);
+        QCOMPARE(problemShiftsIn(glance.warnings), problemShifts);
+        QCOMPARE(glance.warnings.size(), warnings);
+    }
+
     void aFullComponentReadsItsDetails() {
         const PayrollComponent c = PayrollComponent::fromJson(fullComponent());
         QCOMPARE(c.seq, u"3"_s);

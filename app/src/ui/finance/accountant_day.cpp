@@ -42,7 +42,7 @@ const QString kLanguage = u"language"_s;
 // The day's answer, or none when it could not be read.
 QCoro::Task<std::optional<AccountantDay>> quietDay(BusinessController* c) {
     try {
-        auto dayCall = answerRecord<AccountantDay>(FinanceApi(*c).accountantDay());
+        auto dayCall = FinanceApi(*c).accountantDay();
         co_return co_await std::move(dayCall);
     } catch (...) {
     }
@@ -74,9 +74,9 @@ QWidget* arrow(const TabroTheme& theme) {
 
 // ---- The block
 
-AccountantDayBlock::AccountantDayBlock(BusinessController& controller, QJsonObject day, OpenPlace openPlace,
+AccountantDayBlock::AccountantDayBlock(BusinessController& controller, AccountantDay day, OpenPlace openPlace,
                                        std::function<QCoro::Task<void>()> onChanged, QWidget* parent)
-    : AppScreen(controller, parent), _day(AccountantDay::fromJson(day)), _openPlace(std::move(openPlace)),
+    : AppScreen(controller, parent), _day(std::move(day)), _openPlace(std::move(openPlace)),
       _onChanged(std::move(onChanged)) {
     setObjectName(u"today.accountant"_s);
     _root = new QVBoxLayout(this);

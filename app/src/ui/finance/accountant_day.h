@@ -26,7 +26,7 @@ class AccountantDayBlock : public AppScreen {
 public:
     // day: the answer of the accountant's day, read here once; onChanged: the today screen reloads
     // the day, once a list page closed.
-    AccountantDayBlock(BusinessController& controller, QJsonObject day, OpenPlace openPlace,
+    AccountantDayBlock(BusinessController& controller, AccountantDay day, OpenPlace openPlace,
                        std::function<QCoro::Task<void>()> onChanged, QWidget* parent = nullptr);
 
     // The list of one counter as a full page; once it closed, the day is reloaded.

@@ -151,18 +151,16 @@ QCoro::Task<QList<Approval>> payrollSource(BusinessController* c) {
     if (!FinanceApi(*c).canSeePayroll())
         co_return out;
     auto periodsCall = _quiet([c] { return FinanceApi(*c).payrollPeriods(); });
-    const std::optional<QList<QJsonObject>> periods = co_await std::move(periodsCall);
-    for (const QJsonObject& listed : periods.value_or(QList<QJsonObject>())) {
-        const PayrollPeriod period = PayrollPeriod::fromJson(listed, false);
+    const std::optional<QList<PayrollPeriod>> periods = co_await std::move(periodsCall);
+    for (const PayrollPeriod& period : periods.value_or(QList<PayrollPeriod>())) {
         if (period.status != u"CALCULATED"_s)
             continue;
         const QString id = period.id;
         auto detailCall = _quietThen([c, id] { return FinanceApi(*c).payrollPeriod(id, true); },
                                      [c, id] { return FinanceApi(*c).payrollPeriod(id, false); });
-        const std::optional<QJsonObject> detail = co_await std::move(detailCall);
-        out << payrollApproval(*c, period,
-                               detail ? std::optional(PayrollTotals::ofDetail(*detail)) : std::nullopt,
-                               problemShiftCount(detail));
+        const std::optional<PayrollGlance> detail = co_await std::move(detailCall);
+        out << payrollApproval(*c, period, detail ? std::optional(detail->totals) : std::nullopt,
+                               detail ? problemShiftsIn(detail->warnings) : 0);
     }
     co_return out;
 }
@@ -188,8 +186,7 @@ QCoro::Task<QList<Approval>> paymentSource(BusinessController* c) {
     if (!finance.has(u"dds.view"_s) || !RightsTable::allowsAction(*c, u"money/createOperation"_s))
         co_return out;
     const auto planned = [c](bool network) {
-        return answerRecords<PaymentObligation>(
-            FinanceApi(*c).obligations({.status = u"PLANNED"_s, .network = network}));
+        return FinanceApi(*c).obligations({.status = u"PLANNED"_s, .network = network});
     };
     auto obligationsCall =
         _quietThen([planned] { return planned(true); }, [planned] { return planned(false); });

@@ -43,17 +43,6 @@ QString dayText(const std::optional<QString>& day) {
     return day ? dmy(QVariant(*day)) : QString();
 }
 
-// The payroll periods as the home page glances at them: a period without an id still shows.
-QCoro::Task<QList<PayrollPeriod>> payrollPeriodsOf(BusinessController* c) {
-    auto listCall = FinanceApi(*c).payrollPeriods();
-    const QList<QJsonObject> items = co_await std::move(listCall);
-    QList<PayrollPeriod> periods;
-    periods.reserve(items.size());
-    for (const QJsonObject& item : items)
-        periods << PayrollPeriod::fromJson(item, false);
-    co_return periods;
-}
-
 // Runs one read and gives its result, or none when it fails in any way (a branch read without a
 // branch included).
 template <typename Make>
@@ -69,19 +58,15 @@ auto _quiet(Make make) -> QCoro::Task<std::optional<typename std::invoke_result_
 // The six reads, all started before the first is awaited.
 QCoro::Task<InboxAnswers> loadInbox(BusinessController* c, bool network, QDate today, QDate weekEnd,
                                     QString month) {
-    auto dashboardCall =
-        _quiet([c, network] { return answerRecord<MoneyDashboard>(FinanceApi(*c).moneyDashboard(network)); });
+    auto dashboardCall = _quiet([c, network] { return FinanceApi(*c).moneyDashboard(network); });
     auto obligationsCall = _quiet([c, network, today, weekEnd] {
-        return answerRecords<PaymentObligation>(
-            FinanceApi(*c).obligations({.from = today, .to = weekEnd, .network = network}));
+        return FinanceApi(*c).obligations({.from = today, .to = weekEnd, .network = network});
     });
-    auto forecastCall = _quiet([c, network] {
-        return answerRecord<CashForecast>(FinanceApi(*c).cashForecast(std::nullopt, network));
-    });
-    auto checksCall =
-        _quiet([c, month] { return answerRecord<PeriodChecks>(FinanceApi(*c).periodChecks(month)); });
-    auto payrollCall = _quiet([c] { return payrollPeriodsOf(c); });
-    auto alertsCall = _quiet([c] { return answerRecords<SystemAlert>(FinanceApi(*c).openAlerts()); });
+    auto forecastCall = _quiet([c, network] { return FinanceApi(*c).cashForecast(std::nullopt, network); });
+    auto checksCall = _quiet([c, month] { return FinanceApi(*c).periodChecks(month); });
+    // A period without an id still shows.
+    auto payrollCall = _quiet([c] { return FinanceApi(*c).payrollPeriods(); });
+    auto alertsCall = _quiet([c] { return FinanceApi(*c).openAlerts(); });
     InboxAnswers out;
     out.dashboard = co_await std::move(dashboardCall);
     out.obligations = co_await std::move(obligationsCall);

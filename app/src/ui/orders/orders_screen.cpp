@@ -396,7 +396,7 @@ void OrdersScreen::_more() {
 
 void OrdersScreen::_loadPaymentTypes() {
     calls().run(kPaymentTypes, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto typesCall = answerRecords<PaymentType>(FinanceApi(controller()).paymentTypes(false));
+        auto typesCall = FinanceApi(controller()).paymentTypes(false);
         try {
             _paymentTypes = co_await ticket.step(typesCall);
         } catch (const TabroFlowEnded&) {

@@ -521,7 +521,7 @@ void PaymentCorrectionDialog::_loadTypes() {
     apply();
     calls().run(kTypes, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto typesCall = answerRecords<PaymentType>(FinanceApi(controller()).paymentTypes(false));
+            auto typesCall = FinanceApi(controller()).paymentTypes(false);
             const QList<PaymentType> types = co_await ticket.step(typesCall);
             _types = correctionTypes(types);
         } catch (const TabroFlowEnded&) {

@@ -316,7 +316,7 @@ void PaymentTypesTab::_rebuild() {
 QCoro::Task<void> PaymentTypesTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto typesCall = guard(this, [c] { return answerRecords<PaymentType>(FinanceApi(*c).paymentTypes()); });
+        auto typesCall = guard(this, [c] { return FinanceApi(*c).paymentTypes(); });
         const std::optional<QList<PaymentType>> types = co_await ticket.step(typesCall);
         if (!types)
             co_return;

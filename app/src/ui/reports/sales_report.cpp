@@ -239,14 +239,14 @@ QList<SalesOrderItem> SalesReport::orderItems(const QString& day) const {
 QCoro::Task<bool> SalesReport::loadDays(TabroCallTicket& ticket, QString branchId, int generation) {
     BusinessController* c = &_c;
     const PnlBreakdownQuery query{.by = u"day"_s, .from = _s.from, .to = _s.to, .restaurantId = branchId};
-    auto daysCall = guard(this, [c, query] { return FinanceApi(*c).pnlBreakdown(query); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(daysCall);
+    auto daysCall = guard(this, [c, query] { return FinanceApi(*c).pnlDays(query); });
+    std::optional<QList<SalesDayRow>> answer = co_await ticket.step(daysCall);
     // An answer for an older load would land under new totals.
     if (generation != _s.generation)
         co_return false;
     if (!answer)
         co_return false;
-    _s.days.insert(branchId, SalesDayRow::newestFirst(*answer));
+    _s.days.insert(branchId, std::move(*answer));
     co_return true;
 }
 

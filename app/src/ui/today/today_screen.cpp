@@ -308,7 +308,7 @@ QCoro::Task<void> TodayScreen::_loadAccountant() {
             co_return;
         try {
             auto dayCall = FinanceApi(controller()).accountantDay();
-            const QJsonObject day = co_await ticket.step(dayCall);
+            const AccountantDay day = co_await ticket.step(dayCall);
             _accountantDay = day;
             if (_accountant)
                 _accountant->deleteLater();

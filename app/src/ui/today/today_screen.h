@@ -4,6 +4,7 @@
 // user's control board, the accountant's day, recent places and quick actions. It reloads the
 // decisions on its poll timer and keeps the badge of waiting decisions in step.
 
+#include "state/accountant_day_record.h"
 #include "state/dashboard_record.h"
 #include "state/decision_records.h"
 #include "ui/app_screen.h"
@@ -53,7 +54,7 @@ public:
     const std::optional<Decisions>& decisions() const { return _decisions; }
     const std::optional<Waiting>& waiting() const { return _waiting; }
     const std::optional<QList<DashboardKpi>>& kpis() const { return _kpis; }
-    const std::optional<QJsonObject>& accountantDay() const { return _accountantDay; }
+    const std::optional<AccountantDay>& accountantDay() const { return _accountantDay; }
     bool failed() const { return _failed; }
     QTimer* pollTimer() const { return _poll; }
     // Main and side groups stand side by side.
@@ -91,7 +92,7 @@ private:
     std::optional<Decisions> _decisions;
     std::optional<Waiting> _waiting;
     std::optional<QList<DashboardKpi>> _kpis;
-    std::optional<QJsonObject> _accountantDay;
+    std::optional<AccountantDay> _accountantDay;
     bool _failed = false;
     bool _sideBySide = false;
     QTimer* _poll;

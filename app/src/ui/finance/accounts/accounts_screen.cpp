@@ -274,12 +274,12 @@ QCoro::Task<void> AccountsScreen::_loading(TabroCallTicket& ticket, bool again) 
     BusinessController* c = &controller();
     const bool network = _network;
     auto dashboardCall = guard(this, [c, network] { return FinanceApi(*c).moneyDashboard(network); });
-    const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
+    std::optional<MoneyDashboard> dashboard = co_await ticket.step(dashboardCall);
     if (!dashboard) {
         Q_EMIT loaded();
         co_return;
     }
-    _dashboard = MoneyDashboard::fromJson(*dashboard);
+    _dashboard = std::move(*dashboard);
     _scopeLoaded = true;
     if (again)
         ++_generation;

@@ -68,8 +68,8 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
                                                                      .amount = Money::parse(amount),
                                                                      .reason = d->reason.trimmed(),
                                                                      .bankStatementLineId = lineId});
-                const QJsonObject answer = co_await std::move(recordCall);
-                d->transactionId = jsonText(answer, u"transactionId"_s);
+                const RecordedEmployeeDebt answer = co_await std::move(recordCall);
+                d->transactionId = answer.transactionId;
             },
             .texts =
                 [amount](const Strings& s) {

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/money_dashboard_record.h"
 #include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
@@ -94,8 +95,8 @@ TabroStatus statusTone(const QString& code) {
 QCoro::Task<std::optional<QList<MoneyAccountSummary>>> quietAccounts(BusinessController* c, bool network) {
     try {
         auto dashboardCall = FinanceApi(*c).moneyDashboard(network);
-        const QJsonObject dashboard = co_await std::move(dashboardCall);
-        co_return dashboardAccounts(dashboard);
+        const MoneyDashboard dashboard = co_await std::move(dashboardCall);
+        co_return dashboard.accounts;
     } catch (...) {
         co_return std::nullopt;
     }

@@ -385,9 +385,9 @@ QCoro::Task<void> EmployeeDebtsScreen::_load() {
         _error = nullptr;
         _redraw();
         try {
-            auto debtsCall = answerRecord<EmployeeDebtList>(FinanceApi(controller()).employeeDebts());
+            auto debtsCall = FinanceApi(controller()).employeeDebts();
             EmployeeDebtList debts = co_await ticket.step(debtsCall);
-            auto surplusesCall = answerRecord<TillSurplusList>(FinanceApi(controller()).tillSurpluses());
+            auto surplusesCall = FinanceApi(controller()).tillSurpluses();
             TillSurplusList surpluses = co_await ticket.step(surplusesCall);
             _debts = std::move(debts);
             _surpluses = std::move(surpluses);
@@ -626,10 +626,8 @@ QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
         const QDate today = financeNow().date();
         const FinanceSpan span{.from = operationsFrom(today), .to = today};
         BusinessController* c = &controller();
-        auto operationsCall = guard(this, [c, employeeId, span] {
-            return answerRecord<EmployeeDebtOperations>(
-                FinanceApi(*c).employeeDebtOperations(employeeId, span));
-        });
+        auto operationsCall = guard(
+            this, [c, employeeId, span] { return FinanceApi(*c).employeeDebtOperations(employeeId, span); });
         const std::optional<EmployeeDebtOperations> answer = co_await ticket.step(operationsCall);
         if (!answer)
             co_return;

@@ -475,10 +475,10 @@ void PayrollScreen::_setNetwork(bool network) {
     spawn(_load(), u"payroll"_s);
 }
 
-void PayrollScreen::_act(std::function<QCoro::Task<QJsonObject>()> action, std::optional<QString> message) {
+void PayrollScreen::_act(std::function<QCoro::Task<void>()> action, std::optional<QString> message) {
     calls().run(kAct, [this, action, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto actCall = guard(this, action);
-        const std::optional<QJsonObject> done = co_await ticket.step(actCall);
+        const bool done = co_await ticket.step(actCall);
         if (!done)
             co_return;
         if (message)

@@ -123,7 +123,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void _act(std::function<QCoro::Task<QJsonObject>()> action, std::optional<QString> message);
+    void _act(std::function<QCoro::Task<void>()> action, std::optional<QString> message);
     void _approve();
     void _reopen();
     void _control();

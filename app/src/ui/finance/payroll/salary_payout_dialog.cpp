@@ -113,8 +113,7 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
 QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
-    auto typesCall =
-        guard(context, [c] { return answerRecords<CashOperationType>(FinanceApi(*c).cashOperationTypes(false)); });
+    auto typesCall = guard(context, [c] { return FinanceApi(*c).cashOperationTypes(false); });
     const std::optional<QList<CashOperationType>> types = co_await caller.step(typesCall);
     if (!types)
         co_return false;

@@ -75,10 +75,10 @@ struct BudgetAnswers {
 
 QCoro::Task<BudgetAnswers> loadBudget(BusinessController* c, BudgetQuery query) {
     const FinanceApi api(*c);
-    auto versionsCall = answerRecords<BudgetVersion>(api.budgetVersions());
+    auto versionsCall = api.budgetVersions();
     // Each answer in a named local first: GCC 12 mishandles an await inside an aggregate's braces.
     const QList<BudgetVersion> versions = co_await std::move(versionsCall);
-    auto gridCall = answerRecord<BudgetGrid>(api.budget(query));
+    auto gridCall = api.budget(query);
     const BudgetGrid grid = co_await std::move(gridCall);
     co_return BudgetAnswers{.versions = versions, .grid = grid};
 }
@@ -178,7 +178,7 @@ QCoro::Task<void> BudgetScreen::_activate() {
         const QString id = _shownVersion().value_or(BudgetVersion()).id;
         BusinessController* c = &controller();
         auto activateCall = guard(this, [c, id] { return FinanceApi(*c).activateBudgetVersion(id); });
-        const std::optional<QJsonObject> done = co_await ticket.step(activateCall);
+        const bool done = co_await ticket.step(activateCall);
         if (!done)
             co_return;
         auto loadCall = _load();
@@ -248,8 +248,8 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                     [c, name, scenario, copyFrom, created]() -> QCoro::Task<void> {
                         auto createCall = FinanceApi(*c).createBudgetVersion(
                             {.name = name->trimmed(), .scenario = *scenario, .copyFromVersionId = *copyFrom});
-                        const QJsonObject version = co_await std::move(createCall);
-                        *created = BudgetVersion::fromJson(version).id;
+                        const BudgetVersion version = co_await std::move(createCall);
+                        *created = version.id;
                     },
                 .texts = [](const Strings& s) {
                     return FormDialogTexts{.title = s.finance().newPlanVersion(), .actionLabel = s.finance().create()};

@@ -150,20 +150,20 @@ template <typename Record> QCoro::Task<QList<Record>> read(QCoro::Task<QList<Rec
 }
 
 // The payroll periods that can be chosen: one without an id is left out, the others stay.
-QCoro::Task<QList<PayrollPeriod>> periodsOf(QCoro::Task<QList<QJsonObject>> call) {
-    const QList<QJsonObject> answer = co_await std::move(call);
+QCoro::Task<QList<PayrollPeriod>> periodsOf(QCoro::Task<QList<PayrollPeriod>> call) {
+    const QList<PayrollPeriod> answer = co_await std::move(call);
     QList<PayrollPeriod> out;
-    for (const QJsonObject& json : answer)
-        if (PayrollPeriod period = PayrollPeriod::fromJson(json, false); !period.id.isEmpty())
-            out << std::move(period);
+    for (const PayrollPeriod& period : answer)
+        if (!period.id.isEmpty())
+            out << period;
     co_return out;
 }
 
 // The three lists asked at once; done when the last has answered or failed.
 QCoro::Task<SourceLists> readSources(BusinessController* c) {
     const FinanceApi api(*c);
-    auto invoicesCall = read(answerRecords<SupplierInvoiceToPay>(api.supplierInvoices()));
-    auto ordersCall = read(answerRecords<PurchaseOrderToPay>(api.purchaseOrdersToPay()));
+    auto invoicesCall = read(api.supplierInvoices());
+    auto ordersCall = read(api.purchaseOrdersToPay());
     auto periodsCall = read(periodsOf(api.payrollPeriods()));
     SourceLists out;
     out.invoices = co_await std::move(invoicesCall);
@@ -838,12 +838,9 @@ void CalendarScreen::_whatIf() {
                 .errors = errors,
                 .submit =
                     [c, &t, input, receipts, obligations, today, network, answer] {
-                        const QJsonObject scenario = _scenario(*input, receipts, obligations, today, t)
-                                                         .value_or(WhatIfScenario())
-                                                         .toJson();
-                        return keptIn(answerRecord<CashForecast>(
-                                          FinanceApi(*c).whatIf(scenario, std::nullopt, network)),
-                                      answer);
+                        const WhatIfScenario scenario =
+                            _scenario(*input, receipts, obligations, today, t).value_or(WhatIfScenario());
+                        return keptIn(FinanceApi(*c).whatIf(scenario, std::nullopt, network), answer);
                     },
                 .texts =
                     [](const Strings& s) {

@@ -71,21 +71,19 @@ struct CalendarAsk {
 QCoro::Task<CalendarAnswers> loadCalendar(BusinessController* c, CalendarAsk ask) {
     const FinanceApi api(*c);
     CalendarAnswers out;
-    auto forecastCall = answerRecord<CashForecast>(api.cashForecast(ask.accountId, ask.network));
+    auto forecastCall = api.cashForecast(ask.accountId, ask.network);
     out.forecast = co_await std::move(forecastCall);
     // 30 × 24 hours on in local time: across a clock change it is still the day a month on.
-    auto calendarCall = answerRecord<PaymentCalendar>(
-        api.paymentCalendar(CalendarQuery{.from = ask.now.date(),
-                                          .to = ask.now.addSecs(30 * 24 * 3600).date(),
-                                          .groupBy = ask.groupBy,
-                                          .accountId = ask.accountId,
-                                          .categoryId = ask.categoryId,
-                                          .network = ask.network}));
+    auto calendarCall = api.paymentCalendar(CalendarQuery{.from = ask.now.date(),
+                                                          .to = ask.now.addSecs(30 * 24 * 3600).date(),
+                                                          .groupBy = ask.groupBy,
+                                                          .accountId = ask.accountId,
+                                                          .categoryId = ask.categoryId,
+                                                          .network = ask.network});
     out.calendar = co_await std::move(calendarCall);
-    auto obligationsCall =
-        answerRecords<PaymentObligation>(api.obligations(ObligationsQuery{.network = ask.network}));
+    auto obligationsCall = api.obligations(ObligationsQuery{.network = ask.network});
     out.obligations = co_await std::move(obligationsCall);
-    auto receiptsCall = answerRecords<ExpectedReceipt>(api.receipts(ask.network));
+    auto receiptsCall = api.receipts(ask.network);
     out.receipts = co_await std::move(receiptsCall);
     auto accountsCall = api.accounts(ask.network);
     out.accounts = co_await std::move(accountsCall);
@@ -308,8 +306,8 @@ void CalendarScreen::_act(Action action) {
         auto actCall = guard(
             this, [c, action] { return action(*c); },
             [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(actCall);
-        if (!answer)
+        const bool done = co_await ticket.step(actCall);
+        if (!done)
             co_return;
         auto loadCall = _load();
         co_await ticket.step(loadCall);

@@ -89,7 +89,7 @@ public:
 
     // A server action through guard; once it answered, the page loads again. Nothing of its own
     // is shown.
-    using Action = std::function<QCoro::Task<QJsonObject>(BusinessController& c)>;
+    using Action = std::function<QCoro::Task<void>(BusinessController& c)>;
     void _act(Action action);
     void _approve(const PaymentObligation& obligation);
     void _reschedule(const PaymentObligation& obligation);

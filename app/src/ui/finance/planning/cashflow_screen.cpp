@@ -61,7 +61,7 @@ struct CashflowAnswers {
 // The page's two reads, one after the other, so that one failure fails the load.
 QCoro::Task<CashflowAnswers> loadCashflow(BusinessController* c, CashflowQuery query) {
     const FinanceApi api(*c);
-    auto reportCall = answerRecord<CashflowReport>(api.cashflow(query));
+    auto reportCall = api.cashflow(query);
     const CashflowReport report = co_await std::move(reportCall);
     // The account list follows the scope alone: the chosen account plays no part in it.
     auto accountsCall = api.accounts(query.network);
@@ -414,8 +414,7 @@ void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QStrin
                                    .network = _network};
     calls().run(kDrill, [this, line, period, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto drillCall =
-            guard(this, [c, query] { return answerRecord<CashflowDrill>(FinanceApi(*c).cashflowDrillDown(query)); });
+        auto drillCall = guard(this, [c, query] { return FinanceApi(*c).cashflowDrillDown(query); });
         const std::optional<CashflowDrill> answer = co_await ticket.step(drillCall);
         if (!answer)
             co_return;

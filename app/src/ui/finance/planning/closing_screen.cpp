@@ -140,11 +140,11 @@ struct ClosingAnswers {
 // The month part's three reads, one after the other, so that one failure fails the load.
 QCoro::Task<ClosingAnswers> loadClosing(BusinessController* c, QString month) {
     const FinanceApi api(*c);
-    auto monthsCall = answerRecords<FinancialPeriodRow>(api.financialPeriods());
+    auto monthsCall = api.financialPeriods();
     const QList<FinancialPeriodRow> months = co_await std::move(monthsCall);
-    auto checksCall = answerRecord<PeriodChecks>(api.periodChecks(month));
+    auto checksCall = api.periodChecks(month);
     const PeriodChecks checks = co_await std::move(checksCall);
-    auto unitsCall = answerRecords<ClosePeriodUnit>(api.closePeriods());
+    auto unitsCall = api.closePeriods();
     const QList<ClosePeriodUnit> units = co_await std::move(unitsCall);
     co_return ClosingAnswers{.months = months, .checks = checks, .units = units};
 }
@@ -171,11 +171,9 @@ auto readQuietly(Make make, std::exception_ptr& failure)
 
 QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
     WeekAnswers out;
-    auto rowsCall = readQuietly(
-        [c] { return answerRecords<FinancialWeekRow>(FinanceApi(*c).financialWeeks()); }, out.failure);
+    auto rowsCall = readQuietly([c] { return FinanceApi(*c).financialWeeks(); }, out.failure);
     out.rows = co_await std::move(rowsCall);
-    auto checksCall = readQuietly(
-        [c, week] { return answerRecord<PeriodChecks>(FinanceApi(*c).weekChecks(week)); }, out.failure);
+    auto checksCall = readQuietly([c, week] { return FinanceApi(*c).weekChecks(week); }, out.failure);
     out.checks = co_await std::move(checksCall);
     co_return out;
 }
@@ -304,7 +302,7 @@ void ClosingScreen::_act(MonthStep step) {
         }
         BusinessController* c = &controller();
         const QString month = _month;
-        auto stepCall = guard(this, [c, month, step, reason]() -> QCoro::Task<QJsonObject> {
+        auto stepCall = guard(this, [c, month, step, reason]() -> QCoro::Task<void> {
             const FinanceApi api(*c);
             if (step == MonthStep::startClosing)
                 return api.startClosing(month);
@@ -312,8 +310,8 @@ void ClosingScreen::_act(MonthStep step) {
                 return api.closePeriod(month);
             return api.reopenPeriod(month, reason.value_or(QString()));
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(stepCall);
-        if (!answer)
+        const bool done = co_await ticket.step(stepCall);
+        if (!done)
             co_return;
         if (step == MonthStep::startClosing)
             showInfo(this, t.closingStarted());
@@ -383,9 +381,7 @@ void ClosingScreen::_setClosePeriod(const QString& unit, bool on) {
     const QStringList codes = closePeriodCodes(_units.value_or(QList<ClosePeriodUnit>()), unit, on);
     calls().run(kUnits, [this, codes](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto setCall = guard(this, [c, codes] {
-            return answerRecords<ClosePeriodUnit>(FinanceApi(*c).setClosePeriods(codes));
-        });
+        auto setCall = guard(this, [c, codes] { return FinanceApi(*c).setClosePeriods(codes); });
         const std::optional<QList<ClosePeriodUnit>> units = co_await ticket.step(setCall);
         if (!units) {
             // The switch shows the unit as it still is.

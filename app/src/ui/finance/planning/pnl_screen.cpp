@@ -96,9 +96,8 @@ QCoro::Task<PnlAnswers> loadPnl(BusinessController* c, QDate from, QDate to, boo
     if (dishes) {
         const std::optional<QString> branch =
             !network && c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-        auto dishesCall = api.pnlBreakdown({.by = u"product"_s, .from = from, .to = to, .restaurantId = branch});
-        const QJsonObject breakdown = co_await std::move(dishesCall);
-        out.breakdown = PnlDishes::fromJson(breakdown);
+        auto dishesCall = api.pnlDishes({.by = u"product"_s, .from = from, .to = to, .restaurantId = branch});
+        out.breakdown = co_await std::move(dishesCall);
     }
     co_return out;
 }

@@ -289,8 +289,7 @@ void CashTypesScreen::resizeEvent(QResizeEvent* event) {
 QCoro::Task<void> CashTypesScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto typesCall = guard(
-            this, [c] { return answerRecords<CashOperationType>(FinanceApi(*c).cashOperationTypes()); });
+        auto typesCall = guard(this, [c] { return FinanceApi(*c).cashOperationTypes(); });
         const std::optional<QList<CashOperationType>> types = co_await ticket.step(typesCall);
         if (!types)
             co_return;

@@ -348,8 +348,7 @@ QCoro::Task<void> OnlinePaymentScreen::_load() {
 
 QCoro::Task<void> OnlinePaymentScreen::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto connectionsCall =
-        guard(this, [c] { return answerRecord<PaymentConnections>(FinanceApi(*c).paymentConnections()); });
+    auto connectionsCall = guard(this, [c] { return FinanceApi(*c).paymentConnections(); });
     const std::optional<PaymentConnections> data = co_await ticket.step(connectionsCall);
     if (!data)
         co_return;
@@ -366,7 +365,7 @@ void OnlinePaymentScreen::_change(const QString& id, const PaymentConnectionChan
         BusinessController* c = &controller();
         auto changeCall = guard(
             this, [c, id, change] { return FinanceApi(*c).updatePaymentConnection(id, change.toJson()); });
-        const std::optional<QJsonObject> changed = co_await ticket.step(changeCall);
+        const bool changed = co_await ticket.step(changeCall);
         if (!changed) {
             // The drop-down that asked goes back to what the data says.
             _show();
@@ -382,8 +381,7 @@ void OnlinePaymentScreen::_choose(const QString& branchId, std::optional<QString
     calls().run(u"branch-"_s + branchId, [this, branchId, connectionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto chooseCall = guard(this, [c, branchId, connectionId] {
-            return answerRecord<PaymentConnections>(
-                FinanceApi(*c).setBranchPaymentConnection(branchId, connectionId));
+            return FinanceApi(*c).setBranchPaymentConnection(branchId, connectionId);
         });
         const std::optional<PaymentConnections> answer = co_await ticket.step(chooseCall);
         // Refused: the drop-down goes back to the branch's choice as loaded.

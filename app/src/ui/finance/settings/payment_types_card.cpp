@@ -60,10 +60,10 @@ QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QS
                                          std::shared_ptr<std::exception_ptr> failure) {
     try {
         if (id) {
-            auto updateCall = answerRecord<PaymentType>(FinanceApi(*c).updatePaymentType(*id, body));
+            auto updateCall = FinanceApi(*c).updatePaymentType(*id, body);
             co_return co_await std::move(updateCall);
         }
-        auto createCall = answerRecord<PaymentType>(FinanceApi(*c).createPaymentType(body));
+        auto createCall = FinanceApi(*c).createPaymentType(body);
         co_return co_await std::move(createCall);
     } catch (...) {
         *failure = std::current_exception();

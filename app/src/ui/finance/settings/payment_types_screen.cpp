@@ -186,7 +186,7 @@ QCoro::Task<void> PaymentTypesScreen::_load() {
 
 QCoro::Task<void> PaymentTypesScreen::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto typesCall = guard(this, [c] { return answerRecords<PaymentType>(FinanceApi(*c).paymentTypes()); });
+    auto typesCall = guard(this, [c] { return FinanceApi(*c).paymentTypes(); });
     const std::optional<QList<PaymentType>> types = co_await ticket.step(typesCall);
     if (!types)
         co_return;
