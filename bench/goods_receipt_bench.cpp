@@ -93,7 +93,7 @@ template <bool Wide> struct Plain {
     Plain() {
         const MenuTexts& t = appStrings().menu();
         auto receiptCall = StockApi(signedIn().controller()).goodsReceipt(QStringLiteral("gr1"));
-        const GoodsReceiptRecord r = GoodsReceiptRecord::fromJson(run(std::move(receiptCall)));
+        const GoodsReceiptRecord r = run(std::move(receiptCall));
         for (const GoodsReceiptLine& line : r.lines) {
             const QString difference = GoodsReceiptScreen::_difference(line).value_or(t.none());
             const QString price = line.unitPrice ? tenge(*line.unitPrice) : money(std::nullopt);

@@ -29,7 +29,16 @@ InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
             .accountingUnitCost = looseFilled(looseOptText(json.value("accountingUnitCost"_L1))),
             .lastPurchasePrice = looseFilled(looseOptText(json.value("lastPurchasePrice"_L1))),
             .folderId = looseFilled(looseOptString(json, "folderId"_L1)),
-            .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson)};
+            .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson),
+            .json = json};
+}
+
+QList<QJsonObject> itemMaps(const QList<InventoryItem>& items) {
+    QList<QJsonObject> maps;
+    maps.reserve(items.size());
+    for (const InventoryItem& item : items)
+        maps << item.json;
+    return maps;
 }
 
 StockCategory StockCategory::fromJson(const QJsonObject& json) {

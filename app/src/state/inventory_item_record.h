@@ -50,10 +50,15 @@ struct InventoryItem {
     std::optional<QString> folderId;
     // The warehouses holding it; a row that is no object counts with no name.
     QList<InventoryItemStock> stocks;
+    // The map as it came, for the pages that still take maps.
+    QJsonObject json;
 
     static InventoryItem fromJson(const QJsonObject& json);
     bool operator==(const InventoryItem&) const = default;
 };
+
+// The maps the items came as, for the pages that still take maps.
+QList<QJsonObject> itemMaps(const QList<InventoryItem>& items);
 
 // A category items are grouped in (the item categories of the menu calls): its code and name.
 struct StockCategory {

@@ -85,8 +85,12 @@ QCoro::Task<MenuSnapshot> loadSnapshot(BusinessController& c) {
         snapshot.withAddons = std::move(withAddons);
     } catch (...) {
     }
-    auto itemsCall = orEmpty(StockApi(c).inventoryItems());
-    f.items = co_await std::move(itemsCall);
+    // The page does without the items: their failure leaves them empty.
+    try {
+        auto itemsCall = StockApi(c).inventoryItems();
+        f.items = itemMaps(co_await std::move(itemsCall));
+    } catch (...) {
+    }
     if (RecipeApi::canSeeRecipes(c)) {
         try {
             auto recipesCall = RecipeApi(c).recipes();

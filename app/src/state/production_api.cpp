@@ -129,8 +129,8 @@ QCoro::Task<BatchLabel> ProductionApi::printBatchLabel(QString id, QString opera
 
 QCoro::Task<QList<KitchenItem>> ProductionApi::kitchenItems() {
     auto itemsCall = StockApi(_c).inventoryItems();
-    const QList<QJsonObject> items = co_await std::move(itemsCall);
-    co_return recordsOf<KitchenItem>(items);
+    const QList<InventoryItem> items = co_await std::move(itemsCall);
+    co_return recordsOf<KitchenItem>(itemMaps(items));
 }
 
 QCoro::Task<QList<LabelTemplate>> ProductionApi::labelTemplates() {

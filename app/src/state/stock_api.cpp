@@ -6,6 +6,7 @@
 #include "api/uuid.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
+#include "state/addon_record.h"
 #include "state/answers.h"
 #include "state/menu_api.h"
 #include "state/models.h"
@@ -112,16 +113,17 @@ std::optional<ApiQuery> branchQueryOf(const BusinessController& c) {
     return ApiQuery{{u"restaurantId"_s, c.currentBranch()->id}};
 }
 
-// The active warehouses of the branch chosen when asked.
-QCoro::Task<QList<QJsonObject>> warehousesOfBranch(BusinessController& c) {
-    const QString branchId = branchIdOf(c);
+// The active warehouses of the branch chosen when asked, or of every branch.
+QCoro::Task<QList<Warehouse>> activeWarehouses(BusinessController& c, bool ofBranch) {
+    const std::optional<QString> branchId = ofBranch ? std::optional(branchIdOf(c)) : std::nullopt;
     auto listCall = c.api().get(u"/warehouses"_s);
     const QJsonValue answer = co_await std::move(listCall);
-    QList<QJsonObject> kept;
-    for (const QJsonObject& warehouse : answerItems(answer))
-        if (warehouse.value(u"restaurantId"_s) == branchId &&
-            warehouse.value(u"active"_s) == QJsonValue(true))
-            kept.append(warehouse);
+    QList<Warehouse> kept;
+    for (const QJsonObject& json : answerItems(answer)) {
+        Warehouse warehouse = Warehouse::fromJson(json);
+        if (warehouse.active && (!branchId || warehouse.restaurantId == branchId))
+            kept.append(std::move(warehouse));
+    }
     co_return kept;
 }
 
@@ -255,15 +257,9 @@ QCoro::Task<QList<QJsonObject>> StockApi::_items(Request request) {
     co_return answerItems(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::_filtered(Request request,
-                                                    std::function<bool(const QJsonObject&)> keep) {
+QCoro::Task<void> StockApi::_sent(Request request) {
     auto call = request();
-    const QJsonValue answer = co_await std::move(call);
-    QList<QJsonObject> kept;
-    for (const QJsonObject& item : answerItems(answer))
-        if (keep(item))
-            kept.append(item);
-    co_return kept;
+    co_await std::move(call);
 }
 
 // ---- Documents --------------------------------------------------------------------------
@@ -287,14 +283,14 @@ QCoro::Task<StockDocumentPage> StockApi::stockDocuments(StockDocumentsQuery q) {
     }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::findStockDocuments(StockDocumentSearch search) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<SearchDocument>> StockApi::findStockDocuments(StockDocumentSearch search) {
+    return answerRecords<SearchDocument>(_items([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"q"_s, search.q);
         addWhenGiven(query, u"type"_s, search.type);
         query.append({u"limit"_s, QString::number(search.limit)});
         return c.api().get(apiPath({documentsRoot}), std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<StockDocument> StockApi::stockDocument(QString id) {
@@ -561,14 +557,12 @@ QCoro::Task<QList<MoneyCategory>> StockApi::writeOffCategories(bool all) {
 
 // ---- Warehouses -------------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::allWarehouses() {
-    return _filtered(
-        [=, &c = _c]() { return c.api().get(u"/warehouses"_s); },
-        [](const QJsonObject& warehouse) { return warehouse.value(u"active"_s) == QJsonValue(true); });
+QCoro::Task<QList<Warehouse>> StockApi::allWarehouses() {
+    return activeWarehouses(_c, false);
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::branchWarehouses() {
-    return warehousesOfBranch(_c);
+QCoro::Task<QList<Warehouse>> StockApi::branchWarehouses() {
+    return activeWarehouses(_c, true);
 }
 
 QCoro::Task<BranchWarehouseSettings> StockApi::branchWarehouseSettings() {
@@ -577,35 +571,39 @@ QCoro::Task<BranchWarehouseSettings> StockApi::branchWarehouseSettings() {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::saveBranchWarehouseSettings(QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> StockApi::saveBranchWarehouseSettings(QJsonObject body) {
+    return _sent([=, &c = _c]() {
         return c.api().put(apiPath({u"restaurants"_s, branchIdOf(c), u"warehouses"_s}), std::move(body));
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::createWarehouse(QString operationId, QString name) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> StockApi::createWarehouse(QString operationId, QString name) {
+    return _sent([=, &c = _c]() {
         const QJsonObject body{{u"restaurantId"_s, branchIdOf(c)}, {u"name"_s, std::move(name)}};
         return c.api().postOnce(u"/warehouses"_s, body, u"warehouse:"_s + operationId);
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::updateWarehouse(QString id, QJsonObject changes) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> StockApi::updateWarehouse(QString id, QJsonObject changes) {
+    return _sent([=, &c = _c]() {
         return c.api().patch(apiPath({u"warehouses"_s, id}), std::move(changes));
     });
 }
 
 // ---- Items, folders, units and replacement ------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::inventoryItems() {
-    return _items([=, &c = _c]() {
+template <typename Record> QCoro::Task<QList<Record>> StockApi::inventoryItems() {
+    return answerRecords<Record>(_items([=, &c = _c]() {
         return c.api().get(u"/inventory-items"_s, ApiQuery{{u"active"_s, u"true"_s}});
-    });
+    }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::allInventoryItems() {
-    return _items([=, &c = _c]() { return c.api().get(u"/inventory-items"_s); });
+template QCoro::Task<QList<InventoryItem>> StockApi::inventoryItems<InventoryItem>();
+template QCoro::Task<QList<SearchItem>> StockApi::inventoryItems<SearchItem>();
+template QCoro::Task<QList<CatalogueStockItem>> StockApi::inventoryItems<CatalogueStockItem>();
+
+QCoro::Task<QList<InventoryItem>> StockApi::allInventoryItems() {
+    return answerRecords<InventoryItem>(_items([=, &c = _c]() { return c.api().get(u"/inventory-items"_s); }));
 }
 
 QCoro::Task<QList<InventoryFolder>> StockApi::inventoryFolders() {
@@ -652,18 +650,14 @@ QCoro::Task<QList<ItemMove>> StockApi::moveItems(QStringList itemIds, QString fo
     }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::itemConversions(QString itemId) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<ItemConversion>> StockApi::itemConversions(QString itemId) {
+    return answerRecords<ItemConversion>(_items([=, &c = _c]() {
         return c.api().get(apiPath({u"inventory-items"_s, itemId, u"conversions"_s}));
-    });
-}
-
-QCoro::Task<QList<QJsonObject>> StockApi::units() {
-    return _items([=, &c = _c]() { return c.api().get(u"/units"_s); });
+    }));
 }
 
 QCoro::Task<QList<MeasureUnit>> StockApi::measureUnits() {
-    return answerRecords<MeasureUnit>(units());
+    return answerRecords<MeasureUnit>(_items([=, &c = _c]() { return c.api().get(u"/units"_s); }));
 }
 
 QCoro::Task<ItemUsage> StockApi::itemUsage(QString itemId) {
@@ -694,15 +688,15 @@ QCoro::Task<ItemReplaceResult> StockApi::replaceItem(ItemReplacement r) {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::setItemActive(QString itemId, bool active, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<ItemActivation> StockApi::setItemActive(QString itemId, bool active, QString reason) {
+    return answerRecord<ItemActivation>(_object([=, &c = _c]() {
         const QString action = active ? u"activate"_s : u"deactivate"_s;
         return c.api().post(apiPath({u"inventory-items"_s, itemId, action}), reasonBody(reason));
-    });
+    }));
 }
 
 namespace {
-QCoro::Task<std::optional<QJsonObject>> receiptOf(std::function<QCoro::Task<QJsonValue>()> request) {
+QCoro::Task<std::optional<ItemLastReceipt>> receiptOf(std::function<QCoro::Task<QJsonValue>()> request) {
     auto call = request();
     const QJsonValue answer = co_await std::move(call);
     const QJsonValue receipt = answerObject(answer).value(u"receipt"_s);
@@ -710,11 +704,11 @@ QCoro::Task<std::optional<QJsonObject>> receiptOf(std::function<QCoro::Task<QJso
         co_return std::nullopt;
     if (!receipt.isObject())
         throw FormatException(u"the last receipt is not an object"_s);
-    co_return receipt.toObject();
+    co_return ItemLastReceipt::fromJson(receipt.toObject());
 }
 } // namespace
 
-QCoro::Task<std::optional<QJsonObject>> StockApi::lastReceipt(QString itemId, LastReceiptOf of) {
+QCoro::Task<std::optional<ItemLastReceipt>> StockApi::lastReceipt(QString itemId, LastReceiptOf of) {
     return receiptOf([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"supplierId"_s, of.supplierId);
@@ -723,18 +717,17 @@ QCoro::Task<std::optional<QJsonObject>> StockApi::lastReceipt(QString itemId, La
     });
 }
 
-QCoro::Task<std::optional<ItemLastReceipt>> StockApi::lastReceiptRecord(QString itemId, LastReceiptOf of) {
-    auto lastCall = lastReceipt(std::move(itemId), std::move(of));
-    const std::optional<QJsonObject> last = co_await std::move(lastCall);
-    if (!last)
-        co_return std::nullopt;
-    co_return ItemLastReceipt::fromJson(*last);
+namespace {
+QCoro::Task<std::optional<QString>> costOf(QCoro::Task<QJsonObject> call) {
+    const QJsonObject answer = co_await std::move(call);
+    co_return Addon::costOf(answer);
 }
+} // namespace
 
-QCoro::Task<QJsonObject> StockApi::modifierCost(QString modifierId) {
-    return _object([=, &c = _c]() {
+QCoro::Task<std::optional<QString>> StockApi::modifierCost(QString modifierId) {
+    return costOf(_object([=, &c = _c]() {
         return c.api().get(apiPath({u"stock"_s, u"modifier-cost"_s, modifierId}), branchQueryOf(c));
-    });
+    }));
 }
 
 // ---- Minimum levels and lots --------------------------------------------------------------
@@ -745,9 +738,9 @@ QCoro::Task<QList<StockMinLevel>> StockApi::minLevels(QString warehouseId) {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::setMinLevel(QString warehouseId, QString itemId,
-                                               std::optional<QString> minQty, std::optional<qint64> version) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> StockApi::setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
+                                        std::optional<qint64> version) {
+    return _sent([=, &c = _c]() {
         const QJsonObject body{{u"minQty"_s, minQty ? QJsonValue(*minQty) : QJsonValue()}};
         std::optional<ApiVersion> ifMatch;
         if (version)
@@ -794,15 +787,15 @@ QCoro::Task<StockMovementPage> StockApi::kindMovements(QString itemId, QString k
     }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::itemsRegister(bool active, std::optional<QString> type) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<InventoryItem>> StockApi::itemsRegister(bool active, std::optional<QString> type) {
+    return answerRecords<InventoryItem>(_items([=, &c = _c]() {
         ApiQuery query;
         addWhenGiven(query, u"type"_s, type);
         query.append({u"active"_s, active ? u"true"_s : u"false"_s});
         if (const auto branch = branchQueryOf(c))
             query.append(*branch);
         return c.api().get(u"/stock/items-register"_s, std::move(query));
-    });
+    }));
 }
 
 QCoro::Task<StockBalances> StockApi::stockBalances(QString warehouseId, bool includeEmpty) {
@@ -852,8 +845,8 @@ QCoro::Task<StockNegatives> StockApi::stockNegatives(QDateTime from, QString bra
     }));
 }
 
-QCoro::Task<QList<QJsonObject>> StockApi::unusedItems() {
-    return _items([=, &c = _c]() { return c.api().get(u"/stock/unused-items"_s); });
+QCoro::Task<QList<InventoryItem>> StockApi::unusedItems() {
+    return answerRecords<InventoryItem>(_items([=, &c = _c]() { return c.api().get(u"/stock/unused-items"_s); }));
 }
 
 // ---- Inventory counts ---------------------------------------------------------------------
@@ -883,13 +876,12 @@ QCoro::Task<InventorySession> StockApi::inventoryStep(QString id, QString step) 
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::countInventoryLine(QString countId, QString operationId,
-                                                      InventoryCount count) {
+QCoro::Task<void> StockApi::countInventoryLine(QString countId, QString operationId, InventoryCount count) {
     return _count(_c, std::move(countId), std::move(operationId), std::move(count));
 }
 
-QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId, QString operationId,
-                                          InventoryCount count) {
+QCoro::Task<void> StockApi::_count(BusinessController& c, QString countId, QString operationId,
+                                   InventoryCount count) {
     const QString itemId = count.itemId;
     const QString actualQty = count.actualQty;
     const QString unit = count.unit;
@@ -915,8 +907,7 @@ QCoro::Task<QJsonObject> StockApi::_count(BusinessController& c, QString countId
         return press;
     };
     auto keeping = keptWhenOffline(c, name, std::move(attempt), pressOf);
-    const QJsonValue answer = co_await std::move(keeping);
-    co_return answerMap(answer);
+    co_await std::move(keeping);
 }
 
 QCoro::Task<InventorySession> StockApi::chooseInventoryFinal(QString countId, QString lineId,
@@ -997,13 +988,13 @@ QCoro::Task<SupplierReturn> StockApi::postSupplierReturn(QString id) {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::createSupplier(QString operationId, QString name, QJsonObject extra) {
-    return _object([=, &c = _c]() {
+QCoro::Task<SupplierRecord> StockApi::createSupplier(QString operationId, QString name, QJsonObject extra) {
+    return answerRecord<SupplierRecord>(_object([=, &c = _c]() {
         QJsonObject body{{u"code"_s, menuCode(name)}, {u"name"_s, name}};
         for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
             body.insert(field.key(), field.value());
         return c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + operationId);
-    });
+    }));
 }
 
 QCoro::Task<QStringList> StockApi::supplierNames() {
@@ -1022,8 +1013,9 @@ QCoro::Task<QStringList> StockApi::_supplierNames(QCoro::Task<QJsonValue> call) 
     co_return names;
 }
 
-QCoro::Task<QJsonObject> StockApi::goodsReceipt(QString id) {
-    return _object([=, &c = _c]() { return c.api().get(apiPath({u"goods-receipts"_s, id})); });
+QCoro::Task<GoodsReceiptRecord> StockApi::goodsReceipt(QString id) {
+    return answerRecord<GoodsReceiptRecord>(
+        _object([=, &c = _c]() { return c.api().get(apiPath({u"goods-receipts"_s, id})); }));
 }
 
 QCoro::Task<QList<GoodsReceiptRecord>> StockApi::openGoodsReceipts(QString warehouseId) {
@@ -1057,24 +1049,23 @@ QCoro::Task<QList<GoodsReceiptRecord>> StockApi::_receipts(QCoro::Task<QList<QJs
 
 // ---- Write-off reasons ------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StockApi::writeOffReasons(bool all) {
-    return _items([=, &c = _c]() {
+QCoro::Task<QList<WriteOffReason>> StockApi::writeOffReasons(bool all) {
+    return answerRecords<WriteOffReason>(_items([=, &c = _c]() {
         std::optional<ApiQuery> query;
         if (all)
             query = ApiQuery{{u"includeInactive"_s, u"true"_s}};
         return c.api().get(u"/write-off-reasons"_s, std::move(query));
+    }));
+}
+
+QCoro::Task<void> StockApi::createWriteOffReason(QString operationId, WriteOffReasonChange reason) {
+    return _sent([=, &c = _c]() {
+        return c.api().postOnce(u"/write-off-reasons"_s, reason.toJson(), u"write-off-reason:"_s + operationId);
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::createWriteOffReason(QString operationId, QJsonObject body) {
-    return _object([=, &c = _c]() {
-        return c.api().postOnce(u"/write-off-reasons"_s, std::move(body),
-                                u"write-off-reason:"_s + operationId);
-    });
-}
-
-QCoro::Task<QJsonObject> StockApi::updateWriteOffReason(QString id, QJsonObject changes) {
-    return _object([=, &c = _c]() {
-        return c.api().patch(apiPath({u"write-off-reasons"_s, id}), std::move(changes));
+QCoro::Task<void> StockApi::updateWriteOffReason(QString id, WriteOffReasonChange changes) {
+    return _sent([=, &c = _c]() {
+        return c.api().patch(apiPath({u"write-off-reasons"_s, id}), changes.toJson());
     });
 }

@@ -20,13 +20,17 @@
 #include "state/item_usage_records.h"
 #include "state/money_transaction_records.h"
 #include "state/rights.h"
+#include "state/search_records.h"
 #include "state/stock_balance_records.h"
 #include "state/stock_document_record.h"
 #include "state/stock_movement_records.h"
 #include "state/stock_negatives_records.h"
 #include "state/stock_report_records.h"
+#include "state/supplier_catalogue.h"
 #include "state/supplier_return_record.h"
+#include "state/warehouse_record.h"
 #include "state/warehouse_settings_record.h"
+#include "state/write_off_reason_record.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -147,7 +151,7 @@ public:
 
     // Documents.
     QCoro::Task<StockDocumentPage> stockDocuments(StockDocumentsQuery query = {});
-    QCoro::Task<QList<QJsonObject>> findStockDocuments(StockDocumentSearch search = {});
+    QCoro::Task<QList<SearchDocument>> findStockDocuments(StockDocumentSearch search = {});
     QCoro::Task<StockDocument> stockDocument(QString id);
     // Under "stock-draft:" + operation id. A repeat in this run that finds the first send's
     // draft brings that draft up to the body instead.
@@ -179,16 +183,19 @@ public:
     QCoro::Task<QList<MoneyCategory>> writeOffCategories(bool all = false);
 
     // Warehouses. The branch ones fail without a chosen branch, sending nothing.
-    QCoro::Task<QList<QJsonObject>> allWarehouses();
-    QCoro::Task<QList<QJsonObject>> branchWarehouses();
+    // The active ones only.
+    QCoro::Task<QList<Warehouse>> allWarehouses();
+    QCoro::Task<QList<Warehouse>> branchWarehouses();
     QCoro::Task<BranchWarehouseSettings> branchWarehouseSettings();
-    QCoro::Task<QJsonObject> saveBranchWarehouseSettings(QJsonObject body);
-    QCoro::Task<QJsonObject> createWarehouse(QString operationId, QString name);
-    QCoro::Task<QJsonObject> updateWarehouse(QString id, QJsonObject changes);
+    QCoro::Task<void> saveBranchWarehouseSettings(QJsonObject body);
+    QCoro::Task<void> createWarehouse(QString operationId, QString name);
+    QCoro::Task<void> updateWarehouse(QString id, QJsonObject changes);
 
     // Items, folders, units and replacement.
-    QCoro::Task<QList<QJsonObject>> inventoryItems();
-    QCoro::Task<QList<QJsonObject>> allInventoryItems();
+    // The active items, each read into the record the caller takes (made for InventoryItem,
+    // SearchItem and CatalogueStockItem).
+    template <typename Record = InventoryItem> QCoro::Task<QList<Record>> inventoryItems();
+    QCoro::Task<QList<InventoryItem>> allInventoryItems();
     QCoro::Task<QList<InventoryFolder>> inventoryFolders();
     QCoro::Task<InventoryFolder> createFolder(QString name, std::optional<QString> parentId,
                                               std::optional<QString> nameKk = std::nullopt);
@@ -196,31 +203,29 @@ public:
     QCoro::Task<InventoryFolder> updateFolder(InventoryFolder folder, FolderChange change);
     QCoro::Task<FolderDeletion> deleteFolder(QString id, std::optional<QString> moveTo);
     QCoro::Task<QList<ItemMove>> moveItems(QStringList itemIds, QString folderId);
-    QCoro::Task<QList<QJsonObject>> itemConversions(QString itemId);
-    QCoro::Task<QList<QJsonObject>> units();
-    // The same units read once.
+    QCoro::Task<QList<ItemConversion>> itemConversions(QString itemId);
     QCoro::Task<QList<MeasureUnit>> measureUnits();
     QCoro::Task<ItemUsage> itemUsage(QString itemId);
     QCoro::Task<ItemReplacePreview> replacePreview(QString itemId, QString replacementId,
                                                    std::optional<QDateTime> effectiveFrom);
     QCoro::Task<ItemReplaceResult> replaceItem(ItemReplacement replacement);
-    QCoro::Task<QJsonObject> setItemActive(QString itemId, bool active, QString reason);
+    QCoro::Task<ItemActivation> setItemActive(QString itemId, bool active, QString reason);
     // The answer's "receipt": none when the item has none.
-    QCoro::Task<std::optional<QJsonObject>> lastReceipt(QString itemId, LastReceiptOf of = {});
-    QCoro::Task<std::optional<ItemLastReceipt>> lastReceiptRecord(QString itemId, LastReceiptOf of = {});
-    QCoro::Task<QJsonObject> modifierCost(QString modifierId);
+    QCoro::Task<std::optional<ItemLastReceipt>> lastReceipt(QString itemId, LastReceiptOf of = {});
+    // The modifier's cost in the chosen branch, as exact decimal text; none when the server names none.
+    QCoro::Task<std::optional<QString>> modifierCost(QString modifierId);
 
     // Minimum levels and lots. No quantity clears the level.
     QCoro::Task<QList<StockMinLevel>> minLevels(QString warehouseId);
-    QCoro::Task<QJsonObject> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
-                                         std::optional<qint64> version);
+    QCoro::Task<void> setMinLevel(QString warehouseId, QString itemId, std::optional<QString> minQty,
+                                  std::optional<qint64> version);
     QCoro::Task<QList<StockLot>> itemLots(QString warehouseId, QString itemId);
 
     // Movements, balances and reports; moments go as UTC.
     QCoro::Task<StockMovementPage> itemMovements(QString warehouseId, QString itemId, int limit,
                                                  MovementsPage page = {});
     QCoro::Task<StockMovementPage> kindMovements(QString itemId, QString kind, StockReportScope scope);
-    QCoro::Task<QList<QJsonObject>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
+    QCoro::Task<QList<InventoryItem>> itemsRegister(bool active, std::optional<QString> type = std::nullopt);
     QCoro::Task<StockBalances> stockBalances(QString warehouseId, bool includeEmpty);
     QCoro::Task<StockBalances> balancesOf(std::optional<QDateTime> asOf, bool includeEmpty,
                                           QString warehouseId);
@@ -228,14 +233,14 @@ public:
                                              std::optional<QString> itemType = std::nullopt);
     QCoro::Task<ItemCardReport> itemCard(QString itemId, StockReportScope scope);
     QCoro::Task<StockNegatives> stockNegatives(QDateTime from, QString branchId, QDateTime to);
-    QCoro::Task<QList<QJsonObject>> unusedItems();
+    QCoro::Task<QList<InventoryItem>> unusedItems();
 
     // Inventory counts. A counted line is kept offline.
     QCoro::Task<QList<InventorySession>> inventorySessions(QString warehouseId);
     QCoro::Task<InventorySession> inventorySession(QString id);
     QCoro::Task<InventorySession> createInventorySession(QString operationId, QJsonObject body);
     QCoro::Task<InventorySession> inventoryStep(QString id, QString step);
-    QCoro::Task<QJsonObject> countInventoryLine(QString countId, QString operationId, InventoryCount count);
+    QCoro::Task<void> countInventoryLine(QString countId, QString operationId, InventoryCount count);
     QCoro::Task<InventorySession> chooseInventoryFinal(QString countId, QString lineId,
                                                        InventoryFinal choice);
     QCoro::Task<InventorySession> reviewInventoryWithoutUncounted(QString id, QString reason);
@@ -251,19 +256,19 @@ public:
     QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
     // Exactly once per creation form: operationId is the form's own, renewed once it created one.
-    QCoro::Task<QJsonObject> createSupplier(QString operationId, QString name, QJsonObject extra = {});
+    QCoro::Task<SupplierRecord> createSupplier(QString operationId, QString name, QJsonObject extra = {});
     // The active suppliers' names; empty, without asking, for a user who buys nothing.
     QCoro::Task<QStringList> supplierNames();
-    QCoro::Task<QJsonObject> goodsReceipt(QString id);
+    QCoro::Task<GoodsReceiptRecord> goodsReceipt(QString id);
     // The receipts not yet posted or cancelled, and the posted ones, each with its lines; one
     // without an id is left out.
     QCoro::Task<QList<GoodsReceiptRecord>> openGoodsReceipts(QString warehouseId);
     QCoro::Task<QList<GoodsReceiptRecord>> postedGoodsReceipts(QString warehouseId);
 
     // Write-off reasons.
-    QCoro::Task<QList<QJsonObject>> writeOffReasons(bool all = false);
-    QCoro::Task<QJsonObject> createWriteOffReason(QString operationId, QJsonObject body);
-    QCoro::Task<QJsonObject> updateWriteOffReason(QString id, QJsonObject changes);
+    QCoro::Task<QList<WriteOffReason>> writeOffReasons(bool all = false);
+    QCoro::Task<void> createWriteOffReason(QString operationId, WriteOffReasonChange reason);
+    QCoro::Task<void> updateWriteOffReason(QString id, WriteOffReasonChange changes);
 
 private:
     bool _holds(const char* right) const;
@@ -273,18 +278,17 @@ private:
     using Request = std::function<QCoro::Task<QJsonValue>()>;
     static QCoro::Task<QJsonObject> _object(Request request);
     static QCoro::Task<QList<QJsonObject>> _items(Request request);
+    static QCoro::Task<void> _sent(Request request);
     static QCoro::Task<QJsonObject> _create(BusinessController& c, QString operationId, QJsonObject body,
                                             QJsonObject view);
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QString id, StockPosting posting);
     static QCoro::Task<void> _postKept(BusinessController& c, QString keptCreationId);
-    static QCoro::Task<QJsonObject> _count(BusinessController& c, QString countId, QString operationId,
-                                           InventoryCount count);
+    static QCoro::Task<void> _count(BusinessController& c, QString countId, QString operationId,
+                                    InventoryCount count);
     static QCoro::Task<QStringList> _supplierNames(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<GoodsReceiptRecord>> _receipts(QCoro::Task<QList<QJsonObject>> call);
     static QCoro::Task<QList<StockDocumentVersion>> _chain(BusinessController& c, StockDocument document);
     static QCoro::Task<QList<StockRevision>> _revisions(QCoro::Task<QJsonObject> call);
-    static QCoro::Task<QList<QJsonObject>> _filtered(Request request,
-                                                     std::function<bool(const QJsonObject&)> keep);
 
     BusinessController& _c;
 };

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void items() {
         QFETCH(QJsonObject, json);
         QFETCH(InventoryItem, read);
+        read.json = json;
         QCOMPARE(InventoryItem::fromJson(json), read);
     }
 

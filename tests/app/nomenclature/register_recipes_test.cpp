@@ -229,7 +229,7 @@ private Q_SLOTS:
             {{"id", "p-plov"}, {"name", "Плов"},
              {"variants", QJsonArray{QJsonObject{{"id", "v-s"}, {"sizeLabel", "300 г"}}, QJsonObject{{"id", "v-l"}, {"sizeLabel", "500 г"}}}}},
             {{"id", "p-tea"}, {"name", "чай"}, {"variants", QJsonArray{QJsonObject{{"id", "v-plain"}}}}}};
-        const QList<QJsonObject> items{{{"id", "i-broth"}, {"name", "Бульон"}}};
+        const QList<InventoryItem> items{InventoryItem::fromJson({{"id", "i-broth"}, {"name", "Бульон"}})};
         QStringList names;
         QList<Recipe> recipeRecords;
         for (const QJsonObject& recipe : recipes)

@@ -72,9 +72,9 @@ private Q_SLOTS:
 
         QCOMPARE(awaitTask(SupplierDebtsApi(c).similarSuppliers(u"Алма"_s, QString())).size(), 1);
         QVERIFY(awaitTask(SupplierDebtsApi(c).similarSuppliers(u"Нет такого"_s, QString())).isEmpty());
-        const QJsonObject created = awaitTask(StockApi(c).createSupplier(u"op-2"_s, u"ТОО «Новый»"_s, QJsonObject{{"leadTimeDays", 4}}));
+        const SupplierRecord created = awaitTask(StockApi(c).createSupplier(u"op-2"_s, u"ТОО «Новый»"_s, QJsonObject{{"leadTimeDays", 4}}));
         QCOMPARE(int(awaitTask(PurchaseApi::suppliers(c)).size()), int(suppliers.size()) + 1);
-        QVERIFY(awaitTask(api.supplierProducts(created.value("id").toString())).isEmpty());
+        QVERIFY(awaitTask(api.supplierProducts(created.id)).isEmpty());
     }
 };
 

@@ -24,7 +24,7 @@ struct StandIn {
         awaitTask(f->signIn());
     }
     GoodsReceiptRecord read(const QString& id) {
-        return GoodsReceiptRecord::fromJson(awaitTask(StockApi(*f->controller).goodsReceipt(id)));
+        return awaitTask(StockApi(*f->controller).goodsReceipt(id));
     }
     GoodsReceiptRecord step(const QString& id, const QString& step, const QString& reason = {}) {
         return GoodsReceiptRecord::fromJson(awaitTask(PurchaseApi(*f->controller).receiptStep(id, step, reason)).json);
@@ -51,8 +51,8 @@ private Q_SLOTS:
         const auto last = [&](const QString& item) {
             return awaitTask(StockApi(*s.f->controller).lastReceipt(item, {.supplierId = u"sup-sut"_s}));
         };
-        QCOMPARE(last(u"itm-milk"_s)->value("inputUnit").toString(), u"ящик 12 л"_s);
-        QCOMPARE(last(u"itm-egg"_s)->value("inputUnit").toString(), u"pcs"_s);
+        QCOMPARE(last(u"itm-milk"_s)->inputUnit, u"ящик 12 л"_s);
+        QCOMPARE(last(u"itm-egg"_s)->inputUnit, u"pcs"_s);
     }
 
     void stepsShowInTheNextRead() {

@@ -31,6 +31,14 @@ std::function<QCoro::Task<void>(StockApi&)> call(std::function<QCoro::Task<T>(St
         co_await std::move(running);
     };
 }
+
+// A call whose answer the table does not look at, whatever it returns.
+template <typename F> std::function<QCoro::Task<void>(StockApi&)> sends(F f) {
+    return [f](StockApi& s) -> QCoro::Task<void> {
+        auto running = f(s);
+        co_await std::move(running);
+    };
+}
 using Obj = QJsonObject;
 
 QDateTime almaty(int day, int hour) {
@@ -38,10 +46,8 @@ QDateTime almaty(int day, int hour) {
 }
 
 QList<Sent> sentTable() {
-    using Task = std::function<QCoro::Task<QJsonObject>(StockApi&)>;
-    using Items = std::function<QCoro::Task<QList<QJsonObject>>(StockApi&)>;
-    const auto obj = [](Task f) { return call<QJsonObject>(std::move(f)); };
-    const auto items = [](Items f) { return call<QList<QJsonObject>>(std::move(f)); };
+    const auto obj = [](auto f) { return sends(std::move(f)); };
+    const auto items = [](auto f) { return sends(std::move(f)); };
     using Page = std::function<QCoro::Task<StockDocumentPage>(StockApi&)>;
     const auto page = [](Page f) { return call<StockDocumentPage>(std::move(f)); };
     using Count = std::function<QCoro::Task<InventorySession>(StockApi&)>;
@@ -373,6 +379,7 @@ private Q_SLOTS:
         auto f = stockFixture(kStockRights);
         for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
             f->server.on(method, kBase + "/**", FakeResponse::json(itemsOf({})));
+        f->server.on("POST", kBase + "/suppliers", FakeResponse::json(Obj{{"id", "s1"}}, 201));
         StockApi stock(*f->controller);
         for (const Sent& row : sentTable()) {
             f->server.clearLog();
@@ -422,10 +429,10 @@ private Q_SLOTS:
                                         Obj{{"id", "w3"}, {"restaurantId", "r2"}, {"active", false}},
                                         Obj{{"id", "w4"}, {"restaurantId", "r2"}},
                                         Obj{{"id", "w5"}, {"restaurantId", "r2"}, {"active", "true"}}})));
-        const auto ids = [](const QList<QJsonObject>& list) {
+        const auto ids = [](const QList<Warehouse>& list) {
             QStringList out;
-            for (const QJsonObject& o : list)
-                out << o["id"].toString();
+            for (const Warehouse& w : list)
+                out << w.id;
             return out;
         };
         QCOMPARE(ids(awaitTask(stock.branchWarehouses())), QStringList{"w1"});
@@ -460,9 +467,11 @@ private Q_SLOTS:
                      FakeResponse::json(Obj{{"receipt", QJsonValue::Null}}));
         QVERIFY(!awaitTask(stock.lastReceipt("i1")));
         f->server.on("GET", kBase + "/inventory-items/i1/last-receipt",
-                     FakeResponse::json(Obj{{"receipt", Obj{{"price", "120.00"}}}}));
-        QCOMPARE(awaitTask(stock.lastReceipt("i1", {.supplierName = QString("Ромашка")})),
-                 std::optional<QJsonObject>(Obj{{"price", "120.00"}}));
+                     FakeResponse::json(Obj{{"receipt", Obj{{"inputUnitPrice", "120.00"}}}}));
+        const std::optional<ItemLastReceipt> last =
+            awaitTask(stock.lastReceipt("i1", {.supplierName = QString("Ромашка")}));
+        QVERIFY(last);
+        QCOMPARE(last->inputUnitPrice, std::optional<QString>("120.00"));
         QCOMPARE(f->server.requests().last().query.query(QUrl::FullyDecoded),
                  QString("supplierName=Ромашка"));
     }

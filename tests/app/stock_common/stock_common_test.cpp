@@ -1,7 +1,10 @@
 // Exact stock decimals, their display and checks, units, document states and the badge.
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
+#include "state/inventory_item_record.h"
 #include "state/money.h"
+#include "state/record_calls.h"
+#include "state/supplier_catalogue.h"
 #include "test_main.h"
 #include "ui/stock/doc_template.h"
 #include "ui/stock/stock_common.h"
@@ -229,19 +232,19 @@ private Q_SLOTS:
     }
 
     void unitsOfAnItem() {
-        const QJsonObject item{{"baseUnit", "g"}};
-        const QList<QJsonObject> units{
+        const QString item = u"g"_qs;
+        const QList<MeasureUnit> units = recordsOf<MeasureUnit>({
             {{"code", "kg"}, {"baseCode", "g"}, {"factorToBase", "1000"}},
             {{"code", "l"}, {"baseCode", "ml"}, {"factorToBase", "1000"}},
             {{"code", "jar"}, {"baseCode", "g"}, {"factorToBase", QJsonValue()}},
-        };
-        const QList<QJsonObject> conversions{
+        });
+        const QList<ItemConversion> conversions = recordsOf<ItemConversion>({
             {{"fromUnit", "bag"}, {"factorToBase", "25000"}, {"validTo", QJsonValue()}},
             {{"fromUnit", "box"}, {"factorToBase", "12"}, {"validTo", "2024-01-01T00:00:00Z"}},
             {{"fromUnit", "kg"}, {"factorToBase", "999"}},
             {{"fromUnit", "jar"}, {"factorToBase", "300"}},
             {{"fromUnit", "bucket"}},
-        };
+        });
         QCOMPARE(opt(factorToBase(item, "g", units, conversions)), u"1"_qs);
         QCOMPARE(opt(factorToBase(item, "kg", units, conversions)), u"1000"_qs);
         // The catalogue answers first, even without a factor.
@@ -258,16 +261,16 @@ private Q_SLOTS:
     }
 
     void lastReceiptPrice() {
-        const QJsonObject inBoxes{
-            {"inputUnit", "box"}, {"inputUnitPrice", "5400.00"}, {"baseUnitCost", "450.00"}};
+        const ItemLastReceipt inBoxes = ItemLastReceipt::fromJson(
+            {{"inputUnit", "box"}, {"inputUnitPrice", "5400.00"}, {"baseUnitCost", "450.00"}});
         QCOMPARE(opt(lastPriceIn(inBoxes, "box", none)), u"5400.00"_qs);
         QCOMPARE(opt(lastPriceIn(inBoxes, "bag", v("25"))), u"11250.00"_qs);
-        const QJsonObject third{{"inputUnit", "kg"}, {"baseUnitCost", "0.333"}};
+        const ItemLastReceipt third = ItemLastReceipt::fromJson({{"inputUnit", "kg"}, {"baseUnitCost", "0.333"}});
         QCOMPARE(opt(lastPriceIn(third, "box", v("3"))), u"1.00"_qs);
         QCOMPARE(opt(lastPriceIn(third, "box", none)), u"<none>"_qs);
         // A receipt without its price in the asked unit falls back on the base cost.
-        const QJsonObject noPrice{
-            {"inputUnit", "box"}, {"inputUnitPrice", QJsonValue()}, {"baseUnitCost", "2"}};
+        const ItemLastReceipt noPrice = ItemLastReceipt::fromJson(
+            {{"inputUnit", "box"}, {"inputUnitPrice", QJsonValue()}, {"baseUnitCost", "2"}});
         QCOMPARE(opt(lastPriceIn(noPrice, "box", v("10"))), u"20.00"_qs);
     }
 

@@ -302,8 +302,11 @@ void ImportPreviewScreen::_loadWarehouses() {
         auto warehousesCall = StockApi(*c).allWarehouses();
         try {
             // Only the active ones come.
-            const QList<QJsonObject> warehouses = co_await ticket.step(warehousesCall);
-            _warehouses = pairsOf(warehouses, u"id"_s, u"name"_s);
+            const QList<Warehouse> warehouses = co_await ticket.step(warehousesCall);
+            _warehouses.clear();
+            for (const Warehouse& warehouse : warehouses)
+                if (!warehouse.id.isEmpty())
+                    _warehouses.append({warehouse.id, warehouse.name});
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {

@@ -428,8 +428,7 @@ QCoro::Task<void> AddonCard::_loadCost() {
         QStringLiteral("addonCost"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             try {
                 auto costCall = StockApi(controller()).modifierCost(id());
-                const QJsonObject answer = co_await ticket.step(costCall);
-                _cost = Addon::costOf(answer);
+                _cost = co_await ticket.step(costCall);
                 redraw();
             } catch (const TabroFlowEnded&) {
                 throw;

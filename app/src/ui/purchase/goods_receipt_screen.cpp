@@ -57,7 +57,7 @@ const MenuTexts& texts(const QWidget* w) {
 
 QCoro::Task<GoodsReceiptRecord> fetchReceipt(BusinessController* c, QString id) {
     auto receiptCall = StockApi(*c).goodsReceipt(id);
-    co_return GoodsReceiptRecord::fromJson(co_await std::move(receiptCall));
+    co_return co_await std::move(receiptCall);
 }
 
 QCoro::Task<GoodsReceiptRecord> sendStep(BusinessController* c, QString id, QString step, QString reason) {
@@ -92,7 +92,7 @@ QCoro::Task<FirstTry> tryStep(BusinessController* c, QString id, QString step) {
 QCoro::Task<std::optional<ItemLastReceipt>> lastReceiptQuietly(BusinessController* c, QString itemId,
                                                                std::optional<QString> supplierId) {
     try {
-        auto lastCall = StockApi(*c).lastReceiptRecord(itemId, LastReceiptOf{.supplierId = supplierId});
+        auto lastCall = StockApi(*c).lastReceipt(itemId, LastReceiptOf{.supplierId = supplierId});
         co_return co_await std::move(lastCall);
     } catch (...) {
         co_return std::nullopt;

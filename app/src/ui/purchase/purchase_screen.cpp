@@ -1553,7 +1553,7 @@ void PurchaseOrderView::_openReceipt(GoodsReceipt receipt) {
     }
     calls().run(u"openReceipt"_s, [this, receipt](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto warehousesCall = guard(this, [c] { return answerRecords<Warehouse>(StockApi(*c).branchWarehouses()); });
+        auto warehousesCall = guard(this, [c] { return StockApi(*c).branchWarehouses(); });
         const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
         const QString warehouseId = _order->warehouseId;
         bool ours = false;

@@ -182,17 +182,12 @@ void NewSupplierItemForm::_load() {
     BusinessController* c = &controller();
     calls().run(u"load"_s, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto itemsCall = StockApi(*c).inventoryItems();
-            const QList<QJsonObject> items = co_await ticket.step(itemsCall);
-            auto unitsCall = StockApi(*c).units();
-            const QList<QJsonObject> units = co_await ticket.step(unitsCall);
-            QList<CatalogueStockItem> read;
-            for (const QJsonObject& item : items)
-                read.append(CatalogueStockItem::fromJson(item));
-            _units.clear();
-            for (const QJsonObject& unit : units)
-                _units.append(MeasureUnit::fromJson(unit));
-            _items = read;
+            auto itemsCall = StockApi(*c).inventoryItems<CatalogueStockItem>();
+            const QList<CatalogueStockItem> items = co_await ticket.step(itemsCall);
+            auto unitsCall = StockApi(*c).measureUnits();
+            const QList<MeasureUnit> units = co_await ticket.step(unitsCall);
+            _units = units;
+            _items = items;
             _makePicker();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -564,7 +559,7 @@ void NewSupplierSheet::_save() {
         auto createCall = guard(this, [c, operationId, name, extra] {
             return StockApi(*c).createSupplier(operationId, name, extra);
         });
-        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        const std::optional<SupplierRecord> created = co_await ticket.step(createCall);
         _busy = false;
         apply();
         if (!created)

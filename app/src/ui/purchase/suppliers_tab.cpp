@@ -136,9 +136,9 @@ void SuppliersTab::_newSupplier() {
             showTabroSheet(this, [c](TabroRoute*) -> QWidget* { return new NewSupplierSheet(*c); });
         auto closedCall = TabroRoute::result(route);
         const std::optional<QVariant> closed = co_await ticket.step(closedCall);
-        if (!closed || !closed->canConvert<QJsonObject>())
+        if (!closed || !closed->canConvert<SupplierRecord>())
             co_return;
-        const SupplierRecord created = SupplierRecord::fromJson(closed->value<QJsonObject>());
+        const SupplierRecord created = closed->value<SupplierRecord>();
         auto fetchCall = _fetch(ticket);
         co_await ticket.step(fetchCall);
         // The new supplier as the list has it, else as the server answered its creation.

@@ -226,7 +226,7 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
         BusinessController* c = &controller();
         const QString itemId = item->id;
         auto conversionsCall =
-            guard(this, [c, itemId] { return answerRecords<ItemConversion>(StockApi(*c).itemConversions(itemId)); });
+            guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
         const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;

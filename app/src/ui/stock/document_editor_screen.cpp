@@ -191,14 +191,14 @@ const std::optional<QJsonObject>& DocumentEditorScreen::_prefill() const {
 QCoro::Task<DocumentEditorScreen::LoadedLists>
 DocumentEditorScreen::_readLists(BusinessController& c, bool warehouses, bool reasons) {
     LoadedLists lists;
-    auto itemsCall = answerRecords<InventoryItem>(StockApi(c).inventoryItems());
+    auto itemsCall = StockApi(c).inventoryItems();
     lists.items = co_await std::move(itemsCall);
     auto unitsCall = StockApi(c).measureUnits();
     lists.units = co_await std::move(unitsCall);
-    auto warehousesCall = warehouses ? answerRecords<Warehouse>(StockApi(c).allWarehouses()) : noList<Warehouse>();
+    auto warehousesCall = warehouses ? StockApi(c).allWarehouses() : noList<Warehouse>();
     lists.warehouses = co_await std::move(warehousesCall);
     auto reasonsCall =
-        reasons ? answerRecords<WriteOffReason>(StockApi(c).writeOffReasons()) : noList<WriteOffReason>();
+        reasons ? StockApi(c).writeOffReasons() : noList<WriteOffReason>();
     lists.reasons = co_await std::move(reasonsCall);
     co_return lists;
 }

@@ -318,7 +318,7 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
                                                            QString warehouseWord) {
     auto documentCall = StockApi(c).stockDocument(id);
     const StockDocument document = co_await std::move(documentCall);
-    auto warehousesCall = answerRecords<Warehouse>(StockApi(c).allWarehouses());
+    auto warehousesCall = StockApi(c).allWarehouses();
     const QList<Warehouse> warehouses = co_await std::move(warehousesCall);
     const auto nameOf = [&warehouses](const std::optional<QString>& warehouseId) -> std::optional<QString> {
         if (warehouseId)
@@ -568,7 +568,7 @@ QString DocumentScreen::_docTitle(const Strings& s, const StockDocument& d, cons
 QCoro::Task<Warehouse> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, StockDocument d) {
     const QString warehouseId = d.warehouseId.value_or(QString());
     auto warehousesCall =
-        guard(this, [c = &controller()] { return answerRecords<Warehouse>(StockApi(*c).branchWarehouses()); });
+        guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
     const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
     if (warehouses && d.warehouseId)
         for (const Warehouse& w : *warehouses)

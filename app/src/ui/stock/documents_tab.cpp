@@ -134,7 +134,7 @@ QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, St
     auto pageCall = api.stockDocuments(q);
     loaded.page = co_await std::move(pageCall);
     if (names) {
-        auto warehousesCall = answerRecords<Warehouse>(api.allWarehouses());
+        auto warehousesCall = api.allWarehouses();
         loaded.warehouses = co_await std::move(warehousesCall);
     }
     co_return loaded;

@@ -51,12 +51,10 @@ struct ReasonForm {
 };
 
 QCoro::Task<void> saveReason(BusinessController* c, std::shared_ptr<ReasonForm> form) {
-    const QJsonObject body =
-        WriteOffReasonChange{.name = form->name,
-                             .nameKk = form->nameKk,
-                             .categoryId = form->categoryId,
-                             .active = form->reason ? std::optional(form->active) : std::nullopt}
-            .toJson();
+    const WriteOffReasonChange body{.name = form->name,
+                                    .nameKk = form->nameKk,
+                                    .categoryId = form->categoryId,
+                                    .active = form->reason ? std::optional(form->active) : std::nullopt};
     if (form->reason) {
         auto updateCall = StockApi(*c).updateWriteOffReason(form->reason->id, body);
         co_await std::move(updateCall);
@@ -103,7 +101,7 @@ QCoro::Task<void> WriteOffReasonsPage::_load() {
         BusinessController* c = &controller();
         // The document editor takes the reasons as the server lists them: read here.
         auto reasonsCall =
-            guard(this, [c] { return answerRecords<WriteOffReason>(StockApi(*c).writeOffReasons(true)); });
+            guard(this, [c] { return StockApi(*c).writeOffReasons(true); });
         const std::optional<QList<WriteOffReason>> reasons = co_await ticket.step(reasonsCall);
         QList<MoneyCategory> categories;
         try {
@@ -274,9 +272,9 @@ namespace {
 
 // The active items go to other screens as the server lists them: read here.
 QCoro::Task<QPair<QList<InventoryItem>, QList<InventoryItem>>> loadUsage(BusinessController* c) {
-    auto itemsCall = answerRecords<InventoryItem>(StockApi(*c).inventoryItems());
+    auto itemsCall = StockApi(*c).inventoryItems();
     QList<InventoryItem> items = co_await std::move(itemsCall);
-    auto unusedCall = answerRecords<InventoryItem>(StockApi(*c).unusedItems());
+    auto unusedCall = StockApi(*c).unusedItems();
     QList<InventoryItem> unused = co_await std::move(unusedCall);
     co_return qMakePair(std::move(items), std::move(unused));
 }

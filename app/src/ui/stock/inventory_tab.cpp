@@ -220,7 +220,7 @@ QCoro::Task<void> InventoryTab::_new() {
 
 QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto itemsCall = guard(this, [c] { return answerRecords<InventoryItem>(StockApi(*c).inventoryItems()); });
+    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
     const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
     if (!items)
         co_return;

@@ -628,7 +628,7 @@ QCoro::Task<void> ItemCard::_setActive(bool active) {
                 co_return;
             BusinessController* c = &controller();
             auto activeCall = guard(this, [c, id, active, why = *reason] {
-                return answerRecord<ItemActivation>(StockApi(*c).setItemActive(id, active, why));
+                return StockApi(*c).setItemActive(id, active, why);
             });
             const std::optional<ItemActivation> answer = co_await ticket.step(activeCall);
             if (!answer)
@@ -831,7 +831,7 @@ QCoro::Task<void> ItemCard::_loadDetails() {
             BusinessController* c = &controller();
             const QString warehouseId = _warehouseId();
             const bool counting = _params.counting;
-            auto conversionsCall = quiet(answerRecords<ItemConversion>(StockApi(*c).itemConversions(id)));
+            auto conversionsCall = quiet(StockApi(*c).itemConversions(id));
             std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
             std::optional<QList<StockLot>> lots;
             std::optional<QList<StockMovement>> movements;
@@ -1073,7 +1073,7 @@ QCoro::Task<void> ItemCard::_addPackage() {
                 apply();
                 co_return;
             }
-            auto reloadCall = quiet(answerRecords<ItemConversion>(StockApi(*c).itemConversions(id)));
+            auto reloadCall = quiet(StockApi(*c).itemConversions(id));
             const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(reloadCall);
             _packageAdded = true;
             _packageUnit.reset();

@@ -300,7 +300,7 @@ QCoro::Task<void> ItemUsageScreen::replace() {
 
 QCoro::Task<void> ItemUsageScreen::_replacing(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto itemsCall = guard(this, [c] { return answerRecords<InventoryItem>(StockApi(*c).inventoryItems()); });
+    auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
     const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
     if (!items || !_usage)
         co_return;

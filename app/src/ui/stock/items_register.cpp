@@ -125,8 +125,7 @@ QCoro::Task<void> ItemsRegisterPage::load() {
         const bool active = !_deleted;
         auto loadCall =
             guard(this, [c, active]() -> QCoro::Task<QPair<QList<InventoryItem>, QList<QJsonObject>>> {
-                auto linesCall = answerRecords<InventoryItem>(
-                    StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED")));
+                auto linesCall = StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED"));
                 QList<InventoryItem> lines = co_await std::move(linesCall);
                 auto categoriesCall = MenuApi(*c).itemCategories();
                 QList<QJsonObject> categories = co_await std::move(categoriesCall);

@@ -43,13 +43,13 @@ namespace {
 const QString kUnused = QStringLiteral("UNUSED");
 
 struct Lists {
-    QList<QJsonObject> items;
+    QList<InventoryItem> items;
     StockBalances balances;
 };
 
 QCoro::Task<Lists> loadLists(BusinessController* c, QString warehouseId) {
     auto itemsCall = StockApi(*c).allInventoryItems();
-    QList<QJsonObject> items = co_await std::move(itemsCall);
+    QList<InventoryItem> items = co_await std::move(itemsCall);
     auto balancesCall = StockApi(*c).stockBalances(warehouseId, true);
     StockBalances balances = co_await std::move(balancesCall);
     co_return Lists{.items = std::move(items), .balances = std::move(balances)};
@@ -259,9 +259,9 @@ QCoro::Task<void> ItemsTab::_loading(TabroCallTicket& ticket) {
 
     ItemsData data;
     QHash<QString, QJsonObject> maps;
-    for (const QJsonObject& map : lists->items) {
-        data.items << InventoryItem::fromJson(map);
-        maps.insert(data.items.last().id, map);
+    for (const InventoryItem& item : lists->items) {
+        data.items << item;
+        maps.insert(item.id, item.json);
     }
     for (const StockBalance& balance : std::as_const(lists->balances.items))
         data.balances.insert(balance.itemId, balance);
@@ -721,7 +721,7 @@ QCoro::Task<void> ItemsPage::_load() {
 
 QCoro::Task<void> ItemsPage::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto warehousesCall = guard(this, [c] { return answerRecords<Warehouse>(StockApi(*c).allWarehouses()); });
+    auto warehousesCall = guard(this, [c] { return StockApi(*c).allWarehouses(); });
     const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
     if (!warehouses)
         co_return;

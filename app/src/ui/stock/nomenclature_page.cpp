@@ -158,7 +158,7 @@ QCoro::Task<void> NomenclaturePage::load() {
         // The pair counts as one action: a failure of either leaves the page as it was.
         using Loaded = QPair<QList<InventoryItem>, QList<InventoryFolder>>;
         auto pairCall = guard(this, [c]() -> QCoro::Task<Loaded> {
-            auto itemsCall = answerRecords<InventoryItem>(StockApi(*c).itemsRegister(true));
+            auto itemsCall = StockApi(*c).itemsRegister(true);
             QList<InventoryItem> items = co_await std::move(itemsCall);
             auto foldersCall = StockApi(*c).inventoryFolders();
             QList<InventoryFolder> folders = co_await std::move(foldersCall);

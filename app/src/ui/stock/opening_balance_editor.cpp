@@ -182,7 +182,7 @@ QSet<QString> OpeningBalanceEditorScreen::_taken() const {
 void OpeningBalanceEditorScreen::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto itemsCall = guard(this, [c] { return answerRecords<InventoryItem>(StockApi(*c).inventoryItems()); });
+        auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
         const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
         if (!items)
             co_return;
@@ -518,7 +518,7 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
         BusinessController* c = &controller();
         const QString itemId = item->id;
         auto conversionsCall =
-            guard(this, [c, itemId] { return answerRecords<ItemConversion>(StockApi(*c).itemConversions(itemId)); });
+            guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
         const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;

@@ -201,7 +201,7 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         if (_lines[_indexOf(lineId)].conversions.isEmpty()) {
             QList<ItemConversion> conversions;
             try {
-                auto conversionsCall = answerRecords<ItemConversion>(StockApi(c).itemConversions(itemId));
+                auto conversionsCall = StockApi(c).itemConversions(itemId);
                 conversions = co_await ticket.step(conversionsCall);
             } catch (const TabroFlowEnded&) {
                 throw;
@@ -221,7 +221,7 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         _hintSupplier = used;
         std::optional<ItemLastReceipt> receipt;
         try {
-            auto lastCall = StockApi(c).lastReceiptRecord(itemId, {.supplierName = used});
+            auto lastCall = StockApi(c).lastReceipt(itemId, {.supplierName = used});
             receipt = co_await ticket.step(lastCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -442,7 +442,7 @@ void ReceiptCard::_createSupplier() {
         auto createCall = saveGuard(
             this, [c, name, id = _supplierOperation] { return StockApi(*c).createSupplier(id, name); },
             [this](std::optional<QString> e) { _setError(std::move(e)); });
-        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        const std::optional<SupplierRecord> created = co_await ticket.step(createCall);
         if (!created)
             co_return;
         _supplierOperation = uuidV7(); // the next creation here is another supplier

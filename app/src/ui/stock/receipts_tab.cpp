@@ -123,7 +123,7 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, Stoc
         loaded.units = units;
     } else {
         auto itemsCall = api.inventoryItems();
-        loaded.items = co_await std::move(itemsCall);
+        loaded.items = itemMaps(co_await std::move(itemsCall));
         auto unitsCall = api.measureUnits();
         loaded.units = co_await std::move(unitsCall);
     }

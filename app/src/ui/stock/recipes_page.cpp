@@ -29,17 +29,15 @@
 #include <algorithm>
 
 QList<RecipeLine> recipeLines(const QList<Recipe>& recipes, const QList<Dish>& products,
-                              const QList<QJsonObject>& items) {
+                              const QList<InventoryItem>& items) {
     QHash<QString, QPair<QString, QString>> sizes;
     for (const Dish& product : products)
         for (const DishSize& size : product.sizes)
             sizes.insert(size.id, {size.sizeLabel.isEmpty() ? product.name : product.name + QStringLiteral(", ") + size.sizeLabel,
                                    product.id});
     QHash<QString, QPair<QString, QJsonObject>> byId;
-    for (const QJsonObject& json : items) {
-        const InventoryItem item = InventoryItem::fromJson(json);
-        byId.insert(item.id, {item.name, json});
-    }
+    for (const InventoryItem& item : items)
+        byId.insert(item.id, {item.name, item.json});
     QList<RecipeLine> lines;
     for (const Recipe& recipe : recipes) {
         const bool active = recipe.hasActiveVersion;
@@ -116,7 +114,7 @@ QCoro::Task<void> RecipesPage::load() {
             auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
             const QList<Dish> products = co_await std::move(catalogCall);
             auto itemsCall = StockApi(*c).inventoryItems();
-            const QList<QJsonObject> items = co_await std::move(itemsCall);
+            const QList<InventoryItem> items = co_await std::move(itemsCall);
             co_return recipeLines(recipes, products, items);
         });
         const std::optional<QList<RecipeLine>> lines = co_await ticket.step(loadCall);

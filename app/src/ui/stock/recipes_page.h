@@ -4,6 +4,7 @@
 // menu section on that dish; a semi-finished line opens its recipe window.
 
 #include "state/dish_record.h"
+#include "state/inventory_item_record.h"
 #include "state/recipe_records.h"
 #include "ui/app_screen.h"
 
@@ -31,7 +32,7 @@ struct RecipeLine {
 
 // The lines of the recipes whose size or item is known, sorted by lower-cased name.
 QList<RecipeLine> recipeLines(const QList<Recipe>& recipes, const QList<Dish>& products,
-                              const QList<QJsonObject>& items);
+                              const QList<InventoryItem>& items);
 
 class RecipesPage : public AppScreen {
     Q_OBJECT

@@ -37,7 +37,7 @@ QCoro::Task<void> SemiRecipeWindow::load() {
     return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto itemsCall = guard(this, [c] { return StockApi(*c).inventoryItems(); });
-        const std::optional<QList<QJsonObject>> items = co_await ticket.step(itemsCall);
+        const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
         if (!items)
             co_return;
         QList<QJsonObject> flags;
@@ -53,7 +53,7 @@ QCoro::Task<void> SemiRecipeWindow::load() {
                 flags.clear();
             }
         }
-        _data = MenuData(MenuData::Fields{.items = *items, .flags = flags});
+        _data = MenuData(MenuData::Fields{.items = itemMaps(*items), .flags = flags});
         _showCard();
     });
 }

@@ -163,30 +163,6 @@ std::optional<QString> factorToBase(const QString& baseUnit, const QString& unit
     return std::nullopt;
 }
 
-namespace {
-
-QList<MeasureUnit> unitsOf(const QList<QJsonObject>& units) {
-    QList<MeasureUnit> read;
-    for (const QJsonObject& unit : units)
-        read << MeasureUnit::fromJson(unit);
-    return read;
-}
-
-QList<ItemConversion> conversionsOf(const QList<QJsonObject>& conversions) {
-    QList<ItemConversion> read;
-    for (const QJsonObject& conversion : conversions)
-        read << ItemConversion::fromJson(conversion);
-    return read;
-}
-
-} // namespace
-
-std::optional<QString> factorToBase(const QJsonObject& item, const QString& unit,
-                                    const QList<QJsonObject>& units, const QList<QJsonObject>& conversions) {
-    return factorToBase(InventoryItem::fromJson(item).baseUnit, unit, unitsOf(units),
-                        conversionsOf(conversions));
-}
-
 QList<UnitChoice> unitChoices(const StockTexts& texts, const QString& baseUnit,
                               const QList<MeasureUnit>& units, const QList<ItemConversion>& conversions) {
     QList<UnitChoice> choices;
@@ -212,12 +188,6 @@ QList<UnitChoice> unitChoices(const StockTexts& texts, const QString& baseUnit,
     return choices;
 }
 
-QList<UnitChoice> unitChoices(const StockTexts& texts, const QJsonObject& item,
-                              const QList<QJsonObject>& units, const QList<QJsonObject>& conversions) {
-    return unitChoices(texts, InventoryItem::fromJson(item).baseUnit, unitsOf(units),
-                       conversionsOf(conversions));
-}
-
 std::optional<QString> lastPriceIn(const ItemLastReceipt& lastReceipt, const QString& unit,
                                    const std::optional<QString>& factor) {
     if (lastReceipt.inputUnit == unit && lastReceipt.inputUnitPrice)
@@ -226,11 +196,6 @@ std::optional<QString> lastPriceIn(const ItemLastReceipt& lastReceipt, const QSt
         return std::nullopt;
     // Money rounding: half up at the third decimal, on the magnitude.
     return moneyOfTiyn(tiynOf(decMul(*lastReceipt.baseUnitCost, *factor)));
-}
-
-std::optional<QString> lastPriceIn(const QJsonObject& lastReceipt, const QString& unit,
-                                   const std::optional<QString>& factor) {
-    return lastPriceIn(ItemLastReceipt::fromJson(lastReceipt), unit, factor);
 }
 
 UnitCostParts unitCostParts(const StockTexts& texts, const QString& costPerBase, const QString& baseUnit) {

@@ -55,9 +55,6 @@ QString fieldNumber(const std::optional<QString>& value);
 std::optional<QString> factorToBase(const QString& baseUnit, const QString& unit,
                                     const QList<MeasureUnit>& units,
                                     const QList<ItemConversion>& conversions);
-// The same over the maps of screens that still hold them.
-std::optional<QString> factorToBase(const QJsonObject& item, const QString& unit,
-                                    const QList<QJsonObject>& units, const QList<QJsonObject>& conversions);
 
 struct UnitChoice {
     QString code;
@@ -65,13 +62,9 @@ struct UnitChoice {
 };
 QList<UnitChoice> unitChoices(const StockTexts& texts, const QString& baseUnit,
                               const QList<MeasureUnit>& units, const QList<ItemConversion>& conversions);
-QList<UnitChoice> unitChoices(const StockTexts& texts, const QJsonObject& item,
-                              const QList<QJsonObject>& units, const QList<QJsonObject>& conversions);
 
 // The price of the last receipt in the unit, or none when it cannot be told.
 std::optional<QString> lastPriceIn(const ItemLastReceipt& lastReceipt, const QString& unit,
-                                   const std::optional<QString>& factor);
-std::optional<QString> lastPriceIn(const QJsonObject& lastReceipt, const QString& unit,
                                    const std::optional<QString>& factor);
 
 struct UnitCostParts {

@@ -138,7 +138,7 @@ QCoro::Task<void> StockScreen::_loadWarehouses() {
     return calls().runAwaited(u"warehouses"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto loadCall =
-            guard(this, [c] { return answerRecords<Warehouse>(StockApi(*c).branchWarehouses()); });
+            guard(this, [c] { return StockApi(*c).branchWarehouses(); });
         const std::optional<QList<Warehouse>> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;

@@ -286,7 +286,7 @@ QCoro::Task<void> WarehousesScreen::_switch(QString id, bool on) {
             auto switchCall = guard(this, [c, id, on] {
                 return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("active"), on}});
             });
-            const std::optional<QJsonObject> done = co_await ticket.step(switchCall);
+            const bool done = co_await ticket.step(switchCall);
             if (!done) {
                 // The switch shows the loaded value again.
                 _rebuild();
@@ -300,7 +300,7 @@ QCoro::Task<void> WarehousesScreen::_switch(QString id, bool on) {
 QCoro::Task<bool> WarehousesScreen::_create(TabroCallTicket& ticket, QString operationId, QString name) {
     BusinessController* c = &controller();
     auto createCall = guard(this, [c, operationId, name] { return StockApi(*c).createWarehouse(operationId, name); });
-    const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+    const bool created = co_await ticket.step(createCall);
     if (!created)
         co_return false;
     spawn(load(), QStringLiteral("warehouses load"));
@@ -363,7 +363,7 @@ QCoro::Task<void> WarehousesScreen::rename(QString id) {
             auto renameCall = guard(this, [c, id, newName] {
                 return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("name"), newName}});
             });
-            const std::optional<QJsonObject> renamed = co_await ticket.step(renameCall);
+            const bool renamed = co_await ticket.step(renameCall);
             if (!renamed)
                 co_return;
             auto reloadCall = load();
@@ -380,7 +380,7 @@ QCoro::Task<void> WarehousesScreen::save() {
         BusinessController* c = &controller();
         const QJsonObject body = warehouseDefaultsBody(_main, _receipt, _stations);
         auto saveCall = guard(this, [c, body] { return StockApi(*c).saveBranchWarehouseSettings(body); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         _saving = false;
         _rebuild();
         if (!saved)

@@ -140,11 +140,11 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
     }
     using Documents = QList<SearchDocument>;
     std::vector<QCoro::Task<Documents>> calls;
-    calls.push_back(answerRecords<SearchDocument>(
-        StockApi(*x.c).findStockDocuments(StockDocumentSearch{.q = x.q, .type = std::nullopt, .limit = 6})));
+    calls.push_back(
+        StockApi(*x.c).findStockDocuments(StockDocumentSearch{.q = x.q, .type = std::nullopt, .limit = 6}));
     for (qsizetype i = 0; i < std::min<qsizetype>(2, types.size()); ++i)
-        calls.push_back(answerRecords<SearchDocument>(StockApi(*x.c).findStockDocuments(
-            StockDocumentSearch{.q = std::nullopt, .type = types[i], .limit = 4})));
+        calls.push_back(StockApi(*x.c).findStockDocuments(
+            StockDocumentSearch{.q = std::nullopt, .type = types[i], .limit = 4}));
     // Every request ends before the lookup does; any failure fails it.
     Documents found;
     std::exception_ptr failure;
@@ -515,7 +515,7 @@ void SearchPalette::typed() {
 
 TabroSharedTask<SearchPalette::Items> SearchPalette::itemsLoad() {
     if (!_items.isValid())
-        _items = TabroSharedTask<Items>(answerRecords<SearchItem>(StockApi(_c).inventoryItems()));
+        _items = TabroSharedTask<Items>(StockApi(_c).inventoryItems<SearchItem>());
     return _items;
 }
 
