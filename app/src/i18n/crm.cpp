@@ -13,11 +13,6 @@ QString crmCountForm(const QString& count, const QString& one, const QString& fe
     return whole ? plural(n, one, few, many) : many;
 }
 
-// A count of a server record as it stands: a number in plain digits, a text unchanged.
-static QString recordCount(const QJsonObject& record, const QString& key) {
-    return record.value(key).toVariant().toString();
-}
-
 QString CrmTexts::actionColumn() const {
     return QStringLiteral("Действие");
 }
@@ -1210,41 +1205,28 @@ QString CrmTexts::campaignGroup(const QString& group, const QString& guests) con
            crmCountForm(guests, QStringLiteral("клиент"), QStringLiteral("клиента"),
                         QStringLiteral("клиентов"));
 }
-QString CrmTexts::_recordLine(const QJsonObject& record,
-                              const std::function<QString(const QJsonValue&)>& money,
-                              const QStringList& labels) {
-    static const QStringList keys{QStringLiteral("buyers"),       QStringLiteral("orders"),
-                                  QStringLiteral("revenue"),      QStringLiteral("grossProfit"),
-                                  QStringLiteral("avgCheck"),     QStringLiteral("repeatBuyers"),
-                                  QStringLiteral("discountCost"), QStringLiteral("redeemedBonus")};
-    static const QSet<QString> moneyKeys{QStringLiteral("revenue"), QStringLiteral("grossProfit"),
-                                         QStringLiteral("avgCheck"), QStringLiteral("discountCost"),
-                                         QStringLiteral("redeemedBonus")};
+QString CrmTexts::_recordLine(const CampaignGroupFigures& f, const QStringList& labels) {
+    const QStringList values{f.buyers,   f.orders,       f.revenue,      f.grossProfit,
+                             f.avgCheck, f.repeatBuyers, f.discountCost, f.redeemedBonus};
     QString out;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        out += labels[i] +
-               (moneyKeys.contains(keys[i]) ? money(record.value(keys[i])) : recordCount(record, keys[i]));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        out += labels[i] + values[i];
     return out;
 }
-QString CrmTexts::campaignGroupLine(const QJsonObject& record,
-                                    const std::function<QString(const QJsonValue&)>& money) const {
-    return _recordLine(record, money,
-                       {QStringLiteral("Купили "), QStringLiteral(" · заказов "),
-                        QStringLiteral(" · выручка "), QStringLiteral(" · валовая прибыль "),
-                        QStringLiteral(" · средний чек "), QStringLiteral(" · повторно "),
-                        QStringLiteral(" · скидки "), QStringLiteral(" · бонусами ")});
+QString CrmTexts::campaignGroupLine(const CampaignGroupFigures& figures) const {
+    return _recordLine(figures, {QStringLiteral("Купили "), QStringLiteral(" · заказов "),
+                                 QStringLiteral(" · выручка "), QStringLiteral(" · валовая прибыль "),
+                                 QStringLiteral(" · средний чек "), QStringLiteral(" · повторно "),
+                                 QStringLiteral(" · скидки "), QStringLiteral(" · бонусами ")});
 }
-QString CrmTexts::_messageCounts(const QJsonObject& counts, const QStringList& labels) {
-    static const QStringList keys{QStringLiteral("sent"),     QStringLiteral("delivered"),
-                                  QStringLiteral("opened"),   QStringLiteral("clicked"),
-                                  QStringLiteral("deferred"), QStringLiteral("skipped"),
-                                  QStringLiteral("failed")};
+QString CrmTexts::_messageCounts(const CampaignMessageFigures& c, const QStringList& labels) {
+    const QStringList values{c.sent, c.delivered, c.opened, c.clicked, c.deferred, c.skipped, c.failed};
     QString out;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        out += labels[i] + recordCount(counts, keys[i]);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        out += labels[i] + values[i];
     return out;
 }
-QString CrmTexts::campaignMessages(const QJsonObject& counts) const {
+QString CrmTexts::campaignMessages(const CampaignMessageFigures& counts) const {
     return _messageCounts(counts, {QStringLiteral("Сообщения: отправлено "), QStringLiteral(" · доставлено "),
                                    QStringLiteral(" · открыто "), QStringLiteral(" · переходов "),
                                    QStringLiteral(" · отложено "), QStringLiteral(" · пропущено "),

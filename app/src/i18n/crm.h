@@ -606,6 +606,28 @@
 // number (blanks between digit groups allowed), else the "many" form.
 QString crmCountForm(const QString& count, const QString& one, const QString& few, const QString& many);
 
+// A campaign group's figures and a campaign's message counts in the forms the lines show them.
+struct CampaignGroupFigures {
+    QString buyers;
+    QString orders;
+    QString revenue;
+    QString grossProfit;
+    QString avgCheck;
+    QString repeatBuyers;
+    QString discountCost;
+    QString redeemedBonus;
+};
+
+struct CampaignMessageFigures {
+    QString sent;
+    QString delivered;
+    QString opened;
+    QString clicked;
+    QString deferred;
+    QString skipped;
+    QString failed;
+};
+
 class CrmTexts {
 public:
     virtual ~CrmTexts() = default;
@@ -735,10 +757,8 @@ public:
     virtual QString campaignSent(const QString& sent, const QString& deferred, const QString& skipped) const;
     virtual QString campaignAttribution(const QString& days, const QString& date) const;
     virtual QString campaignGroup(const QString& group, const QString& guests) const;
-    // A group's result record as the server gives it: counts as they are, money through the formatter.
-    virtual QString campaignGroupLine(const QJsonObject& record,
-                                      const std::function<QString(const QJsonValue&)>& money) const;
-    virtual QString campaignMessages(const QJsonObject& counts) const;
+    virtual QString campaignGroupLine(const CampaignGroupFigures& figures) const;
+    virtual QString campaignMessages(const CampaignMessageFigures& counts) const;
     virtual QString conversionUplift(const QString& points) const;
     virtual QString stopCampaign(const QString& name) const;
     virtual QString switchOffTemplate(const QString& name) const;
@@ -796,8 +816,6 @@ protected:
     static QString _handParts(int added, int removed, const QString& addedWord, const QString& removedWord);
     // A campaign group's result and message counts: each label followed by its value, in the
     // order of the labels.
-    static QString _recordLine(const QJsonObject& record,
-                               const std::function<QString(const QJsonValue&)>& money,
-                               const QStringList& labels);
-    static QString _messageCounts(const QJsonObject& counts, const QStringList& labels);
+    static QString _recordLine(const CampaignGroupFigures& figures, const QStringList& labels);
+    static QString _messageCounts(const CampaignMessageFigures& counts, const QStringList& labels);
 };

@@ -1182,15 +1182,13 @@ QString CrmTextsKk::campaignAttribution(const QString& days, const QString& date
 QString CrmTextsKk::campaignGroup(const QString& group, const QString& guests) const {
     return this->group(group) + QStringLiteral(" · ") + guests + QStringLiteral(" қонақ");
 }
-QString CrmTextsKk::campaignGroupLine(const QJsonObject& record,
-                                      const std::function<QString(const QJsonValue&)>& money) const {
-    return _recordLine(record, money,
-                       {QStringLiteral("Сатып алды "), QStringLiteral(" · тапсырыстар "),
-                        QStringLiteral(" · түсім "), QStringLiteral(" · жалпы пайда "),
-                        QStringLiteral(" · орташа чек "), QStringLiteral(" · қайталап "),
-                        QStringLiteral(" · жеңілдіктер "), QStringLiteral(" · бонуспен ")});
+QString CrmTextsKk::campaignGroupLine(const CampaignGroupFigures& figures) const {
+    return _recordLine(figures, {QStringLiteral("Сатып алды "), QStringLiteral(" · тапсырыстар "),
+                                 QStringLiteral(" · түсім "), QStringLiteral(" · жалпы пайда "),
+                                 QStringLiteral(" · орташа чек "), QStringLiteral(" · қайталап "),
+                                 QStringLiteral(" · жеңілдіктер "), QStringLiteral(" · бонуспен ")});
 }
-QString CrmTextsKk::campaignMessages(const QJsonObject& counts) const {
+QString CrmTextsKk::campaignMessages(const CampaignMessageFigures& counts) const {
     return _messageCounts(counts,
                           {QStringLiteral("Хабарламалар: жіберілді "), QStringLiteral(" · жеткізілді "),
                            QStringLiteral(" · ашылды "), QStringLiteral(" · сілтеме арқылы кіргендер "),

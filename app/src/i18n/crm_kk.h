@@ -128,10 +128,8 @@ public:
     QString campaignSent(const QString& sent, const QString& deferred, const QString& skipped) const override;
     QString campaignAttribution(const QString& days, const QString& date) const override;
     QString campaignGroup(const QString& group, const QString& guests) const override;
-    // A group's result record as the server gives it: counts as they are, money through the formatter.
-    QString campaignGroupLine(const QJsonObject& record,
-                              const std::function<QString(const QJsonValue&)>& money) const override;
-    QString campaignMessages(const QJsonObject& counts) const override;
+    QString campaignGroupLine(const CampaignGroupFigures& figures) const override;
+    QString campaignMessages(const CampaignMessageFigures& counts) const override;
     QString conversionUplift(const QString& points) const override;
     QString stopCampaign(const QString& name) const override;
     QString switchOffTemplate(const QString& name) const override;

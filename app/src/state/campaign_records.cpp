@@ -1,5 +1,6 @@
 #include "state/campaign_records.h"
 
+#include "state/loose_fields.h"
 #include "state/model_reader.h"
 
 #include <QJsonArray>
@@ -20,6 +21,49 @@ CampaignSummary CampaignSummary::fromJson(const QJsonObject& json) {
                            .offerType = f.optText(u"offerType"_s).value_or(u"NONE"_s),
                            .bonusAmount = f.optDecimal(u"bonusAmount"_s),
                            .bonusLifetimeDays = f.optInteger(u"bonusLifetimeDays"_s)};
+}
+
+CampaignResult CampaignResult::fromJson(const QJsonObject& json) {
+    const auto shown = [](const QJsonObject& o, const QString& key) { return looseText(o, key); };
+    const QJsonObject m = json.value("messages"_L1).toObject();
+    return CampaignResult{.name = looseOptString(json, "name"_L1),
+                          .messages = CampaignMessageCounts{.sent = shown(m, u"sent"_s),
+                                                            .delivered = shown(m, u"delivered"_s),
+                                                            .opened = shown(m, u"opened"_s),
+                                                            .clicked = shown(m, u"clicked"_s),
+                                                            .deferred = shown(m, u"deferred"_s),
+                                                            .skipped = shown(m, u"skipped"_s),
+                                                            .failed = shown(m, u"failed"_s)},
+                          .attributionDays = shown(json, u"attributionDays"_s),
+                          .attributionEndsAt = looseOptString(json, "attributionEndsAt"_L1),
+                          .groups = looseList(json, "groups"_L1,
+                                              [&](const QJsonObject& g) {
+                                                  return CampaignResultGroup{
+                                                      .group = looseString(g, "group"_L1),
+                                                      .customers = shown(g, u"customers"_s),
+                                                      .buyers = shown(g, u"buyers"_s),
+                                                      .orders = shown(g, u"orders"_s),
+                                                      .revenue = looseOptText(g, u"revenue"_s),
+                                                      .grossProfit = looseOptText(g, u"grossProfit"_s),
+                                                      .avgCheck = looseOptText(g, u"avgCheck"_s),
+                                                      .repeatBuyers = shown(g, u"repeatBuyers"_s),
+                                                      .discountCost = looseOptText(g, u"discountCost"_s),
+                                                      .redeemedBonus = looseOptText(g, u"redeemedBonus"_s)};
+                                              }),
+                          .conversionUplift = looseOptText(json, u"conversionUplift"_s)};
+}
+
+CampaignCreated CampaignCreated::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return CampaignCreated{.treatment = f.optInteger(u"treatment"_s).value_or(0),
+                           .control = f.optInteger(u"control"_s).value_or(0)};
+}
+
+CampaignSendResult CampaignSendResult::fromJson(const QJsonObject& json) {
+    const JsonFields m = JsonFields(json).optFields(u"messages"_s).value_or(JsonFields(QJsonObject()));
+    return CampaignSendResult{.sent = m.optInteger(u"sent"_s).value_or(0),
+                              .deferred = m.optInteger(u"deferred"_s).value_or(0),
+                              .skipped = m.optInteger(u"skipped"_s).value_or(0)};
 }
 
 AudiencePreview AudiencePreview::fromJson(const QJsonObject& json) {

@@ -24,6 +24,67 @@ struct CampaignSummary {
     static CampaignSummary fromJson(const QJsonObject& json);
 };
 
+// What a sent campaign brought (GET /campaigns/{id}). Unlike the lists, read as far as it goes:
+// the window shows each figure as it came, a missing one as missing. Counts are the server's
+// text or a number's digits; money figures and the uplift the decimal text, none when absent.
+struct CampaignMessageCounts {
+    QString sent;
+    QString delivered;
+    QString opened;
+    QString clicked;
+    QString deferred;
+    QString skipped;
+    QString failed;
+
+    bool operator==(const CampaignMessageCounts&) const = default;
+};
+
+struct CampaignResultGroup {
+    // "CONTROL" for the control group; any other code as it came.
+    QString group;
+    QString customers;
+    QString buyers;
+    QString orders;
+    std::optional<QString> revenue;
+    std::optional<QString> grossProfit;
+    std::optional<QString> avgCheck;
+    QString repeatBuyers;
+    std::optional<QString> discountCost;
+    std::optional<QString> redeemedBonus;
+
+    bool operator==(const CampaignResultGroup&) const = default;
+};
+
+struct CampaignResult {
+    std::optional<QString> name;
+    CampaignMessageCounts messages;
+    QString attributionDays;
+    std::optional<QString> attributionEndsAt;
+    QList<CampaignResultGroup> groups;
+    // Percentage points; none without a control group.
+    std::optional<QString> conversionUplift;
+
+    bool operator==(const CampaignResult&) const = default;
+    static CampaignResult fromJson(const QJsonObject& json);
+};
+
+// The sizes of the groups the server built for a new campaign; 0 where one is missing.
+struct CampaignCreated {
+    qint64 treatment = 0;
+    qint64 control = 0;
+
+    static CampaignCreated fromJson(const QJsonObject& json);
+};
+
+// What a send did: the counts of the answer's "messages", 0 where one is missing.
+struct CampaignSendResult {
+    qint64 sent = 0;
+    qint64 deferred = 0;
+    qint64 skipped = 0;
+
+    static CampaignSendResult fromJson(const QJsonObject& json);
+};
+
 // A listed guest of the preview.
 struct AudiencePerson {
     QString id;

@@ -194,10 +194,10 @@ QCoro::Task<QList<QJsonObject>> GuestCareApi::_assignees(BusinessController& c) 
     co_return answerItems(answer);
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_createTask(BusinessController& c, QJsonObject body) {
+QCoro::Task<void> GuestCareApi::_createTask(BusinessController& c, QJsonObject body) {
     auto createCall = c.api().post(QStringLiteral("/crm/tasks"), body);
     const QJsonValue answer = co_await std::move(createCall);
-    co_return answerObject(answer);
+    answerObject(answer);
 }
 
 QCoro::Task<void> GuestCareApi::_consent(BusinessController& c, QString customerId, QString channel,
@@ -211,13 +211,13 @@ QCoro::Task<void> GuestCareApi::_consent(BusinessController& c, QString customer
     co_await std::move(consentCall);
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_birthDate(BusinessController& c, QString customerId, qint64 version,
-                                                  std::optional<QString> birthDate) {
+QCoro::Task<void> GuestCareApi::_birthDate(BusinessController& c, QString customerId, qint64 version,
+                                           std::optional<QString> birthDate) {
     const QJsonObject body{{QStringLiteral("birthDate"), birthDate ? QJsonValue(*birthDate) : QJsonValue()}};
     auto patchCall = c.api().patch(apiPath({QStringLiteral("crm"), QStringLiteral("customers"), customerId}),
                                    body, ApiVersion(version));
     const QJsonValue answer = co_await std::move(patchCall);
-    co_return answerObject(answer);
+    answerObject(answer);
 }
 
 QCoro::Task<GuestNotes> GuestCareApi::_notes(BusinessController& c, QString customerId, bool hidden) {
@@ -230,16 +230,16 @@ QCoro::Task<GuestNotes> GuestCareApi::_notes(BusinessController& c, QString cust
     co_return GuestNotes::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_addNote(BusinessController& c, QString customerId, QString text) {
+QCoro::Task<void> GuestCareApi::_addNote(BusinessController& c, QString customerId, QString text) {
     auto addCall = c.api().post(apiPath({QStringLiteral("customers"), customerId, QStringLiteral("notes")}),
                                 QJsonObject{{QStringLiteral("text"), text}});
     const QJsonValue answer = co_await std::move(addCall);
-    co_return answerObject(answer);
+    answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_hideNote(BusinessController& c, QString noteId, QString reason) {
+QCoro::Task<void> GuestCareApi::_hideNote(BusinessController& c, QString noteId, QString reason) {
     auto hideCall = c.api().post(apiPath({QStringLiteral("customer-notes"), noteId, QStringLiteral("hide")}),
                                  QJsonObject{{QStringLiteral("reason"), reason}});
     const QJsonValue answer = co_await std::move(hideCall);
-    co_return answerObject(answer);
+    answerObject(answer);
 }

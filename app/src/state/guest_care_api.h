@@ -96,25 +96,26 @@ public:
     QCoro::Task<void> cancelCrmTask(QString id, QString reason) {
         return _taskAction(_c, std::move(id), QStringLiteral("cancel"), {{QStringLiteral("reason"), reason}});
     }
-    QCoro::Task<QJsonObject> createCrmTask(QJsonObject body) { return _createTask(_c, std::move(body)); }
+    // The answers of the four writes below are only the sign of success: an object must come.
+    QCoro::Task<void> createCrmTask(QJsonObject body) { return _createTask(_c, std::move(body)); }
     // A consent given or withdrawn in the card ("ALL" for every channel).
     QCoro::Task<void> recordConsent(QString customerId, QString channel, bool granted) {
         return _consent(_c, std::move(customerId), std::move(channel), granted);
     }
     // The birth date ("YYYY-MM-DD") or none to remove it, against the guest record's version.
-    QCoro::Task<QJsonObject> setCustomerBirthDate(QString customerId, qint64 version,
-                                                  std::optional<QString> birthDate) {
+    QCoro::Task<void> setCustomerBirthDate(QString customerId, qint64 version,
+                                           std::optional<QString> birthDate) {
         return _birthDate(_c, std::move(customerId), version, std::move(birthDate));
     }
     // A guest's notes with the problem counters; the hidden ones too when asked.
     QCoro::Task<GuestNotes> guestNotes(QString customerId, bool hidden) {
         return _notes(_c, std::move(customerId), hidden);
     }
-    QCoro::Task<QJsonObject> addGuestNote(QString customerId, QString text) {
+    QCoro::Task<void> addGuestNote(QString customerId, QString text) {
         return _addNote(_c, std::move(customerId), std::move(text));
     }
     // A hidden note leaves the card but stays in the history with the reason.
-    QCoro::Task<QJsonObject> hideGuestNote(QString noteId, QString reason) {
+    QCoro::Task<void> hideGuestNote(QString noteId, QString reason) {
         return _hideNote(_c, std::move(noteId), std::move(reason));
     }
     static bool canManageGuestNotes(const BusinessController& c) {
@@ -170,14 +171,14 @@ private:
     static QCoro::Task<CustomerList> _customers(BusinessController& c, CustomersQuery which);
     static QCoro::Task<QList<CrmTask>> _tasks(BusinessController& c, bool onlyMine);
     static QCoro::Task<void> _taskAction(BusinessController& c, QString id, QString action, QJsonObject body);
-    static QCoro::Task<QJsonObject> _createTask(BusinessController& c, QJsonObject body);
+    static QCoro::Task<void> _createTask(BusinessController& c, QJsonObject body);
     static QCoro::Task<void> _consent(BusinessController& c, QString customerId, QString channel,
                                       bool granted);
-    static QCoro::Task<QJsonObject> _birthDate(BusinessController& c, QString customerId, qint64 version,
-                                               std::optional<QString> birthDate);
+    static QCoro::Task<void> _birthDate(BusinessController& c, QString customerId, qint64 version,
+                                        std::optional<QString> birthDate);
     static QCoro::Task<GuestNotes> _notes(BusinessController& c, QString customerId, bool hidden);
-    static QCoro::Task<QJsonObject> _addNote(BusinessController& c, QString customerId, QString text);
-    static QCoro::Task<QJsonObject> _hideNote(BusinessController& c, QString noteId, QString reason);
+    static QCoro::Task<void> _addNote(BusinessController& c, QString customerId, QString text);
+    static QCoro::Task<void> _hideNote(BusinessController& c, QString noteId, QString reason);
 
     BusinessController& _c;
 };

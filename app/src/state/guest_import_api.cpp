@@ -5,6 +5,7 @@
 #include "format/json_number.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/import_api.h"
 
 #include <QJsonArray>
 
@@ -161,18 +162,24 @@ QCoro::Task<QByteArray> GuestImportApi::_template(BusinessController& c, QString
     return spreadsheetTemplate(c, apiPath({u"guest-imports"_s, u"templates"_s, kind}));
 }
 
-QCoro::Task<QJsonObject> importPreviewAnswer(BusinessController& c, QString base, QJsonObject body) {
+template <class Record>
+QCoro::Task<Record> importPreviewAnswer(BusinessController& c, QString base, QJsonObject body) {
     auto previewCall = c.api().post(base + u"/preview"_s, body);
     const QJsonValue answer = co_await std::move(previewCall);
-    co_return answerObject(answer);
+    co_return Record::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> importLoadAnswer(BusinessController& c, QString base, QJsonObject body,
-                                          QString name) {
+template <class Record>
+QCoro::Task<Record> importLoadAnswer(BusinessController& c, QString base, QJsonObject body, QString name) {
     auto loadCall = c.api().postOnce(base, body, name);
     const QJsonValue answer = co_await std::move(loadCall);
-    co_return answerObject(answer);
+    co_return Record::fromJson(answerObject(answer));
 }
+
+template QCoro::Task<GuestImportPreview> importPreviewAnswer(BusinessController&, QString, QJsonObject);
+template QCoro::Task<ImportPreview> importPreviewAnswer(BusinessController&, QString, QJsonObject);
+template QCoro::Task<GuestImportResult> importLoadAnswer(BusinessController&, QString, QJsonObject, QString);
+template QCoro::Task<ImportResult> importLoadAnswer(BusinessController&, QString, QJsonObject, QString);
 
 QCoro::Task<QList<GuestImportBatch>> importBatches(BusinessController& c, QString base) {
     auto historyCall = c.api().get(base);
@@ -184,15 +191,11 @@ QCoro::Task<QList<GuestImportBatch>> importBatches(BusinessController& c, QStrin
 }
 
 QCoro::Task<GuestImportPreview> GuestImportApi::_preview(BusinessController& c, QJsonObject body) {
-    auto previewCall = importPreviewAnswer(c, u"/guest-imports"_s, std::move(body));
-    const QJsonObject answer = co_await std::move(previewCall);
-    co_return GuestImportPreview::fromJson(answer);
+    return importPreviewAnswer<GuestImportPreview>(c, u"/guest-imports"_s, std::move(body));
 }
 
 QCoro::Task<GuestImportResult> GuestImportApi::_load(BusinessController& c, QJsonObject body, QString name) {
-    auto loadCall = importLoadAnswer(c, u"/guest-imports"_s, std::move(body), std::move(name));
-    const QJsonObject answer = co_await std::move(loadCall);
-    co_return GuestImportResult::fromJson(answer);
+    return importLoadAnswer<GuestImportResult>(c, u"/guest-imports"_s, std::move(body), std::move(name));
 }
 
 QCoro::Task<QList<GuestImportBatch>> GuestImportApi::_history(BusinessController& c) {

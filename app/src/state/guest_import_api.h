@@ -129,11 +129,12 @@ struct GuestImportBatch {
 // which a spreadsheet needs to read UTF-8.
 QCoro::Task<QByteArray> spreadsheetTemplate(BusinessController& c, QString path);
 // The calls both imports make under their base path ("/guest-imports", "/imports"): the
-// preview's answer, the load's answer (exactly once under the operation name) and the earlier
-// uploads.
-QCoro::Task<QJsonObject> importPreviewAnswer(BusinessController& c, QString base, QJsonObject body);
-QCoro::Task<QJsonObject> importLoadAnswer(BusinessController& c, QString base, QJsonObject body,
-                                          QString name);
+// preview's answer, the load's answer (exactly once under the operation name), each read into
+// its record (made for the two imports' records only), and the earlier uploads.
+template <class Record>
+QCoro::Task<Record> importPreviewAnswer(BusinessController& c, QString base, QJsonObject body);
+template <class Record>
+QCoro::Task<Record> importLoadAnswer(BusinessController& c, QString base, QJsonObject body, QString name);
 QCoro::Task<QList<GuestImportBatch>> importBatches(BusinessController& c, QString base);
 
 class GuestImportApi {

@@ -158,15 +158,11 @@ QCoro::Task<QByteArray> ImportApi::_template(BusinessController& c, QString kind
 }
 
 QCoro::Task<ImportPreview> ImportApi::_preview(BusinessController& c, QJsonObject body) {
-    auto previewCall = importPreviewAnswer(c, u"/imports"_s, std::move(body));
-    const QJsonObject answer = co_await std::move(previewCall);
-    co_return ImportPreview::fromJson(answer);
+    return importPreviewAnswer<ImportPreview>(c, u"/imports"_s, std::move(body));
 }
 
 QCoro::Task<ImportResult> ImportApi::_load(BusinessController& c, QJsonObject body, QString name) {
-    auto loadCall = importLoadAnswer(c, u"/imports"_s, std::move(body), std::move(name));
-    const QJsonObject answer = co_await std::move(loadCall);
-    co_return ImportResult::fromJson(answer);
+    return importLoadAnswer<ImportResult>(c, u"/imports"_s, std::move(body), std::move(name));
 }
 
 QCoro::Task<QList<ImportBatch>> ImportApi::_history(BusinessController& c) {

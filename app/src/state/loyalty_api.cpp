@@ -10,11 +10,25 @@
 
 #include <QJsonArray>
 
-#include <QJsonArray>
-
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Each object of a list answer read into its record; one that cannot be read fails the whole
+// answer, naming its place.
+template <class Record> QCoro::Task<QList<Record>> itemRecords(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> items = co_await std::move(call);
+    QList<Record> out;
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out << JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items[i]); });
+    co_return out;
+}
+
+QCoro::Task<qsizetype> itemCount(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> items = co_await std::move(call);
+    co_return items.size();
+}
 
 QString day(const QDate& date) {
     return date.toString(u"yyyy-MM-dd"_s);
@@ -81,6 +95,35 @@ BonusProgramVersion readVersion(const QJsonObject& json) {
 }
 
 } // namespace
+
+QJsonObject BonusProgramDraft::toJson() const {
+    QJsonArray tierList;
+    for (const Tier& tier : tiers)
+        tierList.append(QJsonObject{{u"name"_s, tier.name},
+                                    {u"minOrders"_s, tier.minOrders},
+                                    {u"cashbackPercent"_s, tier.cashbackPercent}});
+    return QJsonObject{{u"lifetimeDays"_s, lifetimeDays},
+                       {u"spendMaxPercent"_s, spendMaxPercent},
+                       {u"earnWithSpend"_s, earnWithSpend},
+                       {u"spendWithPromotions"_s, spendWithPromotions},
+                       {u"earnOnAggregators"_s, earnOnAggregators},
+                       {u"welcomePoints"_s, welcomePoints},
+                       {u"reviewPoints"_s, reviewPoints},
+                       {u"expiryReminderDays"_s, expiryReminderDays},
+                       {u"tierWindowDays"_s, tierWindowDays},
+                       {u"tiers"_s, tierList},
+                       {u"comment"_s, comment}};
+}
+
+QJsonObject NewCashbackRule::toJson() const {
+    QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
+    body.insert(fixed ? u"fixedAmount"_s : u"percent"_s, value);
+    if (minAmount)
+        body.insert(u"minAmount"_s, *minAmount);
+    if (!channels.isEmpty())
+        body.insert(u"channels"_s, QJsonArray::fromStringList(channels));
+    return body;
+}
 
 LoyaltySettings LoyaltySettings::fromJson(const QJsonObject& json) {
     return LoyaltySettings{.current = JsonFields(json).record(u"current"_s, readVersion)};
@@ -172,6 +215,11 @@ QCoro::Task<QJsonObject> LoyaltyApi::_object(QCoro::Task<QJsonValue> call) {
     co_return answerObject(answer);
 }
 
+QCoro::Task<void> LoyaltyApi::_done(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    answerObject(answer);
+}
+
 QCoro::Task<QList<QJsonObject>> LoyaltyApi::_items(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
@@ -195,8 +243,12 @@ QCoro::Task<QList<CashbackRule>> LoyaltyApi::_rules(QCoro::Task<QJsonValue> call
     co_return rules;
 }
 
-QCoro::Task<QJsonValue> LoyaltyApi::_withReason(QString path, QString reason) {
-    return _c.api().post(std::move(path), QJsonObject{{u"reason"_s, reason}});
+QCoro::Task<void> LoyaltyApi::_withReason(QString path, QString reason) {
+    return _answered(_c.api().post(std::move(path), QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> LoyaltyApi::_answered(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
 }
 
 // ---- the bonus program ----------------------------------------------------------------------
@@ -205,30 +257,26 @@ QCoro::Task<LoyaltySettings> LoyaltyApi::loyaltySettings() {
     return _settings(_c.api().get(u"/loyalty/settings"_s));
 }
 
-QCoro::Task<LoyaltySettings> LoyaltyApi::newLoyaltySettings(QJsonObject body, QString key) {
-    return _settings(_c.api().postDraft(u"/loyalty/settings/versions"_s, body, key));
+QCoro::Task<LoyaltySettings> LoyaltyApi::newLoyaltySettings(BonusProgramDraft draft, QString key) {
+    return _settings(_c.api().postDraft(u"/loyalty/settings/versions"_s, draft.toJson(), key));
 }
 
 QCoro::Task<QList<CashbackRule>> LoyaltyApi::cashbackRules() {
     return _rules(_c.api().get(u"/loyalty/cashback-rules"_s));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::createCashbackRule(QJsonObject body) {
-    return _object(_c.api().post(u"/loyalty/cashback-rules"_s, body));
+QCoro::Task<void> LoyaltyApi::createCashbackRule(NewCashbackRule rule) {
+    return _done(_c.api().post(u"/loyalty/cashback-rules"_s, rule.toJson()));
 }
 
-QCoro::Task<QJsonValue> LoyaltyApi::archiveCashbackRule(QString ruleId, QString reason) {
+QCoro::Task<void> LoyaltyApi::archiveCashbackRule(QString ruleId, QString reason) {
     return _withReason(apiPath({u"loyalty"_s, u"cashback-rules"_s, ruleId, u"archive"_s}), reason);
 }
 
 // ---- promotions -----------------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::promotions() {
-    return _items(_c.api().get(u"/promotions"_s));
-}
-
-QCoro::Task<QList<Promotion>> LoyaltyApi::promotionRecords() {
-    return answerRecords<Promotion>(promotions());
+QCoro::Task<QList<Promotion>> LoyaltyApi::promotions() {
+    return itemRecords<Promotion>(_items(_c.api().get(u"/promotions"_s)));
 }
 
 QCoro::Task<PromotionEconomics> LoyaltyApi::promotionEconomics(QString promotionId, std::optional<QDate> from,
@@ -243,25 +291,25 @@ QCoro::Task<PromotionEconomics> LoyaltyApi::promotionEconomics(QString promotion
                              query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query))));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::createPromotion(QJsonObject body) {
-    return _object(_c.api().post(u"/promotions"_s, body));
+QCoro::Task<void> LoyaltyApi::createPromotion(QJsonObject body) {
+    return _done(_c.api().post(u"/promotions"_s, body));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::promotionVersion(QString promotionId, QJsonObject body) {
-    return _object(_c.api().post(apiPath({u"promotions"_s, promotionId, u"versions"_s}), body));
+QCoro::Task<void> LoyaltyApi::promotionVersion(QString promotionId, QJsonObject body) {
+    return _done(_c.api().post(apiPath({u"promotions"_s, promotionId, u"versions"_s}), body));
 }
 
-QCoro::Task<QJsonValue> LoyaltyApi::archivePromotion(QString promotionId, QString reason) {
+QCoro::Task<void> LoyaltyApi::archivePromotion(QString promotionId, QString reason) {
     return _withReason(apiPath({u"promotions"_s, promotionId, u"archive"_s}), reason);
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::promotionTemplates() {
-    return _items(_c.api().get(u"/promotion-templates"_s));
+QCoro::Task<QList<PromotionTemplate>> LoyaltyApi::promotionTemplates() {
+    return itemRecords<PromotionTemplate>(_items(_c.api().get(u"/promotion-templates"_s)));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::savePromotionTemplate(QString templateId, QJsonObject values, qint64 version) {
-    return _object(_c.api().put(apiPath({u"promotion-templates"_s, templateId}),
-                                QJsonObject{{u"values"_s, values}, {u"version"_s, version}}));
+QCoro::Task<void> LoyaltyApi::savePromotionTemplate(QString templateId, QJsonObject values, qint64 version) {
+    return _done(_c.api().put(apiPath({u"promotion-templates"_s, templateId}),
+                              QJsonObject{{u"values"_s, values}, {u"version"_s, version}}));
 }
 
 QCoro::Task<QList<PromotionProduct>> LoyaltyApi::products() {
@@ -270,65 +318,66 @@ QCoro::Task<QList<PromotionProduct>> LoyaltyApi::products() {
 
 // ---- promo codes ----------------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::promoCodes() {
-    return _items(_c.api().get(u"/promo-codes"_s));
+QCoro::Task<QList<PromoCode>> LoyaltyApi::promoCodes() {
+    return itemRecords<PromoCode>(_items(_c.api().get(u"/promo-codes"_s)));
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::createPromoCodes(QJsonObject body) {
-    return _items(_c.api().post(u"/promo-codes"_s, body));
+QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(QJsonObject body) {
+    return itemCount(_items(_c.api().post(u"/promo-codes"_s, body)));
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::createPromoCodes(QJsonObject body, QString key) {
-    return _items(_c.api().postDraft(u"/promo-codes"_s, body, key));
+QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(QJsonObject body, QString key) {
+    return itemCount(_items(_c.api().postDraft(u"/promo-codes"_s, body, key)));
 }
 
-QCoro::Task<QJsonValue> LoyaltyApi::deactivatePromoCode(QString codeId, QString reason) {
+QCoro::Task<void> LoyaltyApi::deactivatePromoCode(QString codeId, QString reason) {
     return _withReason(apiPath({u"promo-codes"_s, codeId, u"deactivate"_s}), reason);
 }
 
 // ---- campaigns and message texts ------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::campaigns() {
-    return _items(_c.api().get(u"/campaigns"_s));
+QCoro::Task<QList<CampaignSummary>> LoyaltyApi::campaigns() {
+    return itemRecords<CampaignSummary>(_items(_c.api().get(u"/campaigns"_s)));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::campaign(QString campaignId) {
-    return _object(_c.api().get(apiPath({u"campaigns"_s, campaignId})));
+QCoro::Task<CampaignResult> LoyaltyApi::campaign(QString campaignId) {
+    return answerRecord<CampaignResult>(_object(_c.api().get(apiPath({u"campaigns"_s, campaignId}))));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::createCampaign(QJsonObject body) {
-    return _object(_c.api().post(u"/campaigns"_s, body));
+QCoro::Task<CampaignCreated> LoyaltyApi::createCampaign(QJsonObject body) {
+    return answerRecord<CampaignCreated>(_object(_c.api().post(u"/campaigns"_s, body)));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::sendCampaign(QString campaignId) {
-    return _object(_c.api().post(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{}));
+QCoro::Task<CampaignSendResult> LoyaltyApi::sendCampaign(QString campaignId) {
+    return answerRecord<CampaignSendResult>(
+        _object(_c.api().post(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{})));
 }
 
-QCoro::Task<QJsonValue> LoyaltyApi::cancelCampaign(QString campaignId, QString reason) {
+QCoro::Task<void> LoyaltyApi::cancelCampaign(QString campaignId, QString reason) {
     return _withReason(apiPath({u"campaigns"_s, campaignId, u"cancel"_s}), reason);
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::previewAudience(QJsonObject body) {
-    return _object(_c.api().post(u"/crm/audiences/preview"_s, body));
+QCoro::Task<AudiencePreview> LoyaltyApi::previewAudience(QJsonObject body) {
+    return answerRecord<AudiencePreview>(_object(_c.api().post(u"/crm/audiences/preview"_s, body)));
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::messageTemplates() {
-    return _items(_c.api().get(u"/message-templates"_s));
+QCoro::Task<QList<MessageTemplate>> LoyaltyApi::messageTemplates() {
+    return itemRecords<MessageTemplate>(_items(_c.api().get(u"/message-templates"_s)));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::createTemplate(QJsonObject body) {
-    return _object(_c.api().post(u"/message-templates"_s, body));
+QCoro::Task<void> LoyaltyApi::createTemplate(QJsonObject body) {
+    return _done(_c.api().post(u"/message-templates"_s, body));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::createTemplate(QJsonObject body, QString key) {
-    return _object(_c.api().postDraft(u"/message-templates"_s, body, key));
+QCoro::Task<void> LoyaltyApi::createTemplate(QJsonObject body, QString key) {
+    return _done(_c.api().postDraft(u"/message-templates"_s, body, key));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::approveTemplate(QString templateId) {
-    return _object(_c.api().post(apiPath({u"message-templates"_s, templateId, u"approve"_s}), QJsonObject{}));
+QCoro::Task<void> LoyaltyApi::approveTemplate(QString templateId) {
+    return _done(_c.api().post(apiPath({u"message-templates"_s, templateId, u"approve"_s}), QJsonObject{}));
 }
 
-QCoro::Task<QJsonValue> LoyaltyApi::deactivateTemplate(QString templateId, QString reason) {
+QCoro::Task<void> LoyaltyApi::deactivateTemplate(QString templateId, QString reason) {
     return _withReason(apiPath({u"message-templates"_s, templateId, u"deactivate"_s}), reason);
 }
 

@@ -2,9 +2,12 @@
 // Loyalty and promotions: the server calls of the bonus program, promotions, promo codes,
 // campaigns, message texts and a guest's bonus wallet, and who may use which.
 // Writes get a new idempotency key per call (kept for the client's own retries) unless the
-// caller gives one; no call sends If-Match. Items calls answer the objects of "items".
+// caller gives one; no call sends If-Match. List calls read each object of "items" into its
+// record (one that cannot be read fails the answer, naming which); a write whose answer nobody
+// reads only checks that an object came.
 
 #include "state/business_controller.h"
+#include "state/campaign_records.h"
 #include "state/customer_360_record.h"
 #include "state/promotion_record.h"
 #include "state/rights.h"
@@ -82,6 +85,29 @@ struct LoyaltySettings {
     static LoyaltySettings fromJson(const QJsonObject& json);
 };
 
+// A new bonus program version as it is sent: the values the form checked, each in the form the
+// server takes (whole numbers as numbers, amounts and percents as decimal texts).
+struct BonusProgramDraft {
+    struct Tier {
+        QString name;
+        qint64 minOrders = 0;
+        QString cashbackPercent;
+    };
+    qint64 lifetimeDays = 0;
+    QString spendMaxPercent;
+    bool earnWithSpend = true;
+    bool spendWithPromotions = true;
+    bool earnOnAggregators = false;
+    QString welcomePoints;
+    QString reviewPoints;
+    qint64 expiryReminderDays = 0;
+    qint64 tierWindowDays = 0;
+    QList<Tier> tiers;
+    QString comment;
+
+    QJsonObject toJson() const;
+};
+
 struct CashbackRule {
     QString id;
     QString code;
@@ -94,6 +120,19 @@ struct CashbackRule {
     qint64 versionNo = 0;
     QString effectiveFrom;
     static CashbackRule fromJson(const QJsonObject& json);
+};
+
+// A new cashback rule as it is sent: a percent or a fixed amount (the value as a decimal text),
+// the minimum order and the channels only when given.
+struct NewCashbackRule {
+    QString code;
+    QString name;
+    bool fixed = false;
+    QString value;
+    std::optional<QString> minAmount;
+    QStringList channels;
+
+    QJsonObject toJson() const;
 };
 
 // A ready-made promotion as the server lists it. The numbers are kept as their plain text,
@@ -134,48 +173,46 @@ public:
     QCoro::Task<LoyaltySettings> loyaltySettings();
     // The caller's key, kept for the user's retries: a retry after a lost answer must not make a
     // second version.
-    QCoro::Task<LoyaltySettings> newLoyaltySettings(QJsonObject body, QString key);
+    QCoro::Task<LoyaltySettings> newLoyaltySettings(BonusProgramDraft draft, QString key);
     QCoro::Task<QList<CashbackRule>> cashbackRules();
-    QCoro::Task<QJsonObject> createCashbackRule(QJsonObject body);
-    QCoro::Task<QJsonValue> archiveCashbackRule(QString ruleId, QString reason);
+    QCoro::Task<void> createCashbackRule(NewCashbackRule rule);
+    QCoro::Task<void> archiveCashbackRule(QString ruleId, QString reason);
 
     // Promotions and their templates.
-    QCoro::Task<QList<QJsonObject>> promotions();
-    // The same list read into records.
-    QCoro::Task<QList<Promotion>> promotionRecords();
+    QCoro::Task<QList<Promotion>> promotions();
     // Days travel as yyyy-MM-dd, each only when given.
     QCoro::Task<PromotionEconomics> promotionEconomics(QString promotionId, std::optional<QDate> from,
                                                        std::optional<QDate> to);
-    QCoro::Task<QJsonObject> createPromotion(QJsonObject body);
-    QCoro::Task<QJsonObject> promotionVersion(QString promotionId, QJsonObject body);
-    QCoro::Task<QJsonValue> archivePromotion(QString promotionId, QString reason);
-    QCoro::Task<QList<QJsonObject>> promotionTemplates();
+    QCoro::Task<void> createPromotion(QJsonObject body);
+    QCoro::Task<void> promotionVersion(QString promotionId, QJsonObject body);
+    QCoro::Task<void> archivePromotion(QString promotionId, QString reason);
+    QCoro::Task<QList<PromotionTemplate>> promotionTemplates();
     // The version goes inside the body, not as If-Match.
-    QCoro::Task<QJsonObject> savePromotionTemplate(QString templateId, QJsonObject values, qint64 version);
+    QCoro::Task<void> savePromotionTemplate(QString templateId, QJsonObject values, qint64 version);
     QCoro::Task<QList<PromotionProduct>> products();
 
     // Promo codes.
-    QCoro::Task<QList<QJsonObject>> promoCodes();
-    // The codes made.
-    QCoro::Task<QList<QJsonObject>> createPromoCodes(QJsonObject body);
+    QCoro::Task<QList<PromoCode>> promoCodes();
+    // How many codes were made (the length of the list answered).
+    QCoro::Task<qsizetype> createPromoCodes(QJsonObject body);
     // The same under the caller's key, kept for the user's retries of one form: a retry after a
     // lost answer must not make the codes twice.
-    QCoro::Task<QList<QJsonObject>> createPromoCodes(QJsonObject body, QString key);
-    QCoro::Task<QJsonValue> deactivatePromoCode(QString codeId, QString reason);
+    QCoro::Task<qsizetype> createPromoCodes(QJsonObject body, QString key);
+    QCoro::Task<void> deactivatePromoCode(QString codeId, QString reason);
 
     // Campaigns, audiences and message texts.
-    QCoro::Task<QList<QJsonObject>> campaigns();
-    QCoro::Task<QJsonObject> campaign(QString campaignId);
-    QCoro::Task<QJsonObject> createCampaign(QJsonObject body);
-    QCoro::Task<QJsonObject> sendCampaign(QString campaignId);
-    QCoro::Task<QJsonValue> cancelCampaign(QString campaignId, QString reason);
-    QCoro::Task<QJsonObject> previewAudience(QJsonObject body);
-    QCoro::Task<QList<QJsonObject>> messageTemplates();
-    QCoro::Task<QJsonObject> createTemplate(QJsonObject body);
+    QCoro::Task<QList<CampaignSummary>> campaigns();
+    QCoro::Task<CampaignResult> campaign(QString campaignId);
+    QCoro::Task<CampaignCreated> createCampaign(QJsonObject body);
+    QCoro::Task<CampaignSendResult> sendCampaign(QString campaignId);
+    QCoro::Task<void> cancelCampaign(QString campaignId, QString reason);
+    QCoro::Task<AudiencePreview> previewAudience(QJsonObject body);
+    QCoro::Task<QList<MessageTemplate>> messageTemplates();
+    QCoro::Task<void> createTemplate(QJsonObject body);
     // Under the caller's key, as createPromoCodes.
-    QCoro::Task<QJsonObject> createTemplate(QJsonObject body, QString key);
-    QCoro::Task<QJsonObject> approveTemplate(QString templateId);
-    QCoro::Task<QJsonValue> deactivateTemplate(QString templateId, QString reason);
+    QCoro::Task<void> createTemplate(QJsonObject body, QString key);
+    QCoro::Task<void> approveTemplate(QString templateId);
+    QCoro::Task<void> deactivateTemplate(QString templateId, QString reason);
 
     // A guest's wallet; the two changes answer the wallet as it then stands. Both take the
     // caller's key, kept for the user's retries of one form: a retry after a lost answer must
@@ -190,11 +227,14 @@ public:
 
 private:
     static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<void> _done(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _items(QCoro::Task<QJsonValue> call);
     static QCoro::Task<BonusWallet> _wallet(QCoro::Task<QJsonValue> call);
     static QCoro::Task<LoyaltySettings> _settings(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<CashbackRule>> _rules(QCoro::Task<QJsonValue> call);
-    QCoro::Task<QJsonValue> _withReason(QString path, QString reason);
+    // The reasoned switch-offs: any answer (an empty one too) is success; it is not read.
+    QCoro::Task<void> _withReason(QString path, QString reason);
+    static QCoro::Task<void> _answered(QCoro::Task<QJsonValue> call);
 
     BusinessController& _c;
 };

@@ -256,25 +256,30 @@ private Q_SLOTS:
     }
     void textsWithLogic() { checkPair(); }
 
-    // The record's counts stand as the server sent them, money goes through the caller's formatter.
+    // Each figure follows its label, in the order of the labels; an empty one leaves the label.
     void campaignRecords() {
-        const QJsonObject group{
-            {u"buyers"_qs, 12},         {u"orders"_qs, 15},      {u"revenue"_qs, u"90000.00"_qs},
-            {u"grossProfit"_qs, 40000}, {u"avgCheck"_qs, 6000},  {u"repeatBuyers"_qs, 3},
-            {u"discountCost"_qs, 1500}, {u"redeemedBonus"_qs, 0}};
-        const auto money = [](const QJsonValue& v) -> QString {
-            return u'[' + v.toVariant().toString() + u']';
-        };
+        const CampaignGroupFigures group{.buyers = u"12"_qs,
+                                         .orders = u"15"_qs,
+                                         .revenue = u"[90000.00]"_qs,
+                                         .grossProfit = u"[40000]"_qs,
+                                         .avgCheck = u"[6000]"_qs,
+                                         .repeatBuyers = u"3"_qs,
+                                         .discountCost = u"[1500]"_qs,
+                                         .redeemedBonus = u"[0]"_qs};
         QCOMPARE(
-            ruCrm().campaignGroupLine(group, money),
+            ruCrm().campaignGroupLine(group),
             u"Купили 12 · заказов 15 · выручка [90000.00] · валовая прибыль [40000] · средний чек [6000] · "
             u"повторно 3 · скидки [1500] · бонусами [0]"_qs);
         QCOMPARE(
-            kkCrm().campaignGroupLine(group, money),
+            kkCrm().campaignGroupLine(group),
             u"Сатып алды 12 · тапсырыстар 15 · түсім [90000.00] · жалпы пайда [40000] · орташа чек [6000] · "
             u"қайталап 3 · жеңілдіктер [1500] · бонуспен [0]"_qs);
-        const QJsonObject counts{{u"sent"_qs, 10},   {u"delivered"_qs, 9}, {u"opened"_qs, 5},
-                                 {u"clicked"_qs, 2}, {u"deferred"_qs, 1},  {u"skipped"_qs, 0}};
+        const CampaignMessageFigures counts{.sent = u"10"_qs,
+                                            .delivered = u"9"_qs,
+                                            .opened = u"5"_qs,
+                                            .clicked = u"2"_qs,
+                                            .deferred = u"1"_qs,
+                                            .skipped = u"0"_qs};
         QCOMPARE(
             ruCrm().campaignMessages(counts),
             u"Сообщения: отправлено 10 · доставлено 9 · открыто 5 · переходов 2 · отложено 1 · пропущено 0 · "

@@ -1,6 +1,7 @@
 // The campaign, audience, message template and promo code records read strictly: a full object,
 // members missing (their defaults), a member of another type or a number out of range failing
-// the record with its path, unknown codes kept as they came.
+// the record with its path, unknown codes kept as they came. A campaign's results read as far as
+// they go: each figure as it came, one of another type as missing.
 #include "state/campaign_records.h"
 #include "state/model_reader.h"
 #include "state/promotion_record.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CampaignResult)
 
 namespace {
 
@@ -51,6 +54,77 @@ private Q_SLOTS:
         QVERIFY(!bare.bonusAmount && !bare.bonusLifetimeDays);
     }
 
+    void campaignResults_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<CampaignResult>("expected");
+        QTest::newRow("full")
+            << parsed(R"({"name":"Весна","attributionDays":7,"attributionEndsAt":"2026-03-08T19:00:00Z",
+            "messages":{"sent":10,"delivered":9,"opened":"5","clicked":2,"deferred":1,"skipped":0,"failed":3},
+            "groups":[{"group":"TREATMENT","customers":900,"buyers":45,"orders":50,"revenue":"90000.00",
+                       "grossProfit":40000.5,"avgCheck":1800,"repeatBuyers":3,"discountCost":"1500","redeemedBonus":0},
+                      {"group":"CONTROL","customers":100}],
+            "conversionUplift":-1.25})")
+            << CampaignResult{.name = u"Весна"_s,
+                              .messages = {.sent = u"10"_s,
+                                           .delivered = u"9"_s,
+                                           .opened = u"5"_s,
+                                           .clicked = u"2"_s,
+                                           .deferred = u"1"_s,
+                                           .skipped = u"0"_s,
+                                           .failed = u"3"_s},
+                              .attributionDays = u"7"_s,
+                              .attributionEndsAt = u"2026-03-08T19:00:00Z"_s,
+                              .groups = {{.group = u"TREATMENT"_s,
+                                          .customers = u"900"_s,
+                                          .buyers = u"45"_s,
+                                          .orders = u"50"_s,
+                                          .revenue = u"90000.00"_s,
+                                          .grossProfit = u"40000.5"_s,
+                                          .avgCheck = u"1800"_s,
+                                          .repeatBuyers = u"3"_s,
+                                          .discountCost = u"1500"_s,
+                                          .redeemedBonus = u"0"_s},
+                                         {.group = u"CONTROL"_s, .customers = u"100"_s}},
+                              .conversionUplift = u"-1.25"_s};
+        QTest::newRow("members missing") << QJsonObject{} << CampaignResult{};
+        QTest::newRow("members of another type")
+            << parsed(R"({"name":5,"attributionDays":true,"attributionEndsAt":20260308,"messages":[1],
+                "groups":[{"group":7,"customers":null,"revenue":{"v":1},"avgCheck":false}, 3],
+                "conversionUplift":"n/a"})")
+            // An uplift that came as text stays text: the window shows what the server wrote.
+            << CampaignResult{.groups = {CampaignResultGroup{}, CampaignResultGroup{}},
+                              .conversionUplift = u"n/a"_s};
+        QTest::newRow("a large count keeps its digits")
+            << parsed(R"({"messages":{"sent":12345678901234}})")
+            << CampaignResult{.messages = {.sent = u"12345678901234"_s}};
+    }
+    void campaignResults() {
+        QFETCH(QJsonObject, json);
+        QFETCH(CampaignResult, expected);
+        const CampaignResult read = CampaignResult::fromJson(json);
+        QCOMPARE(read.name, expected.name);
+        QCOMPARE(read.messages.sent, expected.messages.sent);
+        QCOMPARE(read.attributionDays, expected.attributionDays);
+        QCOMPARE(read.attributionEndsAt, expected.attributionEndsAt);
+        QCOMPARE(read.groups.size(), expected.groups.size());
+        QCOMPARE(read.conversionUplift, expected.conversionUplift);
+        QVERIFY(read == expected);
+    }
+
+    void sendAndCreateAnswers() {
+        const CampaignSendResult sent = CampaignSendResult::fromJson(
+            parsed(R"({"messages":{"sent":90,"deferred":5,"skipped":5,"failed":1}})"));
+        QCOMPARE(sent.sent, 90);
+        QCOMPARE(sent.deferred, 5);
+        QCOMPARE(sent.skipped, 5);
+        QCOMPARE(CampaignSendResult::fromJson(QJsonObject{}).sent, 0);
+        const CampaignCreated made =
+            CampaignCreated::fromJson(parsed(R"({"id":"c9","treatment":900,"control":100})"));
+        QCOMPARE(made.treatment, 900);
+        QCOMPARE(made.control, 100);
+        QCOMPARE(CampaignCreated::fromJson(QJsonObject{}).control, 0);
+    }
+
     void recordsThatFail_data() {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QJsonObject>("json");
@@ -70,6 +144,12 @@ private Q_SLOTS:
         QTest::newRow("promo code uses as text")
             << u"code"_s << parsed(R"({"id":"p","code":"A","used":"3"})") << u"used"_s;
         QTest::newRow("promo code without its code") << u"code"_s << parsed(R"({"id":"p"})") << u"code"_s;
+        QTest::newRow("send counts of another type")
+            << u"sent"_s << parsed(R"({"messages":[]})") << u"messages"_s;
+        QTest::newRow("send count with a fraction")
+            << u"sent"_s << parsed(R"({"messages":{"sent":1.5}})") << u"messages.sent"_s;
+        QTest::newRow("created group size out of range")
+            << u"created"_s << parsed(R"({"treatment":1e30})") << u"treatment"_s;
     }
     void recordsThatFail() {
         QFETCH(QString, record);
@@ -78,6 +158,8 @@ private Q_SLOTS:
         const QString at = record == u"campaign"   ? failedAt<CampaignSummary>(json)
                            : record == u"audience" ? failedAt<AudiencePreview>(json)
                            : record == u"template" ? failedAt<MessageTemplate>(json)
+                           : record == u"sent"     ? failedAt<CampaignSendResult>(json)
+                           : record == u"created"  ? failedAt<CampaignCreated>(json)
                                                    : failedAt<PromoCode>(json);
         QCOMPARE(at, path);
     }

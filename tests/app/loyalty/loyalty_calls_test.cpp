@@ -28,7 +28,8 @@ private Q_SLOTS:
     void everyCallAsTheServerExpects() {
         auto f = loyaltyFixture({});
         const QString b = kCrmBase;
-        const QJsonObject items{{"items", QJsonArray{QJsonObject{{"id", "x1"}}}}};
+        // An object that also reads as one record of every list.
+        const QJsonObject items{{"items", QJsonArray{QJsonObject{{"id", "x1"}, {"code", "X1"}}}}};
         for (const QByteArray method : {"GET", "POST", "PUT"})
             f->server.on(method, b + "/**", FakeResponse::json(items));
         f->server.on("GET", b + "/loyalty/customers/*/wallet", FakeResponse::json(kWallet));
@@ -45,10 +46,14 @@ private Q_SLOTS:
         f->server.clearLog();
         LoyaltyApi api(*f->controller);
         const QJsonObject body{{"name", "Кешбэк"}};
+        const BonusProgramDraft draft{
+            .lifetimeDays = 365, .spendMaxPercent = u"30"_s, .comment = u"Кешбэк"_s};
         awaitTask(api.loyaltySettings());
-        awaitTask(api.newLoyaltySettings(body, u"key-settings"_s));
+        awaitTask(api.newLoyaltySettings(draft, u"key-settings"_s));
         QCOMPARE(awaitTask(api.cashbackRules()).size(), 1);
-        awaitTask(api.createCashbackRule(body));
+        const NewCashbackRule rule{
+            .code = u"CASH5"_s, .name = u"Кешбэк"_s, .value = u"5"_s, .channels = {u"WEB"_s}};
+        awaitTask(api.createCashbackRule(rule));
         awaitTask(api.archiveCashbackRule(u"r/1"_s, u"Старое"_s));
         awaitTask(api.promotions());
         awaitTask(api.promotionEconomics(u"p1"_s, std::nullopt, std::nullopt));
@@ -60,7 +65,7 @@ private Q_SLOTS:
         awaitTask(api.promotionTemplates());
         awaitTask(api.savePromotionTemplate(u"t1"_s, QJsonObject{{"percent", "10"}}, 4));
         awaitTask(api.promoCodes());
-        QCOMPARE(awaitTask(api.createPromoCodes(body)).size(), 1);
+        QCOMPARE(awaitTask(api.createPromoCodes(body)), 1);
         awaitTask(api.deactivatePromoCode(u"c1"_s, u"Утёк"_s));
         awaitTask(api.campaigns());
         awaitTask(api.campaign(u"k 1"_s));
@@ -88,9 +93,11 @@ private Q_SLOTS:
         const QJsonValue reason = QJsonObject{{"reason", "x"}};
         const QList<Expected> expected{
             {"GET", "/loyalty/settings"},
-            {"POST", "/loyalty/settings/versions", body, "key-settings"},
+            {"POST", "/loyalty/settings/versions", draft.toJson(), "key-settings"},
             {"GET", "/loyalty/cashback-rules"},
-            {"POST", "/loyalty/cashback-rules", body},
+            {"POST", "/loyalty/cashback-rules",
+             QJsonObject{
+                 {"code", "CASH5"}, {"name", "Кешбэк"}, {"percent", "5"}, {"channels", QJsonArray{"WEB"}}}},
             {"POST", "/loyalty/cashback-rules/r%2F1/archive", QJsonObject{{"reason", "Старое"}}},
             {"GET", "/promotions"},
             {"GET", "/promotions/p1/economics"},
@@ -100,7 +107,8 @@ private Q_SLOTS:
             {"POST", "/promotions/p1/versions", body},
             {"POST", "/promotions/p1/archive", QJsonObject{{"reason", "Закончилась"}}},
             {"GET", "/promotion-templates"},
-            {"PUT", "/promotion-templates/t1", QJsonObject{{"values", QJsonObject{{"percent", "10"}}}, {"version", 4}}},
+            {"PUT", "/promotion-templates/t1",
+             QJsonObject{{"values", QJsonObject{{"percent", "10"}}}, {"version", 4}}},
             {"GET", "/promo-codes"},
             {"POST", "/promo-codes", body},
             {"POST", "/promo-codes/c1/deactivate", QJsonObject{{"reason", "Утёк"}}},
@@ -118,8 +126,8 @@ private Q_SLOTS:
             {"GET", "/loyalty/customers/g1/wallet"},
             {"POST", "/loyalty/customers/g1/opening-balance",
              QJsonObject{{"amount", "500"}, {"externalRef", "CARD-7"}, {"reason", "Перенос"}}, "key-opening"},
-            {"POST", "/loyalty/customers/g1/adjustments", QJsonObject{{"amount", "-100"}, {"reason", "Жалоба"}},
-             "key-adjust"},
+            {"POST", "/loyalty/customers/g1/adjustments",
+             QJsonObject{{"amount", "-100"}, {"reason", "Жалоба"}}, "key-adjust"},
             {"GET", "/crm/customers/g1/consent-history"},
         };
         QList<FakeRequest> r;
@@ -166,13 +174,13 @@ private Q_SLOTS:
         QFETCH(QJsonValue, answer);
         QFETCH(int, count);
         auto f = loyaltyFixture({});
-        f->server.on("GET", kCrmBase + "/promo-codes", FakeResponse::json(answer));
+        f->server.on("GET", kCrmBase + "/promotions", FakeResponse::json(answer));
         f->server.on("GET", kCrmBase + "/promotions/p1/economics", FakeResponse::json(answer));
         LoyaltyApi api(*f->controller);
         if (count < 0) {
-            QVERIFY(fails(api.promoCodes()));
+            QVERIFY(fails(api.promotions()));
         } else {
-            QCOMPARE(awaitTask(api.promoCodes()).size(), count);
+            QCOMPARE(awaitTask(api.promotions()).size(), count);
         }
         // An object call takes any object and refuses anything else.
         QCOMPARE(fails(api.promotionEconomics(u"p1"_s, std::nullopt, std::nullopt)), !answer.isObject());
@@ -219,7 +227,7 @@ private Q_SLOTS:
         else if (call == u"adjustments")
             awaitTask(api.adjustBonus(u"g1"_s, u"5"_s, u"Жалоба"_s, u"key-1"_s));
         else
-            awaitTask(api.createCashbackRule(QJsonObject{}));
+            awaitTask(api.createCashbackRule({}));
         const QList<FakeRequest> sent = f->server.requests("POST", path);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[1].header("Idempotency-Key"), sent[0].header("Idempotency-Key"));

@@ -184,7 +184,7 @@ private Q_SLOTS:
                  u"Без уровня: 1521 гость. Пересчитано 03.03.2026"_s);
         QCOMPARE(w.need<QWidget>(u"removeTier-1"_s)->toolTip(), u"Убрать уровень «Золото»"_s);
         // The switches as the version has them go out unchanged.
-        const QJsonObject body = w.tab->body();
+        const QJsonObject body = w.tab->draft().toJson();
         QCOMPARE(body["earnWithSpend"], QJsonValue(false));
         QCOMPARE(body["spendWithPromotions"], QJsonValue(true));
         QCOMPARE(body["earnOnAggregators"], QJsonValue(true));

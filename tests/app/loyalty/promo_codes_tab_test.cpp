@@ -1,10 +1,11 @@
 // Promo codes: a code's row, which promotions codes can be issued for, the issue dialog's
 // checks and the request it sends, the count told after it, switching a code off, and closing
 // mid-request.
-#include "loyalty_fixture.h"
-#include "test_main.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
+#include "loyalty_fixture.h"
+#include "state/record_calls.h"
+#include "test_main.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/loyalty/promo_codes_tab.h"
@@ -125,10 +126,10 @@ private Q_SLOTS:
     }
 
     void onlyActiveCodePromotionsCanIssue() {
-        const QList<CodePromotion> eligible = codePromotions(
+        const QList<CodePromotion> eligible = codePromotions(recordsOf<Promotion>(
             {promotion(u"a"_s, u"ACTIVE"_s, false), promotion(u"b"_s, u"ACTIVE"_s, true),
              promotion(u"c"_s, u"ARCHIVED"_s, true), promotion(u"d"_s, u"DRAFT"_s, true),
-             promotion(u"e"_s, u"ACTIVE"_s, true), QJsonObject{{"id", "f"}, {"status", "ACTIVE"}}});
+             promotion(u"e"_s, u"ACTIVE"_s, true), QJsonObject{{"id", "f"}, {"status", "ACTIVE"}}}));
         QCOMPARE(eligible.size(), 2);
         QCOMPARE(eligible[0].id, u"b"_s);
         QCOMPARE(eligible[0].name, u"Акция b"_s);

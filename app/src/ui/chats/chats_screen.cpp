@@ -206,7 +206,7 @@ void ChatsScreen::loadList(bool quiet) {
             co_return;
         try {
             auto promotionsCall = LoyaltyApi(*c).promotions();
-            const QList<QJsonObject> promotions = co_await ticket.step(promotionsCall);
+            const QList<Promotion> promotions = co_await ticket.step(promotionsCall);
             _fields.codePromotions = codePromotions(promotions);
         } catch (const TabroFlowEnded&) {
             throw;

@@ -41,39 +41,6 @@ struct AudienceDialogState {
     std::optional<CrmAudience> answer;
 };
 
-// A count of guests or days as it came: a whole number by its digits, a text as it is.
-QString countText(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.toString();
-}
-
-QString decimalOf(const QJsonValue& value) {
-    if (value.isString())
-        return decimalText(value.toString());
-    return decimalText(value.toDouble());
-}
-
-QString wholeMoney(const QJsonValue& value, const CrmTexts& t) {
-    return CrmLabels::moneyWhole(CrmLabels::amountOf(value), &t);
-}
-
-// The groups of a result in the server's order, each with its group code.
-template <class Each> void forEachGroup(const QJsonObject& result, Each each) {
-    for (const QJsonValue& v : result.value(u"groups"_s).toArray()) {
-        const QJsonObject g = v.toObject();
-        each(g.value(u"group"_s).toString(), g);
-    }
-}
-
-// The conversion uplift in points as decimal text, none when the result has no control group.
-std::optional<QString> upliftOf(const QJsonObject& result) {
-    const QJsonValue uplift = result.value(u"conversionUplift"_s);
-    if (uplift.isUndefined() || uplift.isNull())
-        return std::nullopt;
-    return decimalOf(uplift);
-}
-
 QLineEdit* field(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
     auto* line = new QLineEdit(text);
     line->setObjectName(key);
@@ -194,18 +161,33 @@ std::vector<AudienceResultLine> audienceResultLines(const AudienceResult& r, con
     return lines;
 }
 
-std::vector<CampaignResultLine> campaignResultLines(const QJsonObject& r, const CrmTexts& t) {
+std::vector<CampaignResultLine> campaignResultLines(const CampaignResult& r, const CrmTexts& t) {
+    const CampaignMessageCounts& m = r.messages;
+    const auto money = [&t](const std::optional<QString>& amount) {
+        return CrmLabels::moneyWhole(amount, &t);
+    };
     std::vector<CampaignResultLine> lines;
-    lines.push_back({u"messages"_s, t.campaignMessages(r.value(u"messages"_s).toObject())});
-    lines.push_back({u"attribution"_s,
-                     t.campaignAttribution(countText(r.value(u"attributionDays"_s)),
-                                           CrmLabels::dmy(r.value(u"attributionEndsAt"_s).toVariant(), &t))});
-    forEachGroup(r, [&](const QString& group, const QJsonObject& g) {
-        lines.push_back({u"group-"_s + group, t.campaignGroup(group, countText(g.value(u"customers"_s))),
-                         t.campaignGroupLine(g, [&t](const QJsonValue& v) { return wholeMoney(v, t); })});
-    });
-    const std::optional<QString> uplift = upliftOf(r);
-    lines.push_back({u"uplift"_s, uplift ? t.conversionUplift(*uplift) : t.noControlGroup()});
+    lines.push_back({u"messages"_s, t.campaignMessages({.sent = m.sent,
+                                                        .delivered = m.delivered,
+                                                        .opened = m.opened,
+                                                        .clicked = m.clicked,
+                                                        .deferred = m.deferred,
+                                                        .skipped = m.skipped,
+                                                        .failed = m.failed})});
+    const QVariant endsAt = r.attributionEndsAt ? QVariant(*r.attributionEndsAt) : QVariant();
+    lines.push_back({u"attribution"_s, t.campaignAttribution(r.attributionDays, CrmLabels::dmy(endsAt, &t))});
+    for (const CampaignResultGroup& g : r.groups)
+        lines.push_back({u"group-"_s + g.group, t.campaignGroup(g.group, g.customers),
+                         t.campaignGroupLine({.buyers = g.buyers,
+                                              .orders = g.orders,
+                                              .revenue = money(g.revenue),
+                                              .grossProfit = money(g.grossProfit),
+                                              .avgCheck = money(g.avgCheck),
+                                              .repeatBuyers = g.repeatBuyers,
+                                              .discountCost = money(g.discountCost),
+                                              .redeemedBonus = money(g.redeemedBonus)})});
+    lines.push_back({u"uplift"_s, r.conversionUplift ? t.conversionUplift(decimalText(*r.conversionUplift))
+                                                     : t.noControlGroup()});
     return lines;
 }
 

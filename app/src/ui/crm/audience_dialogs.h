@@ -3,6 +3,7 @@
 // control, with an optional message channel and an attribution window), and showing what the
 // server measured for an audience.
 
+#include "state/campaign_records.h"
 #include "state/crm_customer_records.h"
 
 #include <QCoro/QCoroTask>
@@ -53,7 +54,7 @@ struct CampaignResultLine {
     QString text;
     QString detail{};
 };
-std::vector<CampaignResultLine> campaignResultLines(const QJsonObject& result, const CrmTexts& texts);
+std::vector<CampaignResultLine> campaignResultLines(const CampaignResult& result, const CrmTexts& texts);
 
 // The result dialog; ends when closed.
 QCoro::Task<void> showAudienceResult(QWidget* context, AudienceResult result);

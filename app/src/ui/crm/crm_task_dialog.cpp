@@ -173,11 +173,8 @@ QCoro::Task<bool> NewTaskDialog::show(QWidget* context, BusinessController& cont
             .valid =
                 [state] { return state->assignee.has_value() && state->description.trimmed().size() >= 3; },
             .submit = [state, c, customerId]() -> QCoro::Task<void> {
-                return [](BusinessController* c, QJsonObject body) -> QCoro::Task<void> {
-                    auto createCall = GuestCareApi(*c).createCrmTask(std::move(body));
-                    co_await std::move(createCall);
-                }(c, body(customerId, state->reason, state->description, state->assignee.value_or(QString()),
-                          state->due));
+                return GuestCareApi(*c).createCrmTask(body(customerId, state->reason, state->description,
+                                                           state->assignee.value_or(QString()), state->due));
             },
             .texts =
                 [](const Strings& s) {

@@ -85,11 +85,6 @@ using GuestCard::textButton;
 
 const QString kLoad = u"load"_s;
 
-// Only that the server answered matters.
-QCoro::Task<void> answered(QCoro::Task<QJsonObject> call) {
-    co_await std::move(call);
-}
-
 // A figure, a name or a text as it came; "нет" for none.
 QString orNone(const std::optional<QString>& value, const CrmTexts& t) {
     return value ? *value : t.none();
@@ -497,7 +492,7 @@ void Customer360View::_birthDate() {
         const std::optional<QString> value = typed->trimmed().isEmpty() ? std::nullopt : birthDateIso(*typed);
         BusinessController* c = &controller();
         _change(u"birthDateSave"_s, [c, id = _answerId(), version, value] {
-            return answered(GuestCareApi(*c).setCustomerBirthDate(id, version, value));
+            return GuestCareApi(*c).setCustomerBirthDate(id, version, value);
         });
     });
 }

@@ -78,10 +78,7 @@ QCoro::Task<bool> NoteDialog::show(QWidget* context, BusinessController& control
                          },
                          .valid = [text] { return !text->trimmed().isEmpty(); },
                          .submit = [text, c, customerId]() -> QCoro::Task<void> {
-                             return [](BusinessController* c, QString id, QString note) -> QCoro::Task<void> {
-                                 auto addCall = GuestCareApi(*c).addGuestNote(id, note);
-                                 co_await std::move(addCall);
-                             }(c, customerId, text->trimmed());
+                             return GuestCareApi(*c).addGuestNote(customerId, text->trimmed());
                          },
                          .texts =
                              [](const Strings& s) {
@@ -147,7 +144,7 @@ void GuestNotesSection::_hide(const QString& noteId) {
         BusinessController* c = &controller();
         auto hideCall = guard(
             this, [c, noteId, reason = *reason] { return GuestCareApi(*c).hideGuestNote(noteId, reason); });
-        const std::optional<QJsonObject> hidden = co_await ticket.step(hideCall);
+        const bool hidden = co_await ticket.step(hideCall);
         if (!hidden)
             co_return;
         auto reloadCall = _load();

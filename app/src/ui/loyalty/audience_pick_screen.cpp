@@ -48,10 +48,9 @@ QJsonArray stripped(const QStringList& keys, const QString& prefix) {
 
 // The answers of a count and of a find, or none when the call failed: the page shows a failed
 // count as its own notice and a failed find as an empty list, never as guard's message.
-QCoro::Task<std::optional<AudiencePreview>> previewOrNone(QCoro::Task<QJsonObject> call) {
+QCoro::Task<std::optional<AudiencePreview>> previewOrNone(QCoro::Task<AudiencePreview> call) {
     try {
-        const QJsonObject answer = co_await std::move(call);
-        co_return AudiencePreview::fromJson(answer);
+        co_return co_await std::move(call);
     } catch (const std::exception&) {
         co_return std::nullopt;
     }

@@ -124,23 +124,16 @@ QCoro::Task<QList<CampaignForm::Code>> readCodes(QCoro::Task<QList<PromoCode>> c
 QCoro::Task<CampaignRefs> loadRefs(BusinessController* c) {
     auto groupsCall = readGroups(GuestCareApi(*c).segments());
     QList<std::pair<QString, QString>> groups = co_await std::move(groupsCall);
-    auto templatesCall = readTemplates(readRecords<MessageTemplate>(LoyaltyApi(*c).messageTemplates()));
+    auto templatesCall = readTemplates(LoyaltyApi(*c).messageTemplates());
     QList<CampaignForm::Template> templates = co_await std::move(templatesCall);
-    auto codesCall = readCodes(readRecords<PromoCode>(LoyaltyApi(*c).promoCodes()));
+    auto codesCall = readCodes(LoyaltyApi(*c).promoCodes());
     QList<CampaignForm::Code> codes = co_await std::move(codesCall);
     co_return CampaignRefs{.groupLabels = std::move(groups), .templates = std::move(templates), .codes = std::move(codes)};
 }
 
-struct CreateAnswer {
-    qint64 treatment = 0;
-    qint64 control = 0;
-};
-
-QCoro::Task<void> created(std::shared_ptr<std::optional<CreateAnswer>> into, QCoro::Task<QJsonObject> call) {
-    const QJsonObject answer = co_await std::move(call);
-    const JsonFields f(answer);
-    *into = CreateAnswer{.treatment = f.optInteger(u"treatment"_s).value_or(0),
-                         .control = f.optInteger(u"control"_s).value_or(0)};
+QCoro::Task<void> created(std::shared_ptr<std::optional<CampaignCreated>> into,
+                          QCoro::Task<CampaignCreated> call) {
+    *into = co_await std::move(call);
 }
 
 struct SendCounts {
@@ -149,13 +142,11 @@ struct SendCounts {
     QString skipped;
 };
 
-QCoro::Task<SendCounts> readSent(QCoro::Task<QJsonObject> call) {
-    const QJsonObject answer = co_await std::move(call);
-    const JsonFields f(answer);
-    const JsonFields m = f.optFields(u"messages"_s).value_or(JsonFields(QJsonObject()));
-    co_return SendCounts{.sent = countText(m.optInteger(u"sent"_s).value_or(0)),
-                         .deferred = countText(m.optInteger(u"deferred"_s).value_or(0)),
-                         .skipped = countText(m.optInteger(u"skipped"_s).value_or(0))};
+QCoro::Task<SendCounts> readSent(QCoro::Task<CampaignSendResult> call) {
+    const CampaignSendResult sent = co_await std::move(call);
+    co_return SendCounts{.sent = countText(sent.sent),
+                         .deferred = countText(sent.deferred),
+                         .skipped = countText(sent.skipped)};
 }
 
 QLabel* muted(const QString& text, double size = 13, const QString& key = {}) {
@@ -548,7 +539,7 @@ CampaignsTab::CampaignsTab(BusinessController& c, QWidget* parent) : AppScreen(c
 QCoro::Task<void> CampaignsTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto listCall = guard(this, [c] { return readRecords<CampaignSummary>(LoyaltyApi(*c).campaigns()); });
+        auto listCall = guard(this, [c] { return LoyaltyApi(*c).campaigns(); });
         const std::optional<QList<CampaignSummary>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
@@ -618,9 +609,9 @@ void CampaignsTab::_cancel(const QString& id) {
             co_return;
         }
         auto stopCall = guard(this, [c, id, reason = *reason] { return LoyaltyApi(*c).cancelCampaign(id, reason); });
-        const std::optional<QJsonValue> stopped = co_await ticket.step(stopCall);
+        const bool stopped = co_await ticket.step(stopCall);
         ticket.finish();
-        Q_EMIT acted(stopped.has_value());
+        Q_EMIT acted(stopped);
         _redraw();
         if (!stopped)
             co_return;
@@ -633,7 +624,7 @@ void CampaignsTab::_analytics(const QString& id) {
     BusinessController* c = &controller();
     calls().run(kAnalytics, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto resultCall = guard(this, [c, id] { return LoyaltyApi(*c).campaign(id); });
-        const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
+        const std::optional<CampaignResult> result = co_await ticket.step(resultCall);
         if (!result)
             co_return;
         const CrmTexts& t = Strings::of(this).crm();
@@ -653,7 +644,7 @@ void CampaignsTab::_analytics(const QString& id) {
                 column->addWidget(muted(line.detail, 13, line.key + u"Detail"_s));
             controls << box;
         }
-        const QString title = JsonFields(*result).optText(u"name"_s).value_or(QString());
+        const QString title = result->name.value_or(QString());
         // The window lives on its own: the tab does not wait for it.
         spawn(listDialog(this, controls, u"campaignAnalytics"_s, title), u"campaign results"_s);
     });
@@ -678,7 +669,7 @@ void CampaignsTab::_create() {
                                                                   : QStringList{refs->groupLabels.first().first});
         if (!refs->codes.isEmpty())
             form->promoCodeId = refs->codes.first().id;
-        const auto answer = std::make_shared<std::optional<CreateAnswer>>();
+        const auto answer = std::make_shared<std::optional<CampaignCreated>>();
         const auto errors = std::make_shared<FormErrors>();
         const auto view = std::make_shared<CampaignView>();
         view->form = form;

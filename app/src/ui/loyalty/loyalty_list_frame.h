@@ -60,15 +60,5 @@ int twoLineTextRight(const QRect& box, std::optional<int> partsLeft);
 // A drop-down of a form that shows each pick and hands it on: the kit's select shows what its
 // owner's value says, so every pick sets that value again.
 TabroSelect* pickField(const QString& key, const QString& label, const QVariant& value,
-                       std::vector<std::pair<QVariant, QString>> options, std::function<void(const QVariant&)> picked);
-
-// The records of a list answer, each read by Record::fromJson; a record that cannot be read fails
-// the whole answer, naming where.
-template <class Record> QCoro::Task<QList<Record>> readRecords(QCoro::Task<QList<QJsonObject>> call) {
-    const QList<QJsonObject> items = co_await std::move(call);
-    QList<Record> out;
-    out.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out << JsonFields::within(QStringLiteral("items[%1]").arg(i), [&] { return Record::fromJson(items[i]); });
-    co_return out;
-}
+                       std::vector<std::pair<QVariant, QString>> options,
+                       std::function<void(const QVariant&)> picked);

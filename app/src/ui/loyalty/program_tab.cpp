@@ -32,7 +32,6 @@
 #include <QCoro/QCoroTask>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -119,23 +118,20 @@ struct RuleForm {
     QStringList channels;
 };
 
-QJsonObject ruleBody(const RuleForm& form) {
-    QJsonObject body{{u"code"_s, form.code}, {u"name"_s, form.name.trimmed()}};
-    body.insert(form.fixed ? u"fixedAmount"_s : u"percent"_s, amountOrNull(form.value).value_or(QString()));
+NewCashbackRule ruleOf(const RuleForm& form) {
+    NewCashbackRule rule{.code = form.code,
+                         .name = form.name.trimmed(),
+                         .fixed = form.fixed,
+                         .value = amountOrNull(form.value).value_or(QString()),
+                         .channels = form.channels};
     if (!form.minAmount.isEmpty())
-        body.insert(u"minAmount"_s, amountOrNull(form.minAmount).value_or(QString()));
-    if (!form.channels.isEmpty())
-        body.insert(u"channels"_s, QJsonArray::fromStringList(form.channels));
-    return body;
+        rule.minAmount = amountOrNull(form.minAmount).value_or(QString());
+    return rule;
 }
 
 bool ruleReady(const RuleForm& form) {
     return ProgramTab::ruleCodeValid(form.code) && form.name.trimmed().size() >= 2 &&
            amountOrNull(form.value) && (form.minAmount.isEmpty() || amountOrNull(form.minAmount));
-}
-
-QCoro::Task<void> created(QCoro::Task<QJsonObject> call) {
-    co_await std::move(call);
 }
 
 // A channel chip of the rule dialog, selected while its code is chosen.
@@ -505,32 +501,31 @@ bool ProgramTab::valid() const {
     return true;
 }
 
-QJsonObject ProgramTab::body() const {
-    QHash<QString, QString> text;
-    for (const auto& f : _fields)
-        text.insert(f->key, f->edit->text());
-    const auto whole = [&](const QString& key) {
-        return QJsonValue(wholeNumber(text.value(key)).value_or(0));
+BonusProgramDraft ProgramTab::draft() const {
+    const auto typed = [this](const QString& key) {
+        for (const auto& f : _fields)
+            if (f->key == key)
+                return f->edit->text();
+        return QString();
     };
-    const auto amount = [&](const QString& key) {
-        return QJsonValue(amountOrNull(text.value(key)).value_or(QString()));
-    };
-    QJsonArray tiers;
+    const auto whole = [&](const QString& key) { return wholeNumber(typed(key)).value_or(0); };
+    const auto amount = [&](const QString& key) { return amountOrNull(typed(key)).value_or(QString()); };
+    BonusProgramDraft out{.lifetimeDays = whole(u"lifetimeDays"_s),
+                          .spendMaxPercent = amount(u"spendMaxPercent"_s),
+                          .earnWithSpend = _earnWithSpend,
+                          .spendWithPromotions = _spendWithPromotions,
+                          .earnOnAggregators = _earnOnAggregators,
+                          .welcomePoints = amount(u"welcomePoints"_s),
+                          .reviewPoints = amount(u"reviewPoints"_s),
+                          .expiryReminderDays = whole(u"expiryReminderDays"_s),
+                          .tierWindowDays = whole(u"tierWindowDays"_s),
+                          .comment = typed(u"settingsComment"_s).trimmed()};
     for (const Tier& tier : _tiers)
-        tiers.append(QJsonObject{{u"name"_s, tier.name.trimmed()},
-                                 {u"minOrders"_s, wholeNumber(tier.minOrders).value_or(0)},
-                                 {u"cashbackPercent"_s, amountOrNull(tier.percent).value_or(QString())}});
-    return QJsonObject{{u"lifetimeDays"_s, whole(u"lifetimeDays"_s)},
-                       {u"spendMaxPercent"_s, amount(u"spendMaxPercent"_s)},
-                       {u"earnWithSpend"_s, _earnWithSpend},
-                       {u"spendWithPromotions"_s, _spendWithPromotions},
-                       {u"earnOnAggregators"_s, _earnOnAggregators},
-                       {u"welcomePoints"_s, amount(u"welcomePoints"_s)},
-                       {u"reviewPoints"_s, amount(u"reviewPoints"_s)},
-                       {u"expiryReminderDays"_s, whole(u"expiryReminderDays"_s)},
-                       {u"tierWindowDays"_s, whole(u"tierWindowDays"_s)},
-                       {u"tiers"_s, tiers},
-                       {u"comment"_s, text.value(u"settingsComment"_s).trimmed()}};
+        out.tiers << BonusProgramDraft::Tier{.name = tier.name.trimmed(),
+                                             .minOrders = wholeNumber(tier.minOrders).value_or(0),
+                                             .cashbackPercent =
+                                                 amountOrNull(tier.percent).value_or(QString())};
+    return out;
 }
 
 void ProgramTab::_save() {
@@ -538,7 +533,7 @@ void ProgramTab::_save() {
     _apply();
     if (!_settings || !valid() || saving())
         return;
-    const QJsonObject sent = body();
+    const BonusProgramDraft sent = draft();
     calls().run(kSave, [this, sent](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const std::shared_ptr<CallerKey> key = _versionKey;
@@ -624,7 +619,7 @@ void ProgramTab::_newRule() {
                 .valid = [form] { return ruleReady(*form); },
                 .errors = errors,
                 .submit = [form, c]() -> QCoro::Task<void> {
-                    return created(LoyaltyApi(*c).createCashbackRule(ruleBody(*form)));
+                    return LoyaltyApi(*c).createCashbackRule(ruleOf(*form));
                 }});
         const bool made = co_await ticket.step(dialogCall);
         if (!made)

@@ -9,7 +9,6 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -73,7 +72,7 @@ public:
     void _archive(const CashbackRule& rule);
 
     // The new version as it would be sent now.
-    QJsonObject body() const;
+    BonusProgramDraft draft() const;
     bool valid() const;
     bool dirty() const { return _dirty; }
     bool saving() const;

@@ -103,9 +103,8 @@ QCoro::Task<QList<CodePromotion>> readPromotions(QCoro::Task<QList<Promotion>> c
 }
 
 // The codes made, for the dialog's caller.
-QCoro::Task<void> issued(std::shared_ptr<std::optional<qsizetype>> made, QCoro::Task<QList<QJsonObject>> call) {
-    const QList<QJsonObject> codes = co_await std::move(call);
-    *made = codes.size();
+QCoro::Task<void> issued(std::shared_ptr<std::optional<qsizetype>> made, QCoro::Task<qsizetype> call) {
+    *made = co_await std::move(call);
 }
 
 } // namespace
@@ -120,14 +119,6 @@ QList<CodePromotion> codePromotions(const QList<Promotion>& promotions) {
         out << CodePromotion{.id = promotion.id, .name = promotion.current.name};
     }
     return out;
-}
-
-QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions) {
-    QList<Promotion> records;
-    records.reserve(promotions.size());
-    for (const QJsonObject& promotion : promotions)
-        records << Promotion::fromJson(promotion);
-    return codePromotions(records);
 }
 
 void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,
@@ -242,7 +233,7 @@ PromoCodesTab::PromoCodesTab(BusinessController& c, QWidget* parent) : AppScreen
 QCoro::Task<void> PromoCodesTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto codesCall = guard(this, [c] { return readRecords<PromoCode>(LoyaltyApi(*c).promoCodes()); });
+        auto codesCall = guard(this, [c] { return LoyaltyApi(*c).promoCodes(); });
         const std::optional<QList<PromoCode>> codes = co_await ticket.step(codesCall);
         if (!codes)
             co_return;
@@ -262,7 +253,7 @@ void PromoCodesTab::_create() {
     BusinessController* c = &controller();
     calls().run(kCreate, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // Asked afresh at every press: a promotion made a minute ago must be there.
-        auto promotionsCall = guard(this, [c] { return readPromotions(LoyaltyApi(*c).promotionRecords()); });
+        auto promotionsCall = guard(this, [c] { return readPromotions(LoyaltyApi(*c).promotions()); });
         const std::optional<QList<CodePromotion>> promotions = co_await ticket.step(promotionsCall);
         if (!promotions)
             co_return;
@@ -366,8 +357,8 @@ void PromoCodesTab::_deactivate(const QString& id) {
             co_return;
         }
         auto offCall = guard(this, [c, id, reason = *reason] { return LoyaltyApi(*c).deactivatePromoCode(id, reason); });
-        const std::optional<QJsonValue> off = co_await ticket.step(offCall);
-        Q_EMIT acted(off.has_value());
+        const bool off = co_await ticket.step(offCall);
+        Q_EMIT acted(off);
         if (!off) {
             _rows->setSwitchOff(id, [this, id] { _deactivate(id); });
             co_return;

@@ -30,8 +30,6 @@ struct CodePromotion {
 };
 // The eligible promotions of the promotions list, in its order.
 QList<CodePromotion> codePromotions(const QList<Promotion>& promotions);
-// The same from the listed objects, for the callers that still hold them.
-QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions);
 // Fills the drop-down of the code promotions, the chosen one selected; only when they or the
 // choice changed since *shown (which it keeps), so an open drop-down stays open.
 void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,

@@ -489,11 +489,11 @@ void PromotionBuilderScreen::_build() {
         _groups.insert(key, new TabroFieldGroup({.label = u" "_s, .note = u" "_s, .child = chips}));
     _segment = new TabroSelect({}, nullptr);
     _segment->setObjectName(u"guestSegment"_s);
-    QWidget* conditionFields = stack(
-        nullptr, {_groups.value(u"categories"_s), _groups.value(u"channels"_s), _groups.value(u"weekdays"_s),
-                  _pair(_field(u"hourFrom"_s, &PromotionForm::hourFrom, nullptr),
-                        _field(u"hourTo"_s, &PromotionForm::hourTo, nullptr), nullptr),
-                  _pair(_field(u"minCheck"_s, &PromotionForm::minCheck, nullptr), _segment, nullptr)});
+    QWidget* conditionFields =
+        stack(nullptr, {_groupAt(u"categories"_s), _groupAt(u"channels"_s), _groupAt(u"weekdays"_s),
+                        _pair(_field(u"hourFrom"_s, &PromotionForm::hourFrom, nullptr),
+                              _field(u"hourTo"_s, &PromotionForm::hourTo, nullptr), nullptr),
+                        _pair(_field(u"minCheck"_s, &PromotionForm::minCheck, nullptr), _segment, nullptr)});
 
     // Compatibility, who gets it.
     QWidget* compatibilityFields =
@@ -508,10 +508,10 @@ void PromotionBuilderScreen::_build() {
     for (const QString& key : {u"promotionN"_s, u"promotionM"_s, u"hourFrom"_s, u"hourTo"_s, u"priority"_s,
                                u"usesPerGuest"_s, u"repeatWithin"_s, u"birthdayBefore"_s, u"birthdayAfter"_s,
                                u"inactiveDays"_s})
-        _fields.value(key)->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        _fieldAt(key)->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     for (const QString& key : {u"promotionValue"_s, u"thresholdFrom"_s, u"thresholdPercent"_s, u"bundlePrice"_s,
                                u"minCheck"_s})
-        _fields.value(key)->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        _fieldAt(key)->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
     const auto section = [this](const QString& key, QWidget* fields, bool withNote) {
         auto* s = new TabroFormSection({.title = u" "_s,
@@ -589,7 +589,7 @@ void PromotionBuilderScreen::_save() {
         auto saveCall = guard(this, [c, id, body] {
             return id ? LoyaltyApi(*c).promotionVersion(*id, body) : LoyaltyApi(*c).createPromotion(body);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
         closeWindowOf(this, QVariant(true));
@@ -610,8 +610,8 @@ void PromotionBuilderScreen::_drawChoices() {
                                   if (chosen.toString() == _form.mechanic)
                                       return;
                                   _form.setMechanic(chosen.toString());
-                                  _fields.value(u"promotionValue"_s)->setText(QString());
-                                  _fields.value(u"thresholdPercent"_s)->setText(QString());
+                                  _fieldAt(u"promotionValue"_s)->setText(QString());
+                                  _fieldAt(u"thresholdPercent"_s)->setText(QString());
                                   _redraw();
                               },
                           .label = t.mechanicLabel()});
@@ -713,7 +713,7 @@ void PromotionBuilderScreen::retranslate() {
     _source->setText(t.sourceVersion(_sourceName, int(_sourceVersion + 1)));
 
     const auto texts = [this](const QString& key, const QString& label, const QString& help = {},
-                              const QString& hint = {}) { _fields.value(key)->setTexts(label, help, hint); };
+                              const QString& hint = {}) { _fieldAt(key)->setTexts(label, help, hint); };
     texts(u"promotionName"_s, t.name());
     texts(u"promotionN"_s, t.buyN());
     texts(u"promotionM"_s, t.getMFree());
@@ -730,14 +730,14 @@ void PromotionBuilderScreen::retranslate() {
     texts(u"priority"_s, t.priorityLabel(), t.priorityHelper());
     texts(u"compatibilityGroup"_s, t.compatibilityGroup(), t.compatibilityGroupHelper());
     texts(u"usesPerGuest"_s, t.timesPerGuest(), t.noLimit());
-    _notes.value(u"cheapestFreeNote"_s)->setText(t.cheapestFree());
-    _notes.value(u"freeDeliveryNote"_s)->setText(t.freeDelivery());
+    _noteAt(u"cheapestFreeNote"_s)->setText(t.cheapestFree());
+    _noteAt(u"freeDeliveryNote"_s)->setText(t.freeDelivery());
     _giftHelp->setText(t.giftHelper());
     _giftError->setText(t.chooseGift());
-    _groups.value(u"bundle"_s)->setTexts(t.bundleProducts(), t.bundleNote());
-    _groups.value(u"categories"_s)->setTexts(t.categories(), t.wholeOrder());
-    _groups.value(u"channels"_s)->setTexts(t.channels(), t.allChannelsNote());
-    _groups.value(u"weekdays"_s)->setTexts(t.weekdays(), t.happyHours());
+    _groupAt(u"bundle"_s)->setTexts(t.bundleProducts(), t.bundleNote());
+    _groupAt(u"categories"_s)->setTexts(t.categories(), t.wholeOrder());
+    _groupAt(u"channels"_s)->setTexts(t.channels(), t.allChannelsNote());
+    _groupAt(u"weekdays"_s)->setTexts(t.weekdays(), t.happyHours());
     _fillRed->setText(t.fillRed());
     _cancel->setLabel(kit.cancel());
     _saveButton->setLabel(_mode == Mode::ready     ? b.enable()
@@ -791,19 +791,19 @@ void PromotionBuilderScreen::_redraw() {
     const QString& mech = _form.mechanic;
     // Errors of a field left empty wait for a save attempt; a wrong text shows as it is typed.
     const auto error = [this](const QString& key, bool wrong, const QString& text) {
-        MenuTextField* field = _fields.value(key);
+        MenuTextField* field = _fieldAt(key);
         const bool typed = !field->text().trimmed().isEmpty();
         field->setError(wrong && (typed || _saveTried) ? std::optional<QString>(text) : std::nullopt);
     };
     error(u"promotionName"_s, !_form.nameValid(), t.nameRequired());
 
     _valueRow->setVisible(mech == u"PERCENT" || mech == u"FIXED");
-    _fields.value(u"promotionValue"_s)->setTexts(mech == u"FIXED" ? t.discountTenge() : t.discountPercent(), {});
+    _fieldAt(u"promotionValue"_s)->setTexts(mech == u"FIXED" ? t.discountTenge() : t.discountPercent(), {});
     error(u"promotionValue"_s, !_form.valueValid(), t.enterDiscount());
     _nmRow->setVisible(mech == u"N_PLUS_M");
     _giftBox->setVisible(mech == u"GIFT");
     _giftError->setVisible(_saveTried && !_form.giftVariant);
-    _notes.value(u"freeDeliveryNote"_s)->setVisible(mech == u"FREE_DELIVERY");
+    _noteAt(u"freeDeliveryNote"_s)->setVisible(mech == u"FREE_DELIVERY");
     _thresholdRow->setVisible(mech == u"THRESHOLD");
     _bundleBox->setVisible(mech == u"BUNDLE");
 
@@ -812,12 +812,12 @@ void PromotionBuilderScreen::_redraw() {
     _orderLine->setVisible(_form.orderNo.has_value());
     if (_form.orderNo)
         _orderLine->setText(*_form.orderNo == 1 ? b.firstOrderOnly() : b.secondOrderOnly());
-    _fields.value(u"repeatWithin"_s)->setVisible(_form.orderNo == 2);
+    _fieldAt(u"repeatWithin"_s)->setVisible(_form.orderNo == 2);
     _birthdayRow->setVisible(_form.birthday);
-    _fields.value(u"inactiveDays"_s)->setVisible(_showInactive);
+    _fieldAt(u"inactiveDays"_s)->setVisible(_showInactive);
     const bool guestWrong = !_form.guestValid();
     for (const QString& key : {u"repeatWithin"_s, u"birthdayBefore"_s, u"birthdayAfter"_s, u"inactiveDays"_s})
-        _fields.value(key)->setError(guestWrong ? std::optional<QString>(b.wholeNumber()) : std::nullopt);
+        _fieldAt(key)->setError(guestWrong ? std::optional<QString>(b.wholeNumber()) : std::nullopt);
 
     error(u"hourFrom"_s, !_form.hoursValid() && !whole(_form.hourFrom), b.bothHours());
     error(u"hourTo"_s, !_form.hoursValid() && !whole(_form.hourTo), b.bothHours());
@@ -828,20 +828,20 @@ void PromotionBuilderScreen::_redraw() {
 
     const auto setSwitch = [this](const QString& key, const QString& title, std::optional<QString> note,
                                   bool PromotionForm::*member) {
-        _switches.value(key)->setParams({.title = title,
-                                         .note = std::move(note),
-                                         .value = _form.*member,
-                                         .onChanged = [this, member](bool on) {
-                                             _form.*member = on;
-                                             _redraw();
-                                         }});
+        _switchAt(key)->setParams({.title = title,
+                                   .note = std::move(note),
+                                   .value = _form.*member,
+                                   .onChanged = [this, member](bool on) {
+                                       _form.*member = on;
+                                       _redraw();
+                                   }});
     };
     setSwitch(u"exclusiveSwitch"_s, t.onlyOne(), t.exclusiveNote(), &PromotionForm::exclusive);
     setSwitch(u"withManualSwitch"_s, t.withManualSwitch(), std::nullopt, &PromotionForm::withManual);
     setSwitch(u"bonusSwitch"_s, t.bonusSwitch(), std::nullopt, &PromotionForm::bonusSpend);
     setSwitch(u"requiresCodeSwitch"_s, t.onlyByCode(), _form.requiresCode ? t.byCodeNote() : t.publicNote(),
               &PromotionForm::requiresCode);
-    _switches.value(u"bonusSwitch"_s)->setVisible(controller().loyaltyEnabled());
+    _switchAt(u"bonusSwitch"_s)->setVisible(controller().loyaltyEnabled());
 
     _drawChips();
     _fillRed->setText(_saveTried && !_form.valid() ? t.fillRed() : QString());

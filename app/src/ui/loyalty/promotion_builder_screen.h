@@ -144,6 +144,17 @@ private:
     TabroSwitchRow* _switch(const QString& key, QWidget* parent);
     QWidget* _pair(QWidget* first, QWidget* second, QWidget* parent);
     QLabel* _note(QWidget* parent, const QString& key);
+    // The controls made above, by their key; every key asked for was made in _build.
+    MenuTextField* _fieldAt(const QString& key) const { return _made(_fields, key); }
+    TabroSwitchRow* _switchAt(const QString& key) const { return _made(_switches, key); }
+    QLabel* _noteAt(const QString& key) const { return _made(_notes, key); }
+    TabroFieldGroup* _groupAt(const QString& key) const { return _made(_groups, key); }
+    template <class Control>
+    static Control* _made(const QHash<QString, Control*>& controls, const QString& key) {
+        Control* control = controls.value(key);
+        Q_ASSERT_X(control, "PromotionBuilderScreen", "a control key that _build did not make");
+        return control;
+    }
 
     Mode _mode = Mode::fresh;
     std::optional<QString> _promotionId;

@@ -418,7 +418,7 @@ void PromotionDetail::_archive() {
         if (!reason)
             co_return;
         auto archiveCall = guard(this, [c, id, reason = *reason] { return LoyaltyApi(*c).archivePromotion(id, reason); });
-        const std::optional<QJsonValue> archived = co_await ticket.step(archiveCall);
+        const bool archived = co_await ticket.step(archiveCall);
         if (!archived)
             co_return;
         showInfo(this, Strings::of(this).bonus().promotionFinished());

@@ -481,7 +481,7 @@ QCoro::Task<void> PromotionsTab::_load() {
 
 QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto listCall = guard(this, [c] { return LoyaltyApi(*c).promotionRecords(); });
+    auto listCall = guard(this, [c] { return LoyaltyApi(*c).promotions(); });
     const std::optional<QList<Promotion>> list = co_await ticket.step(listCall);
     if (!list)
         co_return; // a failed reload keeps the list shown

@@ -74,12 +74,7 @@ private:
 };
 
 QCoro::Task<QList<PromotionTemplate>> readTemplates(BusinessController* c) {
-    auto listCall = LoyaltyApi(*c).promotionTemplates();
-    const QList<QJsonObject> items = co_await std::move(listCall);
-    QList<PromotionTemplate> out;
-    for (const QJsonObject& item : items)
-        out << PromotionTemplate::fromJson(item);
-    co_return out;
+    return LoyaltyApi(*c).promotionTemplates();
 }
 
 // One after another in list order, each with the same reason; the first failure stops the run.

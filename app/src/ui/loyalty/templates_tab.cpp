@@ -137,11 +137,6 @@ QLabel* helpLabel(const QString& key, const QColor& muted) {
     return label;
 }
 
-// Sends the record under the form's key; the answer is not read.
-QCoro::Task<void> created(QCoro::Task<QJsonObject> call) {
-    co_await std::move(call);
-}
-
 } // namespace
 
 // ---- the record
@@ -295,8 +290,7 @@ TemplatesTab::TemplatesTab(BusinessController& c, QWidget* parent) : AppScreen(c
 QCoro::Task<void> TemplatesTab::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto templatesCall =
-            guard(this, [c] { return readRecords<MessageTemplate>(LoyaltyApi(*c).messageTemplates()); });
+        auto templatesCall = guard(this, [c] { return LoyaltyApi(*c).messageTemplates(); });
         const std::optional<QList<MessageTemplate>> templates = co_await ticket.step(templatesCall);
         if (!templates)
             co_return;
@@ -435,7 +429,7 @@ void TemplatesTab::_create() {
                 // Every attempt of this dialog goes under its key.
                 const QJsonObject record = form->record();
                 return CallerKey::attempt<void>(form->key, c->api().keys(), [c, record](QString key) {
-                    return created(LoyaltyApi(*c).createTemplate(record, key));
+                    return LoyaltyApi(*c).createTemplate(record, key);
                 });
             }};
         auto dialogCall = formDialog(this, std::move(params));
@@ -457,8 +451,8 @@ void TemplatesTab::_approve(const QString& id) {
     BusinessController* c = &controller();
     calls().run(key, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto approveCall = guard(this, [c, id] { return LoyaltyApi(*c).approveTemplate(id); });
-        const std::optional<QJsonObject> approved = co_await ticket.step(approveCall);
-        Q_EMIT acted(approved.has_value());
+        const bool approved = co_await ticket.step(approveCall);
+        Q_EMIT acted(approved);
         if (!approved)
             co_return;
         showInfo(this, Strings::of(this).crm().approvalMarked());
@@ -480,8 +474,8 @@ void TemplatesTab::_deactivate(const QString& id) {
         if (!reason)
             co_return;
         auto offCall = guard(this, [c, id, reason = *reason] { return LoyaltyApi(*c).deactivateTemplate(id, reason); });
-        const std::optional<QJsonValue> off = co_await ticket.step(offCall);
-        Q_EMIT acted(off.has_value());
+        const bool off = co_await ticket.step(offCall);
+        Q_EMIT acted(off);
         if (!off)
             co_return;
         showInfo(this, Strings::of(this).crm().templateSwitchedOff());
