@@ -15,7 +15,3 @@ AggregatorVisibility AggregatorVisibility::fromJson(const QJsonObject& json) {
             .restaurantId = looseText(json, u"restaurantId"_s),
             .visible = json.value("visible"_L1) != QJsonValue(false)};
 }
-
-NetworkCity NetworkCity::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s), .name = looseText(json, u"name"_s)};
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The network's delivery aggregators, a dish's visibility rules for them by level, and the
-// network's cities those levels name. Read once; a member of another type reads as none.
+// The network's delivery aggregators and a dish's visibility rules for them by level (the cities
+// those levels name are state/city_record.h). Read once; a member of another type reads as none.
 
 #include <QJsonObject>
 #include <QString>
@@ -24,11 +24,4 @@ struct AggregatorVisibility {
     bool visible = true;
 
     static AggregatorVisibility fromJson(const QJsonObject& json);
-};
-
-struct NetworkCity {
-    QString id;
-    QString name;
-
-    static NetworkCity fromJson(const QJsonObject& json);
 };

@@ -23,12 +23,3 @@ std::optional<QList<BranchListEntry>> branchListOf(const QJsonValue& answer) {
         return std::nullopt;
     return looseList(answer.toObject(), "items"_L1, BranchListEntry::fromJson);
 }
-
-QList<CityRecord> citiesOf(const QJsonValue& answer) {
-    const QJsonArray list =
-        answer.isArray() ? answer.toArray() : answer.toObject().value("items"_L1).toArray();
-    QList<CityRecord> out;
-    for (const QJsonValue& city : list)
-        out << CityRecord::fromJson(city.toObject());
-    return out;
-}

@@ -3,7 +3,7 @@
 // closed ones) and the cities that name them (GET /cities). Read once; a member of another type
 // reads as absent.
 
-#include "state/role_assignment_records.h"
+#include "state/city_record.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -31,6 +31,3 @@ struct BranchListEntry {
 
 // The answer's "items"; none when the answer holds no such list.
 std::optional<QList<BranchListEntry>> branchListOf(const QJsonValue& answer);
-
-// The cities of an answer that is the list itself or holds it as "items".
-QList<CityRecord> citiesOf(const QJsonValue& answer);

@@ -15,6 +15,7 @@
 #include "state/guest_care_api.h"
 #include "state/network_theme_api.h"
 #include "state/recent_places.h"
+#include "state/record_calls.h"
 #include "state/stock_queue.h"
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
@@ -214,7 +215,7 @@ BusinessController::Access BusinessController::_readAccess(const QJsonObject& me
         const QJsonObject role = assignment.value(QStringLiteral("role")).toObject();
         const QJsonValue code = role.value(QStringLiteral("code"));
         if (code.isString())
-            access.roles.insert(code.toString(), role);
+            access.roles.insert(code.toString(), RoleRecord::fromJson(role));
     }
     const QJsonObject features = me.value(QStringLiteral("features")).toObject();
     access.loyaltyEnabled = features.value(QStringLiteral("loyaltyEnabled")) == QJsonValue(true);
@@ -247,22 +248,20 @@ QList<Branch> BusinessController::_readBranches(const QJsonValue& answer) {
     return branches;
 }
 
-QCoro::Task<QList<QJsonObject>> BusinessController::cities() {
+QCoro::Task<QList<City>> BusinessController::cities() {
     auto citiesCall = _api->get(QStringLiteral("/cities"));
     const QJsonValue answer = co_await std::move(citiesCall);
-    co_return answerItems(answer);
+    co_return recordsOf<City>(answerItems(answer));
 }
 
 QCoro::Task<QMap<QString, QString>> BusinessController::_cityMap() {
     auto citiesLoad = cities();
-    const QList<QJsonObject> items = co_await std::move(citiesLoad);
+    const QList<City> cities = co_await std::move(citiesLoad);
     QMap<QString, QString> names;
-    for (const QJsonObject& city : items) {
-        const QJsonValue id = city.value(QStringLiteral("id"));
-        const QJsonValue name = city.value(QStringLiteral("name"));
-        if (!id.isString() || !name.isString())
-            throw FormatException(QStringLiteral("a city without id or name"));
-        names.insert(id.toString(), name.toString());
+    for (const City& city : cities) {
+        if (city.id.isEmpty())
+            throw FormatException(QStringLiteral("a city without an id"));
+        names.insert(city.id, city.name);
     }
     co_return names;
 }
@@ -488,16 +487,16 @@ void BusinessController::resetNav() {
     });
 }
 
-void BusinessController::setPinnedWindows(QList<QJsonObject> windows) {
+void BusinessController::setPinnedWindows(QList<PinnedWindow> windows) {
     _pinnedWindows = std::move(windows);
     if (!_pinnedWindowsTimer) {
         _pinnedWindowsTimer = new QTimer(this);
         _pinnedWindowsTimer->setObjectName(QStringLiteral("pinnedWindowsSave"));
         _pinnedWindowsTimer->setSingleShot(true);
         connect(_pinnedWindowsTimer, &QTimer::timeout, this, [this] {
-            const QList<QJsonObject> list = _pinnedWindows.value_or(QList<QJsonObject>());
             QJsonArray array;
-            for (const QJsonObject& window : list)
+            for (const QJsonObject& window :
+                 pinnedWindowsJson(_pinnedWindows.value_or(QList<PinnedWindow>())))
                 array.append(window);
             CoreApi* api = _api;
             const QJsonObject body = withApp(QJsonObject{{QStringLiteral("windows"), array}});
@@ -525,12 +524,7 @@ void BusinessController::_readView(const QJsonValue& answer) {
     _hiddenSections = _nav.hidden;
     const QJsonValue pinned = json.value(QStringLiteral("pinnedWindows"));
     if (pinned.isArray()) {
-        QList<QJsonObject> windows;
-        for (const QJsonValue& item : pinned.toArray()) {
-            if (item.isObject())
-                windows.append(item.toObject());
-        }
-        _pinnedWindows = windows;
+        _pinnedWindows = pinnedWindowsOf(objectsIn(pinned));
     } else {
         _pinnedWindows.reset();
     }

@@ -6,10 +6,13 @@
 // places, phone sign-in) and notifies through changed().
 
 #include "api/core_api.h"
+#include "state/city_record.h"
 #include "state/data_policy_api.h"
 #include "state/menu_category_record.h"
 #include "state/models.h"
 #include "state/onboarding_api.h"
+#include "state/pinned_window_record.h"
+#include "state/roles_api.h"
 #include "state/view_settings.h"
 #include "theme/network_theme.h"
 
@@ -51,6 +54,7 @@ class TabroThemeChoice;
 class QTimer;
 struct TabroPhoneCode;
 struct TabroPhoneSigned;
+struct TabroTotpSetup;
 
 // Which guests: found by text, of a named segment or a segment by id, in the order asked.
 struct CustomersQuery {
@@ -109,7 +113,8 @@ public:
     const QSet<QString>& permissions() const { return _permissions; }
     const QSet<QString>& networkPermissions() const { return _networkPermissions; }
     bool networkSettings() const { return _networkSettings; }
-    const QMap<QString, QJsonObject>& roles() const { return _roles; }
+    // The roles held now, by their code.
+    const QMap<QString, RoleRecord>& roles() const { return _roles; }
     const QSet<QString>& scopes() const { return _scopes; }
     const QMap<QString, bool>& modules() const { return _modules; }
     bool loyaltyEnabled() const { return _loyaltyEnabled; }
@@ -126,7 +131,7 @@ public:
     const NavView& nav() const { return _nav; }
     const QSet<QString>& hiddenSections() const { return _hiddenSections; }
     const QMap<QString, NavView>& roleDefaults() const { return _roleDefaults; }
-    const std::optional<QList<QJsonObject>>& pinnedWindows() const { return _pinnedWindows; }
+    const std::optional<QList<PinnedWindow>>& pinnedWindows() const { return _pinnedWindows; }
 
     const std::optional<DataPolicy>& dataPolicy() const { return _dataPolicy; }
     const std::optional<Onboarding>& onboarding() const { return _onboarding; }
@@ -190,7 +195,7 @@ public:
     QCoro::Task<void> refreshUnread();
     // The counters' refreshes by key ("unread", "waiting"): of overlapping ones the newest wins.
     TabroScreenCalls& counts() const { return *_counts; }
-    QCoro::Task<QList<QJsonObject>> cities();
+    QCoro::Task<QList<City>> cities();
     void moduleChanged(const QString& module, bool on);
     QCoro::Task<void> selectBranch(Branch branch);
 
@@ -199,7 +204,7 @@ public:
     void setPeriod(ViewPeriod period);
     void setNav(NavView nav);
     void resetNav();
-    void setPinnedWindows(QList<QJsonObject> windows);
+    void setPinnedWindows(QList<PinnedWindow> windows);
     // Done when every save given so far has ended.
     QCoro::Task<void> viewWritesIdle() const { return _viewWrites.idle(); }
 
@@ -221,7 +226,7 @@ public:
     void useSignInServer(const TabroPhoneCode& code);
     QCoro::Task<void> openSignedIn(TabroPhoneSigned signedIn);
     QCoro::Task<void> loginWithCode(QString challenge, QString code);
-    QCoro::Task<QJsonObject> enrolSetup(QString challenge);
+    QCoro::Task<TabroTotpSetup> enrolSetup(QString challenge);
     QCoro::Task<QStringList> enrolConfirm(QString challenge, QString code);
     QCoro::Task<void> finishEnrol();
     QCoro::Task<void> setNewPassword(QString currentPassword, QString newPassword,
@@ -264,7 +269,7 @@ private:
         QSet<QString> permissions;
         QSet<QString> networkPermissions;
         bool networkSettings = false;
-        QMap<QString, QJsonObject> roles;
+        QMap<QString, RoleRecord> roles;
         QSet<QString> scopes;
         bool loyaltyEnabled = false;
         bool stockReasonRequired = true;
@@ -320,7 +325,7 @@ private:
     QSet<QString> _permissions;
     QSet<QString> _networkPermissions;
     bool _networkSettings = false;
-    QMap<QString, QJsonObject> _roles;
+    QMap<QString, RoleRecord> _roles;
     QSet<QString> _scopes;
     QMap<QString, bool> _modules;
     bool _loyaltyEnabled = false;
@@ -336,7 +341,7 @@ private:
     NavView _nav;
     QSet<QString> _hiddenSections;
     QMap<QString, NavView> _roleDefaults;
-    std::optional<QList<QJsonObject>> _pinnedWindows;
+    std::optional<QList<PinnedWindow>> _pinnedWindows;
 
     std::optional<DataPolicy> _dataPolicy;
     std::optional<Onboarding> _onboarding;

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/staff_records.h"
 
 DataPolicy DataPolicy::fromJson(const QJsonValue& value) {
     const QJsonObject json = value.toObject();
@@ -56,9 +57,13 @@ QCoro::Task<void> DataPolicyApi::_accept(BusinessController& c) {
     std::rethrow_exception(failure);
 }
 
-QCoro::Task<QJsonObject> DataPolicyApi::_employeePolicy(BusinessController& c, QString employeeId) {
+QCoro::Task<EmployeeDataPolicy> DataPolicyApi::employeeDataPolicy(QString employeeId) {
+    return _employeePolicy(_c, std::move(employeeId));
+}
+
+QCoro::Task<EmployeeDataPolicy> DataPolicyApi::_employeePolicy(BusinessController& c, QString employeeId) {
     const QString path = apiPath({QStringLiteral("employees"), employeeId, QStringLiteral("data-policy")});
     auto policyCall = c.api().get(path);
     const QJsonValue answer = co_await std::move(policyCall);
-    co_return answerObject(answer);
+    co_return EmployeeDataPolicy::fromJson(answerObject(answer));
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class BusinessController;
+struct EmployeeDataPolicy;
 
 struct DataPolicy {
     QString version;
@@ -32,14 +33,12 @@ public:
     QCoro::Task<void> loadDataPolicy(bool notify = true) { return _load(_c, notify); }
     // Nothing without a loaded policy; a policy changed on the server is reloaded first.
     QCoro::Task<void> acceptDataPolicy() { return _accept(_c); }
-    QCoro::Task<QJsonObject> employeeDataPolicy(QString employeeId) {
-        return _employeePolicy(_c, std::move(employeeId));
-    }
+    QCoro::Task<EmployeeDataPolicy> employeeDataPolicy(QString employeeId);
 
 private:
     static QCoro::Task<void> _load(BusinessController& c, bool notify);
     static QCoro::Task<void> _accept(BusinessController& c);
-    static QCoro::Task<QJsonObject> _employeePolicy(BusinessController& c, QString employeeId);
+    static QCoro::Task<EmployeeDataPolicy> _employeePolicy(BusinessController& c, QString employeeId);
 
     BusinessController& _c;
 };

@@ -230,14 +230,16 @@ QCoro::Task<Onboarding> OnboardingApi::_finish(BusinessController& c) {
     co_return Onboarding::fromJson(answer);
 }
 
-QCoro::Task<QJsonValue> OnboardingApi::_createBranch(BusinessController& c, NewBranch branch) {
+QCoro::Task<void> OnboardingApi::_createBranch(BusinessController& c, NewBranch branch) {
     const QString name = QStringLiteral("onboarding-branch:") + branch.cityName + u'/' + branch.name;
-    return c.api().postOnce(QStringLiteral("/restaurants"), createBranchBody(branch), name);
+    auto createCall = c.api().postOnce(QStringLiteral("/restaurants"), createBranchBody(branch), name);
+    co_await std::move(createCall);
 }
 
-QCoro::Task<QJsonValue> OnboardingApi::_updateBranch(BusinessController& c, QString branchId,
-                                                     BranchChange change) {
-    return c.api().patch(apiPath({QStringLiteral("restaurants"), branchId}), updateBranchBody(change));
+QCoro::Task<void> OnboardingApi::_updateBranch(BusinessController& c, QString branchId, BranchChange change) {
+    auto updateCall =
+        c.api().patch(apiPath({QStringLiteral("restaurants"), branchId}), updateBranchBody(change));
+    co_await std::move(updateCall);
 }
 
 QCoro::Task<BranchForm> OnboardingApi::_branchForm(BusinessController& c, QString branchId) {
@@ -281,14 +283,15 @@ QCoro::Task<BranchForm> OnboardingApi::_branchForm(BusinessController& c, QStrin
     co_return form;
 }
 
-QCoro::Task<QJsonValue> OnboardingApi::_invite(BusinessController& c, Invitation invitation) {
+QCoro::Task<void> OnboardingApi::_invite(BusinessController& c, Invitation invitation) {
     const QJsonObject body{{QStringLiteral("fullName"), invitation.fullName},
                            {QStringLiteral("login"), invitation.login},
                            {QStringLiteral("role"), invitation.roleCode},
                            {QStringLiteral("restaurantId"), invitation.branchId},
                            {QStringLiteral("password"), invitation.password}};
-    return c.api().postOnce(QStringLiteral("/onboarding/employees"), body,
-                            QStringLiteral("onboarding-invite:") + invitation.login);
+    auto inviteCall = c.api().postOnce(QStringLiteral("/onboarding/employees"), body,
+                                       QStringLiteral("onboarding-invite:") + invitation.login);
+    co_await std::move(inviteCall);
 }
 
 QCoro::Task<void> OnboardingApi::_newPassword(BusinessController& c, QString userId, QString password) {

@@ -106,15 +106,14 @@ public:
     QCoro::Task<Onboarding> saveOnboardingStep(QString step) { return _saveStep(_c, std::move(step)); }
     QCoro::Task<Onboarding> finishOnboarding() { return _finish(_c); }
     // Exactly once per city and name: a press again after a lost answer reuses the key.
-    QCoro::Task<QJsonValue> createBranch(NewBranch branch) { return _createBranch(_c, std::move(branch)); }
-    QCoro::Task<QJsonValue> updateBranch(QString branchId, BranchChange change) {
+    // The answers of the branch and invitation calls are not read.
+    QCoro::Task<void> createBranch(NewBranch branch) { return _createBranch(_c, std::move(branch)); }
+    QCoro::Task<void> updateBranch(QString branchId, BranchChange change) {
         return _updateBranch(_c, std::move(branchId), std::move(change));
     }
     QCoro::Task<BranchForm> branchForm(QString branchId) { return _branchForm(_c, std::move(branchId)); }
     // Exactly once per login; a 409 refusal comes through as it is.
-    QCoro::Task<QJsonValue> inviteEmployee(Invitation invitation) {
-        return _invite(_c, std::move(invitation));
-    }
+    QCoro::Task<void> inviteEmployee(Invitation invitation) { return _invite(_c, std::move(invitation)); }
     QCoro::Task<void> newTemporaryPassword(QString userId, QString password) {
         return _newPassword(_c, std::move(userId), std::move(password));
     }
@@ -140,11 +139,10 @@ private:
                                                 QString nameKk);
     static QCoro::Task<Onboarding> _saveStep(BusinessController& c, QString step);
     static QCoro::Task<Onboarding> _finish(BusinessController& c);
-    static QCoro::Task<QJsonValue> _createBranch(BusinessController& c, NewBranch branch);
-    static QCoro::Task<QJsonValue> _updateBranch(BusinessController& c, QString branchId,
-                                                 BranchChange change);
+    static QCoro::Task<void> _createBranch(BusinessController& c, NewBranch branch);
+    static QCoro::Task<void> _updateBranch(BusinessController& c, QString branchId, BranchChange change);
     static QCoro::Task<BranchForm> _branchForm(BusinessController& c, QString branchId);
-    static QCoro::Task<QJsonValue> _invite(BusinessController& c, Invitation invitation);
+    static QCoro::Task<void> _invite(BusinessController& c, Invitation invitation);
     static QCoro::Task<void> _newPassword(BusinessController& c, QString userId, QString password);
     static QCoro::Task<FirstOrderChecks> _checks(BusinessController& c, QStringList branchIds,
                                                  Onboarding onboarding);

@@ -23,10 +23,6 @@ PermissionDenial PermissionDenial::fromJson(const QJsonObject& o) {
     return {.permission = looseString(o, "permission"_L1)};
 }
 
-CityRecord CityRecord::fromJson(const QJsonObject& o) {
-    return {.id = looseString(o, "id"_L1), .name = looseShown(o.value("name"_L1)).value_or(QString())};
-}
-
 QJsonObject RoleGrant::toJson() const {
     QJsonObject body{{u"roleId"_s, roleId}, {u"scopeType"_s, scopeType}};
     if (scopeType == u"RESTAURANT")

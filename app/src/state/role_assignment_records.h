@@ -1,7 +1,6 @@
 #pragma once
-// A person's role assignments and rights turned off, and the cities a role can be given for,
-// read once from the server's answers; the role given to a person, written for the server.
-// A member of another type reads as absent.
+// A person's role assignments and rights turned off, read once from the server's answers; the
+// role given to a person, written for the server. A member of another type reads as absent.
 
 #include <QJsonObject>
 #include <QList>
@@ -39,15 +38,6 @@ struct PermissionDenial {
 
     bool operator==(const PermissionDenial&) const = default;
     static PermissionDenial fromJson(const QJsonObject& json);
-};
-
-// A city of the network; a name sent as a number shows its digits.
-struct CityRecord {
-    QString id{};
-    QString name{};
-
-    bool operator==(const CityRecord&) const = default;
-    static CityRecord fromJson(const QJsonObject& json);
 };
 
 // A role given to a person: the branch goes only with the branch scope, the city only with

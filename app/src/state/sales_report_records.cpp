@@ -108,10 +108,3 @@ void SalesDayOrders::addMore(const QJsonValue& answer) {
     }
     truncated = looseTrue(more.value("truncated"_L1));
 }
-
-std::optional<QString> salesCityName(const QList<QJsonObject>& cities, const QString& id) {
-    for (const QJsonObject& city : cities)
-        if (city.value("id"_L1).toString() == id)
-            return looseOptText(city.value("name"_L1));
-    return std::nullopt;
-}

@@ -79,7 +79,3 @@ struct SalesDayOrders {
     void addMore(const QJsonValue& more);
     bool operator==(const SalesDayOrders&) const = default;
 };
-
-// The name of the city with that id among the cities the network lists; none when it is not
-// there or has no name.
-std::optional<QString> salesCityName(const QList<QJsonObject>& cities, const QString& id);

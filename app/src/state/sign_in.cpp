@@ -19,6 +19,7 @@
 #include "state/stock_queue.h"
 #include "store/settings_store.h"
 #include "theme/network_theme.h"
+#include "widgets/second_factor.h"
 
 #include <QJsonArray>
 
@@ -225,8 +226,10 @@ QCoro::Task<void> BusinessController::loginWithCode(QString challenge, QString c
     co_await std::move(opening);
 }
 
-QCoro::Task<QJsonObject> BusinessController::enrolSetup(QString challenge) {
-    return _api->enrolSetup(std::move(challenge));
+QCoro::Task<TabroTotpSetup> BusinessController::enrolSetup(QString challenge) {
+    auto setupCall = _api->enrolSetup(std::move(challenge));
+    const QJsonObject answer = co_await std::move(setupCall);
+    co_return TabroTotpSetup::fromJson(answer);
 }
 
 QCoro::Task<QStringList> BusinessController::enrolConfirm(QString challenge, QString code) {

@@ -163,8 +163,8 @@ QCoro::Task<QList<PermissionEntry>> StaffApi::permissionCatalogue() const {
     return catalogueOf(staffPermissions());
 }
 
-QCoro::Task<QList<CityRecord>> StaffApi::cities() const {
-    return answerRecords<CityRecord>(_c.cities());
+QCoro::Task<QList<City>> StaffApi::cities() const {
+    return _c.cities();
 }
 
 QCoro::Task<StaffUser> StaffApi::userOf(QString userId) const {
@@ -182,7 +182,7 @@ QCoro::Task<QList<PermissionDenial>> StaffApi::permissionDenialsOf(QString userI
 }
 
 QCoro::Task<EmployeeDataPolicy> StaffApi::employeeDataPolicy(QString employeeId) const {
-    return answerRecord<EmployeeDataPolicy>(DataPolicyApi(_c).employeeDataPolicy(std::move(employeeId)));
+    return DataPolicyApi(_c).employeeDataPolicy(std::move(employeeId));
 }
 
 QCoro::Task<QJsonObject> StaffApi::shiftOptions(QString employeeId, std::optional<QString> branchId) const {

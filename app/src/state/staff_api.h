@@ -8,6 +8,7 @@
 // calls of the current branch fail before sending when none is chosen.
 
 #include "state/business_controller.h"
+#include "state/city_record.h"
 #include "state/rights.h"
 #include "state/role_assignment_records.h"
 #include "state/roles_api.h"
@@ -99,7 +100,7 @@ public:
     QCoro::Task<QList<RoleRecord>> roles() const;
     QCoro::Task<QList<PermissionEntry>> permissionCatalogue() const;
     // The network's cities.
-    QCoro::Task<QList<CityRecord>> cities() const;
+    QCoro::Task<QList<City>> cities() const;
     // A person's sign-in.
     QCoro::Task<StaffUser> userOf(QString userId) const;
     QCoro::Task<QList<RoleAssignment>> roleAssignmentsOf(QString userId) const;

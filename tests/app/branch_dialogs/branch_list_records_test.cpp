@@ -59,10 +59,10 @@ private Q_SLOTS:
         const auto list = branchListOf(Obj{{"items", Arr{Obj{{"id", "r1"}}, 5}}});
         QVERIFY(list && list->size() == 2 && list->at(0).id == u"r1" && list->at(1) == BranchListEntry{});
         // A bare list or one under "items"; a name that is no text shows as text.
-        const QList<CityRecord> bare = citiesOf(Arr{Obj{{"id", "c1"}, {"name", 12}}});
-        QCOMPARE(bare, (QList<CityRecord>{{u"c1"_s, u"12"_s}}));
+        const QList<City> bare = citiesOf(Arr{Obj{{"id", "c1"}, {"name", 12}}});
+        QCOMPARE(bare, (QList<City>{{u"c1"_s, u"12"_s}}));
         QCOMPARE(citiesOf(Obj{{"items", Arr{Obj{{"id", "c2"}, {"name", "Астана"}}}}}),
-                 (QList<CityRecord>{{u"c2"_s, u"Астана"_s}}));
+                 (QList<City>{{u"c2"_s, u"Астана"_s}}));
         QVERIFY(citiesOf(Obj{}).isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 // The network's aggregators, a dish's visibility rules and the cities, read from the server's
 // objects: full, members missing or of another type (read as none), unknown levels kept.
 #include "state/aggregator_records.h"
+#include "state/city_record.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -45,14 +46,15 @@ private Q_SLOTS:
                                              {"name", "Алматы"}}
                               << "WOLT|Wolt|c1|Алматы";
         QTest::newRow("missing") << QJsonObject{} << "|||";
+        // A city id is a text only: a number is none.
         QTest::newRow("numbers by their digits, other types none")
             << QJsonObject{{"code", 5}, {"title", QJsonValue::Null}, {"id", 12}, {"name", QJsonObject{}}}
-            << "5||12|";
+            << "5|||";
     }
     void namesRead() {
         QFETCH(QJsonObject, json);
         const NetworkAggregator a = NetworkAggregator::fromJson(json);
-        const NetworkCity c = NetworkCity::fromJson(json);
+        const City c = City::fromJson(json);
         QTEST(QStringList({a.code, a.title, c.id, c.name}).join(u'|'), "read");
     }
 };

@@ -2,6 +2,7 @@
 // the sign-in, the answer with a temporary password, the consent to the data policy and the
 // catalogue's deniable mark, each in full, with members missing or of another type and codes
 // the program does not know; and the bodies the card sends for a person and for a role given.
+#include "state/city_record.h"
 #include "state/role_assignment_records.h"
 #include "state/roles_api.h"
 #include "state/staff_records.h"
@@ -67,11 +68,9 @@ private Q_SLOTS:
                  u"order.refund"_s);
         QCOMPARE(PermissionDenial::fromJson(QJsonObject{{"permission", 3}}).permission, QString());
         // A city's name is shown as it came, a number by its digits.
-        QCOMPARE(CityRecord::fromJson(QJsonObject{{"id", "c1"}, {"name", "Алматы"}}),
-                 (CityRecord{u"c1"_s, u"Алматы"_s}));
-        QCOMPARE(CityRecord::fromJson(QJsonObject{{"id", 7}, {"name", 12}}),
-                 (CityRecord{QString(), u"12"_s}));
-        QCOMPARE(CityRecord::fromJson(QJsonObject{{"name", QJsonValue()}}), CityRecord());
+        QCOMPARE(City::fromJson(QJsonObject{{"id", "c1"}, {"name", "Алматы"}}), (City{u"c1"_s, u"Алматы"_s}));
+        QCOMPARE(City::fromJson(QJsonObject{{"id", 7}, {"name", 12}}), (City{QString(), u"12"_s}));
+        QCOMPARE(City::fromJson(QJsonObject{{"name", QJsonValue()}}), City());
         QVERIFY(StaffUser::fromJson(QJsonObject{{"id", "u1"}, {"status", "BLOCKED"}}).blocked());
         for (const QJsonValue& status :
              {QJsonValue(u"ACTIVE"_s), QJsonValue(u"blocked"_s), QJsonValue(true), QJsonValue()})

@@ -109,7 +109,9 @@ private Q_SLOTS:
         QFETCH(QString, label);
         const Strings russian;
         const KkStrings kazakh;
-        QCOMPARE(roleLabel(role, language == u"kk" ? static_cast<const Strings&>(kazakh) : russian), label);
+        QCOMPARE(roleLabel(RoleRecord::fromJson(role),
+                           language == u"kk" ? static_cast<const Strings&>(kazakh) : russian),
+                 label);
     }
 
     void givingARole() {

@@ -1,6 +1,7 @@
 // The sales report's answers read from the server's objects: the total's two forms of lines,
 // branches, days newest first, a day's orders with their further orders, members missing or of
 // another type (read as none), counts out of range.
+#include "state/city_record.h"
 #include "state/sales_report_records.h"
 #include "test_main.h"
 
@@ -165,12 +166,12 @@ private Q_SLOTS:
     }
 
     void cityName() {
-        const QList<QJsonObject> cities{Obj{{"id", "c1"}, {"name", "Алматы"}}, Obj{{"id", "c2"}},
-                                        Obj{{"id", 3}, {"name", "Астана"}}};
-        QCOMPARE(salesCityName(cities, u"c1"_s), Text(u"Алматы"_s));
-        QCOMPARE(salesCityName(cities, u"c2"_s), std::nullopt);
-        QCOMPARE(salesCityName(cities, u"3"_s), std::nullopt);
-        QCOMPARE(salesCityName({}, u"c1"_s), std::nullopt);
+        const QList<City> cities = citiesOf(QJsonArray{
+            Obj{{"id", "c1"}, {"name", "Алматы"}}, Obj{{"id", "c2"}}, Obj{{"id", 3}, {"name", "Астана"}}});
+        QCOMPARE(::cityName(cities, u"c1"_s), Text(u"Алматы"_s));
+        QCOMPARE(::cityName(cities, u"c2"_s), std::nullopt);
+        QCOMPARE(::cityName(cities, u"3"_s), std::nullopt);
+        QCOMPARE(::cityName({}, u"c1"_s), std::nullopt);
     }
 };
 

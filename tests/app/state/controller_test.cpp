@@ -439,8 +439,8 @@ private Q_SLOTS:
         ControllerFixture f;
         f.controller->pinnedWindowsDelay = std::chrono::milliseconds(30);
         for (int i = 0; i < 10; ++i)
-            f.controller->setPinnedWindows({QJsonObject{{"id", QString::number(i)}}});
-        QCOMPARE(f.controller->pinnedWindows()->first()["id"], QJsonValue("9"));
+            f.controller->setPinnedWindows({PinnedWindow::fromJson(QJsonObject{{"id", QString::number(i)}})});
+        QCOMPARE(f.controller->pinnedWindows()->first().id, QStringLiteral("9"));
         QTRY_COMPARE(f.server.count("PUT", b + "/me/view-settings/pinned-windows"), 1);
         awaitTask(f.controller->viewWritesIdle());
         QCOMPARE(f.server.requests().last().json()["windows"],

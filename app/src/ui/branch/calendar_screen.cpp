@@ -63,16 +63,6 @@ QString textOf(const QJsonObject& object, QStringView key) {
     return value.isString() ? value.toString() : QString();
 }
 
-// A city's id, which the server may write as a text or a whole number.
-QString idOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble() && value.toDouble() == double(value.toInteger()))
-        return QString::number(value.toInteger());
-    return {};
-}
-
 std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
     const QString text = textOf(object, key);
     return text.isEmpty() ? std::nullopt : std::optional(text);
@@ -1054,13 +1044,13 @@ void WorkCalendarScreen::_loadCity() {
     calls().run(kCity, [this, cityId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto citiesCall = guard(_page, [c] { return c->cities(); });
-        const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
+        const std::optional<QList<City>> cities = co_await ticket.step(citiesCall);
         if (!cities)
             co_return;
         _cityName.reset();
-        for (const QJsonObject& city : *cities) {
-            if (idOf(city, u"id") == cityId) {
-                _cityName = textOf(city, u"name");
+        for (const City& city : *cities) {
+            if (city.id == cityId) {
+                _cityName = city.name;
                 break;
             }
         }

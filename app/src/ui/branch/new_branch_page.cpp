@@ -761,9 +761,9 @@ void NewBranchPage::apply() {
 void NewBranchPage::_open() {
     calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto citiesCall = guard(this, [c] { return answerRecords<CityRecord>(c->cities()); });
-        const std::optional<QList<CityRecord>> cities = co_await ticket.step(citiesCall);
-        _state.cities = cities.value_or(QList<CityRecord>());
+        auto citiesCall = guard(this, [c] { return c->cities(); });
+        const std::optional<QList<City>> cities = co_await ticket.step(citiesCall);
+        _state.cities = cities.value_or(QList<City>());
         _cityModel->setStringList(_cityNames());
         apply();
         _loadPreview();
@@ -811,7 +811,7 @@ QList<BranchCopyPerson> NewBranchPage::_people() const {
 
 QStringList NewBranchPage::_cityNames() const {
     QStringList names;
-    for (const CityRecord& city : _state.cities)
+    for (const City& city : _state.cities)
         names << city.name;
     return names;
 }
@@ -820,7 +820,7 @@ bool NewBranchPage::_cityIsNew() const {
     const QString typed = _state.city.trimmed().toLower();
     if (typed.isEmpty())
         return false;
-    for (const CityRecord& city : _state.cities)
+    for (const City& city : _state.cities)
         if (city.name.toLower() == typed)
             return false;
     return true;
@@ -828,7 +828,7 @@ bool NewBranchPage::_cityIsNew() const {
 
 std::optional<QString> NewBranchPage::_branchOfCity() const {
     const QString typed = _state.city.trimmed().toLower();
-    for (const CityRecord& city : _state.cities) {
+    for (const City& city : _state.cities) {
         if (city.name.toLower() != typed)
             continue;
         const QString& cityId = city.id;

@@ -4,7 +4,7 @@
 // hold, and the one creation request, whose every attempt from this page carries the same key.
 
 #include "state/branches_api.h"
-#include "state/role_assignment_records.h"
+#include "state/city_record.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
@@ -55,7 +55,7 @@ struct NewBranchPageState {
         {QStringLiteral("payments"), true}, {QStringLiteral("staff"), false}};
     std::optional<BranchCopyPreview> preview;
     QSet<QString> chosenPeople;
-    QList<CityRecord> cities;
+    QList<City> cities;
     std::optional<QString> nameError;
     std::optional<QString> cityError;
     std::optional<QString> modeError;

@@ -15,7 +15,3 @@ QString roleLabel(const RoleRecord& role, const Strings& root) {
         return *role.nameKk;
     return role.name;
 }
-
-QString roleLabel(const QJsonObject& role, const Strings& root) {
-    return roleLabel(RoleRecord::fromJson(role), root);
-}

@@ -2,7 +2,6 @@
 
 #include "state/roles_api.h"
 
-#include <QJsonObject>
 #include <QString>
 
 class Strings;
@@ -10,4 +9,3 @@ class Strings;
 // The role's display name: a built-in role not renamed by the network by the catalogue name of
 // its code when there is one; else its "name", in Kazakh its "nameKk" when not empty.
 QString roleLabel(const RoleRecord& role, const Strings& root);
-QString roleLabel(const QJsonObject& role, const Strings& root);

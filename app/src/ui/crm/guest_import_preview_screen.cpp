@@ -236,7 +236,7 @@ void GuestImportPreviewScreen::_loadCities() {
     BusinessController* c = &controller();
     calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto citiesCall = c->cities();
-        QList<QJsonObject> cities;
+        QList<City> cities;
         try {
             cities = co_await ticket.step(citiesCall);
         } catch (const TabroFlowEnded&) {
@@ -247,11 +247,9 @@ void GuestImportPreviewScreen::_loadCities() {
         }
         const bool choiceBefore = _cities.size() >= 2;
         _cities.clear();
-        for (const QJsonObject& city : std::as_const(cities)) {
-            const QString id = city.value(u"id"_s).toString();
-            if (!id.isEmpty())
-                _cities.append({id, city.value(u"name"_s).toString()});
-        }
+        for (const City& city : std::as_const(cities))
+            if (!city.id.isEmpty())
+                _cities.append({city.id, city.name});
         // Fewer than two cities offer no choice: the page stays as drawn.
         if (choiceBefore || _cities.size() >= 2)
             _redraw();

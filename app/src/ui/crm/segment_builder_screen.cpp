@@ -54,11 +54,11 @@ int wholeOrFail(const QString& text, const CrmTexts& t) {
     return *n;
 }
 
-SegmentChoices choicesOf(const std::optional<QList<QJsonObject>>& items) {
+SegmentChoices choicesOf(const std::optional<QList<City>>& cities) {
     SegmentChoices out;
-    if (items)
-        for (const QJsonObject& item : *items)
-            out.emplace_back(item.value(u"id"_s).toString(), item.value(u"name"_s).toString());
+    if (cities)
+        for (const City& city : *cities)
+            out.emplace_back(city.id, city.name);
     return out;
 }
 
@@ -580,7 +580,7 @@ QCoro::Task<void> SegmentBuilderScreen::_loadChoices() {
     return calls().runAwaited(kChoices, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto citiesCall = guard(this, [c] { return c->cities(); });
-        const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
+        const std::optional<QList<City>> cities = co_await ticket.step(citiesCall);
         auto categoriesCall = guard(this, [c] { return c->menuCategories(); });
         const std::optional<QList<MenuCategory>> categories = co_await ticket.step(categoriesCall);
         _cities = choicesOf(cities);

@@ -225,7 +225,7 @@ void BranchesStep::_save() {
                         // after it bring, and their failure is shown on its own.
                         auto createCall =
                             guard(this, [c, branch] { return OnboardingApi(*c).createBranch(branch); });
-                        const std::optional<QJsonValue> created = co_await ticket.step(createCall);
+                        const bool created = co_await ticket.step(createCall);
                         if (created) {
                             _busy = false;
                             _clear();

@@ -40,12 +40,6 @@ QCoro::Task<void> useCodeServer(BusinessController* c, TabroPhoneCode step) {
     co_return;
 }
 
-QCoro::Task<TabroTotpSetup> setupEnrol(BusinessController* c, QString challenge) {
-    auto setupCall = c->enrolSetup(std::move(challenge));
-    const QJsonObject answer = co_await std::move(setupCall);
-    co_return TabroTotpSetup::fromJson(answer);
-}
-
 TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
     auto serverRead = c->signInServer();
     const std::optional<QString> server = co_await std::move(serverRead);
@@ -58,7 +52,7 @@ TabroReplyTask signIn(BusinessController* c, QString login, QString password) {
     steps.sendCode = [c](QString challenge, QString code) {
         return c->loginWithCode(std::move(challenge), std::move(code));
     };
-    steps.setupEnrol = [c](QString challenge) { return setupEnrol(c, std::move(challenge)); };
+    steps.setupEnrol = [c](QString challenge) { return c->enrolSetup(std::move(challenge)); };
     steps.confirmEnrol = [c](QString challenge, QString code) {
         return c->enrolConfirm(std::move(challenge), std::move(code));
     };

@@ -286,8 +286,11 @@ void ImportPreviewScreen::_loadCities() {
     calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto citiesCall = c->cities();
         try {
-            const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
-            _cities = pairsOf(cities, u"id"_s, u"name"_s);
+            const QList<City> cities = co_await ticket.step(citiesCall);
+            _cities.clear();
+            for (const City& city : cities)
+                if (!city.id.isEmpty())
+                    _cities.append({city.id, city.name});
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {

@@ -53,10 +53,7 @@ QCoro::Task<void> DishAggregators::_load() {
             co_return;
         try {
             auto citiesCall = c->cities();
-            const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
-            _cityList.clear();
-            for (const QJsonObject& city : cities)
-                _cityList << NetworkCity::fromJson(city);
+            _cityList = co_await ticket.step(citiesCall);
             rebuild();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -146,7 +143,7 @@ QList<AggregatorLevel> DishAggregators::_above(const AggregatorLevel& level) con
 }
 
 QString DishAggregators::_cityName(const QString& cityId) const {
-    for (const NetworkCity& city : _cityList)
+    for (const City& city : _cityList)
         if (city.id == cityId)
             return city.name;
     return Strings::of(this).menu().cityOfBranch();
@@ -155,7 +152,7 @@ QString DishAggregators::_cityName(const QString& cityId) const {
 QString DishAggregators::_levelName(const AggregatorLevel& level) const {
     const MenuTexts& m = Strings::of(this).menu();
     if (level.type == u"CITY") {
-        for (const NetworkCity& city : _cityList)
+        for (const City& city : _cityList)
             if (city.id == level.id.value_or(QString()))
                 return m.cityNamed(city.name);
         return m.cityOfBranch();
@@ -255,7 +252,7 @@ QWidget* DishAggregators::build() {
         current && current->cityId && !current->cityId->isEmpty() ? current->cityId : std::nullopt;
     if (currentCity)
         levels << AggregatorLevel{.type = QStringLiteral("CITY"), .id = currentCity};
-    for (const NetworkCity& city : _cityList) {
+    for (const City& city : _cityList) {
         const QString& id = city.id;
         if (id != currentCity.value_or(QString()))
             levels << AggregatorLevel{.type = QStringLiteral("CITY"), .id = id};

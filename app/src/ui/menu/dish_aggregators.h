@@ -4,6 +4,7 @@
 // and with none anywhere the dish shows.
 
 #include "state/aggregator_records.h"
+#include "state/city_record.h"
 #include "ui/menu/dish_block.h"
 
 #include <QCoro/QCoroTask>
@@ -49,7 +50,7 @@ private:
     QString _productId;
     QList<NetworkAggregator> _aggregatorList;
     QList<AggregatorVisibility> _visibleRows;
-    QList<NetworkCity> _cityList;
+    QList<City> _cityList;
     bool _saving = false;
     AggregatorLevel _levelChoice;
 };

@@ -167,10 +167,7 @@ QCoro::Task<void> SizePrices::_loadCities() {
     return calls().runAwaited(QStringLiteral("cities"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto citiesCall = controller().cities();
-            const QList<QJsonObject> cities = co_await ticket.step(citiesCall);
-            _cityList.clear();
-            for (const QJsonObject& city : cities)
-                _cityList << NetworkCity::fromJson(city);
+            _cityList = co_await ticket.step(citiesCall);
             rebuild();
         } catch (const TabroFlowEnded&) {
             throw;
@@ -244,7 +241,7 @@ SizePrices::RowState SizePrices::_state(const DishPrice& row) const {
 }
 
 QString SizePrices::_cityName(const QString& cityId) const {
-    for (const NetworkCity& city : _cityList)
+    for (const City& city : _cityList)
         if (city.id == cityId)
             return city.name;
     return QString();
@@ -605,7 +602,7 @@ QWidget* SizePrices::_form() {
     };
     if (ownCity)
         addCity(*ownCity);
-    for (const NetworkCity& city : _cityList)
+    for (const City& city : _cityList)
         if (city.id != ownCity.value_or(QString()))
             addCity(city.id);
     for (const Branch& b : controller().branches()) {

@@ -95,7 +95,7 @@ private:
     bool _startLater = false;
     QDateTime _from;
     std::optional<QString> _priceError;
-    QList<NetworkCity> _cityList;
+    QList<City> _cityList;
     QList<NetworkAggregator> _aggregatorList;
     std::optional<QHash<QString, std::optional<SizeAvailability>>> _paysNow;
     bool _paysNowFailed = false;

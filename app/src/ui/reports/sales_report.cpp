@@ -174,7 +174,7 @@ void SalesReport::_load() {
                 SalesBranchRow{.restaurantId = *_s.restaurantId, .name = name, .figures = pnl.figures});
         }
         if (_s.cityId && !_s.cityName) {
-            std::optional<QList<QJsonObject>> cities;
+            std::optional<QList<City>> cities;
             try {
                 auto citiesCall = _c.cities();
                 cities = co_await ticket.step(citiesCall);
@@ -184,7 +184,7 @@ void SalesReport::_load() {
                 // The label stays "Город".
             }
             if (cities)
-                _s.cityName = salesCityName(*cities, *_s.cityId);
+                _s.cityName = cityName(*cities, *_s.cityId);
         }
         if (g != _s.generation)
             co_return;

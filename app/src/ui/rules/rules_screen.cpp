@@ -332,12 +332,12 @@ void RulesScreen::_findCity() {
         BusinessController* c = &controller();
         // Quietly: without the name the caption stays "Город".
         auto citiesCall = loadGuarded(this, [c] { return c->cities(); }, true);
-        const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
+        const std::optional<QList<City>> cities = co_await ticket.step(citiesCall);
         if (!cities)
             co_return;
-        for (const QJsonObject& city : *cities)
-            if (city.value(u"id").toString() == cityId)
-                _cityName = city.value(u"name").toString();
+        for (const City& city : *cities)
+            if (city.id == cityId)
+                _cityName = city.name;
         _setLevels();
     });
 }

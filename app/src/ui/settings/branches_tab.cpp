@@ -97,7 +97,7 @@ QCoro::Task<void> BranchesTab::reload() {
         _items = branches ? branchListOf(*branches) : std::nullopt;
         _cityNames.clear();
         if (cities)
-            for (const CityRecord& city : citiesOf(*cities))
+            for (const City& city : citiesOf(*cities))
                 _cityNames.insert(city.id, city.name);
         _loaded = true;
         _rebuild();

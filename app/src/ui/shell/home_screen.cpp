@@ -150,8 +150,8 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
         WindowArea::Params{
             .kinds = windowKinds(controller),
             .prefs = controller.store(),
-            .pinnedEntries = pinnedWindowsOf(controller.pinnedWindows()),
-            .onPinned = [c](QList<PinnedWindow> windows) { c->setPinnedWindows(pinnedWindowsJson(windows)); },
+            .pinnedEntries = controller.pinnedWindows(),
+            .onPinned = [c](QList<PinnedWindow> windows) { c->setPinnedWindows(std::move(windows)); },
             .onCounts =
                 [this](QHash<QString, int> counts) {
                     if (_windowCounts == counts)
@@ -1219,7 +1219,7 @@ void HomeScreen::account() {
             column->addLayout(header);
 
             QStringList roles;
-            for (const QJsonObject& role : c.roles())
+            for (const RoleRecord& role : c.roles())
                 roles.append(roleLabel(role, s));
             auto* about = new TabroAboutCard(
                 {{k.aboutRole(int(roles.size())),

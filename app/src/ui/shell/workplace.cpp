@@ -145,10 +145,10 @@ std::optional<QString> roleTitle(const BusinessController& c, const Strings& roo
     const auto code = mainRole(c);
     if (!code)
         return std::nullopt;
-    QJsonObject record = c.roles().value(*code);
-    if (record.isEmpty())
-        record.insert(QStringLiteral("code"), *code);
-    return roleLabel(record, root);
+    RoleRecord role = c.roles().value(*code);
+    if (!c.roles().contains(*code))
+        role.code = *code;
+    return roleLabel(role, root);
 }
 
 QList<BusinessSection> orderedSections(const NavView& user, const NavView& role,

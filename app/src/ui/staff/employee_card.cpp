@@ -719,13 +719,13 @@ void EmployeeCard::_load() {
             auto denialsCall = quiet(StaffApi(*c).permissionDenialsOf(userId));
             denials = co_await ticket.step(denialsCall);
         }
-        QList<CityRecord> cities = _cities;
+        QList<City> cities = _cities;
         const QList<RoleAssignment> allAssignments = assignments.value_or(QList<RoleAssignment>());
         const bool byCity = std::any_of(allAssignments.cbegin(), allAssignments.cend(),
                                         [](const RoleAssignment& a) { return a.scopeType == u"CITY"; });
         if (byCity && cities.isEmpty()) {
             auto citiesCall = quiet(StaffApi(*c).cities());
-            cities = (co_await ticket.step(citiesCall)).value_or(QList<CityRecord>());
+            cities = (co_await ticket.step(citiesCall)).value_or(QList<City>());
         }
 
         // All at once, so no part shows a half-loaded card.
@@ -845,7 +845,7 @@ QString EmployeeCard::_where(const RoleAssignment& assignment) const {
     }
     if (scope == u"CITY") {
         const QString& id = assignment.cityId;
-        for (const CityRecord& city : _cities)
+        for (const City& city : _cities)
             if (!id.isEmpty() && city.id == id)
                 return city.name;
         return roles.scopeName(scope);
@@ -1173,7 +1173,7 @@ void EmployeeCard::_giveRole() {
     calls().run(u"giveRole"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto citiesCall = quiet(StaffApi(*c).cities());
-        const QList<CityRecord> cities = (co_await ticket.step(citiesCall)).value_or(QList<CityRecord>());
+        const QList<City> cities = (co_await ticket.step(citiesCall)).value_or(QList<City>());
         const Strings* s = &Strings::of(this);
         const StaffTexts* texts = &s->staff();
         const RolesTexts* rolesTexts = &s->roles();
@@ -1286,7 +1286,7 @@ void EmployeeCard::_giveRole() {
 
                     std::vector<std::pair<QVariant, QString>> cityOptions;
                     bool cityListed = false;
-                    for (const CityRecord& ct : cities) {
+                    for (const City& ct : cities) {
                         cityOptions.emplace_back(ct.id, ct.name);
                         cityListed = cityListed || (form->city && ct.id == *form->city);
                     }

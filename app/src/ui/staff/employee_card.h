@@ -7,6 +7,7 @@
 // Everything comes from the server when the card opens and after its own actions; the card
 // keeps nothing on the machine and never holds on to a password it showed.
 
+#include "state/city_record.h"
 #include "state/role_assignment_records.h"
 #include "state/roles_api.h"
 #include "state/staff_records.h"
@@ -82,7 +83,7 @@ public:
     const QList<RoleRecord>& roles() const { return _roles; }
     const QList<RoleAssignment>& assignments() const { return _assignments; }
     const QSet<QString>& denied() const { return _denied; }
-    const QList<CityRecord>& cities() const { return _cities; }
+    const QList<City>& cities() const { return _cities; }
     const std::optional<StaffUser>& signIn() const { return _signIn; }
     const std::optional<EmployeeDataPolicy>& dataPolicy() const { return _policy; }
     // Loads ended so far (tests wait for the next one).
@@ -163,7 +164,7 @@ private:
     QList<RoleRecord> _roles;
     QHash<QString, PermissionEntry> _permissions;
     QList<RoleAssignment> _assignments;
-    QList<CityRecord> _cities;
+    QList<City> _cities;
     QSet<QString> _denied;
     std::optional<EmployeeDataPolicy> _policy;
     std::optional<StaffUser> _signIn;
