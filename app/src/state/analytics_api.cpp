@@ -58,12 +58,14 @@ QCoro::Task<void> AnalyticsApi::deletePivotView(BusinessController& c, QString i
     co_await std::move(deleteCall);
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::analyticsSettings(BusinessController& c) {
-    return _get(c, QStringLiteral("/analytics/settings"));
+QCoro::Task<AnalyticsSettings> AnalyticsApi::analyticsSettings(BusinessController& c) {
+    return answerRecord<AnalyticsSettings>(_get(c, QStringLiteral("/analytics/settings")));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::saveAnalyticsSettings(BusinessController& c, QJsonObject settings) {
-    return objectOf(c.api().put(QStringLiteral("/analytics/settings"), settings));
+QCoro::Task<AnalyticsSettings> AnalyticsApi::saveAnalyticsSettings(BusinessController& c,
+                                                                   QJsonObject settings) {
+    return answerRecord<AnalyticsSettings>(
+        objectOf(c.api().put(QStringLiteral("/analytics/settings"), settings)));
 }
 
 QCoro::Task<QJsonObject> AnalyticsApi::cashiers(BusinessController& c, ReportFilter filter) {

@@ -6,6 +6,7 @@
 // The calls take the central state and their arguments by value, so nothing of a caller's
 // needs to outlive the first suspension.
 
+#include "state/analytics_settings_record.h"
 #include "state/business_controller.h"
 #include "state/pivot_records.h"
 #include "state/report_filter.h"
@@ -90,8 +91,9 @@ public:
     static QCoro::Task<PivotView> savePivotView(BusinessController& c, QString name, QJsonObject definition,
                                                   bool shared);
     static QCoro::Task<void> deletePivotView(BusinessController& c, QString id);
-    static QCoro::Task<QJsonObject> analyticsSettings(BusinessController& c);
-    static QCoro::Task<QJsonObject> saveAnalyticsSettings(BusinessController& c, QJsonObject settings);
+    static QCoro::Task<AnalyticsSettings> analyticsSettings(BusinessController& c);
+    // The body as the goals dialog wrote it; the answer is the saved settings.
+    static QCoro::Task<AnalyticsSettings> saveAnalyticsSettings(BusinessController& c, QJsonObject settings);
     static QCoro::Task<QJsonObject> cashiers(BusinessController& c, ReportFilter filter);
     static QCoro::Task<QJsonObject> costReport(BusinessController& c, ReportFilter filter);
     static QCoro::Task<QJsonObject> menuAbc(BusinessController& c, ReportFilter filter);

@@ -4,9 +4,9 @@
 // answer of the month it changed.
 
 #include "state/business_controller.h"
+#include "state/work_calendar_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -16,14 +16,16 @@ public:
     explicit CalendarApi(BusinessController& controller) : _c(controller) {}
 
     // monthKey as YYYY-MM; the city and the branch go only when given.
-    QCoro::Task<QJsonObject> calendarMonth(QString monthKey, std::optional<QString> cityId,
-                                           std::optional<QString> restaurantId) const;
+    QCoro::Task<CalendarMonth> calendarMonth(QString monthKey, std::optional<QString> cityId,
+                                             std::optional<QString> restaurantId) const;
+    // The writes answer the changed month; a write the server took without a body (204) gives
+    // an empty month, whose key matches no shown month.
     // The country whose public holidays apply to the network; none for no holidays.
-    QCoro::Task<QJsonObject> saveCalendarCountry(std::optional<QString> code) const;
-    QCoro::Task<QJsonObject> addCalendarEvent(QJsonObject body) const;
-    QCoro::Task<QJsonObject> removeCalendarEvent(QString eventId) const;
-    QCoro::Task<QJsonObject> saveCalendarDay(QJsonObject body) const;
-    QCoro::Task<QJsonObject> removeCalendarDay(QString dayId) const;
+    QCoro::Task<CalendarMonth> saveCalendarCountry(std::optional<QString> code) const;
+    QCoro::Task<CalendarMonth> addCalendarEvent(CalendarEventWrite event) const;
+    QCoro::Task<CalendarMonth> removeCalendarEvent(QString eventId) const;
+    QCoro::Task<CalendarMonth> saveCalendarDay(CalendarDayWrite day) const;
+    QCoro::Task<CalendarMonth> removeCalendarDay(QString dayId) const;
 
 private:
     BusinessController& _c;

@@ -60,3 +60,32 @@ CalendarMonth CalendarMonth::fromJson(const QJsonObject& json) {
                 return CalendarCountry{.code = looseString(c, "code"_L1), .name = looseString(c, "name"_L1)};
             })};
 }
+
+std::optional<QString> CalendarScope::cityId() const {
+    return level == Level::city ? looseFilled(id) : std::nullopt;
+}
+
+std::optional<QString> CalendarScope::restaurantId() const {
+    return level == Level::branch ? looseFilled(id) : std::nullopt;
+}
+
+void CalendarScope::writeTo(QJsonObject& body) const {
+    if (level == Level::network)
+        return;
+    body.insert(level == Level::city ? "cityId"_L1 : "restaurantId"_L1, id ? QJsonValue(*id) : QJsonValue());
+}
+
+QJsonObject CalendarDayWrite::toJson() const {
+    QJsonObject body = mark;
+    scope.writeTo(body);
+    body.insert("date"_L1, date);
+    return body;
+}
+
+QJsonObject CalendarEventWrite::toJson() const {
+    QJsonObject body;
+    scope.writeTo(body);
+    body.insert("date"_L1, date);
+    body.insert("name"_L1, name);
+    return body;
+}

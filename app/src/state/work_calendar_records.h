@@ -72,3 +72,40 @@ struct CalendarMonth {
     bool operator==(const CalendarMonth&) const = default;
     static CalendarMonth fromJson(const QJsonObject& json);
 };
+
+// Where a month is read and a change applies: the whole network, the current branch's city or
+// the branch itself.
+struct CalendarScope {
+    enum class Level { network, city, branch };
+    Level level = Level::network;
+    // The city's or the branch's id; none for a branch without a city.
+    std::optional<QString> id;
+
+    // The level's id for the month's query; none at the other levels and for an empty id.
+    std::optional<QString> cityId() const;
+    std::optional<QString> restaurantId() const;
+    // "cityId" at the city level, "restaurantId" at the branch level (null for no id); nothing
+    // at the network.
+    void writeTo(QJsonObject& body) const;
+
+    bool operator==(const CalendarScope&) const = default;
+};
+
+// A day's mark to save (PUT /calendar/days): the day dialog's members (kind, the times, the
+// note) as it wrote them, then the scope and the date.
+struct CalendarDayWrite {
+    QJsonObject mark;
+    CalendarScope scope;
+    QString date;
+
+    QJsonObject toJson() const;
+};
+
+// A forecast event to add (POST /calendar/events).
+struct CalendarEventWrite {
+    CalendarScope scope;
+    QString date;
+    QString name;
+
+    QJsonObject toJson() const;
+};

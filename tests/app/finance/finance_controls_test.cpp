@@ -183,12 +183,10 @@ private Q_SLOTS:
 
         QString chosen;
         PickField pick({.label = u"Счёт"_qs,
-                        .items = {QJsonObject{{"id", "a1"}, {"name", "Касса"}},
-                                  QJsonObject{{"id", "a2"}, {"name", "Банк"}}},
                         .selected = u"a2"_qs,
                         .onChanged = [&](const QString& id) { chosen = id; },
-                        .itemLabel = [](const QJsonObject& o) { return o.value("name").toString(); },
-                        .key = u"account"_qs});
+                        .key = u"account"_qs,
+                        .choices = {{u"a1"_qs, u"Касса"_qs}, {u"a2"_qs, u"Банк"_qs}}});
         QComboBox* combo = pick.select()->combo();
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->currentText(), u"Банк"_qs);

@@ -80,12 +80,10 @@ QWidget* controlsPage() {
                                    .width = 150}));
     tiles->addStretch(1);
     column->addLayout(tiles);
-    column->addWidget(
-        new PickField({.label = QStringLiteral("Счёт"),
-                       .items = {QJsonObject{{"id", "a1"}, {"name", "Касса Абая"}}},
-                       .selected = QStringLiteral("a1"),
-                       .onChanged = [](const QString&) {},
-                       .itemLabel = [](const QJsonObject& o) { return o.value("name").toString(); }}));
+    column->addWidget(new PickField({.label = QStringLiteral("Счёт"),
+                                     .selected = QStringLiteral("a1"),
+                                     .onChanged = [](const QString&) {},
+                                     .choices = {{QStringLiteral("a1"), QStringLiteral("Касса Абая")}}}));
     column->addWidget(plainTable(table()));
     column->addWidget(plainTable({.headings = {"Дата", "Сумма", "Статус"}}));
     auto* narrow = new QHBoxLayout;

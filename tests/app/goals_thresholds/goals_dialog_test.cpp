@@ -21,7 +21,8 @@ struct GoalsRun {
     GoalsDialog* dialog = nullptr;
 
     explicit GoalsRun(QJsonObject record = goalsRecord(), QSize size = {1100, 900}) : host(u"ru"_s, size) {
-        result.emplace(GoalsDialog::open(host.window.get(), *host.f->controller, std::move(record)));
+        result.emplace(
+            GoalsDialog::open(host.window.get(), *host.f->controller, AnalyticsSettings::fromJson(record)));
         QTRY_VERIFY((dialog = host.openDialog<GoalsDialog>()));
     }
     void type(const Typed& typed) const {
@@ -255,8 +256,8 @@ private Q_SLOTS:
 
     void kazakh() {
         Host host(u"kk"_s);
-        TabroSharedTask<bool> opened(
-            GoalsDialog::open(host.window.get(), *host.f->controller, goalsRecord()));
+        TabroSharedTask<bool> opened(GoalsDialog::open(host.window.get(), *host.f->controller,
+                                                       AnalyticsSettings::fromJson(goalsRecord())));
         GoalsDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = host.openDialog<GoalsDialog>()));
         const ReportsTexts& kk = Strings::of(dialog).reports();

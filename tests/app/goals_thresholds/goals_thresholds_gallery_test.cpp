@@ -40,7 +40,8 @@ private Q_SLOTS:
             Host host(u"ru"_s, shot.size);
             host.window->setAutoFillBackground(true);
             TabroSharedTask<bool> opened(
-                GoalsDialog::open(host.window.get(), *host.f->controller, goalsRecord(shot.manage)));
+                GoalsDialog::open(host.window.get(), *host.f->controller,
+                                  AnalyticsSettings::fromJson(goalsRecord(shot.manage))));
             QTRY_VERIFY(host.openDialog<GoalsDialog>());
             if (shot.manage)
                 host.type(u"avgCheckTarget"_s, u"1234567"_s);

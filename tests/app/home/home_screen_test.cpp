@@ -109,11 +109,11 @@ private Q_SLOTS:
         }
         QCOMPARE(built.size(), screens.size());
         // The pages opened by reference, as a found record opens them.
-        const QList<std::tuple<QString, QJsonObject, QString>> pages{
-            {u"document"_qs, QJsonObject{{"id", "d1"}}, u"DocumentScreen"_qs},
-            {u"supplier"_qs, QJsonObject{{"id", "s1"}, {"name", "Арман"}}, u"supplierOperations-s1"_qs},
-            {u"order"_qs, QJsonObject{{"id", "o1"}}, u"orderCard-o1"_qs},
-            {u"guest"_qs, QJsonObject{{"id", "g1"}}, u"customer360-g1"_qs}};
+        const QList<std::tuple<QString, PageRef, QString>> pages{
+            {u"document"_qs, PageRef{.id = u"d1"_qs}, u"DocumentScreen"_qs},
+            {u"supplier"_qs, PageRef{.id = u"s1"_qs, .name = u"Арман"_qs}, u"supplierOperations-s1"_qs},
+            {u"order"_qs, PageRef{.id = u"o1"_qs}, u"orderCard-o1"_qs},
+            {u"guest"_qs, PageRef{.id = u"g1"_qs}, u"customer360-g1"_qs}};
         for (const auto& [name, ref, shown] : pages) {
             const std::optional<AreaRegistry::RefPage> build = AreaRegistry::page(name);
             QVERIFY2(build, qPrintable(name));

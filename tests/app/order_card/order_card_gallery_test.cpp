@@ -70,7 +70,7 @@ private Q_SLOTS:
 
         const std::optional<AreaRegistry::RefPage> page = AreaRegistry::page(u"order"_s);
         QVERIFY(page);
-        QWidget* opened = (*page)(*f->controller, QJsonObject{{"id", "ord-a122"}}, &window);
+        QWidget* opened = (*page)(*f->controller, PageRef{.id = u"ord-a122"_s}, &window);
         auto* dialog = qobject_cast<OrderCardDialog*>(opened);
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->order().has_value());

@@ -365,9 +365,9 @@ private Q_SLOTS:
         auto f = reportsFixture();
         f->server.on("GET", "/api/v1/analytics/settings",
                      FakeResponse::json(QJsonObject{{"costTarget", "30"}}));
-        QJsonObject given;
+        AnalyticsSettings given;
         goalsDialogOpener() = [&given, saved](QWidget*, BusinessController&,
-                                              QJsonObject settings) -> QCoro::Task<bool> {
+                                              AnalyticsSettings settings) -> QCoro::Task<bool> {
             given = settings;
             co_return saved;
         };
@@ -378,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(button->objectName(), u"networkGoals"_s);
         QCOMPARE(button->label(), u"Цели сети"_s);
         awaitTask(button->press());
-        QCOMPARE(given.value("costTarget").toString(), u"30"_s);
+        QCOMPARE(given.goal(u"costTarget"_s), std::optional(u"30"_s));
         QCOMPARE(reloads, saved ? 1 : 0);
     }
 
@@ -386,7 +386,8 @@ private Q_SLOTS:
         auto f = reportsFixture();
         f->server.on("GET", "/api/v1/analytics/settings", FakeResponse::error(500, "INTERNAL_ERROR", "Сбой"));
         bool opened = false;
-        goalsDialogOpener() = [&opened](QWidget*, BusinessController&, QJsonObject) -> QCoro::Task<bool> {
+        goalsDialogOpener() = [&opened](QWidget*, BusinessController&,
+                                        AnalyticsSettings) -> QCoro::Task<bool> {
             opened = true;
             co_return true;
         };
@@ -405,7 +406,8 @@ private Q_SLOTS:
         auto f = reportsFixture();
         f->server.on("GET", "/api/v1/analytics/settings", FakeResponse::json(QJsonObject{}).delayHead(150));
         bool opened = false;
-        goalsDialogOpener() = [&opened](QWidget*, BusinessController&, QJsonObject) -> QCoro::Task<bool> {
+        goalsDialogOpener() = [&opened](QWidget*, BusinessController&,
+                                        AnalyticsSettings) -> QCoro::Task<bool> {
             opened = true;
             co_return true;
         };

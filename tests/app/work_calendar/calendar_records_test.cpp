@@ -1,5 +1,5 @@
 // The work calendar's month read from the server's answer: every member of a full month, and how
-// missing members, members of another type and ids written as numbers read.
+// missing members, members of another type and ids written as numbers read; and the bodies of the writes.
 #include "state/work_calendar_records.h"
 #include "test_main.h"
 
@@ -69,6 +69,61 @@ private Q_SLOTS:
         const CalendarMark mark =
             CalendarMark::fromJson(Obj{{"dayId", 1.5}, {"kind", 3}, {"movedDayOff", 1}});
         QVERIFY(mark.dayId.isEmpty() && mark.kind.isEmpty() && !mark.movedDayOff);
+    }
+
+    // The bodies of the two writes: the scope's key (null for a branch without a city), then
+    // the date, and the dialog's mark members as it wrote them.
+    void writeBodies_data() {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QJsonObject>("expected");
+        const Obj mark{
+            {"kind", "SHORT"}, {"opensAt", "10:00"}, {"closesAt", QJsonValue::Null}, {"note", "Той"}};
+        const CalendarScope network;
+        const CalendarScope city{.level = CalendarScope::Level::city, .id = u"c1"_s};
+        const CalendarScope noCity{.level = CalendarScope::Level::city};
+        const CalendarScope branch{.level = CalendarScope::Level::branch, .id = u"r7"_s};
+        QTest::newRow("day at the network")
+            << CalendarDayWrite{.mark = mark, .scope = network, .date = u"2024-03-08"_s}.toJson()
+            << Obj{{"kind", "SHORT"},
+                   {"opensAt", "10:00"},
+                   {"closesAt", QJsonValue::Null},
+                   {"note", "Той"},
+                   {"date", "2024-03-08"}};
+        QTest::newRow("day at a city")
+            << CalendarDayWrite{.mark = Obj{{"kind", "CLOSED"}}, .scope = city, .date = u"2024-03-08"_s}
+                   .toJson()
+            << Obj{{"kind", "CLOSED"}, {"cityId", "c1"}, {"date", "2024-03-08"}};
+        QTest::newRow("day at a branch without a city")
+            << CalendarDayWrite{.mark = Obj{{"kind", "CLOSED"}}, .scope = noCity, .date = u"2024-03-08"_s}
+                   .toJson()
+            << Obj{{"kind", "CLOSED"}, {"cityId", QJsonValue::Null}, {"date", "2024-03-08"}};
+        // The date is the day's own even when the mark carried another.
+        QTest::newRow("day's date wins")
+            << CalendarDayWrite{.mark = Obj{{"date", "1999-01-01"}}, .scope = branch, .date = u"2024-03-08"_s}
+                   .toJson()
+            << Obj{{"restaurantId", "r7"}, {"date", "2024-03-08"}};
+        QTest::newRow("event at a branch")
+            << CalendarEventWrite{.scope = branch, .date = u"2024-03-20"_s, .name = u"Наурыз"_s}.toJson()
+            << Obj{{"restaurantId", "r7"}, {"date", "2024-03-20"}, {"name", "Наурыз"}};
+        QTest::newRow("event at the network")
+            << CalendarEventWrite{.scope = network, .date = u"2024-03-20"_s, .name = u"Наурыз"_s}.toJson()
+            << Obj{{"date", "2024-03-20"}, {"name", "Наурыз"}};
+    }
+    void writeBodies() {
+        QFETCH(QJsonObject, body);
+        QFETCH(QJsonObject, expected);
+        QCOMPARE(body, expected);
+    }
+
+    // A month reads only the level's own id.
+    void scopeQuery() {
+        const CalendarScope city{.level = CalendarScope::Level::city, .id = u"c1"_s};
+        QCOMPARE(city.cityId(), std::optional(u"c1"_s));
+        QVERIFY(!city.restaurantId());
+        const CalendarScope branch{.level = CalendarScope::Level::branch, .id = u"r7"_s};
+        QCOMPARE(branch.restaurantId(), std::optional(u"r7"_s));
+        QVERIFY(!branch.cityId());
+        QVERIFY(!CalendarScope{.id = u"x"_s}.cityId() && !CalendarScope{.id = u"x"_s}.restaurantId());
     }
 };
 

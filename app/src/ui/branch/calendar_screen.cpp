@@ -8,6 +8,8 @@
 #include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/calendar_api.h"
+#include "state/role_assignment_records.h"
+#include "state/staff_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/branch/calendar_marks.h"
 #include "ui/branch/day_dialog.h"
@@ -57,16 +59,6 @@ const QString kCountryLevel = u"COUNTRY"_s;
 constexpr int kPageWidth = 960;
 constexpr int kWideFrom = 720;
 constexpr int kLoadingHeight = 240;
-
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
-    const QString text = textOf(object, key);
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
 
 QLabel* line(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
              const QString& key = {}) {
@@ -881,13 +873,13 @@ QString WorkCalendarScreen::_levelLabel(const QString& level) const {
     return branch && !branch->name.isEmpty() ? branch->name : t.branchLabel();
 }
 
-QJsonObject WorkCalendarScreen::_target() const {
+CalendarScope WorkCalendarScreen::_target() const {
     const std::optional<Branch>& branch = controller().currentBranch();
     if (_level == kCityLevel)
-        return {{u"cityId"_s,
-                 branch && branch->cityId ? QJsonValue(*branch->cityId) : QJsonValue(QJsonValue::Null)}};
+        return {.level = CalendarScope::Level::city, .id = branch ? branch->cityId : std::nullopt};
     if (_level == kBranch)
-        return {{u"restaurantId"_s, branch ? QJsonValue(branch->id) : QJsonValue(QJsonValue::Null)}};
+        return {.level = CalendarScope::Level::branch,
+                .id = branch ? std::optional(branch->id) : std::nullopt};
     return {};
 }
 
@@ -1002,19 +994,18 @@ void WorkCalendarScreen::_freshLoading() {
 }
 
 void WorkCalendarScreen::_load() {
-    const QJsonObject target = _target();
+    const CalendarScope target = _target();
     const QString monthKey = _monthKey();
     _freshLoading();
     calls().run(kLoad, [this, target, monthKey](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto monthCall = guard(this, [c, target, monthKey] {
-            return CalendarApi(*c).calendarMonth(monthKey, optionalText(target, u"cityId"),
-                                                 optionalText(target, u"restaurantId"));
+            return CalendarApi(*c).calendarMonth(monthKey, target.cityId(), target.restaurantId());
         });
-        const std::optional<QJsonObject> json = co_await ticket.step(monthCall);
-        if (!json)
+        const std::optional<CalendarMonth> loaded = co_await ticket.step(monthCall);
+        if (!loaded)
             co_return;
-        const CalendarMonth answer = CalendarMonth::fromJson(*json);
+        const CalendarMonth& answer = *loaded;
         // Only the newest load gets here; an answer for another month than asked fills nothing.
         if (answer.month != _monthKey())
             co_return;
@@ -1082,11 +1073,9 @@ QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
         const QString level = _level;
         // Failures show as a message: the month's loading frame is for the month alone.
         auto writeCall = guard(_page, [c, action] { return action(*c); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(writeCall);
+        const std::optional<CalendarMonth> month = co_await ticket.step(writeCall);
         // Free before the redraw, so what it draws is not held.
         (void)ticket.finish();
-        const std::optional<CalendarMonth> month =
-            answer ? std::optional(CalendarMonth::fromJson(*answer)) : std::nullopt;
         // The answer is of the level written: after a switch meanwhile it is not the shown one's.
         if (month && month->month == _monthKey() && level == _level && _loaded) {
             _loaded = *month;
@@ -1094,7 +1083,7 @@ QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
         } else {
             apply();
         }
-        if (answer)
+        if (month)
             showInfo(this, doneText);
     });
 }
@@ -1123,12 +1112,8 @@ void WorkCalendarScreen::_openDay(const QString& date) {
         }
         if (!result->body)
             co_return;
-        QJsonObject body = *result->body;
-        const QJsonObject target = _target();
-        for (auto it = target.begin(); it != target.end(); ++it)
-            body.insert(it.key(), it.value());
-        body.insert(u"date"_s, date);
-        spawn(_write([body](BusinessController& c) { return CalendarApi(c).saveCalendarDay(body); },
+        const CalendarDayWrite write{.mark = *result->body, .scope = _target(), .date = date};
+        spawn(_write([write](BusinessController& c) { return CalendarApi(c).saveCalendarDay(write); },
                      t.daySaved()),
               u"calendar day"_s);
     });
@@ -1152,10 +1137,11 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
         options.emplace_back(date, dayTitle(date, strings));
     }
     const QString start = WorkCalendarScreen::_ymd(first);
+    // What the dialog chose, read once it closed with true.
+    auto chosen = std::make_shared<EventChoice>(EventChoice{.date = start});
     TabroRoute* route = showTabroDialog(
         context,
-        [&t, &strings, options, start](TabroRoute* r) {
-            auto chosen = std::make_shared<QString>(start);
+        [&t, &strings, options, start, chosen](TabroRoute* r) {
             auto* content = new QWidget;
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
@@ -1167,7 +1153,7 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
             auto* date =
                 new TabroSelect({.value = start,
                                  .options = options,
-                                 .onChanged = [chosen](const QVariant& v) { *chosen = v.toString(); },
+                                 .onChanged = [chosen](const QVariant& v) { chosen->date = v.toString(); },
                                  .label = t.day()},
                                 content);
             date->setObjectName(u"eventDate"_s);
@@ -1193,10 +1179,11 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
             // Every keystroke decides whether the name can go.
             const auto follow = [name, save, r, chosen] {
                 const QString trimmed = name->text().trimmed();
-                save->setAction(
-                    trimmed.isEmpty() ? std::function<void()>() : std::function<void()>([r, chosen, trimmed] {
-                        r->pop(QVariantMap{{u"date"_s, *chosen}, {u"name"_s, trimmed}});
-                    }));
+                save->setAction(trimmed.isEmpty() ? std::function<void()>()
+                                                  : std::function<void()>([r, chosen, trimmed] {
+                                                        chosen->name = trimmed;
+                                                        r->pop(true);
+                                                    }));
             };
             follow();
             QObject::connect(name, &QLineEdit::textChanged, save, follow);
@@ -1211,9 +1198,7 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
     const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
-    const QVariantMap picked = answer->toMap();
-    co_return EventChoice{.date = picked.value(u"date"_s).toString(),
-                          .name = picked.value(u"name"_s).toString()};
+    co_return *chosen;
 }
 
 } // namespace
@@ -1224,11 +1209,9 @@ QCoro::Task<void> WorkCalendarScreen::_addEvent() {
         const std::optional<EventChoice> choice = co_await ticket.step(askCall);
         if (!choice)
             co_return;
-        QJsonObject body = _target();
-        body.insert(u"date"_s, choice->date);
-        body.insert(u"name"_s, choice->name);
+        const CalendarEventWrite event{.scope = _target(), .date = choice->date, .name = choice->name};
         auto writeCall =
-            _write([body](BusinessController& c) { return CalendarApi(c).addCalendarEvent(body); },
+            _write([event](BusinessController& c) { return CalendarApi(c).addCalendarEvent(event); },
                    Strings::of(this).settings().eventAdded());
         co_await ticket.step(writeCall);
         if (!choice->date.startsWith(_monthKey()))
@@ -1241,7 +1224,7 @@ void WorkCalendarScreen::_chooseCountry(const QString& code) {
         BusinessController* c = &controller();
         const std::optional<QString> chosen = code.isEmpty() ? std::nullopt : std::optional(code);
         auto saveCall = guard(_page, [c, chosen] { return CalendarApi(*c).saveCalendarCountry(chosen); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<CalendarMonth> saved = co_await ticket.step(saveCall);
         if (saved)
             _load();
     });

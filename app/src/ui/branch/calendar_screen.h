@@ -208,7 +208,7 @@ public:
     QStringList _levels() const;
     QString _levelLabel(const QString& level) const;
     // The scope keys of the viewed level: {"cityId"}, {"restaurantId"} or none.
-    QJsonObject _target() const;
+    CalendarScope _target() const;
     bool _canManage() const;
     QString _monthKey() const;
     static QString _ymd(const QDate& date);
@@ -223,7 +223,7 @@ public:
     void _load();
     void _shift(int delta);
     void _setLevel(const QString& level);
-    using Action = std::function<QCoro::Task<QJsonObject>(BusinessController& controller)>;
+    using Action = std::function<QCoro::Task<CalendarMonth>(BusinessController& controller)>;
     // One change: busy until it answered; an answer for the shown month replaces it.
     QCoro::Task<void> _write(Action action, QString doneText);
     void _openDay(const QString& date);

@@ -6,6 +6,7 @@
 // library takes in the app's code whole (app/CMakeLists.txt), so that the linker keeps those
 // files although nothing calls into them.
 
+#include "state/page_ref.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ namespace AreaRegistry {
 using SectionPage = std::function<QWidget*(BusinessController& controller)>;
 using WindowKind = std::function<WindowSpec(BusinessController& controller, const QJsonObject& ref)>;
 // A page given the widget it will live in, as WindowSpec::page.
-using RefPage = std::function<QWidget*(BusinessController& controller, const QJsonObject& ref, QWidget* window)>;
+using RefPage = std::function<QWidget*(BusinessController& controller, const PageRef& ref, QWidget* window)>;
 // A record's label by its area's rule, given the record and its kind.
 using RecordLabel = std::function<QString(const QJsonObject& record, const QString& kind)>;
 // The pages of a section the user may open now, as (id, label) in the strings' language: what

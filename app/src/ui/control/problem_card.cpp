@@ -8,6 +8,7 @@
 #include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
 #include "state/control_api.h"
+#include "state/page_ref.h"
 #include "state/staff_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
@@ -1638,7 +1639,7 @@ WindowSpec problemWindow(BusinessController& controller, QString id, QString tit
                          std::optional<QString> place) {
     BusinessController* c = &controller;
     return WindowSpec{.kind = u"PROBLEM"_s,
-                      .ref = QJsonObject{{u"id"_s, id}, {u"title"_s, title}},
+                      .ref = PageRef{.id = id, .title = title}.toJson(),
                       .title = title,
                       .place = place,
                       .page = [c, id](QWidget* window) -> QWidget* {

@@ -11,8 +11,8 @@ namespace {
     QStringLiteral("customers"), [](BusinessController& c) -> QWidget* { return new CrmScreen(c); });
 
 [[maybe_unused]] const bool guestPage = AreaRegistry::addPage(
-    QStringLiteral("guest"), [](BusinessController& c, const QJsonObject& ref, QWidget* window) -> QWidget* {
-        return new Customer360Screen(c, ref.value(u"id").toString(), window);
+    QStringLiteral("guest"), [](BusinessController& c, const PageRef& ref, QWidget* window) -> QWidget* {
+        return new Customer360Screen(c, ref.id, window);
     });
 
 } // namespace

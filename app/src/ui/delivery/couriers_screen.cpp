@@ -10,6 +10,7 @@
 #include "state/courier_changes.h"
 #include "state/couriers_api.h"
 #include "state/journal_api.h"
+#include "state/page_ref.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
@@ -593,7 +594,7 @@ WindowSpec courierReconciliationWindow(BusinessController& controller, QString u
                                          : stringsOf(controller).delivery().reconciliationTitle(name);
     return WindowSpec{
         .kind = kReconciliationKind,
-        .ref = QJsonObject{{u"userId"_s, userId}},
+        .ref = PageRef{.userId = userId}.toJson(),
         .title = title,
         .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
             const DeliveryTexts& d = Strings::of(context).delivery();
@@ -626,7 +627,7 @@ namespace {
 
 [[maybe_unused]] const bool reconciliationKind =
     AreaRegistry::addWindowKind(kReconciliationKind, [](BusinessController& c, const QJsonObject& ref) {
-        return courierReconciliationWindow(c, ref.value(u"userId").toString(), QString());
+        return courierReconciliationWindow(c, PageRef::fromJson(ref).userId, QString());
     });
 
 } // namespace

@@ -10,10 +10,6 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
     TabroSelectParams select;
     _labelOf = params.labelOf;
     select.label = _labelOf ? _labelOf(Strings::of(parent)) : params.label;
-    for (const QJsonObject& item : params.items) {
-        const QString id = item.value(QStringLiteral("id")).toString();
-        select.options.emplace_back(id, params.itemLabel ? params.itemLabel(item) : id);
-    }
     for (const auto& [id, words] : params.choices)
         select.options.emplace_back(id, words);
     for (const PickEntry& entry : params.entries) {

@@ -4,7 +4,6 @@
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -29,12 +28,10 @@ struct PickFieldParams {
     QString label;
     // Given, the label is read from here (in place of label) and again on a language change.
     std::function<QString(const Strings&)> labelOf{};
-    QList<QJsonObject> items;
     std::optional<QString> selected{};
     std::function<void(const QString& id)> onChanged{};
-    std::function<QString(const QJsonObject&)> itemLabel{};
     QString key{};
-    // Given, entries of an id and its words, after those of items.
+    // Given, entries of an id and its words.
     QList<std::pair<QString, QString>> choices{};
     // Given, entries of records, after the choices.
     QList<PickEntry> entries{};

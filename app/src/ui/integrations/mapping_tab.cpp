@@ -34,18 +34,6 @@ int whole(const std::optional<qint64>& n) {
 
 } // namespace
 
-std::optional<MappingTarget> mappingTargetOf(const QVariantMap& result) {
-    if (result.size() != 1)
-        return std::nullopt;
-    if (result.contains(u"productVariantId"_s))
-        return MappingTarget{.productVariantId = result.value(u"productVariantId"_s).toString()};
-    if (result.contains(u"modifierId"_s))
-        return MappingTarget{.modifierId = result.value(u"modifierId"_s).toString()};
-    if (result.value(u"ignore"_s).toBool())
-        return MappingTarget{.ignore = true};
-    return std::nullopt;
-}
-
 // ---- the tab ----------------------------------------------------------------------------------
 
 MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
@@ -253,12 +241,11 @@ void MappingTab::_map(const IntegrationMapping& record) {
         const std::optional<QVariant> result = co_await ticket.step(resultCall);
         if (!result)
             co_return;
-        const std::optional<MappingTarget> target = mappingTargetOf(result->toMap());
-        if (!target)
+        if (!result->canConvert<MappingTarget>())
             co_return;
         BusinessController* c = &controller();
         const QString id = record.id;
-        const MappingTarget sent = *target;
+        const MappingTarget sent = result->value<MappingTarget>();
         auto setCall = guard(this, [c, id, sent] { return IntegrationsApi(*c).setMapping(id, sent); });
         if (!co_await ticket.step(setCall))
             co_return;
@@ -301,7 +288,7 @@ MapDialog::MapDialog(BusinessController& controller, IntegrationMapping record, 
                                },
                                .kind = TabroButtonKind::secondary,
                                .key = u"mapCancel"_s});
-    _ignore = new TabroButton({.action = [this] { _close({{u"ignore"_s, true}}); },
+    _ignore = new TabroButton({.action = [this] { _close(MappingTarget{.ignore = true}); },
                                .kind = TabroButtonKind::secondary,
                                .key = u"mapIgnore"_s});
     _save = new TabroButton({.kind = TabroButtonKind::main, .key = u"mapSave"_s});
@@ -394,13 +381,14 @@ void MapDialog::apply() {
     }
     TabroButtonParams save = _save->params();
     save.action = _choice ? std::function<void()>([this] {
-        _close({{product() ? u"productVariantId"_s : u"modifierId"_s, *_choice}});
+        _close(product() ? MappingTarget{.productVariantId = *_choice}
+                         : MappingTarget{.modifierId = *_choice});
     })
                           : std::function<void()>();
     _save->setParams(save);
 }
 
-void MapDialog::_close(QVariantMap result) {
+void MapDialog::_close(MappingTarget target) {
     if (_route)
-        _route->pop(result);
+        _route->pop(QVariant::fromValue(target));
 }

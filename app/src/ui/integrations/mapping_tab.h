@@ -8,9 +8,9 @@
 #include "ui/app_screen.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 #include <utility>
@@ -88,7 +88,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void _close(QVariantMap result);
+    void _close(MappingTarget target);
 
     IntegrationMapping _record;
     QPointer<TabroRoute> _route;
@@ -105,5 +105,5 @@ private:
     TabroButton* _save;
 };
 
-// The dialog's result as the call takes it; none for anything but one known entry.
-std::optional<MappingTarget> mappingTargetOf(const QVariantMap& result);
+// The dialog closes with the target it chose.
+Q_DECLARE_METATYPE(MappingTarget)

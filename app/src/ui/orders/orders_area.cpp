@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
     QStringLiteral("orders"), [](BusinessController& c) -> QWidget* { return new OrdersScreen(c, 20s); });
 
 [[maybe_unused]] const bool orderPage = AreaRegistry::addPage(
-    QStringLiteral("order"), [](BusinessController& c, const QJsonObject& ref, QWidget* window) -> QWidget* {
-        return new OrderCardDialog(c, ref.value(u"id").toString(), window);
+    QStringLiteral("order"), [](BusinessController& c, const PageRef& ref, QWidget* window) -> QWidget* {
+        return new OrderCardDialog(c, ref.id, window);
     });
 
 [[maybe_unused]] const bool preordersSection = AreaRegistry::addSection(

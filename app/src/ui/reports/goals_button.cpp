@@ -24,7 +24,7 @@ QCoro::Task<void> GoalsButton::press() {
         BusinessController* c = &_controller;
         // The guard shows a failed read in place.
         auto settingsCall = guard(this, [c] { return AnalyticsApi::analyticsSettings(*c); });
-        const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
+        const std::optional<AnalyticsSettings> settings = co_await ticket.step(settingsCall);
         if (!settings)
             co_return;
         auto dialogCall = goalsDialogOpener()(this, *c, *settings);

@@ -40,21 +40,21 @@ QString withoutSpaces(const QString& text) {
     return bare;
 }
 
-// A number of the record as the field shows it; a missing or non-number value an empty field.
-QString filled(const Goal& goal, const QJsonValue& value) {
-    if (!value.isDouble() && !value.isString())
+// A number of the record as the field shows it; a missing value an empty field.
+QString filled(const Goal& goal, const std::optional<QString>& value) {
+    if (!value)
         return {};
     if (goal.decimal) {
-        const QString text = value.isDouble() ? decimalText(value.toDouble()) : decimalText(value.toString());
+        const QString text = decimalText(*value);
         return goal.sum ? _groupedSum(text) : text;
     }
-    return value.isDouble() ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
-                            : value.toString();
+    return *value;
 }
 } // namespace
 
 GoalsDialogOpener& goalsDialogOpener() {
-    static GoalsDialogOpener opener = [](QWidget* context, BusinessController& c, QJsonObject settings) {
+    static GoalsDialogOpener opener = [](QWidget* context, BusinessController& c,
+                                         AnalyticsSettings settings) {
         return GoalsDialog::open(context, c, std::move(settings));
     };
     return opener;
@@ -125,7 +125,8 @@ void SumFormatter::_edited(const QString& text) {
     _field->setCursorPosition(at);
 }
 
-QCoro::Task<bool> GoalsDialog::open(QWidget* context, BusinessController& controller, QJsonObject settings) {
+QCoro::Task<bool> GoalsDialog::open(QWidget* context, BusinessController& controller,
+                                    AnalyticsSettings settings) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QWidget* window = context ? context->window() : nullptr;
@@ -138,7 +139,8 @@ QCoro::Task<bool> GoalsDialog::open(QWidget* context, BusinessController& contro
     co_return ended && ended->toBool();
 }
 
-GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, QJsonObject settings, bool wide)
+GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, AnalyticsSettings settings,
+                         bool wide)
     : _route(route), _controller(controller), _settings(std::move(settings)) {
     const Strings& s = Strings::of(route);
     const ReportsTexts& t = s.reports();
@@ -166,7 +168,7 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, QJso
     const int perLine = wide ? 2 : 1;
     int index = 0;
     for (const Goal& goal : goalList()) {
-        auto* edit = new QLineEdit(filled(goal, _settings.value(goal.key)));
+        auto* edit = new QLineEdit(filled(goal, _settings.goal(goal.key)));
         edit->setObjectName(goal.key);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         edit->setEnabled(manage);
@@ -276,7 +278,7 @@ void GoalsDialog::retranslate() {
 }
 
 bool GoalsDialog::_canManage() const {
-    return _settings.value(u"canManage"_s) == QJsonValue(true);
+    return _settings.canManage;
 }
 
 void GoalsDialog::restyle() {
@@ -333,7 +335,7 @@ void GoalsDialog::_save() {
     _calls.run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_controller;
         auto saveCall = guard(this, [c, body] { return AnalyticsApi::saveAnalyticsSettings(*c, body); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const std::optional<AnalyticsSettings> saved = co_await ticket.step(saveCall);
         _saving = false;
         _refresh();
         if (saved && _route && !_route->isClosed())

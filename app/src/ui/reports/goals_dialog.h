@@ -4,6 +4,7 @@
 // optional reason, by those the server lets manage them.
 
 #include "async/screen_calls.h"
+#include "state/analytics_settings_record.h"
 #include "widgets/kit_control.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ class TabroRoute;
 
 // True when the dialog closed after a successful save.
 using GoalsDialogOpener =
-    std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c, QJsonObject settings)>;
+    std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c, AnalyticsSettings settings)>;
 
 // The goals dialog's opener; tests may put another in.
 GoalsDialogOpener& goalsDialogOpener();
@@ -59,9 +60,10 @@ class GoalsDialog : public TabroControl {
     Q_OBJECT
 public:
     // True after a successful save; false when closed with its button or dismissed.
-    static QCoro::Task<bool> open(QWidget* context, BusinessController& controller, QJsonObject settings);
+    static QCoro::Task<bool> open(QWidget* context, BusinessController& controller,
+                                  AnalyticsSettings settings);
 
-    GoalsDialog(TabroRoute* route, BusinessController& controller, QJsonObject settings, bool wide);
+    GoalsDialog(TabroRoute* route, BusinessController& controller, AnalyticsSettings settings, bool wide);
 
     bool _canManage() const;
     // The body to send, or the label of the first goal that is no number of its kind.
@@ -78,7 +80,7 @@ private:
     void _refresh();
     QPointer<TabroRoute> _route;
     BusinessController& _controller;
-    QJsonObject _settings;
+    AnalyticsSettings _settings;
     QHash<QString, QLineEdit*> _fields;
     QLineEdit* _reason = nullptr;
     TabroButton* _saveButton = nullptr;

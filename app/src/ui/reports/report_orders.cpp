@@ -6,6 +6,7 @@
 #include "state/analytics_api.h"
 #include "state/business_controller.h"
 #include "state/models.h"
+#include "state/page_ref.h"
 #include "ui/common/error_message.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
@@ -451,12 +452,12 @@ void ReceiptLinesSheet::_draw(QVBoxLayout* column) {
 QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QString documentId) {
     const TabroOwnerWatch<QWidget> watched(context);
     BusinessController* controller = &c;
-    auto windowCall = openWindow(
-        context, WindowSpec{.kind = QStringLiteral("stockDocument"),
-                            .ref = QJsonObject{{QStringLiteral("id"), documentId}},
-                            .title = documentId,
-                            .page = [controller, documentId](QWidget* window) -> QWidget* {
-                                return new DocumentScreen(*controller, documentId, window);
-                            }});
+    auto windowCall =
+        openWindow(context, WindowSpec{.kind = QStringLiteral("stockDocument"),
+                                       .ref = PageRef{.id = documentId}.toJson(),
+                                       .title = documentId,
+                                       .page = [controller, documentId](QWidget* window) -> QWidget* {
+                                           return new DocumentScreen(*controller, documentId, window);
+                                       }});
     co_await watched.step(windowCall);
 }

@@ -14,17 +14,6 @@
 
 #include <algorithm>
 
-QString itemName(const QJsonObject& item) {
-    const QJsonValue name = item.value(u"name");
-    if (name.isString())
-        return name.toString();
-    if (name.isDouble())
-        return QString::number(name.toDouble(), 'f', QLocale::FloatingPointShortest);
-    if (name.isBool())
-        return name.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
-}
-
 QString itemGroupName(const QList<QJsonObject>& groups, const QString& code) {
     QList<StockCategory> read;
     for (const QJsonObject& group : groups)
@@ -119,7 +108,7 @@ void ItemPicker::readItems() {
     _names.clear();
     for (const QJsonObject& item : _params.items) {
         _records << InventoryItem::fromJson(item);
-        _names << itemName(item);
+        _names << _records.last().name;
     }
 }
 

@@ -91,8 +91,6 @@ private:
     ItemCreateForm* _form = nullptr;
 };
 
-// An item's name as text, whatever the server sent in its place.
-QString itemName(const QJsonObject& item);
 // The display name of an item group: its listed name, else the code as words with one capital
 // (RAW_MEAT as "Raw meat").
 QString itemGroupName(const QList<StockCategory>& groups, const QString& code);

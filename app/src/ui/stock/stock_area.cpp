@@ -13,8 +13,8 @@ namespace {
     QStringLiteral("stock"), [](BusinessController& c) -> QWidget* { return new StockScreen(c); });
 
 [[maybe_unused]] const bool documentPage = AreaRegistry::addPage(
-    QStringLiteral("document"), [](BusinessController& c, const QJsonObject& ref, QWidget* window) -> QWidget* {
-        return new DocumentScreen(c, ref.value(u"id").toString(), window);
+    QStringLiteral("document"), [](BusinessController& c, const PageRef& ref, QWidget* window) -> QWidget* {
+        return new DocumentScreen(c, ref.id, window);
     });
 
 [[maybe_unused]] const bool documentState = AreaRegistry::addLabel(

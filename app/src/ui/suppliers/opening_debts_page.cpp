@@ -550,6 +550,16 @@ QWidget* OpeningDebtPage::_notice(const OpeningDebt& d) {
     return nullptr;
 }
 
+namespace {
+
+// An action the document offers and nothing blocks.
+bool allowed(const OpeningActs& acts, const QString& key) {
+    const auto found = acts.constFind(key);
+    return found != acts.cend() && !*found;
+}
+
+} // namespace
+
 QWidget* OpeningDebtPage::_actionRow(const OpeningDebt& d) {
     const Strings& s = Strings::of(this);
     const SupplierTexts& t = s.suppliers();
@@ -564,7 +574,7 @@ QWidget* OpeningDebtPage::_actionRow(const OpeningDebt& d) {
                                       .glyph = TabroIcon::named(u"edit"),
                                       .kind = TabroButtonKind::secondary,
                                       .key = u"reviseDocument"_s});
-        if (!acts.value(u"edit"_s))
+        if (allowed(acts, u"edit"_s))
             edit->setAction([this] { act(u"edit"_s); });
         wrap->addWidget(edit);
     }
@@ -573,11 +583,11 @@ QWidget* OpeningDebtPage::_actionRow(const OpeningDebt& d) {
                                          .glyph = TabroIcon::named(u"restore"),
                                          .kind = TabroButtonKind::secondary,
                                          .key = u"restoreDocument"_s});
-        if (!acts.value(u"restore"_s))
+        if (allowed(acts, u"restore"_s))
             restore->setAction([this] { act(u"restore"_s); });
         wrap->addWidget(restore);
     }
-    if (acts.contains(u"reverse"_s) && !acts.value(u"reverse"_s))
+    if (allowed(acts, u"reverse"_s))
         wrap->addWidget(new TabroButton({.label = t.reverseLabel(),
                                          .action = [this] { reverse(); },
                                          .glyph = TabroIcon::named(u"undo"),

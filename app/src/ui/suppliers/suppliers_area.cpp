@@ -7,8 +7,8 @@
 namespace {
 
 [[maybe_unused]] const bool supplierPage = AreaRegistry::addPage(
-    QStringLiteral("supplier"), [](BusinessController& c, const QJsonObject& ref, QWidget* window) -> QWidget* {
-        return new SupplierOperationsScreen(c, ref.value(u"id").toString(), ref.value(u"name").toString(), window);
+    QStringLiteral("supplier"), [](BusinessController& c, const PageRef& ref, QWidget* window) -> QWidget* {
+        return new SupplierOperationsScreen(c, ref.id, ref.name, window);
     });
 
 } // namespace

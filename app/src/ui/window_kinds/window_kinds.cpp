@@ -1,18 +1,18 @@
 #include "ui/window_kinds/window_kinds.h"
 
 #include "i18n/strings.h"
+#include "state/inventory_item_record.h"
+#include "state/page_ref.h"
 #include "ui/purchase/suppliers_window.h"
 #include "ui/stock/semi_recipe_window.h"
 
 WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
                             std::optional<QString> versionId) {
-    QJsonObject ref{{QStringLiteral("itemId"), item.value(u"id")}};
-    if (versionId)
-        ref.insert(QStringLiteral("versionId"), *versionId);
+    const InventoryItem record = InventoryItem::fromJson(item);
     BusinessController* c = &controller;
     return WindowSpec{.kind = QStringLiteral("SEMI_RECIPE"),
-                      .ref = ref,
-                      .title = item.value(u"name").toString(),
+                      .ref = PageRef{.itemId = record.id, .versionId = versionId}.toJson(),
+                      .title = record.name,
                       .heightShare = 0.85,
                       .page = [c, item, versionId](QWidget* window) -> QWidget* {
                           return new SemiRecipeWindow(*c, item, versionId, window);
@@ -24,11 +24,8 @@ namespace {
 
 [[maybe_unused]] const bool problemKind =
     AreaRegistry::addWindowKind(QStringLiteral("PROBLEM"), [](BusinessController& c, const QJsonObject& ref) {
-        const QJsonValue id = ref.value(u"id");
-        const QString idText = id.isString()   ? id.toString()
-                               : id.isDouble() ? QString::number(id.toInteger())
-                                               : QString();
-        return problemWindow(c, idText, ref.value(u"title").toString());
+        const PageRef read = PageRef::fromJson(ref);
+        return problemWindow(c, read.id, read.title);
     });
 
 // The stored reference is not needed: the suppliers window shows the whole list.

@@ -45,7 +45,7 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
     auto d = std::make_shared<LineDebtDraft>();
     const QString purpose = line.purpose.value_or(QString()).trimmed();
     auto errors = std::make_shared<FormErrors>();
-    const QList<QJsonObject> staff = *employees;
+    const QList<std::pair<QString, QString>> staff = employeeChoices(*employees);
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{
@@ -54,10 +54,9 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
                 return {debtNote(t.recordNote()),
                         labeledPick(
                             {.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
-                             .items = staff,
                              .onChanged = [d, edit](const QString& id) { edit([&] { d->employeeId = id; }); },
-                             .itemLabel = employeeName,
-                             .key = u"lineDebtEmployee"_s}),
+                             .key = u"lineDebtEmployee"_s,
+                             .choices = staff}),
                         debtReasonField(&d->reason, t.reason(), errors, edit, u"lineDebtReason"_s, purpose)};
             },
             .valid = [d] { return d->employeeId && debtReasonReady(d->reason); },

@@ -157,8 +157,13 @@ QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories) {
     return kept;
 }
 
-QString employeeName(const QJsonObject& employee) {
-    return DebtEmployee::fromJson(employee).title();
+QList<std::pair<QString, QString>> employeeChoices(const QList<QJsonObject>& employees) {
+    QList<std::pair<QString, QString>> choices;
+    for (const QJsonObject& json : employees) {
+        const DebtEmployee employee = DebtEmployee::fromJson(json);
+        choices.append({employee.id, employee.title()});
+    }
+    return choices;
 }
 
 // ---- Showing the answers

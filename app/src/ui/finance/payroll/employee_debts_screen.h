@@ -52,8 +52,8 @@ QList<TillAccount> debtAccounts(const QList<TillAccount>& accounts);
 QList<MoneyCategory> debtCategories(const QList<MoneyCategory>& categories);
 // The same over the server's objects, for the pickers that take them.
 QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories);
-// An employee as the pickers show one: the full name, else the name.
-QString employeeName(const QJsonObject& employee);
+// The employees as the pickers offer them: the id and the full name, else the name.
+QList<std::pair<QString, QString>> employeeChoices(const QList<QJsonObject>& employees);
 
 // ---- Showing the answers
 

@@ -80,7 +80,7 @@ QList<std::pair<QString, QString>> payoutTypes(const QList<CashOperationType>& t
 
 // One line's employee (three fifths) and amount (two fifths).
 QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, int number,
-                   const QList<QJsonObject>& employees, const FormEdit& edit) {
+                   const QList<std::pair<QString, QString>>& employees, const FormEdit& edit) {
     const QString n = QString::number(number);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -88,10 +88,9 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
     layout->setSpacing(8);
     QWidget* employee = labeledPick(
         {.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
-         .items = employees,
          .onChanged = [payout, edit](const QString& id) { edit([&] { payout->employeeId = id; }); },
-         .itemLabel = employeeName,
-         .key = u"spEmployee-"_s + n});
+         .key = u"spEmployee-"_s + n,
+         .choices = employees});
     std::weak_ptr<PayoutDraft> weak = d;
     const FormEdit withTotal = [weak, edit](const std::function<void()>& change) {
         edit(change);
@@ -132,7 +131,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
     const QString accountId = from.id;
     const QString shown = from.title();
     auto errors = std::make_shared<FormErrors>();
-    const QList<QJsonObject> staff = *employees;
+    const QList<std::pair<QString, QString>> staff = employeeChoices(*employees);
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{

@@ -253,7 +253,6 @@ void AccountRegisterScreen::_classify(QList<AccountRegisterLine> entries) {
                     note->setObjectName(u"classifyHint"_s);
                     QWidget* pick = labeledPick(PickFieldParams{
                         .label = label,
-                        .items = {},
                         .selected = {},
                         .onChanged = [picked, edit](const QString& id) { edit([&] { *picked = id; }); },
                         .key = u"classifyCategory"_s,

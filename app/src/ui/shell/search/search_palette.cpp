@@ -73,7 +73,7 @@ std::optional<QDateTime> localTime(const QJsonValue& value, const BusinessContro
 
 // The page an area offers under the name, for the record of the reference; the no-rights page
 // when no area offers it.
-std::function<QWidget*(QWidget*)> areaPage(BusinessController* c, const QString& name, const QJsonObject& ref) {
+std::function<QWidget*(QWidget*)> areaPage(BusinessController* c, const QString& name, const PageRef& ref) {
     std::optional<AreaRegistry::RefPage> build = AreaRegistry::page(name);
     if (!build)
         return [](QWidget* window) -> QWidget* { return new NoRightsPage(window); };
@@ -100,7 +100,7 @@ QCoro::Task<void> openDocument(QWidget* context, BusinessController* c, QString 
     const TabroOwnerWatch<QWidget> page(context);
     c->recent().document(id, type, number);
     auto pageCall = openFullPage(context, QStringLiteral("documentPage"),
-                                 areaPage(c, QStringLiteral("document"), {{QStringLiteral("id"), id}}));
+                                 areaPage(c, QStringLiteral("document"), PageRef{.id = id}));
     co_await page.step(pageCall);
 }
 
@@ -222,9 +222,9 @@ QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
             .open = [c, opener, id, name](QWidget* context) -> QCoro::Task<void> {
                 if (!RightsTable::allowsAction(*c, QStringLiteral("supplier/page")))
                     return openPlace(opener, QStringLiteral("purchase"));
-                return openFullPageOf(context, QStringLiteral("supplierPage"),
-                                      areaPage(c, QStringLiteral("supplier"),
-                                               {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}}));
+                return openFullPageOf(
+                    context, QStringLiteral("supplierPage"),
+                    areaPage(c, QStringLiteral("supplier"), PageRef{.id = id, .name = name}));
             }});
     }
     co_return hits;
@@ -346,15 +346,15 @@ QCoro::Task<QList<SearchHit>> lookOrders(LookupContext x) {
         if (!order.customerName.isEmpty())
             subtitle.append(order.customerName);
         BusinessController* c = x.c;
-        hits.append(
-            SearchHit{.key = QStringLiteral("orders-") + id,
-                      .icon = TabroIcon::named(u"receipt").toIcon(),
-                      .title = s.delivery().order() + QStringLiteral(" № ") + order.number,
-                      .subtitle = subtitle.join(QStringLiteral(", ")),
-                      .open = [c, id](QWidget* context) {
-                          return openFullPageOf(context, QStringLiteral("orderCardDialog"),
-                                                areaPage(c, QStringLiteral("order"), {{QStringLiteral("id"), id}}));
-                      }});
+        hits.append(SearchHit{.key = QStringLiteral("orders-") + id,
+                              .icon = TabroIcon::named(u"receipt").toIcon(),
+                              .title = s.delivery().order() + QStringLiteral(" № ") + order.number,
+                              .subtitle = subtitle.join(QStringLiteral(", ")),
+                              .open = [c, id](QWidget* context) {
+                                  return openFullPageOf(
+                                      context, QStringLiteral("orderCardDialog"),
+                                      areaPage(c, QStringLiteral("order"), PageRef{.id = id}));
+                              }});
     }
     co_return hits;
 }
@@ -396,7 +396,7 @@ QCoro::Task<QList<SearchHit>> lookGuests(LookupContext x) {
             .subtitle = guest.phone ? std::optional<QString>(TabroFormat::phone(*guest.phone)) : std::nullopt,
             .open = [c, id](QWidget* context) {
                 return openFullPageOf(context, QStringLiteral("guestPage"),
-                                      areaPage(c, QStringLiteral("guest"), {{QStringLiteral("id"), id}}));
+                                      areaPage(c, QStringLiteral("guest"), PageRef{.id = id}));
             }});
     }
     co_return hits;
