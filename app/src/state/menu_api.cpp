@@ -282,8 +282,9 @@ QCoro::Task<QList<QJsonObject>> MenuApi::menuModifiers() const {
 QCoro::Task<QList<AddonGroupLink>> MenuApi::productModifierGroups() const {
     return answerRecords<AddonGroupLink>(itemsOf(_c, get({QStringLiteral("product-modifier-groups")})));
 }
-QCoro::Task<QList<QJsonObject>> MenuApi::menuHintAnswers() const {
-    return itemsOf(_c, get({QStringLiteral("menu"), QStringLiteral("hint-answers")}));
+QCoro::Task<QList<MenuHintAnswer>> MenuApi::menuHintAnswers() const {
+    return answerRecords<MenuHintAnswer>(
+        itemsOf(_c, get({QStringLiteral("menu"), QStringLiteral("hint-answers")})));
 }
 
 QCoro::Task<QList<QJsonObject>> MenuApi::branchAvailability(std::optional<QString> restaurantId) const {
@@ -515,9 +516,10 @@ QCoro::Task<QList<NetworkAggregator>> MenuApi::networkAggregators() const {
     return answerRecords<NetworkAggregator>(itemsOf(_c, get({QStringLiteral("aggregators")})));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::importAggregators() const {
-    return itemsOf(
-        _c, get({QStringLiteral("aggregators")}, ApiQuery{{QStringLiteral("till"), QStringLiteral("true")}}));
+QCoro::Task<QList<NetworkAggregator>> MenuApi::importAggregators() const {
+    return answerRecords<NetworkAggregator>(
+        itemsOf(_c, get({QStringLiteral("aggregators")},
+                        ApiQuery{{QStringLiteral("till"), QStringLiteral("true")}})));
 }
 
 QCoro::Task<MenuCostChecks> MenuApi::menuChecks() const {
@@ -667,6 +669,6 @@ QCoro::Task<QJsonObject> MenuApi::addItemConversion(QString itemId, QString fact
                                       {QStringLiteral("factorToBase"), factorToBase}}));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::itemCategories() const {
-    return itemsOf(_c, get({QStringLiteral("inventory-item-categories")}));
+QCoro::Task<QList<StockCategory>> MenuApi::itemCategories() const {
+    return answerRecords<StockCategory>(itemsOf(_c, get({QStringLiteral("inventory-item-categories")})));
 }

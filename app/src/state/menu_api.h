@@ -13,7 +13,9 @@
 #include "state/bundle_composition_record.h"
 #include "state/business_controller.h"
 #include "state/dish_record.h"
+#include "state/inventory_item_record.h"
 #include "state/menu_change_record.h"
+#include "state/menu_hint_record.h"
 #include "state/rights.h"
 
 #include <QByteArray>
@@ -95,7 +97,7 @@ public:
     QCoro::Task<QList<QJsonObject>> menuModifierGroups() const;
     QCoro::Task<QList<QJsonObject>> menuModifiers() const;
     QCoro::Task<QList<AddonGroupLink>> productModifierGroups() const;
-    QCoro::Task<QList<QJsonObject>> menuHintAnswers() const;
+    QCoro::Task<QList<MenuHintAnswer>> menuHintAnswers() const;
     QCoro::Task<QList<QJsonObject>>
     branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
     QCoro::Task<QList<QJsonObject>>
@@ -150,7 +152,7 @@ public:
     QCoro::Task<void> resetAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                                 std::optional<QString> scopeId) const;
     QCoro::Task<QList<NetworkAggregator>> networkAggregators() const;
-    QCoro::Task<QList<QJsonObject>> importAggregators() const;
+    QCoro::Task<QList<NetworkAggregator>> importAggregators() const;
     QCoro::Task<MenuCostChecks> menuChecks() const;
 
     // Categories.
@@ -192,7 +194,7 @@ public:
                                                  std::optional<QString> folderId = std::nullopt) const;
     QCoro::Task<QJsonObject> updateInventoryItem(QJsonObject item, QJsonObject changes) const;
     QCoro::Task<QJsonObject> addItemConversion(QString itemId, QString factorToBase, QString fromUnit) const;
-    QCoro::Task<QList<QJsonObject>> itemCategories() const;
+    QCoro::Task<QList<StockCategory>> itemCategories() const;
 
     // Sends send(code), then code_2 .. code_20 while the server refuses the code as taken; the
     // 20th refusal and every other failure reach the caller unchanged.

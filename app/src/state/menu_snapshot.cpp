@@ -36,11 +36,12 @@ QHash<QString, Record> firstBy(const std::optional<QJsonObject>& answer, Key key
 }
 
 // A list the page does without: its failure leaves it empty.
-QCoro::Task<QList<QJsonObject>> orEmpty(QCoro::Task<QList<QJsonObject>> task) {
+template <typename T> QCoro::Task<QList<T>> orEmpty(QCoro::Task<QList<T>> task) {
     try {
-        co_return co_await std::move(task);
+        QList<T> list = co_await std::move(task);
+        co_return list;
     } catch (...) {
-        co_return QList<QJsonObject>{};
+        co_return QList<T>{};
     }
 }
 
@@ -104,10 +105,10 @@ QCoro::Task<MenuSnapshot> loadSnapshot(BusinessController& c) {
         f.flags = co_await std::move(flagsCall);
     }
     auto hintsCall = orEmpty(MenuApi(c).menuHintAnswers());
-    const QList<QJsonObject> hints = co_await std::move(hintsCall);
-    for (const QJsonObject& hint : hints)
-        if (hint.value(u"kind").toString() == QLatin1String("NOT_ADDONS"))
-            snapshot.notAddons.insert(menuValueText(hint.value(u"targetId")));
+    const QList<MenuHintAnswer> hints = co_await std::move(hintsCall);
+    for (const MenuHintAnswer& hint : hints)
+        if (hint.notAddons() && hint.targetId)
+            snapshot.notAddons.insert(*hint.targetId);
     if (c.currentBranch()) {
         try {
             auto menuCall = MenuApi(c).branchMenu(QStringLiteral("POS"));

@@ -201,9 +201,9 @@ QCoro::Task<RecipeApproval> RecipeApi::approveRecipeVersion(QString versionId, Q
     });
 }
 
-QCoro::Task<QJsonObject> RecipeApi::approveManyRecipeVersions(QString operationName, QString reason,
-                                                              ApproveMany which) const {
-    return objectOf([&c = _c, operationName, reason, which] {
+QCoro::Task<RecipeApprovalReport> RecipeApi::approveManyRecipeVersions(QString operationName, QString reason,
+                                                                       ApproveMany which) const {
+    return recordOf<RecipeApprovalReport>([&c = _c, operationName, reason, which] {
         QJsonObject body;
         if (which.versionIds)
             body.insert(u"versionIds", QJsonArray::fromStringList(*which.versionIds));

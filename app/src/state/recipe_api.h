@@ -6,6 +6,7 @@
 // here never uses `this` after a suspension.
 
 #include "state/business_controller.h"
+#include "state/recipe_approval_records.h"
 #include "state/recipe_compare_record.h"
 #include "state/recipe_records.h"
 #include "state/rights.h"
@@ -89,8 +90,8 @@ public:
         std::optional<QString> importBatchId{};
     };
     // Exactly once under the caller's operation name.
-    QCoro::Task<QJsonObject> approveManyRecipeVersions(QString operationName, QString reason,
-                                                       ApproveMany which) const;
+    QCoro::Task<RecipeApprovalReport> approveManyRecipeVersions(QString operationName, QString reason,
+                                                                ApproveMany which) const;
     QCoro::Task<RecipeVersion> returnRecipeVersion(QString versionId, QString reason) const;
     QCoro::Task<RecipeVersion> archiveRecipeVersion(QString versionId, QString reason) const;
 

@@ -84,7 +84,7 @@ private Q_SLOTS:
 
         MenuApi api(c);
         QCOMPARE(awaitTask(api.productModifierGroups()).size(), 6); // with the latte's two
-        QCOMPARE(awaitTask(api.menuHintAnswers()).first()["kind"].toString(), u"NOT_ADDONS"_qs);
+        QCOMPARE(awaitTask(api.menuHintAnswers()).first().kind, u"NOT_ADDONS"_qs);
         // Every branch has its own menu and stops.
         const QList<Branch> branches = c.branches();
         for (const Branch& branch : branches) {

@@ -305,9 +305,8 @@ private Q_SLOTS:
         for (const FakeRequest& r : sent)
             QCOMPARE(r.header("Idempotency-Key"), key);
         // Another name is another operation.
-        f->server.on("POST", path, FakeResponse::json(Obj{{"approved", 2}}));
-        QCOMPARE(awaitTask(recipes.approveManyRecipeVersions("approve-many:u2", "", which)).value("approved"),
-                 2);
+        f->server.on("POST", path, FakeResponse::json(Obj{{"approved", QJsonArray{Obj{}, Obj{}}}}));
+        QCOMPARE(awaitTask(recipes.approveManyRecipeVersions("approve-many:u2", "", which)).approved, 2);
         QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != key);
     }
 

@@ -4,6 +4,7 @@
 #include "async/spawn.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "state/recipe_approval_records.h"
 #include "test_main.h"
 #include "ui/common/announcers.h"
 #include "ui/common/choice_row.h"
@@ -203,7 +204,8 @@ private Q_SLOTS:
     void approvalNoticeAndIntercomLine() {
         QWidget page;
         TabroNotice* done = approveReportNotice(
-            &page, QJsonObject{{"approved", QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}}}});
+            &page, RecipeApprovalReport::fromJson(
+                       QJsonObject{{"approved", QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}}}}));
         QCOMPARE(done->objectName(), u"approveReport"_qs);
         QCOMPARE(done->findChildren<QLabel*>().size() >= 1, true);
         QCOMPARE(ru().control().approveReport(3, 0), u"Утверждено 3, не прошло 0"_qs);
@@ -213,7 +215,7 @@ private Q_SLOTS:
             {"approved", QJsonArray{QJsonObject{}}},
             {"failed", QJsonArray{QJsonObject{{"name", "Борщ"}, {"reason", "нет техкарты"}},
                                   QJsonObject{{"name", "Плов"}, {"reason", "нет цены"}}}}};
-        TabroNotice* notice = approveReportNotice(&page, partly);
+        TabroNotice* notice = approveReportNotice(&page, RecipeApprovalReport::fromJson(partly));
         QStringList texts;
         for (QLabel* label : notice->findChildren<QLabel*>())
             texts.append(label->text());

@@ -350,9 +350,8 @@ bool periodPickerFramed(const QWidget* context) {
     return context->window()->width() >= 600;
 }
 
-TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answer) {
+TabroNotice* approveReportNotice(const QWidget* context, const RecipeApprovalReport& report) {
     const Strings& s = Strings::of(context);
-    const RecipeApprovalReport report = RecipeApprovalReport::fromJson(answer);
     QStringList lines;
     for (const RecipeApprovalFailure& failure : report.failed)
         lines.append(s.control().approveFailed(failure.name, failure.reason));

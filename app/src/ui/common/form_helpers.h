@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class Strings;
 class TabroNotice;
+struct RecipeApprovalReport;
 
 // A text read from the catalogue: again whenever the language changes.
 using CatalogueText = std::function<QString(const Strings&)>;
@@ -161,7 +162,7 @@ private:
 bool periodPickerFramed(const QWidget* context);
 
 // The notice after a bulk approval: how many passed and failed, and why each failed one did not.
-TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answer);
+TabroNotice* approveReportNotice(const QWidget* context, const RecipeApprovalReport& report);
 
 struct MenuEntry {
     QVariant value;

@@ -106,7 +106,7 @@ QCoro::Task<ImportResult> loadNoting(BusinessController& c, ImportRequest reques
 
 // An answer, or the server had this operation already (its mark set); other failures go on.
 template <typename Make>
-QCoro::Task<QJsonObject> notingRecorded(Make make, std::shared_ptr<bool> recorded) {
+auto notingRecorded(Make make, std::shared_ptr<bool> recorded) -> std::invoke_result_t<Make&> {
     try {
         auto call = make();
         co_return co_await std::move(call);
@@ -270,8 +270,11 @@ void ImportPreviewScreen::_loadAggregators() {
     BusinessController* c = &controller();
     calls().run(kAggregators, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto listCall = guard(this, [c] { return MenuApi(*c).importAggregators(); });
-        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
-        _aggregators = pairsOf(list.value_or(QList<QJsonObject>()), u"code"_s, u"title"_s);
+        const std::optional<QList<NetworkAggregator>> list = co_await ticket.step(listCall);
+        _aggregators.emplace();
+        for (const NetworkAggregator& aggregator : list.value_or(QList<NetworkAggregator>()))
+            if (!aggregator.code.isEmpty())
+                _aggregators->append({aggregator.code, aggregator.title});
         // A single one needs no choosing.
         if (_aggregators->size() == 1) {
             chooseAggregator(_aggregators->first().first);
@@ -452,7 +455,7 @@ void ImportPreviewScreen::_approve(const QString& reason) {
                 },
                 recorded);
         });
-        const std::optional<QJsonObject> report = co_await ticket.step(approveCall);
+        const std::optional<RecipeApprovalReport> report = co_await ticket.step(approveCall);
         if (report)
             _approveReport = *report;
         else if (*recorded)

@@ -5,6 +5,7 @@
 // button, false from cancel or another file.
 
 #include "state/import_api.h"
+#include "state/recipe_approval_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>
@@ -81,7 +82,7 @@ public:
     bool modifiersToAddons() const { return _modifiersToAddons; }
     const std::optional<QString>& warehouseId() const { return _warehouseId; }
     const QSet<QString>& posted() const { return _posted; }
-    const std::optional<QJsonObject>& approveReport() const { return _approveReport; }
+    const std::optional<RecipeApprovalReport>& approveReport() const { return _approveReport; }
     // Whether the loaded recipes can be approved from here: recipes, something made or changed,
     // and the right to approve.
     bool offersApproval() const;
@@ -138,7 +139,7 @@ private:
     std::optional<QString> _aggregator;
     std::optional<QList<std::pair<QString, QString>>> _aggregators;
     QSet<QString> _posted;
-    std::optional<QJsonObject> _approveReport;
+    std::optional<RecipeApprovalReport> _approveReport;
     std::optional<int> _sheet;
     QStringList _sheets;
     const QString _operationName;

@@ -422,7 +422,7 @@ QCoro::Task<void> MenuBulk::approve(bool allDrafts) {
         auto approveCall = guard(
             page, [c, name, reason = *reason, which] { return RecipeApi(*c).approveManyRecipeVersions(name, reason, which); },
             [this] { return _host.reload(true); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(approveCall);
+        const std::optional<RecipeApprovalReport> answer = co_await ticket.step(approveCall);
         if (!answer)
             co_return;
         _approveReport = *answer;

@@ -10,6 +10,7 @@
 #include "state/dish_record.h"
 #include "state/menu_category_record.h"
 #include "state/menu_change_record.h"
+#include "state/recipe_approval_records.h"
 
 #include <QCoro/QCoroTask>
 
@@ -41,7 +42,7 @@ public:
     // A bulk request or approval is under way.
     bool busy() const;
     // The last bulk approval's answer, shown above the list until selecting ends.
-    const std::optional<QJsonObject>& approveReport() const { return _approveReport; }
+    const std::optional<RecipeApprovalReport>& approveReport() const { return _approveReport; }
     // The loaded dishes whose key is picked, in menu order.
     QList<Dish> selectedDishes() const;
 
@@ -78,6 +79,6 @@ private:
     MenuRowActions& _actions;
     QSet<QString> _picked;
     bool _selecting = false;
-    std::optional<QJsonObject> _approveReport;
+    std::optional<RecipeApprovalReport> _approveReport;
     QPointer<TabroRoute> _bulkMenu;
 };

@@ -656,7 +656,7 @@ QCoro::Task<void> ItemCard::_loadGroups() {
     _groupsLang = lang;
     return calls().runAwaited(QStringLiteral("groups"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto groupsCall = answerRecords<StockCategory>(MenuApi(controller()).itemCategories());
+            auto groupsCall = MenuApi(controller()).itemCategories();
             QList<StockCategory> groups = co_await ticket.step(groupsCall);
             _serverGroups = std::move(groups);
             apply();

@@ -206,8 +206,7 @@ void ItemCreateForm::loadGroups() {
     _groupsLang = lang;
     // A failed load keeps the list there was; the form works without one.
     calls().start(
-        QStringLiteral("groups"),
-        [c = &controller()] { return answerRecords<StockCategory>(MenuApi(*c).itemCategories()); },
+        QStringLiteral("groups"), [c = &controller()] { return MenuApi(*c).itemCategories(); },
         [this](QList<StockCategory> groups) {
             _groupList = std::move(groups);
             apply();

@@ -124,13 +124,13 @@ QCoro::Task<void> ItemsRegisterPage::load() {
         BusinessController* c = &controller();
         const bool active = !_deleted;
         auto loadCall =
-            guard(this, [c, active]() -> QCoro::Task<QPair<QList<InventoryItem>, QList<QJsonObject>>> {
+            guard(this, [c, active]() -> QCoro::Task<QPair<QList<InventoryItem>, QList<StockCategory>>> {
                 auto linesCall = StockApi(*c).itemsRegister(active, QStringLiteral("SEMI_FINISHED"));
                 QList<InventoryItem> lines = co_await std::move(linesCall);
                 auto categoriesCall = MenuApi(*c).itemCategories();
-                QList<QJsonObject> categories = co_await std::move(categoriesCall);
-                co_return QPair<QList<InventoryItem>, QList<QJsonObject>>(std::move(lines),
-                                                                          std::move(categories));
+                QList<StockCategory> categories = co_await std::move(categoriesCall);
+                co_return QPair<QList<InventoryItem>, QList<StockCategory>>(std::move(lines),
+                                                                            std::move(categories));
             });
         const auto loaded = co_await ticket.step(loadCall);
         if (!loaded)

@@ -49,7 +49,7 @@ private:
     QJsonObject _warehouse;
     QPointer<QWidget> _chooser;
     std::optional<QList<InventoryItem>> _lines;
-    QList<QJsonObject> _categories;
+    QList<StockCategory> _categories;
     QString _query;
     std::optional<QString> _chosenCategory;
     bool _deleted = false;
