@@ -3,6 +3,8 @@
 
 #include "api/api_paths.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QJsonObject>
 #include <QString>
 
@@ -39,5 +41,8 @@ inline std::optional<ApiQuery> inactiveQuery(bool includeInactive) {
         return std::nullopt;
     return ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}};
 }
+
+// A change whose answer nobody reads: done once the server took it (a refusal still fails).
+QCoro::Task<void> taken(QCoro::Task<QJsonObject> call);
 
 } // namespace finance_parts

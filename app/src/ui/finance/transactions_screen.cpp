@@ -781,7 +781,7 @@ void TransactionsScreen::_press(const QString& key, const QRect& global) {
     else if (what == u"edit") {
         QPointer<TransactionsScreen> screen(this);
         const PageRefresh refresh = _refresher();
-        _changed(key, [screen, c, t, refresh]() -> QCoro::Task<std::optional<QJsonObject>> {
+        _changed(key, [screen, c, t, refresh]() -> QCoro::Task<std::optional<MoneyTransaction>> {
             return editMoney(screen, *c, t, refresh);
         });
     } else if (what == u"more") {
@@ -802,7 +802,7 @@ template <typename Make> void TransactionsScreen::_act(const QString& key, Make 
 }
 
 void TransactionsScreen::_withReason(const QString& key, QString title,
-                                     std::function<QCoro::Task<QJsonObject>(QString)> action) {
+                                     std::function<QCoro::Task<MoneyTransaction>(QString)> action) {
     calls().run(key, [this, title, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reasonCall = askReason(this, ReasonAsk{.title = title, .hint = Strings::of(this).finance().reason()});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
@@ -815,10 +815,11 @@ void TransactionsScreen::_withReason(const QString& key, QString title,
     });
 }
 
-void TransactionsScreen::_changed(const QString& key, std::function<QCoro::Task<std::optional<QJsonObject>>()> action) {
+void TransactionsScreen::_changed(const QString& key,
+                                  std::function<QCoro::Task<std::optional<MoneyTransaction>>()> action) {
     calls().run(key, [this, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto changeCall = action();
-        const std::optional<QJsonObject> changed = co_await ticket.step(changeCall);
+        const std::optional<MoneyTransaction> changed = co_await ticket.step(changeCall);
         if (changed)
             _load();
     });

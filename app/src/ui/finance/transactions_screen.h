@@ -135,8 +135,9 @@ protected:
 private:
     // Runs a server action for a row; reloads after a result.
     template <typename Make> void _act(const QString& key, Make make);
-    void _withReason(const QString& key, QString title, std::function<QCoro::Task<QJsonObject>(QString)> action);
-    void _changed(const QString& key, std::function<QCoro::Task<std::optional<QJsonObject>>()> action);
+    void _withReason(const QString& key, QString title,
+                     std::function<QCoro::Task<MoneyTransaction>(QString)> action);
+    void _changed(const QString& key, std::function<QCoro::Task<std::optional<MoneyTransaction>>()> action);
     void _press(const QString& key, const QRect& global);
     void _rebuildBar();
     void _retextBar();
