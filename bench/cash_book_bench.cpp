@@ -2,8 +2,10 @@
 // fake server, in the wide day tables and in the narrow master rows, against a plain QTableView
 // of the same cells loaded by the same read: from the answer asked for to the first painted
 // frame, and scrolling the page end to end one page per repainted frame.
+#include "api/core_api.h"
 #include "bench_run.h"
 #include "fake_server.h"
+#include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/cash_desk_screens.h"
@@ -111,7 +113,11 @@ struct Plain {
     QStandardItemModel model;
     QTableView view;
     Plain() {
-        const QJsonObject book = run(FinanceApi(signedIn().controller()).cashBook(QStringLiteral("r1"), {}));
+        // The same request as the page's, its answer read by key.
+        BusinessController& c = signedIn().controller();
+        const QJsonObject book =
+            run(c.api().get(QStringLiteral("/restaurants/r1/cash-book"), FinanceApi(c)._scope(true)))
+                .toObject();
         model.setColumnCount(7);
         for (const QJsonValue& dayValue : book.value(u"days").toArray()) {
             const QJsonObject day = dayValue.toObject();

@@ -124,7 +124,10 @@ struct Plain {
         benchPaintFrame(&view);
     }
     void load() {
-        const QList<QJsonObject> rows = run(FinanceApi(signedIn().controller()).cashJournal({}));
+        // The same request as the page's, its answer read by key.
+        const FinanceApi finance(signedIn().controller());
+        const QList<QJsonObject> rows =
+            run(finance._items(QStringLiteral("/cash-operations"), finance._scope(true)));
         model.clear();
         for (const QJsonObject& op : rows) {
             const QJsonArray checks = op.value(u"checks").toArray();

@@ -4,6 +4,7 @@
 // per repainted frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "state/finance_api.h"
 #include "ui/finance/till/cash_screens.h"
 
 #include <QJsonArray>
@@ -102,9 +103,16 @@ struct Plain {
     QListView view;
     Plain() {
         BusinessController& c = signedIn().controller();
-        const FinanceSpan span{.from = QDate(2026, 3, 5), .to = QDate(2026, 3, 5), .network = true};
-        const QList<QJsonObject> cashRows = run(FinanceApi(c).cashOperations(span));
-        const QList<QJsonObject> expenseRows = run(FinanceApi(c).expensesOf(span));
+        // The same requests as the page's, their answers read by key.
+        const FinanceApi finance(c);
+        const FinanceQueryExtras period{{QStringLiteral("from"), QStringLiteral("2026-03-05")},
+                                        {QStringLiteral("to"), QStringLiteral("2026-03-05")}};
+        const QList<QJsonObject> cashRows =
+            run(finance._items(QStringLiteral("/cash-operations"), finance._scope(true, period)));
+        FinanceQueryExtras expenses{{QStringLiteral("type"), QStringLiteral("EXPENSE")}};
+        expenses.append(period);
+        const QList<QJsonObject> expenseRows =
+            run(finance._items(QStringLiteral("/financial-transactions"), finance._scope(true, expenses)));
         for (const QJsonObject& e : cashRows + expenseRows) {
             if (e.value(u"status").toString() == u"CANCELLED")
                 continue;

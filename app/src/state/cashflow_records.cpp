@@ -87,17 +87,3 @@ CashflowDrill CashflowDrill::fromJson(const QJsonObject& json) {
             .truncated = looseTrue(json.value("truncated"_L1)),
             .count = count ? int(std::clamp<qint64>(*count, 0, 1'000'000'000)) : 0};
 }
-
-CashflowTransactionCard CashflowTransactionCard::fromJson(const QJsonObject& json) {
-    return {.type = looseString(json, "type"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .occurredAt = looseOptString(json, "occurredAt"_L1),
-            .status = looseString(json, "status"_L1),
-            .fromAccountId = looseOptString(json, "fromAccountId"_L1),
-            .toAccountId = looseOptString(json, "toAccountId"_L1),
-            .categoryName = looseString(json, "categoryName"_L1),
-            .counterparty = looseString(json, "counterparty"_L1),
-            .documentRef = looseString(json, "documentRef"_L1),
-            .reason = looseString(json, "reason"_L1),
-            .orderId = looseKey(json.value("orderId"_L1))};
-}

@@ -1,6 +1,6 @@
 #pragma once
-// The cash flow statement of a period (GET /cashflow), the operations behind one of its lines
-// (GET /cashflow/drill-down) and the card of one operation (GET /financial-transactions/{id}).
+// The cash flow statement of a period (GET /cashflow) and the operations behind one of its lines
+// (GET /cashflow/drill-down).
 // Read once; a member of another type reads as none, codes stay as they came, amounts are the
 // exact decimal text the server sent.
 
@@ -88,26 +88,4 @@ struct CashflowDrill {
 
     static CashflowDrill fromJson(const QJsonObject& json);
     bool operator==(const CashflowDrill&) const = default;
-};
-
-// A financial transaction as its card in the cash flow shows it.
-struct CashflowTransactionCard {
-    QString type;
-    std::optional<QString> amount;
-    // The date-time text as it came.
-    std::optional<QString> occurredAt;
-    // The status code as it came.
-    QString status;
-    // Present when the transaction names the account.
-    std::optional<QString> fromAccountId;
-    std::optional<QString> toAccountId;
-    QString categoryName;
-    QString counterparty;
-    QString documentRef;
-    QString reason;
-    // A text or a whole number's digits; none without an order.
-    std::optional<QString> orderId;
-
-    static CashflowTransactionCard fromJson(const QJsonObject& json);
-    bool operator==(const CashflowTransactionCard&) const = default;
 };

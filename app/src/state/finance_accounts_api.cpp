@@ -1,12 +1,18 @@
 // The money account, transaction, bank statement and reconciliation calls of FinanceApi.
 
 #include "api/api_exception.h"
+#include "state/account_card_records.h"
 #include "state/account_register_records.h"
 #include "state/answers.h"
+#include "state/bank_statement_records.h"
 #include "state/business_controller.h"
+#include "state/daily_expense_records.h"
 #include "state/finance_api.h"
 #include "state/finance_api_parts.h"
+#include "state/posting_records.h"
+#include "state/reconciliation_records.h"
 #include "state/record_calls.h"
+#include "state/statement_format_records.h"
 
 #include <QJsonArray>
 
@@ -52,29 +58,29 @@ QCoro::Task<QList<MoneyAccount>> FinanceApi::accounts(bool network) const {
     return answerRecords<MoneyAccount>(_items(u"/financial-accounts"_s, _scope(network)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::createAccount(NewAccount account) const {
+QCoro::Task<MoneyAccount> FinanceApi::createAccount(NewAccount account) const {
     QJsonObject body{{u"type"_s, account.type}, {u"name"_s, account.name}};
     insertWhenGiven(body, u"bank"_s, account.bank);
     insertWhenGiven(body, u"holderUserId"_s, account.holderUserId);
     insertWhenGiven(body, u"restaurantId"_s, account.restaurantId);
-    return _objectOf(_c.api().post(apiPath({accountsRoot}), body));
+    return answerRecord<MoneyAccount>(_objectOf(_c.api().post(apiPath({accountsRoot}), body)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::accountEntries(QString id) const {
-    return _items(accountPath(id, u"entries"_s));
+QCoro::Task<QList<AccountEntry>> FinanceApi::accountEntries(QString id) const {
+    return answerRecords<AccountEntry>(_items(accountPath(id, u"entries"_s)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::moneyCounts(QString id) const {
-    return _items(accountPath(id, u"counts"_s));
+QCoro::Task<QList<AccountCount>> FinanceApi::moneyCounts(QString id) const {
+    return answerRecords<AccountCount>(_items(accountPath(id, u"counts"_s)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::countMoney(QString id, MoneyCount count) const {
+QCoro::Task<AccountCount> FinanceApi::countMoney(QString id, MoneyCount count) const {
     const QString seen = count.seenBalance.toApi();
     const QString counted = count.countedAmount.toApi();
     QJsonObject body{{u"seenBalance"_s, seen}, {u"countedAmount"_s, counted}, {u"reason"_s, count.reason}};
     insertWhenGiven(body, u"categoryId"_s, count.categoryId);
-    return _objectOf(_c.api().postOnce(accountPath(id, u"counts"_s), body,
-                                       operationName(u"money-count"_s, {id, seen, counted})));
+    return answerRecord<AccountCount>(_objectOf(_c.api().postOnce(
+        accountPath(id, u"counts"_s), body, operationName(u"money-count"_s, {id, seen, counted}))));
 }
 
 QCoro::Task<AccountArrivals> FinanceApi::arrivals(QString id, FinanceSpan span) const {
@@ -132,17 +138,18 @@ QCoro::Task<QList<MoneyTransaction>> FinanceApi::transactions(TransactionsQuery 
     return answerRecords<MoneyTransaction>(_items(u"/financial-transactions"_s, _scope(q.network, extras)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::expensesOf(FinanceSpan span) const {
+QCoro::Task<QList<DailyExpense>> FinanceApi::expensesOf(FinanceSpan span) const {
     FinanceQueryExtras extras{{u"type"_s, u"EXPENSE"_s}};
     extras.append(_period(span));
-    return _items(u"/financial-transactions"_s, _scope(span.network.value_or(false), extras));
+    return answerRecords<DailyExpense>(
+        _items(u"/financial-transactions"_s, _scope(span.network.value_or(false), extras)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::financialTransaction(QString id) const {
-    return _objectOf(_c.api().get(apiPath({transactionsRoot, id})));
+QCoro::Task<MoneyTransaction> FinanceApi::financialTransaction(QString id) const {
+    return answerRecord<MoneyTransaction>(_objectOf(_c.api().get(apiPath({transactionsRoot, id}))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::saveTransaction(QString id, TransactionEdit edit) const {
+QCoro::Task<MoneyTransaction> FinanceApi::saveTransaction(QString id, TransactionEdit edit) const {
     QJsonObject body;
     if (edit.occurredAt)
         body.insert(u"occurredAt"_s, edit.occurredAt->toUTC().toString(Qt::ISODateWithMs));
@@ -155,55 +162,59 @@ QCoro::Task<QJsonObject> FinanceApi::saveTransaction(QString id, TransactionEdit
     insertWhenGiven(body, u"documentRef"_s, edit.documentRef);
     insertWhenGiven(body, u"comment"_s, edit.comment);
     insertWhenGiven(body, u"reason"_s, edit.reason);
-    return _objectOf(_c.api().postOnce(transactionPath(id, u"save"_s), body, u"money-save:"_s + id));
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().postOnce(transactionPath(id, u"save"_s), body, u"money-save:"_s + id)));
 }
 
 // Named after the transaction, as its unposting is: a second press after a lost answer is the
 // same post under the same key.
-QCoro::Task<QJsonObject> FinanceApi::postTransaction(QString id) const {
-    return _objectOf(_c.api().postOnce(transactionPath(id, u"post"_s), QJsonObject(), u"money-post:"_s + id));
+QCoro::Task<MoneyTransaction> FinanceApi::postTransaction(QString id) const {
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().postOnce(transactionPath(id, u"post"_s), QJsonObject(), u"money-post:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::unpostTransaction(QString id) const {
-    return _objectOf(
-        _c.api().postOnce(transactionPath(id, u"unpost"_s), QJsonObject(), u"money-unpost:"_s + id));
+QCoro::Task<MoneyTransaction> FinanceApi::unpostTransaction(QString id) const {
+    return answerRecord<MoneyTransaction>(_objectOf(
+        _c.api().postOnce(transactionPath(id, u"unpost"_s), QJsonObject(), u"money-unpost:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cancelTransaction(QString id, QString reason) const {
-    return _objectOf(_c.api().post(transactionPath(id, u"cancel"_s), reasonBody(reason)));
+QCoro::Task<MoneyTransaction> FinanceApi::cancelTransaction(QString id, QString reason) const {
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().post(transactionPath(id, u"cancel"_s), reasonBody(reason))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::deleteTransaction(QString id, QString reason) const {
-    return _objectOf(
-        _c.api().postOnce(transactionPath(id, u"delete"_s), reasonBody(reason), u"money-delete:"_s + id));
+QCoro::Task<MoneyTransaction> FinanceApi::deleteTransaction(QString id, QString reason) const {
+    return answerRecord<MoneyTransaction>(_objectOf(
+        _c.api().postOnce(transactionPath(id, u"delete"_s), reasonBody(reason), u"money-delete:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::restoreTransaction(QString id) const {
-    return _objectOf(
-        _c.api().postOnce(transactionPath(id, u"restore"_s), QJsonObject(), u"money-restore:"_s + id));
+QCoro::Task<MoneyTransaction> FinanceApi::restoreTransaction(QString id) const {
+    return answerRecord<MoneyTransaction>(_objectOf(
+        _c.api().postOnce(transactionPath(id, u"restore"_s), QJsonObject(), u"money-restore:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::reverseTransaction(QString id, QString reason) const {
-    return _objectOf(_c.api().post(transactionPath(id, u"reverse"_s), reasonBody(reason)));
+QCoro::Task<MoneyTransaction> FinanceApi::reverseTransaction(QString id, QString reason) const {
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().post(transactionPath(id, u"reverse"_s), reasonBody(reason))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::classifyTransaction(QString id, QString categoryId) const {
-    return _objectOf(
-        _c.api().post(transactionPath(id, u"classify"_s), QJsonObject{{u"categoryId"_s, categoryId}}));
+QCoro::Task<MoneyTransaction> FinanceApi::classifyTransaction(QString id, QString categoryId) const {
+    return answerRecord<MoneyTransaction>(_objectOf(
+        _c.api().post(transactionPath(id, u"classify"_s), QJsonObject{{u"categoryId"_s, categoryId}})));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::postings(QString id) const {
-    return _items(transactionPath(id, u"postings"_s));
+QCoro::Task<QList<Posting>> FinanceApi::postings(QString id) const {
+    return answerRecords<Posting>(_items(transactionPath(id, u"postings"_s)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::transactionRevisions(QString id) const {
-    return _objectOf(_c.api().get(transactionPath(id, u"revisions"_s)));
+QCoro::Task<MoneyRevisionHistory> FinanceApi::transactionRevisions(QString id) const {
+    return answerRecord<MoneyRevisionHistory>(_objectOf(_c.api().get(transactionPath(id, u"revisions"_s))));
 }
 
 // The quick operations' names carry their values: a retry of the same operation keeps its key,
 // and a different one started meanwhile is not taken for it. An expense and a transfer are
 // named by their form instead: two alike are two operations.
-QCoro::Task<QJsonObject> FinanceApi::createExpense(Expense e, QString key) const {
+QCoro::Task<MoneyTransaction> FinanceApi::createExpense(Expense e, QString key) const {
     const QString amount = e.amount.toApi();
     QJsonObject body{
         {u"fromAccountId"_s, e.fromAccountId}, {u"amount"_s, amount}, {u"categoryId"_s, e.categoryId}};
@@ -211,29 +222,32 @@ QCoro::Task<QJsonObject> FinanceApi::createExpense(Expense e, QString key) const
     insertWhenNotEmpty(body, u"counterparty"_s, e.counterparty);
     insertWhenNotEmpty(body, u"documentRef"_s, e.documentRef);
     insertWhenNotEmpty(body, u"comment"_s, e.comment);
-    return _objectOf(_c.api().postOnce(u"/financial-transactions/expenses"_s, body, u"expense:"_s + key));
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().postOnce(u"/financial-transactions/expenses"_s, body, u"expense:"_s + key)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::transfer(Transfer t, QString key) const {
+QCoro::Task<MoneyTransaction> FinanceApi::transfer(Transfer t, QString key) const {
     const QString amount = t.amount.toApi();
     const QJsonObject body{{u"fromAccountId"_s, t.fromAccountId},
                            {u"toAccountId"_s, t.toAccountId},
                            {u"amount"_s, amount},
                            {u"comment"_s, t.comment}};
-    return _objectOf(_c.api().postOnce(u"/financial-transactions/transfers"_s, body, u"transfer:"_s + key));
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().postOnce(u"/financial-transactions/transfers"_s, body, u"transfer:"_s + key)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::adjustment(Adjustment a) const {
+QCoro::Task<MoneyTransaction> FinanceApi::adjustment(Adjustment a) const {
     const QString amount = a.amount.toApi();
     const QJsonObject body{{u"accountId"_s, a.accountId},
                            {u"direction"_s, a.direction},
                            {u"amount"_s, amount},
                            {u"reason"_s, a.reason}};
     const QString name = operationName(u"adjustment"_s, {a.accountId, a.direction, amount});
-    return _objectOf(_c.api().postOnce(u"/financial-transactions/adjustments"_s, body, name));
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().postOnce(u"/financial-transactions/adjustments"_s, body, name)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::settlement(Settlement s) const {
+QCoro::Task<MoneyTransaction> FinanceApi::settlement(Settlement s) const {
     const QString gross = s.gross.toApi();
     const QString commission = s.commission.toApi();
     QJsonObject body{{u"clearingAccountId"_s, s.clearingAccountId},
@@ -250,15 +264,16 @@ QCoro::Task<QJsonObject> FinanceApi::settlement(Settlement s) const {
     insertWhenGiven(body, u"commissionCategoryId"_s, s.commissionCategoryId);
     const QString name =
         operationName(u"settlement"_s, {s.clearingAccountId, s.bankAccountId, gross, commission});
-    return _objectOf(_c.api().postOnce(u"/financial-transactions/settlements"_s, body, name));
+    return answerRecord<MoneyTransaction>(
+        _objectOf(_c.api().postOnce(u"/financial-transactions/settlements"_s, body, name)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::safeDeposit(QString branchId, SafeDeposit d, QString key) const {
+QCoro::Task<void> FinanceApi::safeDeposit(QString branchId, SafeDeposit d, QString key) const {
     QJsonObject body{{u"amount"_s, d.amount}, {u"reason"_s, d.reason}};
     insertWhenGiven(body, u"fromAccountId"_s, d.fromAccountId);
     insertWhenGiven(body, u"categoryId"_s, d.categoryId);
-    return _objectOf(_c.api().postOnce(apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body,
-                                       u"safe-deposit:"_s + key));
+    return writeDone(_objectOf(_c.api().postOnce(apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body,
+                                             u"safe-deposit:"_s + key)));
 }
 
 QCoro::Task<std::optional<QString>> FinanceApi::_commissionCategoryOf(QCoro::Task<QJsonValue> call) {
@@ -271,42 +286,44 @@ QCoro::Task<std::optional<QString>> FinanceApi::settlementCommissionCategory() c
     return _commissionCategoryOf(_c.api().get(settingsPath));
 }
 
-QCoro::Task<QJsonObject>
-FinanceApi::setSettlementCommissionCategory(std::optional<QString> categoryId) const {
+QCoro::Task<void> FinanceApi::setSettlementCommissionCategory(std::optional<QString> categoryId) const {
     const QJsonValue value = categoryId ? QJsonValue(*categoryId) : QJsonValue();
-    return _objectOf(_c.api().patch(settingsPath, QJsonObject{{commissionCategoryKey, value}}));
+    return writeDone(_objectOf(_c.api().patch(settingsPath, QJsonObject{{commissionCategoryKey, value}})));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::statements(QString accountId) const {
-    return _items(accountPath(accountId, u"statements"_s));
+QCoro::Task<QList<BankStatement>> FinanceApi::statements(QString accountId) const {
+    return answerRecords<BankStatement>(_items(accountPath(accountId, u"statements"_s)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::uploadStatement(QString accountId, StatementFile file) const {
+QCoro::Task<BankStatement> FinanceApi::uploadStatement(QString accountId, StatementFile file) const {
     const QString content = QString::fromLatin1(file.bytes.toBase64());
     QJsonObject body{{u"fileName"_s, file.fileName}, {u"contentBase64"_s, content}};
     insertWhenGiven(body, u"formatId"_s, file.formatId);
     const QString name =
         u"statement:"_s + accountId + u':' + QString::number(content.size()) + u':' + file.fileName;
-    return _objectOf(_c.api().postOnce(accountPath(accountId, u"statements"_s), body, name));
+    return answerRecord<BankStatement>(
+        _objectOf(_c.api().postOnce(accountPath(accountId, u"statements"_s), body, name)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::statement(QString id) const {
-    return _objectOf(_c.api().get(apiPath({u"bank-statements"_s, id})));
+QCoro::Task<BankStatement> FinanceApi::statement(QString id) const {
+    return answerRecord<BankStatement>(_objectOf(_c.api().get(apiPath({u"bank-statements"_s, id}))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::statementLine(QString lineId, QString action, QJsonObject body) const {
+QCoro::Task<BankStatement> FinanceApi::statementLine(QString lineId, QString action, QJsonObject body) const {
     static const QStringList actions{u"match"_s, u"post"_s, u"settle"_s, u"ignore"_s, u"reopen"_s};
     if (!actions.contains(action))
         throw std::invalid_argument("not an action on a statement line");
-    return _objectOf(_c.api().postOnce(apiPath({u"bank-statement-lines"_s, lineId, action}), body,
-                                       u"statement-line:"_s + lineId + u':' + action));
+    return answerRecord<BankStatement>(
+        _objectOf(_c.api().postOnce(apiPath({u"bank-statement-lines"_s, lineId, action}), body,
+                                    u"statement-line:"_s + lineId + u':' + action)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::statementFormats() const {
-    return _objectOf(_c.api().get(u"/bank-statement-formats"_s));
+QCoro::Task<StatementFormats> FinanceApi::statementFormats() const {
+    return answerRecord<StatementFormats>(_objectOf(_c.api().get(u"/bank-statement-formats"_s)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::saveStatementFormat(std::optional<QString> id, StatementFormat f) const {
+QCoro::Task<StatementFormatRecord> FinanceApi::saveStatementFormat(std::optional<QString> id,
+                                                                   StatementFormat f) const {
     const QJsonObject body{{u"name"_s, f.name},
                            {u"encoding"_s, f.encoding},
                            {u"delimiter"_s, f.delimiter},
@@ -323,55 +340,61 @@ QCoro::Task<QJsonObject> FinanceApi::saveStatementFormat(std::optional<QString> 
                            {u"docNoColumn"_s, columnOf(f.docNoColumn)},
                            {u"active"_s, f.active}};
     if (!id)
-        return _objectOf(_c.api().post(u"/bank-statement-formats"_s, body));
-    return _objectOf(_c.api().patch(apiPath({u"bank-statement-formats"_s, *id}), body));
+        return answerRecord<StatementFormatRecord>(
+            _objectOf(_c.api().post(u"/bank-statement-formats"_s, body)));
+    return answerRecord<StatementFormatRecord>(
+        _objectOf(_c.api().patch(apiPath({u"bank-statement-formats"_s, *id}), body)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::reconciliations(ReconciliationsQuery q) const {
+QCoro::Task<QList<Reconciliation>> FinanceApi::reconciliations(ReconciliationsQuery q) const {
     const std::optional<QString> to = q.to ? std::optional(ymd(*q.to)) : std::nullopt;
-    return _items(u"/reconciliations"_s, _scope(q.network, {{u"status"_s, q.status}, {u"to"_s, to}}));
+    return answerRecords<Reconciliation>(
+        _items(u"/reconciliations"_s, _scope(q.network, {{u"status"_s, q.status}, {u"to"_s, to}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::openReconciliation(QDate businessDate, bool network) const {
+QCoro::Task<Reconciliation> FinanceApi::openReconciliation(QDate businessDate, bool network) const {
     QJsonObject body;
     for (const auto& [name, value] : _scope(network))
         body.insert(name, value);
     body.insert(u"businessDate"_s, ymd(businessDate));
-    return _objectOf(_c.api().post(u"/reconciliations"_s, body));
+    return answerRecord<Reconciliation>(_objectOf(_c.api().post(u"/reconciliations"_s, body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::reconciliation(QString id) const {
-    return _objectOf(_c.api().get(apiPath({reconciliationsRoot, id})));
+QCoro::Task<Reconciliation> FinanceApi::reconciliation(QString id) const {
+    return answerRecord<Reconciliation>(_objectOf(_c.api().get(apiPath({reconciliationsRoot, id}))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::enterActual(QString id, QString lineId, Money actual,
-                                                 std::optional<QString> comment) const {
+QCoro::Task<Reconciliation> FinanceApi::enterActual(QString id, QString lineId, Money actual,
+                                                    std::optional<QString> comment) const {
     return enterActual(std::move(id), std::move(lineId), actual.toApi(), std::move(comment));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::enterActual(QString id, QString lineId, QString actual,
-                                                 std::optional<QString> comment) const {
+QCoro::Task<Reconciliation> FinanceApi::enterActual(QString id, QString lineId, QString actual,
+                                                    std::optional<QString> comment) const {
     QJsonObject body{{u"actual"_s, actual}};
     insertWhenGiven(body, u"comment"_s, comment);
-    return _objectOf(_c.api().put(linePath(id, lineId, u"actual"_s), body));
+    return answerRecord<Reconciliation>(_objectOf(_c.api().put(linePath(id, lineId, u"actual"_s), body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::explainVariance(QString id, QString lineId,
-                                                     VarianceExplanation explanation) const {
+QCoro::Task<Reconciliation> FinanceApi::explainVariance(QString id, QString lineId,
+                                                        VarianceExplanation explanation) const {
     QJsonObject body{{u"explanation"_s, explanation.explanation}};
     insertWhenGiven(body, u"transactionId"_s, explanation.transactionId);
     insertWhenGiven(body, u"documentRef"_s, explanation.documentRef);
-    return _objectOf(_c.api().post(linePath(id, lineId, u"explain"_s), body));
+    return answerRecord<Reconciliation>(_objectOf(_c.api().post(linePath(id, lineId, u"explain"_s), body)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::investigate(QString id, QString lineId) const {
-    return _objectOf(_c.api().get(linePath(id, lineId, u"operations"_s)));
+QCoro::Task<VarianceInvestigation> FinanceApi::investigate(QString id, QString lineId) const {
+    return answerRecord<VarianceInvestigation>(
+        _objectOf(_c.api().get(linePath(id, lineId, u"operations"_s))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::refreshSystem(QString id) const {
-    return _objectOf(_c.api().post(apiPath({reconciliationsRoot, id, u"refresh"_s}), QJsonObject()));
+QCoro::Task<Reconciliation> FinanceApi::refreshSystem(QString id) const {
+    return answerRecord<Reconciliation>(
+        _objectOf(_c.api().post(apiPath({reconciliationsRoot, id, u"refresh"_s}), QJsonObject())));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::closeReconciliation(QString id) const {
-    return _objectOf(_c.api().post(apiPath({reconciliationsRoot, id, u"close"_s}), QJsonObject()));
+QCoro::Task<Reconciliation> FinanceApi::closeReconciliation(QString id) const {
+    return answerRecord<Reconciliation>(
+        _objectOf(_c.api().post(apiPath({reconciliationsRoot, id, u"close"_s}), QJsonObject())));
 }

@@ -9,6 +9,7 @@
 #include "api/api_paths.h"
 #include "state/account_register_records.h"
 #include "state/arrivals_record.h"
+#include "state/cash_operation_record.h"
 #include "state/money.h"
 #include "state/money_account_record.h"
 #include "state/money_transaction_records.h"
@@ -29,6 +30,28 @@
 #include <optional>
 
 struct AccountRegister;
+struct AccountCount;
+struct AccountEntry;
+struct AccountTillCheck;
+struct BankStatement;
+struct CashBook;
+struct CashOperation;
+struct CashOrder;
+struct CashTypeChangeList;
+struct DailyExpense;
+struct Posting;
+struct Reconciliation;
+struct StatementFormatRecord;
+struct StatementFormats;
+struct TillConsumption;
+struct TillConsumptionLines;
+struct TillCustodyEntry;
+struct TillCustodyRow;
+struct TillJournal;
+struct TillListedShift;
+struct TillReceiptsReport;
+struct TillShiftSummary;
+struct VarianceInvestigation;
 class BusinessController;
 struct ReportFilter;
 
@@ -547,43 +570,45 @@ public:
     QCoro::Task<QList<MoneyCategory>> categories(bool includeInactive = false) const;
 
     // Till shifts.
-    QCoro::Task<QList<QJsonObject>> tillSessions(FinanceSpan span = {}) const;
+    QCoro::Task<QList<TillListedShift>> tillSessions(FinanceSpan span = {}) const;
     QCoro::Task<TillShift> tillSession(QString id) const;
     QCoro::Task<QList<TillOperation>> tillOperations(QString id, ApiQuery query = {}) const;
-    QCoro::Task<QJsonObject> tillReceipts(QString id) const;
-    QCoro::Task<QJsonObject> tillSummary(QStringList ids) const;
-    QCoro::Task<QJsonObject> tillJournal(QStringList ids, bool byPaymentType = false) const;
-    QCoro::Task<QJsonObject> tillConsumption(QStringList ids) const;
-    QCoro::Task<QJsonObject> tillConsumptionLines(QStringList ids, QString itemId) const;
+    QCoro::Task<TillReceiptsReport> tillReceipts(QString id) const;
+    QCoro::Task<TillShiftSummary> tillSummary(QStringList ids) const;
+    QCoro::Task<TillJournal> tillJournal(QStringList ids, bool byPaymentType = false) const;
+    QCoro::Task<TillConsumption> tillConsumption(QStringList ids) const;
+    QCoro::Task<TillConsumptionLines> tillConsumptionLines(QStringList ids, QString itemId) const;
     // The caller keeps `key` for as long as it may send the same confirmation again.
     QCoro::Task<TillShift> confirmTillType(QString id, QString typeId, QList<TillAllocation> allocations,
                                            QString key) const;
     QCoro::Task<TillShift> cashAcceptTill(QString id, CashAcceptance acceptance) const;
     QCoro::Task<TillShift> acceptTillSession(QString id, TillAcceptance acceptance = {}) const;
-    // outcome: "FOUND" or "WRITE_OFF".
-    QCoro::Task<QJsonObject> cancelDeduction(QString id, QString outcome, QString reason) const;
-    QCoro::Task<QJsonObject> tillHandover(QString id) const;
+    // outcome: "FOUND" or "WRITE_OFF"; done once the server took it.
+    QCoro::Task<void> cancelDeduction(QString id, QString outcome, QString reason) const;
+    QCoro::Task<TillHandover> tillHandover(QString id) const;
 
     // Cashier custody and payment checks.
-    QCoro::Task<QList<QJsonObject>> tillCustody(std::optional<QString> branchId = std::nullopt) const;
-    QCoro::Task<QList<QJsonObject>> tillCustodyEntries(QString accountId, QString userId) const;
+    QCoro::Task<QList<TillCustodyRow>> tillCustody(std::optional<QString> branchId = std::nullopt) const;
+    QCoro::Task<QList<TillCustodyEntry>> tillCustodyEntries(QString accountId, QString userId) const;
     // `key`, here and in the other money forms' calls, is the sending form's own, made when the
     // form opens: every send of that form is one operation, kept under that key until the server
-    // answers, and any other form is another operation however alike its values are.
-    QCoro::Task<QJsonObject> correctTillCustody(CustodyCorrection correction, QString key) const;
-    QCoro::Task<QList<QJsonObject>> tillChecks(TillChecksQuery query = {}) const;
+    // answers, and any other form is another operation however alike its values are. Done once
+    // the server took the correction.
+    QCoro::Task<void> correctTillCustody(CustodyCorrection correction, QString key) const;
+    QCoro::Task<QList<AccountTillCheck>> tillChecks(TillChecksQuery query = {}) const;
 
     // Cash operation journal, cash book and cash orders.
-    QCoro::Task<QList<QJsonObject>> cashJournal(CashJournalQuery query = {}) const;
-    QCoro::Task<QList<QJsonObject>> cashOperations(FinanceSpan span = {}) const;
-    QCoro::Task<QJsonObject> checkCashOperation(QString id, CashCheck check, QString key) const;
-    QCoro::Task<QJsonObject> attachCashPhoto(QString id, QByteArray bytes, QString contentType) const;
+    // Each operation is read when first asked for: a month of a network is tens of thousands.
+    QCoro::Task<CashOperations> cashJournal(CashJournalQuery query = {}) const;
+    QCoro::Task<QList<DailyExpense>> cashOperations(FinanceSpan span = {}) const;
+    QCoro::Task<CashOperation> checkCashOperation(QString id, CashCheck check, QString key) const;
+    QCoro::Task<CashOperation> attachCashPhoto(QString id, QByteArray bytes, QString contentType) const;
     // The most bytes a photo may have; a larger answer fails with FormatException.
     static constexpr qint64 cashPhotoLimit = 8 * 1024 * 1024;
     QCoro::Task<QByteArray> cashPhoto(QString id, int size = 400) const;
-    QCoro::Task<QJsonObject> cashOrder(QString id) const;
-    QCoro::Task<QJsonObject> cashBook(QString branchId, FinanceSpan span) const;
-    QCoro::Task<QJsonObject> cashTypeChanges(FinanceSpan span) const;
+    QCoro::Task<CashOrder> cashOrder(QString id) const;
+    QCoro::Task<CashBook> cashBook(QString branchId, FinanceSpan span) const;
+    QCoro::Task<CashTypeChangeList> cashTypeChanges(FinanceSpan span) const;
 
     // The company's till settings.
     QCoro::Task<bool> tillBlindCount() const;
@@ -593,10 +618,10 @@ public:
 
     // Money accounts.
     QCoro::Task<QList<MoneyAccount>> accounts(bool network = false) const;
-    QCoro::Task<QJsonObject> createAccount(NewAccount account) const;
-    QCoro::Task<QList<QJsonObject>> accountEntries(QString id) const;
-    QCoro::Task<QList<QJsonObject>> moneyCounts(QString id) const;
-    QCoro::Task<QJsonObject> countMoney(QString id, MoneyCount count) const;
+    QCoro::Task<MoneyAccount> createAccount(NewAccount account) const;
+    QCoro::Task<QList<AccountEntry>> accountEntries(QString id) const;
+    QCoro::Task<QList<AccountCount>> moneyCounts(QString id) const;
+    QCoro::Task<AccountCount> countMoney(QString id, MoneyCount count) const;
     QCoro::Task<AccountArrivals> arrivals(QString id, FinanceSpan span) const;
     QCoro::Task<AccountRegister> accountRegister(QString id, RegisterQuery query) const;
     // The caller keeps `key` for as long as it may send the same entry again.
@@ -606,52 +631,56 @@ public:
 
     // Transactions.
     QCoro::Task<QList<MoneyTransaction>> transactions(TransactionsQuery query = {}) const;
-    QCoro::Task<QList<QJsonObject>> expensesOf(FinanceSpan span = {}) const;
-    QCoro::Task<QJsonObject> financialTransaction(QString id) const;
-    QCoro::Task<QJsonObject> saveTransaction(QString id, TransactionEdit edit) const;
-    QCoro::Task<QJsonObject> postTransaction(QString id) const;
-    QCoro::Task<QJsonObject> unpostTransaction(QString id) const;
-    QCoro::Task<QJsonObject> cancelTransaction(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> deleteTransaction(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> restoreTransaction(QString id) const;
-    QCoro::Task<QJsonObject> reverseTransaction(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> classifyTransaction(QString id, QString categoryId) const;
-    QCoro::Task<QList<QJsonObject>> postings(QString id) const;
-    QCoro::Task<QJsonObject> transactionRevisions(QString id) const;
-    QCoro::Task<QJsonObject> createExpense(Expense expense, QString key) const;
-    QCoro::Task<QJsonObject> transfer(Transfer transfer, QString key) const;
-    QCoro::Task<QJsonObject> adjustment(Adjustment adjustment) const;
-    QCoro::Task<QJsonObject> settlement(Settlement settlement) const;
+    QCoro::Task<QList<DailyExpense>> expensesOf(FinanceSpan span = {}) const;
+    // Each change answers with the transaction as it now stands.
+    QCoro::Task<MoneyTransaction> financialTransaction(QString id) const;
+    QCoro::Task<MoneyTransaction> saveTransaction(QString id, TransactionEdit edit) const;
+    QCoro::Task<MoneyTransaction> postTransaction(QString id) const;
+    QCoro::Task<MoneyTransaction> unpostTransaction(QString id) const;
+    QCoro::Task<MoneyTransaction> cancelTransaction(QString id, QString reason) const;
+    QCoro::Task<MoneyTransaction> deleteTransaction(QString id, QString reason) const;
+    QCoro::Task<MoneyTransaction> restoreTransaction(QString id) const;
+    QCoro::Task<MoneyTransaction> reverseTransaction(QString id, QString reason) const;
+    QCoro::Task<MoneyTransaction> classifyTransaction(QString id, QString categoryId) const;
+    QCoro::Task<QList<Posting>> postings(QString id) const;
+    QCoro::Task<MoneyRevisionHistory> transactionRevisions(QString id) const;
+    QCoro::Task<MoneyTransaction> createExpense(Expense expense, QString key) const;
+    QCoro::Task<MoneyTransaction> transfer(Transfer transfer, QString key) const;
+    QCoro::Task<MoneyTransaction> adjustment(Adjustment adjustment) const;
+    QCoro::Task<MoneyTransaction> settlement(Settlement settlement) const;
     // The category commissions of settlements go to; none when unset.
     QCoro::Task<std::optional<QString>> settlementCommissionCategory() const;
-    QCoro::Task<QJsonObject> setSettlementCommissionCategory(std::optional<QString> categoryId) const;
+    // Done once the server took it.
+    QCoro::Task<void> setSettlementCommissionCategory(std::optional<QString> categoryId) const;
     // Sent once per key: the dialog makes the key when it opens, so its retries are one deposit.
-    QCoro::Task<QJsonObject> safeDeposit(QString branchId, SafeDeposit deposit, QString key) const;
+    // Done once the server took it.
+    QCoro::Task<void> safeDeposit(QString branchId, SafeDeposit deposit, QString key) const;
 
     // Bank statements.
-    QCoro::Task<QList<QJsonObject>> statements(QString accountId) const;
-    QCoro::Task<QJsonObject> uploadStatement(QString accountId, StatementFile file) const;
-    QCoro::Task<QJsonObject> statement(QString id) const;
+    QCoro::Task<QList<BankStatement>> statements(QString accountId) const;
+    QCoro::Task<BankStatement> uploadStatement(QString accountId, StatementFile file) const;
+    QCoro::Task<BankStatement> statement(QString id) const;
     // action: "match", "post", "settle", "ignore" or "reopen"; any other fails before sending.
-    QCoro::Task<QJsonObject> statementLine(QString lineId, QString action, QJsonObject body = {}) const;
-    QCoro::Task<QJsonObject> statementFormats() const;
+    QCoro::Task<BankStatement> statementLine(QString lineId, QString action, QJsonObject body = {}) const;
+    QCoro::Task<StatementFormats> statementFormats() const;
     // A new format without an id, else a change of the format.
-    QCoro::Task<QJsonObject> saveStatementFormat(std::optional<QString> id, StatementFormat format) const;
+    QCoro::Task<StatementFormatRecord> saveStatementFormat(std::optional<QString> id,
+                                                           StatementFormat format) const;
 
     // Daily reconciliation.
-    QCoro::Task<QList<QJsonObject>> reconciliations(ReconciliationsQuery query = {}) const;
-    QCoro::Task<QJsonObject> openReconciliation(QDate businessDate, bool network = false) const;
-    QCoro::Task<QJsonObject> reconciliation(QString id) const;
-    QCoro::Task<QJsonObject> enterActual(QString id, QString lineId, Money actual,
-                                         std::optional<QString> comment = std::nullopt) const;
+    QCoro::Task<QList<Reconciliation>> reconciliations(ReconciliationsQuery query = {}) const;
+    QCoro::Task<Reconciliation> openReconciliation(QDate businessDate, bool network = false) const;
+    QCoro::Task<Reconciliation> reconciliation(QString id) const;
+    QCoro::Task<Reconciliation> enterActual(QString id, QString lineId, Money actual,
+                                            std::optional<QString> comment = std::nullopt) const;
     // The amount as typed and normalised ("12500.5"), sent as it stands.
-    QCoro::Task<QJsonObject> enterActual(QString id, QString lineId, QString actual,
-                                         std::optional<QString> comment = std::nullopt) const;
-    QCoro::Task<QJsonObject> explainVariance(QString id, QString lineId,
-                                             VarianceExplanation explanation) const;
-    QCoro::Task<QJsonObject> investigate(QString id, QString lineId) const;
-    QCoro::Task<QJsonObject> refreshSystem(QString id) const;
-    QCoro::Task<QJsonObject> closeReconciliation(QString id) const;
+    QCoro::Task<Reconciliation> enterActual(QString id, QString lineId, QString actual,
+                                            std::optional<QString> comment = std::nullopt) const;
+    QCoro::Task<Reconciliation> explainVariance(QString id, QString lineId,
+                                                VarianceExplanation explanation) const;
+    QCoro::Task<VarianceInvestigation> investigate(QString id, QString lineId) const;
+    QCoro::Task<Reconciliation> refreshSystem(QString id) const;
+    QCoro::Task<Reconciliation> closeReconciliation(QString id) const;
 
     // Overview and profit and loss.
     QCoro::Task<MoneyDashboard> moneyDashboard(bool network = false) const;

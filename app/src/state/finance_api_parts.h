@@ -3,6 +3,8 @@
 
 #include "api/api_paths.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QJsonObject>
 #include <QString>
 

@@ -1,14 +1,27 @@
 // The till shift and cash desk calls of FinanceApi.
 
 #include "api/api_exception.h"
+#include "state/account_card_records.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/cash_book_records.h"
+#include "state/cash_order_record.h"
+#include "state/cash_type_change_records.h"
+#include "state/daily_expense_records.h"
 #include "state/finance_api.h"
+#include "state/finance_api_parts.h"
 #include "state/record_calls.h"
+#include "state/till_consumption_records.h"
+#include "state/till_custody_records.h"
+#include "state/till_journal_records.h"
+#include "state/till_receipts_records.h"
+#include "state/till_shift_list_records.h"
 
 #include <QJsonArray>
 
 using namespace Qt::Literals::StringLiterals;
+
+using finance_parts::writeDone;
 
 namespace {
 
@@ -32,6 +45,11 @@ QJsonObject acceptanceBody(const std::optional<Money>& counted, const QString& c
     return body;
 }
 
+QCoro::Task<CashOperations> lazyOperations(QCoro::Task<QList<QJsonObject>> call) {
+    QList<QJsonObject> items = co_await std::move(call);
+    co_return cashOperations(std::move(items));
+}
+
 const QString settingsPath = u"/company-settings"_s;
 const QString blindCountKey = u"tillBlindCount"_s;
 const QString toleranceKey = u"tillMixupTolerance"_s;
@@ -53,8 +71,9 @@ QCoro::Task<QJsonValue> FinanceApi::_setting(QCoro::Task<QJsonValue> call, QStri
     co_return answerObject(answer).value(name);
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::tillSessions(FinanceSpan span) const {
-    return _items(u"/till-sessions"_s, _scope(span.network.value_or(true), _period(span)));
+QCoro::Task<QList<TillListedShift>> FinanceApi::tillSessions(FinanceSpan span) const {
+    return answerRecords<TillListedShift>(
+        _items(u"/till-sessions"_s, _scope(span.network.value_or(true), _period(span))));
 }
 
 QCoro::Task<TillShift> FinanceApi::tillSession(QString id) const {
@@ -65,28 +84,30 @@ QCoro::Task<QList<TillOperation>> FinanceApi::tillOperations(QString id, ApiQuer
     return answerRecords<TillOperation>(_items(sessionPath(id, u"operations"_s), std::move(query)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillReceipts(QString id) const {
-    return _objectOf(_c.api().get(sessionPath(id, u"receipts"_s)));
+QCoro::Task<TillReceiptsReport> FinanceApi::tillReceipts(QString id) const {
+    return answerRecord<TillReceiptsReport>(_objectOf(_c.api().get(sessionPath(id, u"receipts"_s))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillSummary(QStringList ids) const {
-    return _objectOf(_c.api().get(u"/till-sessions/summary"_s, ApiQuery{{u"ids"_s, joined(ids)}}));
+QCoro::Task<TillShiftSummary> FinanceApi::tillSummary(QStringList ids) const {
+    return answerRecord<TillShiftSummary>(
+        _objectOf(_c.api().get(u"/till-sessions/summary"_s, ApiQuery{{u"ids"_s, joined(ids)}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillJournal(QStringList ids, bool byPaymentType) const {
+QCoro::Task<TillJournal> FinanceApi::tillJournal(QStringList ids, bool byPaymentType) const {
     ApiQuery query{{u"ids"_s, joined(ids)}};
     if (byPaymentType)
         query.append({u"byPaymentType"_s, u"true"_s});
-    return _objectOf(_c.api().get(u"/till-sessions/journal"_s, std::move(query)));
+    return answerRecord<TillJournal>(_objectOf(_c.api().get(u"/till-sessions/journal"_s, std::move(query))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillConsumption(QStringList ids) const {
-    return _objectOf(_c.api().get(u"/till-sessions/consumption"_s, ApiQuery{{u"ids"_s, joined(ids)}}));
+QCoro::Task<TillConsumption> FinanceApi::tillConsumption(QStringList ids) const {
+    return answerRecord<TillConsumption>(
+        _objectOf(_c.api().get(u"/till-sessions/consumption"_s, ApiQuery{{u"ids"_s, joined(ids)}})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillConsumptionLines(QStringList ids, QString itemId) const {
-    return _objectOf(_c.api().get(u"/till-sessions/consumption/lines"_s,
-                                  ApiQuery{{u"ids"_s, joined(ids)}, {u"itemId"_s, itemId}}));
+QCoro::Task<TillConsumptionLines> FinanceApi::tillConsumptionLines(QStringList ids, QString itemId) const {
+    return answerRecord<TillConsumptionLines>(_objectOf(_c.api().get(
+        u"/till-sessions/consumption/lines"_s, ApiQuery{{u"ids"_s, joined(ids)}, {u"itemId"_s, itemId}})));
 }
 
 QCoro::Task<TillShift> FinanceApi::confirmTillType(QString id, QString typeId,
@@ -117,28 +138,29 @@ QCoro::Task<TillShift> FinanceApi::acceptTillSession(QString id, TillAcceptance 
         _objectOf(_c.api().postOnce(sessionPath(id, u"accept"_s), body, u"till-accept:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cancelDeduction(QString id, QString outcome, QString reason) const {
-    return _objectOf(_c.api().postOnce(apiPath({u"payroll-deductions"_s, id, u"cancel"_s}),
-                                       QJsonObject{{u"outcome"_s, outcome}, {u"reason"_s, reason}},
-                                       u"deduction-cancel:"_s + id));
+QCoro::Task<void> FinanceApi::cancelDeduction(QString id, QString outcome, QString reason) const {
+    return writeDone(_objectOf(_c.api().postOnce(apiPath({u"payroll-deductions"_s, id, u"cancel"_s}),
+                                             QJsonObject{{u"outcome"_s, outcome}, {u"reason"_s, reason}},
+                                             u"deduction-cancel:"_s + id)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::tillHandover(QString id) const {
-    return _objectOf(_c.api().get(apiPath({u"till-handovers"_s, id})));
+QCoro::Task<TillHandover> FinanceApi::tillHandover(QString id) const {
+    return answerRecord<TillHandover>(_objectOf(_c.api().get(apiPath({u"till-handovers"_s, id}))));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::tillCustody(std::optional<QString> branchId) const {
+QCoro::Task<QList<TillCustodyRow>> FinanceApi::tillCustody(std::optional<QString> branchId) const {
     ApiQuery query;
     if (branchId)
         query.append({u"restaurantId"_s, *branchId});
-    return _items(u"/till-custody"_s, std::move(query));
+    return answerRecords<TillCustodyRow>(_items(u"/till-custody"_s, std::move(query)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::tillCustodyEntries(QString accountId, QString userId) const {
-    return _items(u"/till-custody/entries"_s, ApiQuery{{u"accountId"_s, accountId}, {u"userId"_s, userId}});
+QCoro::Task<QList<TillCustodyEntry>> FinanceApi::tillCustodyEntries(QString accountId, QString userId) const {
+    return answerRecords<TillCustodyEntry>(
+        _items(u"/till-custody/entries"_s, ApiQuery{{u"accountId"_s, accountId}, {u"userId"_s, userId}}));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::correctTillCustody(CustodyCorrection correction, QString key) const {
+QCoro::Task<void> FinanceApi::correctTillCustody(CustodyCorrection correction, QString key) const {
     const QString amount = correction.amount.toApi();
     QJsonObject body{{u"accountId"_s, correction.accountId},
                      {u"userId"_s, correction.userId},
@@ -148,16 +170,17 @@ QCoro::Task<QJsonObject> FinanceApi::correctTillCustody(CustodyCorrection correc
         body.insert(u"occurredAt"_s, correction.occurredAt->toUTC().toString(Qt::ISODateWithMs));
     if (correction.comment)
         body.insert(u"comment"_s, *correction.comment);
-    return _objectOf(_c.api().postOnce(u"/till-custody/corrections"_s, body, u"till-custody:"_s + key));
+    return writeDone(
+        _objectOf(_c.api().postOnce(u"/till-custody/corrections"_s, body, u"till-custody:"_s + key)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::tillChecks(TillChecksQuery query) const {
+QCoro::Task<QList<AccountTillCheck>> FinanceApi::tillChecks(TillChecksQuery query) const {
     FinanceQueryExtras extras = _period({.from = query.from, .to = query.to});
     extras.append({u"accountId"_s, query.accountId});
-    return _items(u"/till-payment-checks"_s, _scope(query.network, extras));
+    return answerRecords<AccountTillCheck>(_items(u"/till-payment-checks"_s, _scope(query.network, extras)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::cashJournal(CashJournalQuery q) const {
+QCoro::Task<CashOperations> FinanceApi::cashJournal(CashJournalQuery q) const {
     // Never scoped: the journal reads the branch only when the caller names it.
     FinanceQueryExtras extras{{u"tillSessionId"_s, q.tillSessionId}};
     extras.append(_period({.from = q.from, .to = q.to}));
@@ -166,27 +189,28 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::cashJournal(CashJournalQuery q) cons
                    {u"checkStatus"_s, q.checkStatus},
                    {u"withoutPhoto"_s, q.withoutPhoto ? std::optional(u"true"_s) : std::nullopt},
                    {u"number"_s, q.number ? std::optional(QString::number(*q.number)) : std::nullopt}});
-    return _items(u"/cash-operations"_s, _scope(true, extras));
+    return lazyOperations(_items(u"/cash-operations"_s, _scope(true, extras)));
 }
 
-QCoro::Task<QList<QJsonObject>> FinanceApi::cashOperations(FinanceSpan span) const {
-    return _items(u"/cash-operations"_s, _scope(span.network.value_or(false), _period(span)));
+QCoro::Task<QList<DailyExpense>> FinanceApi::cashOperations(FinanceSpan span) const {
+    return answerRecords<DailyExpense>(
+        _items(u"/cash-operations"_s, _scope(span.network.value_or(false), _period(span))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::checkCashOperation(QString id, CashCheck check, QString key) const {
+QCoro::Task<CashOperation> FinanceApi::checkCashOperation(QString id, CashCheck check, QString key) const {
     QJsonObject body{{u"status"_s, check.status}};
     if (check.comment)
         body.insert(u"comment"_s, *check.comment);
     if (check.actualAmount)
         body.insert(u"actualAmount"_s, check.actualAmount->toApi());
-    return _objectOf(
-        _c.api().postOnce(apiPath({u"cash-operations"_s, id, u"checks"_s}), body, u"cash-check:"_s + key));
+    return answerRecord<CashOperation>(_objectOf(
+        _c.api().postOnce(apiPath({u"cash-operations"_s, id, u"checks"_s}), body, u"cash-check:"_s + key)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::attachCashPhoto(QString id, QByteArray bytes,
-                                                     QString contentType) const {
-    return _objectOf(_c.api().postFile(apiPath({u"cash-operations"_s, id, u"photos"_s}), std::move(bytes),
-                                       std::move(contentType)));
+QCoro::Task<CashOperation> FinanceApi::attachCashPhoto(QString id, QByteArray bytes,
+                                                       QString contentType) const {
+    return answerRecord<CashOperation>(_objectOf(_c.api().postFile(
+        apiPath({u"cash-operations"_s, id, u"photos"_s}), std::move(bytes), std::move(contentType))));
 }
 
 QCoro::Task<QByteArray> FinanceApi::cashPhoto(QString id, int size) const {
@@ -194,17 +218,19 @@ QCoro::Task<QByteArray> FinanceApi::cashPhoto(QString id, int size) const {
                              cashPhotoLimit);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashOrder(QString id) const {
-    return _objectOf(_c.api().get(apiPath({u"cash-operations"_s, id, u"cash-order"_s})));
+QCoro::Task<CashOrder> FinanceApi::cashOrder(QString id) const {
+    return answerRecord<CashOrder>(
+        _objectOf(_c.api().get(apiPath({u"cash-operations"_s, id, u"cash-order"_s}))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashBook(QString branchId, FinanceSpan span) const {
-    return _objectOf(
-        _c.api().get(apiPath({u"restaurants"_s, branchId, u"cash-book"_s}), _scope(true, _period(span))));
+QCoro::Task<CashBook> FinanceApi::cashBook(QString branchId, FinanceSpan span) const {
+    return answerRecord<CashBook>(_objectOf(
+        _c.api().get(apiPath({u"restaurants"_s, branchId, u"cash-book"_s}), _scope(true, _period(span)))));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::cashTypeChanges(FinanceSpan span) const {
-    return _objectOf(_c.api().get(u"/cash-operation-types/category-changes"_s, _scope(true, _period(span))));
+QCoro::Task<CashTypeChangeList> FinanceApi::cashTypeChanges(FinanceSpan span) const {
+    return answerRecord<CashTypeChangeList>(
+        _objectOf(_c.api().get(u"/cash-operation-types/category-changes"_s, _scope(true, _period(span)))));
 }
 
 QCoro::Task<bool> FinanceApi::_blindCountOf(QCoro::Task<QJsonValue> call) {

@@ -44,7 +44,8 @@ MoneyTransaction MoneyTransaction::fromJson(const QJsonObject& json) {
             .reversalOf = looseOptString(json, "reversalOf"_L1),
             .restaurantName = textOf(json, "restaurantName"_L1),
             .accountName = textOf(json, "accountName"_L1),
-            .description = textOf(json, "description"_L1)};
+            .description = textOf(json, "description"_L1),
+            .orderId = looseKey(json.value("orderId"_L1))};
 }
 
 MoneyTransactionSnapshot MoneyTransactionSnapshot::fromJson(const QJsonObject& json) {

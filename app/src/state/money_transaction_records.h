@@ -43,6 +43,8 @@ struct MoneyTransaction {
     std::optional<QString> restaurantName;
     std::optional<QString> accountName;
     std::optional<QString> description;
+    // The order the money came with: a text or a whole number's digits; none without one.
+    std::optional<QString> orderId;
 
     // The version's number, 1 when it names none.
     qint64 revision() const { return revisionNo.value_or(1); }

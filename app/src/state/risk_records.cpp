@@ -85,12 +85,3 @@ ExceptionsAnswer ExceptionsAnswer::fromJson(const QJsonObject& json) {
             .factor = looseOptText(json, u"factor"_s),
             .networkSharePct = looseOptText(json, u"networkSharePct"_s)};
 }
-
-RiskTransaction RiskTransaction::fromJson(const QJsonObject& json) {
-    return {.amount = looseOptText(json, u"amount"_s),
-            .occurredAt = looseString(json, "occurredAt"_L1),
-            .cashOperationTypeName = looseOptString(json, "cashOperationTypeName"_L1),
-            .counterparty = looseOptString(json, "counterparty"_L1),
-            .reason = looseOptString(json, "reason"_L1),
-            .status = looseString(json, "status"_L1)};
-}

@@ -1,9 +1,9 @@
 #pragma once
 // The risky operations read once: a risk event of the journal and of the exceptions' dialogs,
-// the exceptions report with its employee, online and approver lines, and the cash transaction
-// an event opens. Amounts are the decimal texts the server sent (a JSON number by its shortest
-// digits), none when missing or of another type; codes stay as they came; times stay the texts
-// the server wrote.
+// the exceptions report with its employee, online and approver lines (the cash transaction an
+// event opens is a MoneyTransaction). Amounts are the decimal texts the server sent (a JSON
+// number by its shortest digits), none when missing or of another type; codes stay as they
+// came; times stay the texts the server wrote.
 
 #include "state/lazy_records.h"
 
@@ -90,17 +90,4 @@ struct ExceptionsAnswer {
 
     static ExceptionsAnswer fromJson(const QJsonObject& json);
     bool operator==(const ExceptionsAnswer&) const = default;
-};
-
-// The cash transaction behind an event, as its sheet shows it.
-struct RiskTransaction {
-    std::optional<QString> amount;
-    QString occurredAt;
-    std::optional<QString> cashOperationTypeName;
-    std::optional<QString> counterparty;
-    std::optional<QString> reason;
-    QString status; // as it came
-
-    static RiskTransaction fromJson(const QJsonObject& json);
-    bool operator==(const RiskTransaction&) const = default;
 };

@@ -415,26 +415,27 @@ private Q_SLOTS:
         const QJsonObject e = line(u"e1"_s);
         QuickPage page(kAll, 1280, [e](FakeServer& s) {
             s.on("GET", registerPath(), FakeResponse::json(answer({e})));
-            s.on("GET", b + "/financial-transactions/t-e1", FakeResponse::json(QJsonObject{{"id", "t-e1"}, {"version", 3}}));
+            s.on("GET", b + "/financial-transactions/t-e1",
+                 FakeResponse::json(QJsonObject{{"id", "t-e1"}, {"revisionNo", 3}}));
         });
         QVERIFY(page.loaded());
-        std::optional<QJsonObject> given;
-        std::optional<QJsonObject> answered;
+        std::optional<MoneyTransaction> given;
+        std::optional<MoneyTransaction> answered;
         page.screen->_version(AccountRegisterLine::fromJson(e),
-                              [&given, &answered](QWidget*, BusinessController&,
-                                                  QJsonObject t) -> QCoro::Task<std::optional<QJsonObject>> {
+                              [&given, &answered](QWidget*, BusinessController&, MoneyTransaction t)
+                                  -> QCoro::Task<std::optional<MoneyTransaction>> {
                                   given = t;
                                   co_return answered;
                               });
         QTRY_VERIFY(given.has_value());
-        QCOMPARE(given->value("version").toInt(), 3);
+        QCOMPARE(given->revisionNo, std::optional<qint64>(3));
         QVERIFY(allAnswered(*page.c().api().client()));
         QCOMPARE(page.loads().size(), 1);
-        answered = QJsonObject{{"id", "t-e1"}, {"version", 4}};
+        answered = MoneyTransaction{.id = u"t-e1"_s, .revisionNo = 4};
         given.reset();
         page.screen->_version(AccountRegisterLine::fromJson(e),
-                              [&given, &answered](QWidget*, BusinessController&,
-                                                  QJsonObject t) -> QCoro::Task<std::optional<QJsonObject>> {
+                              [&given, &answered](QWidget*, BusinessController&, MoneyTransaction t)
+                                  -> QCoro::Task<std::optional<MoneyTransaction>> {
                                   given = t;
                                   co_return answered;
                               });

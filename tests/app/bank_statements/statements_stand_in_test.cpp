@@ -2,6 +2,8 @@
 // list of the stand-in server, which opens its March statement with its lines.
 #include "../account_register/register_fixture.h"
 #include "stand_in_routes.h"
+#include "state/bank_statement_records.h"
+#include "state/statement_format_records.h"
 #include "test_main.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
 #include "ui/finance/accounts/statement_screen.h"
@@ -55,16 +57,22 @@ private Q_SLOTS:
         spawn(std::move(matchCall), u"match"_s);
         QTRY_COMPARE(opened->statement()->open, open - 1);
         // The upload and a format's save answer as the server would.
-        const QJsonObject uploaded =
-            awaitTask(FinanceApi(host.c()).uploadStatement(u"fa-bank"_s, {.fileName = u"x.txt"_s, .bytes = "abc"}));
-        QCOMPARE(uploaded.value("id").toString(), u"bst-upload"_s);
-        QCOMPARE(uploaded.value("fileName").toString(), u"x.txt"_s);
+        const BankStatement uploaded = awaitTask(
+            FinanceApi(host.c()).uploadStatement(u"fa-bank"_s, {.fileName = u"x.txt"_s, .bytes = "abc"}));
+        QCOMPARE(uploaded.id, u"bst-upload"_s);
+        QCOMPARE(uploaded.fileName, u"x.txt"_s);
         host.server().on("PATCH", b + u"/bank-statement-formats/**"_s, forward);
-        const QJsonObject saved = awaitTask(FinanceApi(host.c()).saveStatementFormat(
-            u"bsf-kaspi"_s, {.name = u"Kaspi"_s, .encoding = u"UTF-8"_s, .delimiter = u";"_s, .skipRows = 1,
-                             .dateFormat = u"DD.MM.YYYY"_s, .decimalComma = true, .dateColumn = 1, .inColumn = 5,
-                             .outColumn = 6}));
-        QCOMPARE(saved.value("name").toString(), u"Kaspi"_s);
+        const StatementFormatRecord saved =
+            awaitTask(FinanceApi(host.c()).saveStatementFormat(u"bsf-kaspi"_s, {.name = u"Kaspi"_s,
+                                                                                .encoding = u"UTF-8"_s,
+                                                                                .delimiter = u";"_s,
+                                                                                .skipRows = 1,
+                                                                                .dateFormat = u"DD.MM.YYYY"_s,
+                                                                                .decimalComma = true,
+                                                                                .dateColumn = 1,
+                                                                                .inColumn = 5,
+                                                                                .outColumn = 6}));
+        QCOMPARE(saved.name, u"Kaspi"_s);
         TabroRoute::of(opened)->dismiss();
         QTRY_VERIFY(!host.window->findChild<StatementScreen*>());
         TabroRoute::of(list)->dismiss();

@@ -1,7 +1,13 @@
 // The money account, transaction, bank statement and reconciliation calls through the fake
 // server: what each sends, how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/account_card_records.h"
 #include "state/account_register_records.h"
+#include "state/bank_statement_records.h"
+#include "state/daily_expense_records.h"
+#include "state/posting_records.h"
+#include "state/reconciliation_records.h"
+#include "state/statement_format_records.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -302,10 +308,10 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.createExpense(expense, "form-1")));
         const QByteArray firstKey = f->server.requests("POST", path).last().header("Idempotency-Key");
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "t2"}}));
-        QCOMPARE(awaitTask(api.createExpense(expense, "form-2")).value("id").toString(), u"t2"_s);
+        QCOMPARE(awaitTask(api.createExpense(expense, "form-2")).id, u"t2"_s);
         QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != firstKey);
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "t1"}}));
-        QCOMPARE(awaitTask(api.createExpense(expense, "form-1")).value("id").toString(), u"t1"_s);
+        QCOMPARE(awaitTask(api.createExpense(expense, "form-1")).id, u"t1"_s);
         QCOMPARE(f->server.requests("POST", path).last().header("Idempotency-Key"), firstKey);
     }
 
@@ -357,6 +363,37 @@ private Q_SLOTS:
         f->server.on("GET", settings,
                      FakeResponse::json(Obj{{"settlementCommissionCategoryId", QJsonValue()}}));
         QVERIFY(!awaitTask(api.settlementCommissionCategory()).has_value());
+    }
+
+    // The calls hand back their answers read into records; one whose answer nobody reads still
+    // fails on a refusal.
+    void answersAsRecords() {
+        const auto f = financeFixture(kFinanceRights);
+        FinanceApi api(*f->controller);
+        f->server.on("GET", kFinanceBase + "/financial-transactions/t1",
+                     FakeResponse::json(Obj{{"id", "t1"}, {"amount", 1500.5}, {"orderId", 77}}));
+        const MoneyTransaction t = awaitTask(api.financialTransaction("t1"));
+        QCOMPARE(t.id, u"t1"_s);
+        QCOMPARE(t.amount, std::optional(u"1500.5"_s));
+        QCOMPARE(t.orderId, std::optional(u"77"_s));
+
+        f->server.on("POST", kFinanceBase + "/reconciliations/rc1/close",
+                     FakeResponse::json(Obj{
+                         {"id", "rc1"}, {"status", "CLOSED"}, {"lines", QJsonArray{Obj{{"id", "ln1"}}}}}));
+        const Reconciliation closed = awaitTask(api.closeReconciliation("rc1"));
+        QVERIFY(closed.closed());
+        QCOMPARE(closed.lines.size(), 1);
+
+        f->server.on("GET", kFinanceBase + "/financial-accounts/b1/statements",
+                     FakeResponse::json(Obj{{"items", QJsonArray{Obj{{"id", "bs1"}}, Obj{{"id", "bs2"}}}}}));
+        const QList<BankStatement> statements = awaitTask(api.statements("b1"));
+        QCOMPARE(statements.size(), 2);
+        QCOMPARE(statements[1].id, u"bs2"_s);
+
+        f->server.on("POST", kFinanceBase + "/restaurants/r1/safe-deposits",
+                     FakeResponse::error(409, "ACCOUNT_CLOSED", "счёт закрыт"));
+        QVERIFY_THROWS_EXCEPTION(
+            ApiException, awaitTask(api.safeDeposit("r1", {.amount = u"100"_s, .reason = u"сдача"_s}, "k1")));
     }
 };
 

@@ -1,6 +1,16 @@
 // The till shift and cash desk calls through the fake server: what each sends, how the named
 // ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
+#include "state/account_card_records.h"
+#include "state/cash_book_records.h"
+#include "state/cash_order_record.h"
+#include "state/cash_type_change_records.h"
+#include "state/daily_expense_records.h"
+#include "state/till_consumption_records.h"
+#include "state/till_custody_records.h"
+#include "state/till_journal_records.h"
+#include "state/till_receipts_records.h"
+#include "state/till_shift_list_records.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -273,7 +283,7 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.tillSessions()));
         }
         f->server.on("GET", sessions, FakeResponse::json(Obj{{"items", QJsonArray{Obj{{"id", "s1"}}}}}));
-        QCOMPARE(awaitTask(api.tillSessions()).value(0).value("id").toString(), u"s1"_s);
+        QCOMPARE(awaitTask(api.tillSessions()).value(0).shift.id, u"s1"_s);
 
         const QString photo = kFinanceBase + "/cash-operation-photos/ph1/400";
         const QByteArray full(FinanceApi::cashPhotoLimit, 'j');
@@ -281,6 +291,29 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(api.cashPhoto("ph1")).size(), FinanceApi::cashPhotoLimit);
         f->server.on("GET", photo, FakeResponse::text(full + 'j', 200, "image/jpeg"));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.cashPhoto("ph1")));
+    }
+
+    // The calls hand back their answers read into records; one whose answer nobody reads still
+    // fails on a refusal.
+    void answersAsRecords() {
+        const auto f = financeFixture(kFinanceRights);
+        FinanceApi api(*f->controller);
+        f->server.on("GET", kFinanceBase + "/cash-operations",
+                     FakeResponse::json(
+                         Obj{{"items", QJsonArray{Obj{{"id", "o1"}}, Obj{{"id", "o2"}, {"number", 12}}}}}));
+        const CashOperations operations = awaitTask(api.cashJournal());
+        QCOMPARE(operations.size(), 2);
+        QCOMPARE(operations.at(1).number, std::optional(u"12"_s));
+
+        f->server.on("GET", kFinanceBase + "/till-sessions/summary",
+                     FakeResponse::json(Obj{{"salesNet", 1200}}));
+        QCOMPARE(awaitTask(api.tillSummary({"s1"})).salesNet, std::optional(u"1200"_s));
+
+        f->server.on("POST", kFinanceBase + "/till-custody/corrections",
+                     FakeResponse::error(422, "VALIDATION_ERROR", "нет причины"));
+        QVERIFY_THROWS_EXCEPTION(
+            ApiException, awaitTask(api.correctTillCustody(
+                              {.accountId = "a1", .userId = "u1", .amount = Money::parse("5")}, "k1")));
     }
 
     // An id the client would not send as one segment fails before anything is sent.

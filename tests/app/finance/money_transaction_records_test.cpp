@@ -59,7 +59,8 @@ private Q_SLOTS:
                                      {"reversalOf", "t0"},
                                      {"restaurantName", "Абая"},
                                      {"accountName", "Касса"},
-                                     {"description", "Лампы"}}
+                                     {"description", "Лампы"},
+                                     {"orderId", "ord-7"}}
                               << made<T>([](T& t) {
                                      t = T{.id = u"t2"_s,
                                            .type = u"EXPENSE"_s,
@@ -84,15 +85,17 @@ private Q_SLOTS:
                                            .reversalOf = u"t0"_s,
                                            .restaurantName = u"Абая"_s,
                                            .accountName = u"Касса"_s,
-                                           .description = u"Лампы"_s};
+                                           .description = u"Лампы"_s,
+                                           .orderId = u"ord-7"_s};
                                  })
                               << qint64(3) << true;
         QTest::newRow("members missing")
             << Obj{{"id", "t1"}} << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1) << true;
         QTest::newRow("numbers for ids and the amount keep their digits")
-            << Obj{{"id", 7}, {"amount", 1500.5}, {"categoryId", 3}, {"latestRevisionId", 8}}
+            << Obj{{"id", 7}, {"amount", 1500.5}, {"categoryId", 3}, {"latestRevisionId", 8}, {"orderId", 77}}
             << made<T>([](T& t) {
                    t.id = u"7"_s;
+                   t.orderId = u"77"_s;
                    t.amount = u"1500.5"_s;
                    t.categoryId = u"3"_s;
                    t.latestRevisionId = u"8"_s;
@@ -111,11 +114,12 @@ private Q_SLOTS:
                                                        {"revisionOfId", Obj{}},
                                                        {"reversalOf", 4},
                                                        {"reason", true},
-                                                       {"description", QJsonValue()}}
+                                                       {"description", QJsonValue()},
+                                                       {"orderId", true}}
                                                 << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1) << true;
-        QTest::newRow("a fraction or an out-of-range version number")
-            << Obj{{"id", "t1"}, {"revisionNo", 2.5}} << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1)
-            << true;
+        QTest::newRow("a fraction or an out-of-range version number; a null or fractional order")
+            << Obj{{"id", "t1"}, {"revisionNo", 2.5}, {"orderId", 7.5}}
+            << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1) << true;
         QTest::newRow("version number beyond 64 bits")
             << Obj{{"id", "t1"}, {"revisionNo", 1e30}} << made<T>([](T& t) { t.id = u"t1"_s; }) << qint64(1)
             << true;

@@ -4,6 +4,8 @@
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
+#include "state/posting_records.h"
+#include "state/record_calls.h"
 #include "test_main.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
 
@@ -22,13 +24,29 @@ QStringList linesOf(QWidget* block) {
     return out;
 }
 
-QList<Obj> postings() {
-    return {Obj{{"transactionId", "t1"}, {"relation", "SELF"}, {"typeName", "Расход"}, {"day", "2024-03-10"},
-                {"amount", "1500.50"}, {"debit", "Аренда"}, {"credit", "Касса Достык"}, {"comment", "за март"}},
-            Obj{{"transactionId", "t2"}, {"relation", "REVERSAL"}, {"typeName", "Отмена операции"}, {"day", "2024-03-11"},
-                {"amount", "-1500.50"}, {"debit", "Касса Достык"}, {"credit", "Аренда"}, {"comment", QJsonValue()}},
-            Obj{{"transactionId", "t3"}, {"relation", "ODD"}, {"typeName", 7}, {"day", "2024-03-12"}, {"debit", "Банк"},
-                {"credit", "Эквайринг"}}};
+QList<Posting> postings() {
+    return recordsOf<Posting>({Obj{{"transactionId", "t1"},
+                                   {"relation", "SELF"},
+                                   {"typeName", "Расход"},
+                                   {"day", "2024-03-10"},
+                                   {"amount", "1500.50"},
+                                   {"debit", "Аренда"},
+                                   {"credit", "Касса Достык"},
+                                   {"comment", "за март"}},
+                               Obj{{"transactionId", "t2"},
+                                   {"relation", "REVERSAL"},
+                                   {"typeName", "Отмена операции"},
+                                   {"day", "2024-03-11"},
+                                   {"amount", "-1500.50"},
+                                   {"debit", "Касса Достык"},
+                                   {"credit", "Аренда"},
+                                   {"comment", QJsonValue()}},
+                               Obj{{"transactionId", "t3"},
+                                   {"relation", "ODD"},
+                                   {"typeName", 7},
+                                   {"day", "2024-03-12"},
+                                   {"debit", "Банк"},
+                                   {"credit", "Эквайринг"}}});
 }
 } // namespace
 

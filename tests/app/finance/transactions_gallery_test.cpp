@@ -2,6 +2,8 @@
 // window, light and dark (build/<preset>/screenshots/transactions_*.png).
 #include "async/shared_task.h"
 #include "kit_test_theme.h"
+#include "state/posting_records.h"
+#include "state/record_calls.h"
 #include "test_main.h"
 #include "transactions_fixture.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
@@ -47,11 +49,20 @@ private Q_SLOTS:
         {
             TxPage page(kBoth, false, 900);
             QVERIFY(page.loaded());
-            const QList<QJsonObject> postings{
-                QJsonObject{{"transactionId", "t1"}, {"relation", "SELF"}, {"typeName", "Расход"}, {"day", "2024-03-10"},
-                            {"amount", "1500.50"}, {"debit", "Аренда"}, {"credit", "Касса Достык"}, {"comment", "за март"}},
-                QJsonObject{{"transactionId", "t2"}, {"relation", "REVERSAL"}, {"typeName", "Отмена операции"},
-                            {"day", "2024-03-11"}, {"debit", "Касса Достык"}, {"credit", "Аренда"}}};
+            const QList<Posting> postings = recordsOf<Posting>({QJsonObject{{"transactionId", "t1"},
+                                                                            {"relation", "SELF"},
+                                                                            {"typeName", "Расход"},
+                                                                            {"day", "2024-03-10"},
+                                                                            {"amount", "1500.50"},
+                                                                            {"debit", "Аренда"},
+                                                                            {"credit", "Касса Достык"},
+                                                                            {"comment", "за март"}},
+                                                                QJsonObject{{"transactionId", "t2"},
+                                                                            {"relation", "REVERSAL"},
+                                                                            {"typeName", "Отмена операции"},
+                                                                            {"day", "2024-03-11"},
+                                                                            {"debit", "Касса Достык"},
+                                                                            {"credit", "Аренда"}}});
             TabroSharedTask<void> open(showPostingsDialog(page.screen, postings));
             QTRY_VERIFY(page.find("postings"));
             QVERIFY(gallery.shoot(page.window.get(), u"transactions_postings"_qs));

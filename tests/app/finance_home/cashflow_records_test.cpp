@@ -1,4 +1,4 @@
-// The cash flow statement, its drill-down and an operation's card read from the server's objects:
+// The cash flow statement and its drill-down read from the server's objects:
 // a full object, members missing or of another type (read as none), numbers out of range and
 // unknown codes kept; the sections in the statement's order; the signed amount of an operation.
 #include "state/cashflow_records.h"
@@ -10,7 +10,6 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(CashflowDrill)
-Q_DECLARE_METATYPE(CashflowTransactionCard)
 
 namespace {
 using Obj = QJsonObject;
@@ -162,54 +161,6 @@ private Q_SLOTS:
         QFETCH(Text, outflow);
         QFETCH(QString, amount);
         QCOMPARE((CashflowOperation{.inflow = inflow, .outflow = outflow}.signedAmount()), amount);
-    }
-
-    void card_data() {
-        QTest::addColumn<Obj>("json");
-        QTest::addColumn<CashflowTransactionCard>("expected");
-        QTest::newRow("full") << Obj{{"type", "EXPENSE"},
-                                     {"amount", "1500.00"},
-                                     {"occurredAt", "2026-03-04T10:00:00+05:00"},
-                                     {"status", "POSTED"},
-                                     {"fromAccountId", "a2"},
-                                     {"toAccountId", "gone"},
-                                     {"categoryName", "Ремонт"},
-                                     {"counterparty", "ТОО Мастер"},
-                                     {"documentRef", "Счёт 5"},
-                                     {"reason", "Поломка"},
-                                     {"orderId", "ord-7"}}
-                              << CashflowTransactionCard{.type = u"EXPENSE"_s,
-                                                         .amount = u"1500.00"_s,
-                                                         .occurredAt = u"2026-03-04T10:00:00+05:00"_s,
-                                                         .status = u"POSTED"_s,
-                                                         .fromAccountId = u"a2"_s,
-                                                         .toAccountId = u"gone"_s,
-                                                         .categoryName = u"Ремонт"_s,
-                                                         .counterparty = u"ТОО Мастер"_s,
-                                                         .documentRef = u"Счёт 5"_s,
-                                                         .reason = u"Поломка"_s,
-                                                         .orderId = u"ord-7"_s};
-        QTest::newRow("missing") << Obj{} << CashflowTransactionCard{};
-        QTest::newRow("another type; an order by its number; unknown codes kept")
-            << Obj{{"type", "ODD"},
-                   {"amount", Obj{}},
-                   {"occurredAt", 5},
-                   {"status", "LOST"},
-                   {"fromAccountId", QJsonValue()},
-                   {"toAccountId", 3},
-                   {"categoryName", true},
-                   {"orderId", 77}}
-            << CashflowTransactionCard{.type = u"ODD"_s, .status = u"LOST"_s, .orderId = u"77"_s};
-        QTest::newRow("an order that is null or a fraction is none")
-            << Obj{{"orderId", QJsonValue()}, {"amount", 12}} << CashflowTransactionCard{.amount = u"12"_s};
-    }
-    void card() {
-        QFETCH(Obj, json);
-        QFETCH(CashflowTransactionCard, expected);
-        const CashflowTransactionCard got = CashflowTransactionCard::fromJson(json);
-        QCOMPARE(got.fromAccountId, expected.fromAccountId);
-        QCOMPARE(got.orderId, expected.orderId);
-        QVERIFY(got == expected);
     }
 };
 

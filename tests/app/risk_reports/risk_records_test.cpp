@@ -1,4 +1,4 @@
-// Risk events, the exceptions answer and an event's cash transaction read from the server's
+// Risk events and the exceptions answer read from the server's
 // objects: full objects, members missing or of another type (read as none), numbers out of
 // range, unknown codes kept as they came.
 #include "state/risk_records.h"
@@ -263,24 +263,6 @@ private Q_SLOTS:
         const RiskKindCount read = RiskKindCount::fromJson(json);
         QCOMPARE(read.count, count);
         QCOMPARE(read.whole, whole);
-    }
-
-    void transaction() {
-        const RiskTransaction tx = RiskTransaction::fromJson(Obj{{"amount", 1500},
-                                                                 {"occurredAt", "2025-03-04T09:30:00Z"},
-                                                                 {"cashOperationTypeName", "Инкассация"},
-                                                                 {"counterparty", "Банк"},
-                                                                 {"reason", "Сдача"},
-                                                                 {"status", "SOMETHING_NEW"}});
-        QCOMPARE(tx, (RiskTransaction{.amount = u"1500"_s,
-                                      .occurredAt = u"2025-03-04T09:30:00Z"_s,
-                                      .cashOperationTypeName = u"Инкассация"_s,
-                                      .counterparty = u"Банк"_s,
-                                      .reason = u"Сдача"_s,
-                                      .status = u"SOMETHING_NEW"_s}));
-        const RiskTransaction odd = RiskTransaction::fromJson(
-            Obj{{"amount", true}, {"occurredAt", 5}, {"counterparty", QJsonValue()}, {"status", 1}});
-        QCOMPARE(odd, RiskTransaction{});
     }
 };
 

@@ -19,6 +19,7 @@
 #include "state/recipe_records.h"
 #include "state/record_calls.h"
 #include "state/rights_table.h"
+#include "state/till_shift_list_records.h"
 #include "state/till_shift_record.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -271,9 +272,9 @@ QCoro::Task<QList<Approval>> tillSource(BusinessController* c) {
     if (!RightsTable::allowsAction(*c, u"till/accept"_s))
         co_return out;
     auto shiftsCall = _quiet([c] { return FinanceApi(*c).tillSessions(); });
-    const std::optional<QList<QJsonObject>> shifts = co_await std::move(shiftsCall);
-    for (const QJsonObject& listed : shifts.value_or(QList<QJsonObject>())) {
-        const TillShift shift = TillShift::fromJson(listed);
+    const std::optional<QList<TillListedShift>> shifts = co_await std::move(shiftsCall);
+    for (const TillListedShift& listed : shifts.value_or(QList<TillListedShift>())) {
+        const TillShift& shift = listed.shift;
         // An absent cashRequired counts as required here.
         if ((shift.status == u"CLOSED"_s || shift.status == u"NEEDS_REVIEW"_s) && !shift.cashNotRequired)
             out << tillApproval(*c, shift);

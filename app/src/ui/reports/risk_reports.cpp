@@ -73,7 +73,7 @@ RiskEventsQuery queryOf(const ReportFilter& filter) {
 }
 
 // The cash transaction behind an event, in a sheet that follows the language while open.
-void showTransactionSheet(QWidget* context, const RiskEvent& event, const RiskTransaction& tx) {
+void showTransactionSheet(QWidget* context, const RiskEvent& event, const MoneyTransaction& tx) {
     showTabroSheet(
         context,
         [event, tx](TabroRoute* route) -> QWidget* {
@@ -81,9 +81,10 @@ void showTransactionSheet(QWidget* context, const RiskEvent& event, const RiskTr
                 const Strings& s = appStrings();
                 const ReportsTexts& r = s.reports();
                 const FinanceTexts& f = s.finance();
-                std::vector<std::pair<QString, QString>> lines{{f.amount(), money(tx.amount, &f)},
-                                                               {f.when(), dmyHm(tx.occurredAt)},
-                                                               {f.branch(), event.restaurantName}};
+                std::vector<std::pair<QString, QString>> lines{
+                    {f.amount(), money(tx.amount, &f)},
+                    {f.when(), dmyHm(tx.occurredAt ? QVariant(*tx.occurredAt) : QVariant())},
+                    {f.branch(), event.restaurantName}};
                 const auto optional = [&lines](const QString& label, const std::optional<QString>& value) {
                     if (value)
                         lines.emplace_back(label, *value);
@@ -157,14 +158,13 @@ QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, RiskEvent
     BusinessController* controller = &c;
     auto custodyCall =
         guard(context, [controller, branch] { return FinanceApi(*controller).tillCustody(branch); });
-    const std::optional<QList<QJsonObject>> rows = co_await page.step(custodyCall);
+    const std::optional<QList<TillCustodyRow>> rows = co_await page.step(custodyCall);
     if (!rows)
         co_return;
     // Ids compare in their text form, "" for one left out, as the custody rows give them.
     const QString cashier = event.cashierUserId.value_or(QString());
     const QString account = event.accountId.value_or(QString());
-    for (const QJsonObject& json : *rows) {
-        const TillCustodyRow row = TillCustodyRow::fromJson(json);
+    for (const TillCustodyRow& row : *rows) {
         if (row.userId == cashier && row.accountId == account) {
             showCustodyPage(context, c, row);
             co_return;
@@ -179,10 +179,10 @@ QCoro::Task<void> openTransaction(QWidget* context, BusinessController& c, RiskE
     BusinessController* controller = &c;
     auto txCall =
         guard(context, [controller, id] { return FinanceApi(*controller).financialTransaction(id); });
-    const std::optional<QJsonObject> tx = co_await page.step(txCall);
+    const std::optional<MoneyTransaction> tx = co_await page.step(txCall);
     if (!tx)
         co_return;
-    showTransactionSheet(context, event, RiskTransaction::fromJson(*tx));
+    showTransactionSheet(context, event, *tx);
 }
 
 // A report page's bar and body boxes inside a ReportPage under the loader's placeholder.

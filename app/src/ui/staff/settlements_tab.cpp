@@ -11,7 +11,6 @@
 #include "state/money.h"
 #include "state/money_transaction_records.h"
 #include "state/pay_rules_api.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -558,9 +557,7 @@ void SettlementsTab::_drill(SettlementRow row) {
 void SettlementsTab::_openOperation(QString id) {
     calls().run(u"operation"_s, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto operationCall =
-            guard(this, [c = &controller(), id] {
-                return answerRecord<MoneyTransaction>(FinanceApi(*c).financialTransaction(id));
-            });
+            guard(this, [c = &controller(), id] { return FinanceApi(*c).financialTransaction(id); });
         const std::optional<MoneyTransaction> answer = co_await ticket.step(operationCall);
         if (!answer)
             co_return;

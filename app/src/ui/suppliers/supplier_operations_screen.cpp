@@ -7,7 +7,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money_transaction_records.h"
-#include "state/record_calls.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -225,9 +224,7 @@ void SupplierOperationsScreen::_transaction(SupplierLedgerEntry entry) {
     calls().run(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = entry.entityId;
-        auto transactionCall = guard(this, [c, id] {
-            return answerRecord<MoneyTransaction>(FinanceApi(*c).financialTransaction(id));
-        });
+        auto transactionCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
         const std::optional<MoneyTransaction> transaction = co_await ticket.step(transactionCall);
         if (!transaction)
             co_return;

@@ -10,7 +10,6 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "state/money_transaction_records.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
@@ -58,9 +57,9 @@ bool oneOf(const QString& value, std::initializer_list<const char16_t*> codes) {
 
 // A list that failed to load reads as empty: the card shows what it has.
 template <typename Record>
-QCoro::Task<std::optional<QList<Record>>> listOrNone(QCoro::Task<QList<QJsonObject>> call) {
+QCoro::Task<std::optional<QList<Record>>> listOrNone(QCoro::Task<QList<Record>> call) {
     try {
-        co_return co_await answerRecords<Record>(std::move(call));
+        co_return co_await std::move(call);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -72,10 +71,6 @@ template <typename Record> QCoro::Task<QList<Record>> listOrEmpty(QCoro::Task<QL
     } catch (...) {
         co_return QList<Record>();
     }
-}
-
-template <typename Record> QCoro::Task<QList<Record>> listOrEmpty(QCoro::Task<QList<QJsonObject>> call) {
-    return listOrEmpty<Record>(answerRecords<Record>(std::move(call)));
 }
 
 TabroRowList* rowList(const QString& key) {
@@ -271,19 +266,19 @@ QCoro::Task<void> AccountCard::_load() {
 QCoro::Task<void> AccountCard::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     const QString id = _account.id;
-    auto entriesCall = listOrNone<AccountEntry>(FinanceApi(*c).accountEntries(id));
+    auto entriesCall = listOrNone(FinanceApi(*c).accountEntries(id));
     const std::optional<QList<AccountEntry>> entries = co_await ticket.step(entriesCall);
     _entriesFailed = !entries;
     if (entries)
         _entries = *entries;
     apply();
     if (_canCount()) {
-        auto countsCall = listOrEmpty<AccountCount>(FinanceApi(*c).moneyCounts(id));
+        auto countsCall = listOrEmpty(FinanceApi(*c).moneyCounts(id));
         _counts = co_await ticket.step(countsCall);
         apply();
     }
     if (_seesChecks()) {
-        auto checksCall = listOrEmpty<AccountTillCheck>(FinanceApi(*c).tillChecks({.accountId = id}));
+        auto checksCall = listOrEmpty(FinanceApi(*c).tillChecks({.accountId = id}));
         _checks = co_await ticket.step(checksCall);
         apply();
     }

@@ -434,8 +434,7 @@ void AccountsScreen::_create() {
                         account.restaurantId = branch->id;
                     }
                     auto createCall = FinanceApi(*c).createAccount(std::move(account));
-                    const QJsonObject created = co_await std::move(createCall);
-                    d->createdId = MoneyAccount::fromJson(created).id;
+                    d->createdId = (co_await std::move(createCall)).id;
                 },
                 .texts =
                     [](const Strings& s) {

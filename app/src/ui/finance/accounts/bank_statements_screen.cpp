@@ -95,14 +95,10 @@ QWidget* postingsPage(QWidget* window, const QList<Posting>& postings) {
     return page;
 }
 
-WindowSpec postingsWindow(QList<QJsonObject> answer) {
-    QList<Posting> postings;
-    postings.reserve(answer.size());
+WindowSpec postingsWindow(QList<Posting> postings) {
     QJsonArray ids;
-    for (const QJsonObject& each : answer) {
-        postings.append(Posting::fromJson(each));
-        ids.append(postings.last().transactionId);
-    }
+    for (const Posting& each : postings)
+        ids.append(each.transactionId);
     return WindowSpec{.kind = u"POSTINGS"_s,
                       .ref = QJsonObject{{u"ids"_s, ids}},
                       .title = appStrings().accountant().postingsTitle(),
@@ -112,7 +108,7 @@ WindowSpec postingsWindow(QList<QJsonObject> answer) {
                       .page = [postings](QWidget* window) { return postingsPage(window, postings); }};
 }
 
-QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postings) {
+QCoro::Task<void> showPostingsDialog(QWidget* context, QList<Posting> postings) {
     const TabroOwnerWatch<QWidget> page(context);
     auto windowCall = openWindow(context, postingsWindow(std::move(postings)));
     co_await page.step(windowCall);
@@ -159,7 +155,7 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
                                                                 MoneyAccount account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* held = &c;
-    std::optional<QJsonObject> formatsAnswer;
+    std::optional<StatementFormats> formatsAnswer;
     try {
         auto formatsCall = FinanceApi(c).statementFormats();
         formatsAnswer = co_await caller.step(formatsCall);
@@ -173,7 +169,7 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
     if (!caller)
         co_return std::nullopt;
     auto d = std::make_shared<UploadDraft>();
-    for (const StatementFormatRecord& format : StatementFormats::fromJson(*formatsAnswer).items)
+    for (const StatementFormatRecord& format : formatsAnswer->items)
         if (format.active)
             d->formats.append({format.id.value_or(QString()), format.name});
     const QString accountId = account.id;
@@ -246,7 +242,7 @@ QCoro::Task<std::optional<BankStatement>> uploadStatementDialog(QWidget* context
                 if (!d->formatId.isEmpty())
                     file.formatId = d->formatId;
                 auto uploadCall = FinanceApi(*held).uploadStatement(accountId, std::move(file));
-                d->answer = BankStatement::fromJson(co_await std::move(uploadCall));
+                d->answer = co_await std::move(uploadCall);
             },
             .texts =
                 [](const Strings& s) {
@@ -412,14 +408,10 @@ QCoro::Task<void> StatementsScreen::_load() {
         BusinessController* c = &controller();
         const QString id = _id();
         auto listCall = guard(this, [c, id] { return FinanceApi(*c).statements(id); });
-        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        std::optional<QList<BankStatement>> list = co_await ticket.step(listCall);
         if (!list)
             co_return;
-        QList<BankStatement> statements;
-        statements.reserve(list->size());
-        for (const QJsonObject& each : *list)
-            statements.append(BankStatement::fromJson(each));
-        _statements = std::move(statements);
+        _statements = std::move(*list);
         _redraw();
     });
 }

@@ -102,8 +102,8 @@ private:
 
 // A floating window of kind "POSTINGS" (never restored) with one block per posting, in the
 // given order; completes when it closes.
-QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postings);
+QCoro::Task<void> showPostingsDialog(QWidget* context, QList<Posting> postings);
 // What the window is: kind "POSTINGS", the reference {"ids"}, a title in the current language.
-WindowSpec postingsWindow(QList<QJsonObject> postings);
+WindowSpec postingsWindow(QList<Posting> postings);
 // The window's body.
 QWidget* postingsPage(QWidget* window, const QList<Posting>& postings);

@@ -367,8 +367,7 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
     const ReconciliationsQuery query{.status = _issuesOnly ? std::optional(kIssue) : std::nullopt,
                                      .network = network};
     // The accounts are asked for beside the list, not after it.
-    auto listCall =
-        guard(this, [c, query] { return answerRecords<Reconciliation>(FinanceApi(*c).reconciliations(query)); });
+    auto listCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
     auto accountsCall = quietAccounts(c, network);
     const std::optional<QList<Reconciliation>> list = co_await ticket.step(listCall);
     std::optional<QList<MoneyAccountSummary>> accounts = co_await ticket.step(accountsCall);
@@ -398,8 +397,7 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
 void ReconciliationScreen::_show(const QString& id) {
     calls().run(kShow, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto recordCall =
-            guard(this, [c, id] { return answerRecord<Reconciliation>(FinanceApi(*c).reconciliation(id)); });
+        auto recordCall = guard(this, [c, id] { return FinanceApi(*c).reconciliation(id); });
         const std::optional<Reconciliation> record = co_await ticket.step(recordCall);
         if (!record) {
             // The list that came before it is shown all the same.
@@ -470,9 +468,8 @@ void ReconciliationScreen::_open() {
         if (!day)
             co_return;
         const QDate picked = *day;
-        auto openCall = guard(this, [c, picked, network] {
-            return answerRecord<Reconciliation>(FinanceApi(*c).openReconciliation(picked, network));
-        });
+        auto openCall =
+            guard(this, [c, picked, network] { return FinanceApi(*c).openReconciliation(picked, network); });
         const std::optional<Reconciliation> opened = co_await ticket.step(openCall);
         if (!opened)
             co_return;
@@ -483,19 +480,14 @@ void ReconciliationScreen::_open() {
 }
 
 void ReconciliationScreen::_refresh() {
-    _dayChange(kRefresh,
-               [](FinanceApi finance, QString id) {
-                   return answerRecord<Reconciliation>(finance.refreshSystem(std::move(id)));
-               },
+    _dayChange(kRefresh, [](FinanceApi finance, QString id) { return finance.refreshSystem(std::move(id)); },
                {});
 }
 
 void ReconciliationScreen::_close() {
-    _dayChange(kClose,
-               [](FinanceApi finance, QString id) {
-                   return answerRecord<Reconciliation>(finance.closeReconciliation(std::move(id)));
-               },
-               _s().reconciliationClosed());
+    _dayChange(
+        kClose, [](FinanceApi finance, QString id) { return finance.closeReconciliation(std::move(id)); },
+        _s().reconciliationClosed());
 }
 
 void ReconciliationScreen::_dayChange(const QString& key, DayCall call, const QString& done) {
@@ -534,8 +526,7 @@ void ReconciliationScreen::_more() {
                                          .network = _network};
         _loadingMore = true;
         _refreshHistory();
-        auto pageCall =
-            guard(this, [c, query] { return answerRecords<Reconciliation>(FinanceApi(*c).reconciliations(query)); });
+        auto pageCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
         const std::optional<QList<Reconciliation>> page = co_await ticket.step(pageCall);
         _loadingMore = false;
         if (!page || !_list) {
@@ -600,8 +591,8 @@ void ReconciliationScreen::_actual(const ReconciliationAccountLine& lineRecord) 
                 .submit = [c, d, id, lineId, answer]() -> QCoro::Task<void> {
                     const QString actual = amountOrNull(d->amount).value_or(QString());
                     const QString comment = d->comment.trimmed();
-                    auto actualCall = answerRecord<Reconciliation>(FinanceApi(*c).enterActual(
-                        id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment)));
+                    auto actualCall = FinanceApi(*c).enterActual(
+                        id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment));
                     *answer = co_await std::move(actualCall);
                 },
                 .texts =
@@ -626,9 +617,8 @@ void ReconciliationScreen::_investigate(const ReconciliationAccountLine& lineRec
     calls().run(kInvestigate, [this, lineRecord, id = _shown->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString lineId = lineRecord.id;
-        auto investigateCall = guard(this, [c, id, lineId] {
-            return answerRecord<VarianceInvestigation>(FinanceApi(*c).investigate(id, lineId));
-        });
+        auto investigateCall =
+            guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
         const std::optional<VarianceInvestigation> found = co_await ticket.step(investigateCall);
         if (!found)
             co_return;
@@ -765,9 +755,8 @@ void ReconciliationScreen::_explain(const ReconciliationAccountLine& lineRecord)
         if (_selectedLine == lineId && _investigation) {
             investigation = _investigation;
         } else {
-            auto investigateCall = guard(this, [c, id, lineId] {
-                return answerRecord<VarianceInvestigation>(FinanceApi(*c).investigate(id, lineId));
-            });
+            auto investigateCall =
+                guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
             investigation = co_await ticket.step(investigateCall);
         }
         const FinanceTexts& f = _s();
@@ -842,8 +831,7 @@ void ReconciliationScreen::_explain(const ReconciliationAccountLine& lineRecord)
                         .explanation = d->explanation.trimmed(),
                         .transactionId = d->transactionId,
                         .documentRef = document.isEmpty() ? std::nullopt : std::optional(document)};
-                    auto explainCall = answerRecord<Reconciliation>(
-                        FinanceApi(*c).explainVariance(id, lineId, std::move(explanation)));
+                    auto explainCall = FinanceApi(*c).explainVariance(id, lineId, std::move(explanation));
                     *answer = co_await std::move(explainCall);
                 },
                 .texts =

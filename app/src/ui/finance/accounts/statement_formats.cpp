@@ -312,10 +312,10 @@ QCoro::Task<void> StatementFormatsScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto formatsCall = guard(this, [c] { return FinanceApi(*c).statementFormats(); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(formatsCall);
+        std::optional<StatementFormats> answer = co_await ticket.step(formatsCall);
         if (!answer)
             co_return;
-        _answer = StatementFormats::fromJson(*answer);
+        _answer = std::move(*answer);
         _redraw();
     });
 }

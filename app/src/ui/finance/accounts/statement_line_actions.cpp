@@ -86,13 +86,13 @@ struct SettleDraft {
     std::optional<QString> clearingId;
     QString commission;
     std::optional<QDate> day;
-    std::optional<QJsonObject> answer;
+    std::optional<BankStatement> answer;
     QPointer<TabroButton> dayButton;
 };
 
 struct IgnoreDraft {
     QString reason;
-    std::optional<QJsonObject> answer;
+    std::optional<BankStatement> answer;
 };
 } // namespace
 
@@ -315,10 +315,10 @@ QCoro::Task<bool> StatementScreen::_actIn(TabroCallTicket& ticket, StatementLine
     auto actCall = guard(
         this, [c, lineId, action] { return FinanceApi(*c).statementLine(lineId, action.action, action.body); },
         reloadOf(this));
-    const std::optional<QJsonObject> answer = co_await ticket.step(actCall);
+    const std::optional<BankStatement> answer = co_await ticket.step(actCall);
     if (!answer)
         co_return false;
-    _show(BankStatement::fromJson(*answer));
+    _show(*answer);
     co_return true;
 }
 
@@ -479,7 +479,7 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, StatementL
                 }});
     const bool saved = co_await ticket.step(dialogCall);
     if (saved && d->answer)
-        _show(BankStatement::fromJson(*d->answer));
+        _show(*d->answer);
 }
 
 QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, StatementLine line) {
@@ -511,7 +511,7 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, StatementL
                                    }});
     const bool saved = co_await ticket.step(dialogCall);
     if (saved && d->answer)
-        _show(BankStatement::fromJson(*d->answer));
+        _show(*d->answer);
 }
 
 QCoro::Task<void> StatementScreen::_toEmployeeIn(TabroCallTicket& ticket, StatementLine line) {
@@ -537,7 +537,7 @@ QCoro::Task<void> StatementScreen::_postingsIn(TabroCallTicket& ticket, Statemen
     BusinessController* c = &controller();
     const QString id = line.transaction ? line.transaction->transactionId : QString();
     auto postingsCall = guard(this, [c, id] { return FinanceApi(*c).postings(id); });
-    const std::optional<QList<QJsonObject>> postings = co_await ticket.step(postingsCall);
+    const std::optional<QList<Posting>> postings = co_await ticket.step(postingsCall);
     if (!postings)
         co_return;
     auto windowCall = showPostingsDialog(this, *postings);

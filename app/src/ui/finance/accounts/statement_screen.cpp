@@ -331,9 +331,9 @@ QCoro::Task<void> StatementScreen::_load() {
         BusinessController* c = &controller();
         const QString id = _id;
         auto statementCall = guard(this, [c, id] { return FinanceApi(*c).statement(id); });
-        const std::optional<QJsonObject> statement = co_await ticket.step(statementCall);
+        const std::optional<BankStatement> statement = co_await ticket.step(statementCall);
         if (statement)
-            _show(BankStatement::fromJson(*statement));
+            _show(*statement);
     });
 }
 

@@ -459,10 +459,9 @@ void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QStrin
 void CashflowScreen::_operation(const QString& transactionId) {
     calls().run(kOperation, [this, transactionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto cardCall = guard(this, [c, transactionId] {
-            return answerRecord<CashflowTransactionCard>(FinanceApi(*c).financialTransaction(transactionId));
-        });
-        const std::optional<CashflowTransactionCard> card = co_await ticket.step(cardCall);
+        auto cardCall =
+            guard(this, [c, transactionId] { return FinanceApi(*c).financialTransaction(transactionId); });
+        const std::optional<MoneyTransaction> card = co_await ticket.step(cardCall);
         if (!card)
             co_return;
         const FinanceTexts& t = Strings::of(this).finance();
@@ -483,10 +482,10 @@ void CashflowScreen::_operation(const QString& transactionId) {
             if (!value.isEmpty())
                 line(key, label, value);
         };
-        optional(u"category"_s, t.category(), card->categoryName);
-        optional(u"counterparty"_s, t.counterparty(), card->counterparty);
-        optional(u"document"_s, t.document(), card->documentRef);
-        optional(u"reason"_s, t.comment(), card->reason);
+        optional(u"category"_s, t.category(), card->categoryName.value_or(QString()));
+        optional(u"counterparty"_s, t.counterparty(), card->counterparty.value_or(QString()));
+        optional(u"document"_s, t.document(), card->documentRef.value_or(QString()));
+        optional(u"reason"_s, t.comment(), card->reason.value_or(QString()));
         if (card->orderId) {
             const WindowSpec order = orderWindow(controller(), *card->orderId);
             auto* open = new TabroButton({.label = t.cfOpenOrder(),

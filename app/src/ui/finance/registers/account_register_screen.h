@@ -219,8 +219,8 @@ public:
 
     // ---- The entry actions (register_line_actions.cpp)
     // editMoney or deleteMoney: the changed transaction, or none when the user gave up.
-    using Revise = std::function<QCoro::Task<std::optional<QJsonObject>>(QWidget* context, BusinessController& c,
-                                                                         QJsonObject transaction)>;
+    using Revise = std::function<QCoro::Task<std::optional<MoneyTransaction>>(
+        QWidget* context, BusinessController& c, MoneyTransaction transaction)>;
     bool _classifiable(const AccountRegisterLine& entry) const;
     bool _reversible(const AccountRegisterLine& entry) const;
     // The entries of the line's menu, in their order, with their actions.

@@ -6,7 +6,6 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/money.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
@@ -215,8 +214,8 @@ bool moneyEditValid(const MoneyTransaction& t, const MoneyEditValues& v, const s
            moneyEditChanges(moneyEditOf(t, v, zone));
 }
 
-QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, MoneyTransaction t,
-                                                  PageRefresh refresh) {
+QCoro::Task<std::optional<MoneyTransaction>> editMoney(QWidget* context, BusinessController& c,
+                                                       MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
     auto choicesCall = guard(context, [cp] { return loadChoices(cp); });
@@ -229,7 +228,7 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
     const QString id = t.id;
     auto values = std::make_shared<MoneyEditValues>(moneyEditStart(t));
     auto errors = std::make_shared<FormErrors>();
-    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    auto answer = std::make_shared<std::optional<MoneyTransaction>>();
     const QList<std::pair<QString, QString>> categories =
         categoryEntries(moneyCategoryChoices(choices->categories, t));
     const std::optional<QString> fromId = cash ? std::nullopt : t.fromAccountId;
@@ -342,27 +341,26 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
     if (!saved || !*answer)
         co_return std::nullopt;
     const FinanceTexts& now = Strings::of(page).finance();
-    showInfo(page, draft ? now.draftSaved()
-                         : now.mrDone(clampedInt(MoneyTransaction::fromJson(**answer).revision())));
+    showInfo(page, draft ? now.draftSaved() : now.mrDone(clampedInt((*answer)->revision())));
     co_return *answer;
 }
 
 namespace {
 // An action under guard; the info message only while the page is there.
 template <typename Make>
-QCoro::Task<std::optional<QJsonObject>> guarded(QWidget* context, Make make, PageRefresh refresh,
-                                                std::function<QString(const FinanceTexts&)> done) {
+QCoro::Task<std::optional<MoneyTransaction>> guarded(QWidget* context, Make make, PageRefresh refresh,
+                                                     std::function<QString(const FinanceTexts&)> done) {
     const TabroOwnerWatch<QWidget> page(context);
     auto actionCall = guard(page, std::move(make), std::move(refresh));
-    const std::optional<QJsonObject> answer = co_await page.step(actionCall);
+    const std::optional<MoneyTransaction> answer = co_await page.step(actionCall);
     if (answer)
         showInfo(page, done(Strings::of(page).finance()));
     co_return answer;
 }
 } // namespace
 
-QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c,
-                                                    MoneyTransaction t, PageRefresh refresh) {
+QCoro::Task<std::optional<MoneyTransaction>> deleteMoney(QWidget* context, BusinessController& c,
+                                                         MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     const FinanceTexts& f = Strings::of(context).finance();
     auto reasonCall = askReason(context, ReasonAsk{.title = f.mrDeleteTitle(), .hint = f.deleteReason(),
@@ -378,8 +376,8 @@ QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessCo
     co_return co_await page.step(deleteCall);
 }
 
-QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c,
-                                                     MoneyTransaction t, PageRefresh refresh) {
+QCoro::Task<std::optional<MoneyTransaction>> restoreMoney(QWidget* context, BusinessController& c,
+                                                          MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     auto confirmCall = confirmAction(context, s.docs().restore(), u"confirmRestore"_s, s.finance().mrRestoreText(),
@@ -395,8 +393,8 @@ QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessC
     co_return co_await page.step(restoreCall);
 }
 
-QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c,
-                                                    MoneyTransaction t, PageRefresh refresh) {
+QCoro::Task<std::optional<MoneyTransaction>> unpostMoney(QWidget* context, BusinessController& c,
+                                                         MoneyTransaction t, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     auto confirmCall = confirmAction(context, s.docs().unpost(), u"confirmUnpost"_s, s.finance().mrUnpostText(),
@@ -417,8 +415,8 @@ std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessControll
     const DocsTexts& d = Strings::of(context).docs();
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
-    using Action = QCoro::Task<std::optional<QJsonObject>> (*)(QWidget*, BusinessController&,
-                                                               MoneyTransaction, PageRefresh);
+    using Action = QCoro::Task<std::optional<MoneyTransaction>> (*)(QWidget*, BusinessController&,
+                                                                    MoneyTransaction, PageRefresh);
     // Runs the action and, when it gave a result, the caller's change.
     const auto run = [page, cp, t, changed](Action action) {
         return [page, cp, t, changed, action] {
@@ -427,7 +425,7 @@ std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessControll
             spawn(
                 [page, cp, t, changed, action]() -> QCoro::Task<void> {
                     auto actionCall = action(page, *cp, t, changed);
-                    const std::optional<QJsonObject> answer = co_await page.step(actionCall);
+                    const std::optional<MoneyTransaction> answer = co_await page.step(actionCall);
                     if (answer && changed) {
                         auto changedCall = changed();
                         co_await page.step(changedCall);
@@ -511,9 +509,7 @@ QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, Mon
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
     const QString id = t.id;
-    auto revisionsCall = guard(context, [cp, id] {
-        return answerRecord<MoneyRevisionHistory>(FinanceApi(*cp).transactionRevisions(id));
-    });
+    auto revisionsCall = guard(context, [cp, id] { return FinanceApi(*cp).transactionRevisions(id); });
     const std::optional<MoneyRevisionHistory> answer = co_await page.step(revisionsCall);
     if (!answer)
         co_return;

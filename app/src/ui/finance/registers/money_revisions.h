@@ -14,7 +14,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -89,14 +88,14 @@ bool moneyEditValid(const MoneyTransaction& t, const MoneyEditValues& v,
                     const std::optional<QString>& zone = std::nullopt);
 
 // The saved version, or none. refresh: the caller's reload, when the save is already recorded.
-QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, MoneyTransaction t,
-                                                  PageRefresh refresh = {});
-QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c,
-                                                    MoneyTransaction t, PageRefresh refresh = {});
-QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c,
-                                                     MoneyTransaction t, PageRefresh refresh = {});
-QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c,
-                                                    MoneyTransaction t, PageRefresh refresh = {});
+QCoro::Task<std::optional<MoneyTransaction>> editMoney(QWidget* context, BusinessController& c,
+                                                       MoneyTransaction t, PageRefresh refresh = {});
+QCoro::Task<std::optional<MoneyTransaction>> deleteMoney(QWidget* context, BusinessController& c,
+                                                         MoneyTransaction t, PageRefresh refresh = {});
+QCoro::Task<std::optional<MoneyTransaction>> restoreMoney(QWidget* context, BusinessController& c,
+                                                          MoneyTransaction t, PageRefresh refresh = {});
+QCoro::Task<std::optional<MoneyTransaction>> unpostMoney(QWidget* context, BusinessController& c,
+                                                         MoneyTransaction t, PageRefresh refresh = {});
 
 // The "more" menu's entries; changed runs after an action that gave a result (and serves as the
 // refresh of an already recorded one).

@@ -109,8 +109,8 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const AccountRegist
                          .label = s.docs().edit(),
                          .glyph = TabroIcon::named(u"edit"),
                          .action = [this, entry] {
-                             _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
-                                 return editMoney(context, c, MoneyTransaction::fromJson(t));
+                             _version(entry, [](QWidget* context, BusinessController& c, MoneyTransaction t) {
+                                 return editMoney(context, c, std::move(t));
                              });
                          }});
         items.push_back({.id = u"reverse"_s,
@@ -123,9 +123,10 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const AccountRegist
                          .glyph = TabroIcon::named(u"delete"),
                          .action =
                              [this, entry] {
-                                 _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
-                                     return deleteMoney(context, c, MoneyTransaction::fromJson(t));
-                                 });
+                                 _version(entry,
+                                          [](QWidget* context, BusinessController& c, MoneyTransaction t) {
+                                              return deleteMoney(context, c, std::move(t));
+                                          });
                              },
                          .danger = true});
     }
@@ -296,7 +297,7 @@ void AccountRegisterScreen::_reverse(AccountRegisterLine entry) {
         const QString id = entry.transactionId;
         auto reverseCall =
             guard(this, [c, id, why = *reason] { return FinanceApi(*c).reverseTransaction(id, why); });
-        const std::optional<QJsonObject> reversed = co_await ticket.step(reverseCall);
+        const std::optional<MoneyTransaction> reversed = co_await ticket.step(reverseCall);
         if (!reversed)
             co_return;
         _fill(entry);
@@ -322,11 +323,11 @@ void AccountRegisterScreen::_version(AccountRegisterLine entry, Revise revise) {
         BusinessController* c = &controller();
         const QString id = entry.transactionId;
         auto loadCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
-        const std::optional<QJsonObject> transaction = co_await ticket.step(loadCall);
+        const std::optional<MoneyTransaction> transaction = co_await ticket.step(loadCall);
         if (!transaction)
             co_return;
         auto reviseCall = revise(this, *c, *transaction);
-        const std::optional<QJsonObject> changed = co_await ticket.step(reviseCall);
+        const std::optional<MoneyTransaction> changed = co_await ticket.step(reviseCall);
         if (!changed)
             co_return;
         auto reloadCall = _reload();
@@ -336,7 +337,7 @@ void AccountRegisterScreen::_version(AccountRegisterLine entry, Revise revise) {
 
 void AccountRegisterScreen::_postings(AccountRegisterLine entry) {
     calls().run(kPostingsKey, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<QJsonObject> postings;
+        QList<Posting> postings;
         try {
             auto postingsCall = FinanceApi(controller()).postings(entry.transactionId);
             postings = co_await ticket.step(postingsCall);

@@ -140,9 +140,35 @@ TransactionList::TransactionList(std::function<void(const QString&, const QRect&
 
 void TransactionList::setRows(std::vector<TransactionRowValues> rows, QStringList headings, QString empty) {
     _rows = std::move(rows);
+    _madeRows.clear();
+    _make = nullptr;
     _headings = std::move(headings);
     _empty = std::move(empty);
     rowsChanged();
+}
+
+void TransactionList::setRows(int count, std::function<TransactionRowValues(int index)> make,
+                              QStringList headings, QString empty) {
+    _rows.assign(size_t(std::max(count, 0)), TransactionRowValues());
+    _madeRows.assign(_rows.size(), false);
+    _make = std::move(make);
+    _headings = std::move(headings);
+    _empty = std::move(empty);
+    rowsChanged();
+}
+
+const TransactionRowValues& TransactionList::_row(int index) const {
+    if (!_madeRows.empty() && !_madeRows[size_t(index)]) {
+        _rows[size_t(index)] = _make(index);
+        _madeRows[size_t(index)] = true;
+    }
+    return _rows[size_t(index)];
+}
+
+const std::vector<TransactionRowValues>& TransactionList::rows() const {
+    for (int i = 0; i < int(_madeRows.size()); ++i)
+        _row(i);
+    return _rows;
 }
 
 // Row 0 is the headings, in every layout: cards give it no height, so the rows keep their
@@ -164,7 +190,7 @@ QString TransactionList::measureKey(int row) const {
     const int index = _dataRow(row);
     if (index < 0)
         return u"h"_s + QString::number(row);
-    const TransactionRowValues& r = _rows[size_t(index)];
+    const TransactionRowValues& r = _row(index);
     // Heights depend on which cells are filled (cards) and on the actions (both layouts).
     QString key = u"r"_s;
     for (int c = 0; c < TransactionRowValues::kCells; ++c)
@@ -213,7 +239,7 @@ std::vector<TransactionList::Piece> TransactionList::_pieces(int row, int width,
                 *height = 10 + kLine + 10;
             return out;
         }
-        const TransactionRowValues& r = _rows[size_t(index)];
+        const TransactionRowValues& r = _row(index);
         for (int c = 0; c < TransactionRowValues::kCells; ++c) {
             const QRect box(columns[size_t(c)].first, 10, columns[size_t(c)].second, kLine);
             if (c == 2 && r.deleted)
@@ -233,7 +259,7 @@ std::vector<TransactionList::Piece> TransactionList::_pieces(int row, int width,
     }
     // A card: the type and the amount, the date under them, the other filled columns by their
     // headings, the actions at the foot.
-    const TransactionRowValues& r = _rows[size_t(index)];
+    const TransactionRowValues& r = _row(index);
     const int inner = width - 2 * kPad;
     int y = 10;
     const int amountWidth = std::min(inner / 2, textWidthOf(fontFor(Role::amount), r.cells[3]) + 2);
@@ -278,7 +304,7 @@ void TransactionList::paintRow(QPainter& p, int row, const QRect& box, const Tab
         if (state.hovered && _dataRow(row) >= 0)
             p.fillRect(QRect(1, 1, box.width() - 2, box.height() - 1), t.palette.soft);
     }
-    const bool negative = _dataRow(row) >= 0 && _rows[size_t(_dataRow(row))].negative;
+    const bool negative = _dataRow(row) >= 0 && _row(_dataRow(row)).negative;
     for (const Piece& piece : pieces) {
         QColor color = t.neutrals.text;
         const QFont* font = &fontFor(Role::cell);
@@ -357,7 +383,7 @@ QString TransactionList::spokenRow(int row) const {
     const int index = _dataRow(row);
     if (index < 0)
         return row == 0 ? _headings.join(u", "_s) : _empty;
-    const TransactionRowValues& r = _rows[size_t(index)];
+    const TransactionRowValues& r = _row(index);
     QStringList parts(std::begin(r.cells), std::end(r.cells));
     return tabroSpokenRow(parts);
 }
@@ -407,7 +433,7 @@ bool TransactionList::event(QEvent* e) {
 QRect TransactionList::partRect(const QString& key) const {
     for (int row = 0; row < rowCount(); ++row) {
         const int index = _dataRow(row);
-        if (index < 0 || !key.endsWith(_rows[size_t(index)].id))
+        if (index < 0 || !key.endsWith(_row(index).id))
             continue;
         for (const Piece& piece : _pieces(row, width()))
             if (piece.key == key)
@@ -419,7 +445,7 @@ QRect TransactionList::partRect(const QString& key) const {
 QString TransactionList::partText(const QString& key) const {
     for (int row = 0; row < rowCount(); ++row) {
         const int index = _dataRow(row);
-        if (index < 0 || !key.endsWith(_rows[size_t(index)].id))
+        if (index < 0 || !key.endsWith(_row(index).id))
             continue;
         for (const Piece& piece : _pieces(row, width()))
             if (piece.key == key)
@@ -429,7 +455,7 @@ QString TransactionList::partText(const QString& key) const {
 }
 
 QStringList TransactionList::rowTexts(const QString& id) const {
-    for (const TransactionRowValues& r : _rows)
+    for (const TransactionRowValues& r : rows())
         if (r.id == id) {
             QStringList out(std::begin(r.cells), std::end(r.cells));
             for (const auto& a : r.actions)
@@ -674,8 +700,7 @@ TransactionRowValues TransactionsScreen::rowOf(const MoneyTransaction& t) const 
     return _rowOf(t, _rowContext());
 }
 
-TransactionRowValues TransactionsScreen::_rowOf(const MoneyTransaction& record,
-                                                const RowContext& context) const {
+TransactionRowValues TransactionsScreen::_rowOf(const MoneyTransaction& record, const RowContext& context) {
     const Strings& s = *context.strings;
     const FinanceTexts& f = s.finance();
     const MoneyRevisionFacts facts = moneyRevisionFacts(record, context.adjusts);
@@ -734,15 +759,15 @@ void TransactionsScreen::_refresh() {
     if (!_transactions)
         return;
     const FinanceTexts& f = Strings::of(this).finance();
-    std::vector<TransactionRowValues> rows;
-    rows.reserve(size_t(_transactions->size()));
-    const RowContext context = _rowContext();
-    for (const MoneyTransaction& t : *_transactions)
-        rows.push_back(_rowOf(t, context));
-    _list->setRows(std::move(rows),
-                   {f.date(), f.type(), f.status(), f.amount(), f.from(), f.where(), f.category(),
-                    f.counterpartyOrDocument(), QString()},
-                   f.noOperations());
+    // Rows are made as the list asks for them: a long list paints its first frame after making
+    // the few it shows.
+    auto context = std::make_shared<const RowContext>(_rowContext());
+    const QList<MoneyTransaction> records = *_transactions;
+    _list->setRows(
+        int(records.size()), [records, context](int i) { return _rowOf(records[i], *context); },
+        {f.date(), f.type(), f.status(), f.amount(), f.from(), f.where(), f.category(),
+         f.counterpartyOrDocument(), QString()},
+        f.noOperations());
     _spinner->hide();
     _list->show();
 }
@@ -781,7 +806,7 @@ void TransactionsScreen::_press(const QString& key, const QRect& global) {
     else if (what == u"edit") {
         QPointer<TransactionsScreen> screen(this);
         const PageRefresh refresh = _refresher();
-        _changed(key, [screen, c, t, refresh]() -> QCoro::Task<std::optional<QJsonObject>> {
+        _changed(key, [screen, c, t, refresh]() -> QCoro::Task<std::optional<MoneyTransaction>> {
             return editMoney(screen, *c, t, refresh);
         });
     } else if (what == u"more") {
@@ -802,7 +827,7 @@ template <typename Make> void TransactionsScreen::_act(const QString& key, Make 
 }
 
 void TransactionsScreen::_withReason(const QString& key, QString title,
-                                     std::function<QCoro::Task<QJsonObject>(QString)> action) {
+                                     std::function<QCoro::Task<MoneyTransaction>(QString)> action) {
     calls().run(key, [this, title, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reasonCall = askReason(this, ReasonAsk{.title = title, .hint = Strings::of(this).finance().reason()});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
@@ -815,10 +840,11 @@ void TransactionsScreen::_withReason(const QString& key, QString title,
     });
 }
 
-void TransactionsScreen::_changed(const QString& key, std::function<QCoro::Task<std::optional<QJsonObject>>()> action) {
+void TransactionsScreen::_changed(const QString& key,
+                                  std::function<QCoro::Task<std::optional<MoneyTransaction>>()> action) {
     calls().run(key, [this, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto changeCall = action();
-        const std::optional<QJsonObject> changed = co_await ticket.step(changeCall);
+        const std::optional<MoneyTransaction> changed = co_await ticket.step(changeCall);
         if (changed)
             _load();
     });

@@ -58,7 +58,12 @@ public:
     explicit TransactionList(std::function<void(const QString& key, const QRect& global)> press,
                              QWidget* parent = nullptr);
     void setRows(std::vector<TransactionRowValues> rows, QStringList headings, QString empty);
-    const std::vector<TransactionRowValues>& rows() const { return _rows; }
+    // Rows made when first measured, painted or read, and kept: of thousands, the first frame
+    // makes only those in view and the few the list's height is told from.
+    void setRows(int count, std::function<TransactionRowValues(int index)> make, QStringList headings,
+                 QString empty);
+    // Every row, those not made yet made now.
+    const std::vector<TransactionRowValues>& rows() const;
     bool cards() const { return width() < kCardsBelow && !_rows.empty(); }
     // A painted part under its key ("post-t1", "deleted-t2"): its text and where it stands
     // in this widget (empty: not shown).
@@ -85,9 +90,12 @@ protected:
 private:
     std::vector<Piece> _pieces(int row, int width, int* height = nullptr) const;
     int _dataRow(int row) const;
+    const TransactionRowValues& _row(int index) const;
 
     std::function<void(const QString&, const QRect&)> _press;
-    std::vector<TransactionRowValues> _rows;
+    mutable std::vector<TransactionRowValues> _rows;
+    mutable std::vector<bool> _madeRows; // with a maker; empty: every row is made
+    std::function<TransactionRowValues(int)> _make;
     QStringList _headings;
     QString _empty;
 };
@@ -135,15 +143,16 @@ protected:
 private:
     // Runs a server action for a row; reloads after a result.
     template <typename Make> void _act(const QString& key, Make make);
-    void _withReason(const QString& key, QString title, std::function<QCoro::Task<QJsonObject>(QString)> action);
-    void _changed(const QString& key, std::function<QCoro::Task<std::optional<QJsonObject>>()> action);
+    void _withReason(const QString& key, QString title,
+                     std::function<QCoro::Task<MoneyTransaction>(QString)> action);
+    void _changed(const QString& key, std::function<QCoro::Task<std::optional<MoneyTransaction>>()> action);
     void _press(const QString& key, const QRect& global);
     void _rebuildBar();
     void _retextBar();
     void _refresh();
     PageRefresh _refresher();
     RowContext _rowContext() const;
-    TransactionRowValues _rowOf(const MoneyTransaction& record, const RowContext& context) const;
+    static TransactionRowValues _rowOf(const MoneyTransaction& record, const RowContext& context);
 
     bool _transfersOnly;
     bool _network = false;

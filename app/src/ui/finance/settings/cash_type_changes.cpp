@@ -5,11 +5,10 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/record_calls.h"
 #include "ui/common/error_message.h"
 #include "ui/common/retext.h"
-#include "ui/finance/finance_common.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
@@ -92,8 +91,7 @@ QCoro::Task<void> CashTypeChanges::_load() {
         CashTypeChangeList answer;
         std::exception_ptr error;
         try {
-            auto changesCall =
-                answerRecord<CashTypeChangeList>(FinanceApi(controller()).cashTypeChanges({.from = first, .to = last}));
+            auto changesCall = FinanceApi(controller()).cashTypeChanges({.from = first, .to = last});
             answer = co_await ticket.step(changesCall);
         } catch (const TabroFlowEnded&) {
             throw;

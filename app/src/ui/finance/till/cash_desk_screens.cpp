@@ -8,7 +8,6 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -575,8 +574,7 @@ QCoro::Task<void> CashBookScreen::_load() {
         _error = nullptr;
         _redraw();
         try {
-            auto bookCall = answerRecord<CashBook>(
-                FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to}));
+            auto bookCall = FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to});
             CashBook book = co_await ticket.step(bookCall);
             _book = std::move(book);
         } catch (const TabroFlowEnded&) {
@@ -648,7 +646,7 @@ QCoro::Task<void> CashBookScreen::_open(CashBookLine line) {
         }
         const QString entity = *id;
         auto postingsCall = guard(this, [c, entity] { return FinanceApi(*c).postings(entity); });
-        const std::optional<QList<QJsonObject>> postings = co_await ticket.step(postingsCall);
+        const std::optional<QList<Posting>> postings = co_await ticket.step(postingsCall);
         if (!postings)
             co_return;
         auto dialogCall = showPostingsDialog(this, *postings);

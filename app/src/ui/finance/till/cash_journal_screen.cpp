@@ -467,8 +467,7 @@ QCoro::Task<void> CashJournalScreen::load() {
         }
         try {
             auto itemsCall = FinanceApi(*c).cashJournal(query);
-            QList<QJsonObject> items = co_await ticket.step(itemsCall);
-            _items = cashOperations(std::move(items));
+            _items = co_await ticket.step(itemsCall);
             _rowsStale = true;
             _error = nullptr;
         } catch (const TabroFlowEnded&) {

@@ -12,7 +12,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money_transaction_records.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "theme/tabro_pressable.h"
@@ -106,8 +105,7 @@ QWidget* wrapOf(QWidget* parent, const std::vector<QWidget*>& items, bool centre
 // The dialogs' sends, as coroutines of their own: a lambda's captures would not outlive it.
 QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check, QString key,
                             std::shared_ptr<std::optional<CashOperation>> kept) {
-    auto checkCall = answerRecord<CashOperation>(
-        FinanceApi(*c).checkCashOperation(std::move(id), std::move(check), std::move(key)));
+    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check), std::move(key));
     *kept = co_await std::move(checkCall);
 }
 
@@ -603,8 +601,7 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
             auto checkCall = guard(
                 this,
                 [c, id, key = _checkKey] {
-                    return answerRecord<CashOperation>(
-                        FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}, key));
+                    return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}, key);
                 },
                 _params.refresh);
             answer = co_await ticket.step(checkCall);
@@ -695,7 +692,7 @@ QCoro::Task<void> CashJournalCard::_attach() {
         const QString id = _params.operation.id;
         _setBusy(true);
         auto uploadCall = guard(this, [c, id, file, type = *type] {
-            return answerRecord<CashOperation>(FinanceApi(*c).attachCashPhoto(id, file.bytes, type));
+            return FinanceApi(*c).attachCashPhoto(id, file.bytes, type);
         });
         const std::optional<CashOperation> answer = co_await ticket.step(uploadCall);
         _setBusy(false);
@@ -753,10 +750,10 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
         std::optional<CashOperation> changed;
         if (const std::optional<QString> number = _params.operation.number) {
             const qint64 wanted = number->toLongLong();
-            auto reloadCall = guard(
-                this, [c, wanted] { return answerRecords<CashOperation>(FinanceApi(*c).cashJournal({.number = wanted})); });
-            const std::optional<QList<CashOperation>> found = co_await ticket.step(reloadCall);
-            for (const CashOperation& item : found.value_or(QList<CashOperation>{}))
+            auto reloadCall =
+                guard(this, [c, wanted] { return FinanceApi(*c).cashJournal({.number = wanted}); });
+            const std::optional<CashOperations> found = co_await ticket.step(reloadCall);
+            for (const CashOperation& item : found.value_or(CashOperations()))
                 if (item.id == id)
                     changed = item;
         }
@@ -779,8 +776,7 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
         BusinessController* c = &controller();
         const QString id = _params.operation.id;
         _setBusy(true);
-        auto loadCall = guard(
-            this, [c, id] { return answerRecord<MoneyTransaction>(FinanceApi(*c).financialTransaction(id)); });
+        auto loadCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
         const std::optional<MoneyTransaction> transaction = co_await ticket.step(loadCall);
         if (!transaction) {
             _setBusy(false);
@@ -789,7 +785,7 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
         const MoneyTransaction& record = *transaction;
         auto actionCall = edit ? editMoney(this, *c, record, _params.refresh)
                                : deleteMoney(this, *c, record, _params.refresh);
-        const std::optional<QJsonObject> done = co_await ticket.step(actionCall);
+        const std::optional<MoneyTransaction> done = co_await ticket.step(actionCall);
         _setBusy(false);
         if (!done)
             co_return;

@@ -87,10 +87,10 @@ QCoro::Task<void> printCashOrder(QWidget* context, BusinessController& controlle
     const TabroOwnerWatch<QWidget> screen(context);
     BusinessController* c = &controller;
     auto loadCall = guard(context, [loader] { return loader(); });
-    const std::optional<QJsonObject> answer = co_await screen.step(loadCall);
+    const std::optional<CashOrder> answer = co_await screen.step(loadCall);
     if (!answer)
         co_return;
-    const CashOrder order = CashOrder::fromJson(*answer);
+    const CashOrder& order = *answer;
     const CashDeskTexts& t = Strings::of(screen).cashDesk();
     const QString title = formName(t, order) + u' ' + order.number.value_or(QString());
     auto printCall = printHtmlPage(screen, *c, title, cashOrderHtml(t, order));

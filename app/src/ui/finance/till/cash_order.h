@@ -6,7 +6,6 @@
 #include "state/cash_order_record.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -20,5 +19,5 @@ QString cashOrderHtml(const CashDeskTexts& texts, const CashOrder& order);
 
 // Loads the order under the page frame, then prints it or saves it as "<form> <number> <day>.html".
 // A failed load has been shown and prints nothing.
-using CashOrderLoader = std::function<QCoro::Task<QJsonObject>()>;
+using CashOrderLoader = std::function<QCoro::Task<CashOrder>()>;
 QCoro::Task<void> printCashOrder(QWidget* context, BusinessController& controller, CashOrderLoader loader);

@@ -4,7 +4,6 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
@@ -132,11 +131,11 @@ QList<DailyExpenseGroup> groupDailyEntries(const QList<DailyExpense>& entries) {
 
 QCoro::Task<QList<DailyExpenseGroup>> dailyExpenses(BusinessController& controller, FinanceSpan span) {
     const FinanceApi finance(controller);
-    auto cashCall = answerRecords<DailyExpense>(finance.cashOperations(span));
+    auto cashCall = finance.cashOperations(span);
     QList<DailyExpense> cash = co_await std::move(cashCall);
     QList<DailyExpense> expenses;
     try {
-        auto expensesCall = answerRecords<DailyExpense>(finance.expensesOf(span));
+        auto expensesCall = finance.expensesOf(span);
         expenses = co_await std::move(expensesCall);
     } catch (const ApiException& refused) {
         // A user who may not see transactions still sees the till's operations.

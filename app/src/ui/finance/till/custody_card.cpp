@@ -9,7 +9,6 @@
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/amount_input_formatter.h"
@@ -450,8 +449,7 @@ QCoro::Task<void> CustodyCard::load() {
         const QString accountId = _listed.accountId;
         const QString userId = _listed.userId;
         try {
-            auto entriesCall =
-                answerRecords<TillCustodyEntry>(FinanceApi(*c).tillCustodyEntries(accountId, userId));
+            auto entriesCall = FinanceApi(*c).tillCustodyEntries(accountId, userId);
             const QList<TillCustodyEntry> entries = co_await ticket.step(entriesCall);
             _entries = entries;
             _failed = false;
@@ -464,7 +462,7 @@ QCoro::Task<void> CustodyCard::load() {
                 if (_handovers.contains(id))
                     continue;
                 try {
-                    auto handoverCall = answerRecord<TillHandover>(FinanceApi(*c).tillHandover(id));
+                    auto handoverCall = FinanceApi(*c).tillHandover(id);
                     const TillHandover handover = co_await ticket.step(handoverCall);
                     _handovers.insert(id, handover);
                     _refreshEntries();

@@ -7,7 +7,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
-#include "state/record_calls.h"
 #include "state/rights_table.h"
 #include "state/till_changes.h"
 #include "ui/common/guard.h"
@@ -143,11 +142,10 @@ TillCashOpsStep::~TillCashOpsStep() {
 QCoro::Task<void> TillCashOpsStep::load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto operationsCall = answerRecords<CashOperation>(
-                FinanceApi(controller())
-                    .cashJournal(CashJournalQuery{.tillSessionId = _params.sessionId,
-                                                  .direction = _params.direction}));
-            const QList<CashOperation> answered = co_await ticket.step(operationsCall);
+            auto operationsCall = FinanceApi(controller())
+                                      .cashJournal(CashJournalQuery{.tillSessionId = _params.sessionId,
+                                                                    .direction = _params.direction});
+            const CashOperations answered = co_await ticket.step(operationsCall);
             QList<CashOperation> kept;
             for (const CashOperation& operation : answered)
                 if (operation.status != u"REVERSED")
@@ -396,10 +394,9 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
         // One operation per row until the server answers it: a retry goes under its key.
         if (!_markKeys.contains(id))
             _markKeys.insert(id, uuidV7());
-        auto markCall = answerRecord<CashOperation>(
-            FinanceApi(controller())
-                .checkCashOperation(id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount},
-                                    _markKeys.value(id)));
+        auto markCall = FinanceApi(controller())
+                            .checkCashOperation(id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount},
+                                                _markKeys.value(id));
         const CashOperation answer = co_await ticket.step(markCall);
         _busy.remove(id);
         if (_operations)

@@ -4,7 +4,6 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/record_calls.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
@@ -73,8 +72,8 @@ QString TillConsumptionPage::_unit(const std::optional<QString>& code) const {
 }
 
 void TillConsumptionPage::_load() {
-    load([ids = _ids](BusinessController& c) { return FinanceApi(c).tillConsumption(ids); },
-         [this](const QJsonObject& data) { _data = TillConsumption::fromJson(data); });
+    load<TillConsumption>([ids = _ids](BusinessController& c) { return FinanceApi(c).tillConsumption(ids); },
+                          [this](const TillConsumption& data) { _data = data; });
 }
 
 QStringList TillConsumptionPage::head() const {
@@ -260,9 +259,8 @@ void ConsumptionLinesSheet::_load() {
         BusinessController* c = &controller();
         const QStringList ids = _ids;
         const QString itemId = _item.itemId;
-        auto linesCall = guard(this, [c, ids, itemId] {
-            return answerRecord<TillConsumptionLines>(FinanceApi(*c).tillConsumptionLines(ids, itemId));
-        });
+        auto linesCall =
+            guard(this, [c, ids, itemId] { return FinanceApi(*c).tillConsumptionLines(ids, itemId); });
         const std::optional<TillConsumptionLines> data = co_await ticket.step(linesCall);
         if (!data)
             co_return;

@@ -6,7 +6,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
-#include "state/record_calls.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/list_card_page.h"
@@ -195,7 +194,7 @@ QCoro::Task<void> TillCustodyScreen::load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         try {
-            auto rowsCall = answerRecords<TillCustodyRow>(FinanceApi(*c).tillCustody(_restaurantId));
+            auto rowsCall = FinanceApi(*c).tillCustody(_restaurantId);
             const QList<TillCustodyRow> rows = co_await ticket.step(rowsCall);
             _rows = rows;
             _error = nullptr;

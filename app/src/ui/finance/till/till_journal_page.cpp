@@ -121,9 +121,9 @@ void TillJournalPage::setByPaymentType(bool on) {
 }
 
 void TillJournalPage::_load() {
-    load([ids = _ids,
-          byType = _byPaymentType](BusinessController& c) { return FinanceApi(c).tillJournal(ids, byType); },
-         [this](const QJsonObject& journal) { _journal = TillJournal::fromJson(journal); });
+    load<TillJournal>([ids = _ids, byType = _byPaymentType](
+                          BusinessController& c) { return FinanceApi(c).tillJournal(ids, byType); },
+                      [this](const TillJournal& journal) { _journal = journal; });
 }
 
 void TillJournalPage::resizeEvent(QResizeEvent* event) {

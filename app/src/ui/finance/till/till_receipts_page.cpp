@@ -125,8 +125,8 @@ QStringList TillReceiptsPage::notes(const TillReceipt& receipt, const FinanceTex
 }
 
 void TillReceiptsPage::_load() {
-    load([id = _id](BusinessController& c) { return FinanceApi(c).tillReceipts(id); },
-         [this](const QJsonObject& data) { _data = TillReceiptsReport::fromJson(data); });
+    load<TillReceiptsReport>([id = _id](BusinessController& c) { return FinanceApi(c).tillReceipts(id); },
+                             [this](const TillReceiptsReport& data) { _data = data; });
 }
 
 QString TillReceiptsPage::_day() const {

@@ -7,7 +7,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
-#include "state/record_calls.h"
 #include "state/till_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
@@ -503,15 +502,15 @@ QCoro::Task<void> TillReportsScreen::load() {
         BusinessController* c = &controller();
         const FinanceSpan span{.from = _from, .to = _to, .network = _network};
         auto shiftsCall = guard(this, [c, span] { return FinanceApi(*c).tillSessions(span); });
-        const std::optional<QList<QJsonObject>> shifts = co_await ticket.step(shiftsCall);
+        std::optional<QList<TillListedShift>> shifts = co_await ticket.step(shiftsCall);
         if (shifts) {
-            _shifts = tillListedShifts(*shifts);
+            _shifts = std::move(*shifts);
             _refresh();
         }
         if (_readsChecks()) {
             try {
-                auto checksCall = answerRecords<AccountTillCheck>(FinanceApi(*c).tillChecks(
-                    TillChecksQuery{.from = span.from, .to = span.to, .network = _network}));
+                auto checksCall = FinanceApi(*c).tillChecks(
+                    TillChecksQuery{.from = span.from, .to = span.to, .network = _network});
                 QList<AccountTillCheck> checks = co_await ticket.step(checksCall);
                 auto accountsCall = FinanceApi(*c).accounts(true);
                 QList<TillAccount> accounts = co_await ticket.step(accountsCall);

@@ -499,10 +499,10 @@ void TillShiftTable::_ask() {
     calls().run(kSummary, [this, ids](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto summaryCall = guard(this, [c, ids] { return FinanceApi(*c).tillSummary(ids); });
-        const std::optional<QJsonObject> summary = co_await ticket.step(summaryCall);
+        const std::optional<TillShiftSummary> summary = co_await ticket.step(summaryCall);
         if (!summary)
             co_return;
-        _summary = TillShiftSummary::fromJson(*summary);
+        _summary = *summary;
         _refreshSummary();
         _refreshBar();
         Q_EMIT summaryChanged();

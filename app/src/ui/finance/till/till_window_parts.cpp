@@ -128,14 +128,14 @@ TillWindowPage::TillWindowPage(BusinessController& controller, QWidget* parent) 
 
 TillWindowPage::~TillWindowPage() = default;
 
-void TillWindowPage::load(Ask ask, std::function<void(const QJsonObject& answer)> take) {
-    calls().run(u"load"_s, [this, ask, take](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void TillWindowPage::_load(std::function<QCoro::Task<Take>(BusinessController& controller)> ask) {
+    calls().run(u"load"_s, [this, ask](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto answerCall = guard(this, [c, ask] { return ask(*c); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(answerCall);
-        if (!answer)
+        const std::optional<Take> take = co_await ticket.step(answerCall);
+        if (!take)
             co_return;
-        take(*answer);
+        (**take)();
         rebuild();
         Q_EMIT loaded();
     });

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,17 @@ TabroButton* tillBarAction(const TabroIcon& glyph, std::function<QString()> tool
 QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, const QColor& color,
                        const QString& key = {});
 
+namespace till_window_detail {
+// What hands a loaded answer to the page, run only while the load is still the newest.
+using Take = std::shared_ptr<const std::function<void()>>;
+template <typename Record>
+QCoro::Task<Take> taking(QCoro::Task<Record> call, std::function<void(const Record&)> take) {
+    Record answer = co_await std::move(call);
+    co_return std::make_shared<const std::function<void()>>(
+        [take = std::move(take), answer = std::move(answer)] { take(answer); });
+}
+} // namespace till_window_detail
+
 class TillWindowPage : public AppScreen {
     Q_OBJECT
 public:
@@ -61,11 +73,16 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    using Ask = std::function<QCoro::Task<QJsonObject>(BusinessController& controller)>;
     // The page's load: a newer one overtakes it; a failure shows in the loading view with its
     // retry while nothing is loaded, else as a message. The answer goes to take, then the page
     // is built anew.
-    void load(Ask ask, std::function<void(const QJsonObject& answer)> take);
+    template <typename Record>
+    void load(std::function<QCoro::Task<Record>(BusinessController& controller)> ask,
+              std::function<void(const Record& answer)> take) {
+        _load([ask = std::move(ask), take = std::move(take)](BusinessController& c) {
+            return till_window_detail::taking<Record>(ask(c), take);
+        });
+    }
     // Builds the page from what it holds: after a load and a change of theme. A change of
     // language rebuilds nothing: the parts take their new words themselves.
     virtual void rebuild() {}
@@ -84,6 +101,9 @@ protected:
     void showColumn(QWidget* column, const QString& name);
 
 private:
+    using Take = till_window_detail::Take;
+    void _load(std::function<QCoro::Task<Take>(BusinessController& controller)> ask);
+
     QVBoxLayout* _root;
     TitledBar* _bar = nullptr;
     PageLoading* _loading;
