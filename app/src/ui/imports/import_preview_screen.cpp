@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +107,8 @@ QCoro::Task<ImportResult> loadNoting(BusinessController& c, ImportRequest reques
 
 // An answer, or the server had this operation already (its mark set); other failures go on.
 template <typename Make>
-QCoro::Task<QJsonObject> notingRecorded(Make make, std::shared_ptr<bool> recorded) {
+QCoro::Task<typename std::invoke_result_t<Make&>::value_type> notingRecorded(Make make,
+                                                                             std::shared_ptr<bool> recorded) {
     try {
         auto call = make();
         co_return co_await std::move(call);
@@ -410,7 +412,7 @@ void ImportPreviewScreen::postDraft(const QString& id) {
         auto postCall = guard(this, [c, id, recorded] {
             return notingRecorded([c, id] { return StockApi(*c).postStockDocument(id); }, recorded);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+        const std::optional<StockDocument> answer = co_await ticket.step(postCall);
         // Recorded: the server posted this draft under its key before.
         if (answer || *recorded)
             _posted.insert(id);
