@@ -7,6 +7,8 @@
 #include "state/answers.h"
 #include "state/loose_fields.h"
 #include "state/money.h"
+#include "state/record_calls.h"
+#include "state/supplier_catalogue.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -26,8 +28,8 @@ QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
     co_return answerItems(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> noSuppliers() {
-    co_return QList<QJsonObject>();
+QCoro::Task<QList<SupplierRecord>> noSuppliers() {
+    co_return QList<SupplierRecord>();
 }
 
 } // namespace
@@ -139,10 +141,20 @@ SupplierProduct SupplierProduct::fromJson(const QJsonObject& json) {
     return product;
 }
 
-QCoro::Task<QList<QJsonObject>> PurchaseApi::suppliers(BusinessController& c) {
+QCoro::Task<QList<SupplierRecord>> PurchaseApi::suppliers(BusinessController& c) {
     if (!canListSuppliers(c))
         return noSuppliers();
-    return itemsOf(c.api().get(QStringLiteral("/suppliers")));
+    return answerRecords<SupplierRecord>(itemsOf(c.api().get(QStringLiteral("/suppliers"))));
+}
+
+QCoro::Task<QList<PriceChangeEntry>> PurchaseApi::supplierPriceJournal(QString supplierId,
+                                                                       std::optional<QString> productId) {
+    return _priceJournal(_c, std::move(supplierId), std::move(productId));
+}
+
+QCoro::Task<SupplierRecord> PurchaseApi::setSupplierPaymentDelay(QJsonObject supplier,
+                                                                 std::optional<int> days) {
+    return _paymentDelay(_c, std::move(supplier), days);
 }
 
 QCoro::Task<QList<NeedRow>> PurchaseApi::_dashboard(BusinessController& c) {
@@ -229,14 +241,14 @@ QCoro::Task<QList<SupplierProduct>> PurchaseApi::_products(BusinessController& c
     co_return products;
 }
 
-QCoro::Task<QList<QJsonObject>> PurchaseApi::_priceJournal(BusinessController& c, QString supplierId,
-                                                           std::optional<QString> productId) {
+QCoro::Task<QList<PriceChangeEntry>> PurchaseApi::_priceJournal(BusinessController& c, QString supplierId,
+                                                                std::optional<QString> productId) {
     std::optional<ApiQuery> query;
     if (productId)
         query = ApiQuery{{QStringLiteral("supplierProductId"), *productId}};
     auto call = c.api().get(apiPath({QStringLiteral("suppliers"), supplierId, QStringLiteral("price-journal")}),
                             std::move(query));
-    co_return answerItems(co_await std::move(call));
+    co_return recordsOf<PriceChangeEntry>(answerItems(co_await std::move(call)));
 }
 
 QCoro::Task<OrdersMade> PurchaseApi::_fromRequests(BusinessController& c, QStringList ids) {
@@ -250,9 +262,9 @@ QCoro::Task<OrdersMade> PurchaseApi::_fromRequests(BusinessController& c, QStrin
     co_return made;
 }
 
-QCoro::Task<QJsonObject> PurchaseApi::_step(BusinessController& c, QString id, QString step, QJsonObject body) {
+QCoro::Task<void> PurchaseApi::_step(BusinessController& c, QString id, QString step, QJsonObject body) {
     auto call = c.api().post(apiPath({QStringLiteral("purchase-orders"), id, step}), body);
-    co_return answerObject(co_await std::move(call));
+    co_await std::move(call);
 }
 
 QCoro::Task<GoodsReceipt> PurchaseApi::_receive(BusinessController& c, PurchaseOrder order, QString clientDocumentId) {
@@ -291,8 +303,9 @@ QCoro::Task<SupplierProduct> PurchaseApi::_createProduct(BusinessController& c, 
     co_return SupplierProduct::fromJson(answerObject(co_await std::move(call)));
 }
 
-QCoro::Task<QJsonObject> PurchaseApi::_changePrice(BusinessController& c, SupplierProduct product, QString price,
-                                                   std::optional<QString> reason, std::optional<QString> reasonCode) {
+QCoro::Task<void> PurchaseApi::_changePrice(BusinessController& c, SupplierProduct product, QString price,
+                                            std::optional<QString> reason,
+                                            std::optional<QString> reasonCode) {
     // The terms the price does not change travel with it, as the product has them.
     QJsonObject body{{QStringLiteral("price"), price}};
     const QJsonObject terms = product.json.value(QStringLiteral("terms")).toObject();
@@ -305,16 +318,16 @@ QCoro::Task<QJsonObject> PurchaseApi::_changePrice(BusinessController& c, Suppli
         body.insert(QStringLiteral("reason"), *reason);
     auto call = c.api().postOnce(apiPath({QStringLiteral("supplier-products"), product.id, QStringLiteral("terms")}),
                                  body, QStringLiteral("supplier-price:") + product.id + u':' + price);
-    co_return answerObject(co_await std::move(call));
+    co_await std::move(call);
 }
 
-QCoro::Task<QJsonObject> PurchaseApi::_paymentDelay(BusinessController& c, QJsonObject supplier,
-                                                    std::optional<int> days) {
+QCoro::Task<SupplierRecord> PurchaseApi::_paymentDelay(BusinessController& c, QJsonObject supplier,
+                                                       std::optional<int> days) {
     std::optional<ApiVersion> version;
     if (const std::optional<qint64> v = looseWhole(supplier.value(QStringLiteral("version"))))
         version = ApiVersion(*v);
     const QJsonObject body{{QStringLiteral("paymentDelayDays"), days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null)}};
     auto call = c.api().patch(apiPath({QStringLiteral("suppliers"), supplier.value(QStringLiteral("id")).toString()}),
                               body, std::move(version));
-    co_return answerObject(co_await std::move(call));
+    co_return SupplierRecord::fromJson(answerObject(co_await std::move(call)));
 }

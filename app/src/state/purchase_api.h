@@ -124,6 +124,9 @@ struct SupplierProduct {
     static SupplierProduct fromJson(const QJsonObject& json);
 };
 
+struct PriceChangeEntry;
+struct SupplierRecord;
+
 class PurchaseApi {
 public:
     explicit PurchaseApi(BusinessController& controller) : _c(controller) {}
@@ -149,7 +152,7 @@ public:
     }
     // The network's suppliers, merged ones too; an empty list, with nothing sent, for a user
     // who may not list them.
-    static QCoro::Task<QList<QJsonObject>> suppliers(BusinessController& c);
+    static QCoro::Task<QList<SupplierRecord>> suppliers(BusinessController& c);
 
     // Reading.
     QCoro::Task<QList<NeedRow>> supplyDashboard() { return _dashboard(_c); }
@@ -166,23 +169,26 @@ public:
     QCoro::Task<QList<SupplierProduct>> supplierProducts(QString supplierId) {
         return _products(_c, std::move(supplierId));
     }
-    QCoro::Task<QList<QJsonObject>> supplierPriceJournal(QString supplierId, std::optional<QString> productId) {
-        return _priceJournal(_c, std::move(supplierId), std::move(productId));
-    }
+    QCoro::Task<QList<PriceChangeEntry>> supplierPriceJournal(QString supplierId,
+                                                              std::optional<QString> productId);
 
     // Purchase orders.
     QCoro::Task<OrdersMade> ordersFromRequests(QStringList requestLineIds) {
         return _fromRequests(_c, std::move(requestLineIds));
     }
-    QCoro::Task<QJsonObject> approvePurchaseOrder(QString id) { return _step(_c, std::move(id), QStringLiteral("approve"), {}); }
-    QCoro::Task<QJsonObject> sendPurchaseOrder(QString id, QString channel) {
+    QCoro::Task<void> approvePurchaseOrder(QString id) {
+        return _step(_c, std::move(id), QStringLiteral("approve"), {});
+    }
+    QCoro::Task<void> sendPurchaseOrder(QString id, QString channel) {
         return _step(_c, std::move(id), QStringLiteral("send"), QJsonObject{{QStringLiteral("channel"), channel}});
     }
-    QCoro::Task<QJsonObject> confirmPurchaseOrder(QString id) { return _step(_c, std::move(id), QStringLiteral("confirm"), {}); }
-    QCoro::Task<QJsonObject> closePurchaseOrderShort(QString id, QString reason) {
+    QCoro::Task<void> confirmPurchaseOrder(QString id) {
+        return _step(_c, std::move(id), QStringLiteral("confirm"), {});
+    }
+    QCoro::Task<void> closePurchaseOrderShort(QString id, QString reason) {
         return _step(_c, std::move(id), QStringLiteral("close-short"), QJsonObject{{QStringLiteral("reason"), reason}});
     }
-    QCoro::Task<QJsonObject> cancelPurchaseOrder(QString id, QString reason) {
+    QCoro::Task<void> cancelPurchaseOrder(QString id, QString reason) {
         return _step(_c, std::move(id), QStringLiteral("cancel"), QJsonObject{{QStringLiteral("reason"), reason}});
     }
 
@@ -202,14 +208,12 @@ public:
     QCoro::Task<SupplierProduct> createSupplierProduct(QString operationId, QJsonObject body) {
         return _createProduct(_c, std::move(operationId), std::move(body));
     }
-    QCoro::Task<QJsonObject> changeSupplierPrice(SupplierProduct product, QString price,
-                                                 std::optional<QString> reason,
-                                                 std::optional<QString> reasonCode) {
+    QCoro::Task<void> changeSupplierPrice(SupplierProduct product, QString price,
+                                          std::optional<QString> reason, std::optional<QString> reasonCode) {
         return _changePrice(_c, std::move(product), std::move(price), std::move(reason), std::move(reasonCode));
     }
-    QCoro::Task<QJsonObject> setSupplierPaymentDelay(QJsonObject supplier, std::optional<int> days) {
-        return _paymentDelay(_c, std::move(supplier), days);
-    }
+    // The supplier as the server has it after the change.
+    QCoro::Task<SupplierRecord> setSupplierPaymentDelay(QJsonObject supplier, std::optional<int> days);
 
 private:
     static QCoro::Task<QList<NeedRow>> _dashboard(BusinessController& c);
@@ -219,19 +223,19 @@ private:
     static QCoro::Task<SupplierMessage> _message(BusinessController& c, QString id);
     static QCoro::Task<QList<GoodsReceipt>> _receiptsOf(BusinessController& c, PurchaseOrder order);
     static QCoro::Task<QList<SupplierProduct>> _products(BusinessController& c, QString supplierId);
-    static QCoro::Task<QList<QJsonObject>> _priceJournal(BusinessController& c, QString supplierId,
-                                                         std::optional<QString> productId);
+    static QCoro::Task<QList<PriceChangeEntry>> _priceJournal(BusinessController& c, QString supplierId,
+                                                              std::optional<QString> productId);
     static QCoro::Task<OrdersMade> _fromRequests(BusinessController& c, QStringList ids);
-    static QCoro::Task<QJsonObject> _step(BusinessController& c, QString id, QString step, QJsonObject body);
+    static QCoro::Task<void> _step(BusinessController& c, QString id, QString step, QJsonObject body);
     static QCoro::Task<GoodsReceipt> _receive(BusinessController& c, PurchaseOrder order, QString clientDocumentId);
     static QCoro::Task<GoodsReceipt> _lines(BusinessController& c, GoodsReceipt receipt, QList<QJsonObject> lines);
     static QCoro::Task<GoodsReceipt> _receiptStep(BusinessController& c, QString receiptId, QString step,
                                                   QString reason);
     static QCoro::Task<SupplierProduct> _createProduct(BusinessController& c, QString operationId, QJsonObject body);
-    static QCoro::Task<QJsonObject> _changePrice(BusinessController& c, SupplierProduct product, QString price,
-                                                 std::optional<QString> reason, std::optional<QString> reasonCode);
-    static QCoro::Task<QJsonObject> _paymentDelay(BusinessController& c, QJsonObject supplier,
-                                                  std::optional<int> days);
+    static QCoro::Task<void> _changePrice(BusinessController& c, SupplierProduct product, QString price,
+                                          std::optional<QString> reason, std::optional<QString> reasonCode);
+    static QCoro::Task<SupplierRecord> _paymentDelay(BusinessController& c, QJsonObject supplier,
+                                                     std::optional<int> days);
 
     BusinessController& _c;
 };

@@ -299,9 +299,9 @@ QCoro::Task<StockDocument> StockApi::stockDocument(QString id) {
     }));
 }
 
-QCoro::Task<QJsonObject> StockApi::createStockDocument(QString operationId, QJsonObject body,
-                                                       QJsonObject view) {
-    return _create(_c, std::move(operationId), std::move(body), std::move(view));
+QCoro::Task<StockDocument> StockApi::createStockDocument(QString operationId, QJsonObject body,
+                                                         QJsonObject view) {
+    return answerRecord<StockDocument>(_create(_c, std::move(operationId), std::move(body), std::move(view)));
 }
 
 QCoro::Task<QJsonObject> StockApi::_create(BusinessController& c, QString operationId, QJsonObject body,
@@ -357,40 +357,40 @@ QCoro::Task<QJsonObject> StockApi::_create(BusinessController& c, QString operat
     throw OperationRecorded(name, keys);
 }
 
-QCoro::Task<QJsonObject> StockApi::createReceiptDraft(QString key, QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::createReceiptDraft(QString key, QJsonObject body) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postDraft(apiPath({documentsRoot}), std::move(body), std::move(key));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::updateStockDraft(QJsonObject document, QJsonObject changes) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::updateStockDraft(QJsonObject document, QJsonObject changes) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().patch(apiPath({documentsRoot, idOf(document)}), std::move(changes),
                              versionOf(document));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::replaceStockLines(QJsonObject document, QJsonArray lines) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::replaceStockLines(QJsonObject document, QJsonArray lines) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().put(documentPath(idOf(document), u"lines"_s),
                            QJsonObject{{u"lines"_s, std::move(lines)}}, versionOf(document));
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::saveStockDocument(QString id, QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::saveStockDocument(QString id, QJsonObject body) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"save"_s), std::move(body), u"stock-save:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::correctStockDocument(QString id, QJsonObject body) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::correctStockDocument(QString id, QJsonObject body) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"correct"_s), std::move(body), u"stock-correct:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::postStockDocument(QString id, StockPosting posting) {
-    return _post(_c, std::move(id), std::move(posting));
+QCoro::Task<StockDocument> StockApi::postStockDocument(QString id, StockPosting posting) {
+    return answerRecord<StockDocument>(_post(_c, std::move(id), std::move(posting)));
 }
 
 QCoro::Task<QJsonObject> StockApi::_post(BusinessController& c, QString id, StockPosting posting) {
@@ -443,50 +443,50 @@ QCoro::Task<void> StockApi::_postKept(BusinessController& c, QString keptCreatio
     spawn(queue.flush().wait(), u"stock queue send"_s);
 }
 
-QCoro::Task<QJsonObject> StockApi::cancelStockDocument(QString id, QString reason) {
-    return _object(
-        [=, &c = _c]() { return c.api().post(documentPath(id, u"cancel"_s), reasonBody(reason)); });
+QCoro::Task<StockDocument> StockApi::cancelStockDocument(QString id, QString reason) {
+    return answerRecord<StockDocument>(
+        _object([=, &c = _c]() { return c.api().post(documentPath(id, u"cancel"_s), reasonBody(reason)); }));
 }
 
-QCoro::Task<QJsonObject> StockApi::reverseStockDocument(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::reverseStockDocument(QString id, QString reason) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"reverse"_s), reasonBody(reason), u"stock-reverse:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::restoreStockDocument(QString id) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::restoreStockDocument(QString id) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"restore"_s), QJsonObject(), u"stock-restore:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::deleteStockDocument(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::deleteStockDocument(QString id, QString reason) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"delete"_s), reasonBody(reason), u"stock-delete:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::unpostStockDocument(QString id) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::unpostStockDocument(QString id) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"unpost"_s), QJsonObject(), u"stock-unpost:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::dispatchTransfer(QString id) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> StockApi::dispatchTransfer(QString id) {
+    return _sent([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"dispatch"_s), QJsonObject(), u"transfer-dispatch:"_s + id);
     });
 }
 
-QCoro::Task<QJsonObject> StockApi::receiveTransfer(QString id, QJsonArray lines) {
-    return _object([=, &c = _c]() {
+QCoro::Task<StockDocument> StockApi::receiveTransfer(QString id, QJsonArray lines) {
+    return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"receive"_s), QJsonObject{{u"lines"_s, std::move(lines)}},
                                 u"transfer-receive:"_s + id);
-    });
+    }));
 }
 
-QCoro::Task<QJsonObject> StockApi::settleTransfer(QString id, QString reason) {
-    return _object([=, &c = _c]() {
+QCoro::Task<void> StockApi::settleTransfer(QString id, QString reason) {
+    return _sent([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"settle"_s), reasonBody(reason),
                                 u"transfer-settle:"_s + id);
     });
@@ -603,7 +603,8 @@ template QCoro::Task<QList<SearchItem>> StockApi::inventoryItems<SearchItem>();
 template QCoro::Task<QList<CatalogueStockItem>> StockApi::inventoryItems<CatalogueStockItem>();
 
 QCoro::Task<QList<InventoryItem>> StockApi::allInventoryItems() {
-    return answerRecords<InventoryItem>(_items([=, &c = _c]() { return c.api().get(u"/inventory-items"_s); }));
+    return answerRecords<InventoryItem>(
+        _items([=, &c = _c]() { return c.api().get(u"/inventory-items"_s); }));
 }
 
 QCoro::Task<QList<InventoryFolder>> StockApi::inventoryFolders() {
@@ -846,7 +847,8 @@ QCoro::Task<StockNegatives> StockApi::stockNegatives(QDateTime from, QString bra
 }
 
 QCoro::Task<QList<InventoryItem>> StockApi::unusedItems() {
-    return answerRecords<InventoryItem>(_items([=, &c = _c]() { return c.api().get(u"/stock/unused-items"_s); }));
+    return answerRecords<InventoryItem>(
+        _items([=, &c = _c]() { return c.api().get(u"/stock/unused-items"_s); }));
 }
 
 // ---- Inventory counts ---------------------------------------------------------------------
@@ -1014,8 +1016,9 @@ QCoro::Task<QStringList> StockApi::_supplierNames(QCoro::Task<QJsonValue> call) 
 }
 
 QCoro::Task<GoodsReceiptRecord> StockApi::goodsReceipt(QString id) {
-    return answerRecord<GoodsReceiptRecord>(
-        _object([=, &c = _c]() { return c.api().get(apiPath({u"goods-receipts"_s, id})); }));
+    return answerRecord<GoodsReceiptRecord>(_object([=, &c = _c]() {
+        return c.api().get(apiPath({u"goods-receipts"_s, id}));
+    }));
 }
 
 QCoro::Task<QList<GoodsReceiptRecord>> StockApi::openGoodsReceipts(QString warehouseId) {
@@ -1060,7 +1063,8 @@ QCoro::Task<QList<WriteOffReason>> StockApi::writeOffReasons(bool all) {
 
 QCoro::Task<void> StockApi::createWriteOffReason(QString operationId, WriteOffReasonChange reason) {
     return _sent([=, &c = _c]() {
-        return c.api().postOnce(u"/write-off-reasons"_s, reason.toJson(), u"write-off-reason:"_s + operationId);
+        return c.api().postOnce(u"/write-off-reasons"_s, reason.toJson(),
+                                u"write-off-reason:"_s + operationId);
     });
 }
 

@@ -155,25 +155,25 @@ public:
     QCoro::Task<StockDocument> stockDocument(QString id);
     // Under "stock-draft:" + operation id. A repeat in this run that finds the first send's
     // draft brings that draft up to the body instead.
-    QCoro::Task<QJsonObject> createStockDocument(QString operationId, QJsonObject body,
-                                                 QJsonObject view = {});
-    QCoro::Task<QJsonObject> createReceiptDraft(QString key, QJsonObject body);
-    QCoro::Task<QJsonObject> updateStockDraft(QJsonObject document, QJsonObject changes);
-    QCoro::Task<QJsonObject> replaceStockLines(QJsonObject document, QJsonArray lines);
-    QCoro::Task<QJsonObject> saveStockDocument(QString id, QJsonObject body);
-    QCoro::Task<QJsonObject> correctStockDocument(QString id, QJsonObject body);
-    QCoro::Task<QJsonObject> postStockDocument(QString id, StockPosting posting = {});
+    QCoro::Task<StockDocument> createStockDocument(QString operationId, QJsonObject body,
+                                                   QJsonObject view = {});
+    QCoro::Task<StockDocument> createReceiptDraft(QString key, QJsonObject body);
+    QCoro::Task<StockDocument> updateStockDraft(QJsonObject document, QJsonObject changes);
+    QCoro::Task<StockDocument> replaceStockLines(QJsonObject document, QJsonArray lines);
+    QCoro::Task<StockDocument> saveStockDocument(QString id, QJsonObject body);
+    QCoro::Task<StockDocument> correctStockDocument(QString id, QJsonObject body);
+    QCoro::Task<StockDocument> postStockDocument(QString id, StockPosting posting = {});
     // Queues the posting of a kept creation once; returns when it is saved, without waiting
     // for the queue's send.
     QCoro::Task<void> postKeptDocument(QString keptCreationId);
-    QCoro::Task<QJsonObject> cancelStockDocument(QString id, QString reason);
-    QCoro::Task<QJsonObject> reverseStockDocument(QString id, QString reason);
-    QCoro::Task<QJsonObject> restoreStockDocument(QString id);
-    QCoro::Task<QJsonObject> deleteStockDocument(QString id, QString reason);
-    QCoro::Task<QJsonObject> unpostStockDocument(QString id);
-    QCoro::Task<QJsonObject> dispatchTransfer(QString id);
-    QCoro::Task<QJsonObject> receiveTransfer(QString id, QJsonArray lines);
-    QCoro::Task<QJsonObject> settleTransfer(QString id, QString reason);
+    QCoro::Task<StockDocument> cancelStockDocument(QString id, QString reason);
+    QCoro::Task<StockDocument> reverseStockDocument(QString id, QString reason);
+    QCoro::Task<StockDocument> restoreStockDocument(QString id);
+    QCoro::Task<StockDocument> deleteStockDocument(QString id, QString reason);
+    QCoro::Task<StockDocument> unpostStockDocument(QString id);
+    QCoro::Task<void> dispatchTransfer(QString id);
+    QCoro::Task<StockDocument> receiveTransfer(QString id, QJsonArray lines);
+    QCoro::Task<void> settleTransfer(QString id, QString reason);
     QCoro::Task<QList<StockRevision>> stockRevisions(QString id);
     // The versions of a corrected document, oldest first: back to the oldest (at most 20
     // fetches), forward from it to at most 20 members; a reversed member carries its reversal's

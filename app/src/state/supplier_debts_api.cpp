@@ -320,8 +320,8 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::openingDebtRevisions(QString id) cons
     return _readMap(_c, {u"supplier-opening-debts"_s, std::move(id), u"revisions"_s}, std::nullopt);
 }
 
-QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::similarSuppliers(QString name, QString phone) const {
-    return _similarSuppliers(_c, std::move(name), std::move(phone));
+QCoro::Task<QList<SimilarSupplier>> SupplierDebtsApi::similarSuppliers(QString name, QString phone) const {
+    return answerRecords<SimilarSupplier>(_similarSuppliers(_c, std::move(name), std::move(phone)));
 }
 
 QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarSuppliers(BusinessController& c, QString name,
@@ -335,16 +335,22 @@ QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarSuppliers(BusinessCont
                       query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
 }
 
-QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::similarFinanceNames(QString name) const {
+QCoro::Task<QList<SimilarFinanceName>> SupplierDebtsApi::similarFinanceNames(QString name) const {
     return _similarFinanceNames(_c, std::move(name));
 }
 
-QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarFinanceNames(BusinessController& c, QString name) {
+QCoro::Task<QList<SimilarFinanceName>> SupplierDebtsApi::_similarFinanceNames(BusinessController& c,
+                                                                              QString name) {
     const QString trimmed = name.trimmed();
     if (trimmed.size() < 3)
         co_return {};
-    auto namesCall = _readItems(c, {u"finance-names-similar"_s}, ApiQuery{{u"name"_s, trimmed}});
+    auto namesCall = answerRecords<SimilarFinanceName>(
+        _readItems(c, {u"finance-names-similar"_s}, ApiQuery{{u"name"_s, trimmed}}));
     co_return co_await std::move(namesCall);
+}
+
+QCoro::Task<void> SupplierDebtsApi::_done(QCoro::Task<QJsonObject> call) {
+    co_await std::move(call);
 }
 
 // ---- Changing -----------------------------------------------------------------------------
@@ -381,27 +387,27 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::paySupplier(QJsonObject body, QString operation) const {
-    return _once(_c, {u"supplier-payments"_s}, std::move(body), std::move(operation));
+QCoro::Task<void> SupplierDebtsApi::paySupplier(QJsonObject body, QString operation) const {
+    return _done(_once(_c, {u"supplier-payments"_s}, std::move(body), std::move(operation)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::closeAdvance(QJsonObject body, QString operation) const {
-    return _once(_c, {u"supplier-advance-closures"_s}, std::move(body), std::move(operation));
+QCoro::Task<void> SupplierDebtsApi::closeAdvance(QJsonObject body, QString operation) const {
+    return _done(_once(_c, {u"supplier-advance-closures"_s}, std::move(body), std::move(operation)));
 }
 
 QCoro::Task<PaymentOrder> SupplierDebtsApi::createPaymentOrder(QJsonObject body, QString operation) const {
     return answerRecord<PaymentOrder>(_once(_c, {u"payment-orders"_s}, std::move(body), std::move(operation)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::payPaymentOrder(QString orderId, QDate day) const {
+QCoro::Task<void> SupplierDebtsApi::payPaymentOrder(QString orderId, QDate day) const {
     const QString operation = u"payment-order-pay:"_s + orderId;
-    return _once(_c, {u"payment-orders"_s, std::move(orderId), u"pay"_s}, QJsonObject{{u"date"_s, ymd(day)}},
-                 operation);
+    return _done(_once(_c, {u"payment-orders"_s, std::move(orderId), u"pay"_s},
+                       QJsonObject{{u"date"_s, ymd(day)}}, operation));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::cancelPaymentOrder(QString orderId, QString reason) const {
-    return _post(_c, {u"payment-orders"_s, std::move(orderId), u"cancel"_s},
-                 QJsonObject{{u"reason"_s, reason}});
+QCoro::Task<void> SupplierDebtsApi::cancelPaymentOrder(QString orderId, QString reason) const {
+    return _done(_post(_c, {u"payment-orders"_s, std::move(orderId), u"cancel"_s},
+                       QJsonObject{{u"reason"_s, reason}}));
 }
 
 QCoro::Task<PaymentOrderBankFile> SupplierDebtsApi::exportPaymentOrders(QStringList ids) const {
@@ -409,25 +415,25 @@ QCoro::Task<PaymentOrderBankFile> SupplierDebtsApi::exportPaymentOrders(QStringL
         _post(_c, {u"payment-orders"_s, u"export"_s}, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::setSupplierBankDetails(SupplierRecord supplier,
-                                                                  QJsonObject changes) const {
-    return _patchVersioned(_c, std::move(supplier), std::move(changes));
+QCoro::Task<void> SupplierDebtsApi::setSupplierBankDetails(SupplierRecord supplier,
+                                                           QJsonObject changes) const {
+    return _done(_patchVersioned(_c, std::move(supplier), std::move(changes)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::setAccountBankDetails(QString accountId,
-                                                                 QJsonObject details) const {
-    return _patch(_c, {u"financial-accounts"_s, std::move(accountId), u"bank-details"_s}, std::move(details));
+QCoro::Task<void> SupplierDebtsApi::setAccountBankDetails(QString accountId, QJsonObject details) const {
+    return _done(
+        _patch(_c, {u"financial-accounts"_s, std::move(accountId), u"bank-details"_s}, std::move(details)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::mergeSupplier(QString supplierId, QString intoSupplierId,
-                                                         std::optional<QString> reason) const {
+QCoro::Task<void> SupplierDebtsApi::mergeSupplier(QString supplierId, QString intoSupplierId,
+                                                  std::optional<QString> reason) const {
     QJsonObject body{{u"intoSupplierId"_s, intoSupplierId}};
     if (reason)
         body.insert(u"reason"_s, *reason);
     // The target is part of the operation: a merge retried into another supplier is another
     // merge, not a repeat of the first under its key.
     const QString operation = u"supplier-merge:"_s + supplierId + u':' + intoSupplierId;
-    return _once(_c, {u"suppliers"_s, std::move(supplierId), u"merge"_s}, std::move(body), operation);
+    return _done(_once(_c, {u"suppliers"_s, std::move(supplierId), u"merge"_s}, std::move(body), operation));
 }
 
 QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const {

@@ -6,6 +6,7 @@
 
 #include "api/api_paths.h"
 #include "state/lazy_records.h"
+#include "state/similar_finance_name_record.h"
 #include "state/supplier_catalogue.h"
 #include "state/supplier_payment_records.h"
 
@@ -195,27 +196,28 @@ public:
     QCoro::Task<QJsonObject> openingDebt(QString id) const;
     QCoro::Task<QJsonObject> openingDebtRevisions(QString id) const;
     // The suppliers the server finds by text, sent as given (callers trim).
-    QCoro::Task<QList<QJsonObject>> findSuppliers(QString q) const;
+    // Each read into the record the caller takes (made for SupplierRecord and SearchSupplier).
+    template <typename Record> QCoro::Task<QList<Record>> findSuppliers(QString q) const;
     // Catalogue suppliers like a new one; blank parts are not sent.
-    QCoro::Task<QList<QJsonObject>> similarSuppliers(QString name, QString phone) const;
+    QCoro::Task<QList<SimilarSupplier>> similarSuppliers(QString name, QString phone) const;
     // Finance names (suppliers, accounts, categories) like the given one; a name shorter than
     // three characters after trimming asks nothing and finds nothing.
-    QCoro::Task<QList<QJsonObject>> similarFinanceNames(QString name) const;
+    QCoro::Task<QList<SimilarFinanceName>> similarFinanceNames(QString name) const;
 
     // ---- Changing
 
     // Named once under the caller's operation name ("supplier-pay:" + a UUID v7 of the dialog).
-    QCoro::Task<QJsonObject> paySupplier(QJsonObject body, QString operation) const;
-    QCoro::Task<QJsonObject> closeAdvance(QJsonObject body, QString operation) const;
+    QCoro::Task<void> paySupplier(QJsonObject body, QString operation) const;
+    QCoro::Task<void> closeAdvance(QJsonObject body, QString operation) const;
     QCoro::Task<PaymentOrder> createPaymentOrder(QJsonObject body, QString operation) const;
-    QCoro::Task<QJsonObject> payPaymentOrder(QString orderId, QDate day) const;
-    QCoro::Task<QJsonObject> cancelPaymentOrder(QString orderId, QString reason) const;
+    QCoro::Task<void> payPaymentOrder(QString orderId, QDate day) const;
+    QCoro::Task<void> cancelPaymentOrder(QString orderId, QString reason) const;
     QCoro::Task<PaymentOrderBankFile> exportPaymentOrders(QStringList ids) const;
     // If-Match from the supplier's whole `version`, when it has one.
-    QCoro::Task<QJsonObject> setSupplierBankDetails(SupplierRecord supplier, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> setAccountBankDetails(QString accountId, QJsonObject details) const;
-    QCoro::Task<QJsonObject> mergeSupplier(QString supplierId, QString intoSupplierId,
-                                           std::optional<QString> reason = std::nullopt) const;
+    QCoro::Task<void> setSupplierBankDetails(SupplierRecord supplier, QJsonObject changes) const;
+    QCoro::Task<void> setAccountBankDetails(QString accountId, QJsonObject details) const;
+    QCoro::Task<void> mergeSupplier(QString supplierId, QString intoSupplierId,
+                                    std::optional<QString> reason = std::nullopt) const;
     // The changes (when there are any, versioned), then the review.
     QCoro::Task<void> completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const;
     // With the page's own key, kept for the user's retries.
@@ -233,7 +235,8 @@ public:
 private:
     static QCoro::Task<LazyRecords<PaymentOrder>> _orders(BusinessController& c, QStringList segments,
                                                           std::optional<ApiQuery> query);
-    static QCoro::Task<QList<QJsonObject>> _similarFinanceNames(BusinessController& c, QString name);
+    static QCoro::Task<QList<SimilarFinanceName>> _similarFinanceNames(BusinessController& c, QString name);
+    static QCoro::Task<void> _done(QCoro::Task<QJsonObject> call);
     static QCoro::Task<QList<QJsonObject>> _findSuppliers(BusinessController& c, QString q);
     static QCoro::Task<QJsonObject> _supplierOpenItems(BusinessController& c, QString supplierId);
     static QCoro::Task<QJsonObject> _readMap(BusinessController& c, QStringList segments,

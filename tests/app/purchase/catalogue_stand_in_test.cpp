@@ -27,9 +27,7 @@ private Q_SLOTS:
         BusinessController& c = *f->controller;
         PurchaseApi api(c);
 
-        QList<SupplierRecord> suppliers;
-        for (const QJsonObject& json : awaitTask(PurchaseApi::suppliers(c)))
-            suppliers.append(SupplierRecord::fromJson(json));
+        QList<SupplierRecord> suppliers = awaitTask(PurchaseApi::suppliers(c));
         const auto alma = std::find_if(suppliers.begin(), suppliers.end(), [](const SupplierRecord& s) { return s.id == u"sup-almafood"; });
         QVERIFY(alma != suppliers.end());
         QVERIFY(alma->contactName && alma->whatsapp && alma->phone && alma->leadTimeDays && alma->minOrderAmount);
@@ -47,10 +45,11 @@ private Q_SLOTS:
         const QList<SupplierProduct> after = awaitTask(api.supplierProducts(u"sup-almafood"_s));
         QCOMPARE(after[0].terms->price, std::optional<QString>(u"14500.00"_s));
         QCOMPARE(after[0].terms->minOrderQty, std::optional<QString>(u"2"_s));
-        const QList<QJsonObject> journal = awaitTask(api.supplierPriceJournal(u"sup-almafood"_s, u"sp-flour"_s));
+        const QList<PriceChangeEntry> journal =
+            awaitTask(api.supplierPriceJournal(u"sup-almafood"_s, u"sp-flour"_s));
         QCOMPARE(journal.size(), 3);
         // The newest change first.
-        const PriceChangeEntry added = PriceChangeEntry::fromJson(journal.first());
+        const PriceChangeEntry added = journal.first();
         QCOMPARE(added.priceBefore, std::optional<QString>(u"14250.50"_s));
         QCOMPARE(added.priceAfter, std::optional<QString>(u"14500.00"_s));
         QCOMPARE(added.reasonCode, std::optional<QString>(u"SUPPLIER_RAISED"_s));
@@ -65,14 +64,15 @@ private Q_SLOTS:
         QCOMPARE(PositionFacts::of(arman.last()).purchaseUnit, std::optional<QString>(u"bag"_s));
         QCOMPARE(arman.last().id, made.id);
 
-        const SupplierRecord delayed = SupplierRecord::fromJson(awaitTask(api.setSupplierPaymentDelay(alma->json, 21)));
+        const SupplierRecord delayed = awaitTask(api.setSupplierPaymentDelay(alma->json, 21));
         QCOMPARE(delayed.paymentDelayDays, std::optional<qint64>(21));
         // The old version is stale now.
         QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(api.setSupplierPaymentDelay(alma->json, 7)));
 
         QCOMPARE(awaitTask(SupplierDebtsApi(c).similarSuppliers(u"Алма"_s, QString())).size(), 1);
         QVERIFY(awaitTask(SupplierDebtsApi(c).similarSuppliers(u"Нет такого"_s, QString())).isEmpty());
-        const SupplierRecord created = awaitTask(StockApi(c).createSupplier(u"op-2"_s, u"ТОО «Новый»"_s, QJsonObject{{"leadTimeDays", 4}}));
+        const SupplierRecord created = awaitTask(
+            StockApi(c).createSupplier(u"op-2"_s, u"ТОО «Новый»"_s, QJsonObject{{"leadTimeDays", 4}}));
         QCOMPARE(int(awaitTask(PurchaseApi::suppliers(c)).size()), int(suppliers.size()) + 1);
         QVERIFY(awaitTask(api.supplierProducts(created.id)).isEmpty());
     }

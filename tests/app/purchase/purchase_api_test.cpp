@@ -5,6 +5,7 @@
 #include "api/api_exception.h"
 #include "api/operation_keys.h"
 #include "state/purchase_api.h"
+#include "state/supplier_catalogue.h"
 #include "raw_target.h"
 #include "test_main.h"
 

@@ -32,13 +32,6 @@ std::function<QCoro::Task<void>(StockApi&)> call(std::function<QCoro::Task<T>(St
     };
 }
 
-// A call whose answer the table does not look at, whatever it returns.
-template <typename F> std::function<QCoro::Task<void>(StockApi&)> sends(F f) {
-    return [f](StockApi& s) -> QCoro::Task<void> {
-        auto running = f(s);
-        co_await std::move(running);
-    };
-}
 using Obj = QJsonObject;
 
 QDateTime almaty(int day, int hour) {

@@ -12,10 +12,19 @@
 #include <QJsonArray>
 
 #include <chrono>
+#include <functional>
 
 #include <memory>
 
 inline const QString kBase = QStringLiteral("/api/v1");
+
+// A call whose answer a table does not look at, whatever it returns.
+template <typename F> std::function<QCoro::Task<void>(StockApi&)> sends(F f) {
+    return [f](StockApi& s) -> QCoro::Task<void> {
+        auto running = f(s);
+        co_await std::move(running);
+    };
+}
 
 // The signed-in user will hold these rights.
 inline void grantRights(ControllerFixture& f, const QStringList& rights) {

@@ -63,7 +63,7 @@ struct Once {
     QString path;
     QString name; // the operation's name in the stored keys
     bool kept;    // a write-off or receipt: an unreachable server queues it
-    std::function<QCoro::Task<QJsonObject>(StockApi&)> run;
+    std::function<QCoro::Task<void>(StockApi&)> run;
 };
 
 QList<Once> onceTable() {
@@ -75,31 +75,31 @@ QList<Once> onceTable() {
     const QJsonArray received{QJsonObject{{"lineId", "l1"}, {"qty", "2"}}};
     return {
         {"create write-off", docs, "stock-draft:op1", true,
-         [](StockApi& s) { return s.createStockDocument("op1", writeOff()); }},
+         sends([](StockApi& s) { return s.createStockDocument("op1", writeOff()); })},
         {"create receipt", docs, "stock-draft:op1", true,
-         [receipt](StockApi& s) { return s.createStockDocument("op1", receipt); }},
+         sends([receipt](StockApi& s) { return s.createStockDocument("op1", receipt); })},
         {"create processing", docs, "stock-draft:op1", false,
-         [processing](StockApi& s) { return s.createStockDocument("op1", processing); }},
+         sends([processing](StockApi& s) { return s.createStockDocument("op1", processing); })},
         {"post", docs + "/d1/post", "stock-post:d1", false,
-         [](StockApi& s) { return s.postStockDocument("d1"); }},
+         sends([](StockApi& s) { return s.postStockDocument("d1"); })},
         {"post write-off", docs + "/d1/post", "stock-post:d1", true,
-         [](StockApi& s) { return s.postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}); }},
+         sends([](StockApi& s) { return s.postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}); })},
         {"post negative", docs + "/d1/post", "stock-post-negative:d1", false,
-         [](StockApi& s) { return s.postStockDocument("d1", {.allowNegative = true}); }},
+         sends([](StockApi& s) { return s.postStockDocument("d1", {.allowNegative = true}); })},
         {"reverse", docs + "/d1/reverse", "stock-reverse:d1", false,
-         [](StockApi& s) { return s.reverseStockDocument("d1", "Ошибка"); }},
+         sends([](StockApi& s) { return s.reverseStockDocument("d1", "Ошибка"); })},
         {"delete", docs + "/d1/delete", "stock-delete:d1", false,
-         [](StockApi& s) { return s.deleteStockDocument("d1", ""); }},
+         sends([](StockApi& s) { return s.deleteStockDocument("d1", ""); })},
         {"unpost", docs + "/d1/unpost", "stock-unpost:d1", false,
-         [](StockApi& s) { return s.unpostStockDocument("d1"); }},
+         sends([](StockApi& s) { return s.unpostStockDocument("d1"); })},
         {"restore", docs + "/d1/restore", "stock-restore:d1", false,
-         [](StockApi& s) { return s.restoreStockDocument("d1"); }},
+         sends([](StockApi& s) { return s.restoreStockDocument("d1"); })},
         {"dispatch", docs + "/d1/dispatch", "transfer-dispatch:d1", false,
-         [](StockApi& s) { return s.dispatchTransfer("d1"); }},
+         sends([](StockApi& s) { return s.dispatchTransfer("d1"); })},
         {"receive", docs + "/d1/receive", "transfer-receive:d1", false,
-         [received](StockApi& s) { return s.receiveTransfer("d1", received); }},
+         sends([received](StockApi& s) { return s.receiveTransfer("d1", received); })},
         {"settle", docs + "/d1/settle", "transfer-settle:d1", false,
-         [](StockApi& s) { return s.settleTransfer("d1", ""); }},
+         sends([](StockApi& s) { return s.settleTransfer("d1", ""); })},
     };
 }
 
@@ -466,8 +466,8 @@ private Q_SLOTS:
         awaitTask(stock.createStockDocument("op1", body));
         QCOMPARE(f->server.count("PATCH", docs + "/d1"), 0);
 
-        const QJsonObject updated = awaitTask(stock.createStockDocument("op1", body));
-        QCOMPARE(updated["version"], QJsonValue(5));
+        const StockDocument updated = awaitTask(stock.createStockDocument("op1", body));
+        QCOMPARE(updated.version, std::optional<qint64>(5));
         const auto patches = f->server.requests("PATCH", docs + "/d1");
         QCOMPARE(patches.size(), 1);
         QCOMPARE(patches.first().header("If-Match"), QByteArray("\"4\""));
@@ -487,7 +487,7 @@ private Q_SLOTS:
         answer["status"] = "POSTED";
         f->server.on("POST", docs, FakeResponse::json(answer));
         f->server.clearLog();
-        QCOMPARE(awaitTask(stock.createStockDocument("op1", body))["status"], QJsonValue("POSTED"));
+        QCOMPARE(awaitTask(stock.createStockDocument("op1", body)).status, QString("POSTED"));
         QCOMPARE(f->server.count("PATCH", docs + "/d1"), 0);
 
         // A draft for another destination is another operation.

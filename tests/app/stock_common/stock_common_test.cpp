@@ -265,7 +265,8 @@ private Q_SLOTS:
             {{"inputUnit", "box"}, {"inputUnitPrice", "5400.00"}, {"baseUnitCost", "450.00"}});
         QCOMPARE(opt(lastPriceIn(inBoxes, "box", none)), u"5400.00"_qs);
         QCOMPARE(opt(lastPriceIn(inBoxes, "bag", v("25"))), u"11250.00"_qs);
-        const ItemLastReceipt third = ItemLastReceipt::fromJson({{"inputUnit", "kg"}, {"baseUnitCost", "0.333"}});
+        const ItemLastReceipt third =
+            ItemLastReceipt::fromJson({{"inputUnit", "kg"}, {"baseUnitCost", "0.333"}});
         QCOMPARE(opt(lastPriceIn(third, "box", v("3"))), u"1.00"_qs);
         QCOMPARE(opt(lastPriceIn(third, "box", none)), u"<none>"_qs);
         // A receipt without its price in the asked unit falls back on the base cost.

@@ -67,7 +67,7 @@ const QList<Wire>& wires() {
          QJsonValue::Undefined, Key::None, {}, {}},
         {"openingDebtRevisions", [](auto& c) { run(api(c).openingDebtRevisions(u"od1"_s)); }, "GET",
          "/supplier-opening-debts/od1/revisions", "", QJsonValue::Undefined, Key::None, {}, {}},
-        {"findSuppliers, untrimmed", [](auto& c) { run(api(c).findSuppliers(u" Алма "_s)); }, "GET", "/suppliers",
+        {"findSuppliers, untrimmed", [](auto& c) { run(api(c).template findSuppliers<SupplierRecord>(u" Алма "_s)); }, "GET", "/suppliers",
          "q=%20%D0%90%D0%BB%D0%BC%D0%B0%20", QJsonValue::Undefined, Key::None, {}, {}},
         {"similarSuppliers, phone only", [](auto& c) { run(api(c).similarSuppliers(u"  "_s, u" 7701 "_s)); }, "GET",
          "/suppliers-similar", "phone=7701", QJsonValue::Undefined, Key::None, {}, {}},
@@ -326,7 +326,7 @@ private Q_SLOTS:
         SupplierDebtsApi a(*f->controller);
         const std::function<void()> calls[] = {
             [&] { awaitTask(a.tillSuppliers()); }, [&] { awaitTask(a.paymentOrders()); },
-            [&] { awaitTask(a.openingDebts()); }, [&] { awaitTask(a.findSuppliers(u"x"_s)); },
+            [&] { awaitTask(a.openingDebts()); }, [&] { awaitTask(a.findSuppliers<SupplierRecord>(u"x"_s)); },
             [&] { awaitTask(a.supplierBalances()); }};
         bool failed = false;
         try {

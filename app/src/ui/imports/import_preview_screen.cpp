@@ -35,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -416,7 +417,7 @@ void ImportPreviewScreen::postDraft(const QString& id) {
         auto postCall = guard(this, [c, id, recorded] {
             return notingRecorded([c, id] { return StockApi(*c).postStockDocument(id); }, recorded);
         });
-        const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+        const std::optional<StockDocument> answer = co_await ticket.step(postCall);
         // Recorded: the server posted this draft under its key before.
         if (answer || *recorded)
             _posted.insert(id);

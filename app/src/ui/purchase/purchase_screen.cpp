@@ -1416,7 +1416,7 @@ void PurchaseOrderView::restyle() {
     _build();
 }
 
-void PurchaseOrderView::_act(const QString& key, std::function<QCoro::Task<QJsonObject>(PurchaseApi)> action,
+void PurchaseOrderView::_act(const QString& key, std::function<QCoro::Task<void>(PurchaseApi)> action,
                              QString done) {
     if (_busy)
         return;
@@ -1425,7 +1425,7 @@ void PurchaseOrderView::_act(const QString& key, std::function<QCoro::Task<QJson
     calls().run(u"step"_s, [this, key, action, done](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto stepCall = guard(this, [c, action] { return action(PurchaseApi(*c)); });
-        const std::optional<QJsonObject> stepped = co_await ticket.step(stepCall);
+        const bool stepped = co_await ticket.step(stepCall);
         _busy = false;
         apply();
         if (!stepped)

@@ -199,7 +199,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void _act(const QString& key, std::function<QCoro::Task<QJsonObject>(PurchaseApi)> action, QString done);
+    void _act(const QString& key, std::function<QCoro::Task<void>(PurchaseApi)> action, QString done);
     void _send();
     void _cancel();
     void _closeShort();

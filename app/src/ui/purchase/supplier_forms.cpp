@@ -531,12 +531,10 @@ void NewSupplierSheet::_lookup() {
     calls().run(u"similar"_s, [this, c, name, phone, sequence](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
             auto similarCall = SupplierDebtsApi(*c).similarSuppliers(name, phone);
-            const QList<QJsonObject> found = co_await ticket.step(similarCall);
+            QList<SimilarSupplier> found = co_await ticket.step(similarCall);
             if (sequence != _sequence)
                 co_return;
-            _similar.clear();
-            for (const QJsonObject& one : found)
-                _similar.append(SimilarSupplier::fromJson(one));
+            _similar = std::move(found);
             _showSimilar();
         } catch (const TabroFlowEnded&) {
             throw;

@@ -354,14 +354,11 @@ void SupplierSheet::_load() {
             auto productsCall = PurchaseApi(*c).supplierProducts(id);
             const QList<SupplierProduct> products = co_await ticket.step(productsCall);
             auto journalCall = PurchaseApi(*c).supplierPriceJournal(id, filter);
-            const QList<QJsonObject> journal = co_await ticket.step(journalCall);
+            QList<PriceChangeEntry> journal = co_await ticket.step(journalCall);
             _positions = products;
             // A filter chosen meanwhile asked for its own journal.
-            if (_filter == filter) {
-                _journal.clear();
-                for (const QJsonObject& entry : journal)
-                    _journal.append(PriceChangeEntry::fromJson(entry));
-            }
+            if (_filter == filter)
+                _journal = std::move(journal);
             _loadFailed = false;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -459,7 +456,7 @@ void SupplierSheet::_save() {
         auto saveCall = guard(this, [c, product, price, reason, code] {
             return PurchaseApi(*c).changeSupplierPrice(product, price, reason, code);
         });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         _saving = false;
         if (!saved) {
             apply();
@@ -471,14 +468,6 @@ void SupplierSheet::_save() {
     });
 }
 
-namespace {
-QCoro::Task<SupplierRecord> delaySaved(BusinessController* c, QJsonObject supplier, std::optional<int> days) {
-    auto saveCall = PurchaseApi(*c).setSupplierPaymentDelay(std::move(supplier), days);
-    const QJsonObject answer = co_await std::move(saveCall);
-    co_return SupplierRecord::fromJson(answer);
-}
-} // namespace
-
 void SupplierSheet::_saveDelay() {
     if (_saving || _delayMissing())
         return;
@@ -488,7 +477,8 @@ void SupplierSheet::_saveDelay() {
     BusinessController* c = &controller();
     const QJsonObject json = _supplier.json;
     calls().run(u"save"_s, [this, c, json, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = guard(this, [c, json, days] { return delaySaved(c, json, days); });
+        auto saveCall =
+            guard(this, [c, json, days] { return PurchaseApi(*c).setSupplierPaymentDelay(json, days); });
         const std::optional<SupplierRecord> saved = co_await ticket.step(saveCall);
         _saving = false;
         if (saved) {
@@ -509,12 +499,10 @@ void SupplierSheet::_filterBy(const QString& value) {
     const QString id = _supplier.id;
     calls().run(u"journal"_s, [this, c, id, filter](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto journalCall = guard(this, [c, id, filter] { return PurchaseApi(*c).supplierPriceJournal(id, filter); });
-        const std::optional<QList<QJsonObject>> journal = co_await ticket.step(journalCall);
+        std::optional<QList<PriceChangeEntry>> journal = co_await ticket.step(journalCall);
         if (!journal || _filter != filter)
             co_return;
-        _journal.clear();
-        for (const QJsonObject& entry : *journal)
-            _journal.append(PriceChangeEntry::fromJson(entry));
+        _journal = std::move(*journal);
         _fillJournal();
         apply();
     });

@@ -96,14 +96,10 @@ SuppliersTab::SuppliersTab(BusinessController& controller, QWidget* parent) : Ap
 QCoro::Task<bool> SuppliersTab::_fetch(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
     auto suppliersCall = guard(this, [c] { return PurchaseApi::suppliers(*c); });
-    const std::optional<QList<QJsonObject>> answer = co_await ticket.step(suppliersCall);
+    std::optional<QList<SupplierRecord>> answer = co_await ticket.step(suppliersCall);
     if (!answer)
         co_return false;
-    QList<SupplierRecord> read;
-    read.reserve(answer->size());
-    for (const QJsonObject& json : *answer)
-        read.append(SupplierRecord::fromJson(json));
-    _suppliers = std::move(read);
+    _suppliers = std::move(*answer);
     _fillRows();
     apply();
     co_return true;

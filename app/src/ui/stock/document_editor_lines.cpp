@@ -225,8 +225,7 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
             co_return;
         BusinessController* c = &controller();
         const QString itemId = item->id;
-        auto conversionsCall =
-            guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
         const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;

@@ -61,12 +61,17 @@ QCoro::Task<QJsonObject> createOrKeep(BusinessController& c, QString operationId
     std::optional<QString> keptId;
     try {
         auto createCall = StockApi(c).createStockDocument(operationId, body, view);
-        QJsonObject created = co_await std::move(createCall);
-        co_return created;
+        const StockDocument created = co_await std::move(createCall);
+        co_return created.raw;
     } catch (const PressKept& kept) {
         keptId = kept.press.id;
     }
     co_return QJsonObject{{u"kept"_s, *keptId}};
+}
+
+// The editor's result is the document's map, which its callers take.
+std::optional<QJsonObject> rawOf(const std::optional<StockDocument>& document) {
+    return document ? std::optional(document->raw) : std::nullopt;
 }
 
 template <typename Record> QCoro::Task<QList<Record>> noList() {
@@ -197,8 +202,7 @@ DocumentEditorScreen::_readLists(BusinessController& c, bool warehouses, bool re
     lists.units = co_await std::move(unitsCall);
     auto warehousesCall = warehouses ? StockApi(c).allWarehouses() : noList<Warehouse>();
     lists.warehouses = co_await std::move(warehousesCall);
-    auto reasonsCall =
-        reasons ? StockApi(c).writeOffReasons() : noList<WriteOffReason>();
+    auto reasonsCall = reasons ? StockApi(c).writeOffReasons() : noList<WriteOffReason>();
     lists.reasons = co_await std::move(reasonsCall);
     co_return lists;
 }
@@ -827,11 +831,13 @@ void DocumentEditorScreen::_save() {
                                           {u"lines"_s, lines}};
                 auto updateCall = guard(
                     this, [c, draft, changed] { return StockApi(*c).updateStockDraft(draft, changed); });
-                result = co_await ticket.step(updateCall);
+                const std::optional<StockDocument> updated = co_await ticket.step(updateCall);
+                result = rawOf(updated);
             } else {
                 auto replaceCall =
                     guard(this, [c, draft, lines] { return StockApi(*c).replaceStockLines(draft, lines); });
-                result = co_await ticket.step(replaceCall);
+                const std::optional<StockDocument> replaced = co_await ticket.step(replaceCall);
+                result = rawOf(replaced);
             }
         } else if (mode == Mode::revision || mode == Mode::fix) {
             const QString id = _document->id;
@@ -841,7 +847,8 @@ void DocumentEditorScreen::_save() {
                 return revision ? StockApi(*c).saveStockDocument(id, body)
                                 : StockApi(*c).correctStockDocument(id, body);
             });
-            result = co_await ticket.step(changeCall);
+            const std::optional<StockDocument> changed = co_await ticket.step(changeCall);
+            result = rawOf(changed);
         } else {
             const QString operationId = _operationId;
             const DocumentDraft draft = _draft();

@@ -113,9 +113,9 @@ struct PostOutcome {
     std::optional<ApiException> openingClosed;
 };
 
-QCoro::Task<std::optional<QJsonObject>> postSorted(BusinessController& c, QString id,
-                                                   std::optional<QString> type, bool mayGoNegative,
-                                                   std::shared_ptr<PostOutcome> outcome) {
+QCoro::Task<std::optional<StockDocument>> postSorted(BusinessController& c, QString id,
+                                                     std::optional<QString> type, bool mayGoNegative,
+                                                     std::shared_ptr<PostOutcome> outcome) {
     try {
         auto postCall = StockApi(c).postStockDocument(id, StockPosting{.type = type});
         co_return co_await std::move(postCall);
@@ -567,8 +567,7 @@ QString DocumentScreen::_docTitle(const Strings& s, const StockDocument& d, cons
 
 QCoro::Task<Warehouse> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, StockDocument d) {
     const QString warehouseId = d.warehouseId.value_or(QString());
-    auto warehousesCall =
-        guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
+    auto warehousesCall = guard(this, [c = &controller()] { return StockApi(*c).branchWarehouses(); });
     const std::optional<QList<Warehouse>> warehouses = co_await ticket.step(warehousesCall);
     if (warehouses && d.warehouseId)
         for (const Warehouse& w : *warehouses)
@@ -752,10 +751,10 @@ void DocumentScreen::_show(QPointer<QWidget> anchor) {
 
 // ---- Posting ---------------------------------------------------------------------------------------
 
-void DocumentScreen::_posted(const QJsonObject& answer) {
+void DocumentScreen::_posted(const StockDocument& answer) {
     _shown(answer);
     showInfo(this, Strings::of(this).stock().posted());
-    SupplyChanges::of(controller()).raiseForDocument(answer, this);
+    SupplyChanges::of(controller()).raiseForDocument(answer.raw, this);
 }
 
 QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, StockDocument d) {
@@ -855,7 +854,7 @@ QCoro::Task<void> DocumentScreen::_shortage(TabroCallTicket& ticket, StockDocume
             return StockApi(*c).postStockDocument(id, StockPosting{.allowNegative = true});
         },
         [this] { return _load(); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(postCall);
+    const std::optional<StockDocument> answer = co_await ticket.step(postCall);
     if (answer)
         _posted(*answer);
 }

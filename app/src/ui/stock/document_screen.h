@@ -200,7 +200,7 @@ private:
     QCoro::Task<bool> _confirmOpening(TabroCallTicket& ticket, StockDocument document);
     void _openingClosed(const ApiException& error);
     // The answered document takes the shown one's place.
-    void _posted(const QJsonObject& answer);
+    void _posted(const StockDocument& answer);
 
     // The other operations; each goes on only while the screen is shown.
     QCoro::Task<void> _cancel(TabroCallTicket& ticket, StockDocument document);
@@ -222,10 +222,10 @@ private:
     // The document that now stands for the shown one: the host's, or a screen in this one's place.
     void _replaced(const QString& documentId);
     // The answer takes the shown document's place, without a reload.
-    void _shown(const QJsonObject& answer);
+    void _shown(StockDocument shown);
     QCoro::Task<std::optional<QJsonObject>> _editor(DocumentEditorInputs inputs);
     // One server call of an operation, given the reason (empty where none is asked).
-    using Send = std::function<QCoro::Task<QJsonObject>(QString reason)>;
+    using Send = std::function<QCoro::Task<StockDocument>(QString reason)>;
     // Asks the reason, sends, reloads and tells done.
     QCoro::Task<void> _reasonedReload(TabroCallTicket& ticket, ReasonAsk ask, Send send, QString done);
     // Asks the confirmation, sends, tells done and hands the answer's document on.

@@ -135,7 +135,7 @@ QCoro::Task<void> DocumentScreen::_reasonedReload(TabroCallTicket& ticket, Reaso
         co_return;
     auto sendCall = guard(
         this, [send, text = *reason] { return send(text); }, [this] { return _load(); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+    const std::optional<StockDocument> answer = co_await ticket.step(sendCall);
     if (!answer)
         co_return;
     auto reloadCall = _load();
@@ -153,11 +153,11 @@ QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QSt
         co_return;
     auto sendCall = guard(
         this, [send] { return send(QString()); }, [this] { return _load(); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+    const std::optional<StockDocument> answer = co_await ticket.step(sendCall);
     if (!answer)
         co_return;
     showInfo(this, done);
-    _replaced(StockDocument::fromJson(*answer).id);
+    _replaced(answer->id);
 }
 
 QCoro::Task<void> DocumentScreen::_restore(TabroCallTicket& ticket, StockDocument d) {
@@ -200,13 +200,12 @@ QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, StockDocument
     // A plain request: a repeat after an unclear failure is a new one.
     auto cancelCall =
         guard(this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+    const std::optional<StockDocument> answer = co_await ticket.step(cancelCall);
     if (answer)
         _shown(*answer);
 }
 
-void DocumentScreen::_shown(const QJsonObject& answer) {
-    StockDocument shown = StockDocument::fromJson(answer);
+void DocumentScreen::_shown(StockDocument shown) {
     // The names the screen added stay where the answer leaves them out.
     if (_loadedDocument) {
         if (!shown.warehouseName && _loadedDocument->warehouseName)
@@ -235,7 +234,7 @@ QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d
         answer = co_await ticket.step(editorCall);
     }
     if (answer)
-        _shown(*answer);
+        _shown(StockDocument::fromJson(*answer));
 }
 
 QCoro::Task<void> DocumentScreen::_fix(TabroCallTicket& ticket, StockDocument d) {

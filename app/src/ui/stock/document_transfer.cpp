@@ -155,8 +155,8 @@ QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, StockDocume
     auto dispatchCall = guard(
         this, [c = &controller(), id] { return StockApi(*c).dispatchTransfer(id); },
         [this] { return _load(); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(dispatchCall);
-    if (!answer)
+    const bool dispatched = co_await ticket.step(dispatchCall);
+    if (!dispatched)
         co_return;
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);
@@ -168,7 +168,7 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
     const QString id = d.id;
     const bool required = controller().stockReasonRequired();
     auto receipt = std::make_shared<TransferReceipt>(d);
-    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    auto answer = std::make_shared<std::optional<StockDocument>>();
     auto errors = std::make_shared<FormErrors>();
     auto body = [receipt, required, st = &st](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
         const TabroTheme& t = TabroTheme::of(dialog);
@@ -257,11 +257,12 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
         co_return;
     if (_loadedDocument) {
         QJsonObject merged = _loadedDocument->raw;
-        for (auto it = (*answer)->begin(); it != (*answer)->end(); ++it)
+        const QJsonObject& answered = (*answer)->raw;
+        for (auto it = answered.begin(); it != answered.end(); ++it)
             merged.insert(it.key(), it.value());
         _loadedDocument = StockDocument::fromJson(merged);
     }
-    const bool partly = StockDocument::fromJson(**answer).status == u"PARTIAL";
+    const bool partly = (*answer)->status == u"PARTIAL";
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);
     showInfo(this,
@@ -281,8 +282,8 @@ QCoro::Task<void> DocumentScreen::_settle(TabroCallTicket& ticket, StockDocument
     auto settleCall = guard(
         this, [c = &controller(), id, text = *reason] { return StockApi(*c).settleTransfer(id, text); },
         [this] { return _load(); });
-    const std::optional<QJsonObject> answer = co_await ticket.step(settleCall);
-    if (!answer)
+    const bool settled = co_await ticket.step(settleCall);
+    if (!settled)
         co_return;
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);

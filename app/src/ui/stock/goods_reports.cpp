@@ -100,8 +100,7 @@ QCoro::Task<void> WriteOffReasonsPage::_load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // The document editor takes the reasons as the server lists them: read here.
-        auto reasonsCall =
-            guard(this, [c] { return StockApi(*c).writeOffReasons(true); });
+        auto reasonsCall = guard(this, [c] { return StockApi(*c).writeOffReasons(true); });
         const std::optional<QList<WriteOffReason>> reasons = co_await ticket.step(reasonsCall);
         QList<MoneyCategory> categories;
         try {

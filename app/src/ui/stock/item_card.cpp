@@ -627,9 +627,8 @@ QCoro::Task<void> ItemCard::_setActive(bool active) {
             if (!reason)
                 co_return;
             BusinessController* c = &controller();
-            auto activeCall = guard(this, [c, id, active, why = *reason] {
-                return StockApi(*c).setItemActive(id, active, why);
-            });
+            auto activeCall = guard(
+                this, [c, id, active, why = *reason] { return StockApi(*c).setItemActive(id, active, why); });
             const std::optional<ItemActivation> answer = co_await ticket.step(activeCall);
             if (!answer)
                 co_return;

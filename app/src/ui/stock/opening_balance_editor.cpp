@@ -517,8 +517,7 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
             co_return;
         BusinessController* c = &controller();
         const QString itemId = item->id;
-        auto conversionsCall =
-            guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
         const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;
@@ -725,7 +724,9 @@ void OpeningBalanceEditorScreen::_save() {
             const QJsonObject document = _document->raw;
             auto replaceCall =
                 guard(this, [c, document, lines] { return StockApi(*c).replaceStockLines(document, lines); });
-            result = co_await ticket.step(replaceCall);
+            const std::optional<StockDocument> replaced = co_await ticket.step(replaceCall);
+            if (replaced)
+                result = replaced->raw;
         } else {
             const QJsonObject body = OpeningBalanceDraft{.warehouseId = _warehouse.id,
                                                          .occurredAt = _isToday() ? std::nullopt : std::optional(_day),
@@ -735,7 +736,9 @@ void OpeningBalanceEditorScreen::_save() {
             const QString operationId = _operationId;
             auto createCall = guard(
                 this, [c, operationId, body] { return StockApi(*c).createStockDocument(operationId, body); });
-            result = co_await ticket.step(createCall);
+            const std::optional<StockDocument> created = co_await ticket.step(createCall);
+            if (created)
+                result = created->raw;
         }
         _saving = false;
         if (result) {

@@ -331,7 +331,7 @@ void ReceiptCard::_search(QString text) {
         QList<SupplierRecord> found;
         bool answered = true;
         try {
-            auto findCall = answerRecords<SupplierRecord>(SupplierDebtsApi(controller()).findSuppliers(text));
+            auto findCall = SupplierDebtsApi(controller()).findSuppliers<SupplierRecord>(text);
             found = co_await ticket.step(findCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -493,7 +493,7 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
         try {
             if (!_draft) {
                 auto createCall = StockApi(*c).createReceiptDraft(_draftKey, receiptCreationBody(sent, _p.warehouse.id));
-                const StockDocument answer = StockDocument::fromJson(co_await ticket.step(createCall));
+                const StockDocument answer = co_await ticket.step(createCall);
                 // Without an id the answer is no document: never taken as a posted receipt.
                 if (answer.id.isEmpty())
                     throw FormatException(u"the created receipt has no id"_s);
@@ -531,7 +531,7 @@ QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
                 bool conflict = false;
                 try {
                     auto updateCall = StockApi(*c).updateStockDraft(_draft->raw, sent.toJson());
-                    const StockDocument answer = StockDocument::fromJson(co_await ticket.step(updateCall));
+                    const StockDocument answer = co_await ticket.step(updateCall);
                     _draft = answer;
                     _savedBody = sent;
                     _sent.clear();
@@ -626,7 +626,7 @@ void ReceiptCard::_saveReceipt() {
             BusinessController* c = &controller();
             const QString id = _draft->id;
             const BranchClock clock = _clock;
-            std::optional<QJsonObject> posted;
+            std::optional<StockDocument> posted;
             std::exception_ptr failure;
             try {
                 auto postCall = StockApi(*c).postStockDocument(id);
@@ -663,9 +663,9 @@ void ReceiptCard::_saveReceipt() {
             _busy = false;
             _refreshLines();
             if (posted)
-                SupplyChanges::of(controller()).raiseForDocument(*posted, this);
+                SupplyChanges::of(controller()).raiseForDocument(posted->raw, this);
             if (posted && _p.onPosted)
-                _p.onPosted(StockDocument::fromJson(*posted));
+                _p.onPosted(*posted);
             co_return;
         }
         _busy = false;
@@ -711,11 +711,11 @@ void ReceiptCard::_saveFix() {
         auto correctCall = saveGuard(
             this, [c, id, correction] { return StockApi(*c).correctStockDocument(id, correction); },
             [this](std::optional<QString> e) { _setError(std::move(e)); });
-        const std::optional<QJsonObject> posted = co_await ticket.step(correctCall);
+        const std::optional<StockDocument> posted = co_await ticket.step(correctCall);
         _busy = false;
         _refreshLines();
         if (posted && _p.onPosted)
-            _p.onPosted(StockDocument::fromJson(*posted));
+            _p.onPosted(*posted);
     });
 }
 
@@ -741,7 +741,7 @@ void ReceiptCard::_remove() {
         auto cancelCall = saveGuard(
             this, [c, id, reason] { return StockApi(*c).cancelStockDocument(id, reason); },
             [this](std::optional<QString> e) { _setError(std::move(e)); });
-        const std::optional<QJsonObject> cancelled = co_await ticket.step(cancelCall);
+        const std::optional<StockDocument> cancelled = co_await ticket.step(cancelCall);
         _busy = false;
         _refreshLines();
         if (cancelled && _p.onClose)

@@ -137,8 +137,7 @@ QCoro::Task<void> StockScreen::_loadWarehouses() {
     // Of overlapping loads the newest sets the list.
     return calls().runAwaited(u"warehouses"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto loadCall =
-            guard(this, [c] { return StockApi(*c).branchWarehouses(); });
+        auto loadCall = guard(this, [c] { return StockApi(*c).branchWarehouses(); });
         const std::optional<QList<Warehouse>> loaded = co_await ticket.step(loadCall);
         if (!loaded)
             co_return;

@@ -349,8 +349,8 @@ QCoro::Task<void> PaymentOrdersScreen::_cancel(PaymentOrder order) {
         const QString id = order.id;
         auto cancelCall =
             guard(this, [c, id, reason] { return SupplierDebtsApi(*c).cancelPaymentOrder(id, *reason); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
-        if (!answer)
+        const bool cancelled = co_await ticket.step(cancelCall);
+        if (!cancelled)
             co_return;
         showInfo(this, Strings::of(this).suppliers().orderCancelled());
         spawn(_load(), u"payment orders"_s);

@@ -203,8 +203,8 @@ void SupplierPicker::_search(const QString& text) {
     _calls.run(searchKey(), [this, q = text.trimmed()](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
         auto searchCall = guard(this, [c, q] {
-            return answerRecords<SupplierRecord>(q.isEmpty() ? PurchaseApi::suppliers(*c)
-                                                             : SupplierDebtsApi(*c).findSuppliers(q));
+            return q.isEmpty() ? PurchaseApi::suppliers(*c)
+                               : SupplierDebtsApi(*c).findSuppliers<SupplierRecord>(q);
         });
         // A failed search (shown by guard) leaves the list as it was.
         const std::optional<QList<SupplierRecord>> found = co_await ticket.step(searchCall);

@@ -67,7 +67,7 @@ struct SideLists {
 QCoro::Task<SideLists> sideListsOf(BusinessController* c) {
     auto categoriesCall = FinanceApi(*c).categories();
     QList<MoneyCategory> categories = co_await std::move(categoriesCall);
-    auto suppliersCall = answerRecords<SupplierRecord>(PurchaseApi::suppliers(*c));
+    auto suppliersCall = PurchaseApi::suppliers(*c);
     QList<SupplierRecord> suppliers = co_await std::move(suppliersCall);
     co_return SideLists{.categories = std::move(categories), .suppliers = std::move(suppliers)};
 }

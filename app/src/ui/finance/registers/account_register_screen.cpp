@@ -654,7 +654,7 @@ void AccountRegisterScreen::_loadSides() {
         const QList<MoneyAccount> accounts = co_await ticket.step(accountsCall);
         auto categoriesCall = safe([c] { return FinanceApi(*c).categories(); });
         const QList<MoneyCategory> categories = co_await ticket.step(categoriesCall);
-        auto suppliersCall = safe([c] { return answerRecords<SupplierRecord>(PurchaseApi::suppliers(*c)); });
+        auto suppliersCall = safe([c] { return PurchaseApi::suppliers(*c); });
         const QList<SupplierRecord> suppliers = co_await ticket.step(suppliersCall);
         _accounts = accounts;
         _categories = quickCategories(categories);

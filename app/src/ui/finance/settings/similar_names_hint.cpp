@@ -46,10 +46,7 @@ void SimilarNamesHint::ask() {
         return;
     _asked = text;
     _calls.start(
-        kAsk,
-        [c = &_controller, text] {
-            return answerRecords<SimilarFinanceName>(SupplierDebtsApi(*c).similarFinanceNames(text));
-        },
+        kAsk, [c = &_controller, text] { return SupplierDebtsApi(*c).similarFinanceNames(text); },
         [this, text](QList<SimilarFinanceName> names) {
             if (!_field || _field->text().trimmed() != text)
                 return;

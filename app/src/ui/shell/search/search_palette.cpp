@@ -192,7 +192,7 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
 }
 
 QCoro::Task<QList<SearchHit>> lookSuppliers(LookupContext x) {
-    auto suppliersCall = answerRecords<SearchSupplier>(SupplierDebtsApi(*x.c).findSuppliers(x.q));
+    auto suppliersCall = SupplierDebtsApi(*x.c).findSuppliers<SearchSupplier>(x.q);
     const QList<SearchSupplier> suppliers = co_await std::move(suppliersCall);
     QList<SearchHit> hits;
     for (const SearchSupplier& supplier : suppliers) {
