@@ -98,10 +98,10 @@ public:
             _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId)));
     }
     // The control settings; a save sends the changes with the reason under "reason", over any
-    // reason among the changes.
-    QCoro::Task<QJsonObject> controlSettings() { return _controlSettings(_c); }
-    QCoro::Task<QJsonObject> saveControlSettings(QJsonObject changes, QString reason) {
-        return _saveControlSettings(_c, std::move(changes), std::move(reason));
+    // reason among the changes, and answers with the settings saved.
+    QCoro::Task<ControlSettings> controlSettings() { return answerRecord<ControlSettings>(_controlSettings(_c)); }
+    QCoro::Task<ControlSettings> saveControlSettings(QJsonObject changes, QString reason) {
+        return answerRecord<ControlSettings>(_saveControlSettings(_c, std::move(changes), std::move(reason)));
     }
     // A branch's online pause, its start and its end, each answered with the branch's pause; and
     // the running pauses of the network.

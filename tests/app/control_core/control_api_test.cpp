@@ -38,6 +38,8 @@ template <typename T> QCoro::Task<QJsonValue> asJson(QCoro::Task<T> task) {
         co_return value.restaurantId;
     } else if constexpr (std::is_same_v<T, ProblemSweep>) {
         co_return value.created;
+    } else if constexpr (std::is_same_v<T, ControlSettings>) {
+        co_return value.threshold(u"created"_s).value_or(QString());
     } else if constexpr (std::is_same_v<T, Decisions>) {
         co_return value.answer;
     } else {
@@ -177,11 +179,11 @@ private Q_SLOTS:
         row("core path, an empty answer", [](BusinessController& c) { return asJson(ControlApi(c).corePath("/x/y")); },
             "GET", "/x/y", none, QJsonValue(QJsonValue::Null), QJsonValue(u"none"_s));
         row("settings", [](BusinessController& c) { return asJson(ControlApi(c).controlSettings()); }, "GET",
-            "/control/settings", none, kRecord, kRecord);
+            "/control/settings", none, kRecord, QJsonValue("2"));
         row("save settings, the reason over the changes' own", [](BusinessController& c) {
                 return asJson(ControlApi(c).saveControlSettings({{"lateOrdersP1", 5}, {"reason", "старая"}}, "Новая причина"));
             }, "PATCH", "/control/settings", QJsonObject{{"lateOrdersP1", 5}, {"reason", "Новая причина"}}, kRecord,
-            kRecord);
+            QJsonValue("2"));
         row(
             "online pause", [](BusinessController& c) { return asJson(ControlApi(c).pauseOf("r1")); }, "GET",
             "/restaurants/r1/online-pause", none, kRecord, QJsonValue("r1"));
