@@ -116,10 +116,13 @@ using RowsPage = ShownPage<1400, 800>;
 using CardsPage = ShownPage<760, 0>;
 
 QList<QJsonObject> readRows(const QString& severity = {}) {
-    ProblemsQuery query{.limit = 100};
+    // The list as the server sent it, over the same query the screen's call sends.
+    ApiQuery query{{QStringLiteral("status"), QStringLiteral("ACTIVE")}};
     if (!severity.isEmpty())
-        query.severity = severity;
-    const QJsonObject answer = run(ControlApi(signedIn().controller()).problems(query));
+        query.append({QStringLiteral("severity"), severity});
+    query.append({QStringLiteral("limit"), QStringLiteral("100")});
+    const QJsonObject answer =
+        run(signedIn().controller().api().get(QStringLiteral("/problems"), query)).toObject();
     QList<QJsonObject> rows;
     for (const QJsonValue& v : answer.value(u"items").toArray())
         rows.append(v.toObject());

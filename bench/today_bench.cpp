@@ -165,9 +165,13 @@ struct Plain {
         const Strings& s = appStrings();
         auto decisionsCall = ControlApi(c).decisions();
         const Decisions answer = run(std::move(decisionsCall));
-        auto boardCall = ControlApi(c).controlDashboard(TodayScreen::boardFor(Rights::of(c)),
-                                                        {.restaurantId = c.place().restaurantId});
-        const QJsonObject figures = run(std::move(boardCall));
+        // The board's answer as the server sent it, over the same query the screen's call sends.
+        ApiQuery boardQuery{{QStringLiteral("board"), TodayScreen::boardFor(Rights::of(c))}};
+        if (c.place().restaurantId)
+            boardQuery.append({QStringLiteral("restaurantId"), *c.place().restaurantId});
+        boardQuery.append({QStringLiteral("period"), QStringLiteral("today")});
+        auto boardCall = c.api().get(QStringLiteral("/control/dashboard"), boardQuery);
+        const QJsonObject figures = run(std::move(boardCall)).toObject();
         auto dayCall = FinanceApi(c).accountantDay();
         const AccountantDay day = run(std::move(dayCall));
         const Waiting waiting = waitingOf(c, answer);

@@ -21,7 +21,7 @@ QCoro::Task<QJsonObject> AnalyticsApi::_get(BusinessController& c, QString path,
     return objectOf(c.api().get(std::move(path), std::move(query)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::pivot(BusinessController& c, PivotQuery query) {
+ApiQuery AnalyticsApi::_pivotQuery(const PivotQuery& query) {
     ApiQuery q = query.filter.query();
     q.append({QStringLiteral("rows"), query.rows.join(u',')});
     if (!query.columns.isEmpty())
@@ -33,7 +33,17 @@ QCoro::Task<QJsonObject> AnalyticsApi::pivot(BusinessController& c, PivotQuery q
         q.append({QStringLiteral("sort"), *query.sort});
         q.append({QStringLiteral("sortDirection"), query.direction});
     }
-    return _get(c, QStringLiteral("/analytics/pivot"), std::move(q));
+    return q;
+}
+
+QCoro::Task<PivotAnswer> AnalyticsApi::pivot(BusinessController& c, PivotQuery query) {
+    return answerRecord<PivotAnswer>(_get(c, QStringLiteral("/analytics/pivot"), _pivotQuery(query)));
+}
+
+QCoro::Task<QList<PivotFieldValue>> AnalyticsApi::pivotValues(BusinessController& c, PivotQuery query) {
+    auto pivotCall = _get(c, QStringLiteral("/analytics/pivot"), _pivotQuery(query));
+    const QJsonObject answer = co_await std::move(pivotCall);
+    co_return pivotFieldValues(answer);
 }
 
 QCoro::Task<QList<PivotView>> AnalyticsApi::pivotViews(BusinessController& c) {
@@ -68,33 +78,35 @@ QCoro::Task<AnalyticsSettings> AnalyticsApi::saveAnalyticsSettings(BusinessContr
         objectOf(c.api().put(QStringLiteral("/analytics/settings"), settings)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::cashiers(BusinessController& c, ReportFilter filter) {
-    return _get(c, QStringLiteral("/analytics/cashiers"), filter.query());
+QCoro::Task<CashiersAnswer> AnalyticsApi::cashiers(BusinessController& c, ReportFilter filter) {
+    return answerRecord<CashiersAnswer>(_get(c, QStringLiteral("/analytics/cashiers"), filter.query()));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::costReport(BusinessController& c, ReportFilter filter) {
-    return _get(c, QStringLiteral("/analytics/cost"), filter.query());
+QCoro::Task<CostReportAnswer> AnalyticsApi::costReport(BusinessController& c, ReportFilter filter) {
+    return answerRecord<CostReportAnswer>(_get(c, QStringLiteral("/analytics/cost"), filter.query()));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::menuAbc(BusinessController& c, ReportFilter filter) {
-    return _get(c, QStringLiteral("/analytics/menu-abc"), filter.query());
+QCoro::Task<MenuAbcReport> AnalyticsApi::menuAbc(BusinessController& c, ReportFilter filter) {
+    return answerRecord<MenuAbcReport>(_get(c, QStringLiteral("/analytics/menu-abc"), filter.query()));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::unsold(BusinessController& c, ReportScope scope) {
-    return _get(c, QStringLiteral("/analytics/unsold"), scope.query());
+QCoro::Task<UnsoldReport> AnalyticsApi::unsold(BusinessController& c, ReportScope scope) {
+    return answerRecord<UnsoldReport>(_get(c, QStringLiteral("/analytics/unsold"), scope.query()));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::purchases(BusinessController& c, ReportFilter filter, QString by) {
+QCoro::Task<PurchasesAnswer> AnalyticsApi::purchases(BusinessController& c, ReportFilter filter, QString by) {
     ApiQuery q = filter.queryWithoutChannel();
     q.append({QStringLiteral("by"), by});
-    return _get(c, QStringLiteral("/analytics/purchases"), std::move(q));
+    return answerRecord<PurchasesAnswer>(_get(c, QStringLiteral("/analytics/purchases"), std::move(q)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::purchasePrices(BusinessController& c, ReportFilter filter) {
-    return _get(c, QStringLiteral("/analytics/purchase-prices"), filter.queryWithoutChannel());
+QCoro::Task<PurchasePricesAnswer> AnalyticsApi::purchasePrices(BusinessController& c, ReportFilter filter) {
+    return answerRecord<PurchasePricesAnswer>(
+        _get(c, QStringLiteral("/analytics/purchase-prices"), filter.queryWithoutChannel()));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::purchaseLines(BusinessController& c, PurchaseLinesQuery query) {
+QCoro::Task<QList<PurchaseLine>> AnalyticsApi::purchaseLines(BusinessController& c,
+                                                             PurchaseLinesQuery query) {
     ApiQuery q = query.filter.queryWithoutChannel();
     if (query.supplierProductId)
         q.append({QStringLiteral("supplierProductId"), *query.supplierProductId});
@@ -102,10 +114,13 @@ QCoro::Task<QJsonObject> AnalyticsApi::purchaseLines(BusinessController& c, Purc
         q.append({QStringLiteral("supplierId"), *query.supplierId});
     if (query.itemId)
         q.append({QStringLiteral("itemId"), *query.itemId});
-    return _get(c, QStringLiteral("/analytics/purchase-lines"), std::move(q));
+    auto linesCall = _get(c, QStringLiteral("/analytics/purchase-lines"), std::move(q));
+    const QJsonObject answer = co_await std::move(linesCall);
+    co_return purchaseLinesOf(answer);
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::analyticsOrders(BusinessController& c, AnalyticsOrdersQuery query) {
+QCoro::Task<AnalyticsOrdersPage> AnalyticsApi::analyticsOrders(BusinessController& c,
+                                                               AnalyticsOrdersQuery query) {
     ApiQuery q = query.filter.query();
     if (!query.filters.isEmpty())
         q.append({QStringLiteral("filters"), jsonText(query.filters)});
@@ -113,42 +128,48 @@ QCoro::Task<QJsonObject> AnalyticsApi::analyticsOrders(BusinessController& c, An
         q.append({QStringLiteral("staffSales"), QStringLiteral("true")});
     q.append({QStringLiteral("offset"), QString::number(query.offset)});
     q.append({QStringLiteral("limit"), QStringLiteral("100")});
-    return _get(c, QStringLiteral("/analytics/orders"), std::move(q));
+    return answerRecord<AnalyticsOrdersPage>(_get(c, QStringLiteral("/analytics/orders"), std::move(q)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::repeatGuests(BusinessController& c, RepeatGuestsQuery query) {
+QCoro::Task<RepeatGuestsPage> AnalyticsApi::repeatGuests(BusinessController& c, RepeatGuestsQuery query) {
     ApiQuery q = query.filter.query();
     q.append({QStringLiteral("variantId"), query.variantId});
     if (query.repeated)
         q.append({QStringLiteral("repeated"), *query.repeated ? QStringLiteral("true") : QStringLiteral("false")});
     q.append({QStringLiteral("offset"), QString::number(query.offset)});
     q.append({QStringLiteral("limit"), QString::number(query.limit)});
-    return _get(c, QStringLiteral("/analytics/menu-abc/repeat-guests"), std::move(q));
+    return answerRecord<RepeatGuestsPage>(
+        _get(c, QStringLiteral("/analytics/menu-abc/repeat-guests"), std::move(q)));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::salesForecast(BusinessController& c, QString restaurantId) {
-    return _get(c, QStringLiteral("/analytics/forecast"),
-                ApiQuery{{QStringLiteral("restaurantId"), restaurantId}});
+QCoro::Task<SalesForecast> AnalyticsApi::salesForecast(BusinessController& c, QString restaurantId) {
+    return answerRecord<SalesForecast>(_get(c, QStringLiteral("/analytics/forecast"),
+                                            ApiQuery{{QStringLiteral("restaurantId"), restaurantId}}));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::forecastPlan(BusinessController& c, QString restaurantId, QDate date) {
-    return _get(
-        c, QStringLiteral("/analytics/plan"),
-        ApiQuery{{QStringLiteral("restaurantId"), restaurantId}, {QStringLiteral("date"), ymd(date)}});
+QCoro::Task<ForecastPlan> AnalyticsApi::forecastPlan(BusinessController& c, QString restaurantId,
+                                                     QDate date) {
+    return answerRecord<ForecastPlan>(
+        _get(c, QStringLiteral("/analytics/plan"),
+             ApiQuery{{QStringLiteral("restaurantId"), restaurantId}, {QStringLiteral("date"), ymd(date)}}));
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::hints(BusinessController& c) {
-    return _get(c, QStringLiteral("/analytics/hints"), ReportScope{}.query());
+QCoro::Task<QList<Hint>> AnalyticsApi::hints(BusinessController& c) {
+    auto hintsCall = _get(c, QStringLiteral("/analytics/hints"), ReportScope{}.query());
+    const QJsonObject answer = co_await std::move(hintsCall);
+    co_return hintsOf(answer);
 }
 
-QCoro::Task<QJsonObject> AnalyticsApi::createTask(BusinessController& c, HintTask task) {
+QCoro::Task<QString> AnalyticsApi::createTask(BusinessController& c, HintTask task) {
     const QJsonObject body{{QStringLiteral("title"), task.title},
                            {QStringLiteral("description"), task.description},
                            {QStringLiteral("priority"), task.priority},
                            {QStringLiteral("scopeType"), QStringLiteral("RESTAURANT")},
                            {QStringLiteral("restaurantId"), task.restaurantId},
                            {QStringLiteral("assigneeId"), task.assigneeId}};
-    return objectOf(c.api().post(QStringLiteral("/tasks"), body));
+    auto createCall = objectOf(c.api().post(QStringLiteral("/tasks"), body));
+    const QJsonObject created = co_await std::move(createCall);
+    co_return createdTaskTitle(created);
 }
 
 QCoro::Task<SalesAnswer> AnalyticsApi::sales(BusinessController& c, ApiQuery query) {

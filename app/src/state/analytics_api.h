@@ -1,15 +1,23 @@
 #pragma once
 // The analytics server calls and rights: the pivot and its saved views, the cost, menu,
 // unsold, purchase, cashier, order, repeat-guest, forecast and plan reports, the goals, the
-// hints and a task made from a hint. Every report answer is an object read by key.
+// hints and a task made from a hint. Every report answer is read once into its record.
 //
 // The calls take the central state and their arguments by value, so nothing of a caller's
 // needs to outlive the first suspension.
 
 #include "state/analytics_settings_record.h"
 #include "state/business_controller.h"
+#include "state/cashier_records.h"
+#include "state/cost_report_records.h"
+#include "state/forecast_records.h"
+#include "state/hint_records.h"
+#include "state/menu_report_records.h"
 #include "state/pivot_records.h"
+#include "state/purchase_report_records.h"
+#include "state/repeat_guest_records.h"
 #include "state/report_filter.h"
+#include "state/report_orders_records.h"
 #include "state/rights.h"
 #include "state/sales_records.h"
 
@@ -86,7 +94,9 @@ public:
         return c.permissions().contains(QStringLiteral("task.create"));
     }
 
-    static QCoro::Task<QJsonObject> pivot(BusinessController& c, PivotQuery query);
+    static QCoro::Task<PivotAnswer> pivot(BusinessController& c, PivotQuery query);
+    // The values of the query's one row field that have figures (see pivotFieldValues).
+    static QCoro::Task<QList<PivotFieldValue>> pivotValues(BusinessController& c, PivotQuery query);
     static QCoro::Task<QList<PivotView>> pivotViews(BusinessController& c);
     static QCoro::Task<PivotView> savePivotView(BusinessController& c, QString name, QJsonObject definition,
                                                   bool shared);
@@ -94,19 +104,21 @@ public:
     static QCoro::Task<AnalyticsSettings> analyticsSettings(BusinessController& c);
     // The body as the goals dialog wrote it; the answer is the saved settings.
     static QCoro::Task<AnalyticsSettings> saveAnalyticsSettings(BusinessController& c, QJsonObject settings);
-    static QCoro::Task<QJsonObject> cashiers(BusinessController& c, ReportFilter filter);
-    static QCoro::Task<QJsonObject> costReport(BusinessController& c, ReportFilter filter);
-    static QCoro::Task<QJsonObject> menuAbc(BusinessController& c, ReportFilter filter);
-    static QCoro::Task<QJsonObject> unsold(BusinessController& c, ReportScope scope);
-    static QCoro::Task<QJsonObject> purchases(BusinessController& c, ReportFilter filter, QString by);
-    static QCoro::Task<QJsonObject> purchasePrices(BusinessController& c, ReportFilter filter);
-    static QCoro::Task<QJsonObject> purchaseLines(BusinessController& c, PurchaseLinesQuery query);
-    static QCoro::Task<QJsonObject> analyticsOrders(BusinessController& c, AnalyticsOrdersQuery query);
-    static QCoro::Task<QJsonObject> repeatGuests(BusinessController& c, RepeatGuestsQuery query);
-    static QCoro::Task<QJsonObject> salesForecast(BusinessController& c, QString restaurantId);
-    static QCoro::Task<QJsonObject> forecastPlan(BusinessController& c, QString restaurantId, QDate date);
-    static QCoro::Task<QJsonObject> hints(BusinessController& c);
-    static QCoro::Task<QJsonObject> createTask(BusinessController& c, HintTask task);
+    static QCoro::Task<CashiersAnswer> cashiers(BusinessController& c, ReportFilter filter);
+    static QCoro::Task<CostReportAnswer> costReport(BusinessController& c, ReportFilter filter);
+    static QCoro::Task<MenuAbcReport> menuAbc(BusinessController& c, ReportFilter filter);
+    static QCoro::Task<UnsoldReport> unsold(BusinessController& c, ReportScope scope);
+    static QCoro::Task<PurchasesAnswer> purchases(BusinessController& c, ReportFilter filter, QString by);
+    static QCoro::Task<PurchasePricesAnswer> purchasePrices(BusinessController& c, ReportFilter filter);
+    static QCoro::Task<QList<PurchaseLine>> purchaseLines(BusinessController& c, PurchaseLinesQuery query);
+    static QCoro::Task<AnalyticsOrdersPage> analyticsOrders(BusinessController& c,
+                                                            AnalyticsOrdersQuery query);
+    static QCoro::Task<RepeatGuestsPage> repeatGuests(BusinessController& c, RepeatGuestsQuery query);
+    static QCoro::Task<SalesForecast> salesForecast(BusinessController& c, QString restaurantId);
+    static QCoro::Task<ForecastPlan> forecastPlan(BusinessController& c, QString restaurantId, QDate date);
+    static QCoro::Task<QList<Hint>> hints(BusinessController& c);
+    // The title of the task made.
+    static QCoro::Task<QString> createTask(BusinessController& c, HintTask task);
     // The sales breakdown (by dish or station) and its single lines, with the caller's query.
     static QCoro::Task<SalesAnswer> sales(BusinessController& c, ApiQuery query);
     static QCoro::Task<SalesLinePage> salesLines(BusinessController& c, ApiQuery query);
@@ -120,4 +132,5 @@ private:
     }
     // A GET whose answer must be an object.
     static QCoro::Task<QJsonObject> _get(BusinessController& c, QString path, ApiQuery query = {});
+    static ApiQuery _pivotQuery(const PivotQuery& query);
 };

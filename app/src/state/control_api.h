@@ -67,9 +67,6 @@ public:
 
     static bool canSeeControl(const BusinessController& c) { return c.canSeeControl(); }
 
-    QCoro::Task<QJsonObject> controlDashboard(QString board, DashboardQuery query = {}) {
-        return _controlDashboard(_c, std::move(board), std::move(query));
-    }
     QCoro::Task<ControlDashboard> dashboard(QString board, DashboardQuery query = {}) {
         return answerRecord<ControlDashboard>(_controlDashboard(_c, std::move(board), std::move(query)));
     }
@@ -77,82 +74,50 @@ public:
     QCoro::Task<QList<RevenueRow>> revenueRows(QString by, QDate from, QDate to, std::optional<QString> cityId) {
         return _revenueRows(_c, std::move(by), from, to, std::move(cityId));
     }
-    QCoro::Task<QJsonObject> liveCard(QString restaurantId) { return _liveCard(_c, std::move(restaurantId)); }
-    // The same, read into the live card's record.
+    // A branch's live card.
     QCoro::Task<LiveBranch> liveBranch(QString restaurantId) {
         return answerRecord<LiveBranch>(_liveCard(_c, std::move(restaurantId)));
     }
-    QCoro::Task<QJsonObject> problems(ProblemsQuery query = {}) { return _problems(_c, std::move(query)); }
-    QCoro::Task<QJsonObject> problem(QString id) { return _problem(_c, std::move(id)); }
-    QCoro::Task<QJsonObject> sweepProblems() { return _sweepProblems(_c); }
     // The problems list and a check of every rule, read into their records.
     QCoro::Task<ProblemList> problemList(ProblemsQuery query = {}) {
         return answerRecord<ProblemList>(_problems(_c, std::move(query)));
     }
     QCoro::Task<ProblemSweep> problemSweep() { return answerRecord<ProblemSweep>(_sweepProblems(_c)); }
-    QCoro::Task<QJsonObject> takeProblem(QString id) { return _work(_c, std::move(id), ProblemWork::take()); }
-    QCoro::Task<QJsonObject> assignProblem(QString id, QString userId) {
-        return _work(_c, std::move(id), ProblemWork::assign(userId));
-    }
-    // The active employees of the branch who can sign in, in the server's order.
-    QCoro::Task<QList<QJsonObject>> problemAssignees(QString restaurantId) {
-        return _problemAssignees(_c, std::move(restaurantId));
-    }
-    QCoro::Task<QJsonObject> commentProblem(QString id, QString comment) {
-        return _work(_c, std::move(id), ProblemWork::comment(comment));
-    }
-    QCoro::Task<QJsonObject> problemTask(QString id, QString title) {
-        return _work(_c, std::move(id), ProblemWork::task(title));
-    }
-    QCoro::Task<QJsonObject> resolveProblem(QString id, QString result, QString resolution) {
-        return _work(_c, std::move(id), ProblemWork::resolve(result, resolution));
-    }
-    QCoro::Task<QJsonObject> problemAction(QString id, QJsonObject body) {
-        return _onProblem(_c, std::move(id), QStringLiteral("actions"), std::move(body));
-    }
     // The problem card's record, and a work action on it answered with the problem.
     QCoro::Task<Problem> problemRecord(QString id) { return answerRecord<Problem>(_problem(_c, std::move(id))); }
     QCoro::Task<Problem> work(QString id, ProblemWork work) {
         return answerRecord<Problem>(_work(_c, std::move(id), std::move(work)));
     }
+    // The active employees of the branch who can sign in, in the server's order.
     QCoro::Task<QList<ProblemAssignee>> assignees(QString restaurantId) {
         return answerRecords<ProblemAssignee>(_problemAssignees(_c, std::move(restaurantId)));
     }
+    // The choices of a pick action.
     QCoro::Task<QList<ProblemOption>> actionOptions(QString id, QString code, QString targetId) {
         return answerRecords<ProblemOption>(
             _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId)));
     }
-    // The choices of a pick action.
-    QCoro::Task<QList<QJsonObject>> problemActionOptions(QString id, QString code, QString targetId) {
-        return _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId));
-    }
     // The control settings; a save sends the changes with the reason under "reason", over any
-    // reason among the changes.
-    QCoro::Task<QJsonObject> controlSettings() { return _controlSettings(_c); }
-    QCoro::Task<QJsonObject> saveControlSettings(QJsonObject changes, QString reason) {
-        return _saveControlSettings(_c, std::move(changes), std::move(reason));
+    // reason among the changes, and answers with the settings saved.
+    QCoro::Task<ControlSettings> controlSettings() { return answerRecord<ControlSettings>(_controlSettings(_c)); }
+    QCoro::Task<ControlSettings> saveControlSettings(QJsonObject changes, QString reason) {
+        return answerRecord<ControlSettings>(_saveControlSettings(_c, std::move(changes), std::move(reason)));
     }
     // A branch's online pause, its start and its end, each answered with the branch's pause; and
     // the running pauses of the network.
-    QCoro::Task<QJsonObject> onlinePause(QString restaurantId) { return _onlinePause(_c, std::move(restaurantId)); }
-    QCoro::Task<QJsonObject> startOnlinePause(QString restaurantId, QString kind, QString option) {
-        return _startOnlinePause(_c, std::move(restaurantId), std::move(kind), std::move(option));
-    }
-    QCoro::Task<QJsonObject> endOnlinePause(QString restaurantId, QString kind) {
-        return _endOnlinePause(_c, std::move(restaurantId), std::move(kind));
-    }
-    QCoro::Task<QList<QJsonObject>> onlinePauses() { return _onlinePauses(_c); }
     QCoro::Task<OnlinePauseState> pauseOf(QString restaurantId) {
-        return answerRecord<OnlinePauseState>(onlinePause(std::move(restaurantId)));
+        return answerRecord<OnlinePauseState>(_onlinePause(_c, std::move(restaurantId)));
     }
     QCoro::Task<OnlinePauseState> startPause(QString restaurantId, QString kind, QString option) {
         return answerRecord<OnlinePauseState>(
-            startOnlinePause(std::move(restaurantId), std::move(kind), std::move(option)));
+            _startOnlinePause(_c, std::move(restaurantId), std::move(kind), std::move(option)));
     }
     QCoro::Task<OnlinePauseState> endPause(QString restaurantId, QString kind) {
-        return answerRecord<OnlinePauseState>(endOnlinePause(std::move(restaurantId), std::move(kind)));
+        return answerRecord<OnlinePauseState>(_endOnlinePause(_c, std::move(restaurantId), std::move(kind)));
     }
-    QCoro::Task<QList<OnlinePauseState>> runningPauses() { return answerRecords<OnlinePauseState>(onlinePauses()); }
+    QCoro::Task<QList<OnlinePauseState>> runningPauses() {
+        return answerRecords<OnlinePauseState>(_onlinePauses(_c));
+    }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<Decisions> decisions(int rows = 20);
     QCoro::Task<QList<CatalogueSection>> reportNavigation() {

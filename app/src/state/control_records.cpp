@@ -198,3 +198,16 @@ ProblemSweep ProblemSweep::fromJson(const QJsonObject& json) {
             .autoResolved = clampedNumber(json.value("autoResolved"_L1)),
             .failed = failed != 0 ? std::optional(failed) : std::nullopt};
 }
+
+std::optional<QString> ControlSettings::threshold(const QString& key) const {
+    const auto it = thresholds.constFind(key);
+    return it == thresholds.constEnd() ? std::nullopt : std::optional(*it);
+}
+
+ControlSettings ControlSettings::fromJson(const QJsonObject& json) {
+    ControlSettings settings;
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it)
+        if (const std::optional<QString> text = looseOptText(it.value()))
+            settings.thresholds.insert(it.key(), *text);
+    return settings;
+}

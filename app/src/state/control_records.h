@@ -6,6 +6,7 @@
 // stay as they came.
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -209,4 +210,14 @@ struct ProblemSweep {
     std::optional<int> failed;
 
     static ProblemSweep fromJson(const QJsonObject& json);
+};
+
+// The control settings: each threshold by its key, a text as it came or a number by its shortest
+// digits; a member of any other type is left out, so its field shows empty.
+struct ControlSettings {
+    QHash<QString, QString> thresholds;
+
+    std::optional<QString> threshold(const QString& key) const;
+    static ControlSettings fromJson(const QJsonObject& json);
+    bool operator==(const ControlSettings&) const = default;
 };

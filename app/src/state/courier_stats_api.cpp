@@ -14,15 +14,16 @@ ApiQuery CourierStatsApi::_query(const ReportFilter& filter, const std::optional
     return query;
 }
 
-QCoro::Task<QJsonObject> CourierStatsApi::courierReport(ReportFilter filter, std::optional<QString> courier) const {
+QCoro::Task<CourierStatsReport> CourierStatsApi::courierReport(ReportFilter filter,
+                                                               std::optional<QString> courier) const {
     return _courierReport(_c, std::move(filter), std::move(courier));
 }
 
-QCoro::Task<QJsonObject> CourierStatsApi::_courierReport(BusinessController& c, ReportFilter filter,
-                                                         std::optional<QString> courier) {
+QCoro::Task<CourierStatsReport> CourierStatsApi::_courierReport(BusinessController& c, ReportFilter filter,
+                                                                std::optional<QString> courier) {
     auto reportCall = c.api().get(QStringLiteral("/delivery-stats/couriers"), _query(filter, courier));
     const QJsonValue answer = co_await std::move(reportCall);
-    co_return answerObject(answer);
+    co_return CourierStatsReport::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QString> CourierStatsApi::courierReportCsv(ReportFilter filter, QStringList sections,

@@ -6,7 +6,6 @@
 #include "state/courier_stats_records.h"
 #include "state/report_filter.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +19,8 @@ class CourierStatsApi {
 public:
     explicit CourierStatsApi(BusinessController& controller) : _c(controller) {}
 
-    QCoro::Task<QJsonObject> courierReport(ReportFilter filter, std::optional<QString> courier = std::nullopt) const;
+    QCoro::Task<CourierStatsReport> courierReport(ReportFilter filter,
+                                                  std::optional<QString> courier = std::nullopt) const;
     // The server's CSV of the chosen sections, in the caller's order.
     QCoro::Task<QString> courierReportCsv(ReportFilter filter, QStringList sections,
                                           std::optional<QString> courier = std::nullopt) const;
@@ -39,8 +39,8 @@ private:
     // from and to, the place, then the courier; never the channel. Days that are not valid fail
     // here, before anything is sent.
     static ApiQuery _query(const ReportFilter& filter, const std::optional<QString>& courier);
-    static QCoro::Task<QJsonObject> _courierReport(BusinessController& c, ReportFilter filter,
-                                                   std::optional<QString> courier);
+    static QCoro::Task<CourierStatsReport> _courierReport(BusinessController& c, ReportFilter filter,
+                                                          std::optional<QString> courier);
     static QCoro::Task<QString> _courierReportCsv(BusinessController& c, ReportFilter filter, QStringList sections,
                                                   std::optional<QString> courier);
     static QCoro::Task<QList<CourierStatsItem>> _courierReportItems(BusinessController& c, ApiQuery query);

@@ -118,10 +118,10 @@ QCoro::Task<void> JournalApi::_deleteJournalView(BusinessController& c, QString 
     co_await std::move(deleteCall);
 }
 
-QCoro::Task<QJsonObject> JournalApi::_journalActivity(BusinessController& c, JournalQuery query) {
+QCoro::Task<JournalActivity> JournalApi::_journalActivity(BusinessController& c, JournalQuery query) {
     auto activityCall = c.api().get(u"/journal/activity"_s, query.parameters());
     const QJsonValue answer = co_await std::move(activityCall);
-    co_return answerObject(answer);
+    co_return JournalActivity::fromJson(answerObject(answer));
 }
 
 QCoro::Task<JournalIntegrity> JournalApi::_journalIntegrity(BusinessController& c) {

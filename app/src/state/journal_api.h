@@ -63,8 +63,7 @@ public:
         return _saveJournalView(_c, std::move(name), std::move(filters));
     }
     QCoro::Task<void> deleteJournalView(QString id) { return _deleteJournalView(_c, std::move(id)); }
-    // The answer as the report loader keeps it; JournalActivity reads it.
-    QCoro::Task<QJsonObject> journalActivity(JournalQuery query) {
+    QCoro::Task<JournalActivity> journalActivity(JournalQuery query) {
         return _journalActivity(_c, std::move(query));
     }
     QCoro::Task<JournalIntegrity> journalIntegrity() { return _journalIntegrity(_c); }
@@ -95,7 +94,7 @@ private:
     static QCoro::Task<JournalView> _saveJournalView(BusinessController& c, QString name,
                                                      JournalViewFilters filters);
     static QCoro::Task<void> _deleteJournalView(BusinessController& c, QString id);
-    static QCoro::Task<QJsonObject> _journalActivity(BusinessController& c, JournalQuery query);
+    static QCoro::Task<JournalActivity> _journalActivity(BusinessController& c, JournalQuery query);
     static QCoro::Task<JournalIntegrity> _journalIntegrity(BusinessController& c);
     static QCoro::Task<JournalIntegrity> _checkJournalIntegrity(BusinessController& c);
     static QCoro::Task<JournalWords> _journalDictionary(BusinessController& c);

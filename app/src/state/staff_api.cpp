@@ -367,13 +367,13 @@ QCoro::Task<QJsonObject> StaffApi::correctShift(QString shiftId, ShiftCorrection
 
 // ---- Check-in points and the shift QR ---------------------------------------------------------
 
-QCoro::Task<QJsonObject> StaffApi::addCheckinPoint(QString name) const {
+QCoro::Task<PairingCode> StaffApi::addCheckinPoint(QString name) const {
     BusinessController& c = _c;
-    return branchObject(c, [&c, name](QString branchId) {
+    return answerRecord<PairingCode>(branchObject(c, [&c, name](QString branchId) {
         return c.api().post(u"/devices"_s, QJsonObject{{u"restaurantId"_s, branchId},
                                                        {u"kind"_s, u"CHECKIN_POINT"_s},
                                                        {u"name"_s, name}});
-    });
+    }));
 }
 
 QCoro::Task<ShiftQrSettings> StaffApi::rotateShiftQr(QString reason) const {

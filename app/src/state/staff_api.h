@@ -9,6 +9,7 @@
 
 #include "state/business_controller.h"
 #include "state/city_record.h"
+#include "state/device_records.h"
 #include "state/rights.h"
 #include "state/role_assignment_records.h"
 #include "state/roles_api.h"
@@ -154,7 +155,8 @@ public:
     QCoro::Task<QJsonObject> closeShiftFor(QString shiftId, std::optional<QString> note, QString reason) const;
     // Instants go out in UTC.
     QCoro::Task<QJsonObject> correctShift(QString shiftId, ShiftCorrection correction) const;
-    QCoro::Task<QJsonObject> addCheckinPoint(QString name) const;
+    // The new point's one-time code.
+    QCoro::Task<PairingCode> addCheckinPoint(QString name) const;
     QCoro::Task<ShiftQrSettings> rotateShiftQr(QString reason) const;
     QCoro::Task<ShiftQrSettings> setShiftQrMode(QString mode) const;
 

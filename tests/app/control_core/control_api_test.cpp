@@ -15,18 +15,31 @@
 namespace {
 using Call = std::function<QCoro::Task<QJsonValue>(BusinessController&)>;
 
+template <typename T> struct IsList : std::false_type {};
+template <typename T> struct IsList<QList<T>> : std::true_type {};
+
+// What stands for an answer read into its record: the member the record reads first of the
+// sample, or the count of a list.
 template <typename T> QCoro::Task<QJsonValue> asJson(QCoro::Task<T> task) {
     T value = co_await std::move(task);
     if constexpr (std::is_same_v<T, QJsonObject>) {
         co_return value;
-    } else if constexpr (std::is_same_v<T, QList<QJsonObject>>) {
-        QJsonArray list;
-        for (const QJsonObject& o : value)
-            list.append(o);
-        co_return list;
-    } else if constexpr (std::is_same_v<T, QList<CatalogueSection>> || std::is_same_v<T, QList<KpiEntry>>) {
-        // Records keep no object: their count stands for the list.
+    } else if constexpr (IsList<T>::value) {
         co_return QJsonValue(qint64(value.size()));
+    } else if constexpr (std::is_same_v<T, ProblemList>) {
+        co_return QJsonValue(qint64(value.items.size()));
+    } else if constexpr (std::is_same_v<T, Problem>) {
+        co_return value.id;
+    } else if constexpr (std::is_same_v<T, ControlDashboard>) {
+        co_return value.scopeName;
+    } else if constexpr (std::is_same_v<T, LiveBranch>) {
+        co_return value.name;
+    } else if constexpr (std::is_same_v<T, OnlinePauseState>) {
+        co_return value.restaurantId;
+    } else if constexpr (std::is_same_v<T, ProblemSweep>) {
+        co_return value.created;
+    } else if constexpr (std::is_same_v<T, ControlSettings>) {
+        co_return value.threshold(u"created"_s).value_or(QString());
     } else if constexpr (std::is_same_v<T, Decisions>) {
         co_return value.answer;
     } else {
@@ -34,7 +47,9 @@ template <typename T> QCoro::Task<QJsonValue> asJson(QCoro::Task<T> task) {
     }
 }
 
-const QJsonObject kRecord{{"id", "p1"}, {"title", "Недостача"}};
+const QJsonObject kRecord{{"id", "p1"},           {"title", "Недостача"},
+                          {"name", "Абай"},       {"scope", QJsonObject{{"name", "Сеть"}}},
+                          {"restaurantId", "r1"}, {"created", 2}};
 const QJsonObject kList{{"items", QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}}}};
 } // namespace
 
@@ -57,54 +72,99 @@ private Q_SLOTS:
             QTest::newRow(name) << call << QString(method) << target << body << answer << given;
         };
         const QJsonValue none(QJsonValue::Undefined);
-        const QJsonArray two{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}};
-        row("dashboard, a branch alone", [](BusinessController& c) {
-                return asJson(ControlApi(c).controlDashboard("BRANCH", {.restaurantId = "r1"}));
-            }, "GET", "/control/dashboard?board=BRANCH&restaurantId=r1&period=today", none, kRecord, kRecord);
-        row("dashboard, every part", [](BusinessController& c) {
-                return asJson(ControlApi(c).controlDashboard(
-                    "OPERATIONS", {.cityId = "c1", .restaurantId = "r1", .period = "custom", .from = "2024-03-01",
-                                   .to = "2024-03-31", .channel = "APP"}));
-            }, "GET",
+        row(
+            "dashboard, a branch alone",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).dashboard("BRANCH", {.restaurantId = "r1"}));
+            },
+            "GET", "/control/dashboard?board=BRANCH&restaurantId=r1&period=today", none, kRecord,
+            QJsonValue("Сеть"));
+        row(
+            "dashboard, every part",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).dashboard("OPERATIONS", {.cityId = "c1",
+                                                                     .restaurantId = "r1",
+                                                                     .period = "custom",
+                                                                     .from = "2024-03-01",
+                                                                     .to = "2024-03-31",
+                                                                     .channel = "APP"}));
+            },
+            "GET",
             "/control/dashboard?board=OPERATIONS&cityId=c1&restaurantId=r1&period=custom&from=2024-03-01"
             "&to=2024-03-31&channel=APP",
-            none, kRecord, kRecord);
-        row("live card", [](BusinessController& c) { return asJson(ControlApi(c).liveCard("r1")); }, "GET",
-            "/control/live/r1", none, kRecord, kRecord);
-        row("problems, no arguments", [](BusinessController& c) { return asJson(ControlApi(c).problems()); },
-            "GET", "/problems?status=ACTIVE", none, kRecord, kRecord);
-        row("problems, mine false", [](BusinessController& c) {
-                return asJson(ControlApi(c).problems({.severity = "P1", .mine = false, .limit = 50}));
-            }, "GET", "/problems?status=ACTIVE&severity=P1&limit=50", none, kRecord, kRecord);
-        row("problems, every part", [](BusinessController& c) {
-                return asJson(ControlApi(c).problems({.status = "RESOLVED", .severity = "P2", .domain = "MONEY",
-                                                      .restaurantId = "r2", .mine = true, .limit = 0}));
-            }, "GET", "/problems?status=RESOLVED&severity=P2&domain=MONEY&restaurantId=r2&mine=true&limit=0", none,
-            kRecord, kRecord);
-        row("problem", [](BusinessController& c) { return asJson(ControlApi(c).problem("p1")); }, "GET",
-            "/problems/p1", none, kRecord, kRecord);
-        row("sweep", [](BusinessController& c) { return asJson(ControlApi(c).sweepProblems()); }, "POST",
-            "/problems/sweep", QJsonObject{}, kRecord, kRecord);
-        row("take", [](BusinessController& c) { return asJson(ControlApi(c).takeProblem("p1")); }, "POST",
-            "/problems/p1/take", QJsonObject{}, kRecord, kRecord);
-        row("assign", [](BusinessController& c) { return asJson(ControlApi(c).assignProblem("p1", "u7")); },
-            "POST", "/problems/p1/assign", QJsonObject{{"userId", "u7"}}, kRecord, kRecord);
-        row("comment", [](BusinessController& c) { return asJson(ControlApi(c).commentProblem("p1", "Звонил")); },
-            "POST", "/problems/p1/comments", QJsonObject{{"comment", "Звонил"}}, kRecord, kRecord);
-        row("task", [](BusinessController& c) { return asJson(ControlApi(c).problemTask("p1", "Пересчитать")); },
-            "POST", "/problems/p1/tasks", QJsonObject{{"title", "Пересчитать"}}, kRecord, kRecord);
-        row("resolve", [](BusinessController& c) {
-                return asJson(ControlApi(c).resolveProblem("p1", "FIXED", "Нашли чек"));
-            }, "POST", "/problems/p1/resolve", QJsonObject{{"result", "FIXED"}, {"resolution", "Нашли чек"}},
-            kRecord, kRecord);
-        row("action", [](BusinessController& c) {
-                return asJson(ControlApi(c).problemAction("p1", {{"code", "PICK"}, {"targetId", "t1"}, {"value", "o2"}}));
-            }, "POST", "/problems/p1/actions", QJsonObject{{"code", "PICK"}, {"targetId", "t1"}, {"value", "o2"}},
-            kRecord, kRecord);
-        row("action options", [](BusinessController& c) {
-                return asJson(ControlApi(c).problemActionOptions("p1", "PICK", "t1"));
-            }, "GET", "/problems/p1/actions/PICK/options?targetId=t1", none, kList, two);
-        row("decisions", [](BusinessController& c) { return asJson(ControlApi(c).decisions()); }, "GET",
+            none, kRecord, QJsonValue("Сеть"));
+        row(
+            "live card", [](BusinessController& c) { return asJson(ControlApi(c).liveBranch("r1")); }, "GET",
+            "/control/live/r1", none, kRecord, QJsonValue("Абай"));
+        row(
+            "problems, no arguments",
+            [](BusinessController& c) { return asJson(ControlApi(c).problemList()); }, "GET",
+            "/problems?status=ACTIVE", none, kList, QJsonValue(2));
+        row(
+            "problems, mine false",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).problemList({.severity = "P1", .mine = false, .limit = 50}));
+            },
+            "GET", "/problems?status=ACTIVE&severity=P1&limit=50", none, kList, QJsonValue(2));
+        row(
+            "problems, every part",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).problemList({.status = "RESOLVED",
+                                                         .severity = "P2",
+                                                         .domain = "MONEY",
+                                                         .restaurantId = "r2",
+                                                         .mine = true,
+                                                         .limit = 0}));
+            },
+            "GET", "/problems?status=RESOLVED&severity=P2&domain=MONEY&restaurantId=r2&mine=true&limit=0",
+            none, kList, QJsonValue(2));
+        row(
+            "problem", [](BusinessController& c) { return asJson(ControlApi(c).problemRecord("p1")); }, "GET",
+            "/problems/p1", none, kRecord, QJsonValue("p1"));
+        row(
+            "sweep", [](BusinessController& c) { return asJson(ControlApi(c).problemSweep()); }, "POST",
+            "/problems/sweep", QJsonObject{}, kRecord, QJsonValue(2));
+        row(
+            "take",
+            [](BusinessController& c) { return asJson(ControlApi(c).work("p1", ProblemWork::take())); },
+            "POST", "/problems/p1/take", QJsonObject{}, kRecord, QJsonValue("p1"));
+        row(
+            "assign",
+            [](BusinessController& c) { return asJson(ControlApi(c).work("p1", ProblemWork::assign("u7"))); },
+            "POST", "/problems/p1/assign", QJsonObject{{"userId", "u7"}}, kRecord, QJsonValue("p1"));
+        row(
+            "comment",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).work("p1", ProblemWork::comment("Звонил")));
+            },
+            "POST", "/problems/p1/comments", QJsonObject{{"comment", "Звонил"}}, kRecord, QJsonValue("p1"));
+        row(
+            "task",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).work("p1", ProblemWork::task("Пересчитать")));
+            },
+            "POST", "/problems/p1/tasks", QJsonObject{{"title", "Пересчитать"}}, kRecord, QJsonValue("p1"));
+        row(
+            "resolve",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).work("p1", ProblemWork::resolve("FIXED", "Нашли чек")));
+            },
+            "POST", "/problems/p1/resolve", QJsonObject{{"result", "FIXED"}, {"resolution", "Нашли чек"}},
+            kRecord, QJsonValue("p1"));
+        row(
+            "action",
+            [](BusinessController& c) {
+                return asJson(
+                    ControlApi(c).work("p1", ProblemWork::action("PICK", u"t1"_s, QJsonValue("o2"))));
+            },
+            "POST", "/problems/p1/actions",
+            QJsonObject{{"code", "PICK"}, {"targetId", "t1"}, {"value", "o2"}}, kRecord, QJsonValue("p1"));
+        row(
+            "action options",
+            [](BusinessController& c) { return asJson(ControlApi(c).actionOptions("p1", "PICK", "t1")); },
+            "GET", "/problems/p1/actions/PICK/options?targetId=t1", none, kList, QJsonValue(2));
+        row(
+            "decisions", [](BusinessController& c) { return asJson(ControlApi(c).decisions()); }, "GET",
             "/me/decisions?rows=20", none, kRecord, kRecord);
         row("decisions, no rows", [](BusinessController& c) { return asJson(ControlApi(c).decisions(0)); }, "GET",
             "/me/decisions?rows=0", none, kRecord, kRecord);
@@ -119,25 +179,37 @@ private Q_SLOTS:
         row("core path, an empty answer", [](BusinessController& c) { return asJson(ControlApi(c).corePath("/x/y")); },
             "GET", "/x/y", none, QJsonValue(QJsonValue::Null), QJsonValue(u"none"_s));
         row("settings", [](BusinessController& c) { return asJson(ControlApi(c).controlSettings()); }, "GET",
-            "/control/settings", none, kRecord, kRecord);
+            "/control/settings", none, kRecord, QJsonValue("2"));
         row("save settings, the reason over the changes' own", [](BusinessController& c) {
                 return asJson(ControlApi(c).saveControlSettings({{"lateOrdersP1", 5}, {"reason", "старая"}}, "Новая причина"));
             }, "PATCH", "/control/settings", QJsonObject{{"lateOrdersP1", 5}, {"reason", "Новая причина"}}, kRecord,
-            kRecord);
-        row("online pause", [](BusinessController& c) { return asJson(ControlApi(c).onlinePause("r1")); }, "GET",
-            "/restaurants/r1/online-pause", none, kRecord, kRecord);
-        row("start a pause", [](BusinessController& c) { return asJson(ControlApi(c).startOnlinePause("r1", "PAUSE", "30")); },
-            "POST", "/restaurants/r1/online-pause", QJsonObject{{"kind", "PAUSE"}, {"option", "30"}, {"confirmed", true}},
-            kRecord, kRecord);
-        row("end a pause", [](BusinessController& c) { return asJson(ControlApi(c).endOnlinePause("r1", "EXTRA")); }, "POST",
-            "/restaurants/r1/online-pause/end", QJsonObject{{"kind", "EXTRA"}}, kRecord, kRecord);
-        row("running pauses", [](BusinessController& c) { return asJson(ControlApi(c).onlinePauses()); }, "GET",
-            "/online-pauses", none, kList, two);
-        row("ids are one segment each", [](BusinessController& c) {
-                return asJson(ControlApi(c).problemActionOptions("a/b?c", "X/../Y", "t&u=1"));
-            }, "GET", "/problems/a%2Fb%3Fc/actions/X%2F..%2FY/options?targetId=t%26u%3D1", none, kList, two);
-        row("a branch id with a slash", [](BusinessController& c) { return asJson(ControlApi(c).onlinePause("r/1?x")); }, "GET",
-            "/restaurants/r%2F1%3Fx/online-pause", none, kRecord, kRecord);
+            QJsonValue("2"));
+        row(
+            "online pause", [](BusinessController& c) { return asJson(ControlApi(c).pauseOf("r1")); }, "GET",
+            "/restaurants/r1/online-pause", none, kRecord, QJsonValue("r1"));
+        row(
+            "start a pause",
+            [](BusinessController& c) { return asJson(ControlApi(c).startPause("r1", "PAUSE", "30")); },
+            "POST", "/restaurants/r1/online-pause",
+            QJsonObject{{"kind", "PAUSE"}, {"option", "30"}, {"confirmed", true}}, kRecord, QJsonValue("r1"));
+        row(
+            "end a pause",
+            [](BusinessController& c) { return asJson(ControlApi(c).endPause("r1", "EXTRA")); }, "POST",
+            "/restaurants/r1/online-pause/end", QJsonObject{{"kind", "EXTRA"}}, kRecord, QJsonValue("r1"));
+        row(
+            "running pauses", [](BusinessController& c) { return asJson(ControlApi(c).runningPauses()); },
+            "GET", "/online-pauses", none, kList, QJsonValue(2));
+        row(
+            "ids are one segment each",
+            [](BusinessController& c) {
+                return asJson(ControlApi(c).actionOptions("a/b?c", "X/../Y", "t&u=1"));
+            },
+            "GET", "/problems/a%2Fb%3Fc/actions/X%2F..%2FY/options?targetId=t%26u%3D1", none, kList,
+            QJsonValue(2));
+        row(
+            "a branch id with a slash",
+            [](BusinessController& c) { return asJson(ControlApi(c).pauseOf("r/1?x")); }, "GET",
+            "/restaurants/r%2F1%3Fx/online-pause", none, kRecord, QJsonValue("r1"));
     }
     void calls() {
         QFETCH(Call, call);
@@ -168,17 +240,17 @@ private Q_SLOTS:
     void malformedAnswers() {
         auto f = controlFixture();
         f->server.on("GET", "/api/v1/problems/p1", FakeResponse::empty(200));
-        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).problem("p1")));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).problemRecord("p1")));
         f->server.on("GET", "/api/v1/control/kpis", FakeResponse::json(QJsonObject{{"kpis", QJsonArray{}}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).kpiDictionary()));
         f->server.on("GET", "/api/v1/control/reports", FakeResponse::json(QJsonArray{}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).reportNavigation()));
         f->server.on("GET", "/api/v1/online-pauses",
                      FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{}, 3}}}));
-        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).onlinePauses()));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ControlApi(*f->controller).runningPauses()));
         f->server.on("POST", "/api/v1/problems/p1/take", FakeResponse::error(409, "TAKEN", "Уже взята"));
         try {
-            awaitTask(ControlApi(*f->controller).takeProblem("p1"));
+            awaitTask(ControlApi(*f->controller).work("p1", ProblemWork::take()));
             QFAIL("a refusal must reach the caller");
         } catch (const ApiException& e) {
             QCOMPARE(e.statusCode, 409);
@@ -198,10 +270,10 @@ private Q_SLOTS:
                                                                          QJsonObject{{"id", "e3"}},
                                                                          QJsonObject{{"id", "e4"}, {"userId", "u4"}}}}}));
         f->server.clearLog();
-        const QList<QJsonObject> people = awaitTask(ControlApi(*f->controller).problemAssignees("r1"));
+        const QList<ProblemAssignee> people = awaitTask(ControlApi(*f->controller).assignees("r1"));
         QCOMPARE(people.size(), 2);
-        QCOMPARE(people[0].value("id"), QJsonValue("e2"));
-        QCOMPARE(people[1].value("id"), QJsonValue("e4"));
+        QCOMPARE(people[0].userId, u"u2"_s);
+        QCOMPARE(people[1].userId, u"u4"_s);
         QCOMPARE(sentTarget(f->server.requests().first()), u"/employees?restaurantId=r1&status=ACTIVE"_s);
     }
 

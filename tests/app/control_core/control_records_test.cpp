@@ -256,6 +256,29 @@ private Q_SLOTS:
         QCOMPARE((QList<int>{sweep.created, sweep.updated, sweep.autoResolved}), counts);
         QCOMPARE(sweep.failed, failed);
     }
+
+    // Each threshold as its field shows it: a text as it came, a number by its shortest digits;
+    // null, a truth value, a list or an object reads as none.
+    void controlSettings_data() {
+        QTest::addColumn<QJsonValue>("member");
+        QTest::addColumn<std::optional<QString>>("threshold");
+        QTest::newRow("whole number") << QJsonValue(720) << std::optional(u"720"_s);
+        QTest::newRow("decimal number") << QJsonValue(1.5) << std::optional(u"1.5"_s);
+        QTest::newRow("decimal text") << QJsonValue(u"2.50"_s) << std::optional(u"2.50"_s);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << std::optional<QString>();
+        QTest::newRow("truth value") << QJsonValue(true) << std::optional<QString>();
+        QTest::newRow("list") << QJsonValue(QJsonArray{5}) << std::optional<QString>();
+        QTest::newRow("object") << QJsonValue(QJsonObject{{"value", 5}}) << std::optional<QString>();
+    }
+    void controlSettings() {
+        QFETCH(QJsonValue, member);
+        QFETCH(std::optional<QString>, threshold);
+        const ControlSettings settings =
+            ControlSettings::fromJson(QJsonObject{{"lateOrdersP1", member}, {"noCourierMinutes", 15}});
+        QCOMPARE(settings.threshold(u"lateOrdersP1"_s), threshold);
+        QCOMPARE(settings.threshold(u"noCourierMinutes"_s), std::optional(u"15"_s));
+        QCOMPARE(settings.threshold(u"deviceOfflineMinutes"_s), std::nullopt);
+    }
 };
 
 TABRO_TEST(ControlRecordsTest)

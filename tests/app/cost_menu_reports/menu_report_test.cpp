@@ -361,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(m.f->server.waitForRequest("GET", "/api/v1/analytics/unsold", 2));
         QTRY_COMPARE(oldGate.waiting(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(s.report->loader()->data()->value("unsold").toObject().value("days").toInt(), 14);
+        QCOMPARE(s.report->loader()->data()->unsold.days, 14);
     }
 
     void closedMidLoad() {

@@ -116,7 +116,7 @@ struct Stats {
     }
     FakeServer& server() { return f->server; }
     BusinessController& c() { return *f->controller; }
-    ReportLoader& loader() { return *screen->loader(); }
+    ReportLoaderOf<CourierStatsReport>& loader() { return *screen->loader(); }
     [[nodiscard]] bool settled() {
         return QTest::qWaitFor([this] { return !loader().loading(); }, kTabroTestWaitMs) &&
                allAnswered(*f->controller->api().client());

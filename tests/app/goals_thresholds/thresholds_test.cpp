@@ -61,11 +61,11 @@ private Q_SLOTS:
         QCOMPARE(run.host.text(u"writeOffSpikeFactor"_s), u"2,5"_s);
         QCOMPARE(run.host.text(u"stockDiscrepancyMinAmount"_s), u"5000"_s);
         QCOMPARE(run.host.text(u"autoResolveAfterMinutes"_s), u"120"_s);
-        QCOMPARE(thresholdText(QJsonValue(u"100"_s)), u"100"_s);
-        QCOMPARE(thresholdText(QJsonValue(u"100.00"_s)), u"100"_s);
-        QCOMPARE(thresholdText(QJsonValue(u"2.0"_s)), u"2"_s);
-        QCOMPARE(thresholdText(QJsonValue(0.1)), u"0,1"_s);
-        QCOMPARE(thresholdText(QJsonValue()), QString());
+        QCOMPARE(thresholdText(u"100"_s), u"100"_s);
+        QCOMPARE(thresholdText(u"100.00"_s), u"100"_s);
+        QCOMPARE(thresholdText(u"2.0"_s), u"2"_s);
+        QCOMPARE(thresholdText(ControlSettings::fromJson({{"k", 0.1}}).threshold(u"k"_s)), u"0,1"_s);
+        QCOMPARE(thresholdText(std::nullopt), QString());
         QCOMPARE(run.host.text(u"unit-lotExpiryWarnHours"_s), u"ч"_s);
         QVERIFY(!run.host.find(u"unit-exceptionFactor"_s));
         // Nothing changed yet: nothing to save.

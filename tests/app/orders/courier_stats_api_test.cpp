@@ -73,12 +73,19 @@ private Q_SLOTS:
 
     void answers() {
         auto f = reportsFixture();
-        const QJsonObject figures{{"couriers", QJsonArray{QJsonObject{{"id", "u7"}, {"orders", 12}}}}};
+        const QJsonObject figures{
+            {"couriers",
+             QJsonArray{QJsonObject{
+                 {"userId", "u7"}, {"name", "Ерлан"}, {"main", QJsonObject{{"deliveries", 12}}}}}}};
         f->server.on("GET", "/api/v1/delivery-stats/couriers", FakeResponse::json(figures));
         f->server.on("GET", "/api/v1/delivery-stats/couriers/export",
                      FakeResponse::text("\xEF\xBB\xBF" "Курьер;Заказы\n", 200, "text/csv"));
         CourierStatsApi api(*f->controller);
-        QCOMPARE(awaitTask(api.courierReport(filterOf(kBranch))), figures);
+        const CourierStatsReport report = awaitTask(api.courierReport(filterOf(kBranch)));
+        QCOMPARE(report.couriers.size(), 1);
+        QCOMPARE(report.couriers[0].userId, std::optional<QString>(u"u7"_s));
+        QCOMPARE(report.couriers[0].name, u"Ерлан"_s);
+        QCOMPARE(report.couriers[0].deliveries, std::optional<QString>(u"12"_s));
         QCOMPARE(awaitTask(api.courierReportCsv(filterOf(kBranch), {u"summary"_s})), u"Курьер;Заказы\n"_s);
     }
 

@@ -296,7 +296,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!r->refreshing());
         QVERIFY(allAnswered(*h.c().api().client()));
         QCOMPARE(r->grid()->blockTitles(), QStringList{u"Итого"_s});
-        QCOMPARE(r->loader()->data()->value(u"columns"_s).toArray().size(), 1);
+        QCOMPARE(r->loader()->data()->columns.size(), 1);
         // Off: the clock stops.
         h.press(u"pivotAuto"_s);
         h.pressVisible(u"auto-0"_s);

@@ -157,7 +157,7 @@ private Q_SLOTS:
         window.setAutoFillBackground(true);
         window.resize(900, 360);
         BusinessController& c = *f->controller;
-        auto* loader = new ReportLoader(
+        auto* loader = new ReportLoaderOf<CashiersAnswer>(
             &window, c, [&c](ReportFilter filter) { return AnalyticsApi::cashiers(c, filter); });
         auto* column = new QVBoxLayout(&window);
         column->setContentsMargins(24, 16, 24, 24);

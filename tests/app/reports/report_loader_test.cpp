@@ -8,6 +8,7 @@
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -20,7 +21,7 @@ void answerByDay(FakeServer& server, std::function<FakeResponse(const QString& f
 }
 
 FakeResponse named(const QString& name, int delayMs = 0) {
-    FakeResponse r = FakeResponse::json(QJsonObject{{"name", name}});
+    FakeResponse r = FakeResponse::json(QJsonObject{{"rows", QJsonArray{QJsonObject{{"name", name}}}}});
     if (delayMs > 0)
         r.delayHead(delayMs);
     return r;
@@ -28,13 +29,13 @@ FakeResponse named(const QString& name, int delayMs = 0) {
 
 struct Screen {
     std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
-    ReportLoader* loader;
+    ReportLoaderOf<CashiersAnswer>* loader;
     explicit Screen(BusinessController& c)
-        : loader(new ReportLoader(widget.get(), c,
-                                  [&c](ReportFilter f) { return AnalyticsApi::cashiers(c, f); })) {
+        : loader(new ReportLoaderOf<CashiersAnswer>(
+              widget.get(), c, [&c](ReportFilter f) { return AnalyticsApi::cashiers(c, f); })) {
         loader->placeholder()->setParent(widget.get());
     }
-    QString name() const { return loader->data() ? loader->data()->value("name").toString() : QString(); }
+    QString name() const { return loader->data() ? loader->data()->rows.value(0).name : QString(); }
 };
 
 void waitIdle(ControllerFixture& f) {

@@ -438,7 +438,7 @@ private Q_SLOTS:
         QWidget window;
         window.resize(1000, 700);
         auto* bar = new ReportFilterBar({.controller = &c, .channels = true});
-        auto* loader = new ReportLoader(
+        auto* loader = new ReportLoaderOf<CashiersAnswer>(
             &window, c, [&c](ReportFilter filter) { return AnalyticsApi::cashiers(c, filter); });
         auto* column = new QVBoxLayout(&window);
         column->addWidget(bar);

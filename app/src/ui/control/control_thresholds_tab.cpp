@@ -129,12 +129,8 @@ const QStringList& controlThresholdGroups() {
     return groups;
 }
 
-QString thresholdText(const QJsonValue& value) {
-    QString text;
-    if (value.isDouble())
-        text = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    else if (value.isString())
-        text = value.toString();
+QString thresholdText(const std::optional<QString>& value) {
+    QString text = value.value_or(QString());
     if (text.contains(u'.')) {
         static const QRegularExpression zeros(u"\\.?0+$"_s);
         text.remove(zeros);
@@ -159,7 +155,7 @@ void ControlThresholdsTab::_load() {
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto settingsCall = guard(this, [c] { return ControlApi(*c).controlSettings(); });
-        const std::optional<QJsonObject> record = co_await ticket.step(settingsCall);
+        const std::optional<ControlSettings> record = co_await ticket.step(settingsCall);
         if (!record)
             co_return;
         _fill(*record);
@@ -167,7 +163,7 @@ void ControlThresholdsTab::_load() {
     });
 }
 
-void ControlThresholdsTab::_fill(const QJsonObject& record) {
+void ControlThresholdsTab::_fill(const ControlSettings& record) {
     _settings = record;
     // Both whole and decimal fields take no sign; ASCII digits only, since other scripts'
     // digits would reach the server as typed.
@@ -189,7 +185,7 @@ void ControlThresholdsTab::_fill(const QJsonObject& record) {
             error->setWordWrap(true);
             _errors.insert(threshold.key, error);
         }
-        field->setText(thresholdText(record.value(threshold.key)));
+        field->setText(thresholdText(record.threshold(threshold.key)));
     }
     if (!_reason) {
         _reason = new QLineEdit(this);
@@ -328,7 +324,7 @@ QJsonObject ControlThresholdsTab::_changes() const {
     static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,9}"_s));
     for (const Threshold& threshold : controlThresholds()) {
         QString text = _fields.value(threshold.key)->text().trimmed();
-        if (text == thresholdText(_settings->value(threshold.key)))
+        if (text == thresholdText(_settings->threshold(threshold.key)))
             continue;
         if (!threshold.whole) {
             text.replace(u',', u'.');
@@ -384,7 +380,7 @@ void ControlThresholdsTab::_save() {
     calls().run(u"save"_s, [this, changes, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, changes, reason] { return ControlApi(*c).saveControlSettings(changes, reason); });
-        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        const std::optional<ControlSettings> answer = co_await ticket.step(saveCall);
         if (answer) {
             _fill(*answer);
             _reason->clear();

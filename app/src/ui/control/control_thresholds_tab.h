@@ -2,6 +2,7 @@
 // The network's control thresholds: fifteen numbers in five groups at which the control rules
 // raise a problem, changed together with a mandatory reason and one save.
 
+#include "state/control_records.h"
 #include "ui/app_screen.h"
 
 #include <QHash>
@@ -31,15 +32,16 @@ const QList<Threshold>& controlThresholds();
 // The groups in display order.
 const QStringList& controlThresholdGroups();
 
-// A record's value as its field shows it: trailing zeros after a point dropped, a decimal comma.
-QString thresholdText(const QJsonValue& value);
+// A threshold as its field shows it: trailing zeros after a point dropped, a decimal comma; ""
+// for none.
+QString thresholdText(const std::optional<QString>& value);
 
 class ControlThresholdsTab : public AppScreen {
     Q_OBJECT
 public:
     explicit ControlThresholdsTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    const std::optional<QJsonObject>& settings() const { return _settings; }
+    const std::optional<ControlSettings>& settings() const { return _settings; }
     // The error shown under the threshold's field for what it holds; none when valid.
     std::optional<QString> _error(const Threshold& threshold) const;
     // The changed thresholds as they are sent.
@@ -59,10 +61,10 @@ protected:
 
 private:
     void _load();
-    void _fill(const QJsonObject& record);
+    void _fill(const ControlSettings& record);
     void _build();
 
-    std::optional<QJsonObject> _settings;
+    std::optional<ControlSettings> _settings;
     // The fields live as long as the page, whatever form stands around them.
     QHash<QString, QLineEdit*> _fields;
     QHash<QString, QLabel*> _errors;

@@ -38,7 +38,7 @@ Activity::Activity(BusinessController& controller, JournalMetricAction onMetric,
     : AppScreen(controller, parent), _onMetric(std::move(onMetric)) {
     setObjectName(u"journalActivityScreen"_s);
     BusinessController* c = &controller;
-    _loader = new ReportLoader(this, controller, [c](ReportFilter filter) {
+    _loader = new ReportLoaderOf<JournalActivity>(this, controller, [c](ReportFilter filter) {
         // Only the period and the place: the feed's own filters never narrow the counts.
         return JournalApi(*c).journalActivity(journalDefaultFilters().query(filter));
     });
@@ -57,7 +57,7 @@ Activity::Activity(BusinessController& controller, JournalMetricAction onMetric,
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _data = _loader->data() ? std::optional(JournalActivity::fromJson(*_loader->data())) : std::nullopt;
+        _data = _loader->data();
         _redraw();
     });
     _redraw();

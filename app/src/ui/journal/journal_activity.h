@@ -5,6 +5,7 @@
 
 #include "state/journal_records.h"
 #include "ui/app_screen.h"
+#include "ui/reports/report_loader.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <functional>
 
 class QVBoxLayout;
-class ReportLoader;
 struct ReportFilter;
 
 // The metric's code and name, and the row's actor.
@@ -23,7 +23,7 @@ class Activity : public AppScreen {
     Q_OBJECT
 public:
     Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent = nullptr);
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<JournalActivity>* loader() const { return _loader; }
     // The spreadsheet's header and rows, as handed to the writer.
     QStringList excelHeader() const;
     QList<QVariantList> excelRows() const;
@@ -40,8 +40,8 @@ private:
     QWidget* _narrow(const JournalActivity& data);
 
     JournalMetricAction _onMetric;
-    ReportLoader* _loader;
-    // The loader's answer, read once per answer.
+    ReportLoaderOf<JournalActivity>* _loader;
+    // The loader's answer, kept while it is shown.
     std::optional<JournalActivity> _data;
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;

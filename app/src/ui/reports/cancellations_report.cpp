@@ -4,6 +4,7 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/receipts_control_api.h"
+#include "state/record_calls.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
@@ -34,10 +35,10 @@ QString countWords(const ReportsTexts& t, qint64 count) {
 } // namespace
 
 CancellationsReport::CancellationsReport(BusinessController& controller, QWidget* parent)
-    : LoadedReport(
+    : LoadedReportOf(
           controller, u"cancellationsReport"_s,
           [c = &controller](ReportFilter filter) {
-              return ReceiptsControlApi::cancelReport(*c, periodOf(filter));
+              return answerRecord<CancelReport>(ReceiptsControlApi::cancelReport(*c, periodOf(filter)));
           },
           parent) {
     redraw();
@@ -51,10 +52,8 @@ ReportFilterBarParams CancellationsReport::bar() {
     return params;
 }
 
-void CancellationsReport::take(const std::optional<QJsonObject>& answer) {
-    _answer.reset();
-    if (answer)
-        _answer = CancelReport::fromJson(*answer);
+void CancellationsReport::take(const std::optional<CancelReport>& answer) {
+    _answer = answer;
 }
 
 QString CancellationsReport::_kind(const CancelReason& row, const ReportsTexts& t) {

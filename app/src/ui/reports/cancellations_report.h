@@ -18,7 +18,7 @@
 class ReportsTexts;
 class TabroRoute;
 
-class CancellationsReport : public LoadedReport {
+class CancellationsReport : public LoadedReportOf<CancelReport> {
     Q_OBJECT
 public:
     explicit CancellationsReport(BusinessController& controller, QWidget* parent = nullptr);
@@ -36,7 +36,7 @@ public:
 
 protected:
     ReportFilterBarParams bar() override;
-    void take(const std::optional<QJsonObject>& answer) override;
+    void take(const std::optional<CancelReport>& answer) override;
     void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 

@@ -38,7 +38,7 @@ QString countLine(const ReportsTexts& t, qint64 orders, const std::optional<QStr
 } // namespace
 
 CashiersReport::CashiersReport(BusinessController& controller, QWidget* parent)
-    : LoadedReport(
+    : LoadedReportOf(
           controller, u"cashiersReport"_s,
           [c = &controller](ReportFilter filter) { return AnalyticsApi::cashiers(*c, std::move(filter)); },
           parent) {
@@ -52,10 +52,8 @@ ReportFilterBarParams CashiersReport::bar() {
     return params;
 }
 
-void CashiersReport::take(const std::optional<QJsonObject>& answer) {
-    _answer.reset();
-    if (answer)
-        _answer = CashiersAnswer::fromJson(*answer);
+void CashiersReport::take(const std::optional<CashiersAnswer>& answer) {
+    _answer = answer;
 }
 
 QString CashiersReport::_shift(const CashierShift& shift, const ReportsTexts& t) {

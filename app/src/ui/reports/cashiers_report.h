@@ -17,7 +17,7 @@
 
 class ReportsTexts;
 
-class CashiersReport : public LoadedReport {
+class CashiersReport : public LoadedReportOf<CashiersAnswer> {
     Q_OBJECT
 public:
     explicit CashiersReport(BusinessController& controller, QWidget* parent = nullptr);
@@ -37,7 +37,7 @@ public:
 
 protected:
     ReportFilterBarParams bar() override;
-    void take(const std::optional<QJsonObject>& answer) override;
+    void take(const std::optional<CashiersAnswer>& answer) override;
     void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 

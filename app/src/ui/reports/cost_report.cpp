@@ -245,15 +245,13 @@ void CostShareChart::paintEvent(QPaintEvent*) {
 CostReport::CostReport(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"costReportScreen"_s);
     BusinessController* c = &controller;
-    _loader = new ReportLoader(this, controller,
-                               [c](ReportFilter filter) { return AnalyticsApi::costReport(*c, filter); });
+    _loader = new ReportLoaderOf<CostReportAnswer>(
+        this, controller, [c](ReportFilter filter) { return AnalyticsApi::costReport(*c, filter); });
     const AnalyticsPage page = analyticsPage(this, _loader, u"costReport"_s);
     _barBox = page.bar;
     _body = page.body;
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _answer.reset();
-        if (_loader->data())
-            _answer = CostReportAnswer::fromJson(*_loader->data());
+        _answer = _loader->data();
         _redraw();
     });
     _redraw();

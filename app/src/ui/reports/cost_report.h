@@ -7,6 +7,7 @@
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
+#include "ui/reports/report_loader.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -18,7 +19,6 @@
 
 class QAbstractButton;
 class QVBoxLayout;
-class ReportLoader;
 class ReportsTexts;
 
 // The page both analytics reports stand in: the filter bar's box and the body's box around the
@@ -81,7 +81,7 @@ class CostReport : public AppScreen {
     Q_OBJECT
 public:
     explicit CostReport(BusinessController& controller, QWidget* parent = nullptr);
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<CostReportAnswer>* loader() const { return _loader; }
     // The spreadsheet's header and rows of the loaded answer.
     QStringList excelHeader() const;
     QList<QVariantList> excelRows() const;
@@ -102,7 +102,7 @@ private:
     QWidget* _items(const CostReportAnswer& data);
     void _orders(ReportFilter filter, QString title, QJsonObject filters);
     void _excel();
-    ReportLoader* _loader;
+    ReportLoaderOf<CostReportAnswer>* _loader;
     // The loader's answer, read once when it comes.
     std::optional<CostReportAnswer> _answer;
     QVBoxLayout* _barBox;

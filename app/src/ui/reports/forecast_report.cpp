@@ -117,10 +117,10 @@ void ForecastReport::load() {
             // Both reads go out together; the page waits for both.
             auto forecastCall = AnalyticsApi::salesForecast(*c, branch);
             auto planCall = AnalyticsApi::forecastPlan(*c, branch, tomorrow);
-            const QJsonObject forecast = co_await ticket.step(forecastCall);
-            const QJsonObject plan = co_await ticket.step(planCall);
-            _forecast = SalesForecast::fromJson(forecast);
-            _plan = ForecastPlan::fromJson(plan);
+            SalesForecast forecast = co_await ticket.step(forecastCall);
+            ForecastPlan plan = co_await ticket.step(planCall);
+            _forecast = std::move(forecast);
+            _plan = std::move(plan);
             _selectedDay = 0;
         } catch (const std::exception&) {
             _error = errorMessage(std::current_exception(), Strings::of(this));

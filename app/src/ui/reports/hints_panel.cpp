@@ -118,8 +118,7 @@ void HintsPanel::showEvent(QShowEvent* event) {
         auto quietly = [](BusinessController* c) -> QCoro::Task<QList<Hint>> {
             try {
                 auto hintsCall = AnalyticsApi::hints(*c);
-                const QJsonObject answer = co_await std::move(hintsCall);
-                co_return hintsOf(answer);
+                co_return co_await std::move(hintsCall);
             } catch (...) {
                 co_return QList<Hint>{};
             }
@@ -333,10 +332,10 @@ void HintsPanel::_task(const Hint& hint) {
                             .restaurantId = restaurantId,
                             .assigneeId = person->toString()};
         auto createCall = guard(this, [c, task] { return AnalyticsApi::createTask(*c, task); });
-        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        const std::optional<QString> created = co_await ticket.step(createCall);
         if (!created)
             co_return;
-        const QString title = createdTaskTitle(*created);
+        const QString title = *created;
         showInfo(this, Strings::of(this).reports().taskSet(title));
         Q_EMIT taskSet(title);
     });

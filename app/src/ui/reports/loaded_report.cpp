@@ -43,11 +43,13 @@ private:
 
 } // namespace
 
-LoadedReport::LoadedReport(BusinessController& controller, const QString& key, ReportLoader::Fetch fetch,
-                           QWidget* parent)
+LoadedReport::LoadedReport(BusinessController& controller, const QString& key, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(key);
-    _loader = new ReportLoader(this, controller, std::move(fetch));
+}
+
+void LoadedReport::follow(ReportLoader* loader) {
+    _loader = loader;
     auto* bar = new QWidget;
     _barBox = new QVBoxLayout(bar);
     _barBox->setContentsMargins(0, 0, 0, 16);
@@ -57,12 +59,12 @@ LoadedReport::LoadedReport(BusinessController& controller, const QString& key, R
     _bodyBox->setSpacing(0);
     auto* page = new ReportPage({.children = {bar, _loader->placeholder(), body},
                                  .onRefresh = [this] { _loader->reload(); },
-                                 .listKey = key});
+                                 .listKey = objectName()});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
     connect(_loader, &ReportLoader::changed, this, [this] {
-        take(_loader->data());
+        takeAnswer();
         redraw();
     });
 }
@@ -72,7 +74,7 @@ void LoadedReport::redraw() {
     _barBox->addWidget(new ReportFilterBar(bar()));
     forgetBody();
     tabroEmptyLayout(_bodyBox);
-    if (_loader->data())
+    if (_loader->loaded())
         body(_bodyBox);
 }
 

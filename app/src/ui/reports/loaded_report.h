@@ -27,13 +27,13 @@ public:
     const ReportFilter& filterNow() const { return _loader->filter().value(); }
 
 protected:
-    LoadedReport(BusinessController& controller, const QString& key, ReportLoader::Fetch fetch,
-                 QWidget* parent = nullptr);
+    LoadedReport(BusinessController& controller, const QString& key, QWidget* parent);
+    // Places the loader's placeholder and follows its answer; once, from the typed frame.
+    void follow(ReportLoader* loader);
     // The bar for the current state; called on every redraw.
     virtual ReportFilterBarParams bar() = 0;
-    // The loader's answer came or went (none while loading or failed): read it into the
-    // screen's records, once per answer.
-    virtual void take(const std::optional<QJsonObject>& answer) = 0;
+    // The loader's answer came or went.
+    virtual void takeAnswer() = 0;
     // The body under the bar, made from the records only while an answer is there.
     virtual void body(QVBoxLayout* box) = 0;
     // The old body is about to go: drop what points into it.
@@ -44,9 +44,30 @@ protected:
     void restyle() override { redraw(); }
 
 private:
-    ReportLoader* _loader;
-    QVBoxLayout* _barBox;
-    QVBoxLayout* _bodyBox;
+    ReportLoader* _loader = nullptr;
+    QVBoxLayout* _barBox = nullptr;
+    QVBoxLayout* _bodyBox = nullptr;
+};
+
+// The frame for a report whose call answers with the record.
+template <typename Record> class LoadedReportOf : public LoadedReport {
+public:
+    ReportLoaderOf<Record>* loader() const { return _typed; }
+
+protected:
+    LoadedReportOf(BusinessController& controller, const QString& key,
+                   typename ReportLoaderOf<Record>::Fetch fetch, QWidget* parent = nullptr)
+        : LoadedReport(controller, key, parent),
+          _typed(new ReportLoaderOf<Record>(this, controller, std::move(fetch))) {
+        follow(_typed);
+    }
+    // The loader's answer came or went (none while loading or failed).
+    virtual void take(const std::optional<Record>& answer) = 0;
+
+private:
+    void takeAnswer() final { take(_typed->data()); }
+
+    ReportLoaderOf<Record>* _typed;
 };
 
 // The objects of a list, in order; anything else reads as no entries.

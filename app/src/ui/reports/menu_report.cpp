@@ -123,36 +123,34 @@ StatusBadge* XyzBadge::build(QWidget* parent) const {
 MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"menuReportScreen"_s);
     BusinessController* c = &controller;
-    _loader = new ReportLoader(this, controller, [c](ReportFilter filter) -> QCoro::Task<QJsonObject> {
-        // Both start at once; the unsold lists travel with this load's answer, so only the
-        // newest load's lists are ever shown.
-        auto menuCall = AnalyticsApi::menuAbc(*c, filter);
-        auto unsoldCall = AnalyticsApi::unsold(*c, filter.scope);
-        std::exception_ptr failure;
-        QJsonObject menu;
-        QJsonObject unsold;
-        try {
-            menu = co_await std::move(menuCall);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        try {
-            unsold = co_await std::move(unsoldCall);
-        } catch (...) {
-            if (!failure)
+    _loader = new ReportLoaderOf<MenuReportAnswer>(
+        this, controller, [c](ReportFilter filter) -> QCoro::Task<MenuReportAnswer> {
+            // Both start at once; the unsold lists travel with this load's answer, so only the
+            // newest load's lists are ever shown.
+            auto menuCall = AnalyticsApi::menuAbc(*c, filter);
+            auto unsoldCall = AnalyticsApi::unsold(*c, filter.scope);
+            std::exception_ptr failure;
+            MenuReportAnswer answer;
+            try {
+                answer.menu = co_await std::move(menuCall);
+            } catch (...) {
                 failure = std::current_exception();
-        }
-        if (failure)
-            std::rethrow_exception(failure);
-        co_return QJsonObject{{u"menu"_s, menu}, {u"unsold"_s, unsold}};
-    });
+            }
+            try {
+                answer.unsold = co_await std::move(unsoldCall);
+            } catch (...) {
+                if (!failure)
+                    failure = std::current_exception();
+            }
+            if (failure)
+                std::rethrow_exception(failure);
+            co_return answer;
+        });
     const AnalyticsPage page = analyticsPage(this, _loader, u"menuReport"_s);
     _barBox = page.bar;
     _body = page.body;
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _answer.reset();
-        if (_loader->data())
-            _answer = MenuReportAnswer::fromJson(*_loader->data());
+        _answer = _loader->data();
         _built.clear();
         _redraw();
     });

@@ -9,6 +9,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
+#include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 
 #include <QList>
@@ -19,7 +20,6 @@
 #include <vector>
 
 class QVBoxLayout;
-class ReportLoader;
 class ReportTable;
 class StatusBadge;
 
@@ -37,7 +37,7 @@ class MenuReport : public AppScreen {
     Q_OBJECT
 public:
     explicit MenuReport(BusinessController& controller, QWidget* parent = nullptr);
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<MenuReportAnswer>* loader() const { return _loader; }
     const QString& basis() const { return _basis; }
     // As the basis choice does: rebuilds from the answer at hand.
     void setBasis(const QString& code);
@@ -71,7 +71,7 @@ private:
     void _unsold(const UnsoldReport& unsold);
     void _tapRow(const MenuAbcRow& row, bool repeatKnown);
     void _excel();
-    ReportLoader* _loader;
+    ReportLoaderOf<MenuReportAnswer>* _loader;
     // The loader's answer, read once when it comes.
     std::optional<MenuReportAnswer> _answer;
     QVBoxLayout* _barBox;

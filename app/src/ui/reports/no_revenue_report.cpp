@@ -5,6 +5,7 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
+#include "state/record_calls.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/stat_tile.h"
@@ -28,9 +29,11 @@ const QStringList kGroups{u"byType"_s, u"byEmployee"_s, u"byProduct"_s, u"byDay"
 } // namespace
 
 NoRevenueReport::NoRevenueReport(BusinessController& controller, QWidget* parent)
-    : LoadedReport(
+    : LoadedReportOf(
           controller, u"noRevenueReport"_s,
-          [c = &controller](ReportFilter filter) { return FinanceApi(*c).noRevenueOf(std::move(filter)); },
+          [c = &controller](ReportFilter filter) {
+              return answerRecord<NoRevenueAnswer>(FinanceApi(*c).noRevenueOf(std::move(filter)));
+          },
           parent) {
     redraw();
 }
@@ -40,10 +43,8 @@ ReportFilterBarParams NoRevenueReport::bar() {
         .controller = &controller(), .channels = false, .note = Strings::of(this).reports().noRevenueNote()};
 }
 
-void NoRevenueReport::take(const std::optional<QJsonObject>& answer) {
-    _answer.reset();
-    if (answer)
-        _answer = NoRevenueAnswer::fromJson(*answer);
+void NoRevenueReport::take(const std::optional<NoRevenueAnswer>& answer) {
+    _answer = answer;
 }
 
 void NoRevenueReport::setGroup(const QString& group) {

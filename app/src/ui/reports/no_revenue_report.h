@@ -20,7 +20,7 @@ class QScrollArea;
 class QVBoxLayout;
 class ReportsTexts;
 
-class NoRevenueReport : public LoadedReport {
+class NoRevenueReport : public LoadedReportOf<NoRevenueAnswer> {
     Q_OBJECT
 public:
     explicit NoRevenueReport(BusinessController& controller, QWidget* parent = nullptr);
@@ -39,7 +39,7 @@ public:
 
 protected:
     ReportFilterBarParams bar() override;
-    void take(const std::optional<QJsonObject>& answer) override;
+    void take(const std::optional<NoRevenueAnswer>& answer) override;
     void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 

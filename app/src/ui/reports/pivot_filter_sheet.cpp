@@ -169,10 +169,10 @@ void FilterSheet::_load() {
     BusinessController* c = &_controller;
     _calls.run(kLoad, [this, c, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto valuesCall = AnalyticsApi::pivot(*c, query);
-            const QJsonObject answer = co_await ticket.step(valuesCall);
+            auto valuesCall = AnalyticsApi::pivotValues(*c, query);
+            const QList<PivotFieldValue> answer = co_await ticket.step(valuesCall);
             QList<Value> values;
-            for (const PivotFieldValue& v : pivotFieldValues(answer))
+            for (const PivotFieldValue& v : answer)
                 values.append({v.key, v.label});
             // Values chosen earlier stay choosable even when this period has none of them.
             QList<Value> earlier;

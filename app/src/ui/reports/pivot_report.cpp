@@ -697,7 +697,8 @@ PivotReport::PivotReport(BusinessController& controller, QWidget* parent)
                                    .filters = filters});
     }
     _wide = reportWide(this);
-    _loader = new ReportLoader(this, controller, [this](ReportFilter f) { return fetch(std::move(f)); });
+    _loader = new ReportLoaderOf<PivotAnswer>(this, controller,
+                                              [this](ReportFilter f) { return fetch(std::move(f)); });
     _build();
     // The editor's value sheets read the figures of the current period and place.
     connect(&_loader->filter(), &ReportFilterNotifier::changed, this, [this] {
@@ -705,7 +706,7 @@ PivotReport::PivotReport(BusinessController& controller, QWidget* parent)
             _editor->setFilter(_loader->filter().value());
     });
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _answer = _loader->data() ? std::optional(PivotAnswer::fromJson(*_loader->data())) : std::nullopt;
+        _answer = _loader->data();
         _applyExportButton();
         _rebuildResult();
     });
@@ -729,7 +730,7 @@ void PivotReport::setAutoClock(PivotClock clock) {
         _setAuto(_autoMinutes);
 }
 
-QCoro::Task<QJsonObject> PivotReport::fetch(ReportFilter filter) {
+QCoro::Task<PivotAnswer> PivotReport::fetch(ReportFilter filter) {
     return AnalyticsApi::pivot(controller(), PivotQuery{.filter = std::move(filter),
                                                         .rows = _setup->rows(),
                                                         .columns = _setup->columns(),
@@ -1345,7 +1346,7 @@ void PivotReport::_refresh() {
     const ReportFilter filter = _loader->filter().value();
     calls().run(kRefresh, [this, asked, assigned, filter](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const TabroCallTicket load = _loader->followLoad();
-        std::optional<QJsonObject> answer;
+        std::optional<PivotAnswer> answer;
         try {
             auto fetchCall = fetch(filter);
             answer = co_await ticket.step(fetchCall);

@@ -9,6 +9,7 @@
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/reports/pivot_export.h"
+#include "ui/reports/report_loader.h"
 #include "widgets/painted_list.h"
 
 #include <QHash>
@@ -26,7 +27,6 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class ReportBarButton;
-class ReportLoader;
 class ReportsTexts;
 class TabroScrollFade;
 
@@ -176,14 +176,14 @@ public:
     const std::optional<PivotView>& view() const { return _view; }
     int autoMinutes() const { return _autoMinutes; }
     bool refreshing() const { return _refreshing; }
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<PivotAnswer>* loader() const { return _loader; }
     // Replaces the clock of the auto-refresh (tests tick by hand); stops a running one.
     void setAutoClock(PivotClock clock);
 
     pivot::PivotGrid* grid() const { return _grid; }
     pivot::PivotCards* cards() const { return _cards; }
 
-    QCoro::Task<QJsonObject> fetch(ReportFilter filter);
+    QCoro::Task<PivotAnswer> fetch(ReportFilter filter);
     void _apply(PivotSetupPtr setup);
     static QString _value(const QString& measure, const std::optional<QString>& value, const ReportsTexts& texts);
     void _cell(const std::optional<int>& row, const std::optional<int>& column);
@@ -236,7 +236,7 @@ private:
     PivotClock _clock;
     bool _wide = true;
 
-    ReportLoader* _loader = nullptr;
+    ReportLoaderOf<PivotAnswer>* _loader = nullptr;
     ReportBarButton* _exportButton = nullptr;
     QVBoxLayout* _setupSlot = nullptr;
     QWidget* _setupPanel = nullptr;

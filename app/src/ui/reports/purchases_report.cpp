@@ -29,15 +29,21 @@ using report::nameCell;
 using report::nameCellRight;
 using report::numCell;
 
+namespace {
+template <typename Answer> QCoro::Task<PurchasesLoad> loadOf(QCoro::Task<Answer> call) {
+    co_return PurchasesLoad(co_await std::move(call));
+}
+} // namespace
+
 PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
     setObjectName(u"purchasesReport"_s);
     BusinessController* controller = &c;
     // The fetch reads the view and grouping of the moment it starts: the loader keeps only the
     // newest answer, so a switch never shows the answer of the view before it.
-    _loader = new ReportLoader(this, c, [this, controller](ReportFilter filter) {
+    _loader = new ReportLoaderOf<PurchasesLoad>(this, c, [this, controller](ReportFilter filter) {
         if (_view == u"prices"_s)
-            return AnalyticsApi::purchasePrices(*controller, filter);
-        return AnalyticsApi::purchases(*controller, filter, _by);
+            return loadOf(AnalyticsApi::purchasePrices(*controller, filter));
+        return loadOf(AnalyticsApi::purchases(*controller, filter, _by));
     });
     auto* bar = new QWidget;
     _barBox = new QVBoxLayout(bar);
@@ -59,11 +65,11 @@ PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppSc
     connect(_loader, &ReportLoader::changed, this, [this] {
         _pricesAnswer.reset();
         _purchasesAnswer.reset();
-        if (const std::optional<QJsonObject>& data = _loader->data()) {
-            if (_view == u"prices"_s)
-                _pricesAnswer = PurchasePricesAnswer::fromJson(*data);
+        if (const std::optional<PurchasesLoad>& data = _loader->data()) {
+            if (const auto* prices = std::get_if<PurchasePricesAnswer>(&*data))
+                _pricesAnswer = *prices;
             else
-                _purchasesAnswer = PurchasesAnswer::fromJson(*data);
+                _purchasesAnswer = std::get<PurchasesAnswer>(*data);
         }
         _redraw();
     });

@@ -7,6 +7,7 @@
 #include "state/purchase_report_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
+#include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/screen_parts.h"
 
@@ -18,19 +19,22 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QVBoxLayout;
 class ReportFilterBar;
-class ReportLoader;
 class ReportsTexts;
+
+// One load: the view's answer, the one its fetch asked for.
+using PurchasesLoad = std::variant<PurchasesAnswer, PurchasePricesAnswer>;
 
 class PurchasesReport : public AppScreen {
     Q_OBJECT
 public:
     explicit PurchasesReport(BusinessController& c, QWidget* parent = nullptr);
 
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<PurchasesLoad>* loader() const { return _loader; }
     const QString& view() const { return _view; }
     const QString& grouping() const { return _by; }
     // "prices" or "purchases"; "supplier", "item" or "day". Each reloads at once.
@@ -71,7 +75,7 @@ private:
 
     QString _view = QStringLiteral("prices");
     QString _by = QStringLiteral("supplier");
-    ReportLoader* _loader;
+    ReportLoaderOf<PurchasesLoad>* _loader;
     QVBoxLayout* _barBox;
     QVBoxLayout* _switchBox;
     QVBoxLayout* _body;

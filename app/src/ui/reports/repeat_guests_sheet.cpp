@@ -125,7 +125,7 @@ void RepeatGuestsSheet::_load() {
                                   .offset = int(_loaded.size()),
                                   .repeated = _repeated};
     _calls.run(kMore, [this, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> answer;
+        std::optional<RepeatGuestsPage> answer;
         std::optional<QString> failure;
         try {
             auto pageCall = AnalyticsApi::repeatGuests(_c, query);
@@ -136,7 +136,7 @@ void RepeatGuestsSheet::_load() {
             failure = errorMessage(std::current_exception(), Strings::of(this));
         }
         if (answer) {
-            _page = RepeatGuestsPage::fromJson(*answer);
+            _page = std::move(answer);
             _loaded.append(_page->items);
             // The page's guests are kept once, in the list of all.
             _page->items.clear();
@@ -374,7 +374,7 @@ void RepeatGuestsSheet::_excel() {
                 RepeatGuestsQuery query = first;
                 query.offset = int(gathered.size());
                 auto pageCall = AnalyticsApi::repeatGuests(_c, query);
-                const RepeatGuestsPage page = RepeatGuestsPage::fromJson(co_await ticket.step(pageCall));
+                const RepeatGuestsPage page = co_await ticket.step(pageCall);
                 gathered.append(page.items);
                 if (page.items.isEmpty() || gathered.size() >= page.count)
                     break;

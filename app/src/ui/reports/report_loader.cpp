@@ -14,11 +14,10 @@ namespace {
 const QString kLoad = QStringLiteral("report");
 }
 
-ReportLoader::ReportLoader(QWidget* screen, BusinessController& controller, Fetch fetch)
-    : QObject(screen), _screen(screen), _filter(reportFilterOf(controller)), _fetch(std::move(fetch)),
+ReportLoader::ReportLoader(QWidget* screen, BusinessController& controller)
+    : QObject(screen), _screen(screen), _filter(reportFilterOf(controller)),
       _calls(new TabroScreenCalls(this)), _placeholder(new ReportWaiting([this] { reload(); })) {
     connect(&_filter, &ReportFilterNotifier::changed, this, &ReportLoader::reload);
-    reload();
 }
 
 // The placeholder is the screen's to place; one never placed goes with the loader.
@@ -34,13 +33,14 @@ void ReportLoader::reload() {
 QCoro::Task<void> ReportLoader::load() {
     // Gone or overtaken: nothing of this load is shown (the step ends it).
     return _calls->runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        _data.reset();
+        forget();
+        _loaded = false;
         _error.reset();
         apply();
-        std::optional<QJsonObject> answer;
+        std::any answer;
         std::exception_ptr failure;
         try {
-            auto fetchCall = _fetch(_filter.value());
+            auto fetchCall = fetchAny(_filter.value());
             answer = co_await ticket.step(fetchCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -49,8 +49,10 @@ QCoro::Task<void> ReportLoader::load() {
         }
         if (failure)
             _error = errorMessage(failure, Strings::of(_screen));
-        else
-            _data = std::move(answer);
+        else {
+            show(std::move(answer));
+            _loaded = true;
+        }
         apply();
     });
 }
@@ -59,19 +61,12 @@ TabroCallTicket ReportLoader::followLoad() const {
     return _calls->follow(kLoad);
 }
 
-void ReportLoader::replaceQuietly(QJsonObject data) {
-    if (!_data)
-        return;
-    _data = std::move(data);
-    Q_EMIT changed();
-}
-
 void ReportLoader::apply() {
     if (_error)
         _placeholder->showFailure(*_error);
-    else if (!_data)
+    else if (!_loaded)
         _placeholder->showLoading();
-    _placeholder->setVisible(!_data);
+    _placeholder->setVisible(!_loaded);
     Q_EMIT changed();
 }
 

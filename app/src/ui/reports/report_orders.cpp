@@ -124,7 +124,7 @@ void ReportOrdersSheet::_more() {
         return;
     _loading = true;
     _calls.run(QStringLiteral("more"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> answer;
+        std::optional<AnalyticsOrdersPage> answer;
         std::optional<QString> failure;
         try {
             auto pageCall = AnalyticsApi::analyticsOrders(_c, {.filter = _filter,
@@ -139,7 +139,7 @@ void ReportOrdersSheet::_more() {
         }
         _loading = false;
         if (answer) {
-            _page = AnalyticsOrdersPage::fromJson(*answer);
+            _page = std::move(answer);
             _orders.append(_page->items);
             // The page's orders are kept once, in the list of all.
             _page->items.clear();
@@ -326,7 +326,7 @@ ReceiptLinesSheet::ReceiptLinesSheet(BusinessController& c, ReportFilter filter,
     _calls.run(QStringLiteral("lines"),
                [this, filter = std::move(filter),
                 options = std::move(options)](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                   std::optional<QJsonObject> answer;
+                   std::optional<QList<PurchaseLine>> answer;
                    std::optional<QString> failure;
                    try {
                        auto linesCall = AnalyticsApi::purchaseLines(_c, {.filter = filter,
@@ -340,7 +340,7 @@ ReceiptLinesSheet::ReceiptLinesSheet(BusinessController& c, ReportFilter filter,
                        failure = errorMessage(std::current_exception(), Strings::of(this));
                    }
                    if (answer)
-                       _answer = purchaseLinesOf(*answer);
+                       _answer = std::move(answer);
                    else
                        _error = failure;
                    rebuild();

@@ -9,6 +9,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/receipts_control_api.h"
+#include "state/record_calls.h"
 #include "state/report_filter.h"
 #include "state/till_custody_records.h"
 #include "ui/common/branch_time.h"
@@ -365,23 +366,21 @@ RiskJournalReport::RiskJournalReport(BusinessController& controller, QWidget* pa
     : AppScreen(controller, parent) {
     setObjectName(u"riskJournal"_s);
     BusinessController* c = &controller;
-    _loader = new ReportLoader(this, controller, [this, c](ReportFilter filter) {
+    _loader = new ReportLoaderOf<RiskEvents>(this, controller, [this, c](ReportFilter filter) {
         return fetch(*c, std::move(filter), _employee, _kind);
     });
     reportFrame(this, _loader, _barBox, _body, u"riskJournalPage"_s);
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _answer.reset();
-        if (_loader->data())
-            _answer = RiskEvents::fromJson(*_loader->data());
+        _answer = _loader->data();
         _learn();
         _redraw();
     });
     _redraw();
 }
 
-QCoro::Task<QJsonObject> RiskJournalReport::fetch(BusinessController& c, ReportFilter filter,
-                                                  std::optional<QString> employee,
-                                                  std::optional<QString> kind) {
+QCoro::Task<RiskEvents> RiskJournalReport::fetch(BusinessController& c, ReportFilter filter,
+                                                 std::optional<QString> employee,
+                                                 std::optional<QString> kind) {
     RiskEventsQuery query = queryOf(filter);
     query.userId = std::move(employee);
     if (kind == u"CANCEL_AFTER_KITCHEN") {
@@ -391,7 +390,7 @@ QCoro::Task<QJsonObject> RiskJournalReport::fetch(BusinessController& c, ReportF
         query.kind = std::move(kind);
     }
     auto eventsCall = ReceiptsControlApi::riskEventsAnswer(c, std::move(query));
-    co_return co_await std::move(eventsCall);
+    co_return RiskEvents::fromJson(co_await std::move(eventsCall));
 }
 
 int RiskJournalReport::rowCount() const {
@@ -621,14 +620,13 @@ ExceptionsReport::ExceptionsReport(BusinessController& controller, QWidget* pare
     : AppScreen(controller, parent) {
     setObjectName(u"exceptionsReport"_s);
     BusinessController* c = &controller;
-    _loader = new ReportLoader(this, controller, [c](ReportFilter filter) {
-        return ReceiptsControlApi::exceptionsReport(*c, queryOf(filter).period);
+    _loader = new ReportLoaderOf<ExceptionsAnswer>(this, controller, [c](ReportFilter filter) {
+        return answerRecord<ExceptionsAnswer>(
+            ReceiptsControlApi::exceptionsReport(*c, queryOf(filter).period));
     });
     reportFrame(this, _loader, _barBox, _body, u"exceptionsPage"_s);
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _answer.reset();
-        if (_loader->data())
-            _answer = ExceptionsAnswer::fromJson(*_loader->data());
+        _answer = _loader->data();
         _redraw();
     });
     _redraw();

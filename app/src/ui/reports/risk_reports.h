@@ -7,6 +7,7 @@
 #include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_time.h"
+#include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/workspace.h"
 
@@ -23,7 +24,6 @@
 #include <optional>
 #include <vector>
 
-class ReportLoader;
 class TabroRoute;
 class ReportsTexts;
 class QVBoxLayout;
@@ -81,10 +81,10 @@ class RiskJournalReport : public AppScreen {
 public:
     explicit RiskJournalReport(BusinessController& controller, QWidget* parent = nullptr);
 
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<RiskEvents>* loader() const { return _loader; }
     // The journal's read for a filter and the choices; gives the answer with its "items".
-    static QCoro::Task<QJsonObject> fetch(BusinessController& c, ReportFilter filter,
-                                          std::optional<QString> employee, std::optional<QString> kind);
+    static QCoro::Task<RiskEvents> fetch(BusinessController& c, ReportFilter filter,
+                                         std::optional<QString> employee, std::optional<QString> kind);
     static std::vector<ReportColumn> _eventColumns(const ReportsTexts& t);
     // The rows of the table shown now; none before an answer.
     int rowCount() const;
@@ -119,7 +119,7 @@ private:
     RiskPickParams _employeesPick();
     RiskPickParams _kindsPick();
 
-    ReportLoader* _loader;
+    ReportLoaderOf<RiskEvents>* _loader;
     QVBoxLayout* _barBox;
     // The bar of the last redraw, re-texted in place on a change of language.
     QPointer<ReportFilterBar> _bar;
@@ -140,7 +140,7 @@ class ExceptionsReport : public AppScreen {
 public:
     explicit ExceptionsReport(BusinessController& controller, QWidget* parent = nullptr);
 
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<ExceptionsAnswer>* loader() const { return _loader; }
     static QString _kinds(const ExceptionLine& line, const ReportsTexts& t);
     static QString _share(const ExceptionLine& line, const ReportsTexts& t);
     // The heading's text: the network's share and the factor.
@@ -162,7 +162,7 @@ private:
     void _redraw();
     void _redrawBody();
 
-    ReportLoader* _loader;
+    ReportLoaderOf<ExceptionsAnswer>* _loader;
     QVBoxLayout* _barBox;
     // The bar of the last redraw, re-texted in place on a change of language.
     QPointer<ReportFilterBar> _bar;

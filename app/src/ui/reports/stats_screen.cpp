@@ -229,8 +229,8 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
     _bar = new ReportFilterBar(
         {.controller = &controller, .extra = {_picker}, .trailing = trailing, .note = t.statsNote()});
     // The loader starts the first load at once: the fields fetch records into are ready by now.
-    _loader =
-        new ReportLoader(this, controller, [this](ReportFilter filter) { return fetch(std::move(filter)); });
+    _loader = new ReportLoaderOf<CourierStatsReport>(this, controller,
+                                                     [this](ReportFilter f) { return fetch(std::move(f)); });
     auto* gap = new QWidget;
     gap->setFixedHeight(16);
     _body = new QWidget;
@@ -244,8 +244,7 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_page);
     connect(_loader, &ReportLoader::changed, this, [this] {
-        _report =
-            _loader->data() ? std::optional(CourierStatsReport::fromJson(*_loader->data())) : std::nullopt;
+        _report = _loader->data();
         _builtWide.reset();
         _sections();
     });
@@ -256,14 +255,15 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
     _sections();
 }
 
-QCoro::Task<QJsonObject> StatsScreen::fetch(ReportFilter filter) {
+QCoro::Task<CourierStatsReport> StatsScreen::fetch(ReportFilter filter) {
     // The screen may close while the report is on its way: its names are written only while it is there.
     return [](TabroOwnerWatch<StatsScreen> self, BusinessController& c, ReportFilter f,
-              std::optional<QString> courier) -> QCoro::Task<QJsonObject> {
+              std::optional<QString> courier) -> QCoro::Task<CourierStatsReport> {
         auto reportCall = CourierStatsApi(c).courierReport(std::move(f), std::move(courier));
-        QJsonObject answer = co_await self.step(reportCall);
-        for (const auto& [id, name] : CourierStatsReport::courierNames(answer))
-            self->_names.insert(id, name);
+        CourierStatsReport answer = co_await self.step(reportCall);
+        for (const CourierStats& each : std::as_const(answer.couriers))
+            if (each.userId)
+                self->_names.insert(*each.userId, each.name);
         self->refreshBar();
         co_return answer;
     }(TabroOwnerWatch(this), controller(), std::move(filter), _courier);
@@ -332,7 +332,7 @@ QCoro::Task<void> StatsScreen::_quiet() {
     _quieting = true;
     return calls().runAwaited(u"quiet"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const TabroCallTicket load = _loader->followLoad();
-        std::optional<QJsonObject> answer;
+        std::optional<CourierStatsReport> answer;
         try {
             auto quietCall = fetch(reportFilterOf(controller()).value());
             answer = co_await ticket.step(quietCall);

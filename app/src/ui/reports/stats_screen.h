@@ -9,6 +9,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 #include "ui/reports/report_export.h"
+#include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/cell_parts.h"
 
@@ -34,7 +35,6 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class ReportFilterBar;
-class ReportLoader;
 class TabroButton;
 class TabroRoute;
 class TabroSelectButton;
@@ -81,7 +81,7 @@ public:
                          std::chrono::milliseconds quietInterval = std::chrono::seconds(15),
                          QWidget* parent = nullptr);
 
-    QCoro::Task<QJsonObject> fetch(ReportFilter filter);
+    QCoro::Task<CourierStatsReport> fetch(ReportFilter filter);
     void _pickCourier(std::optional<QString> id);
     // Opens the courier menu under the picker.
     void pickCourier();
@@ -93,7 +93,7 @@ public:
     void tick();
     void _export();
 
-    ReportLoader* loader() const { return _loader; }
+    ReportLoaderOf<CourierStatsReport>* loader() const { return _loader; }
     QTimer* timer() const { return _timer; }
     const QMap<QString, QString>& names() const { return _names; }
     const std::optional<QString>& courier() const { return _courier; }
@@ -120,7 +120,7 @@ private:
     // The shown answer, read once when it came.
     std::optional<CourierStatsReport> _report;
     QTimer* _timer;
-    ReportLoader* _loader;
+    ReportLoaderOf<CourierStatsReport>* _loader;
     ReportPage* _page;
     ReportFilterBar* _bar;
     TabroSelectButton* _picker;

@@ -155,10 +155,10 @@ void ShiftQrTab::_addPoint() {
         if (!name)
             co_return;
         auto addCall = guard(this, [c, name = name->trimmed()] { return StaffApi(*c).addCheckinPoint(name); });
-        const std::optional<QJsonObject> pairing = co_await ticket.step(addCall);
+        const std::optional<PairingCode> pairing = co_await ticket.step(addCall);
         if (!pairing)
             co_return;
-        auto codeCall = showPairingCode(this, PairingCode::fromJson(*pairing));
+        auto codeCall = showPairingCode(this, *pairing);
         co_await ticket.step(codeCall);
         _load();
     });

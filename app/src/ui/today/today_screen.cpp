@@ -400,7 +400,7 @@ void TodayScreen::_act(const WaitingItem& item) {
     }
     calls().run(key, [this, action = item.action, place = item.place](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto actionCall = guard(this, action);
-        const std::optional<QJsonObject> done = co_await ticket.step(actionCall);
+        const bool done = co_await ticket.step(actionCall);
         if (!done)
             co_return;
         WaitingChanges::of(controller()).raise(place, this);

@@ -22,6 +22,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// A decision's call, its answer left unread: only that it was recorded counts.
+template <typename Answer> QCoro::Task<void> recorded(QCoro::Task<Answer> call) {
+    co_await std::move(call);
+}
 
 const QString kDot = u" · "_s;
 
@@ -57,7 +61,9 @@ WaitingItem _problem(BusinessController& c, const DecisionProblem& problem) {
     if (!owner) {
         BusinessController* controller = &c;
         out.actionLabel = [](const Strings& s) { return s.control().take(); };
-        out.action = [controller, id] { return ControlApi(*controller).takeProblem(id); };
+        out.action = [controller, id] {
+            return recorded(ControlApi(*controller).work(id, ProblemWork::take()));
+        };
     }
     return out;
 }
@@ -77,7 +83,8 @@ WaitingItem _tillRequest(BusinessController& c, const TillApprovalRequest& reque
                 return joined({branch, order ? std::optional(s.delivery().orderNo(*order)) : std::nullopt, by});
             },
         .actionLabel = [](const Strings& s) { return s.delivery().confirmButton(); },
-        .action = [controller, id] { return ReceiptsControlApi::decideApproval(*controller, id, true); },
+        .action = [controller,
+                   id] { return recorded(ReceiptsControlApi::decideApproval(*controller, id, true)); },
     };
 }
 

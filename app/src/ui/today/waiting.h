@@ -34,8 +34,8 @@ struct WaitingItem {
     WaitingText title;
     WaitingText subtitle;
     std::optional<WaitingText> actionLabel{};
-    // Settles the decision; what it answers means it was recorded.
-    std::function<QCoro::Task<QJsonObject>()> action{};
+    // Settles the decision; it ends without a failure once the decision is recorded.
+    std::function<QCoro::Task<void>()> action{};
     std::optional<WaitingFocus> focus{};
     // The approvals inbox's item behind an item of an approval kind.
     std::shared_ptr<const Approval> approval{};
