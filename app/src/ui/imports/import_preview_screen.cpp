@@ -76,17 +76,6 @@ QWidget* spinnerBox(QWidget* parent) {
     return box;
 }
 
-QList<std::pair<QString, QString>> pairsOf(const QList<QJsonObject>& objects, const QString& idKey,
-                                           const QString& nameKey) {
-    QList<std::pair<QString, QString>> pairs;
-    for (const QJsonObject& object : objects) {
-        const QString id = object.value(idKey).toString();
-        if (!id.isEmpty())
-            pairs.append({id, object.value(nameKey).toString()});
-    }
-    return pairs;
-}
-
 // How a failed load left its key: kept (no answer said what became of it), used already, or
 // given up with the refusal.
 enum class LoadFailure { none, keyKept, recorded };
