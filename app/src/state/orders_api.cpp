@@ -81,8 +81,8 @@ QCoro::Task<Order> OrdersApi::order(QString id) const {
     return answerRecord<Order>(_read(_c, std::move(id), false));
 }
 
-QCoro::Task<QJsonObject> OrdersApi::orderHistory(QString id) const {
-    return _read(_c, std::move(id), true);
+QCoro::Task<OrderHistory> OrdersApi::orderHistory(QString id) const {
+    return answerRecord<OrderHistory>(_read(_c, std::move(id), true));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::_read(BusinessController& c, QString id, bool history) {

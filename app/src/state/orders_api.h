@@ -4,6 +4,7 @@
 
 #include "state/business_controller.h"
 #include "state/door_payment_records.h"
+#include "state/order_history_records.h"
 #include "state/order_records.h"
 #include "state/refund_plan.h"
 #include "state/rights.h"
@@ -70,8 +71,8 @@ public:
     QCoro::Task<OrderListPage> ordersPage(OrdersPageQuery query) const;
     // The full order a card shows.
     QCoro::Task<Order> order(QString id) const;
-    // What happened to the order: {itemsRecordedSince, items}.
-    QCoro::Task<QJsonObject> orderHistory(QString id) const;
+    // What happened to the order.
+    QCoro::Task<OrderHistory> orderHistory(QString id) const;
 
     // Gives the parts back once: the operation is named after the first record's client
     // refund id, so the same records sent again reuse the stored key. Records must not be

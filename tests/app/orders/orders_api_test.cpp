@@ -79,7 +79,9 @@ private Q_SLOTS:
         const Order read = awaitTask(OrdersApi(*f->controller).order(u"ord-7"_s));
         QCOMPARE(read.id, u"ord-7"_s);
         QCOMPARE(read.number, u"41"_s);
-        QCOMPARE(awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-7"_s)), history);
+        const OrderHistory events = awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-7"_s));
+        QCOMPARE(events.items.size(), 1);
+        QCOMPARE(events.items[0].kind, u"PAYMENT"_s);
         try {
             awaitTask(OrdersApi(*f->controller).orderHistory(u"ord-8"_s));
             QFAIL("a refusal reads as an answer");

@@ -349,8 +349,7 @@ TabroRoute* OrderHistoryDialog::show(QWidget* context, BusinessController& contr
 void OrderHistoryDialog::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto historyCall = OrdersApi(controller()).orderHistory(_orderId);
-        const QJsonObject history = co_await ticket.step(historyCall);
-        _history = OrderHistory::fromJson(history);
+        _history = co_await ticket.step(historyCall);
         _shownKey.clear();
     });
 }
