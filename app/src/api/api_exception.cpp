@@ -24,11 +24,23 @@ ApiException::ApiException(int statusCode_, QString code_, QString message_, QJs
                 .toStdString();
 }
 
-std::optional<QString> ApiException::rule() const {
-    const QJsonValue value = details.value(QStringLiteral("rule"));
+namespace {
+
+std::optional<QString> detailText(const QJsonObject& details, const QString& key) {
+    const QJsonValue value = details.value(key);
     if (!value.isString())
         return std::nullopt;
     return value.toString();
+}
+
+} // namespace
+
+std::optional<QString> ApiException::rule() const {
+    return detailText(details, QStringLiteral("rule"));
+}
+
+std::optional<QString> ApiException::field() const {
+    return detailText(details, QStringLiteral("field"));
 }
 
 bool ApiException::versionConflict() const {

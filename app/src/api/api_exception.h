@@ -32,6 +32,8 @@ public:
 
     // "details"."rule" when it is a text.
     std::optional<QString> rule() const;
+    // "details"."field", the one input the refusal is about, when it is a text.
+    std::optional<QString> field() const;
     // Someone else saved the record first.
     bool versionConflict() const;
     // The text for the user in the catalogue's language.

@@ -35,6 +35,9 @@ ApiException locked(const QJsonObject& more) {
 }
 } // namespace
 
+using OptText = std::optional<QString>;
+Q_DECLARE_METATYPE(OptText)
+
 class ServerErrorTextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -58,6 +61,26 @@ private Q_SLOTS:
         QVERIFY(!ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}}).versionConflict());
         QVERIFY(!ApiException(409, "OTHER", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}})
                      .versionConflict());
+    }
+
+    // The details' texts a caller asks for by name: a text only, else none.
+    void detailTexts_data() {
+        QTest::addColumn<QJsonObject>("details");
+        QTest::addColumn<OptText>("field");
+        QTest::addColumn<OptText>("rule");
+        QTest::newRow("both") << QJsonObject{{"field", "phone"}, {"rule", "TAKEN"}} << OptText("phone")
+                              << OptText("TAKEN");
+        QTest::newRow("none") << QJsonObject{} << OptText() << OptText();
+        QTest::newRow("not texts") << QJsonObject{{"field", 7}, {"rule", QJsonArray{"TAKEN"}}}
+                                   << OptText() << OptText();
+    }
+    void detailTexts() {
+        QFETCH(QJsonObject, details);
+        QFETCH(OptText, field);
+        QFETCH(OptText, rule);
+        const ApiException refusal(400, "VALIDATION_ERROR", "text", details);
+        QCOMPARE(refusal.field(), field);
+        QCOMPARE(refusal.rule(), rule);
     }
 
     void lockOutTexts_data() {

@@ -79,8 +79,8 @@ public:
         field(QStringLiteral("newPassword"), st.newPassword());
         field(QStringLiteral("repeat"), st.newPasswordAgain());
         field(QStringLiteral("code"), k.codeLabel());
-        _inputs[QStringLiteral("code")].edit->setEchoMode(QLineEdit::Normal);
-        _inputs[QStringLiteral("code")].box->hide();
+        _input(QStringLiteral("code")).edit->setEchoMode(QLineEdit::Normal);
+        _input(QStringLiteral("code")).box->hide();
 
         QLabel* rules = tabroMakeLabel(content, st.passwordRules());
         tabroStyleLabel(rules, 12, 400, t.neutrals.muted);
@@ -119,7 +119,7 @@ public:
                                                         .compact = true,
                                                         .key = QStringLiteral("savePassword")});
         row->addWidget(_saveButton);
-        QLineEdit* first = _inputs[QStringLiteral("currentPassword")].edit;
+        QLineEdit* first = _input(QStringLiteral("currentPassword")).edit;
         QTimer::singleShot(0, first, [first] { first->setFocus(); });
     }
 
@@ -130,6 +130,8 @@ private:
         QLabel* error = nullptr;
     };
 
+    // The form's own input of that name (its field key in the server's refusals too).
+    Input& _input(const QString& key) { return _inputs[key]; }
     QString text(const char* key) const { return _inputs[QString::fromLatin1(key)].edit->text(); }
 
     void show() {
@@ -147,7 +149,7 @@ private:
     }
 
     void revealCode() {
-        Input& code = _inputs[QStringLiteral("code")];
+        Input& code = _input(QStringLiteral("code"));
         if (code.box->isVisible())
             return;
         code.box->show();

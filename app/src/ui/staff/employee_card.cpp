@@ -647,7 +647,7 @@ void EmployeeCard::_save() {
                     std::rethrow_exception(*failure);
                 } catch (const ApiException& refusal) {
                     std::optional<QString> message;
-                    if (refusal.details.value(u"field") == QJsonValue(u"phone"_s))
+                    if (refusal.field() == u"phone"_s)
                         message = refusal.message;
                     else
                         for (const auto& [field, text] : fieldErrors(*failure))
