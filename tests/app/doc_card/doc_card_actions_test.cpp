@@ -75,9 +75,13 @@ bool keptScreenShown(const QString& pressId) {
     return false;
 }
 
-void answerEditor(const QJsonObject& answer) {
+void answerEditor(const DocumentEditorResult& answer) {
     QTRY_VERIFY(openEditor());
     closeWindowOf(openEditor(), QVariant::fromValue(answer));
+}
+
+void answerEditor(const QJsonObject& saved) {
+    answerEditor(DocumentEditorResult{.document = saved});
 }
 
 } // namespace
@@ -340,7 +344,7 @@ private Q_SLOTS:
             Card card;
             card.serve(kPosted);
             card.open(u"d1"_s, {.action = u"copy"_s});
-            answerEditor(QJsonObject{{"kept", "p9"}});
+            answerEditor(DocumentEditorResult{.kept = u"p9"_s});
             QTRY_VERIFY(keptScreenShown(u"p9"_s));
             QCOMPARE(card.changed, 1);
             QVERIFY(card.opened.isEmpty());
@@ -365,7 +369,7 @@ private Q_SLOTS:
         QTRY_VERIFY(own && own->frame());
         QTRY_VERIFY(own->findChild<TabroButton*>(u"correctDocument"_s));
         own->findChild<TabroButton*>(u"correctDocument"_s)->face()->click();
-        answerEditor(QJsonObject{{"kept", "p7"}});
+        answerEditor(DocumentEditorResult{.kept = u"p7"_s});
         QTRY_VERIFY(!own);
         QTRY_VERIFY(keptScreenShown(u"p7"_s));
     }

@@ -98,8 +98,8 @@ struct EditorFixture {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QPointer<DocumentEditorScreen> editor;
     // Set once the opener's wait ends: what the editor closed with.
-    std::shared_ptr<std::optional<std::optional<QJsonObject>>> result =
-        std::make_shared<std::optional<std::optional<QJsonObject>>>();
+    std::shared_ptr<std::optional<std::optional<DocumentEditorResult>>> result =
+        std::make_shared<std::optional<std::optional<DocumentEditorResult>>>();
 
     struct Setup {
         QStringList rights = editorRights();
@@ -131,13 +131,13 @@ struct EditorFixture {
     BusinessController& c() { return *f->controller; }
 
     static QCoro::Task<void> run(QWidget* context, BusinessController* c, DocumentEditorInputs inputs,
-                                 std::shared_ptr<std::optional<std::optional<QJsonObject>>> into) {
+                                 std::shared_ptr<std::optional<std::optional<DocumentEditorResult>>> into) {
         auto openCall = DocumentEditorScreen::open(context, *c, std::move(inputs));
         try {
             *into = co_await std::move(openCall);
         } catch (const TabroFlowEnded&) {
             // The window went: the opener's flow ends with it and gives nothing.
-            *into = std::optional<QJsonObject>();
+            *into = std::optional<DocumentEditorResult>();
         }
     }
 

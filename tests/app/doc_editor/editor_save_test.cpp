@@ -267,7 +267,7 @@ private Q_SLOTS:
             if (body != row.expected.body)
                 qWarning().noquote() << row.label << QJsonDocument(body).toJson(QJsonDocument::Compact);
             QVERIFY2(body == row.expected.body, row.label);
-            QVERIFY2(e.result->value().has_value() && !e.result->value()->isEmpty(), row.label);
+            QVERIFY2(e.result->value().has_value() && !e.result->value()->document.isEmpty(), row.label);
         }
     }
 
@@ -349,7 +349,7 @@ private Q_SLOTS:
         e.press(u"saveDocument"_s);
         e.waitClosed();
         QCOMPARE(e.f->server.count("POST", kBase + "/stock-documents"), 1);
-        QCOMPARE(e.result->value().value(), kSavedDraft);
+        QCOMPARE(e.result->value().value(), DocumentEditorResult{.document = kSavedDraft});
     }
 
     void aLostAnswerIsSentAgainUnderItsKey() {
@@ -394,7 +394,7 @@ private Q_SLOTS:
         const QList<StockPress> presses = e->c().stockQueue().presses();
         QCOMPARE(presses.size(), 1);
         const StockPress press = presses.first();
-        QCOMPARE(e->result->value().value(), (QJsonObject{{"kept", press.id}}));
+        QCOMPARE(e->result->value().value(), DocumentEditorResult{.kept = press.id});
         const QJsonObject view{
             {"lines", QJsonArray{QJsonObject{{"name", "Яйцо"}, {"qty", "2"}, {"unit", "pcs"}}}},
             {"reason", "Бой"}};

@@ -49,12 +49,13 @@ struct OpeningFixture {
     }
 
     static QCoro::Task<void> run(QWidget* context, BusinessController* c, std::optional<QJsonObject> document,
-                                 std::shared_ptr<std::optional<std::optional<QJsonObject>>> into) {
+                                 std::shared_ptr<std::optional<std::optional<DocumentEditorResult>>> into) {
         std::optional<StockDocument> read;
         if (document)
             read = StockDocument::fromJson(*document);
         auto openCall = OpeningBalanceEditorScreen::open(context, *c, Warehouse::fromJson(kWarehouse), std::move(read));
-        *into = co_await std::move(openCall);
+        const std::optional<QJsonObject> saved = co_await std::move(openCall);
+        *into = saved ? std::optional(DocumentEditorResult{.document = *saved}) : std::nullopt;
     }
 
     OpeningBalanceEditorScreen* open(std::optional<QJsonObject> document = std::nullopt, bool waitLoaded = true) {

@@ -56,22 +56,22 @@ namespace {
 
 constexpr int kColumnWidth = 880;
 
-QCoro::Task<QJsonObject> createOrKeep(BusinessController& c, QString operationId, QJsonObject body,
-                                      QJsonObject view) {
+QCoro::Task<DocumentEditorResult> createOrKeep(BusinessController& c, QString operationId, QJsonObject body,
+                                               QJsonObject view) {
     std::optional<QString> keptId;
     try {
         auto createCall = StockApi(c).createStockDocument(operationId, body, view);
         const StockDocument created = co_await std::move(createCall);
-        co_return created.raw;
+        co_return DocumentEditorResult{.document = created.raw};
     } catch (const PressKept& kept) {
         keptId = kept.press.id;
     }
-    co_return QJsonObject{{u"kept"_s, *keptId}};
+    co_return DocumentEditorResult{.kept = keptId};
 }
 
 // The editor's result is the document's map, which its callers take.
-std::optional<QJsonObject> rawOf(const std::optional<StockDocument>& document) {
-    return document ? std::optional(document->raw) : std::nullopt;
+std::optional<DocumentEditorResult> savedOf(const std::optional<StockDocument>& document) {
+    return document ? std::optional(DocumentEditorResult{.document = document->raw}) : std::nullopt;
 }
 
 template <typename Record> QCoro::Task<QList<Record>> noList() {
@@ -79,11 +79,6 @@ template <typename Record> QCoro::Task<QList<Record>> noList() {
 }
 
 } // namespace
-
-std::optional<QString> editorKeptPress(const QJsonObject& result) {
-    const QJsonValue kept = result.value(u"kept"_s);
-    return kept.isString() ? std::optional(kept.toString()) : std::nullopt;
-}
 
 // ---- Opening -----------------------------------------------------------------------------------
 
@@ -135,7 +130,7 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
 
 DocumentEditorScreen::~DocumentEditorScreen() = default;
 
-QCoro::Task<std::optional<QJsonObject>>
+QCoro::Task<std::optional<DocumentEditorResult>>
 DocumentEditorScreen::open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
@@ -143,9 +138,9 @@ DocumentEditorScreen::open(QWidget* context, BusinessController& controller, Doc
         return new DocumentEditorScreen(*c, inputs, window);
     });
     const std::optional<QVariant> result = co_await page.step(pageCall);
-    if (!result || !result->canConvert<QJsonObject>())
+    if (!result || !result->canConvert<DocumentEditorResult>())
         co_return std::nullopt;
-    co_return result->value<QJsonObject>();
+    co_return result->value<DocumentEditorResult>();
 }
 
 bool DocumentEditorScreen::_writeOff() const {
@@ -370,7 +365,8 @@ void DocumentEditorScreen::_build() {
         retextOnLanguage(hint, [this, hint] { hint->setText(g().layoutHint()); });
         column->addWidget(hint);
     }
-    QLabel* note = styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s);
+    QLabel* note =
+        styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s);
     retextOnLanguage(note, [this, note] { note->setText(_note()); });
     column->addWidget(note);
 
@@ -482,8 +478,11 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
         _dirty = true;
         _leaveGuard->arm();
     });
-    labeled([this] { return _receipt() || _transfer() || _processing() ? _t().commentField() : _t().whatOccurred(); },
-            comment);
+    labeled(
+        [this] {
+            return _receipt() || _transfer() || _processing() ? _t().commentField() : _t().whatOccurred();
+        },
+        comment);
 
     _dateHolder = holder(parent, 8);
     column->addWidget(_dateHolder);
@@ -594,8 +593,8 @@ void DocumentEditorScreen::_fillType() {
         QWidget* value = nullptr;
         if (fixedPlace) {
             const auto warehouse = documentEntryById(_otherWarehouses, _output);
-            value = styledLabel(nullptr, warehouse ? warehouse->name : g().sameWarehouse(), 14,
-                                QFont::Normal, theme.neutrals.text, u"outputTo"_s);
+            value = styledLabel(nullptr, warehouse ? warehouse->name : g().sameWarehouse(), 14, QFont::Normal,
+                                theme.neutrals.text, u"outputTo"_s);
         } else {
             TabroSelectParams params{.value = _output.value_or(QString())};
             params.options.emplace_back(QString(), g().sameWarehouse());
@@ -820,7 +819,7 @@ void DocumentEditorScreen::_save() {
         BusinessController* c = &controller();
         _saving = true;
         apply();
-        std::optional<QJsonObject> result;
+        std::optional<DocumentEditorResult> result;
         if (mode == Mode::draft) {
             const QJsonObject draft = *_in.draft;
             const QJsonArray lines = StockDraftLine::listToJson(_lines);
@@ -832,12 +831,12 @@ void DocumentEditorScreen::_save() {
                 auto updateCall = guard(
                     this, [c, draft, changed] { return StockApi(*c).updateStockDraft(draft, changed); });
                 const std::optional<StockDocument> updated = co_await ticket.step(updateCall);
-                result = rawOf(updated);
+                result = savedOf(updated);
             } else {
                 auto replaceCall =
                     guard(this, [c, draft, lines] { return StockApi(*c).replaceStockLines(draft, lines); });
                 const std::optional<StockDocument> replaced = co_await ticket.step(replaceCall);
-                result = rawOf(replaced);
+                result = savedOf(replaced);
             }
         } else if (mode == Mode::revision || mode == Mode::fix) {
             const QString id = _document->id;
@@ -848,7 +847,7 @@ void DocumentEditorScreen::_save() {
                                 : StockApi(*c).correctStockDocument(id, body);
             });
             const std::optional<StockDocument> changed = co_await ticket.step(changeCall);
-            result = rawOf(changed);
+            result = savedOf(changed);
         } else {
             const QString operationId = _operationId;
             const DocumentDraft draft = _draft();
@@ -867,7 +866,7 @@ void DocumentEditorScreen::_save() {
     });
 }
 
-void DocumentEditorScreen::_leave(std::optional<QJsonObject> result) {
+void DocumentEditorScreen::_leave(std::optional<DocumentEditorResult> result) {
     _dirty = false;
     _leaveGuard->disarm();
     closeWindowOf(this, result ? std::optional<QVariant>(QVariant::fromValue(*result)) : std::nullopt);

@@ -2,8 +2,8 @@
 // The full-page editor of stock documents: a new write-off, processing, transfer or receipt, the
 // lines of a draft, and a fix, revision, copy or correction of a posted or reversed document.
 // It keeps nothing itself: what it shows is read from the server when it opens, and a save goes
-// back through the stock calls. Its opener awaits the result: the saved document, a map whose
-// only key "kept" holds the id of the press kept offline, or none when the user left.
+// back through the stock calls. Its opener awaits the result: the saved document, the id of the
+// press kept offline, or none when the user left.
 
 #include "state/inventory_item_record.h"
 #include "state/money_transaction_records.h"
@@ -34,9 +34,17 @@ class TabroButton;
 class StockTexts;
 class GoodsTexts;
 
+// What the editor closed with: the saved document's map, or the id of the press kept offline
+// (the document then empty).
+struct DocumentEditorResult {
+    QJsonObject document;
+    std::optional<QString> kept;
+
+    bool operator==(const DocumentEditorResult&) const = default;
+};
+Q_DECLARE_METATYPE(DocumentEditorResult)
+
 // What the opener gives; nothing of it changes while the editor lives.
-// The id of the press an editor's result names as kept offline; none for a saved document.
-std::optional<QString> editorKeptPress(const QJsonObject& result);
 
 struct DocumentEditorInputs {
     QString type;
@@ -56,8 +64,8 @@ public:
     ~DocumentEditorScreen() override;
 
     // Pushes the editor as a page over the window and gives what it closed with.
-    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
-                                                        DocumentEditorInputs inputs);
+    static QCoro::Task<std::optional<DocumentEditorResult>>
+    open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs);
 
     // The lines as they stand.
     const QList<StockDraftLine>& lines() const { return _lines; }
@@ -146,7 +154,7 @@ private:
     DocumentDraft _draft() const;
     bool _valid() const;
     void _save();
-    void _leave(std::optional<QJsonObject> result);
+    void _leave(std::optional<DocumentEditorResult> result);
     void _back();
 
     DocumentEditorInputs _in;
@@ -195,4 +203,3 @@ private:
     TabroButton* _saveButton = nullptr;
     CardLeaveGuard* _leaveGuard;
 };
-

@@ -30,6 +30,7 @@ class ApiException;
 class DocFrame;
 class JournalHistorySection;
 struct DocumentEditorInputs;
+struct DocumentEditorResult;
 struct ReasonAsk;
 struct DocHistoryEntry;
 class QVBoxLayout;
@@ -223,7 +224,7 @@ private:
     void _replaced(const QString& documentId);
     // The answer takes the shown document's place, without a reload.
     void _shown(StockDocument shown);
-    QCoro::Task<std::optional<QJsonObject>> _editor(DocumentEditorInputs inputs);
+    QCoro::Task<std::optional<DocumentEditorResult>> _editor(DocumentEditorInputs inputs);
     // One server call of an operation, given the reason (empty where none is asked).
     using Send = std::function<QCoro::Task<StockDocument>(QString reason)>;
     // Asks the reason, sends, reloads and tells done.

@@ -99,8 +99,9 @@ QString DocumentScreen::_openingMistakes() const {
 
 QCoro::Task<bool> DocumentScreen::_confirmOpeningReversal(TabroCallTicket& ticket) {
     const StockTexts& st = Strings::of(this).stock();
-    auto askCall = confirmKeyed(this, u"confirmOpeningReversal"_s, st.reverseOpeningTitle(), _openingMistakes(),
-                                TabroStrings::of(this).back(), st.reverseAnyway(), u"confirmReverseOpening"_s);
+    auto askCall =
+        confirmKeyed(this, u"confirmOpeningReversal"_s, st.reverseOpeningTitle(), _openingMistakes(),
+                     TabroStrings::of(this).back(), st.reverseAnyway(), u"confirmReverseOpening"_s);
     co_return co_await ticket.step(askCall);
 }
 
@@ -147,7 +148,8 @@ QCoro::Task<void> DocumentScreen::_reasonedReload(TabroCallTicket& ticket, Reaso
 
 QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QString label, QString key,
                                                     QString text, QString title, Send send, QString done) {
-    auto confirmCall = confirmAction(this, std::move(label), std::move(key), std::move(text), std::move(title));
+    auto confirmCall =
+        confirmAction(this, std::move(label), std::move(key), std::move(text), std::move(title));
     const bool confirmed = co_await ticket.step(confirmCall);
     if (!confirmed || !isVisible())
         co_return;
@@ -198,8 +200,8 @@ QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, StockDocument
         co_return;
     const QString id = d.id;
     // A plain request: a repeat after an unclear failure is a new one.
-    auto cancelCall =
-        guard(this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
+    auto cancelCall = guard(
+        this, [c = &controller(), id, text = *reason] { return StockApi(*c).cancelStockDocument(id, text); });
     const std::optional<StockDocument> answer = co_await ticket.step(cancelCall);
     if (answer)
         _shown(*answer);
@@ -217,7 +219,7 @@ void DocumentScreen::_shown(StockDocument shown) {
     _build();
 }
 
-QCoro::Task<std::optional<QJsonObject>> DocumentScreen::_editor(DocumentEditorInputs inputs) {
+QCoro::Task<std::optional<DocumentEditorResult>> DocumentScreen::_editor(DocumentEditorInputs inputs) {
     return DocumentEditorScreen::open(this, controller(), std::move(inputs));
 }
 
@@ -231,7 +233,9 @@ QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d
     } else {
         auto editorCall = _editor(DocumentEditorInputs{
             .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .draft = d.raw});
-        answer = co_await ticket.step(editorCall);
+        const std::optional<DocumentEditorResult> edited = co_await ticket.step(editorCall);
+        if (edited)
+            answer = edited->document;
     }
     if (answer)
         _shown(StockDocument::fromJson(*answer));
@@ -246,25 +250,25 @@ QCoro::Task<void> DocumentScreen::_fix(TabroCallTicket& ticket, StockDocument d)
     }
     auto editorCall = _editor(DocumentEditorInputs{
         .type = type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .fix = true});
-    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     _tellChanged();
     if (_params.onOpen) {
         const auto onOpen = _params.onOpen;
-        onOpen(StockDocument::fromJson(*answer).id);
+        onOpen(StockDocument::fromJson(answer->document).id);
         co_return;
     }
-    putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(*answer).id));
+    putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(answer->document).id));
 }
 
 QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
         .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .revision = true});
-    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
-    const StockDocument revised = StockDocument::fromJson(*answer);
+    const StockDocument revised = StockDocument::fromJson(answer->document);
     showInfo(this, Strings::of(this).stock().revisedDone(
                        revised.revisionNo ? QString::number(*revised.revisionNo) : QString()));
     _replaced(revised.id);
@@ -273,33 +277,33 @@ QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, StockDocument
 QCoro::Task<void> DocumentScreen::_correct(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
         .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw});
-    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     // The correction always takes the screen's place, inside a list page too.
-    if (const auto kept = editorKeptPress(*answer))
-        putInPlace(this, new KeptDocumentScreen(controller(), *kept));
+    if (answer->kept)
+        putInPlace(this, new KeptDocumentScreen(controller(), *answer->kept));
     else
-        putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(*answer).id));
+        putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(answer->document).id));
 }
 
 QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
         .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .copy = true});
-    const std::optional<QJsonObject> answer = co_await ticket.step(editorCall);
+    const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     _tellChanged();
-    if (const auto kept = editorKeptPress(*answer))
-        pushWindowPage(this, new KeptDocumentScreen(controller(), *kept));
+    if (answer->kept)
+        pushWindowPage(this, new KeptDocumentScreen(controller(), *answer->kept));
     else
-        _open(StockDocument::fromJson(*answer).id);
+        _open(StockDocument::fromJson(answer->document).id);
 }
 
 QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, StockDocument d) {
     const QString supplierId = d.supplierId.value_or(QString());
-    auto itemsCall =
-        guard(this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
+    auto itemsCall = guard(
+        this, [c = &controller(), supplierId] { return SupplierDebtsApi(*c).supplierOpenItems(supplierId); });
     const std::optional<SupplierOpenItems> open = co_await ticket.step(itemsCall);
     if (!open)
         co_return;

@@ -8,8 +8,8 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "state/stock_api.h"
 #include "state/record_calls.h"
+#include "state/stock_api.h"
 #include "state/stock_queue.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -50,32 +50,33 @@ struct PageTexts {
 PageTexts pageTexts(const Strings& s, const QString& type) {
     const DocsTexts& d = s.docs();
     if (type == u"PROCESSING")
-        return {d.colProcessing(), d.allKinds(), d.searchAny(), s.goods().noProcessing(), u"newProcessing"_s,
-                u"processings"_s};
+        return {d.colProcessing(),        d.allKinds(),       d.searchAny(),
+                s.goods().noProcessing(), u"newProcessing"_s, u"processings"_s};
     if (type == u"TRANSFER")
-        return {d.colRoute(), d.allWarehouses(), d.searchAny(), s.stock().noTransfers(), u"newTransfer"_s,
-                u"transfers"_s};
+        return {d.colRoute(),     d.allWarehouses(), d.searchAny(), s.stock().noTransfers(),
+                u"newTransfer"_s, u"transfers"_s};
     if (type == u"RECEIPT")
-        return {d.colSupplier(), d.allSuppliers(), d.searchSupplier(), s.stock().noReceipts(), u"newReceipt"_s,
-                u"receipts"_s};
+        return {d.colSupplier(),        d.allSuppliers(), d.searchSupplier(),
+                s.stock().noReceipts(), u"newReceipt"_s,  u"receipts"_s};
     if (type == u"OPENING_BALANCE")
-        return {d.colReason(), d.allReasons(), d.searchReason(), s.stock().noDocuments(), u"newOpening"_s,
-                u"openings"_s};
-    return {d.colReason(), d.allReasons(), d.searchReason(), s.stock().noWriteOffs(), u"newWriteOff"_s,
-            u"writeOffs"_s};
+        return {d.colReason(),           d.allReasons(),  d.searchReason(),
+                s.stock().noDocuments(), u"newOpening"_s, u"openings"_s};
+    return {d.colReason(),           d.allReasons(),   d.searchReason(),
+            s.stock().noWriteOffs(), u"newWriteOff"_s, u"writeOffs"_s};
 }
 
 } // namespace
 
-DocumentsTab::DocumentsTab(BusinessController& controller, Warehouse warehouse, QString type, QWidget* chooser,
-                           QWidget* parent)
+DocumentsTab::DocumentsTab(BusinessController& controller, Warehouse warehouse, QString type,
+                           QWidget* chooser, QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _whId(_warehouse.id),
       _type(std::move(type)), _chooser(chooser), _kind(_type) {
     setObjectName(u"documentsTab-"_s + _type);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _list = new DocList(controller, _listParams());
-    _place = new DocPlace(_list, _title(), [this] { _back(); }, this);
+    _place = new DocPlace(
+        _list, _title(), [this] { _back(); }, this);
     layout->addWidget(_place);
     // Kept documents come, turn refused and go with the queue, without a reload.
     connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
@@ -119,7 +120,8 @@ StockDocumentsQuery DocumentsTab::_query() const {
             .deleted = _showDeleted};
 }
 
-QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, StockDocumentsQuery q, bool names) {
+QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
+                                                       bool names) {
     StockApi api(*c);
     Loaded loaded;
     // Write-offs made from orders are never drafts.
@@ -379,10 +381,12 @@ void DocumentsTab::_showDocument() {
 
 QCoro::Task<void> DocumentsTab::_new() {
     return calls().runAwaited(kNew, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<QJsonObject> result;
+        std::optional<DocumentEditorResult> result;
         if (_type == u"OPENING_BALANCE") {
             auto editorCall = openOpeningBalanceEditor(this, controller(), _warehouse);
-            result = co_await ticket.step(editorCall);
+            const std::optional<QJsonObject> saved = co_await ticket.step(editorCall);
+            if (saved)
+                result = DocumentEditorResult{.document = *saved};
         } else {
             auto editorCall = DocumentEditorScreen::open(
                 this, controller(), DocumentEditorInputs{.type = _type, .warehouseId = _whId});
@@ -390,11 +394,11 @@ QCoro::Task<void> DocumentsTab::_new() {
         }
         if (!result)
             co_return;
-        if (const std::optional<QString> kept = editorKeptPress(*result)) {
-            _openKept(*kept);
+        if (result->kept) {
+            _openKept(*result->kept);
             co_return;
         }
-        const QString id = StockDocument::fromJson(*result).id;
+        const QString id = StockDocument::fromJson(result->document).id;
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
         if (!id.isEmpty())

@@ -52,7 +52,8 @@ QString docKindLabel(const Strings& s, const QString& id) {
 
 } // namespace
 
-std::vector<ContentsGroup> stockContents(const QWidget* context, BusinessController& c, StockPageBuilder build) {
+std::vector<ContentsGroup> stockContents(const QWidget* context, BusinessController& c,
+                                         StockPageBuilder build) {
     const Strings& s = Strings::of(context);
     const GoodsTexts& g = s.goods();
     const auto item = [&](const QString& id, const QString& label) {
@@ -70,10 +71,10 @@ std::vector<ContentsGroup> stockContents(const QWidget* context, BusinessControl
         }
         return out;
     };
-    ContentsGroup items{.heading = g.groupItems(),
-                        .items = listed({{u"items"_s, g.secItems()},
-                                         {u"semis"_s, g.secSemis()},
-                                         {u"recipes"_s, g.secRecipes()}})};
+    ContentsGroup items{
+        .heading = g.groupItems(),
+        .items =
+            listed({{u"items"_s, g.secItems()}, {u"semis"_s, g.secSemis()}, {u"recipes"_s, g.secRecipes()}})};
     ContentsGroup documents{.heading = g.groupDocuments()};
     for (const QString& id : {u"receipts"_s, u"writeOffs"_s, u"processing"_s, u"cooking"_s, u"transfers"_s,
                               u"returns"_s, u"inventory"_s}) {
@@ -86,14 +87,15 @@ std::vector<ContentsGroup> stockContents(const QWidget* context, BusinessControl
                                            {u"usage"_s, g.secUsage()}})};
     std::vector<ContentsGroup> groups{items, documents, reports};
     if (allowed(u"reasons"_s))
-        groups.push_back(ContentsGroup{.heading = g.groupSettings(), .items = {item(u"reasons"_s, g.secReasons())}});
+        groups.push_back(
+            ContentsGroup{.heading = g.groupSettings(), .items = {item(u"reasons"_s, g.secReasons())}});
     return groups;
 }
 
 QString stockPageLabel(const Strings& s, const QString& id) {
     const GoodsTexts& g = s.goods();
-    const QHash<QString, QString> goods{{u"items"_s, g.secItems()},     {u"semis"_s, g.secSemis()},
-                                        {u"recipes"_s, g.secRecipes()}, {u"balances"_s, g.secBalances()},
+    const QHash<QString, QString> goods{{u"items"_s, g.secItems()},       {u"semis"_s, g.secSemis()},
+                                        {u"recipes"_s, g.secRecipes()},   {u"balances"_s, g.secBalances()},
                                         {u"movement"_s, g.secMovement()}, {u"usage"_s, g.secUsage()},
                                         {u"reasons"_s, g.secReasons()}};
     if (goods.contains(id))
@@ -271,7 +273,7 @@ QWidget* StockScreen::_page(const QString& id) {
     if (!page)
         return nullptr;
     page->setProperty("pageKey", QString(u"goods-"_s + id + u"-"_s + _chosen.value_or(QString()) + u"-"_s +
-                                             QString::number(_generation)));
+                                         QString::number(_generation)));
     // The section's pages stand at the page insets.
     auto* holder = new QWidget;
     auto* inset = new QVBoxLayout(holder);
@@ -310,13 +312,15 @@ void StockScreen::_build() {
         const std::optional<Branch>& branch = controller().currentBranch();
         _view = new QWidget;
         auto* column = new QVBoxLayout(_view);
-        column->addWidget(emptyNote(s.stock().noWarehouse(branch ? branch->name : QString()), u"noWarehouse"_s), 1);
+        column->addWidget(
+            emptyNote(s.stock().noWarehouse(branch ? branch->name : QString()), u"noWarehouse"_s), 1);
         // The desktop's pull-to-refresh.
-        column->addWidget(new TabroButton({.label = TabroStrings::of(this).retry(),
-                                           .action = [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); },
-                                           .kind = TabroButtonKind::text,
-                                           .key = u"loadWarehousesAgain"_s}),
-                          0, Qt::AlignHCenter);
+        column->addWidget(
+            new TabroButton({.label = TabroStrings::of(this).retry(),
+                             .action = [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); },
+                             .kind = TabroButtonKind::text,
+                             .key = u"loadWarehousesAgain"_s}),
+            0, Qt::AlignHCenter);
     } else {
         if (!open)
             open = _firstPage();
@@ -350,11 +354,11 @@ QCoro::Task<void> StockScreen::_newWriteOff(Warehouse warehouse) {
         BusinessController* c = &controller();
         auto editorCall = DocumentEditorScreen::open(
             this, *c, DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = warehouse.id});
-        const std::optional<QJsonObject> result = co_await ticket.step(editorCall);
+        const std::optional<DocumentEditorResult> result = co_await ticket.step(editorCall);
         if (!result)
             co_return;
-        const std::optional<QString> kept = editorKeptPress(*result);
-        const QString id = StockDocument::fromJson(*result).id;
+        const std::optional<QString> kept = result->kept;
+        const QString id = StockDocument::fromJson(result->document).id;
         auto pageCall =
             openFullPage(this, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
                 if (kept)
