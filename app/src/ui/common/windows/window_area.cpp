@@ -118,8 +118,8 @@ QPixmap pinMark(const QColor& color) {
 
 // ---- AreaWindow ---------------------------------------------------------------------------------
 
-AreaWindow::AreaWindow(QString id, WindowSpec spec, QString tab, QRectF rect, QObject* parent)
-    : QObject(parent), id(std::move(id)), content(std::move(spec)), tab(std::move(tab)), rect(rect) {}
+AreaWindow::AreaWindow(QString id, WindowSpec content, QString tab, QRectF rect, QObject* parent)
+    : QObject(parent), id(std::move(id)), content(std::move(content)), tab(std::move(tab)), rect(rect) {}
 
 AreaWindow::~AreaWindow() {
     complete(std::nullopt);

@@ -32,7 +32,7 @@ class WindowScope;
 class AreaWindow : public QObject {
     Q_OBJECT
 public:
-    AreaWindow(QString id, WindowSpec spec, QString tab, QRectF rect, QObject* parent);
+    AreaWindow(QString id, WindowSpec content, QString tab, QRectF rect, QObject* parent);
     ~AreaWindow() override;
 
     QString id;
