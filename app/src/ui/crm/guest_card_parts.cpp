@@ -7,11 +7,6 @@
 
 namespace GuestCard {
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color) {
     QLabel* l = tabroMakeLabel(parent, text);
     l->setTextFormat(Qt::PlainText);

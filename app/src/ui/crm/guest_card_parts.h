@@ -3,7 +3,6 @@
 
 #include "widgets/controls.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -14,8 +13,6 @@ class QWidget;
 
 namespace GuestCard {
 
-// A member that is text, else the empty text.
-QString textOf(const QJsonObject& object, const QString& key);
 // A label of server or user text: shown as plain text, wrapped.
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color);
 // A text button in the action colour, or in the error colour for one that takes something away.

@@ -61,14 +61,6 @@ void followGeoBack(QWidget* page, TabroButton* back) {
         back->setVisible(!WindowScope::maybeOf(page));
 }
 
-QString geoText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return value.toVariant().toString();
-    return {};
-}
-
 GeoTileList::GeoTileList(QWidget* parent) : TabroPaintedList(parent) {
     setObjectName(QStringLiteral("geoTiles"));
 }

@@ -11,10 +11,6 @@
 #include <functional>
 #include <vector>
 
-// A server value as the page shows it: a text as it is, a number as the server wrote it, else
-// empty.
-QString geoText(const QJsonValue& value);
-
 class TabroButton;
 
 // The back arrow of a page opened over the main window: it closes the page. A page shown in a

@@ -70,10 +70,6 @@ QString wholeAmount(const QJsonValue& value, const FinanceTexts& texts) {
     return amountText(value, texts, tengeWhole);
 }
 
-QString exactAmount(const QJsonValue& value, const FinanceTexts& texts) {
-    return amountText(value, texts, tenge);
-}
-
 const TextMap& sourceTypeLabels() {
     return appStrings().finance().sourceTypes();
 }

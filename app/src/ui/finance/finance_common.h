@@ -35,7 +35,6 @@ QString str(const QVariant& value);
 // A money value of the server in whole tenge, or as it is with its kopecks; "нет" for null,
 // absent, another kind or a text that reads as no amount.
 QString wholeAmount(const QJsonValue& value, const FinanceTexts& texts);
-QString exactAmount(const QJsonValue& value, const FinanceTexts& texts);
 
 // Label maps of the current language; a code outside a map has no label.
 const TextMap& sourceTypeLabels();

@@ -10,15 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-std::optional<QString> jsonText(const QJsonObject& o, const QString& key) {
-    const QJsonValue v = o.value(key);
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    return std::nullopt;
-}
-
 QWidget* captioned(const QString& caption, QWidget* field) {
     return new LabeledField(caption, field);
 }

@@ -18,9 +18,6 @@ class QLabel;
 class QLineEdit;
 class Strings;
 
-// A member that is text (a number as its decimal text); none otherwise.
-std::optional<QString> jsonText(const QJsonObject& o, const QString& key);
-
 // The caption above the field.
 QWidget* captioned(const QString& caption, QWidget* field);
 // The same, following the language.

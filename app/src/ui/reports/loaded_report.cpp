@@ -78,13 +78,6 @@ void LoadedReport::redraw() {
         body(_bodyBox);
 }
 
-QList<QJsonObject> reportObjects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
 qint64 countOf(const QJsonValue& value) {
     if (!value.isDouble())
         return 0;

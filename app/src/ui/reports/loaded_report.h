@@ -70,8 +70,6 @@ private:
     ReportLoaderOf<Record>* _typed;
 };
 
-// The objects of a list, in order; anything else reads as no entries.
-QList<QJsonObject> reportObjects(const QJsonValue& value);
 // A count as digits; a missing or fractional one is 0.
 qint64 countOf(const QJsonValue& value);
 

@@ -16,25 +16,6 @@
 
 namespace report {
 
-inline QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
-// A member as text; empty when missing.
-inline QString textOf(const QJsonObject& o, QStringView key) {
-    return valueText(o.value(key)).value_or(QString());
-}
-
-// A whole number sent as a number or as text; 0 when unreadable.
-inline qint64 wholeOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return qint64(std::llround(value.toDouble()));
-    return value.toString().trimmed().toLongLong();
-}
-
 // The day of a yyyy-mm-dd text (or of a date-time's first ten characters).
 inline QDate dayOfText(const QString& text) {
     return QDate::fromString(text.left(10), Qt::ISODate);

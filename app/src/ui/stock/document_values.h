@@ -19,17 +19,6 @@ inline bool present(const QJsonValue& value) {
     return !value.isNull() && !value.isUndefined();
 }
 
-// A value from the server as the text it stands for: numbers in their plain digits.
-inline QString textForm(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return QString();
-}
-
 inline std::optional<QString> decimalOf(const QJsonValue& value) {
     const QString text = jsonDecimalText(value);
     if (text.isEmpty())

@@ -204,14 +204,6 @@ QCoro::Task<void> StockPeriodBar::pick(QString preset) {
 
 // ---- Cells ----------------------------------------------------------------------------------
 
-std::optional<QString> reportText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
 bool _nonZero(const QJsonValue& value) {
     return value.isString() && _nonZero(std::optional(value.toString()));
 }

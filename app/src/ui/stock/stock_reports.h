@@ -127,8 +127,6 @@ private:
     QLabel* _money;
 };
 
-// The text of a server value that may be a number; none when absent.
-std::optional<QString> reportText(const QJsonValue& value);
 // True when the value is a text holding a digit 1 to 9.
 bool _nonZero(const QJsonValue& value);
 // The same of a decimal text.

@@ -71,19 +71,6 @@ TabroStatus tillBadgeTone(const QString& status) {
     return TabroStatus::success;
 }
 
-std::optional<QString> tillText(const QJsonObject& record, const QString& key) {
-    const QJsonValue value = record.value(key);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
-}
-
 QString tillMoney(const std::optional<QString>& value, const FinanceTexts* texts) {
     QString text = money(value, texts);
     if (value && text.startsWith(u'-'))

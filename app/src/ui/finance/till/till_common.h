@@ -43,9 +43,6 @@ TabroStatus tillBadgeTone(const QString& status);
 // A server amount as the till screens show it: "−1 200 ₸" with the minus sign, "нет" for none.
 QString tillMoney(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
 
-// A member of a record as a text: none for a missing or null member, numbers in plain digits.
-std::optional<QString> tillText(const QJsonObject& record, const QString& key);
-
 // The cash desk's period picker: days from 1 January 2026 to today by the finance clock, opening
 // on the shown period clamped into them. None: closed without a choice.
 QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from,

@@ -74,15 +74,6 @@ int advance(const QFont& font, const QString& text) {
 }
 } // namespace
 
-QStringList tillTexts(const QJsonValue& list) {
-    QStringList out;
-    for (const QJsonValue& each : list.toArray())
-        if (each.isString() || each.isDouble())
-            if (const std::optional<QString> one = report::valueText(each))
-                out << *one;
-    return out;
-}
-
 QString tillCellLabel(const PivotNumber& cell) {
     return report::valueText(cell.value).value_or(QString());
 }

@@ -36,8 +36,6 @@ struct PivotNumber;
 // A card of a total: its label and, at the right, its amount; named key, its parts key + "Label"
 // and key + "Value".
 QWidget* tillTotalCard(const TabroTheme& theme, const QString& label, const QString& value, const QString& key);
-// The texts of a JSON list (numbers in plain digits); what is no text or number is left out.
-QStringList tillTexts(const QJsonValue& list);
 // The printed pages hold their cells as texts: the label of a cell is its text.
 QString tillCellLabel(const PivotNumber& cell);
 // An icon button of the bar, its tooltip the spoken name too.
