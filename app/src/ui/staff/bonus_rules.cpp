@@ -653,7 +653,7 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<BonusRule> rule) {
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, rule, ruleId, code]() -> QCoro::Task<void> {
-                const QJsonObject body = bonusBody(*form, rule, code).toJson();
+                const BonusRuleDraft body = bonusBody(*form, rule, code);
                 if (rule) {
                     auto versionCall = PayRulesApi(*c).newBonusRuleVersion(ruleId, body);
                     co_await std::move(versionCall);

@@ -25,7 +25,6 @@
 
 #include <QHBoxLayout>
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -49,29 +48,25 @@ struct RateForm {
     QString comment;
 };
 
-QJsonObject rateBody(const QString& positionId, const RateForm& form, const QList<PayRulesTab::ZoneGroup>& groups) {
-    QJsonObject body{{u"positionId"_s, positionId}, {u"baseKind"_s, form.kind}};
+CompensationRuleDraft rateBody(const QString& positionId, const RateForm& form,
+                               const QList<PayRulesTab::ZoneGroup>& groups) {
+    CompensationRuleDraft rule{.positionId = positionId, .baseKind = form.kind, .effectiveFrom = form.from};
     if (form.kind != u"NONE")
-        body.insert(u"baseRate"_s, rateAmount(form.base).value_or(QString()));
+        rule.baseRate = rateAmount(form.base).value_or(QString());
     if (!blank(form.delivery)) {
-        body.insert(u"deliveryRate"_s, rateAmount(form.delivery).value_or(QString()));
-        QJsonArray zoneRates;
+        rule.deliveryRate = rateAmount(form.delivery).value_or(QString());
         for (const PayRulesTab::ZoneGroup& group : groups)
             for (const PayZone& zone : group.second) {
                 const QString typed = form.zones.value(zone.id);
                 if (!blank(typed))
-                    zoneRates.append(QJsonObject{{u"zoneId"_s, zone.id},
-                                                 {u"rate"_s, rateAmount(typed).value_or(QString())}});
+                    rule.zoneRates << ZoneRateDraft{.zoneId = zone.id, .rate = rateAmount(typed).value_or(QString())};
             }
-        if (!zoneRates.isEmpty())
-            body.insert(u"zoneRates"_s, zoneRates);
     }
     if (form.kind == u"PER_SHIFT" && !blank(form.overtime))
-        body.insert(u"overtimeRate"_s, rateAmount(form.overtime).value_or(QString()));
-    body.insert(u"effectiveFrom"_s, form.from);
+        rule.overtimeRate = rateAmount(form.overtime).value_or(QString());
     if (!blank(form.comment))
-        body.insert(u"comment"_s, form.comment.trimmed());
-    return body;
+        rule.comment = form.comment.trimmed();
+    return rule;
 }
 
 bool rateValid(const RateForm& form) {
@@ -317,7 +312,7 @@ QWidget* PayRulesTab::_courierPanel() {
                     auto doneCall = tab->_done(
                         u"payNotDelivered"_s,
                         [c, value] {
-                            return PayRulesApi(*c).updatePayrollSettings(QJsonObject{{u"payNotDelivered"_s, value}});
+                            return PayRulesApi(*c).updatePayrollSettings({.payNotDelivered = value});
                         },
                         saved);
                     co_await std::move(doneCall);

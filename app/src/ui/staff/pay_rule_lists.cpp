@@ -140,7 +140,7 @@ QList<QWidget*> PayRulesTab::_daysView() {
                                               spawn(_done(u"payMoved"_s,
                                                           [c, on] {
                                                               return PayRulesApi(*c).updatePayrollSettings(
-                                                                  {{u"payMovedDaysOff"_s, on}});
+                                                                  {.payMovedDaysOff = on});
                                                           },
                                                           Strings::of(this).staff().holidaySaved()),
                                                     u"pay moved days"_s);
@@ -186,8 +186,7 @@ QList<QWidget*> PayRulesTab::_daysView() {
 
 QCoro::Task<bool> PayRulesTab::_setHolidayType(std::optional<QString> id) {
     BusinessController* c = &controller();
-    const QJsonValue sent = id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
-    return _done(u"holiday"_s, [c, sent] { return PayRulesApi(*c).updatePayrollSettings({{u"holidayDayTypeId"_s, sent}}); },
+    return _done(u"holiday"_s, [c, id] { return PayRulesApi(*c).updatePayrollSettings({.holidayDayTypeId = id}); },
                  Strings::of(this).staff().holidaySaved());
 }
 
@@ -261,21 +260,18 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<DayType> type) {
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, existing, id]() -> QCoro::Task<void> {
-                const QString name = form->name.trimmed();
-                const QString kk = form->nameKk.trimmed();
-                const QString multiplier = sentMultiplier(form->multiplier);
+                DayTypeDraft type{.name = form->name.trimmed(),
+                                  .nameKk = form->nameKk.trimmed(),
+                                  .multiplier = sentMultiplier(form->multiplier),
+                                  .paidWithoutShift = form->paidWithoutShift};
                 if (!existing) {
-                    auto createCall = PayRulesApi(*c).createDayType(name, multiplier, form->paidWithoutShift, kk);
+                    auto createCall = PayRulesApi(*c).createDayType(type);
                     co_await std::move(createCall);
                     co_return;
                 }
                 // An emptied Kazakh name is cleared, not left as it was.
-                auto updateCall = PayRulesApi(*c).updateDayType(
-                    id, QJsonObject{{u"name"_s, name},
-                                    {u"nameKk"_s, kk.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(kk)},
-                                    {u"multiplier"_s, multiplier},
-                                    {u"paidWithoutShift"_s, form->paidWithoutShift},
-                                    {u"active"_s, form->active}});
+                type.active = form->active;
+                auto updateCall = PayRulesApi(*c).updateDayType(id, type);
                 co_await std::move(updateCall);
             },
             .texts =
@@ -377,14 +373,16 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<AdjustmentType> type) {
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, existing, id]() -> QCoro::Task<void> {
-                const QString amount = rateAmount(form->amount).value_or(QString());
+                AdjustmentTypeDraft type{.name = form->name.trimmed(),
+                                         .defaultAmount = rateAmount(form->amount).value_or(QString())};
                 if (!existing) {
-                    auto createCall = PayRulesApi(*c).createAdjustmentType(form->kind, form->name.trimmed(), amount);
+                    type.kind = form->kind;
+                    auto createCall = PayRulesApi(*c).createAdjustmentType(type);
                     co_await std::move(createCall);
                     co_return;
                 }
-                auto updateCall = PayRulesApi(*c).updateAdjustmentType(
-                    id, QJsonObject{{u"name"_s, form->name.trimmed()}, {u"defaultAmount"_s, amount}, {u"active"_s, form->active}});
+                type.active = form->active;
+                auto updateCall = PayRulesApi(*c).updateAdjustmentType(id, type);
                 co_await std::move(updateCall);
             },
             .texts =

@@ -203,11 +203,11 @@ QCoro::Task<void> PayRulesTab::_load() {
     });
 }
 
-QCoro::Task<bool> PayRulesTab::_done(QString key, std::function<QCoro::Task<QJsonObject>()> action,
+QCoro::Task<bool> PayRulesTab::_done(QString key, std::function<QCoro::Task<void>()> action,
                                      QString message) {
     auto flowCall = calls().runFor(key, [this, action, message](TabroCallTicket& ticket) -> QCoro::Task<bool> {
         auto actionCall = guard(this, action);
-        const std::optional<QJsonObject> given = co_await ticket.step(actionCall);
+        const bool given = co_await ticket.step(actionCall);
         if (!given)
             co_return false;
         showInfo(this, message);

@@ -40,7 +40,7 @@ public:
 
     QCoro::Task<void> _load();
     // Runs the change under guard; after success tells the message and loads anew. True on success.
-    QCoro::Task<bool> _done(QString key, std::function<QCoro::Task<QJsonObject>()> action, QString message);
+    QCoro::Task<bool> _done(QString key, std::function<QCoro::Task<void>()> action, QString message);
     // Opens the form; after a save tells the message (asked then) and loads anew.
     QCoro::Task<void> _formThenLoad(QString key, FormDialogParams params, std::function<QString()> message);
 

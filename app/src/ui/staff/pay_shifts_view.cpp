@@ -312,13 +312,13 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, branch, manage]() -> QCoro::Task<void> {
-                QJsonObject body{{u"positionId"_s, form->position.value_or(QString())},
-                                 {u"startTime"_s, form->start},
-                                 {u"endTime"_s, form->end},
-                                 {u"effectiveFrom"_s, form->from}};
+                ShiftPlanDraft plan{.positionId = form->position.value_or(QString()),
+                                    .startTime = form->start,
+                                    .endTime = form->end,
+                                    .effectiveFrom = form->from};
                 if (branch && (form->branchOnly || !manage))
-                    body.insert(u"restaurantId"_s, branch->id);
-                auto createCall = PayRulesApi(*c).createShiftPlan(body);
+                    plan.restaurantId = branch->id;
+                auto createCall = PayRulesApi(*c).createShiftPlan(plan);
                 co_await std::move(createCall);
             },
             .texts =
@@ -359,9 +359,9 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
             .refresh = [this] { return _load(); },
             .submit = [c, form]() -> QCoro::Task<void> {
                 const auto sent = [](QString text) { return text.trimmed().replace(u',', u'.'); };
-                auto updateCall = PayRulesApi(*c).updatePayrollSettings({{u"laborTargetMinPct"_s, sent(form->min)},
-                                                                         {u"laborTargetMaxPct"_s, sent(form->max)},
-                                                                         {u"periodKind"_s, form->periodKind}});
+                auto updateCall = PayRulesApi(*c).updatePayrollSettings({.laborTargetMinPct = sent(form->min),
+                                                                         .laborTargetMaxPct = sent(form->max),
+                                                                         .periodKind = form->periodKind});
                 co_await std::move(updateCall);
             },
             .texts =
@@ -461,12 +461,14 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, rows, key]() -> QCoro::Task<void> {
-                QJsonArray tiers;
+                QList<FineTierDraft> tiers;
                 for (const auto& [minutes, amount] : *rows)
                     if (!minutes.trimmed().isEmpty())
-                        tiers.append(QJsonObject{{u"minutes"_s, minutes.trimmed().toInt()},
-                                                 {u"amount"_s, amountOrNull(amount).value_or(QString())}});
-                auto updateCall = PayRulesApi(*c).updatePayrollSettings({{key, tiers}});
+                        tiers << FineTierDraft{.minutes = minutes.trimmed().toInt(),
+                                               .amount = amountOrNull(amount).value_or(QString())};
+                PayrollSettingsChange change;
+                (key == u"earlyTiers" ? change.earlyTiers : change.lateTiers) = tiers;
+                auto updateCall = PayRulesApi(*c).updatePayrollSettings(change);
                 co_await std::move(updateCall);
             },
             .texts =

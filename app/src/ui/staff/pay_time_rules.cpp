@@ -334,43 +334,27 @@ bool PayTimeRules::valid(const Form& form) {
     return true;
 }
 
-QJsonObject PayTimeRules::body(const Form& form) {
-    const bool own = ownMode(form.mode);
-    QJsonObject out;
-    if (own) {
-        out.insert(u"restaurantId"_s,
-                   form.branchId ? QJsonValue(*form.branchId) : QJsonValue(QJsonValue::Null));
-        out.insert(u"positionId"_s,
-                   form.positionId ? QJsonValue(*form.positionId) : QJsonValue(QJsonValue::Null));
+PayTimeRule PayTimeRules::rule(const Form& form) {
+    PayTimeRule out;
+    if (ownMode(form.mode)) {
+        out.restaurantId = form.branchId;
+        out.positionId = form.positionId;
     }
     for (const Choice& choice : choices()) {
-        QJsonValue code = form.codes.value(choice.key, QJsonValue::Null);
-        if (choice.key == kRoundingStep && !missing(code))
-            code = codeOf(code).toInt();
-        out.insert(choice.key, code);
-    }
-    for (const Choice& choice : choices()) {
-        if (choice.field.isEmpty())
+        const QJsonValue code = form.codes.value(choice.key);
+        if (!missing(code))
+            out.*choice.code = codeOf(code);
+        if (!choice.minutes)
             continue;
-        const QString field = fieldShown(form, choice);
         const QString typed = form.fields.value(choice.field).trimmed();
-        if (field.isEmpty()) {
-            if (own)
-                out.insert(choice.field, QJsonValue::Null);
-            continue;
-        }
-        out.insert(choice.field, typed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(typed.toInt()));
+        if (!fieldShown(form, choice).isEmpty() && !typed.isEmpty())
+            out.*choice.minutes = typed.toInt();
     }
     const QString kind = codeOf(form.codes.value(kRateKind));
-    out.insert(kMultiplier, kind == u"MULTIPLIER"
-                                ? QJsonValue(form.fields.value(kMultiplier).trimmed().replace(u',', u'.'))
-                                : QJsonValue(QJsonValue::Null));
-    const std::optional<QString> amount = rateAmount(form.fields.value(kAmount));
-    out.insert(kAmount, kind == u"AMOUNT" && amount ? QJsonValue(*amount) : QJsonValue(QJsonValue::Null));
-    if (!own)
-        for (const QString& key : out.keys())
-            if (out.value(key).isNull())
-                out.remove(key);
+    if (kind == u"MULTIPLIER")
+        out.overtimeMultiplier = form.fields.value(kMultiplier).trimmed().replace(u',', u'.');
+    if (kind == u"AMOUNT")
+        out.overtimeAmount = rateAmount(form.fields.value(kAmount));
     return out;
 }
 
@@ -734,9 +718,9 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                 .valid = [form] { return valid(*form); },
                 .refresh = [this] { return _load(); },
                 .submit = [c, form]() -> QCoro::Task<void> {
-                    const QJsonObject sent = body(*form);
+                    const PayTimeRule sent = PayTimeRules::rule(*form);
                     if (form->mode == Mode::network) {
-                        auto saveCall = PayRulesApi(*c).updatePayrollSettings(sent);
+                        auto saveCall = PayRulesApi(*c).updatePayrollSettings({.timeRules = sent});
                         co_await std::move(saveCall);
                     } else {
                         auto saveCall = PayRulesApi(*c).savePayTimeOverride(sent);

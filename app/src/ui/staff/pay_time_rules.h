@@ -55,8 +55,8 @@ public:
 
     static Form formOf(Mode mode, const PayTimeRule& source);
     static bool valid(const Form& form);
-    // What is sent: the own rule with every key (nulls kept), the network without nulls.
-    static QJsonObject body(const Form& form);
+    // What is sent: the codes chosen, the fields their codes show, an own rule's level.
+    static PayTimeRule rule(const Form& form);
 
     QCoro::Task<void> _load();
     const QList<PayTimeRule>& overrides() const { return _overrides; }
