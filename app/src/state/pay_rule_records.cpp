@@ -309,7 +309,8 @@ QJsonObject CompensationRuleDraft::toJson() const {
 }
 
 QJsonObject DayTypeDraft::toJson() const {
-    QJsonObject body{{u"name"_s, name}, {u"multiplier"_s, multiplier}, {u"paidWithoutShift"_s, paidWithoutShift}};
+    QJsonObject body{
+        {u"name"_s, name}, {u"multiplier"_s, multiplier}, {u"paidWithoutShift"_s, paidWithoutShift}};
     if (!nameKk.isEmpty())
         body.insert(u"nameKk"_s, nameKk);
     else if (active)
@@ -377,7 +378,8 @@ QJsonObject ShiftPlanDraft::toJson() const {
 }
 
 QJsonObject DayPlanDraft::toJson() const {
-    QJsonObject body{{u"employeeId"_s, employeeId}, {u"date"_s, date}, {u"dayOff"_s, dayOff}, {u"reason"_s, reason}};
+    QJsonObject body{
+        {u"employeeId"_s, employeeId}, {u"date"_s, date}, {u"dayOff"_s, dayOff}, {u"reason"_s, reason}};
     if (!dayOff) {
         body.insert(u"startTime"_s, startTime);
         body.insert(u"endTime"_s, endTime);

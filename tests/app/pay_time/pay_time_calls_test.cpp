@@ -63,7 +63,9 @@ private Q_SLOTS:
         QFETCH(QJsonValue, position);
         QFETCH(QString, name);
         auto f = staffFixture({u"payroll.manage"_s});
-        const auto id = [](const QJsonValue& v) { return v.isString() ? std::optional(v.toString()) : std::nullopt; };
+        const auto id = [](const QJsonValue& v) {
+            return v.isString() ? std::optional(v.toString()) : std::nullopt;
+        };
         const PayTimeRule rule{.restaurantId = id(branch), .positionId = id(position), .payBasis = u"FACT"_s};
         BusinessController* c = f->controller.get();
         QCOMPARE(nameOf(*f, "PUT", kBase + "/payroll/time-overrides",

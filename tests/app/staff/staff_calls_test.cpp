@@ -218,24 +218,26 @@ PayRulesApi pay(BusinessController& c) {
 }
 
 BonusRuleDraft bonusDraft(std::optional<QString> code, QString name) {
-    return {.code = std::move(code), .name = std::move(name), .dayMetric = "BRANCH_DAY_REVENUE",
+    return {.code = std::move(code),
+            .name = std::move(name),
+            .dayMetric = "BRANCH_DAY_REVENUE",
             .effectiveFrom = "2026-03-02"};
 }
 
-const ShiftPlanDraft kPlan{.positionId = "pos1", .startTime = "10:00", .endTime = "22:00",
-                           .effectiveFrom = "2026-03-02"};
+const ShiftPlanDraft kPlan{
+    .positionId = "pos1", .startTime = "10:00", .endTime = "22:00", .effectiveFrom = "2026-03-02"};
 const DayPlanDraft kDayOff{.employeeId = "e1", .date = "2026-03-05", .dayOff = true, .reason = "отгул"};
-const DayMarkDraft kMark{.employeeId = "e1", .restaurantId = "r2", .date = "2026-03-08", .dayTypeId = "dt1",
-                         .reason = "праздник"};
+const DayMarkDraft kMark{
+    .employeeId = "e1", .restaurantId = "r2", .date = "2026-03-08", .dayTypeId = "dt1", .reason = "праздник"};
 
 const QList<Wire>& payRows() {
     static const QList<Wire> rows{
-        {"rates of the network", [](auto& c) { run(pay(c).rates()); }, "GET",
-         "/compensation-rules", "", kNoBody, KeyKind::none},
-        {"rates of an employee", [](auto& c) { run(pay(c).rates("e1")); }, "GET",
-         "/compensation-rules", "employeeId=e1", kNoBody, KeyKind::none},
-        {"compensationZones", [](auto& c) { run(pay(c).compensationZones()); }, "GET", "/compensation-rules/zones",
-         "", kNoBody, KeyKind::none},
+        {"rates of the network", [](auto& c) { run(pay(c).rates()); }, "GET", "/compensation-rules", "",
+         kNoBody, KeyKind::none},
+        {"rates of an employee", [](auto& c) { run(pay(c).rates("e1")); }, "GET", "/compensation-rules",
+         "employeeId=e1", kNoBody, KeyKind::none},
+        {"compensationZones", [](auto& c) { run(pay(c).compensationZones()); }, "GET",
+         "/compensation-rules/zones", "", kNoBody, KeyKind::none},
         {"createCompensationRule",
          [](auto& c) {
              run(pay(c).createCompensationRule({.positionId = "pos1",
@@ -249,27 +251,39 @@ const QList<Wire>& payRows() {
              {"baseRate", "1500.00"},
              {"effectiveFrom", "2026-03-02"},
              {"replaceCurrent", true}}},
-        {"catalogueTypes", [](auto& c) { run(pay(c).catalogueTypes()); }, "GET", "/payroll/adjustment-types", "",
-         kNoBody, KeyKind::none},
+        {"catalogueTypes", [](auto& c) { run(pay(c).catalogueTypes()); }, "GET", "/payroll/adjustment-types",
+         "", kNoBody, KeyKind::none},
         {"createAdjustmentType",
-         [](auto& c) { run(pay(c).createAdjustmentType({.kind = "FINE", .name = "Опоздание", .defaultAmount = "500"})); },
-         "POST", "/payroll/adjustment-types", "", Obj{{"kind", "FINE"}, {"name", "Опоздание"}, {"defaultAmount", "500"}}},
+         [](auto& c) {
+             run(pay(c).createAdjustmentType({.kind = "FINE", .name = "Опоздание", .defaultAmount = "500"}));
+         },
+         "POST", "/payroll/adjustment-types", "",
+         Obj{{"kind", "FINE"}, {"name", "Опоздание"}, {"defaultAmount", "500"}}},
         {"updateAdjustmentType",
          [](auto& c) {
-             run(pay(c).updateAdjustmentType(oddId, {.name = "Опоздание", .defaultAmount = "500", .active = false}));
+             run(pay(c).updateAdjustmentType(oddId,
+                                             {.name = "Опоздание", .defaultAmount = "500", .active = false}));
          },
          "PATCH", "/payroll/adjustment-types/a%2Fb", "",
          Obj{{"name", "Опоздание"}, {"defaultAmount", "500"}, {"active", false}}},
-        {"dayTypes", [](auto& c) { run(pay(c).dayTypes()); }, "GET", "/payroll/day-types", "", kNoBody, KeyKind::none},
+        {"dayTypes", [](auto& c) { run(pay(c).dayTypes()); }, "GET", "/payroll/day-types", "", kNoBody,
+         KeyKind::none},
         {"createDayType without a Kazakh name",
-         [](auto& c) { run(pay(c).createDayType({.name = "Праздник", .multiplier = "2", .paidWithoutShift = true})); },
-         "POST", "/payroll/day-types", "", Obj{{"name", "Праздник"}, {"multiplier", "2"}, {"paidWithoutShift", true}}},
+         [](auto& c) {
+             run(pay(c).createDayType({.name = "Праздник", .multiplier = "2", .paidWithoutShift = true}));
+         },
+         "POST", "/payroll/day-types", "",
+         Obj{{"name", "Праздник"}, {"multiplier", "2"}, {"paidWithoutShift", true}}},
         {"createDayType with a Kazakh name",
-         [](auto& c) { run(pay(c).createDayType({.name = "Праздник", .nameKk = "Мереке", .multiplier = "1.5"})); },
-         "POST", "/payroll/day-types",
-         "", Obj{{"name", "Праздник"}, {"nameKk", "Мереке"}, {"multiplier", "1.5"}, {"paidWithoutShift", false}}},
+         [](auto& c) {
+             run(pay(c).createDayType({.name = "Праздник", .nameKk = "Мереке", .multiplier = "1.5"}));
+         },
+         "POST", "/payroll/day-types", "",
+         Obj{{"name", "Праздник"}, {"nameKk", "Мереке"}, {"multiplier", "1.5"}, {"paidWithoutShift", false}}},
         {"updateDayType",
-         [](auto& c) { run(pay(c).updateDayType("dt1", {.name = "Праздник", .multiplier = "2", .active = true})); },
+         [](auto& c) {
+             run(pay(c).updateDayType("dt1", {.name = "Праздник", .multiplier = "2", .active = true}));
+         },
          "PATCH", "/payroll/day-types/dt1", "",
          Obj{{"name", "Праздник"},
              {"nameKk", QJsonValue::Null},
@@ -281,14 +295,17 @@ const QList<Wire>& payRows() {
         {"updatePayrollSettings sends the given keys only",
          [](auto& c) { run(pay(c).updatePayrollSettings({.payNotDelivered = true})); }, "PUT",
          "/payroll/settings", "", Obj{{"payNotDelivered", true}}},
-        {"bonusRules", [](auto& c) { run(pay(c).bonusRules()); }, "GET", "/bonus-rules", "", kNoBody, KeyKind::none},
+        {"bonusRules", [](auto& c) { run(pay(c).bonusRules()); }, "GET", "/bonus-rules", "", kNoBody,
+         KeyKind::none},
         {"createBonusRule", [](auto& c) { run(pay(c).createBonusRule(bonusDraft("B1", "План"))); }, "POST",
          "/bonus-rules", "", bonusDraft("B1", "План").toJson()},
-        {"newBonusRuleVersion", [](auto& c) { run(pay(c).newBonusRuleVersion("b1", bonusDraft({}, "План 2"))); },
-         "POST", "/bonus-rules/b1/versions", "", bonusDraft({}, "План 2").toJson()},
+        {"newBonusRuleVersion",
+         [](auto& c) { run(pay(c).newBonusRuleVersion("b1", bonusDraft({}, "План 2"))); }, "POST",
+         "/bonus-rules/b1/versions", "", bonusDraft({}, "План 2").toJson()},
         {"archiveBonusRule", [](auto& c) { run(pay(c).archiveBonusRule("b1", "устарело")); }, "POST",
          "/bonus-rules/b1/archive", "", Obj{{"reason", "устарело"}}},
-        {"shiftPlans", [](auto& c) { run(pay(c).shiftPlans()); }, "GET", "/shift-plans", "", kNoBody, KeyKind::none},
+        {"shiftPlans", [](auto& c) { run(pay(c).shiftPlans()); }, "GET", "/shift-plans", "", kNoBody,
+         KeyKind::none},
         {"createShiftPlan", [](auto& c) { run(pay(c).createShiftPlan(kPlan)); }, "POST", "/shift-plans", "",
          kPlan.toJson()},
         {"setDayPlan", [](auto& c) { run(pay(c).setDayPlan(kDayOff)); }, "PUT", "/employee-days/plan", "",

@@ -111,7 +111,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
     const QString now = today();
     std::optional<CompensationRule> current;
     for (const CompensationRule& rule : *rules)
-        if (PayRulesTab::_inForce(rule, now)) {
+        if (rule.inForce(now)) {
             current = rule;
             break;
         }
