@@ -81,10 +81,6 @@ const QString kAmount = u"overtimeAmount"_s;
 const QString kRateKind = u"overtimeRateKind"_s;
 const QString kRoundingStep = u"roundingStep"_s;
 
-bool missing(const QJsonValue& value) {
-    return value.isUndefined() || value.isNull();
-}
-
 // Whole minutes of a stored value for the texts; "N" when there are none.
 QVariant storedMinutes(const std::optional<qint64>& minutes) {
     if (minutes)
@@ -101,19 +97,13 @@ QVariant typedMinutes(const QString& typed) {
     return trimmed.toInt();
 }
 
-QString codeOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return value.toString();
-}
-
 bool ownMode(PayTimeRules::Mode mode) {
     return mode != PayTimeRules::Mode::network;
 }
 
 // The field a choice shows for its code, if any.
 QString fieldShown(const PayTimeRules::Form& form, const Choice& choice) {
-    const QString code = codeOf(form.codes.value(choice.key));
+    const QString code = form.codes.value(choice.key);
     if (choice.key == kRateKind)
         return code == u"MULTIPLIER" ? kMultiplier : code == u"AMOUNT" ? kAmount : QString();
     return !choice.field.isEmpty() && code == choice.fieldCode ? choice.field : QString();
@@ -299,7 +289,7 @@ PayTimeRules::Form PayTimeRules::formOf(Mode mode, const PayTimeRule& source) {
                                                       : source;
     for (const Choice& choice : choices()) {
         const std::optional<QString>& code = rules.*choice.code;
-        form.codes.insert(choice.key, code ? QJsonValue(*code) : QJsonValue(QJsonValue::Null));
+        form.codes.insert(choice.key, code.value_or(QString()));
         if (choice.minutes) {
             const std::optional<qint64>& minutes = rules.*choice.minutes;
             form.fields.insert(choice.field, minutes ? QString::number(*minutes) : QString());
@@ -341,16 +331,16 @@ PayTimeRule PayTimeRules::rule(const Form& form) {
         out.positionId = form.positionId;
     }
     for (const Choice& choice : choices()) {
-        const QJsonValue code = form.codes.value(choice.key);
-        if (!missing(code))
-            out.*choice.code = codeOf(code);
+        const QString code = form.codes.value(choice.key);
+        if (!code.isEmpty())
+            out.*choice.code = code;
         if (!choice.minutes)
             continue;
         const QString typed = form.fields.value(choice.field).trimmed();
         if (!fieldShown(form, choice).isEmpty() && !typed.isEmpty())
             out.*choice.minutes = typed.toInt();
     }
-    const QString kind = codeOf(form.codes.value(kRateKind));
+    const QString kind = form.codes.value(kRateKind);
     if (kind == u"MULTIPLIER")
         out.overtimeMultiplier = form.fields.value(kMultiplier).trimmed().replace(u',', u'.');
     if (kind == u"AMOUNT")
@@ -613,8 +603,7 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                 for (const QString& code : choice.codes)
                     part->params.options.emplace_back(code,
                                                       optionCaption(*texts, *kit, choice.key, code, *form));
-                const QJsonValue value = form->codes.value(choice.key);
-                part->show(missing(value) ? QVariant(QString()) : QVariant(codeOf(value)));
+                part->show(form->codes.value(choice.key));
             }
             for (auto it = controls->fieldBoxes.begin(); it != controls->fieldBoxes.end(); ++it) {
                 bool shown = false;
@@ -623,7 +612,7 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                 it.value()->setVisible(shown);
             }
             if (controls->roundingMode)
-                controls->roundingMode->setVisible(codeOf(form->codes.value(kRoundingStep)) != u"0");
+                controls->roundingMode->setVisible(form->codes.value(kRoundingStep) != u"0");
             if (controls->pickLevel)
                 controls->pickLevel->setVisible(!form->branchId && !form->positionId);
             controls->branch.show(form->branchId.value_or(QString()));
@@ -689,12 +678,7 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                         SelectPart part{
                             .params = {.onChanged =
                                            [form, edit, follow, key = choice.key](const QVariant& v) {
-                                               edit([&] {
-                                                   const QString code = v.toString();
-                                                   form->codes.insert(key, code.isEmpty()
-                                                                               ? QJsonValue(QJsonValue::Null)
-                                                                               : QJsonValue(code));
-                                               });
+                                               edit([&] { form->codes.insert(key, v.toString()); });
                                                follow();
                                            },
                                        .label = choiceLabel(t, choice.key)}};
