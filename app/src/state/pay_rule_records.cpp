@@ -54,7 +54,7 @@ DayType DayType::fromJson(const QJsonObject& o) {
 }
 
 AdjustmentType AdjustmentType::fromJson(const QJsonObject& o) {
-    return {.id = looseString(o, "id"_L1),
+    return {.id = looseText(o, u"id"_s),
             .kind = looseString(o, "kind"_L1),
             .name = looseString(o, "name"_L1),
             .defaultAmount = looseOptText(o.value("defaultAmount"_L1)),
@@ -262,4 +262,135 @@ QJsonObject BonusRuleDraft::toJson() const {
     if (code)
         body.insert(u"code"_s, *code);
     return body;
+}
+
+namespace {
+
+// An optional member goes only when set.
+template <typename T> void insertSet(QJsonObject& body, const QString& key, const std::optional<T>& value) {
+    if (value)
+        body.insert(key, *value);
+}
+
+QJsonValue nullable(const std::optional<QString>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue nullable(const std::optional<qint64>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray tiersSent(const QList<FineTierDraft>& tiers) {
+    QJsonArray out;
+    for (const FineTierDraft& tier : tiers)
+        out.append(QJsonObject{{u"minutes"_s, tier.minutes}, {u"amount"_s, tier.amount}});
+    return out;
+}
+
+} // namespace
+
+QJsonObject CompensationRuleDraft::toJson() const {
+    QJsonObject body{{u"baseKind"_s, baseKind}, {u"effectiveFrom"_s, effectiveFrom}};
+    insertSet(body, u"positionId"_s, positionId);
+    insertSet(body, u"employeeId"_s, employeeId);
+    insertSet(body, u"restaurantId"_s, restaurantId);
+    insertSet(body, u"baseRate"_s, baseRate);
+    insertSet(body, u"deliveryRate"_s, deliveryRate);
+    if (!zoneRates.isEmpty()) {
+        QJsonArray zones;
+        for (const ZoneRateDraft& zone : zoneRates)
+            zones.append(QJsonObject{{u"zoneId"_s, zone.zoneId}, {u"rate"_s, zone.rate}});
+        body.insert(u"zoneRates"_s, zones);
+    }
+    insertSet(body, u"overtimeRate"_s, overtimeRate);
+    insertSet(body, u"comment"_s, comment);
+    body.insert(u"replaceCurrent"_s, true);
+    return body;
+}
+
+QJsonObject DayTypeDraft::toJson() const {
+    QJsonObject body{
+        {u"name"_s, name}, {u"multiplier"_s, multiplier}, {u"paidWithoutShift"_s, paidWithoutShift}};
+    if (!nameKk.isEmpty())
+        body.insert(u"nameKk"_s, nameKk);
+    else if (active)
+        body.insert(u"nameKk"_s, QJsonValue::Null);
+    insertSet(body, u"active"_s, active);
+    return body;
+}
+
+QJsonObject AdjustmentTypeDraft::toJson() const {
+    QJsonObject body{{u"name"_s, name}, {u"defaultAmount"_s, defaultAmount}};
+    insertSet(body, u"kind"_s, kind);
+    insertSet(body, u"active"_s, active);
+    return body;
+}
+
+QJsonObject PayTimeRule::toJson(bool own) const {
+    QJsonObject body;
+    if (own) {
+        body.insert(u"restaurantId"_s, nullable(restaurantId));
+        body.insert(u"positionId"_s, nullable(positionId));
+    }
+    const auto put = [&body, own](const QString& key, const QJsonValue& value) {
+        if (own || !value.isNull())
+            body.insert(key, value);
+    };
+    put(u"payBasis"_s, nullable(payBasis));
+    put(u"earlyArrivalPay"_s, nullable(earlyArrivalPay));
+    put(u"earlyArrivalFromMinutes"_s, nullable(earlyArrivalFromMinutes));
+    put(u"overtimePay"_s, nullable(overtimePay));
+    put(u"overtimeThresholdMinutes"_s, nullable(overtimeThresholdMinutes));
+    put(u"overtimeRateKind"_s, nullable(overtimeRateKind));
+    put(u"overtimeMultiplier"_s, nullable(overtimeMultiplier));
+    put(u"overtimeAmount"_s, nullable(overtimeAmount));
+    put(u"shortfallPay"_s, nullable(shortfallPay));
+    put(u"shortfallGraceMinutes"_s, nullable(shortfallGraceMinutes));
+    put(u"unplannedPay"_s, nullable(unplannedPay));
+    put(u"roundingStep"_s, roundingStep ? QJsonValue(roundingStep->toInt()) : QJsonValue(QJsonValue::Null));
+    put(u"roundingMode"_s, nullable(roundingMode));
+    return body;
+}
+
+QJsonObject PayrollSettingsChange::toJson() const {
+    QJsonObject body = timeRules ? timeRules->toJson(false) : QJsonObject();
+    if (holidayDayTypeId)
+        body.insert(u"holidayDayTypeId"_s, nullable(*holidayDayTypeId));
+    insertSet(body, u"payMovedDaysOff"_s, payMovedDaysOff);
+    insertSet(body, u"payNotDelivered"_s, payNotDelivered);
+    if (lateTiers)
+        body.insert(u"lateTiers"_s, tiersSent(*lateTiers));
+    if (earlyTiers)
+        body.insert(u"earlyTiers"_s, tiersSent(*earlyTiers));
+    insertSet(body, u"laborTargetMinPct"_s, laborTargetMinPct);
+    insertSet(body, u"laborTargetMaxPct"_s, laborTargetMaxPct);
+    insertSet(body, u"periodKind"_s, periodKind);
+    return body;
+}
+
+QJsonObject ShiftPlanDraft::toJson() const {
+    QJsonObject body{{u"positionId"_s, positionId},
+                     {u"startTime"_s, startTime},
+                     {u"endTime"_s, endTime},
+                     {u"effectiveFrom"_s, effectiveFrom}};
+    insertSet(body, u"restaurantId"_s, restaurantId);
+    return body;
+}
+
+QJsonObject DayPlanDraft::toJson() const {
+    QJsonObject body{
+        {u"employeeId"_s, employeeId}, {u"date"_s, date}, {u"dayOff"_s, dayOff}, {u"reason"_s, reason}};
+    if (!dayOff) {
+        body.insert(u"startTime"_s, startTime);
+        body.insert(u"endTime"_s, endTime);
+    }
+    return body;
+}
+
+QJsonObject DayMarkDraft::toJson() const {
+    return {{u"employeeId"_s, employeeId},
+            {u"restaurantId"_s, restaurantId},
+            {u"date"_s, date},
+            {u"dayTypeId"_s, dayTypeId},
+            {u"reason"_s, reason}};
 }

@@ -45,6 +45,28 @@ struct CompensationRule {
     static CompensationRule fromJson(const QJsonObject& json);
 };
 
+// A new rate as sent: a position's (its rates and zones) or an employee's personal one (a fixed
+// pay names the branch that bears it). It replaces the rule in force from its day.
+struct ZoneRateDraft {
+    QString zoneId;
+    QString rate;
+};
+struct CompensationRuleDraft {
+    std::optional<QString> positionId;
+    std::optional<QString> employeeId;
+    std::optional<QString> restaurantId;
+    QString baseKind;
+    std::optional<QString> baseRate;
+    std::optional<QString> deliveryRate;
+    // Sent when any.
+    QList<ZoneRateDraft> zoneRates;
+    std::optional<QString> overtimeRate;
+    QString effectiveFrom;
+    std::optional<QString> comment;
+
+    QJsonObject toJson() const;
+};
+
 // A delivery zone a courier's rate may name.
 struct PayZone {
     QString id{};
@@ -78,8 +100,22 @@ struct DayType {
     static DayType fromJson(const QJsonObject& json);
 };
 
+// A day type as sent. A new type leaves an empty Kazakh name out and starts on; a changed one
+// clears it (null) and sends whether it is on.
+struct DayTypeDraft {
+    QString name;
+    QString nameKk;
+    QString multiplier;
+    bool paidWithoutShift = false;
+    // A changed type only.
+    std::optional<bool> active;
+
+    QJsonObject toJson() const;
+};
+
 // A bonus or a penalty of the catalogue.
 struct AdjustmentType {
+    // A text or a number's digits: it goes back with an adjustment made from the type.
     QString id{};
     // "BONUS", "PENALTY" or another, as it came.
     QString kind{};
@@ -88,8 +124,19 @@ struct AdjustmentType {
     // As for a day type.
     std::optional<bool> active{};
 
+    bool penalty() const { return kind == QLatin1String("PENALTY"); }
     bool operator==(const AdjustmentType&) const = default;
     static AdjustmentType fromJson(const QJsonObject& json);
+};
+
+// A catalogue type as sent: a new one with its kind, a changed one with whether it is offered.
+struct AdjustmentTypeDraft {
+    std::optional<QString> kind;
+    QString name;
+    QString defaultAmount;
+    std::optional<bool> active;
+
+    QJsonObject toJson() const;
 };
 
 // A lateness or early-leave fine from so many minutes on.
@@ -136,6 +183,9 @@ struct PayTimeRule {
     PayTimeRule withDefaults() const;
     bool operator==(const PayTimeRule&) const = default;
     static PayTimeRule fromJson(const QJsonObject& json);
+    // As sent: an own rule with its branch and position and every key, none as null; the
+    // network's with only the keys it has. The rounding step and minutes go as numbers.
+    QJsonObject toJson(bool own) const;
 };
 
 // The network's payroll settings.
@@ -157,6 +207,29 @@ struct PayrollSettings {
     static PayrollSettings fromJson(const QJsonObject& json);
 };
 
+// A fine tier as sent.
+struct FineTierDraft {
+    int minutes = 0;
+    QString amount;
+};
+
+// A change of the payroll settings: only the keys set are sent, never the whole object.
+struct PayrollSettingsChange {
+    // Set to none: a holiday leaves pay as it is (null).
+    std::optional<std::optional<QString>> holidayDayTypeId;
+    std::optional<bool> payMovedDaysOff;
+    std::optional<bool> payNotDelivered;
+    std::optional<QList<FineTierDraft>> lateTiers;
+    std::optional<QList<FineTierDraft>> earlyTiers;
+    std::optional<QString> laborTargetMinPct;
+    std::optional<QString> laborTargetMaxPct;
+    std::optional<QString> periodKind;
+    // The network's time rules, each key they have.
+    std::optional<PayTimeRule> timeRules;
+
+    QJsonObject toJson() const;
+};
+
 // A planned shift of a position, network-wide or in one branch.
 struct ShiftPlan {
     QString id{};
@@ -171,6 +244,40 @@ struct ShiftPlan {
 
     bool operator==(const ShiftPlan&) const = default;
     static ShiftPlan fromJson(const QJsonObject& json);
+};
+
+// A new shift plan as sent; a branch's own plan names the branch.
+struct ShiftPlanDraft {
+    QString positionId;
+    QString startTime;
+    QString endTime;
+    QString effectiveFrom;
+    std::optional<QString> restaurantId;
+
+    QJsonObject toJson() const;
+};
+
+// An employee's planned day as sent: hours, or a day off without them.
+struct DayPlanDraft {
+    QString employeeId;
+    QString date;
+    bool dayOff = false;
+    QString startTime;
+    QString endTime;
+    QString reason;
+
+    QJsonObject toJson() const;
+};
+
+// A day type marked on an employee's day in a branch.
+struct DayMarkDraft {
+    QString employeeId;
+    QString restaurantId;
+    QString date;
+    QString dayTypeId;
+    QString reason;
+
+    QJsonObject toJson() const;
 };
 
 // A tier of a daily bonus: from the threshold on, the amount.

@@ -44,11 +44,6 @@ QCoro::Task<QList<QJsonObject>> PayRulesApi::_list(QCoro::Task<QJsonValue> call)
     co_return answerItems(answer);
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::_object(QCoro::Task<QJsonValue> call) {
-    const QJsonValue answer = co_await std::move(call);
-    co_return answerObject(answer);
-}
-
 QCoro::Task<QList<QJsonObject>> PayRulesApi::_zones(QCoro::Task<QJsonValue> call) {
     QJsonValue answer;
     try {
@@ -61,89 +56,80 @@ QCoro::Task<QList<QJsonObject>> PayRulesApi::_zones(QCoro::Task<QJsonValue> call
     co_return answerItems(answer);
 }
 
-QCoro::Task<QList<QJsonObject>> PayRulesApi::compensationRules(std::optional<QString> employeeId) const {
-    ApiQuery query;
-    if (employeeId)
-        query.append({u"employeeId"_s, *employeeId});
-    return _list(_c.api().get(u"/compensation-rules"_s, query));
+QCoro::Task<void> PayRulesApi::_done(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
 }
 
 QCoro::Task<QList<CompensationRule>> PayRulesApi::rates(std::optional<QString> employeeId) const {
-    return answerRecords<CompensationRule>(compensationRules(std::move(employeeId)));
+    ApiQuery query;
+    if (employeeId)
+        query.append({u"employeeId"_s, *employeeId});
+    return answerRecords<CompensationRule>(_list(_c.api().get(u"/compensation-rules"_s, query)));
 }
 
 QCoro::Task<QList<ZoneBranch>> PayRulesApi::compensationZones() const {
     return answerRecords<ZoneBranch>(_zones(_c.api().get(u"/compensation-rules/zones"_s)));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::createCompensationRule(QJsonObject body) const {
-    body.insert(u"replaceCurrent"_s, true);
-    return _object(_c.api().post(u"/compensation-rules"_s, body));
-}
-
-QCoro::Task<QList<QJsonObject>> PayRulesApi::adjustmentTypes() const {
-    return _list(_c.api().get(u"/payroll/adjustment-types"_s));
+QCoro::Task<void> PayRulesApi::createCompensationRule(CompensationRuleDraft rule) const {
+    return _done(_c.api().post(u"/compensation-rules"_s, rule.toJson()));
 }
 
 QCoro::Task<QList<AdjustmentType>> PayRulesApi::catalogueTypes() const {
-    return answerRecords<AdjustmentType>(adjustmentTypes());
+    return answerRecords<AdjustmentType>(_list(_c.api().get(u"/payroll/adjustment-types"_s)));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::createAdjustmentType(QString kind, QString name,
-                                                           QString defaultAmount) const {
-    return _object(_c.api().post(
-        u"/payroll/adjustment-types"_s,
-        QJsonObject{{u"kind"_s, kind}, {u"name"_s, name}, {u"defaultAmount"_s, defaultAmount}}));
+QCoro::Task<void> PayRulesApi::createAdjustmentType(AdjustmentTypeDraft type) const {
+    return _done(_c.api().post(u"/payroll/adjustment-types"_s, type.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::updateAdjustmentType(QString id, QJsonObject body) const {
-    return _object(_c.api().patch(apiPath({u"payroll"_s, u"adjustment-types"_s, id}), body));
+QCoro::Task<void> PayRulesApi::updateAdjustmentType(QString id, AdjustmentTypeDraft type) const {
+    return _done(_c.api().patch(apiPath({u"payroll"_s, u"adjustment-types"_s, id}), type.toJson()));
 }
 
 QCoro::Task<QList<DayType>> PayRulesApi::dayTypes() const {
     return answerRecords<DayType>(_list(_c.api().get(u"/payroll/day-types"_s)));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::createDayType(QString name, QString multiplier, bool paidWithoutShift,
-                                                    QString nameKk) const {
-    QJsonObject body{{u"name"_s, name}};
-    if (!nameKk.isEmpty())
-        body.insert(u"nameKk"_s, nameKk);
-    body.insert(u"multiplier"_s, multiplier);
-    body.insert(u"paidWithoutShift"_s, paidWithoutShift);
-    return _object(_c.api().post(u"/payroll/day-types"_s, body));
+QCoro::Task<void> PayRulesApi::createDayType(DayTypeDraft type) const {
+    return _done(_c.api().post(u"/payroll/day-types"_s, type.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::updateDayType(QString id, QJsonObject body) const {
-    return _object(_c.api().patch(apiPath({u"payroll"_s, u"day-types"_s, id}), body));
+QCoro::Task<void> PayRulesApi::updateDayType(QString id, DayTypeDraft type) const {
+    return _done(_c.api().patch(apiPath({u"payroll"_s, u"day-types"_s, id}), type.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::payrollSettings() const {
-    return _object(_c.api().get(u"/payroll/settings"_s));
+namespace {
+
+QCoro::Task<PayrollSettings> settingsOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return PayrollSettings::fromJson(answerObject(answer));
 }
+
+} // namespace
 
 QCoro::Task<PayrollSettings> PayRulesApi::settings() const {
-    return answerRecord<PayrollSettings>(payrollSettings());
+    return settingsOf(_c.api().get(u"/payroll/settings"_s));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::updatePayrollSettings(QJsonObject changes) const {
-    return _object(_c.api().put(u"/payroll/settings"_s, changes));
+QCoro::Task<void> PayRulesApi::updatePayrollSettings(PayrollSettingsChange change) const {
+    return _done(_c.api().put(u"/payroll/settings"_s, change.toJson()));
 }
 
 QCoro::Task<QList<BonusRule>> PayRulesApi::bonusRules() const {
     return answerRecords<BonusRule>(_list(_c.api().get(u"/bonus-rules"_s)));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::createBonusRule(QJsonObject body) const {
-    return _object(_c.api().post(u"/bonus-rules"_s, body));
+QCoro::Task<void> PayRulesApi::createBonusRule(BonusRuleDraft rule) const {
+    return _done(_c.api().post(u"/bonus-rules"_s, rule.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::newBonusRuleVersion(QString id, QJsonObject body) const {
-    return _object(_c.api().post(apiPath({u"bonus-rules"_s, id, u"versions"_s}), body));
+QCoro::Task<void> PayRulesApi::newBonusRuleVersion(QString id, BonusRuleDraft rule) const {
+    return _done(_c.api().post(apiPath({u"bonus-rules"_s, id, u"versions"_s}), rule.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::archiveBonusRule(QString id, QString reason) const {
-    return _object(
+QCoro::Task<void> PayRulesApi::archiveBonusRule(QString id, QString reason) const {
+    return _done(
         _c.api().post(apiPath({u"bonus-rules"_s, id, u"archive"_s}), QJsonObject{{u"reason"_s, reason}}));
 }
 
@@ -151,42 +137,35 @@ QCoro::Task<QList<ShiftPlan>> PayRulesApi::shiftPlans() const {
     return answerRecords<ShiftPlan>(_list(_c.api().get(u"/shift-plans"_s)));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::createShiftPlan(QJsonObject body) const {
-    return _object(_c.api().post(u"/shift-plans"_s, body));
+QCoro::Task<void> PayRulesApi::createShiftPlan(ShiftPlanDraft plan) const {
+    return _done(_c.api().post(u"/shift-plans"_s, plan.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::setDayPlan(QJsonObject body) const {
-    return _object(_c.api().put(u"/employee-days/plan"_s, body));
+QCoro::Task<void> PayRulesApi::setDayPlan(DayPlanDraft plan) const {
+    return _done(_c.api().put(u"/employee-days/plan"_s, plan.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::markDay(QJsonObject body) const {
-    return _object(_c.api().post(u"/employee-days/marks"_s, body));
+QCoro::Task<void> PayRulesApi::markDay(DayMarkDraft mark) const {
+    return _done(_c.api().post(u"/employee-days/marks"_s, mark.toJson()));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::waiveFine(QString shiftId, QString kind, QString reason) const {
-    return _object(_c.api().post(apiPath({u"shifts"_s, shiftId, u"fine-waivers"_s}),
-                                 QJsonObject{{u"kind"_s, kind}, {u"reason"_s, reason}}));
-}
-
-QCoro::Task<void> PayRulesApi::_done(QCoro::Task<QJsonValue> call) {
-    co_await std::move(call);
+QCoro::Task<void> PayRulesApi::waiveFine(QString shiftId, QString kind, QString reason) const {
+    return _done(_c.api().post(apiPath({u"shifts"_s, shiftId, u"fine-waivers"_s}),
+                               QJsonObject{{u"kind"_s, kind}, {u"reason"_s, reason}}));
 }
 
 QCoro::Task<QList<PayTimeRule>> PayRulesApi::payTimeOverrides() const {
     return answerRecords<PayTimeRule>(_list(_c.api().get(u"/payroll/time-overrides"_s)));
 }
 
-QString PayRulesApi::payTimeOverrideName(const QJsonObject& body) {
-    const auto part = [&body](const QString& key) {
-        const QJsonValue id = body.value(key);
-        return id.isString() && !id.toString().isEmpty() ? id.toString() : u"null"_s;
-    };
-    return u"pay-time-override-"_s + part(u"restaurantId"_s) + u"-"_s + part(u"positionId"_s);
+QString PayRulesApi::payTimeOverrideName(const PayTimeRule& rule) {
+    const auto part = [](const std::optional<QString>& id) { return id.value_or(u"null"_s); };
+    return u"pay-time-override-"_s + part(rule.restaurantId) + u"-"_s + part(rule.positionId);
 }
 
-QCoro::Task<void> PayRulesApi::savePayTimeOverride(QJsonObject body) const {
-    const QString name = payTimeOverrideName(body);
-    return _done(_c.api().putOnce(u"/payroll/time-overrides"_s, body, name));
+QCoro::Task<void> PayRulesApi::savePayTimeOverride(PayTimeRule rule) const {
+    const QString name = payTimeOverrideName(rule);
+    return _done(_c.api().putOnce(u"/payroll/time-overrides"_s, rule.toJson(true), name));
 }
 
 QCoro::Task<void> PayRulesApi::removePayTimeOverride(QString id) const {

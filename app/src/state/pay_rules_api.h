@@ -35,46 +35,37 @@ public:
     bool canWaiveFines() const;
 
     // Without an employee the network's rules (an empty query).
-    QCoro::Task<QList<QJsonObject>> compensationRules(std::optional<QString> employeeId = std::nullopt) const;
-    // The same read into records (the pay screens take these).
     QCoro::Task<QList<CompensationRule>> rates(std::optional<QString> employeeId = std::nullopt) const;
     // A network without zones for pay (403 or 404) has none.
     QCoro::Task<QList<ZoneBranch>> compensationZones() const;
-    // The new rule replaces the current one: "replaceCurrent" goes last.
-    QCoro::Task<QJsonObject> createCompensationRule(QJsonObject body) const;
-    QCoro::Task<QList<QJsonObject>> adjustmentTypes() const;
-    // The same read into records.
+    // The new rule replaces the current one.
+    QCoro::Task<void> createCompensationRule(CompensationRuleDraft rule) const;
     QCoro::Task<QList<AdjustmentType>> catalogueTypes() const;
-    QCoro::Task<QJsonObject> createAdjustmentType(QString kind, QString name, QString defaultAmount) const;
-    QCoro::Task<QJsonObject> updateAdjustmentType(QString id, QJsonObject body) const;
+    QCoro::Task<void> createAdjustmentType(AdjustmentTypeDraft type) const;
+    QCoro::Task<void> updateAdjustmentType(QString id, AdjustmentTypeDraft type) const;
     QCoro::Task<QList<DayType>> dayTypes() const;
-    // An empty Kazakh name is left out.
-    QCoro::Task<QJsonObject> createDayType(QString name, QString multiplier, bool paidWithoutShift,
-                                           QString nameKk = {}) const;
-    QCoro::Task<QJsonObject> updateDayType(QString id, QJsonObject body) const;
-    QCoro::Task<QJsonObject> payrollSettings() const;
-    // The same read into a record.
+    QCoro::Task<void> createDayType(DayTypeDraft type) const;
+    QCoro::Task<void> updateDayType(QString id, DayTypeDraft type) const;
     QCoro::Task<PayrollSettings> settings() const;
-    // Only the keys being changed, never the whole object.
-    QCoro::Task<QJsonObject> updatePayrollSettings(QJsonObject changes) const;
+    QCoro::Task<void> updatePayrollSettings(PayrollSettingsChange change) const;
     QCoro::Task<QList<BonusRule>> bonusRules() const;
-    QCoro::Task<QJsonObject> createBonusRule(QJsonObject body) const;
-    QCoro::Task<QJsonObject> newBonusRuleVersion(QString id, QJsonObject body) const;
-    QCoro::Task<QJsonObject> archiveBonusRule(QString id, QString reason) const;
+    QCoro::Task<void> createBonusRule(BonusRuleDraft rule) const;
+    QCoro::Task<void> newBonusRuleVersion(QString id, BonusRuleDraft rule) const;
+    QCoro::Task<void> archiveBonusRule(QString id, QString reason) const;
     QCoro::Task<QList<ShiftPlan>> shiftPlans() const;
-    QCoro::Task<QJsonObject> createShiftPlan(QJsonObject body) const;
-    QCoro::Task<QJsonObject> setDayPlan(QJsonObject body) const;
-    QCoro::Task<QJsonObject> markDay(QJsonObject body) const;
+    QCoro::Task<void> createShiftPlan(ShiftPlanDraft plan) const;
+    QCoro::Task<void> setDayPlan(DayPlanDraft plan) const;
+    QCoro::Task<void> markDay(DayMarkDraft mark) const;
     // kind is "LATE" or "EARLY".
-    QCoro::Task<QJsonObject> waiveFine(QString shiftId, QString kind, QString reason) const;
+    QCoro::Task<void> waiveFine(QString shiftId, QString kind, QString reason) const;
 
     // The branches' and positions' own time rules. A rule is written once per branch and position
     // ("pay-time-override-" branch "-" position, a missing id as null), so a retry after a lost
     // answer sends the same key.
     QCoro::Task<QList<PayTimeRule>> payTimeOverrides() const;
-    QCoro::Task<void> savePayTimeOverride(QJsonObject body) const;
+    QCoro::Task<void> savePayTimeOverride(PayTimeRule rule) const;
     QCoro::Task<void> removePayTimeOverride(QString id) const;
-    static QString payTimeOverrideName(const QJsonObject& body);
+    static QString payTimeOverrideName(const PayTimeRule& rule);
 
     // Employee settlements on a day; the branch sent is the current one at the call, if any.
     QCoro::Task<Settlements> settlements(QString date) const;
@@ -88,12 +79,10 @@ public:
     QCoro::Task<void> approveShiftPay(QString shiftId, QString kind, int minutes, QString reason) const;
     QCoro::Task<void> cancelShiftPay(QString shiftId, QString approvalId, QString reason) const;
 
-    // The answer's "items", each an object; any other shape fails the call.
-    static QCoro::Task<QList<QJsonObject>> _list(QCoro::Task<QJsonValue> call);
-
 private:
     bool _any(std::initializer_list<const char*> rights) const;
-    static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
+    // The answer's "items", each an object; any other shape fails the call.
+    static QCoro::Task<QList<QJsonObject>> _list(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _zones(QCoro::Task<QJsonValue> call);
     static QCoro::Task<void> _done(QCoro::Task<QJsonValue> call);
     ApiQuery _settlementQuery(const QString& date) const;

@@ -257,16 +257,3 @@ PayrollControl PayrollControl::fromJson(const QJsonObject& json) {
     });
     return out;
 }
-
-PayrollAdjustmentType PayrollAdjustmentType::fromJson(const QJsonObject& json) {
-    // Read as loosely as the rest: a type without an id is one more "without the catalogue".
-    return {.id = looseText(json, u"id"_s),
-            .name = looseString(json, "name"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .active = json.value(u"active"_s).toBool(),
-            .defaultAmount = looseOptText(json, u"defaultAmount"_s)};
-}
-
-QString payrollPeriodKind(const QJsonObject& settings) {
-    return looseString(settings, "periodKind"_L1);
-}

@@ -252,20 +252,3 @@ struct PayrollControl {
     }
     static PayrollControl fromJson(const QJsonObject& json);
 };
-
-// ---- What the page reads of the pay rules
-
-// An adjustment type of the catalogue; its id goes back with an adjustment made from it.
-struct PayrollAdjustmentType {
-    QString id;
-    QString name;
-    QString kind;
-    bool active = false;
-    std::optional<QString> defaultAmount;
-
-    bool penalty() const { return kind == QStringLiteral("PENALTY"); }
-    static PayrollAdjustmentType fromJson(const QJsonObject& json);
-};
-
-// The settings' period kind ("" when none is given).
-QString payrollPeriodKind(const QJsonObject& settings);

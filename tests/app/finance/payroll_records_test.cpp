@@ -262,18 +262,6 @@ private Q_SLOTS:
             QVERIFY2(e.message.contains(fails), qPrintable(e.message));
         }
     }
-
-    void thePayRulesTheScreenReads() {
-        const PayrollAdjustmentType type = PayrollAdjustmentType::fromJson(
-            Obj{{"id", "t1"}, {"name", "Форма"}, {"kind", "PENALTY"}, {"active", true}, {"defaultAmount", 1500.5}});
-        QVERIFY(type.penalty() && type.active);
-        QCOMPARE(type.defaultAmount, std::optional(u"1500.5"_s));
-        const PayrollAdjustmentType bare = PayrollAdjustmentType::fromJson(Obj{{"active", "yes"}});
-        QVERIFY(!bare.active && !bare.penalty());
-        QCOMPARE(bare.defaultAmount, std::nullopt);
-        QCOMPARE(payrollPeriodKind(Obj{{"periodKind", "MONTH"}}), u"MONTH"_s);
-        QCOMPARE(payrollPeriodKind(Obj{{"periodKind", 2}}), QString());
-    }
 };
 
 TABRO_TEST(PayrollRecordsTest)

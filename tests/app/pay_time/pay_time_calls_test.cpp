@@ -57,23 +57,22 @@ private Q_SLOTS:
                               << u"pay-time-override-r1-pos-cook"_s;
         QTest::newRow("ids left out") << QJsonValue() << QJsonValue() << u"pay-time-override-null-null"_s;
     }
-    // PUT of the whole rule under its branch and position; the body goes as given.
+    // PUT of the whole rule under its branch and position.
     void overrideNames() {
         QFETCH(QJsonValue, branch);
         QFETCH(QJsonValue, position);
         QFETCH(QString, name);
         auto f = staffFixture({u"payroll.manage"_s});
-        QJsonObject body{{"payBasis", "FACT"}, {"roundingStep", QJsonValue::Null}};
-        if (!branch.isUndefined())
-            body.insert("restaurantId", branch);
-        if (!position.isUndefined())
-            body.insert("positionId", position);
+        const auto id = [](const QJsonValue& v) {
+            return v.isString() ? std::optional(v.toString()) : std::nullopt;
+        };
+        const PayTimeRule rule{.restaurantId = id(branch), .positionId = id(position), .payBasis = u"FACT"_s};
         BusinessController* c = f->controller.get();
         QCOMPARE(nameOf(*f, "PUT", kBase + "/payroll/time-overrides",
-                        [c, body] { return PayRulesApi(*c).savePayTimeOverride(body); }),
+                        [c, rule] { return PayRulesApi(*c).savePayTimeOverride(rule); }),
                  name);
         const FakeRequest sent = f->server.requests("PUT", kBase + "/payroll/time-overrides").last();
-        QCOMPARE(sent.json().toObject(), body);
+        QCOMPARE(sent.json().toObject(), rule.toJson(true));
         QVERIFY(sent.json().toObject().value("roundingStep").isNull());
     }
 
@@ -87,7 +86,7 @@ private Q_SLOTS:
         f->server.queue("PUT", path, FakeResponse::json(QJsonObject{}).held(never));
         f->server.queue("PUT", path, FakeResponse::json(QJsonObject{}).held(never));
         f->server.on("PUT", path, FakeResponse::json(QJsonObject{{"id", "o1"}}));
-        const QJsonObject body{{"restaurantId", "r1"}, {"positionId", QJsonValue::Null}};
+        const PayTimeRule body{.restaurantId = u"r1"_s};
         PayRulesApi api(*f->controller);
         bool failed = false;
         try {

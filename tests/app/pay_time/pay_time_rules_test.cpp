@@ -209,7 +209,7 @@ private Q_SLOTS:
         own.fields.insert(u"overtimeThresholdMinutes"_s, u""_s);
         own.fields.insert(u"shortfallGraceMinutes"_s, u"7"_s); // its choice is above: not sent
         QVERIFY(PayTimeRules::valid(own));
-        const QJsonObject ownBody = PayTimeRules::body(own);
+        const QJsonObject ownBody = PayTimeRules::rule(own).toJson(true);
         QStringList expected = PayTimeRules::ruleKeys();
         expected << u"restaurantId"_s << u"positionId"_s;
         expected.sort();
@@ -228,7 +228,7 @@ private Q_SLOTS:
         network.codes.insert(u"roundingStep"_s, u"0"_s);
         network.codes.insert(u"roundingMode"_s, u"UP"_s);
         QVERIFY(PayTimeRules::valid(network));
-        QCOMPARE(PayTimeRules::body(network),
+        QCOMPARE(PayTimeRules::rule(network).toJson(false),
                  obj(R"({"payBasis": "PLAN_FACT", "earlyArrivalPay": "NONE", "overtimePay": "APPROVED",
                          "overtimeRateKind": "AMOUNT", "overtimeAmount": "1500.5", "shortfallPay": "WORKED",
                          "unplannedPay": "APPROVAL", "roundingStep": 0, "roundingMode": "UP"})"));
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(form.fields.value("overtimeMultiplier"), u"1,25"_s);
         QCOMPARE(form.fields.value("shortfallGraceMinutes"), u"12"_s);
         QCOMPARE(form.fields.value("earlyArrivalFromMinutes"), u"10"_s);
-        QCOMPARE(PayTimeRules::body(form).value("overtimeAmount"), QJsonValue(u"1500.50"_s));
+        QCOMPARE(PayTimeRules::rule(form).toJson(false).value("overtimeAmount"), QJsonValue(u"1500.50"_s));
         QCOMPARE(
             PayTimeRules::formOf(Mode::existing, PayTimeRule::fromJson(obj(R"({"overtimeAmount": null})")))
                 .fields.value("overtimeAmount"),

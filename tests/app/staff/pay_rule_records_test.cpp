@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <functional>
@@ -120,6 +121,11 @@ private Q_SLOTS:
                  (AdjustmentType{u"t1"_s, u"GIFT"_s, u"Премия"_s, u"5000.00"_s, true}));
         QCOMPARE(AdjustmentType::fromJson(QJsonObject{{"kind", 3}, {"defaultAmount", true}}),
                  AdjustmentType());
+        // The id goes back with an adjustment: a number keeps its digits.
+        const AdjustmentType fine = AdjustmentType::fromJson(
+            QJsonObject{{"id", 5}, {"kind", "PENALTY"}, {"defaultAmount", 1500.5}, {"active", "yes"}});
+        QCOMPARE(fine, (AdjustmentType{u"5"_s, u"PENALTY"_s, QString(), u"1500.5"_s, std::nullopt}));
+        QVERIFY(fine.penalty() && !AdjustmentType().penalty());
         QCOMPARE(ShiftPlan::fromJson(QJsonObject{{"id", "p1"},
                                                  {"positionName", "Повар"},
                                                  {"restaurantName", "Абая"},
@@ -412,6 +418,180 @@ private Q_SLOTS:
         QFETCH(BonusRuleDraft, draft);
         QFETCH(QJsonObject, body);
         QCOMPARE(draft.toJson(), body);
+    }
+
+    // The bodies the pay screens send: what each leaves out when it is not set.
+    void drafts() {
+        const PayTimeRule own{.positionId = u"pos-cook"_s,
+                              .earlyArrivalFromMinutes = 15,
+                              .overtimeMultiplier = u"1.5"_s,
+                              .roundingStep = u"30"_s};
+        const PayTimeRule ownSent = PayTimeRule::fromJson(own.toJson(true));
+        const struct {
+            const char* name;
+            QJsonObject sent;
+            QJsonObject expected;
+        } cases[] = {
+            {"a position's rate with zones",
+             CompensationRuleDraft{.positionId = u"pos1"_s,
+                                   .baseKind = u"PER_SHIFT"_s,
+                                   .baseRate = u"9000"_s,
+                                   .deliveryRate = u"700"_s,
+                                   .zoneRates = {{u"z1"_s, u"600"_s}},
+                                   .overtimeRate = u"1500.5"_s,
+                                   .effectiveFrom = u"2026-03-02"_s,
+                                   .comment = u"с весны"_s}
+                 .toJson(),
+             QJsonObject{{"positionId", "pos1"},
+                         {"baseKind", "PER_SHIFT"},
+                         {"baseRate", "9000"},
+                         {"deliveryRate", "700"},
+                         {"zoneRates", QJsonArray{QJsonObject{{"zoneId", "z1"}, {"rate", "600"}}}},
+                         {"overtimeRate", "1500.5"},
+                         {"effectiveFrom", "2026-03-02"},
+                         {"comment", "с весны"},
+                         {"replaceCurrent", true}}},
+            {"a personal fixed pay",
+             CompensationRuleDraft{.employeeId = u"e1"_s,
+                                   .restaurantId = u"r1"_s,
+                                   .baseKind = u"FIXED"_s,
+                                   .baseRate = u"150000"_s,
+                                   .effectiveFrom = u"2026-03-02"_s}
+                 .toJson(),
+             QJsonObject{{"employeeId", "e1"},
+                         {"restaurantId", "r1"},
+                         {"baseKind", "FIXED"},
+                         {"baseRate", "150000"},
+                         {"effectiveFrom", "2026-03-02"},
+                         {"replaceCurrent", true}}},
+            {"a new day type without a Kazakh name",
+             DayTypeDraft{.name = u"Праздник"_s, .multiplier = u"2"_s, .paidWithoutShift = true}.toJson(),
+             QJsonObject{{"name", "Праздник"}, {"multiplier", "2"}, {"paidWithoutShift", true}}},
+            {"a changed day type clears its Kazakh name",
+             DayTypeDraft{.name = u"Праздник"_s, .multiplier = u"1.5"_s, .active = false}.toJson(),
+             QJsonObject{{"name", "Праздник"},
+                         {"nameKk", QJsonValue::Null},
+                         {"multiplier", "1.5"},
+                         {"paidWithoutShift", false},
+                         {"active", false}}},
+            {"a changed day type with a Kazakh name",
+             DayTypeDraft{.name = u"Праздник"_s, .nameKk = u"Мереке"_s, .multiplier = u"2"_s, .active = true}
+                 .toJson(),
+             QJsonObject{{"name", "Праздник"},
+                         {"nameKk", "Мереке"},
+                         {"multiplier", "2"},
+                         {"paidWithoutShift", false},
+                         {"active", true}}},
+            {"a new catalogue type",
+             AdjustmentTypeDraft{.kind = u"PENALTY"_s, .name = u"Опоздание"_s, .defaultAmount = u"500"_s}
+                 .toJson(),
+             QJsonObject{{"kind", "PENALTY"}, {"name", "Опоздание"}, {"defaultAmount", "500"}}},
+            {"a changed catalogue type",
+             AdjustmentTypeDraft{.name = u"Опоздание"_s, .defaultAmount = u"0"_s, .active = false}.toJson(),
+             QJsonObject{{"name", "Опоздание"}, {"defaultAmount", "0"}, {"active", false}}},
+            {"settings: holiday pay left as it is",
+             PayrollSettingsChange{.holidayDayTypeId = std::optional<QString>()}.toJson(),
+             QJsonObject{{"holidayDayTypeId", QJsonValue::Null}}},
+            {"settings: the keys set only",
+             PayrollSettingsChange{.holidayDayTypeId = u"d1"_s,
+                                   .payMovedDaysOff = false,
+                                   .payNotDelivered = true,
+                                   .earlyTiers = QList<FineTierDraft>{{15, u"500"_s}},
+                                   .laborTargetMinPct = u"18.5"_s,
+                                   .laborTargetMaxPct = u"25"_s,
+                                   .periodKind = u"MONTH"_s}
+                 .toJson(),
+             QJsonObject{{"holidayDayTypeId", "d1"},
+                         {"payMovedDaysOff", false},
+                         {"payNotDelivered", true},
+                         {"earlyTiers", QJsonArray{QJsonObject{{"minutes", 15}, {"amount", "500"}}}},
+                         {"laborTargetMinPct", "18.5"},
+                         {"laborTargetMaxPct", "25"},
+                         {"periodKind", "MONTH"}}},
+            {"settings: no tiers left", PayrollSettingsChange{.lateTiers = QList<FineTierDraft>()}.toJson(),
+             QJsonObject{{"lateTiers", QJsonArray()}}},
+            {"settings: the network's time rules without nulls",
+             PayrollSettingsChange{.timeRules = PayTimeRule{.payBasis = u"FACT"_s,
+                                                            .overtimeThresholdMinutes = 20,
+                                                            .roundingStep = u"15"_s}}
+                 .toJson(),
+             QJsonObject{{"payBasis", "FACT"}, {"overtimeThresholdMinutes", 20}, {"roundingStep", 15}}},
+            {"an own time rule with every key", own.toJson(true),
+             QJsonObject{{"restaurantId", QJsonValue::Null},
+                         {"positionId", "pos-cook"},
+                         {"payBasis", QJsonValue::Null},
+                         {"earlyArrivalPay", QJsonValue::Null},
+                         {"earlyArrivalFromMinutes", 15},
+                         {"overtimePay", QJsonValue::Null},
+                         {"overtimeThresholdMinutes", QJsonValue::Null},
+                         {"overtimeRateKind", QJsonValue::Null},
+                         {"overtimeMultiplier", "1.5"},
+                         {"overtimeAmount", QJsonValue::Null},
+                         {"shortfallPay", QJsonValue::Null},
+                         {"shortfallGraceMinutes", QJsonValue::Null},
+                         {"unplannedPay", QJsonValue::Null},
+                         {"roundingStep", 30},
+                         {"roundingMode", QJsonValue::Null}}},
+            {"a branch's plan",
+             ShiftPlanDraft{.positionId = u"pos1"_s,
+                            .startTime = u"10:00"_s,
+                            .endTime = u"22:00"_s,
+                            .effectiveFrom = u"2026-03-02"_s,
+                            .restaurantId = u"r2"_s}
+                 .toJson(),
+             QJsonObject{{"positionId", "pos1"},
+                         {"startTime", "10:00"},
+                         {"endTime", "22:00"},
+                         {"effectiveFrom", "2026-03-02"},
+                         {"restaurantId", "r2"}}},
+            {"the network's plan",
+             ShiftPlanDraft{.positionId = u"pos1"_s, .startTime = u"22:00"_s, .endTime = u"06:00"_s}.toJson(),
+             QJsonObject{{"positionId", "pos1"},
+                         {"startTime", "22:00"},
+                         {"endTime", "06:00"},
+                         {"effectiveFrom", ""}}},
+            {"a planned day's hours",
+             DayPlanDraft{.employeeId = u"e1"_s,
+                          .date = u"2026-03-05"_s,
+                          .startTime = u"09:00"_s,
+                          .endTime = u"18:00"_s,
+                          .reason = u"подмена"_s}
+                 .toJson(),
+             QJsonObject{{"employeeId", "e1"},
+                         {"date", "2026-03-05"},
+                         {"startTime", "09:00"},
+                         {"endTime", "18:00"},
+                         {"dayOff", false},
+                         {"reason", "подмена"}}},
+            {"a day off sends no hours",
+             DayPlanDraft{.employeeId = u"e1"_s,
+                          .date = u"2026-03-05"_s,
+                          .dayOff = true,
+                          .startTime = u"09:00"_s,
+                          .endTime = u"18:00"_s,
+                          .reason = u"отгул"_s}
+                 .toJson(),
+             QJsonObject{
+                 {"employeeId", "e1"}, {"date", "2026-03-05"}, {"dayOff", true}, {"reason", "отгул"}}},
+            {"a day mark",
+             DayMarkDraft{.employeeId = u"e1"_s,
+                          .restaurantId = u"r1"_s,
+                          .date = u"2026-03-08"_s,
+                          .dayTypeId = u"d1"_s,
+                          .reason = u"праздник"_s}
+                 .toJson(),
+             QJsonObject{{"employeeId", "e1"},
+                         {"restaurantId", "r1"},
+                         {"date", "2026-03-08"},
+                         {"dayTypeId", "d1"},
+                         {"reason", "праздник"}}},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(c.sent == c.expected,
+                     qPrintable(QString::fromLatin1(c.name) + u": "_s +
+                                QString::fromUtf8(QJsonDocument(c.sent).toJson(QJsonDocument::Compact))));
+        // What an own rule sends reads back as the same rule.
+        QCOMPARE(ownSent, own);
     }
 };
 

@@ -217,53 +217,101 @@ PayRulesApi pay(BusinessController& c) {
     return PayRulesApi(c);
 }
 
+BonusRuleDraft bonusDraft(std::optional<QString> code, QString name) {
+    return {.code = std::move(code),
+            .name = std::move(name),
+            .dayMetric = "BRANCH_DAY_REVENUE",
+            .effectiveFrom = "2026-03-02"};
+}
+
+const ShiftPlanDraft kPlan{
+    .positionId = "pos1", .startTime = "10:00", .endTime = "22:00", .effectiveFrom = "2026-03-02"};
+const DayPlanDraft kDayOff{.employeeId = "e1", .date = "2026-03-05", .dayOff = true, .reason = "отгул"};
+const DayMarkDraft kMark{
+    .employeeId = "e1", .restaurantId = "r2", .date = "2026-03-08", .dayTypeId = "dt1", .reason = "праздник"};
+
 const QList<Wire>& payRows() {
     static const QList<Wire> rows{
-        {"compensationRules of the network", [](auto& c) { run(pay(c).compensationRules()); }, "GET",
-         "/compensation-rules", "", kNoBody, KeyKind::none},
-        {"compensationRules of an employee", [](auto& c) { run(pay(c).compensationRules("e1")); }, "GET",
-         "/compensation-rules", "employeeId=e1", kNoBody, KeyKind::none},
-        {"compensationZones", [](auto& c) { run(pay(c).compensationZones()); }, "GET", "/compensation-rules/zones",
-         "", kNoBody, KeyKind::none},
+        {"rates of the network", [](auto& c) { run(pay(c).rates()); }, "GET", "/compensation-rules", "",
+         kNoBody, KeyKind::none},
+        {"rates of an employee", [](auto& c) { run(pay(c).rates("e1")); }, "GET", "/compensation-rules",
+         "employeeId=e1", kNoBody, KeyKind::none},
+        {"compensationZones", [](auto& c) { run(pay(c).compensationZones()); }, "GET",
+         "/compensation-rules/zones", "", kNoBody, KeyKind::none},
         {"createCompensationRule",
          [](auto& c) {
-             run(pay(c).createCompensationRule(Obj{{"positionId", "pos1"}, {"kind", "HOURLY"}, {"amount", "1500.00"}}));
+             run(pay(c).createCompensationRule({.positionId = "pos1",
+                                                .baseKind = "PER_HOUR",
+                                                .baseRate = "1500.00",
+                                                .effectiveFrom = "2026-03-02"}));
          },
          "POST", "/compensation-rules", "",
-         Obj{{"positionId", "pos1"}, {"kind", "HOURLY"}, {"amount", "1500.00"}, {"replaceCurrent", true}}},
-        {"adjustmentTypes", [](auto& c) { run(pay(c).adjustmentTypes()); }, "GET", "/payroll/adjustment-types", "",
-         kNoBody, KeyKind::none},
-        {"createAdjustmentType", [](auto& c) { run(pay(c).createAdjustmentType("FINE", "Опоздание", "500")); },
-         "POST", "/payroll/adjustment-types", "", Obj{{"kind", "FINE"}, {"name", "Опоздание"}, {"defaultAmount", "500"}}},
-        {"updateAdjustmentType", [](auto& c) { run(pay(c).updateAdjustmentType(oddId, Obj{{"active", false}})); },
-         "PATCH", "/payroll/adjustment-types/a%2Fb", "", Obj{{"active", false}}},
-        {"dayTypes", [](auto& c) { run(pay(c).dayTypes()); }, "GET", "/payroll/day-types", "", kNoBody, KeyKind::none},
-        {"createDayType without a Kazakh name", [](auto& c) { run(pay(c).createDayType("Праздник", "2", true)); },
-         "POST", "/payroll/day-types", "", Obj{{"name", "Праздник"}, {"multiplier", "2"}, {"paidWithoutShift", true}}},
+         Obj{{"positionId", "pos1"},
+             {"baseKind", "PER_HOUR"},
+             {"baseRate", "1500.00"},
+             {"effectiveFrom", "2026-03-02"},
+             {"replaceCurrent", true}}},
+        {"catalogueTypes", [](auto& c) { run(pay(c).catalogueTypes()); }, "GET", "/payroll/adjustment-types",
+         "", kNoBody, KeyKind::none},
+        {"createAdjustmentType",
+         [](auto& c) {
+             run(pay(c).createAdjustmentType({.kind = "FINE", .name = "Опоздание", .defaultAmount = "500"}));
+         },
+         "POST", "/payroll/adjustment-types", "",
+         Obj{{"kind", "FINE"}, {"name", "Опоздание"}, {"defaultAmount", "500"}}},
+        {"updateAdjustmentType",
+         [](auto& c) {
+             run(pay(c).updateAdjustmentType(oddId,
+                                             {.name = "Опоздание", .defaultAmount = "500", .active = false}));
+         },
+         "PATCH", "/payroll/adjustment-types/a%2Fb", "",
+         Obj{{"name", "Опоздание"}, {"defaultAmount", "500"}, {"active", false}}},
+        {"dayTypes", [](auto& c) { run(pay(c).dayTypes()); }, "GET", "/payroll/day-types", "", kNoBody,
+         KeyKind::none},
+        {"createDayType without a Kazakh name",
+         [](auto& c) {
+             run(pay(c).createDayType({.name = "Праздник", .multiplier = "2", .paidWithoutShift = true}));
+         },
+         "POST", "/payroll/day-types", "",
+         Obj{{"name", "Праздник"}, {"multiplier", "2"}, {"paidWithoutShift", true}}},
         {"createDayType with a Kazakh name",
-         [](auto& c) { run(pay(c).createDayType("Праздник", "1.5", false, "Мереке")); }, "POST", "/payroll/day-types",
-         "", Obj{{"name", "Праздник"}, {"nameKk", "Мереке"}, {"multiplier", "1.5"}, {"paidWithoutShift", false}}},
-        {"updateDayType", [](auto& c) { run(pay(c).updateDayType("dt1", Obj{{"nameKk", QJsonValue::Null}})); },
-         "PATCH", "/payroll/day-types/dt1", "", Obj{{"nameKk", QJsonValue::Null}}},
-        {"payrollSettings", [](auto& c) { run(pay(c).payrollSettings()); }, "GET", "/payroll/settings", "", kNoBody,
+         [](auto& c) {
+             run(pay(c).createDayType({.name = "Праздник", .nameKk = "Мереке", .multiplier = "1.5"}));
+         },
+         "POST", "/payroll/day-types", "",
+         Obj{{"name", "Праздник"}, {"nameKk", "Мереке"}, {"multiplier", "1.5"}, {"paidWithoutShift", false}}},
+        {"updateDayType",
+         [](auto& c) {
+             run(pay(c).updateDayType("dt1", {.name = "Праздник", .multiplier = "2", .active = true}));
+         },
+         "PATCH", "/payroll/day-types/dt1", "",
+         Obj{{"name", "Праздник"},
+             {"nameKk", QJsonValue::Null},
+             {"multiplier", "2"},
+             {"paidWithoutShift", false},
+             {"active", true}}},
+        {"settings", [](auto& c) { run(pay(c).settings()); }, "GET", "/payroll/settings", "", kNoBody,
          KeyKind::none},
         {"updatePayrollSettings sends the given keys only",
-         [](auto& c) { run(pay(c).updatePayrollSettings(Obj{{"payNotDelivered", true}})); }, "PUT",
+         [](auto& c) { run(pay(c).updatePayrollSettings({.payNotDelivered = true})); }, "PUT",
          "/payroll/settings", "", Obj{{"payNotDelivered", true}}},
-        {"bonusRules", [](auto& c) { run(pay(c).bonusRules()); }, "GET", "/bonus-rules", "", kNoBody, KeyKind::none},
-        {"createBonusRule", [](auto& c) { run(pay(c).createBonusRule(Obj{{"code", "B1"}, {"name", "План"}})); },
-         "POST", "/bonus-rules", "", Obj{{"code", "B1"}, {"name", "План"}}},
-        {"newBonusRuleVersion", [](auto& c) { run(pay(c).newBonusRuleVersion("b1", Obj{{"name", "План 2"}})); },
-         "POST", "/bonus-rules/b1/versions", "", Obj{{"name", "План 2"}}},
+        {"bonusRules", [](auto& c) { run(pay(c).bonusRules()); }, "GET", "/bonus-rules", "", kNoBody,
+         KeyKind::none},
+        {"createBonusRule", [](auto& c) { run(pay(c).createBonusRule(bonusDraft("B1", "План"))); }, "POST",
+         "/bonus-rules", "", bonusDraft("B1", "План").toJson()},
+        {"newBonusRuleVersion",
+         [](auto& c) { run(pay(c).newBonusRuleVersion("b1", bonusDraft({}, "План 2"))); }, "POST",
+         "/bonus-rules/b1/versions", "", bonusDraft({}, "План 2").toJson()},
         {"archiveBonusRule", [](auto& c) { run(pay(c).archiveBonusRule("b1", "устарело")); }, "POST",
          "/bonus-rules/b1/archive", "", Obj{{"reason", "устарело"}}},
-        {"shiftPlans", [](auto& c) { run(pay(c).shiftPlans()); }, "GET", "/shift-plans", "", kNoBody, KeyKind::none},
-        {"createShiftPlan", [](auto& c) { run(pay(c).createShiftPlan(Obj{{"positionId", "pos1"}})); }, "POST",
-         "/shift-plans", "", Obj{{"positionId", "pos1"}}},
-        {"setDayPlan", [](auto& c) { run(pay(c).setDayPlan(Obj{{"employeeId", "e1"}, {"dayOff", true}})); }, "PUT",
-         "/employee-days/plan", "", Obj{{"employeeId", "e1"}, {"dayOff", true}}},
-        {"markDay", [](auto& c) { run(pay(c).markDay(Obj{{"employeeId", "e1"}, {"dayTypeId", "dt1"}})); }, "POST",
-         "/employee-days/marks", "", Obj{{"employeeId", "e1"}, {"dayTypeId", "dt1"}}},
+        {"shiftPlans", [](auto& c) { run(pay(c).shiftPlans()); }, "GET", "/shift-plans", "", kNoBody,
+         KeyKind::none},
+        {"createShiftPlan", [](auto& c) { run(pay(c).createShiftPlan(kPlan)); }, "POST", "/shift-plans", "",
+         kPlan.toJson()},
+        {"setDayPlan", [](auto& c) { run(pay(c).setDayPlan(kDayOff)); }, "PUT", "/employee-days/plan", "",
+         kDayOff.toJson()},
+        {"markDay", [](auto& c) { run(pay(c).markDay(kMark)); }, "POST", "/employee-days/marks", "",
+         kMark.toJson()},
         {"waiveFine", [](auto& c) { run(pay(c).waiveFine("s1", "LATE", "пробка")); }, "POST",
          "/shifts/s1/fine-waivers", "", Obj{{"kind", "LATE"}, {"reason", "пробка"}}},
     };
@@ -410,11 +458,12 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(c).userOf("u1")));
         f->server.on("GET", kStaffBase + "/bonus-rules", FakeResponse::json(Obj{{"items", Obj{}}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, run(PayRulesApi(c).bonusRules()));
-        f->server.on("POST", kStaffBase + "/shift-plans", FakeResponse::json(Arr{}));
-        QVERIFY_THROWS_EXCEPTION(FormatException, run(PayRulesApi(c).createShiftPlan(Obj{})));
-        // Answers passed on unread are not read: an empty answer of a DELETE is no failure.
+        // Answers passed on unread are not read: an empty answer of a DELETE is no failure, nor a
+        // list where a write's object was.
         f->server.on("DELETE", kStaffBase + "/**", FakeResponse::empty(204));
         run(StaffApi(c).allowPermission("u1", "order.cancel", "можно"));
+        f->server.on("POST", kStaffBase + "/shift-plans", FakeResponse::json(Arr{}));
+        run(PayRulesApi(c).createShiftPlan(kPlan));
     }
 
     void zonesRefusedAsAbsentAreNone_data() {

@@ -195,7 +195,7 @@ BonusRuleDraft bonusBody(const BonusForm& form, const std::optional<BonusRule>& 
                                     .amount = amountOrNull(tier.second).value_or(QString())});
         std::stable_sort(draft.tiers.begin(), draft.tiers.end(),
                          [](const BonusTierDraft& a, const BonusTierDraft& b) {
-                             return PayRulesTab::_compareDecimal(a.from, b.from) < 0;
+                             return BonusRulesSection::_compareDecimal(a.from, b.from) < 0;
                          });
         return draft;
     }
@@ -213,7 +213,7 @@ BonusRuleDraft bonusBody(const BonusForm& form, const std::optional<BonusRule>& 
 
 // ---- The view ---------------------------------------------------------------------------------
 
-int PayRulesTab::_compareDecimal(const QString& a, const QString& b) {
+int BonusRulesSection::_compareDecimal(const QString& a, const QString& b) {
     const bool aNegative = a.startsWith(u'-');
     const bool bNegative = b.startsWith(u'-');
     const auto parts = [](QString text) {
@@ -250,17 +250,17 @@ int PayRulesTab::_compareDecimal(const QString& a, const QString& b) {
     return aBelow ? -m : m;
 }
 
-QString PayRulesTab::_newCode() {
+QString BonusRulesSection::_newCode() {
     const qint64 micros = payRulesNow()().toMSecsSinceEpoch() * 1000;
     return u"BONUS_"_s + QString::number(micros, 36).toUpper();
 }
 
-QString PayRulesTab::_metricLabel(const QString& code) const {
-    return Strings::of(this).staff().metric(code);
+QString BonusRulesSection::_metricLabel(const QString& code) const {
+    return Strings::of(&_tab).staff().metric(code);
 }
 
-QString PayRulesTab::_formulaText(const BonusFormula& formula) const {
-    const Strings& strings = Strings::of(this);
+QString BonusRulesSection::_formulaText(const BonusFormula& formula) const {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
     QStringList conditions;
     for (const BonusConditionItem& item : formula.items) {
@@ -277,10 +277,10 @@ QString PayRulesTab::_formulaText(const BonusFormula& formula) const {
     return t.periodFormula(conditions.join(u", "_s), awardText);
 }
 
-QWidget* PayRulesTab::_formula(const BonusRule& rule) {
-    const Strings& strings = Strings::of(this);
+QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
-    const TabroTheme& th = theme();
+    const TabroTheme& th = _tab.theme();
     const BonusFormula& formula = rule.formula;
     if (!formula.daily())
         return tabroPlainLabel(_formulaText(formula), 14, 400, th.neutrals.text, u"formulaText"_s);
@@ -313,10 +313,10 @@ QWidget* PayRulesTab::_formula(const BonusRule& rule) {
     return block;
 }
 
-QList<QWidget*> PayRulesTab::_bonusesView() {
-    const StaffTexts& t = Strings::of(this).staff();
-    const TabroTheme& th = theme();
-    const bool manage = _manage();
+QList<QWidget*> BonusRulesSection::_bonusesView() {
+    const StaffTexts& t = Strings::of(&_tab).staff();
+    const TabroTheme& th = _tab.theme();
+    const bool manage = _tab._manage();
     QList<QWidget*> out;
     out << new TabroNote(t.bonusesNote());
     if (manage) {
@@ -331,7 +331,7 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
                                         .key = u"newBonusRule"_s}));
         out << line;
     }
-    if (_bonusRules.isEmpty()) {
+    if (_tab._bonusRules.isEmpty()) {
         auto* none = new TabroNote(t.noBonusRules());
         none->setObjectName(u"noBonusRules"_s);
         out << none;
@@ -340,7 +340,7 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
     // Grouped by code in the order each code first comes; a card shows a code's first record.
     QStringList codes;
     QHash<QString, QList<BonusRule>> byCode;
-    for (const BonusRule& rule : _bonusRules) {
+    for (const BonusRule& rule : _tab._bonusRules) {
         const QString& code = rule.code;
         if (!byCode.contains(code))
             codes << code;
@@ -364,8 +364,8 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
         head->addWidget(chip, 0, Qt::AlignTop);
         column->addLayout(head);
         column->addWidget(_formula(rule));
-        QString info =
-            _positionsText(rule.positionIds) + u" · "_s + _span(rule.effectiveFrom, rule.effectiveTo, t);
+        QString info = _tab._positionsText(rule.positionIds) + u" · "_s +
+                       PayRulesTab::_span(rule.effectiveFrom, rule.effectiveTo, t);
         if (records.size() >= 2)
             info += u" · "_s + t.versionsN(int(records.size()));
         column->addWidget(tabroPlainLabel(info, 13, 400, th.neutrals.muted, u"ruleInfo"_s));
@@ -396,18 +396,18 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
     return out;
 }
 
-QCoro::Task<void> PayRulesTab::_archive(BonusRule rule) {
-    return calls().runAwaited(
+QCoro::Task<void> BonusRulesSection::_archive(BonusRule rule) {
+    return _tab.calls().runAwaited(
         u"archive-"_s + rule.code, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const StaffTexts& t = Strings::of(this).staff();
-            auto askCall = askReason(this, {.title = t.archiveRuleTitle(rule.name), .hint = t.whyArchive()});
+            const StaffTexts& t = Strings::of(&_tab).staff();
+            auto askCall = askReason(&_tab, {.title = t.archiveRuleTitle(rule.name), .hint = t.whyArchive()});
             const std::optional<QString> reason = co_await ticket.step(askCall);
             if (!reason)
                 co_return;
-            BusinessController* c = &controller();
+            BusinessController* c = &_tab.controller();
             const QString id = rule.id;
             const QString said = *reason;
-            auto doneCall = _done(
+            auto doneCall = _tab._chain._done(
                 u"archiveRule"_s, [c, id, said] { return PayRulesApi(*c).archiveBonusRule(id, said); },
                 t.ruleArchived());
             co_await ticket.step(doneCall);
@@ -587,16 +587,16 @@ private:
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editBonus(std::optional<BonusRule> rule) {
-    const StaffTexts& t = Strings::of(this).staff();
+QCoro::Task<void> BonusRulesSection::_editBonus(std::optional<BonusRule> rule) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
-    auto form = std::make_shared<BonusForm>(bonusFormOf(rule, _tomorrow()));
-    const QList<Position> positions = _positions.value_or(QList<Position>());
+    auto form = std::make_shared<BonusForm>(bonusFormOf(rule, PayRulesTab::_tomorrow()));
+    const QList<Position> positions = _tab._positions.value_or(QList<Position>());
     auto errors = std::make_shared<FormErrors>();
-    BusinessController* c = &controller();
+    BusinessController* c = &_tab.controller();
     const QString ruleId = rule ? rule->id : QString();
     const QString code = rule ? QString() : _newCode();
-    return _formThenLoad(
+    return _tab._chain._formThenLoad(
         u"editBonus"_s,
         FormDialogParams{
             .actionKey = u"saveVersion"_s,
@@ -651,9 +651,9 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<BonusRule> rule) {
             },
             .valid = [form] { return bonusValid(*form); },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, form, rule, ruleId, code]() -> QCoro::Task<void> {
-                const QJsonObject body = bonusBody(*form, rule, code).toJson();
+                const BonusRuleDraft body = bonusBody(*form, rule, code);
                 if (rule) {
                     auto versionCall = PayRulesApi(*c).newBonusRuleVersion(ruleId, body);
                     co_await std::move(versionCall);
@@ -669,6 +669,6 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<BonusRule> rule) {
                                            .actionLabel = t.saveFromDate()};
                 }},
         [this, rule] {
-            return rule ? Strings::of(this).staff().versionSaved() : Strings::of(this).staff().bonusSaved();
+            return rule ? Strings::of(&_tab).staff().versionSaved() : Strings::of(&_tab).staff().bonusSaved();
         });
 }

@@ -5,6 +5,7 @@
 
 #include "state/pay_rule_records.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -53,3 +54,29 @@ bool tierOk(const QPair<QString, QString>& tier);
 bool bonusValid(const BonusForm& form);
 // What the new rule or version sends; a new rule gets the code.
 BonusRuleDraft bonusBody(const BonusForm& form, const std::optional<BonusRule>& rule, const QString& code);
+
+class PayRulesTab;
+class QWidget;
+
+// The bonuses view of the pay rules tab: a card per rule code, in the order the codes first come,
+// with its versions, and the dialog of a new rule or a new version.
+class BonusRulesSection {
+public:
+    explicit BonusRulesSection(PayRulesTab& tab) : _tab(tab) {}
+
+    QList<QWidget*> _bonusesView();
+    QString _formulaText(const BonusFormula& formula) const;
+    QCoro::Task<void> _archive(BonusRule rule);
+    // A new rule (none) or a new version of the rule from a chosen day.
+    QCoro::Task<void> _editBonus(std::optional<BonusRule> rule);
+    // "BONUS_" and payRulesNow's microseconds since the epoch in upper-case base 36.
+    static QString _newCode();
+    // Two decimal texts ("-", digits, a point and a fraction) by value, exactly at any length.
+    static int _compareDecimal(const QString& a, const QString& b);
+
+private:
+    QWidget* _formula(const BonusRule& rule);
+    QString _metricLabel(const QString& code) const;
+
+    PayRulesTab& _tab;
+};

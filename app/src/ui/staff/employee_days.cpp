@@ -111,7 +111,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
     const QString now = today();
     std::optional<CompensationRule> current;
     for (const CompensationRule& rule : *rules)
-        if (PayRulesTab::_inForce(rule, now)) {
+        if (rule.inForce(now)) {
             current = rule;
             break;
         }
@@ -196,15 +196,15 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
             .valid = [form] { return rateAmount(form->amount) && (form->kind != u"FIXED" || form->branch); },
             .errors = errors,
             .submit = [c, employeeId, form]() -> QCoro::Task<void> {
-                QJsonObject body{{u"employeeId"_s, employeeId},
-                                 {u"baseKind"_s, form->kind},
-                                 {u"baseRate"_s, rateAmount(form->amount).value_or(QString())}};
+                CompensationRuleDraft rule{.employeeId = employeeId,
+                                           .baseKind = form->kind,
+                                           .baseRate = rateAmount(form->amount).value_or(QString()),
+                                           .effectiveFrom = form->from};
                 if (form->kind == u"FIXED")
-                    body.insert(u"restaurantId"_s, form->branch.value_or(QString()));
-                body.insert(u"effectiveFrom"_s, form->from);
+                    rule.restaurantId = form->branch.value_or(QString());
                 if (!blank(form->comment))
-                    body.insert(u"comment"_s, form->comment.trimmed());
-                auto createCall = PayRulesApi(*c).createCompensationRule(body);
+                    rule.comment = form->comment.trimmed();
+                auto createCall = PayRulesApi(*c).createCompensationRule(rule);
                 co_await std::move(createCall);
             },
             .texts =
@@ -267,14 +267,12 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
             .valid = [form,
                       reason] { return reasonGiven(*reason) && (form->dayOff || form->start != form->end); },
             .submit = [c, employeeId, form, reason]() -> QCoro::Task<void> {
-                QJsonObject body{{u"employeeId"_s, employeeId}, {u"date"_s, form->date}};
-                if (!form->dayOff) {
-                    body.insert(u"startTime"_s, form->start);
-                    body.insert(u"endTime"_s, form->end);
-                }
-                body.insert(u"dayOff"_s, form->dayOff);
-                body.insert(u"reason"_s, reason->trimmed());
-                auto planCall = PayRulesApi(*c).setDayPlan(body);
+                auto planCall = PayRulesApi(*c).setDayPlan({.employeeId = employeeId,
+                                                            .date = form->date,
+                                                            .dayOff = form->dayOff,
+                                                            .startTime = form->start,
+                                                            .endTime = form->end,
+                                                            .reason = reason->trimmed()});
                 co_await std::move(planCall);
             },
             .texts =
@@ -351,11 +349,11 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
             },
             .valid = [reason] { return reasonGiven(*reason); },
             .submit = [c, employeeId, branchId, form, reason]() -> QCoro::Task<void> {
-                auto markCall = PayRulesApi(*c).markDay(QJsonObject{{u"employeeId"_s, employeeId},
-                                                                    {u"restaurantId"_s, branchId},
-                                                                    {u"date"_s, form->date},
-                                                                    {u"dayTypeId"_s, form->type},
-                                                                    {u"reason"_s, reason->trimmed()}});
+                auto markCall = PayRulesApi(*c).markDay({.employeeId = employeeId,
+                                                         .restaurantId = branchId,
+                                                         .date = form->date,
+                                                         .dayTypeId = form->type,
+                                                         .reason = reason->trimmed()});
                 co_await std::move(markCall);
             },
             .texts =

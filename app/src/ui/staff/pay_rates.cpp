@@ -1,6 +1,6 @@
 // The rates view of the pay rules tab: each position's rate in force and the next one planned,
 // their history, a new rate from a chosen day, the courier setting and the personal rates.
-#include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/pay_rates.h"
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
@@ -15,6 +15,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_rules_tab.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -25,7 +26,6 @@
 
 #include <QHBoxLayout>
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -49,29 +49,25 @@ struct RateForm {
     QString comment;
 };
 
-QJsonObject rateBody(const QString& positionId, const RateForm& form, const QList<PayRulesTab::ZoneGroup>& groups) {
-    QJsonObject body{{u"positionId"_s, positionId}, {u"baseKind"_s, form.kind}};
+CompensationRuleDraft rateBody(const QString& positionId, const RateForm& form,
+                               const QList<PayZoneGroup>& groups) {
+    CompensationRuleDraft rule{.positionId = positionId, .baseKind = form.kind, .effectiveFrom = form.from};
     if (form.kind != u"NONE")
-        body.insert(u"baseRate"_s, rateAmount(form.base).value_or(QString()));
+        rule.baseRate = rateAmount(form.base).value_or(QString());
     if (!blank(form.delivery)) {
-        body.insert(u"deliveryRate"_s, rateAmount(form.delivery).value_or(QString()));
-        QJsonArray zoneRates;
-        for (const PayRulesTab::ZoneGroup& group : groups)
+        rule.deliveryRate = rateAmount(form.delivery).value_or(QString());
+        for (const PayZoneGroup& group : groups)
             for (const PayZone& zone : group.second) {
                 const QString typed = form.zones.value(zone.id);
                 if (!blank(typed))
-                    zoneRates.append(QJsonObject{{u"zoneId"_s, zone.id},
-                                                 {u"rate"_s, rateAmount(typed).value_or(QString())}});
+                    rule.zoneRates << ZoneRateDraft{.zoneId = zone.id, .rate = rateAmount(typed).value_or(QString())};
             }
-        if (!zoneRates.isEmpty())
-            body.insert(u"zoneRates"_s, zoneRates);
     }
     if (form.kind == u"PER_SHIFT" && !blank(form.overtime))
-        body.insert(u"overtimeRate"_s, rateAmount(form.overtime).value_or(QString()));
-    body.insert(u"effectiveFrom"_s, form.from);
+        rule.overtimeRate = rateAmount(form.overtime).value_or(QString());
     if (!blank(form.comment))
-        body.insert(u"comment"_s, form.comment.trimmed());
-    return body;
+        rule.comment = form.comment.trimmed();
+    return rule;
 }
 
 bool rateValid(const RateForm& form) {
@@ -90,29 +86,25 @@ bool rateValid(const RateForm& form) {
 
 // ---- Rules of a position -----------------------------------------------------------------------
 
-bool PayRulesTab::_inForce(const CompensationRule& rule, const QString& today) {
-    return rule.inForce(today);
-}
-
-std::optional<CompensationRule> PayRulesTab::_current(const Position& position) const {
-    const QString today = _today();
-    for (const CompensationRule& rule : _rates)
-        if (rule.positionId == position.id && !rule.restaurantId && _inForce(rule, today))
+std::optional<CompensationRule> PayRatesSection::_current(const Position& position) const {
+    const QString today = _tab._today();
+    for (const CompensationRule& rule : _tab._rates)
+        if (rule.positionId == position.id && !rule.restaurantId && rule.inForce(today))
             return rule;
     return std::nullopt;
 }
 
-std::optional<CompensationRule> PayRulesTab::_upcoming(const Position& position) const {
-    const QString today = _today();
-    for (const CompensationRule& rule : _rates)
+std::optional<CompensationRule> PayRatesSection::_upcoming(const Position& position) const {
+    const QString today = _tab._today();
+    for (const CompensationRule& rule : _tab._rates)
         if (rule.positionId == position.id && rule.effectiveFrom.value_or(QString()) > today)
             return rule;
     return std::nullopt;
 }
 
-QList<CompensationRule> PayRulesTab::_history(const Position& position) const {
+QList<CompensationRule> PayRatesSection::_history(const Position& position) const {
     QList<CompensationRule> out;
-    for (const CompensationRule& rule : _rates)
+    for (const CompensationRule& rule : _tab._rates)
         if (rule.positionId == position.id)
             out << rule;
     // Rules of one day keep the server's order.
@@ -122,7 +114,7 @@ QList<CompensationRule> PayRulesTab::_history(const Position& position) const {
     return out;
 }
 
-QString PayRulesTab::_rateText(const CompensationRule& rule, const StaffTexts& t) {
+QString PayRatesSection::_rateText(const CompensationRule& rule, const StaffTexts& t) {
     QStringList parts;
     if (rule.baseRate)
         parts << t.rateWith(moneyWhole(rule.baseRate), rule.baseKind);
@@ -139,11 +131,11 @@ QString PayRulesTab::_rateText(const CompensationRule& rule, const StaffTexts& t
     return parts.join(u" + "_s);
 }
 
-QList<PayRulesTab::ZoneGroup> PayRulesTab::_zoneGroups() const {
+QList<PayZoneGroup> PayRatesSection::_zoneGroups() const {
     QList<QString> order;
     QHash<QString, PayZone> zones;
     QHash<QString, QStringList> branches;
-    for (const ZoneBranch& branch : _zones)
+    for (const ZoneBranch& branch : _tab._zones)
         for (const PayZone& zone : branch.zones) {
             const QString& id = zone.id;
             if (!zones.contains(id))
@@ -151,10 +143,11 @@ QList<PayRulesTab::ZoneGroup> PayRulesTab::_zoneGroups() const {
             zones.insert(id, zone);
             branches[id] << branch.restaurantName;
         }
-    QList<ZoneGroup> groups;
+    QList<PayZoneGroup> groups;
     for (const QString& id : order) {
         const QString title = branches.value(id).join(u", "_s);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const ZoneGroup& g) { return g.first == title; });
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const PayZoneGroup& g) { return g.first == title; });
         if (group == groups.end())
             groups.append({title, {zones.value(id)}});
         else
@@ -165,8 +158,8 @@ QList<PayRulesTab::ZoneGroup> PayRulesTab::_zoneGroups() const {
 
 // ---- The view ----------------------------------------------------------------------------------
 
-QList<QWidget*> PayRulesTab::_ratesView(bool wide) {
-    const StaffTexts& t = Strings::of(this).staff();
+QList<QWidget*> PayRatesSection::_ratesView(bool wide) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     QList<QWidget*> out;
     out << new TabroNotice({.tone = TabroStatus::info,
                             .title = t.ratesRuleTitle(),
@@ -175,7 +168,7 @@ QList<QWidget*> PayRulesTab::_ratesView(bool wide) {
     if (wide) {
         out << _ratesTable();
     } else {
-        for (const Position& position : *_positions)
+        for (const Position& position : *_tab._positions)
             out << _rateCard(position);
     }
     out << _courierPanel();
@@ -183,9 +176,9 @@ QList<QWidget*> PayRulesTab::_ratesView(bool wide) {
     return out;
 }
 
-QWidget* PayRulesTab::_ratesTable() {
-    const StaffTexts& t = Strings::of(this).staff();
-    const bool next = std::any_of(_positions->cbegin(), _positions->cend(),
+QWidget* PayRatesSection::_ratesTable() {
+    const StaffTexts& t = Strings::of(&_tab).staff();
+    const bool next = std::any_of(_tab._positions->cbegin(), _tab._positions->cend(),
                                   [this](const Position& p) { return _upcoming(p).has_value(); });
     std::vector<TabroTableColumn> columns{{.caption = t.position(), .share = 1},
                                           {.caption = t.pay(), .share = 3},
@@ -194,13 +187,14 @@ QWidget* PayRulesTab::_ratesTable() {
         columns.push_back({.caption = t.colNextRate(), .share = 3});
     columns.push_back({.caption = QString(), .share = 1.4});
     std::vector<TabroTableRow> rows;
-    for (const Position& position : *_positions) {
+    for (const Position& position : *_tab._positions) {
         const std::optional<CompensationRule> current = _current(position);
         const std::optional<CompensationRule> upcoming = _upcoming(position);
         QStringList cells{position.name, current ? _rateText(*current, t) : t.noRateLower(),
-                          current ? _date(current->effectiveFrom) : QString()};
+                          current ? PayRulesTab::_date(current->effectiveFrom) : QString()};
         if (next)
-            cells << (upcoming ? t.nextRateCell(_date(upcoming->effectiveFrom), _rateText(*upcoming, t))
+            cells << (upcoming ? t.nextRateCell(PayRulesTab::_date(upcoming->effectiveFrom),
+                                                _rateText(*upcoming, t))
                                : t.none());
         cells << QString();
         std::vector<TabroTableCellStyle> styles{{.weight = 600}, {}, {.shrink = true}};
@@ -213,7 +207,7 @@ QWidget* PayRulesTab::_ratesTable() {
                                     .onPress = [this, position] { _openHistory(position); }};
         // Made whole rather than grown: GCC 12 at -O2 warns falsely on growing a one-part vector.
         TabroTableCellStyle actions;
-        if (_manage())
+        if (_tab._manage())
             actions.parts = {history,
                              {.key = u"newRate-"_s + id,
                               .kind = TabroPartKind::button,
@@ -234,36 +228,36 @@ QWidget* PayRulesTab::_ratesTable() {
     return table;
 }
 
-void PayRulesTab::_positionActions(const Position& position, const QPoint& at) {
-    const StaffTexts& t = Strings::of(this).staff();
+void PayRatesSection::_positionActions(const Position& position, const QPoint& at) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const QString id = position.id;
     // The menu stands on the window's overlay and may outlive the tab.
-    const QPointer<PayRulesTab> tab(this);
+    const QPointer<PayRulesTab> tab(&_tab);
     std::vector<TabroMenuItem> items{{.id = u"history"_s,
                                       .label = t.history(),
                                       .glyph = TabroIcon::named(u"history"),
                                       .action =
                                           [tab, position] {
                                               if (tab)
-                                                  tab->_openHistory(position);
+                                                  tab->_rateSection._openHistory(position);
                                           },
                                       .key = u"history-"_s + id}};
-    if (_manage())
+    if (_tab._manage())
         items.push_back({.id = u"newRate"_s,
                          .label = t.newRate(),
                          .glyph = TabroIcon::named(u"add"),
                          .action =
                              [tab, position] {
                                  if (tab)
-                                     spawn(tab->_newRate(position), u"new rate"_s);
+                                     spawn(tab->_rateSection._newRate(position), u"new rate"_s);
                              },
                          .key = u"newRate-"_s + id});
-    showTabroMenu(this, items, at);
+    showTabroMenu(&_tab, items, at);
 }
 
-QWidget* PayRulesTab::_rateCard(const Position& position) {
-    const StaffTexts& t = Strings::of(this).staff();
-    const TabroTheme& th = theme();
+QWidget* PayRatesSection::_rateCard(const Position& position) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
+    const TabroTheme& th = _tab.theme();
     const QString id = position.id;
     const std::optional<CompensationRule> current = _current(position);
     const std::optional<CompensationRule> upcoming = _upcoming(position);
@@ -274,12 +268,13 @@ QWidget* PayRulesTab::_rateCard(const Position& position) {
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
     text->addWidget(tabroPlainLabel(position.name, 15, 600, th.neutrals.text));
-    text->addWidget(tabroPlainLabel(current ? t.rateSince(_rateText(*current, t), _date(current->effectiveFrom))
-                                       : t.noRate(),
-                               14, 400, th.neutrals.text));
+    text->addWidget(tabroPlainLabel(
+        current ? t.rateSince(_rateText(*current, t), PayRulesTab::_date(current->effectiveFrom))
+                : t.noRate(),
+        14, 400, th.neutrals.text));
     if (upcoming)
         text->addWidget(tabroPlainLabel(
-            t.nextRateLine(_rateText(*upcoming, t), _date(upcoming->effectiveFrom)), 13, 400,
+            t.nextRateLine(_rateText(*upcoming, t), PayRulesTab::_date(upcoming->effectiveFrom)), 13, 400,
             th.neutrals.muted));
     row->addLayout(text, 1);
     auto* buttons = new QVBoxLayout;
@@ -290,7 +285,7 @@ QWidget* PayRulesTab::_rateCard(const Position& position) {
                                         .compact = true,
                                         .key = u"history-"_s + id}),
                        0, Qt::AlignRight);
-    if (_manage())
+    if (_tab._manage())
         buttons->addWidget(new TabroButton({.label = t.newRate(),
                                             .action = [this, position] { spawn(_newRate(position), u"new rate"_s); },
                                             .glyph = TabroIcon::named(u"add"),
@@ -304,24 +299,24 @@ QWidget* PayRulesTab::_rateCard(const Position& position) {
     return card;
 }
 
-QWidget* PayRulesTab::_courierPanel() {
-    const StaffTexts& t = Strings::of(this).staff();
-    const bool on = _settings && _settings->payNotDelivered;
+QWidget* PayRatesSection::_courierPanel() {
+    const StaffTexts& t = Strings::of(&_tab).staff();
+    const bool on = _tab._settings && _tab._settings->payNotDelivered;
     std::function<void(bool)> onChanged;
-    if (_manage())
+    if (_tab._manage())
         onChanged = [this](bool value) {
-            const QString saved = Strings::of(this).staff().courierPaySaved();
-            BusinessController* c = &controller();
+            const QString saved = Strings::of(&_tab).staff().courierPaySaved();
+            BusinessController* c = &_tab.controller();
             spawn(
                 [](PayRulesTab* tab, BusinessController* c, bool value, QString saved) -> QCoro::Task<void> {
-                    auto doneCall = tab->_done(
+                    auto doneCall = tab->_chain._done(
                         u"payNotDelivered"_s,
                         [c, value] {
-                            return PayRulesApi(*c).updatePayrollSettings(QJsonObject{{u"payNotDelivered"_s, value}});
+                            return PayRulesApi(*c).updatePayrollSettings({.payNotDelivered = value});
                         },
                         saved);
                     co_await std::move(doneCall);
-                }(this, c, value, saved),
+                }(&_tab, c, value, saved),
                 u"courier pay"_s);
         };
     auto* row = new TabroSwitchRow(
@@ -334,10 +329,10 @@ QWidget* PayRulesTab::_courierPanel() {
     return panel;
 }
 
-QList<QWidget*> PayRulesTab::_personalRules() {
-    const StaffTexts& t = Strings::of(this).staff();
+QList<QWidget*> PayRatesSection::_personalRules() {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     QList<CompensationRule> personal;
-    for (const CompensationRule& rule : _rates)
+    for (const CompensationRule& rule : _tab._rates)
         if (rule.employeeId)
             personal << rule;
     if (personal.isEmpty())
@@ -348,7 +343,7 @@ QList<QWidget*> PayRulesTab::_personalRules() {
     column->setSpacing(0);
     for (qsizetype i = 0; i < personal.size(); ++i) {
         const CompensationRule& rule = personal[i];
-        QString subtitle = _rateText(rule, t) + u" · "_s + _span(rule, t);
+        QString subtitle = _rateText(rule, t) + u" · "_s + PayRulesTab::_span(rule, t);
         if (!rule.restaurantName.isEmpty())
             subtitle += u" · "_s + rule.restaurantName;
         auto* row = new TabroListRow({.title = rule.employeeName,
@@ -357,7 +352,8 @@ QList<QWidget*> PayRulesTab::_personalRules() {
         row->setObjectName(u"personal-"_s + rule.id);
         column->addWidget(row);
     }
-    auto* heading = tabroPlainLabel(t.personalRules(), 17, 700, theme().neutrals.text, u"personalRules"_s);
+    auto* heading =
+        tabroPlainLabel(t.personalRules(), 17, 700, _tab.theme().neutrals.text, u"personalRules"_s);
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"personalRulesCard"_s);
     return {heading, card};
@@ -365,12 +361,12 @@ QList<QWidget*> PayRulesTab::_personalRules() {
 
 // ---- History -----------------------------------------------------------------------------------
 
-void PayRulesTab::_openHistory(const Position& position) {
+void PayRatesSection::_openHistory(const Position& position) {
     // Taken as the sheet opens; the sheet does not follow later loads.
     const QList<CompensationRule> rules = _history(position);
     const QString name = position.name;
     showTabroSheet(
-        this,
+        &_tab,
         [rules, name](TabroRoute* route) -> QWidget* {
             return new Relocalized([rules, name, route]() -> QWidget* {
                 const StaffTexts& t = appStrings().staff();
@@ -380,7 +376,7 @@ void PayRulesTab::_openHistory(const Position& position) {
                     children.push_back(tabroPlainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
                 for (qsizetype i = 0; i < rules.size(); ++i) {
                     const CompensationRule& rule = rules[i];
-                    QString subtitle = _span(rule, t);
+                    QString subtitle = PayRulesTab::_span(rule, t);
                     if (!rule.restaurantName.isEmpty())
                         subtitle += u" · "_s + rule.restaurantName;
                     if (!rule.comment.isEmpty())
@@ -403,35 +399,36 @@ void PayRulesTab::_openHistory(const Position& position) {
 
 // ---- A new rate --------------------------------------------------------------------------------
 
-QCoro::Task<void> PayRulesTab::_newRate(Position position) {
-    const StaffTexts& t = Strings::of(this).staff();
+QCoro::Task<void> PayRatesSection::_newRate(Position position) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
     const std::optional<CompensationRule> current = _current(position);
-    const QList<ZoneGroup> groups = _zoneGroups();
+    const QList<PayZoneGroup> groups = _zoneGroups();
     auto form = std::make_shared<RateForm>();
     const QString kind = current ? current->baseKind : QString();
     form->kind = kind.isEmpty() || kind == u"FIXED" ? u"PER_SHIFT"_s : kind;
     if (current) {
-        form->base = _plain(current->baseRate);
-        form->delivery = _plain(current->deliveryRate);
-        form->overtime = _plain(current->overtimeRate);
+        form->base = PayRulesTab::_plain(current->baseRate);
+        form->delivery = PayRulesTab::_plain(current->deliveryRate);
+        form->overtime = PayRulesTab::_plain(current->overtimeRate);
     }
-    for (const ZoneGroup& group : groups)
+    for (const PayZoneGroup& group : groups)
         for (const PayZone& zone : group.second) {
             QString typed;
             if (current)
                 for (const RateZone& rate : current->zoneRates)
                     if (rate.zoneId == zone.id)
-                        typed = _plain(rate.rate);
+                        typed = PayRulesTab::_plain(rate.rate);
             form->zones.insert(zone.id, typed);
         }
-    form->from = _tomorrow();
-    const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->effectiveFrom))
-                                 : t.rateStarts();
+    form->from = PayRulesTab::_tomorrow();
+    const QString note = current
+                             ? t.rateNow(_rateText(*current, t), PayRulesTab::_date(current->effectiveFrom))
+                             : t.rateStarts();
     const QString positionId = position.id;
     auto errors = std::make_shared<FormErrors>();
-    BusinessController* c = &controller();
-    return _formThenLoad(
+    BusinessController* c = &_tab.controller();
+    return _tab._chain._formThenLoad(
         u"newRate"_s,
         FormDialogParams{
             .actionKey = u"saveRate"_s,
@@ -482,7 +479,7 @@ QCoro::Task<void> PayRulesTab::_newRate(Position position) {
                 zones->setSpacing(8);
                 zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
                 zones->addWidget(payNote([](const Strings& s) { return s.staff().zoneRatesNote(); }));
-                for (const ZoneGroup& group : groups) {
+                for (const PayZoneGroup& group : groups) {
                     if (groups.size() >= 2)
                         zones->addWidget(payNote(group.first, u"zoneGroup"_s, 12));
                     for (const PayZone& zone : group.second) {
@@ -510,7 +507,7 @@ QCoro::Task<void> PayRulesTab::_newRate(Position position) {
             },
             .valid = [form] { return rateValid(*form); },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, positionId, form, groups]() -> QCoro::Task<void> {
                 auto createCall = PayRulesApi(*c).createCompensationRule(rateBody(positionId, *form, groups));
                 co_await std::move(createCall);
@@ -521,5 +518,5 @@ QCoro::Task<void> PayRulesTab::_newRate(Position position) {
                     return FormDialogTexts{.title = t.newRateTitle(position.name),
                                            .actionLabel = t.saveFromDate()};
                 }},
-        [this, form] { return Strings::of(this).staff().rateSaved(dayText(form->from)); });
+        [this, form] { return Strings::of(&_tab).staff().rateSaved(dayText(form->from)); });
 }

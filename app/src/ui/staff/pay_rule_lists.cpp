@@ -1,6 +1,6 @@
 // The days and catalogue views of the pay rules tab: the network's day types with the holiday
 // setting, and the fines and bonuses offered in a pay period's calculation.
-#include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/pay_rule_lists.h"
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
@@ -15,6 +15,7 @@
 #include "ui/finance/form_errors.h"
 #include "ui/staff/employee_days.h"
 #include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_rules_tab.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -88,16 +89,16 @@ QLabel* fieldHint(const QString& text) {
 
 // ---- Day types -------------------------------------------------------------------------------
 
-bool PayRulesTab::_multiplierOk(const QString& typed) {
+bool PayRuleLists::_multiplierOk(const QString& typed) {
     return multiplierPattern().match(typed.trimmed()).hasMatch();
 }
 
-QList<QWidget*> PayRulesTab::_daysView() {
-    const Strings& strings = Strings::of(this);
+QList<QWidget*> PayRuleLists::_daysView() {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
-    const TabroTheme& th = theme();
-    const bool manage = _manage();
-    const PayrollSettings settings = _settings.value_or(PayrollSettings());
+    const TabroTheme& th = _tab.theme();
+    const bool manage = _tab._manage();
+    const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     QList<QWidget*> out;
     out << new TabroNote(t.daysNote());
 
@@ -108,7 +109,7 @@ QList<QWidget*> PayRulesTab::_daysView() {
     QLabel* text = tabroPlainLabel(t.holidayText(), 14, 400, th.neutrals.muted, u"holidayText"_s);
     column->addWidget(text);
     std::vector<std::pair<QVariant, QString>> choices{{QString(), t.keepPay()}};
-    for (const DayType& type : _dayTypes)
+    for (const DayType& type : _tab._dayTypes)
         if (type.active == true && !type.paidWithoutShift)
             choices.emplace_back(type.id,
                                  dayTypeName(type, strings) + u" × "_s + multiplierText(type.multiplier));
@@ -132,19 +133,18 @@ QList<QWidget*> PayRulesTab::_daysView() {
     select->setEnabled(manage);
     column->addWidget(select);
     if (held) {
-        auto* moved = new TabroSwitchRow({.title = t.payMovedDaysOff(),
-                                          .note = t.payMovedNote(),
-                                          .value = settings.payMovedDaysOff,
-                                          .onChanged = [this](bool on) {
-                                              BusinessController* c = &controller();
-                                              spawn(_done(u"payMoved"_s,
-                                                          [c, on] {
-                                                              return PayRulesApi(*c).updatePayrollSettings(
-                                                                  {{u"payMovedDaysOff"_s, on}});
-                                                          },
-                                                          Strings::of(this).staff().holidaySaved()),
-                                                    u"pay moved days"_s);
-                                          }});
+        auto* moved = new TabroSwitchRow(
+            {.title = t.payMovedDaysOff(),
+             .note = t.payMovedNote(),
+             .value = settings.payMovedDaysOff,
+             .onChanged = [this](bool on) {
+                 BusinessController* c = &_tab.controller();
+                 spawn(_tab._chain._done(
+                           u"payMoved"_s,
+                           [c, on] { return PayRulesApi(*c).updatePayrollSettings({.payMovedDaysOff = on}); },
+                           Strings::of(&_tab).staff().holidaySaved()),
+                       u"pay moved days"_s);
+             }});
         moved->setObjectName(u"payMovedDaysOff"_s);
         moved->setEnabled(manage);
         column->addWidget(moved);
@@ -163,7 +163,7 @@ QList<QWidget*> PayRulesTab::_daysView() {
         out << addButton(t.addDayType(), u"addDayType"_s, [this] { spawn(_editDayType(std::nullopt), u"day type"_s); });
     QList<TabroListRowParams> rows;
     QList<QString> keys;
-    for (const DayType& type : _dayTypes) {
+    for (const DayType& type : _tab._dayTypes) {
         QStringList marks;
         if (type.paidWithoutShift)
             marks << t.paidWithoutShiftLower();
@@ -184,11 +184,11 @@ QList<QWidget*> PayRulesTab::_daysView() {
     return out;
 }
 
-QCoro::Task<bool> PayRulesTab::_setHolidayType(std::optional<QString> id) {
-    BusinessController* c = &controller();
-    const QJsonValue sent = id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
-    return _done(u"holiday"_s, [c, sent] { return PayRulesApi(*c).updatePayrollSettings({{u"holidayDayTypeId"_s, sent}}); },
-                 Strings::of(this).staff().holidaySaved());
+QCoro::Task<bool> PayRuleLists::_setHolidayType(std::optional<QString> id) {
+    BusinessController* c = &_tab.controller();
+    return _tab._chain._done(
+        u"holiday"_s, [c, id] { return PayRulesApi(*c).updatePayrollSettings({.holidayDayTypeId = id}); },
+        Strings::of(&_tab).staff().holidaySaved());
 }
 
 namespace {
@@ -201,8 +201,8 @@ struct DayTypeForm {
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editDayType(std::optional<DayType> type) {
-    const StaffTexts& t = Strings::of(this).staff();
+QCoro::Task<void> PayRuleLists::_editDayType(std::optional<DayType> type) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<DayTypeForm>();
     if (type) {
@@ -215,8 +215,8 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<DayType> type) {
     const bool existing = type.has_value();
     const QString id = type ? type->id : QString();
     auto errors = std::make_shared<FormErrors>();
-    BusinessController* c = &controller();
-    return _formThenLoad(
+    BusinessController* c = &_tab.controller();
+    return _tab._chain._formThenLoad(
         u"editDayType"_s,
         FormDialogParams{
             .actionKey = u"saveDayType"_s,
@@ -259,23 +259,20 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<DayType> type) {
                            _multiplierOk(form->multiplier);
                 },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, form, existing, id]() -> QCoro::Task<void> {
-                const QString name = form->name.trimmed();
-                const QString kk = form->nameKk.trimmed();
-                const QString multiplier = sentMultiplier(form->multiplier);
+                DayTypeDraft type{.name = form->name.trimmed(),
+                                  .nameKk = form->nameKk.trimmed(),
+                                  .multiplier = sentMultiplier(form->multiplier),
+                                  .paidWithoutShift = form->paidWithoutShift};
                 if (!existing) {
-                    auto createCall = PayRulesApi(*c).createDayType(name, multiplier, form->paidWithoutShift, kk);
+                    auto createCall = PayRulesApi(*c).createDayType(type);
                     co_await std::move(createCall);
                     co_return;
                 }
                 // An emptied Kazakh name is cleared, not left as it was.
-                auto updateCall = PayRulesApi(*c).updateDayType(
-                    id, QJsonObject{{u"name"_s, name},
-                                    {u"nameKk"_s, kk.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(kk)},
-                                    {u"multiplier"_s, multiplier},
-                                    {u"paidWithoutShift"_s, form->paidWithoutShift},
-                                    {u"active"_s, form->active}});
+                type.active = form->active;
+                auto updateCall = PayRulesApi(*c).updateDayType(id, type);
                 co_await std::move(updateCall);
             },
             .texts =
@@ -284,16 +281,16 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<DayType> type) {
                     return FormDialogTexts{.title = existing ? t.dayType() : t.newDayType(),
                                            .actionLabel = TabroStrings::of().save()};
                 }},
-        [this] { return Strings::of(this).staff().dayTypeSaved(); });
+        [this] { return Strings::of(&_tab).staff().dayTypeSaved(); });
 }
 
 // ---- The catalogue ---------------------------------------------------------------------------
 
-QList<QWidget*> PayRulesTab::_catalogueView() {
-    const Strings& strings = Strings::of(this);
+QList<QWidget*> PayRuleLists::_catalogueView() {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
-    const TabroTheme& th = theme();
-    const bool manage = _manage();
+    const TabroTheme& th = _tab.theme();
+    const bool manage = _tab._manage();
     QList<QWidget*> out;
     out << new TabroNote(t.catalogueNote());
     if (manage)
@@ -301,7 +298,7 @@ QList<QWidget*> PayRulesTab::_catalogueView() {
     for (const auto& [kind, heading] : {std::pair{u"BONUS"_s, t.bonusesHeading()}, std::pair{u"PENALTY"_s, t.penalties()}}) {
         QList<TabroListRowParams> rows;
         QList<QString> keys;
-        for (const AdjustmentType& type : _adjustmentTypes) {
+        for (const AdjustmentType& type : _tab._adjustmentTypes) {
             if (type.kind != kind)
                 continue;
             const std::optional<QString>& amount = type.defaultAmount;
@@ -330,21 +327,21 @@ struct TypeForm {
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editType(std::optional<AdjustmentType> type) {
-    const StaffTexts& t = Strings::of(this).staff();
+QCoro::Task<void> PayRuleLists::_editType(std::optional<AdjustmentType> type) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<TypeForm>();
     if (type) {
         form->kind = type->kind;
         form->name = type->name;
-        form->amount = _plain(type->defaultAmount);
+        form->amount = PayRulesTab::_plain(type->defaultAmount);
         form->active = type->active.value_or(true);
     }
     const bool existing = type.has_value();
     const QString id = type ? type->id : QString();
     auto errors = std::make_shared<FormErrors>();
-    BusinessController* c = &controller();
-    return _formThenLoad(
+    BusinessController* c = &_tab.controller();
+    return _tab._chain._formThenLoad(
         u"editType"_s,
         FormDialogParams{
             .actionKey = u"saveType"_s,
@@ -375,16 +372,18 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<AdjustmentType> type) {
             .valid =
                 [form] { return form->name.trimmed().size() >= 2 && rateAmount(form->amount).has_value(); },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, form, existing, id]() -> QCoro::Task<void> {
-                const QString amount = rateAmount(form->amount).value_or(QString());
+                AdjustmentTypeDraft type{.name = form->name.trimmed(),
+                                         .defaultAmount = rateAmount(form->amount).value_or(QString())};
                 if (!existing) {
-                    auto createCall = PayRulesApi(*c).createAdjustmentType(form->kind, form->name.trimmed(), amount);
+                    type.kind = form->kind;
+                    auto createCall = PayRulesApi(*c).createAdjustmentType(type);
                     co_await std::move(createCall);
                     co_return;
                 }
-                auto updateCall = PayRulesApi(*c).updateAdjustmentType(
-                    id, QJsonObject{{u"name"_s, form->name.trimmed()}, {u"defaultAmount"_s, amount}, {u"active"_s, form->active}});
+                type.active = form->active;
+                auto updateCall = PayRulesApi(*c).updateAdjustmentType(id, type);
                 co_await std::move(updateCall);
             },
             .texts =
@@ -393,5 +392,5 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<AdjustmentType> type) {
                     return FormDialogTexts{.title = existing ? t.typeTitle() : t.newTypeTitle(),
                                            .actionLabel = TabroStrings::of().save()};
                 }},
-        [this] { return Strings::of(this).staff().catalogueSaved(); });
+        [this] { return Strings::of(&_tab).staff().catalogueSaved(); });
 }

@@ -203,36 +203,6 @@ QCoro::Task<void> PayRulesTab::_load() {
     });
 }
 
-QCoro::Task<bool> PayRulesTab::_done(QString key, std::function<QCoro::Task<QJsonObject>()> action,
-                                     QString message) {
-    auto flowCall = calls().runFor(key, [this, action, message](TabroCallTicket& ticket) -> QCoro::Task<bool> {
-        auto actionCall = guard(this, action);
-        const std::optional<QJsonObject> given = co_await ticket.step(actionCall);
-        if (!given)
-            co_return false;
-        showInfo(this, message);
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-        co_return true;
-    });
-    return [](QCoro::Task<std::optional<bool>> flow) -> QCoro::Task<bool> {
-        const std::optional<bool> done = co_await std::move(flow);
-        co_return done.value_or(false);
-    }(std::move(flowCall));
-}
-
-QCoro::Task<void> PayRulesTab::_formThenLoad(QString key, FormDialogParams params, std::function<QString()> message) {
-    return calls().runAwaited(key, [this, params, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto dialogCall = formDialog(this, params);
-        const bool saved = co_await ticket.step(dialogCall);
-        if (!saved)
-            co_return;
-        showInfo(this, message());
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-    });
-}
-
 void PayRulesTab::_redraw() {
     const bool shown = _positions.has_value();
     _loading->setVisible(!shown);
@@ -259,19 +229,19 @@ void PayRulesTab::_redraw() {
     const bool wide = _wide();
     _drawnWide = wide;
     if (_view == View::rates)
-        for (QWidget* part : _ratesView(wide))
+        for (QWidget* part : _rateSection._ratesView(wide))
             column->addWidget(part);
     else if (_view == View::bonuses)
-        for (QWidget* part : _bonusesView())
+        for (QWidget* part : _bonusSection._bonusesView())
             column->addWidget(part);
     else if (_view == View::days)
-        for (QWidget* part : _daysView())
+        for (QWidget* part : _listSection._daysView())
             column->addWidget(part);
     else if (_view == View::catalogue)
-        for (QWidget* part : _catalogueView())
+        for (QWidget* part : _listSection._catalogueView())
             column->addWidget(part);
     else if (_view == View::shifts)
-        for (QWidget* part : _shiftsView(wide))
+        for (QWidget* part : _shiftSection._shiftsView(wide))
             column->addWidget(part);
     _column->insertWidget(1, _viewBox);
     // Shown at once, not on the layout's later turn, so the view stands as soon as it is drawn.

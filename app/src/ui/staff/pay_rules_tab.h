@@ -7,7 +7,11 @@
 #include "state/pay_rule_records.h"
 #include "state/staff_records.h"
 #include "ui/app_screen.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/staff/bonus_rules.h"
+#include "ui/staff/pay_rates.h"
+#include "ui/staff/pay_rule_lists.h"
+#include "ui/staff/pay_rules_chain.h"
+#include "ui/staff/pay_shifts_view.h"
 #include "ui/staff/pick_fields.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +22,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class PageLoading;
@@ -33,16 +36,11 @@ class PayRulesTab : public AppScreen {
     Q_OBJECT
 public:
     enum class View { rates, catalogue, shifts, days, bonuses };
-    // A branch's name and the zones of its group.
-    using ZoneGroup = QPair<QString, QList<PayZone>>;
+    using ZoneGroup = PayZoneGroup;
 
     explicit PayRulesTab(BusinessController& controller, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
-    // Runs the change under guard; after success tells the message and loads anew. True on success.
-    QCoro::Task<bool> _done(QString key, std::function<QCoro::Task<QJsonObject>()> action, QString message);
-    // Opens the form; after a save tells the message (asked then) and loads anew.
-    QCoro::Task<void> _formThenLoad(QString key, FormDialogParams params, std::function<QString()> message);
 
     // Tomorrow's calendar day of payRulesNow, as yyyy-MM-dd.
     static QString _tomorrow();
@@ -59,50 +57,27 @@ public:
     // The names of the positions of these ids, each unknown or unnamed as "должность".
     QString _positionsText(const QStringList& ids) const;
 
-    // In force on the day: started by then and not ended before it.
-    static bool _inForce(const CompensationRule& rule, const QString& today);
-    // The rates view's rules of a position, among the loaded rules.
-    std::optional<CompensationRule> _current(const Position& position) const;
-    std::optional<CompensationRule> _upcoming(const Position& position) const;
-    QList<CompensationRule> _history(const Position& position) const;
-    static QString _rateText(const CompensationRule& rule, const StaffTexts& texts);
-    QList<ZoneGroup> _zoneGroups() const;
-    QCoro::Task<void> _newRate(Position position);
-    void _openHistory(const Position& position);
-
-    // The days view: the holiday setting and the network's day types.
-    QList<QWidget*> _daysView();
-    QCoro::Task<void> _editDayType(std::optional<DayType> type);
-    // Null: holiday pay is not changed.
-    QCoro::Task<bool> _setHolidayType(std::optional<QString> id);
-    static bool _multiplierOk(const QString& typed);
-    // The catalogue view: the bonuses and fines offered in a period's calculation.
-    QList<QWidget*> _catalogueView();
-    QCoro::Task<void> _editType(std::optional<AdjustmentType> type);
-
-    // The shifts view: fines, the labour-cost target, planned shifts and the pay-time rules.
-    QList<QWidget*> _shiftsView(bool wide);
-    // "от 5 мин: 500 ₸, …", or "не штрафуется" for none.
-    QString _tiersText(const QList<FineTier>& tiers) const;
-    QCoro::Task<void> _newPlan();
-    QCoro::Task<void> _editTarget();
-    QCoro::Task<void> _editTiers(QString key, QString title);
-    // Empty in both fields, or minutes 1 to 9999 with an amount not below zero.
-    static bool _fineTierOk(const QPair<QString, QString>& tier);
-    static bool _targetOk(const QString& typed);
-
-    // The bonuses view: a card per rule code, in the order the codes first come.
-    QList<QWidget*> _bonusesView();
-    QWidget* _formula(const BonusRule& rule);
-    QString _formulaText(const BonusFormula& formula) const;
-    QString _metricLabel(const QString& code) const;
-    QCoro::Task<void> _archive(BonusRule rule);
-    // A new rule (none) or a new version of the rule from a chosen day.
-    QCoro::Task<void> _editBonus(std::optional<BonusRule> rule);
-    // "BONUS_" and payRulesNow's microseconds since the epoch in upper-case base 36.
-    static QString _newCode();
-    // Two decimal texts ("-", digits, a point and a fraction) by value, exactly at any length.
-    static int _compareDecimal(const QString& a, const QString& b);
+    // What the views work out, reached through the tab.
+    std::optional<CompensationRule> _current(const Position& position) const {
+        return _rateSection._current(position);
+    }
+    std::optional<CompensationRule> _upcoming(const Position& position) const {
+        return _rateSection._upcoming(position);
+    }
+    QList<CompensationRule> _history(const Position& position) const {
+        return _rateSection._history(position);
+    }
+    static QString _rateText(const CompensationRule& rule, const StaffTexts& texts) {
+        return PayRatesSection::_rateText(rule, texts);
+    }
+    QList<ZoneGroup> _zoneGroups() const { return _rateSection._zoneGroups(); }
+    static bool _multiplierOk(const QString& typed) { return PayRuleLists::_multiplierOk(typed); }
+    static bool _fineTierOk(const QPair<QString, QString>& tier) { return PayShiftsView::_fineTierOk(tier); }
+    static bool _targetOk(const QString& typed) { return PayShiftsView::_targetOk(typed); }
+    QString _formulaText(const BonusFormula& formula) const { return _bonusSection._formulaText(formula); }
+    static int _compareDecimal(const QString& a, const QString& b) {
+        return BonusRulesSection::_compareDecimal(a, b);
+    }
 
     View view() const { return _view; }
     void setView(View view);
@@ -121,15 +96,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The views and the save chain work on the tab's data and calls.
+    friend class PayRatesSection;
+    friend class PayRuleLists;
+    friend class PayShiftsView;
+    friend class BonusRulesSection;
+    friend class PayRulesSaveChain;
+
     bool _manage() const;
     bool _wide() const;
     void _redraw();
-    QList<QWidget*> _ratesView(bool wide);
-    QWidget* _ratesTable();
-    QWidget* _rateCard(const Position& position);
-    QWidget* _courierPanel();
-    QList<QWidget*> _personalRules();
-    void _positionActions(const Position& position, const QPoint& at);
     QString _today() const;
 
     View _view = View::rates;
@@ -141,6 +117,12 @@ private:
     QList<BonusRule> _bonusRules;
     QList<ZoneBranch> _zones;
     std::optional<PayrollSettings> _settings;
+
+    PayRulesSaveChain _chain{*this};
+    PayRatesSection _rateSection{*this};
+    PayRuleLists _listSection{*this};
+    PayShiftsView _shiftSection{*this};
+    BonusRulesSection _bonusSection{*this};
 
     bool _started = false;
     std::optional<bool> _drawnWide;

@@ -1,6 +1,6 @@
 // The shifts view of the pay rules tab: the lateness and early-leave fines, the labour-cost target
 // with the pay period, the planned shifts by position, and the network's pay-time rules.
-#include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/pay_shifts_view.h"
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
@@ -18,6 +18,7 @@
 #include "ui/common/when_empty.h"
 #include "ui/finance/form_errors.h"
 #include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/pay_time_rules.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -97,7 +98,7 @@ struct TargetForm {
 };
 } // namespace
 
-bool PayRulesTab::_fineTierOk(const QPair<QString, QString>& tier) {
+bool PayShiftsView::_fineTierOk(const QPair<QString, QString>& tier) {
     const QString minutes = tier.first.trimmed();
     if (minutes.isEmpty() && tier.second.trimmed().isEmpty())
         return true;
@@ -105,12 +106,12 @@ bool PayRulesTab::_fineTierOk(const QPair<QString, QString>& tier) {
     return minutesPattern().match(minutes).hasMatch() && minutes.toInt() > 0 && rateAmount(tier.second).has_value();
 }
 
-bool PayRulesTab::_targetOk(const QString& typed) {
+bool PayShiftsView::_targetOk(const QString& typed) {
     return targetPattern().match(typed.trimmed()).hasMatch();
 }
 
-QString PayRulesTab::_tiersText(const QList<FineTier>& tiers) const {
-    const Strings& strings = Strings::of(this);
+QString PayShiftsView::_tiersText(const QList<FineTier>& tiers) const {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
     if (tiers.isEmpty())
         return t.notFined();
@@ -121,13 +122,13 @@ QString PayRulesTab::_tiersText(const QList<FineTier>& tiers) const {
     return parts.join(u", "_s);
 }
 
-QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
-    const Strings& strings = Strings::of(this);
+QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
-    const TabroStrings& kit = TabroStrings::of(this);
-    const TabroTheme& th = theme();
-    const bool manage = _manage();
-    const PayrollSettings settings = _settings.value_or(PayrollSettings());
+    const TabroStrings& kit = TabroStrings::of(&_tab);
+    const TabroTheme& th = _tab.theme();
+    const bool manage = _tab._manage();
+    const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     QList<QWidget*> out;
 
     const auto editAction = [this, manage](std::function<void()> action) {
@@ -167,7 +168,7 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     auto* heading = new QHBoxLayout(headingLine);
     heading->setContentsMargins(0, 8, 0, 0);
     heading->addWidget(tabroPlainLabel(t.plannedShifts(), 17, 700, th.neutrals.text, u"plannedShifts"_s), 1);
-    if (manage || PayRulesApi(controller()).canMarkDays())
+    if (manage || PayRulesApi(_tab.controller()).canMarkDays())
         heading->addWidget(new TabroButton({.label = t.newPlan(),
                                             .action = [this] { spawn(_newPlan(), u"new plan"_s); },
                                             .glyph = TabroIcon::named(u"add"),
@@ -177,16 +178,16 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
     out << new TabroNote(t.personPlanNote());
 
     const auto where = [&t](const ShiftPlan& plan) { return plan.restaurantName.value_or(t.wholeNetwork()); };
-    if (_shiftPlans.isEmpty()) {
+    if (_tab._shiftPlans.isEmpty()) {
         auto* none = new TabroNote(t.noPlans());
         none->setObjectName(u"noPlans"_s);
         out << none;
     } else if (wide) {
         std::vector<TabroTableRow> rows;
-        for (const ShiftPlan& plan : _shiftPlans)
+        for (const ShiftPlan& plan : _tab._shiftPlans)
             rows.push_back({.cells = {plan.positionName, where(plan),
                                       kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
-                                      _span(plan.effectiveFrom, plan.effectiveTo, t)},
+                                      PayRulesTab::_span(plan.effectiveFrom, plan.effectiveTo, t)},
                             .key = u"plan-"_s + plan.id,
                             .styles = {{.weight = 600}}});
         auto* table = new TabroTable({.columns = {{.caption = t.position(), .share = 1.6},
@@ -202,12 +203,13 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
         auto* column = new QVBoxLayout(list);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        for (qsizetype i = 0; i < _shiftPlans.size(); ++i) {
-            const ShiftPlan& plan = _shiftPlans[i];
+        for (qsizetype i = 0; i < _tab._shiftPlans.size(); ++i) {
+            const ShiftPlan& plan = _tab._shiftPlans[i];
             auto* row = new TabroListRow(
                 {.title = plan.positionName + u": "_s + kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
-                 .subtitle = where(plan) + u" · "_s + _span(plan.effectiveFrom, plan.effectiveTo, t),
-                 .last = i == _shiftPlans.size() - 1});
+                 .subtitle =
+                     where(plan) + u" · "_s + PayRulesTab::_span(plan.effectiveFrom, plan.effectiveTo, t),
+                 .last = i == _tab._shiftPlans.size() - 1});
             row->setObjectName(u"plan-"_s + plan.id);
             column->addWidget(row);
         }
@@ -216,31 +218,31 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
         out << card;
     }
     // One block for as long as the view shows: it keeps its own rules across the tab's redraws.
-    QList<Position> positions = _positions.value_or(QList<Position>());
-    if (_payTime)
-        _payTime->setInputs(settings.timeRules, positions);
+    QList<Position> positions = _tab._positions.value_or(QList<Position>());
+    if (_tab._payTime)
+        _tab._payTime->setInputs(settings.timeRules, positions);
     else
-        _payTime =
-            new PayTimeRules(controller(), settings.timeRules, std::move(positions), [this] { return _load(); });
-    out << _payTime;
+        _tab._payTime = new PayTimeRules(_tab.controller(), settings.timeRules, std::move(positions),
+                                         [this] { return _tab._load(); });
+    out << _tab._payTime;
     return out;
 }
 
-QCoro::Task<void> PayRulesTab::_newPlan() {
-    const Strings& strings = Strings::of(this);
+QCoro::Task<void> PayShiftsView::_newPlan() {
+    const Strings& strings = Strings::of(&_tab);
     const StaffTexts& t = strings.staff();
     const StaffTexts* texts = &t;
     const Strings* all = &strings;
-    const QList<Position> positions = _positions.value_or(QList<Position>());
+    const QList<Position> positions = _tab._positions.value_or(QList<Position>());
     auto form = std::make_shared<PlanForm>();
     if (!positions.isEmpty())
         form->position = positions.first().id;
-    form->from = _tomorrow();
-    BusinessController* c = &controller();
+    form->from = PayRulesTab::_tomorrow();
+    BusinessController* c = &_tab.controller();
     const std::optional<Branch> branch = c->currentBranch();
-    const bool manage = _manage();
+    const bool manage = _tab._manage();
     auto errors = std::make_shared<FormErrors>();
-    return _formThenLoad(
+    return _tab._chain._formThenLoad(
         u"newPlan"_s,
         FormDialogParams{
             .actionKey = u"savePlan"_s,
@@ -310,15 +312,15 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                            (manage || branch);
                 },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, form, branch, manage]() -> QCoro::Task<void> {
-                QJsonObject body{{u"positionId"_s, form->position.value_or(QString())},
-                                 {u"startTime"_s, form->start},
-                                 {u"endTime"_s, form->end},
-                                 {u"effectiveFrom"_s, form->from}};
+                ShiftPlanDraft plan{.positionId = form->position.value_or(QString()),
+                                    .startTime = form->start,
+                                    .endTime = form->end,
+                                    .effectiveFrom = form->from};
                 if (branch && (form->branchOnly || !manage))
-                    body.insert(u"restaurantId"_s, branch->id);
-                auto createCall = PayRulesApi(*c).createShiftPlan(body);
+                    plan.restaurantId = branch->id;
+                auto createCall = PayRulesApi(*c).createShiftPlan(plan);
                 co_await std::move(createCall);
             },
             .texts =
@@ -326,21 +328,21 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                     const StaffTexts& t = s.staff();
                     return FormDialogTexts{.title = t.planTitle(), .actionLabel = t.saveFromDate()};
                 }},
-        [this] { return Strings::of(this).staff().planSaved(); });
+        [this] { return Strings::of(&_tab).staff().planSaved(); });
 }
 
-QCoro::Task<void> PayRulesTab::_editTarget() {
-    const StaffTexts& t = Strings::of(this).staff();
+QCoro::Task<void> PayShiftsView::_editTarget() {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
-    const PayrollSettings settings = _settings.value_or(PayrollSettings());
+    const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     auto form = std::make_shared<TargetForm>();
     form->min = decimalText(settings.laborTargetMinPct.value_or(QString()));
     form->max = decimalText(settings.laborTargetMaxPct.value_or(QString()));
     if (settings.periodKind)
         form->periodKind = *settings.periodKind;
-    BusinessController* c = &controller();
+    BusinessController* c = &_tab.controller();
     auto errors = std::make_shared<FormErrors>();
-    return _formThenLoad(
+    return _tab._chain._formThenLoad(
         u"editTarget"_s,
         FormDialogParams{
             .actionKey = u"saveTarget"_s,
@@ -356,12 +358,12 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
             },
             .valid = [form] { return _targetOk(form->min) && _targetOk(form->max); },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, form]() -> QCoro::Task<void> {
                 const auto sent = [](QString text) { return text.trimmed().replace(u',', u'.'); };
-                auto updateCall = PayRulesApi(*c).updatePayrollSettings({{u"laborTargetMinPct"_s, sent(form->min)},
-                                                                         {u"laborTargetMaxPct"_s, sent(form->max)},
-                                                                         {u"periodKind"_s, form->periodKind}});
+                auto updateCall = PayRulesApi(*c).updatePayrollSettings({.laborTargetMinPct = sent(form->min),
+                                                                         .laborTargetMaxPct = sent(form->max),
+                                                                         .periodKind = form->periodKind});
                 co_await std::move(updateCall);
             },
             .texts =
@@ -370,7 +372,7 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
                     return FormDialogTexts{.title = t.targetTitle(),
                                            .actionLabel = TabroStrings::of().save()};
                 }},
-        [this] { return Strings::of(this).staff().settingsSaved(); });
+        [this] { return Strings::of(&_tab).staff().settingsSaved(); });
 }
 
 namespace {
@@ -433,18 +435,18 @@ private:
 };
 } // namespace
 
-QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
-    const StaffTexts& t = Strings::of(this).staff();
+QCoro::Task<void> PayShiftsView::_editTiers(QString key, QString title) {
+    const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
     auto rows = std::make_shared<QList<QPair<QString, QString>>>();
-    const PayrollSettings settings = _settings.value_or(PayrollSettings());
+    const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     for (const FineTier& tier : key == u"earlyTiers" ? settings.earlyTiers : settings.lateTiers)
-        rows->append({tier.minutes.value_or(QString()), _plain(tier.amount)});
+        rows->append({tier.minutes.value_or(QString()), PayRulesTab::_plain(tier.amount)});
     if (rows->isEmpty())
         rows->append({QString(), QString()});
-    BusinessController* c = &controller();
+    BusinessController* c = &_tab.controller();
     auto errors = std::make_shared<FormErrors>();
-    return _formThenLoad(
+    return _tab._chain._formThenLoad(
         u"editTiers"_s,
         FormDialogParams{
             .actionKey = u"saveTiers"_s,
@@ -459,19 +461,21 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
                                        [](const auto& row) { return _fineTierOk(row); });
                 },
             .errors = errors,
-            .refresh = [this] { return _load(); },
+            .refresh = [this] { return _tab._load(); },
             .submit = [c, rows, key]() -> QCoro::Task<void> {
-                QJsonArray tiers;
+                QList<FineTierDraft> tiers;
                 for (const auto& [minutes, amount] : *rows)
                     if (!minutes.trimmed().isEmpty())
-                        tiers.append(QJsonObject{{u"minutes"_s, minutes.trimmed().toInt()},
-                                                 {u"amount"_s, amountOrNull(amount).value_or(QString())}});
-                auto updateCall = PayRulesApi(*c).updatePayrollSettings({{key, tiers}});
+                        tiers << FineTierDraft{.minutes = minutes.trimmed().toInt(),
+                                               .amount = amountOrNull(amount).value_or(QString())};
+                PayrollSettingsChange change;
+                (key == u"earlyTiers" ? change.earlyTiers : change.lateTiers) = tiers;
+                auto updateCall = PayRulesApi(*c).updatePayrollSettings(change);
                 co_await std::move(updateCall);
             },
             .texts =
                 [title](const Strings&) {
                     return FormDialogTexts{.title = title, .actionLabel = TabroStrings::of().save()};
                 }},
-        [this] { return Strings::of(this).staff().tiersSaved(); });
+        [this] { return Strings::of(&_tab).staff().tiersSaved(); });
 }

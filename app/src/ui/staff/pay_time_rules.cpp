@@ -81,10 +81,6 @@ const QString kAmount = u"overtimeAmount"_s;
 const QString kRateKind = u"overtimeRateKind"_s;
 const QString kRoundingStep = u"roundingStep"_s;
 
-bool missing(const QJsonValue& value) {
-    return value.isUndefined() || value.isNull();
-}
-
 // Whole minutes of a stored value for the texts; "N" when there are none.
 QVariant storedMinutes(const std::optional<qint64>& minutes) {
     if (minutes)
@@ -101,19 +97,13 @@ QVariant typedMinutes(const QString& typed) {
     return trimmed.toInt();
 }
 
-QString codeOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return value.toString();
-}
-
 bool ownMode(PayTimeRules::Mode mode) {
     return mode != PayTimeRules::Mode::network;
 }
 
 // The field a choice shows for its code, if any.
 QString fieldShown(const PayTimeRules::Form& form, const Choice& choice) {
-    const QString code = codeOf(form.codes.value(choice.key));
+    const QString code = form.codes.value(choice.key);
     if (choice.key == kRateKind)
         return code == u"MULTIPLIER" ? kMultiplier : code == u"AMOUNT" ? kAmount : QString();
     return !choice.field.isEmpty() && code == choice.fieldCode ? choice.field : QString();
@@ -299,7 +289,7 @@ PayTimeRules::Form PayTimeRules::formOf(Mode mode, const PayTimeRule& source) {
                                                       : source;
     for (const Choice& choice : choices()) {
         const std::optional<QString>& code = rules.*choice.code;
-        form.codes.insert(choice.key, code ? QJsonValue(*code) : QJsonValue(QJsonValue::Null));
+        form.codes.insert(choice.key, code.value_or(QString()));
         if (choice.minutes) {
             const std::optional<qint64>& minutes = rules.*choice.minutes;
             form.fields.insert(choice.field, minutes ? QString::number(*minutes) : QString());
@@ -334,43 +324,27 @@ bool PayTimeRules::valid(const Form& form) {
     return true;
 }
 
-QJsonObject PayTimeRules::body(const Form& form) {
-    const bool own = ownMode(form.mode);
-    QJsonObject out;
-    if (own) {
-        out.insert(u"restaurantId"_s,
-                   form.branchId ? QJsonValue(*form.branchId) : QJsonValue(QJsonValue::Null));
-        out.insert(u"positionId"_s,
-                   form.positionId ? QJsonValue(*form.positionId) : QJsonValue(QJsonValue::Null));
+PayTimeRule PayTimeRules::rule(const Form& form) {
+    PayTimeRule out;
+    if (ownMode(form.mode)) {
+        out.restaurantId = form.branchId;
+        out.positionId = form.positionId;
     }
     for (const Choice& choice : choices()) {
-        QJsonValue code = form.codes.value(choice.key, QJsonValue::Null);
-        if (choice.key == kRoundingStep && !missing(code))
-            code = codeOf(code).toInt();
-        out.insert(choice.key, code);
-    }
-    for (const Choice& choice : choices()) {
-        if (choice.field.isEmpty())
+        const QString code = form.codes.value(choice.key);
+        if (!code.isEmpty())
+            out.*choice.code = code;
+        if (!choice.minutes)
             continue;
-        const QString field = fieldShown(form, choice);
         const QString typed = form.fields.value(choice.field).trimmed();
-        if (field.isEmpty()) {
-            if (own)
-                out.insert(choice.field, QJsonValue::Null);
-            continue;
-        }
-        out.insert(choice.field, typed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(typed.toInt()));
+        if (!fieldShown(form, choice).isEmpty() && !typed.isEmpty())
+            out.*choice.minutes = typed.toInt();
     }
-    const QString kind = codeOf(form.codes.value(kRateKind));
-    out.insert(kMultiplier, kind == u"MULTIPLIER"
-                                ? QJsonValue(form.fields.value(kMultiplier).trimmed().replace(u',', u'.'))
-                                : QJsonValue(QJsonValue::Null));
-    const std::optional<QString> amount = rateAmount(form.fields.value(kAmount));
-    out.insert(kAmount, kind == u"AMOUNT" && amount ? QJsonValue(*amount) : QJsonValue(QJsonValue::Null));
-    if (!own)
-        for (const QString& key : out.keys())
-            if (out.value(key).isNull())
-                out.remove(key);
+    const QString kind = form.codes.value(kRateKind);
+    if (kind == u"MULTIPLIER")
+        out.overtimeMultiplier = form.fields.value(kMultiplier).trimmed().replace(u',', u'.');
+    if (kind == u"AMOUNT")
+        out.overtimeAmount = rateAmount(form.fields.value(kAmount));
     return out;
 }
 
@@ -629,8 +603,7 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                 for (const QString& code : choice.codes)
                     part->params.options.emplace_back(code,
                                                       optionCaption(*texts, *kit, choice.key, code, *form));
-                const QJsonValue value = form->codes.value(choice.key);
-                part->show(missing(value) ? QVariant(QString()) : QVariant(codeOf(value)));
+                part->show(form->codes.value(choice.key));
             }
             for (auto it = controls->fieldBoxes.begin(); it != controls->fieldBoxes.end(); ++it) {
                 bool shown = false;
@@ -639,7 +612,7 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                 it.value()->setVisible(shown);
             }
             if (controls->roundingMode)
-                controls->roundingMode->setVisible(codeOf(form->codes.value(kRoundingStep)) != u"0");
+                controls->roundingMode->setVisible(form->codes.value(kRoundingStep) != u"0");
             if (controls->pickLevel)
                 controls->pickLevel->setVisible(!form->branchId && !form->positionId);
             controls->branch.show(form->branchId.value_or(QString()));
@@ -705,12 +678,7 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                         SelectPart part{
                             .params = {.onChanged =
                                            [form, edit, follow, key = choice.key](const QVariant& v) {
-                                               edit([&] {
-                                                   const QString code = v.toString();
-                                                   form->codes.insert(key, code.isEmpty()
-                                                                               ? QJsonValue(QJsonValue::Null)
-                                                                               : QJsonValue(code));
-                                               });
+                                               edit([&] { form->codes.insert(key, v.toString()); });
                                                follow();
                                            },
                                        .label = choiceLabel(t, choice.key)}};
@@ -734,9 +702,9 @@ void PayTimeRules::_edit(Mode mode, PayTimeRule rule) {
                 .valid = [form] { return valid(*form); },
                 .refresh = [this] { return _load(); },
                 .submit = [c, form]() -> QCoro::Task<void> {
-                    const QJsonObject sent = body(*form);
+                    const PayTimeRule sent = PayTimeRules::rule(*form);
                     if (form->mode == Mode::network) {
-                        auto saveCall = PayRulesApi(*c).updatePayrollSettings(sent);
+                        auto saveCall = PayRulesApi(*c).updatePayrollSettings({.timeRules = sent});
                         co_await std::move(saveCall);
                     } else {
                         auto saveCall = PayRulesApi(*c).savePayTimeOverride(sent);

@@ -10,8 +10,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,13 +25,13 @@ class PayTimeRules : public AppScreen {
 public:
     enum class Mode { network, newRule, existing };
 
-    // The dialog's working values: a code key holds its code (the rounding step a number) or
-    // null; a field key holds the text typed.
+    // The dialog's working values: a code key holds its code, "" for none; a field key holds
+    // the text typed.
     struct Form {
         Mode mode = Mode::network;
         std::optional<QString> branchId{};
         std::optional<QString> positionId{};
-        QHash<QString, QJsonValue> codes{};
+        QHash<QString, QString> codes{};
         QHash<QString, QString> fields{};
     };
 
@@ -55,8 +53,8 @@ public:
 
     static Form formOf(Mode mode, const PayTimeRule& source);
     static bool valid(const Form& form);
-    // What is sent: the own rule with every key (nulls kept), the network without nulls.
-    static QJsonObject body(const Form& form);
+    // What is sent: the codes chosen, the fields their codes show, an own rule's level.
+    static PayTimeRule rule(const Form& form);
 
     QCoro::Task<void> _load();
     const QList<PayTimeRule>& overrides() const { return _overrides; }

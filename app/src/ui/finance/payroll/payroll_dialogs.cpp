@@ -155,9 +155,9 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
         const QDateTime now = financeNow();
         BusinessController* c = &controller();
         // A failure is shown and the dialog opens all the same, with half months.
-        auto settingsCall = guard(this, [c] { return PayRulesApi(*c).payrollSettings(); });
-        const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
-        QString kind = settings ? payrollPeriodKind(*settings) : QString();
+        auto settingsCall = guard(this, [c] { return PayRulesApi(*c).settings(); });
+        const std::optional<PayrollSettings> settings = co_await ticket.step(settingsCall);
+        QString kind = settings ? settings->periodKind.value_or(QString()) : QString();
         if (kind.isEmpty())
             kind = kHalfMonth;
         const FinanceTexts* t = &Strings::of(this).finance();
@@ -358,11 +358,11 @@ QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
     return calls().runAwaited(kAdjust, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // A catalogue that failed to load is shown once and leaves a free adjustment.
-        auto typesCall = guard(this, [c] { return PayRulesApi(*c).adjustmentTypes(); });
-        const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
-        QList<PayrollAdjustmentType> active;
-        for (const QJsonObject& json : types.value_or(QList<QJsonObject>()))
-            if (const PayrollAdjustmentType type = PayrollAdjustmentType::fromJson(json); type.active)
+        auto typesCall = guard(this, [c] { return PayRulesApi(*c).catalogueTypes(); });
+        const std::optional<QList<AdjustmentType>> types = co_await ticket.step(typesCall);
+        QList<AdjustmentType> active;
+        for (const AdjustmentType& type : types.value_or(QList<AdjustmentType>()))
+            if (type.active == true)
                 active << type;
         const std::optional<QString> periodId = _id();
         if (!periodId)
@@ -384,7 +384,7 @@ QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
                     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                     if (!active.isEmpty()) {
                         std::vector<std::pair<QVariant, QString>> options{{QString(), t->withoutCatalogue()}};
-                        for (const PayrollAdjustmentType& type : active)
+                        for (const AdjustmentType& type : active)
                             options.push_back(
                                 {type.id, t->catalogueItem(type.penalty(), type.name, whole(type.defaultAmount, *t))});
                         const QPointer<QWidget> box(kindBox);
@@ -397,7 +397,7 @@ QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
                                      const QString id = value.toString();
                                      edit([&] {
                                          form->typeId.reset();
-                                         for (const PayrollAdjustmentType& type : active) {
+                                         for (const AdjustmentType& type : active) {
                                              if (id.isEmpty() || type.id != id)
                                                  continue;
                                              form->typeId = id;
@@ -476,7 +476,7 @@ QCoro::Task<void> PayrollScreen::_waive(PayrollComponent component, PayrollSourc
             auto waiveCall = guard(this, [c, shiftId, kind, reason = *reason] {
                 return PayRulesApi(*c).waiveFine(shiftId, kind, reason);
             });
-            const std::optional<QJsonObject> waived = co_await ticket.step(waiveCall);
+            const bool waived = co_await ticket.step(waiveCall);
             if (!waived)
                 co_return;
             if (window)
