@@ -937,6 +937,18 @@ private:
     Inputs _in;
 };
 
+// The steps of a stepped acceptance: the bar of the steps with the switch that hides what is
+// checked, and the back and next buttons under a step. They act through the card.
+class TillCardSteps {
+public:
+    explicit TillCardSteps(TillReportCard& card) : _card(card) {}
+    QWidget* bar(const FinanceTexts& t) const;
+    QWidget* nav(const FinanceTexts& t) const;
+
+private:
+    TillReportCard& _card;
+};
+
 // The shift's facts: its header (number, status, branch, times, cashier, revenue) and the cash
 // handovers that opened or closed it.
 class TillShiftFacts {
@@ -1024,6 +1036,58 @@ QWidget* TillShiftFacts::handover(const FinanceTexts& t, const TillHandover& han
     auto* section = new CardSection(CardSection::Params{.title = t.cuHandover(), .body = body});
     section->setObjectName(opened ? u"trHandoverOpened"_s : u"trHandoverClosed"_s);
     return section;
+}
+
+QWidget* TillCardSteps::bar(const FinanceTexts& t) const {
+    std::vector<TabroSegment> segments;
+    const QStringList steps = t.trSteps();
+    for (int i = 0; i < steps.size(); ++i)
+        segments.push_back(TabroSegment{.value = i,
+                                        .label = QString::number(i + 1) + u". "_s + steps[i],
+                                        .key = u"trStep-"_s + QString::number(i)});
+    auto* bar = new TabroSegmented(TabroSegmented::Params{
+        .segments = segments, .selected = _card.step(), .onChanged = [card = &_card](const QVariant& value) {
+            card->setStep(value.toInt());
+        }});
+    bar->setObjectName(u"trSteps"_s);
+    auto* hide = new TabroSwitchRow(TabroSwitchRowParams{
+        .title = t.trHideChecked(), .value = _card.hideChecked(), .onChanged = [card = &_card](bool on) {
+            card->setHideChecked(on);
+        }});
+    hide->setObjectName(u"trHideChecked"_s);
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(bar);
+    layout->addWidget(hide, 0, Qt::AlignLeft);
+    return box;
+}
+
+QWidget* TillCardSteps::nav(const FinanceTexts& t) const {
+    auto* box = new QWidget;
+    box->setObjectName(u"trStepNav"_s);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    const int step = _card.step();
+    if (step > 0)
+        row->addWidget(
+            new TabroButton(TabroButtonParams{.label = t.trBack(),
+                                              .action = [card = &_card] { card->setStep(card->step() - 1); },
+                                              .glyph = TabroIcon::named(u"arrow_back"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = u"trBack"_s}));
+    row->addStretch(1);
+    if (step < int(t.trSteps().size()) - 1)
+        row->addWidget(
+            new TabroButton(TabroButtonParams{.label = t.trNext(),
+                                              .action = [card = &_card] { card->setStep(card->step() + 1); },
+                                              .glyph = TabroIcon::named(u"arrow_forward"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = u"trNext"_s}));
+    return box;
 }
 
 QWidget* TillTypesSection::make(const FinanceTexts& t) const {
@@ -1452,9 +1516,10 @@ void TillReportCard::_show() {
     const TillShiftFacts facts(record, tillZone(controller(), record.restaurantId));
     const QString branch =
         _params.branchName ? _params.branchName(record.restaurantId.value_or(QString())) : QString();
+    const TillCardSteps steps(*this);
     std::vector<QWidget*> sections{facts.header(t, branch, [this] { fullReport(); })};
     if (f.stepped)
-        sections.push_back(_stepBar(t));
+        sections.push_back(steps.bar(t));
     if (shownStep > 0) {
         const QString key = u"ops-"_s + _params.sessionId + u'-' + QString::number(shownStep);
         if (!_ops || _opsKey != key) {
@@ -1467,7 +1532,7 @@ void TillReportCard::_show() {
             _opsKey = key;
         }
         sections.push_back(_ops);
-        sections.push_back(_stepNav(t));
+        sections.push_back(steps.nav(t));
     } else {
         // A step shown again is made anew.
         delete _ops.data();
@@ -1498,7 +1563,7 @@ void TillReportCard::_show() {
         if ((f.reviewable && f.fullAcceptor && !f.cashWithShift) || record.acceptComment)
             sections.push_back(_commentSection(t, f));
         if (f.stepped)
-            sections.push_back(_stepNav(t));
+            sections.push_back(steps.nav(t));
     }
     QWidget* footer = f.stepped ? _footer(t, f) : nullptr;
 
@@ -1521,55 +1586,6 @@ void TillReportCard::_show() {
     _body->show();
     _body->scroll()->verticalScrollBar()->setValue(at);
     _refreshTotals();
-}
-
-QWidget* TillReportCard::_stepBar(const FinanceTexts& t) {
-    std::vector<TabroSegment> segments;
-    const QStringList steps = t.trSteps();
-    for (int i = 0; i < steps.size(); ++i)
-        segments.push_back(TabroSegment{.value = i,
-                                        .label = QString::number(i + 1) + u". "_s + steps[i],
-                                        .key = u"trStep-"_s + QString::number(i)});
-    auto* bar = new TabroSegmented(TabroSegmented::Params{
-        .segments = segments, .selected = _step, .onChanged = [this](const QVariant& value) {
-            setStep(value.toInt());
-        }});
-    bar->setObjectName(u"trSteps"_s);
-    auto* hide = new TabroSwitchRow(
-        TabroSwitchRowParams{.title = t.trHideChecked(), .value = _hideChecked, .onChanged = [this](bool on) {
-                                 setHideChecked(on);
-                             }});
-    hide->setObjectName(u"trHideChecked"_s);
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(bar);
-    layout->addWidget(hide, 0, Qt::AlignLeft);
-    return box;
-}
-
-QWidget* TillReportCard::_stepNav(const FinanceTexts& t) {
-    auto* box = new QWidget;
-    box->setObjectName(u"trStepNav"_s);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    if (_step > 0)
-        row->addWidget(new TabroButton(TabroButtonParams{.label = t.trBack(),
-                                                         .action = [this] { setStep(_step - 1); },
-                                                         .glyph = TabroIcon::named(u"arrow_back"),
-                                                         .kind = TabroButtonKind::secondary,
-                                                         .compact = true,
-                                                         .key = u"trBack"_s}));
-    row->addStretch(1);
-    if (_step < int(t.trSteps().size()) - 1)
-        row->addWidget(new TabroButton(TabroButtonParams{.label = t.trNext(),
-                                                         .action = [this] { setStep(_step + 1); },
-                                                         .glyph = TabroIcon::named(u"arrow_forward"),
-                                                         .kind = TabroButtonKind::secondary,
-                                                         .compact = true,
-                                                         .key = u"trNext"_s}));
-    return box;
 }
 
 QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags& f) {

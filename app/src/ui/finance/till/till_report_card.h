@@ -195,8 +195,6 @@ private:
     void _show();
     void _detachKept();
     void _refreshTotals();
-    QWidget* _stepBar(const FinanceTexts& t);
-    QWidget* _stepNav(const FinanceTexts& t);
     QWidget* _cashSection(const FinanceTexts& t, const TillCardFlags& f);
     QWidget* _commentSection(const FinanceTexts& t, const TillCardFlags& f);
     QWidget* _footer(const FinanceTexts& t, const TillCardFlags& f);
