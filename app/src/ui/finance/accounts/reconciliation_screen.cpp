@@ -20,6 +20,7 @@
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/finance/accounts/reconciliation_dialogs.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
@@ -188,30 +189,15 @@ template <typename Item, typename Part> QString joined(const QList<Item>& items,
     return parts.join(u" · "_s);
 }
 
-struct ActualDraft {
-    QString amount;
-    QString comment;
-};
-
-struct ExplainOption {
-    std::optional<QString> transactionId;
-    QPointer<TabroOptionCard> card;
-    TabroOptionCardParams params;
-};
-
-struct ExplainDraft {
-    QString explanation;
-    QString document;
-    std::optional<QString> transactionId;
-    QList<ExplainOption> options;
-    // The chosen option marked, the others not.
-    void mark() {
-        for (ExplainOption& option : options) {
-            option.params.selected = option.transactionId == transactionId;
-            if (option.card)
-                option.card->setParams(option.params);
-        }
-    }
+// The findings of a line's variance investigation: the line and its variance, each check with
+// whether it found something, the day's operations, and on an open day the explanation's button.
+class ReconciliationFindings {
+public:
+    // open: the day is still open; explain: what the explanation's button does (none: no button,
+    // nor on a settled line).
+    static QWidget* make(const ReconciliationAccountLine& lineRecord,
+                         const VarianceInvestigation& investigation, bool open,
+                         std::function<void()> explain);
 };
 
 } // namespace
@@ -557,53 +543,13 @@ void ReconciliationScreen::_actual(const ReconciliationAccountLine& lineRecord) 
     if (!_shown)
         return;
     calls().run(kActual, [this, lineRecord, id = _shown->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        const FinanceTexts& f = _s();
-        const QString lineId = lineRecord.id;
-        const QString system = money(lineRecord.systemBalance, &f);
-        auto d = std::make_shared<ActualDraft>();
-        auto errors = std::make_shared<FormErrors>();
-        auto answer = std::make_shared<std::optional<Reconciliation>>();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"saveActual"_s,
-                .body = [d, errors, system](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    QLabel* systemLine = moneyLine({}, 13, 400, TabroTheme::of().neutrals.text);
-                    systemLine->setObjectName(u"actualSystem"_s);
-                    const auto systemText = [systemLine, system] {
-                        systemLine->setText(Strings::of(systemLine).finance().systemOf(system));
-                    };
-                    systemText();
-                    retextOnLanguage(systemLine, systemText);
-                    QLineEdit* amount = moneyField(u"actual"_s, {}, &d->amount, &edit, 40);
-                    amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-                    QTimer::singleShot(0, amount, [amount] { amount->setFocus(); });
-                    QLineEdit* comment = moneyField(u"actualComment"_s, {}, &d->comment, &edit, 500);
-                    return {systemLine,
-                            captioned([](const Strings& s) { return s.finance().actualField(); }, amount),
-                            new FormFieldError(errors, u"actual"_s),
-                            captioned([](const Strings& s) { return s.finance().comment(); }, comment),
-                            new FormFieldError(errors, u"comment"_s)};
-                },
-                .valid = [d] { return amountOrNull(d->amount).has_value(); },
-                .errors = errors,
-                .submit = [c, d, id, lineId, answer]() -> QCoro::Task<void> {
-                    const QString actual = amountOrNull(d->amount).value_or(QString());
-                    const QString comment = d->comment.trimmed();
-                    auto actualCall = FinanceApi(*c).enterActual(
-                        id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment));
-                    *answer = co_await std::move(actualCall);
-                },
-                .texts =
-                    [account = lineRecord.account.name](const Strings& s) {
-                        const FinanceTexts& f = s.finance();
-                        return FormDialogTexts{.title = f.actualTitle(account), .actionLabel = f.save()};
-                    }});
+        const ReconciliationActualDialog dialog(controller(), id, lineRecord);
+        auto dialogCall = dialog.open(this);
         const bool saved = co_await ticket.step(dialogCall);
-        if (!saved || !*answer)
+        const std::optional<Reconciliation> answer = dialog.answer();
+        if (!saved || !answer)
             co_return;
-        _takeAnswer(**answer);
+        _takeAnswer(*answer);
         auto loadCall = _load();
         co_await ticket.step(loadCall);
     });
@@ -646,10 +592,11 @@ void ReconciliationScreen::_investigate(const ReconciliationAccountLine& lineRec
     });
 }
 
-QWidget* ReconciliationScreen::_findings(const ReconciliationAccountLine& lineRecord,
-                                         const VarianceInvestigation& investigation, bool bare, TabroRoute* sheet) {
-    const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
+QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecord,
+                                      const VarianceInvestigation& investigation, bool open,
+                                      std::function<void()> explain) {
+    const FinanceTexts& f = Strings::of().finance();
+    const TabroTheme& t = TabroTheme::of();
     auto* holder = new QWidget;
     holder->setObjectName(u"investigation"_s);
     auto* box = new QVBoxLayout(holder);
@@ -658,7 +605,8 @@ QWidget* ReconciliationScreen::_findings(const ReconciliationAccountLine& lineRe
     box->addWidget(line(f.findReason(), 12, 400, t.neutrals.muted));
     box->addWidget(line(lineRecord.account.name, 20, 700, t.neutrals.text, u"investigationAccount"_s));
     if (const std::optional<QString>& variance = lineRecord.variance)
-        box->addWidget(line(_shortText(*variance, f), 14, 600, t.problem.foreground, u"investigationVariance"_s));
+        box->addWidget(line(ReconciliationScreen::_shortText(*variance, f), 14, 600, t.problem.foreground,
+                            u"investigationVariance"_s));
     if (const QString& comment = lineRecord.actualComment; !comment.isEmpty())
         box->addWidget(line(f.factComment(comment), 13, 400, t.neutrals.muted, u"investigationFactComment"_s));
     box->addSpacing(8);
@@ -722,20 +670,11 @@ QWidget* ReconciliationScreen::_findings(const ReconciliationAccountLine& lineRe
         rowBox->addWidget(line(money(op.amount, &f), 13, 600, t.neutrals.text), 0, Qt::AlignTop);
         box->addWidget(row);
     }
-    if (_shown && !_shown->closed()) {
+    if (open) {
         box->addSpacing(12);
-        if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) && !lineRecord.settled) {
-            const QPointer<ReconciliationScreen> page(this);
-            const QPointer<TabroRoute> route(bare ? sheet : nullptr);
+        if (explain && !lineRecord.settled) {
             auto* save = new TabroButton({.label = f.saveExplanation(),
-                                          .action =
-                                              [page, route, lineRecord] {
-                                                  // The dialog opens over the page, not over the sheet.
-                                                  if (route)
-                                                      route->dismiss();
-                                                  if (page)
-                                                      page->_explain(lineRecord);
-                                              },
+                                          .action = std::move(explain),
                                           .kind = TabroButtonKind::secondary,
                                           .key = u"explainHere-"_s + lineRecord.account.id});
             box->addWidget(save, 0, Qt::AlignLeft);
@@ -743,6 +682,25 @@ QWidget* ReconciliationScreen::_findings(const ReconciliationAccountLine& lineRe
     }
     box->addStretch(1);
     return holder;
+}
+
+QWidget* ReconciliationScreen::_findings(const ReconciliationAccountLine& lineRecord,
+                                         const VarianceInvestigation& investigation, bool bare,
+                                         TabroRoute* sheet) {
+    const bool open = _shown && !_shown->closed();
+    std::function<void()> explain;
+    if (open && RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
+        const QPointer<ReconciliationScreen> page(this);
+        const QPointer<TabroRoute> route(bare ? sheet : nullptr);
+        explain = [page, route, lineRecord] {
+            // The dialog opens over the page, not over the sheet.
+            if (route)
+                route->dismiss();
+            if (page)
+                page->_explain(lineRecord);
+        };
+    }
+    return ReconciliationFindings::make(lineRecord, investigation, open, std::move(explain));
 }
 
 void ReconciliationScreen::_explain(const ReconciliationAccountLine& lineRecord) {
@@ -759,90 +717,14 @@ void ReconciliationScreen::_explain(const ReconciliationAccountLine& lineRecord)
                 guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
             investigation = co_await ticket.step(investigateCall);
         }
-        const FinanceTexts& f = _s();
-        const QList<InvestigatedOperation> candidates =
-            investigation ? investigation->candidates() : QList<InvestigatedOperation>();
-        auto d = std::make_shared<ExplainDraft>();
-        auto errors = std::make_shared<FormErrors>();
-        auto answer = std::make_shared<std::optional<Reconciliation>>();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"saveExplanation"_s,
-                .body = [d, errors, candidates, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    QLineEdit* explanation = moneyField(u"explanation"_s, {}, &d->explanation, &edit, 1000);
-                    QTimer::singleShot(0, explanation, [explanation] { explanation->setFocus(); });
-                    QList<QWidget*> parts{
-                        captioned([](const Strings& s) { return s.finance().explanation(); }, explanation),
-                        new FormFieldError(errors, u"explanation"_s)};
-                    if (!candidates.isEmpty()) {
-                        QLabel* pick = moneyLine(f.explainPickOperation(), 13, 600, TabroTheme::of().neutrals.text);
-                        retextOnLanguage(pick, [pick] { pick->setText(Strings::of(pick).finance().explainPickOperation()); });
-                        parts << pick;
-                        const auto option = [&](const std::optional<QString>& tx, const QString& title,
-                                                const QString& subtitle, const QString& key) {
-                            TabroOptionCardParams p{.title = title,
-                                                    .subtitle = subtitle,
-                                                    .selected = !tx,
-                                                    // Weakly: the draft keeps these parameters.
-                                                    .onTap = [draft = std::weak_ptr(d), edit, tx] {
-                                                        const std::shared_ptr<ExplainDraft> held = draft.lock();
-                                                        if (!held)
-                                                            return;
-                                                        edit([&] { held->transactionId = tx; });
-                                                        held->mark();
-                                                    }};
-                            auto* card = new TabroOptionCard(p);
-                            card->setObjectName(key);
-                            d->options.append({.transactionId = tx, .card = card, .params = p});
-                            parts << card;
-                        };
-                        option(std::nullopt, f.explainNoOperation(), QString(), u"explainNoOperation"_s);
-                        // The first option is the app's own words; the others name the server's
-                        // operations.
-                        retextOnLanguage(d->options.first().card, [draft = std::weak_ptr(d)] {
-                            const std::shared_ptr<ExplainDraft> held = draft.lock();
-                            if (!held || held->options.isEmpty() || !held->options.first().card)
-                                return;
-                            ExplainOption& none = held->options.first();
-                            none.params.title = Strings::of(none.card).finance().explainNoOperation();
-                            none.card->setParams(none.params);
-                        });
-                        for (const InvestigatedOperation& op : candidates) {
-                            const QString named =
-                                op.label.isEmpty() ? f.transactionTypes().value(op.type).value_or(QString()) : op.label;
-                            const QString& tx = op.transactionId;
-                            option(tx, plainText(named + u" · "_s + money(op.amount, &f)), dmy(dayValue(op.occurredAt)),
-                                   u"explainTx-"_s + tx);
-                        }
-                        parts << new FormFieldError(errors, u"transactionId"_s);
-                    }
-                    QLineEdit* document = moneyField(u"explanationDocument"_s, {}, &d->document, &edit, 100);
-                    parts << captioned([](const Strings& s) { return s.finance().explanationOperation(); }, document)
-                          << new FormFieldError(errors, u"documentRef"_s)
-                          << moneyNote([](const Strings& s) { return s.finance().explainNote(); });
-                    return parts;
-                },
-                .valid = [d] { return d->explanation.trimmed().size() >= 3; },
-                .errors = errors,
-                .submit = [c, d, id, lineId, answer]() -> QCoro::Task<void> {
-                    const QString document = d->document.trimmed();
-                    VarianceExplanation explanation{
-                        .explanation = d->explanation.trimmed(),
-                        .transactionId = d->transactionId,
-                        .documentRef = document.isEmpty() ? std::nullopt : std::optional(document)};
-                    auto explainCall = FinanceApi(*c).explainVariance(id, lineId, std::move(explanation));
-                    *answer = co_await std::move(explainCall);
-                },
-                .texts =
-                    [](const Strings& s) {
-                        const FinanceTexts& f = s.finance();
-                        return FormDialogTexts{.title = f.explainTitle(), .actionLabel = f.markExplained()};
-                    }});
+        const ReconciliationExplainDialog dialog(
+            *c, id, lineId, investigation ? investigation->candidates() : QList<InvestigatedOperation>());
+        auto dialogCall = dialog.open(this);
         const bool saved = co_await ticket.step(dialogCall);
-        if (!saved || !*answer)
+        const std::optional<Reconciliation> answer = dialog.answer();
+        if (!saved || !answer)
             co_return;
-        _takeAnswer(**answer);
+        _takeAnswer(*answer);
         auto loadCall = _load();
         co_await ticket.step(loadCall);
     });
@@ -1357,7 +1239,7 @@ QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool clos
     return panel;
 }
 
-QStringList ReconciliationScreen::_lineNotes(const ReconciliationAccountLine& l, const FinanceTexts& f) {
+QStringList ReconciliationDayLines::notes(const ReconciliationAccountLine& l, const FinanceTexts& f) {
     QStringList notes;
     if (l.settled && !l.explanation.isEmpty()) {
         QStringList said{l.explanation};
@@ -1370,22 +1252,19 @@ QStringList ReconciliationScreen::_lineNotes(const ReconciliationAccountLine& l,
     return notes;
 }
 
-QWidget* ReconciliationScreen::_linesOf(const QList<ReconciliationAccountLine>& lines, bool closed, bool cards) {
-    const FinanceTexts& f = _s();
-    const bool explains = !closed && RightsTable::allowsAction(controller(), u"money/createOperation"_s);
-    const QPointer<ReconciliationScreen> page(this);
+QWidget* ReconciliationDayLines::make(const QList<ReconciliationAccountLine>& lines, bool closed,
+                                      bool explains, const std::optional<QString>& selected, bool cards,
+                                      const Actions& actions) {
+    const FinanceTexts& f = Strings::of().finance();
     std::vector<ReconciliationLine> rows;
     for (const ReconciliationAccountLine& l : lines) {
         const QString& id = l.account.id;
         const std::optional<QString>& actual = l.actualBalance;
         const std::optional<QString>& variance = l.variance;
-        const auto [tone, label] = _lineStatus(l, f);
+        const auto [tone, label] = ReconciliationScreen::_lineStatus(l, f);
         // Each press takes the line's record it was made with, as the buttons did.
-        const auto press = [page, l](void (ReconciliationScreen::*action)(const ReconciliationAccountLine&)) {
-            return std::function<void()>([page, l, action] {
-                if (page)
-                    (page->*action)(l);
-            });
+        const auto press = [l](const std::function<void(const ReconciliationAccountLine&)>& action) {
+            return std::function<void()>([l, action] { action(l); });
         };
         ReconciliationLine row{.key = u"recLine-"_s + id,
                                .name = l.account.name,
@@ -1394,8 +1273,8 @@ QWidget* ReconciliationScreen::_linesOf(const QList<ReconciliationAccountLine>& 
                                .problem = tone == TabroStatus::problem,
                                .status = label,
                                .tone = tone,
-                               .selected = _selectedLine && *_selectedLine == l.id};
-        row.notes = _lineNotes(l, f);
+                               .selected = selected && *selected == l.id};
+        row.notes = notes(l, f);
         row.figures = f.systemLower(money(l.systemBalance, &f));
         if (variance)
             row.figures += u" · "_s + f.diffLower(money(variance, &f));
@@ -1405,13 +1284,12 @@ QWidget* ReconciliationScreen::_linesOf(const QList<ReconciliationAccountLine>& 
         if (closed)
             row.fact = actual ? money(actual, &f) : f.notEntered();
         else
-            row.actual = button(u"actual-"_s + id, actual ? money(actual, &f) : f.enterFact(),
-                                press(&ReconciliationScreen::_actual));
+            row.actual =
+                button(u"actual-"_s + id, actual ? money(actual, &f) : f.enterFact(), press(actions.actual));
         if (nonZero(variance)) {
-            row.actions.push_back(
-                button(u"investigate-"_s + id, f.findReason(), press(&ReconciliationScreen::_investigate)));
+            row.actions.push_back(button(u"investigate-"_s + id, f.findReason(), press(actions.investigate)));
             if (explains && !l.settled)
-                row.actions.push_back(button(u"explain-"_s + id, f.explain(), press(&ReconciliationScreen::_explain)));
+                row.actions.push_back(button(u"explain-"_s + id, f.explain(), press(actions.explain)));
         }
         rows.push_back(std::move(row));
     }
@@ -1419,6 +1297,22 @@ QWidget* ReconciliationScreen::_linesOf(const QList<ReconciliationAccountLine>& 
                                             std::move(rows), cards);
     painted->setObjectName(cards ? u"recCards"_s : u"recTable"_s);
     return painted;
+}
+
+QWidget* ReconciliationScreen::_linesOf(const QList<ReconciliationAccountLine>& lines, bool closed,
+                                        bool cards) {
+    const bool explains = !closed && RightsTable::allowsAction(controller(), u"money/createOperation"_s);
+    const QPointer<ReconciliationScreen> page(this);
+    const auto onPage = [page](void (ReconciliationScreen::*action)(const ReconciliationAccountLine&)) {
+        return [page, action](const ReconciliationAccountLine& l) {
+            if (page)
+                (page->*action)(l);
+        };
+    };
+    return ReconciliationDayLines::make(lines, closed, explains, _selectedLine, cards,
+                                        {.actual = onPage(&ReconciliationScreen::_actual),
+                                         .investigate = onPage(&ReconciliationScreen::_investigate),
+                                         .explain = onPage(&ReconciliationScreen::_explain)});
 }
 
 QString ReconciliationScreen::_historyShape(bool isWide) const {

@@ -85,6 +85,24 @@ private:
     bool _cards;
 };
 
+// The shown day's account lines as the painted list takes them: the figures and notes, the
+// status, the actual's button on an open day, and the buttons that find or explain a variance.
+class ReconciliationDayLines {
+public:
+    // Each press takes the line's record it was made with.
+    struct Actions {
+        std::function<void(const ReconciliationAccountLine&)> actual;
+        std::function<void(const ReconciliationAccountLine&)> investigate;
+        std::function<void(const ReconciliationAccountLine&)> explain;
+    };
+    // explains: the user may explain a variance of the day; selected: the line whose
+    // investigation is held; cards: one card a line, else the table's columns.
+    static QWidget* make(const QList<ReconciliationAccountLine>& lines, bool closed, bool explains,
+                         const std::optional<QString>& selected, bool cards, const Actions& actions);
+    // What the line says beside its figures: its explanation and the comment to its actual.
+    static QStringList notes(const ReconciliationAccountLine& line, const FinanceTexts& f);
+};
+
 class ReconciliationScreen : public AppScreen {
     Q_OBJECT
 public:
@@ -178,8 +196,6 @@ private:
     QWidget* _recPanel(const Reconciliation& record, bool closed, bool wide, int panelWidth);
     // The day's lines, painted: in the table's columns, or one card a line.
     QWidget* _linesOf(const QList<ReconciliationAccountLine>& lines, bool closed, bool cards);
-    // What the line says beside its figures: its explanation and the comment to its actual.
-    static QStringList _lineNotes(const ReconciliationAccountLine& line, const FinanceTexts& f);
     QWidget* _history(bool wide);
     void _takeHistoryTable(QWidget* panel);
     QWidget* _findings(const ReconciliationAccountLine& line, const VarianceInvestigation& investigation, bool bare,

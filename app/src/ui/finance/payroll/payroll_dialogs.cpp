@@ -1,10 +1,8 @@
-// The payroll page's dialogs: a new period, the sources window of a line's component, an
-// adjustment of a line and the waiver of a fine. Each acts on the page's state and loads the
-// page again where its change shows there.
+#include "ui/finance/payroll/payroll_dialogs.h"
 
 #include "async/owner_watch.h"
 #include "state/rights_table.h"
-#include "ui/finance/payroll/payroll_screen.h"
+#include "ui/finance/payroll/payroll_breakdown.h"
 
 #include "api/uuid.h"
 #include "async/spawn.h"
@@ -35,6 +33,7 @@
 #include "widgets/date_range_picker.h"
 #include "widgets/kit_control.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,10 +42,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kNewPeriod = u"newPeriod"_s;
-const QString kSources = u"sources"_s;
-const QString kAdjust = u"adjust"_s;
-const QString kWaive = u"waive"_s;
 const QString kHalfMonth = u"HALF_MONTH"_s;
 const QString kDeduction = u"DEDUCTION"_s;
 const QString kAddition = u"ADDITION"_s;
@@ -72,6 +67,11 @@ QString dayOf(const Amount& date) {
     return date ? dmy(QVariant(*date)) : QString();
 }
 
+// A code's label; the empty text for a code outside the map.
+QString labelOf(const TextMap& labels, const QString& code) {
+    return labels.value(code).value_or(QString());
+}
+
 QString whole(const Amount& value, const FinanceTexts& t) {
     return wholeAmountOf(value, t);
 }
@@ -79,14 +79,6 @@ QString whole(const Amount& value, const FinanceTexts& t) {
 QString exact(const Amount& value, const FinanceTexts& t) {
     return exactAmountOf(value, t);
 }
-
-// What the new-period dialog holds while it is open.
-struct NewPeriodForm {
-    QDate from;
-    QDate to;
-    QString name;
-    std::optional<PayrollPeriod> created{};
-};
 
 // What the adjustment dialog holds while it is open.
 struct AdjustmentForm {
@@ -136,10 +128,18 @@ FitSegmentedButton* adjustmentKindChoice(const FinanceTexts& t, const std::share
 }
 } // namespace
 
+// What the new-period dialog holds while it is open.
+struct PayrollNewPeriodDialog::Form {
+    QDate from;
+    QDate to;
+    QString name;
+    std::optional<PayrollPeriod> created{};
+};
+
 // ---- New period ---------------------------------------------------------------------------------
 
-PayrollPeriodProposal PayrollScreen::_proposal(const QDate& today, const QString& kind,
-                                               const FinanceTexts& t) {
+PayrollPeriodProposal PayrollNewPeriodDialog::proposal(const QDate& today, const QString& kind,
+                                                       const FinanceTexts& t) {
     const QDate first(today.year(), today.month(), 1);
     const QDate last(today.year(), today.month(), today.daysInMonth());
     if (kind != kHalfMonth)
@@ -150,36 +150,36 @@ PayrollPeriodProposal PayrollScreen::_proposal(const QDate& today, const QString
     return {.from = from, .to = to, .name = t.halfMonthPeriodName(from, to)};
 }
 
-QCoro::Task<void> PayrollScreen::_newPeriod() {
-    return calls().runAwaited(kNewPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDateTime now = financeNow();
-        BusinessController* c = &controller();
-        // A failure is shown and the dialog opens all the same, with half months.
-        auto settingsCall = guard(this, [c] { return PayRulesApi(*c).settings(); });
-        const std::optional<PayrollSettings> settings = co_await ticket.step(settingsCall);
-        QString kind = settings ? settings->periodKind.value_or(QString()) : QString();
-        if (kind.isEmpty())
-            kind = kHalfMonth;
-        const FinanceTexts* t = &Strings::of(this).finance();
-        const PayrollPeriodProposal proposal = _proposal(now.date(), kind, *t);
-        auto form = std::make_shared<NewPeriodForm>(
-            NewPeriodForm{.from = proposal.from, .to = proposal.to, .name = proposal.name});
-        auto errors = std::make_shared<FormErrors>();
-        const TabroDateRangeParams picker{
-            .title = t->newPayrollPeriod(), .first = QDate(2026, 1, 1), .last = now.date().addDays(62)};
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"createPeriod"_s,
-                .body = [t, form, errors, picker](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                    QLineEdit* name = moneyField(u"periodName"_s, form->name, &form->name, &edit);
-                    auto* range =
-                        new TabroButton({.label = t->datesFromToTitle(ymd(form->from), ymd(form->to)),
-                                         .glyph = TabroIcon::named(u"date_range"),
-                                         .kind = TabroButtonKind::row,
-                                         .key = u"periodRange"_s});
-                    const QPointer<TabroButton> row(range);
-                    range->setAction([dialog = QPointer<QWidget>(dialog), row, t, form, edit, picker] {
+PayrollNewPeriodDialog::PayrollNewPeriodDialog(BusinessController& controller,
+                                               const PayrollPeriodProposal& proposal, const QDate& today)
+    : _controller(&controller),
+      _form(std::make_shared<Form>(Form{.from = proposal.from, .to = proposal.to, .name = proposal.name})),
+      _today(today) {}
+
+std::optional<PayrollPeriod> PayrollNewPeriodDialog::created() const {
+    return _form->created;
+}
+
+QCoro::Task<bool> PayrollNewPeriodDialog::open(QWidget* context) const {
+    BusinessController* c = _controller;
+    const std::shared_ptr<Form> form = _form;
+    const FinanceTexts* t = &Strings::of(context).finance();
+    auto errors = std::make_shared<FormErrors>();
+    const TabroDateRangeParams picker{
+        .title = t->newPayrollPeriod(), .first = QDate(2026, 1, 1), .last = _today.addDays(62)};
+    return formDialog(
+        context,
+        FormDialogParams{
+            .actionKey = u"createPeriod"_s,
+            .body = [t, form, errors, picker](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                QLineEdit* name = moneyField(u"periodName"_s, form->name, &form->name, &edit);
+                auto* range = new TabroButton({.label = t->datesFromToTitle(ymd(form->from), ymd(form->to)),
+                                               .glyph = TabroIcon::named(u"date_range"),
+                                               .kind = TabroButtonKind::row,
+                                               .key = u"periodRange"_s});
+                const QPointer<TabroButton> row(range);
+                range->setAction(
+                    [dialog = QPointer<QWidget>(dialog), row, t, form, edit, picker] {
                         if (!dialog)
                             return;
                         TabroDateRangeParams ask = picker;
@@ -195,43 +195,101 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
                         };
                         spawn(pickPeriodRange(dialog, ask, picked), u"payroll"_s);
                     });
-                    return {captioned([](const Strings& s) { return s.finance().name(); }, name), new FormFieldError(errors, u"name"_s), range,
-                            new FormFieldError(errors, u"startDate"_s),
-                            new FormFieldError(errors, u"endDate"_s)};
-                },
-                .valid = [form] { return form->name.trimmed().size() >= 2 && form->from <= form->to; },
-                .errors = errors,
-                .submit = [c, form]() -> QCoro::Task<void> {
-                    auto createCall = FinanceApi(*c).createPayrollPeriod(
-                        {.name = form->name.trimmed(), .startDate = form->from, .endDate = form->to});
-                    form->created = co_await std::move(createCall);
-                },
-                .texts =
-                    [](const Strings& s) {
-                        const FinanceTexts* t = &s.finance();
-                        return FormDialogTexts{.title = t->newPayrollPeriod(), .actionLabel = t->create()};
-                    }});
-        const bool created = co_await ticket.step(dialogCall);
-        if (!created || !form->created)
-            co_return;
-        const QString id = form->created->id;
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-        if (id.isEmpty())
-            co_return;
-        auto showCall = _show(id);
-        co_await ticket.step(showCall);
-    });
+                return {captioned([](const Strings& s) { return s.finance().name(); }, name),
+                        new FormFieldError(errors, u"name"_s), range,
+                        new FormFieldError(errors, u"startDate"_s), new FormFieldError(errors, u"endDate"_s)};
+            },
+            .valid = [form] { return form->name.trimmed().size() >= 2 && form->from <= form->to; },
+            .errors = errors,
+            .submit = [c, form]() -> QCoro::Task<void> {
+                auto createCall = FinanceApi(*c).createPayrollPeriod(
+                    {.name = form->name.trimmed(), .startDate = form->from, .endDate = form->to});
+                form->created = co_await std::move(createCall);
+            },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts* t = &s.finance();
+                    return FormDialogTexts{.title = t->newPayrollPeriod(), .actionLabel = t->create()};
+                }});
+}
+
+// ---- Control -----------------------------------------------------------------------------------
+
+QCoro::Task<void> PayrollControlWindow::open(QWidget* context, const PayrollControl& control) {
+    return listDialog(context, _parts(control), u"control"_s, Strings::of(context).finance().controlTitle());
+}
+
+QList<QWidget*> PayrollControlWindow::_parts(const PayrollControl& control) {
+    const FinanceTexts& t = Strings::of().finance();
+    const TabroTheme& th = TabroTheme::of();
+    const auto cell = [&th](const QString& text) { return tabroPlainLabel(text, 14, 400, th.neutrals.text); };
+    const QList<PayrollProblemShift>& problemShifts = control.problemShifts;
+    const QList<PayrollMissingRule>& missingRules = control.missingRules;
+    const QList<PayrollMissingKpi>& missingKpi = control.missingKpi;
+    const QList<PayrollChange>& changes = control.changesAfterClose;
+    QList<QWidget*> controls;
+    if (control.ready())
+        controls << tabroPlainLabel(t.readyToCalculate(), 14, 400, th.neutrals.text, u"controlReady"_s);
+    if (!problemShifts.isEmpty()) {
+        QList<QList<QWidget*>> rows;
+        for (const PayrollProblemShift& shift : problemShifts) {
+            QString status = labelOf(t.shiftStatuses(), shift.status);
+            if (shift.problem)
+                status += u" · "_s + labelOf(t.shiftProblems(), *shift.problem);
+            rows.append({cell(shift.employeeName), cell(shift.restaurantName),
+                         cell(dayOf(shift.businessDate)), cell(status)});
+        }
+        controls << sectionTitle(t.problemShifts())
+                 << plainTable({.headings = {t.employee(), t.branch(), t.day(), t.status()},
+                                .rows = rows,
+                                .key = u"controlProblemShifts"_s});
+    }
+    if (!missingRules.isEmpty()) {
+        QList<QList<QWidget*>> rows;
+        for (const PayrollMissingRule& entry : missingRules)
+            rows.append({cell(entry.employeeName), cell(entry.positionName), cell(entry.restaurantName),
+                         cell(quantityOf(entry.shifts)), cell(quantityOf(entry.deliveries))});
+        controls << sectionTitle(t.noPayRule())
+                 << plainTable({.headings = {t.employee(), t.position(), t.branch(), t.shiftsColumn(),
+                                             t.deliveriesColumn()},
+                                .rows = rows,
+                                .key = u"controlMissingRules"_s});
+    }
+    if (!missingKpi.isEmpty()) {
+        QList<QList<QWidget*>> rows;
+        for (const PayrollMissingKpi& entry : missingKpi)
+            rows.append(
+                {cell(entry.restaurantName), cell(entry.label), cell(entry.bonusRules.join(u", "_s))});
+        controls << sectionTitle(t.kpiWithoutData())
+                 << plainTable({.headings = {t.branch(), t.metric(), t.bonusRules()},
+                                .rows = rows,
+                                .key = u"controlMissingKpi"_s});
+    }
+    if (!changes.isEmpty()) {
+        std::vector<TabroRowValues> rows;
+        for (const PayrollChange& change : changes)
+            rows.push_back({.key = u"change-"_s + QString::number(rows.size()),
+                            .title = change.employeeName + u": "_s + change.message,
+                            .subtitle = dayOf(change.at)});
+        auto* list = new TabroRowList(std::move(rows));
+        list->setObjectName(u"controlChanges"_s);
+        controls << sectionTitle(t.changedAfterClose()) << list;
+    }
+    return controls;
 }
 
 // ---- Sources of a component ---------------------------------------------------------------------
 
-QString PayrollScreen::_sourceLabel(const PayrollComponent& component, const PayrollSource& source,
-                                    const FinanceTexts& t) {
+PayrollSourcesWindow::PayrollSourcesWindow(BusinessController& controller, QPointer<QWidget> page, bool open,
+                                           Waive waive)
+    : _controller(&controller), _page(std::move(page)), _open(open), _waive(std::move(waive)) {}
+
+QString PayrollSourcesWindow::sourceLabel(const PayrollComponent& component, const PayrollSource& source,
+                                          const FinanceTexts& t) {
     QString label = source.label ? *source.label : t.sourceTypes().value(source.sourceType).value_or(QString());
     if (component.kind != u"DELIVERY"_s)
         return label;
-    const QHash<QString, PayrollOrder> orders = _orders(component);
+    const QHash<QString, PayrollOrder> orders = PayrollBreakdown::orders(component);
     const auto order = orders.constFind(source.sourceId);
     if (order == orders.cend())
         return label;
@@ -242,8 +300,8 @@ QString PayrollScreen::_sourceLabel(const PayrollComponent& component, const Pay
     return label;
 }
 
-QString PayrollScreen::_bonusText(const PayrollBonusEvaluation& evaluation, const FinanceTexts& t,
-                                  const TabroStrings& kit) {
+QString PayrollSourcesWindow::bonusText(const PayrollBonusEvaluation& evaluation, const FinanceTexts& t,
+                                        const TabroStrings& kit) {
     QStringList parts{t.conditionsMet(evaluation.met)};
     for (const PayrollBonusCondition& item : evaluation.conditions) {
         std::optional<QString> shown;
@@ -255,21 +313,23 @@ QString PayrollScreen::_bonusText(const PayrollBonusEvaluation& evaluation, cons
     return parts.join(u" · "_s);
 }
 
-QList<QWidget*> PayrollScreen::_sourceParts(const PayrollComponent& component,
-                                            const std::shared_ptr<QPointer<QWidget>>& window) {
-    const FinanceTexts& t = Strings::of(this).finance();
+QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
+                                             const std::shared_ptr<QPointer<QWidget>>& window) const {
+    const FinanceTexts& t = Strings::of().finance();
     const QString& kind = component.kind;
     QList<QWidget*> parts;
-    QLabel* sum = textLine(_componentNote(component, t) + u" = "_s + exact(component.amount, t), u"sourcesSum"_s, 600);
+    QLabel* sum =
+        textLine(PayrollBreakdown::componentNote(component, t) + u" = "_s + exact(component.amount, t),
+                 u"sourcesSum"_s, 600);
     *window = sum;
     parts << sum;
     if (kind == u"BONUS"_s && component.evaluation)
-        parts << textLine(_bonusText(*component.evaluation, t, Strings::of(this).common()), u"bonusText"_s);
+        parts << textLine(bonusText(*component.evaluation, t, Strings::of().common()), u"bonusText"_s);
 
     const QList<PayrollSource>& sources = component.sources;
     QList<QList<QWidget*>> rows;
     for (const PayrollSource& source : sources)
-        rows.append({textLine(dayOf(source.businessDate)), textLine(_sourceLabel(component, source, t)),
+        rows.append({textLine(dayOf(source.businessDate)), textLine(sourceLabel(component, source, t)),
                      textLine(quantityOf(source.quantity)), textLine(exact(source.amount, t))});
     parts << plainTable({.headings = {t.day(), t.source(), t.quantity(), t.amount()},
                          .rows = rows,
@@ -277,19 +337,19 @@ QList<QWidget*> PayrollScreen::_sourceParts(const PayrollComponent& component,
                          .key = u"sourcesTable"_s});
 
     // The window outlives the page when the page closes first: its buttons look for the page.
-    const QPointer<PayrollScreen> page(this);
-    if (isFine(kind) && PayRulesApi(controller()).canWaiveFines() && _open()) {
+    const QPointer<QWidget> page = _page;
+    BusinessController* c = _controller;
+    if (isFine(kind) && PayRulesApi(*c).canWaiveFines() && _open) {
         for (const PayrollSource& source : sources) {
-            parts << new TabroButton(
-                {.label = t.waiveFineOn(dayOf(source.businessDate)),
-                 .action =
-                     [page, component, source, window] {
-                         if (page)
-                             spawn(page->_waive(component, source, *window), u"payroll"_s);
-                     },
-                 .glyph = TabroIcon::named(u"remove_circle_outline"),
-                 .kind = TabroButtonKind::row,
-                 .key = u"waive-"_s + source.sourceId});
+            parts << new TabroButton({.label = t.waiveFineOn(dayOf(source.businessDate)),
+                                      .action =
+                                          [page, waive = _waive, component, source, window] {
+                                              if (page)
+                                                  waive(component, source, *window);
+                                          },
+                                      .glyph = TabroIcon::named(u"remove_circle_outline"),
+                                      .kind = TabroButtonKind::row,
+                                      .key = u"waive-"_s + source.sourceId});
         }
     }
     for (const PayrollWaiver& waived : component.waived)
@@ -315,21 +375,21 @@ QList<QWidget*> PayrollScreen::_sourceParts(const PayrollComponent& component,
     for (const PayrollReturn& returned : component.returns)
         parts << textLine(t.deductionReturned(returned.withheldIn, dayOf(returned.cancelledOn), returned.reason),
                           u"return-"_s + returned.deductionId);
-    if (kind == u"TILL_SHORTAGE"_s && RightsTable::allowsAction(controller(), u"till/accept"_s)) {
+    if (kind == u"TILL_SHORTAGE"_s && RightsTable::allowsAction(*c, u"till/accept"_s)) {
         for (const PayrollTillSession& session : component.sessions) {
             const QString id = session.tillSessionId;
             if (id.isEmpty())
                 continue;
-            parts << new TabroButton(
-                {.label = t.tillShiftOf(dayOf(session.date), whole(session.amount, t)),
-                 .action =
-                     [page, id] {
-                         if (page)
-                             spawn(openWindow(page, tillSessionWindow(page->controller(), id)), u"payroll"_s);
-                     },
-                 .glyph = TabroIcon::named(u"point_of_sale"),
-                 .kind = TabroButtonKind::row,
-                 .key = u"tillSession-"_s + id});
+            parts << new TabroButton({.label = t.tillShiftOf(dayOf(session.date), whole(session.amount, t)),
+                                      .action =
+                                          [page, c, id] {
+                                              if (page)
+                                                  spawn(openWindow(page, tillSessionWindow(*c, id)),
+                                                        u"payroll"_s);
+                                          },
+                                      .glyph = TabroIcon::named(u"point_of_sale"),
+                                      .kind = TabroButtonKind::row,
+                                      .key = u"tillSession-"_s + id});
         }
     }
     if (kind == u"OVERTIME"_s) {
@@ -340,56 +400,51 @@ QList<QWidget*> PayrollScreen::_sourceParts(const PayrollComponent& component,
     return parts;
 }
 
-void PayrollScreen::_sources(const PayrollLine& line, const PayrollComponent& component) {
-    const FinanceTexts& t = Strings::of(this).finance();
+QCoro::Task<void> PayrollSourcesWindow::open(QWidget* context, const PayrollLine& line,
+                                             const PayrollComponent& component) const {
+    const FinanceTexts& t = Strings::of(context).finance();
     auto window = std::make_shared<QPointer<QWidget>>();
-    QList<QWidget*> parts = _sourceParts(component, window);
+    QList<QWidget*> parts = _parts(component, window);
     const QString title =
-        line.employeeName + u": "_s + _componentTitle(component, t).toLower();
-    calls().run(kSources, [this, parts, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto windowCall = listDialog(this, parts, u"payrollSources"_s, title);
-        co_await ticket.step(windowCall);
-    });
+        line.employeeName + u": "_s + PayrollBreakdown::componentTitle(component, t).toLower();
+    return listDialog(context, parts, u"payrollSources"_s, title);
 }
 
-// ---- Adjustments and waivers --------------------------------------------------------------------
+// ---- Adjustments --------------------------------------------------------------------
 
-QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
-    return calls().runAwaited(kAdjust, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        // A catalogue that failed to load is shown once and leaves a free adjustment.
-        auto typesCall = guard(this, [c] { return PayRulesApi(*c).catalogueTypes(); });
-        const std::optional<QList<AdjustmentType>> types = co_await ticket.step(typesCall);
-        QList<AdjustmentType> active;
-        for (const AdjustmentType& type : types.value_or(QList<AdjustmentType>()))
-            if (type.active == true)
-                active << type;
-        const std::optional<QString> periodId = _id();
-        if (!periodId)
-            co_return;
-        const FinanceTexts* t = &Strings::of(this).finance();
-        auto form = std::make_shared<AdjustmentForm>();
-        auto errors = std::make_shared<FormErrors>();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"saveAdjustment"_s,
-                .body = [t, form, errors, active](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    QList<QWidget*> out;
-                    auto* kindBox = new QWidget;
-                    auto* kindRow = new QVBoxLayout(kindBox);
-                    kindRow->setContentsMargins(0, 0, 0, 0);
-                    kindRow->addWidget(adjustmentKindChoice(*t, form, edit));
-                    QLineEdit* amount = moneyField(u"adjustmentAmount"_s, QString(), &form->amount, &edit);
-                    amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-                    if (!active.isEmpty()) {
-                        std::vector<std::pair<QVariant, QString>> options{{QString(), t->withoutCatalogue()}};
-                        for (const AdjustmentType& type : active)
-                            options.push_back(
-                                {type.id, t->catalogueItem(type.penalty(), type.name, whole(type.defaultAmount, *t))});
-                        const QPointer<QWidget> box(kindBox);
-                        const QPointer<QLineEdit> field(amount);
-                        TabroSelect* select = followingSelect(
+PayrollAdjustDialog::PayrollAdjustDialog(BusinessController& controller, PayrollLine line, QString periodId,
+                                         QList<AdjustmentType> active)
+    : _controller(&controller), _line(std::move(line)), _periodId(std::move(periodId)),
+      _active(std::move(active)) {}
+
+QCoro::Task<bool> PayrollAdjustDialog::open(QWidget* context) const {
+    BusinessController* c = _controller;
+    const PayrollLine& line = _line;
+    const QList<AdjustmentType>& active = _active;
+    const FinanceTexts* t = &Strings::of(context).finance();
+    auto form = std::make_shared<AdjustmentForm>();
+    auto errors = std::make_shared<FormErrors>();
+    return formDialog(
+        context,
+        FormDialogParams{
+            .actionKey = u"saveAdjustment"_s,
+            .body = [t, form, errors, active](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> out;
+                auto* kindBox = new QWidget;
+                auto* kindRow = new QVBoxLayout(kindBox);
+                kindRow->setContentsMargins(0, 0, 0, 0);
+                kindRow->addWidget(adjustmentKindChoice(*t, form, edit));
+                QLineEdit* amount = moneyField(u"adjustmentAmount"_s, QString(), &form->amount, &edit);
+                amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                if (!active.isEmpty()) {
+                    std::vector<std::pair<QVariant, QString>> options{{QString(), t->withoutCatalogue()}};
+                    for (const AdjustmentType& type : active)
+                        options.push_back({type.id, t->catalogueItem(type.penalty(), type.name,
+                                                                     whole(type.defaultAmount, *t))});
+                    const QPointer<QWidget> box(kindBox);
+                    const QPointer<QLineEdit> field(amount);
+                    TabroSelect* select =
+                        followingSelect(
                             {.value = QVariant(QString()),
                              .options = options,
                              .onChanged =
@@ -421,75 +476,35 @@ QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
                                  },
                              .label = t->fromCatalogue()},
                             u"adjustmentType"_s);
-                        out << captioned([](const Strings& s) { return s.finance().fromCatalogue(); }, select);
-                    }
-                    out << kindBox << captioned([](const Strings& s) { return s.finance().amountTenge(); }, amount)
-                        << new FormFieldError(errors, u"amount"_s)
-                        << captioned([](const Strings& s) { return s.finance().payrollReason(); },
-                                     moneyField(u"adjustmentReason"_s, QString(), &form->reason, &edit))
-                        << new FormFieldError(errors, u"reason"_s);
-                    return out;
-                },
-                .valid =
-                    [form] { return adjustmentAmount(form->amount) && form->reason.trimmed().size() >= 3; },
-                .errors = errors,
-                // The dialog's own key: a retry after no answer cannot add a second adjustment.
-                .submit = [c, form, line, id = *periodId, key = uuidV7()]() -> QCoro::Task<void> {
-                    auto saveCall = FinanceApi(*c).payrollAdjustment(
-                        id, {.employeeId = line.employeeId,
-                             .kind = form->kind,
-                             .amount = adjustmentAmount(form->amount).value_or(Money()),
-                             .reason = form->reason.trimmed(),
-                             .typeId = form->typeId,
-                             .restaurantId = line.restaurantId},
-                        key);
-                    co_await std::move(saveCall);
-                },
-                .texts =
-                    [line](const Strings& s) {
-                        const FinanceTexts* t = &s.finance();
-                        return FormDialogTexts{.title =
-                                                   t->adjustmentOf(line.employeeName),
-                                               .actionLabel = t->save()};
-                    }});
-        const bool saved = co_await ticket.step(dialogCall);
-        if (!saved)
-            co_return;
-        // The line changes only under the breakdown: the user is told the adjustment went in.
-        showInfo(this, Strings::of(this).finance().saved());
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-    });
-}
-
-QCoro::Task<void> PayrollScreen::_waive(PayrollComponent component, PayrollSource source, QPointer<QWidget> window) {
-    return calls().runAwaited(
-        kWaive, [this, component, source, window](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const FinanceTexts& asked = Strings::of(this).finance();
-            auto askCall = askReason(this, {.title = asked.waiveFine(), .hint = asked.whyWaived()});
-            const std::optional<QString> reason = co_await ticket.step(askCall);
-            if (!reason)
-                co_return;
-            BusinessController* c = &controller();
-            const QString shiftId = source.sourceId;
-            const QString kind = component.kind == u"FINE_EARLY"_s ? u"EARLY"_s : u"LATE"_s;
-            auto waiveCall = guard(this, [c, shiftId, kind, reason = *reason] {
-                return PayRulesApi(*c).waiveFine(shiftId, kind, reason);
-            });
-            const bool waived = co_await ticket.step(waiveCall);
-            if (!waived)
-                co_return;
-            if (window)
-                if (TabroRoute* route = TabroRoute::of(window))
-                    route->dismiss();
-            const FinanceTexts& texts = Strings::of(this).finance();
-            const std::optional<QString> periodId = _id();
-            // The line changes only when the period is calculated again.
-            if (!RightsTable::allowsAction(*c, u"payroll/manage"_s) || !periodId) {
-                showInfo(this, texts.fineWaived());
-                co_return;
-            }
-            _act([c, id = *periodId] { return FinanceApi(*c).calculatePayroll(id); },
-                 texts.fineWaivedRecalculated());
-        });
+                    out << captioned([](const Strings& s) { return s.finance().fromCatalogue(); }, select);
+                }
+                out << kindBox
+                    << captioned([](const Strings& s) { return s.finance().amountTenge(); }, amount)
+                    << new FormFieldError(errors, u"amount"_s)
+                    << captioned([](const Strings& s) { return s.finance().payrollReason(); },
+                                 moneyField(u"adjustmentReason"_s, QString(), &form->reason, &edit))
+                    << new FormFieldError(errors, u"reason"_s);
+                return out;
+            },
+            .valid = [form] { return adjustmentAmount(form->amount) && form->reason.trimmed().size() >= 3; },
+            .errors = errors,
+            // The dialog's own key: a retry after no answer cannot add a second adjustment.
+            .submit = [c, form, line, id = _periodId, key = uuidV7()]() -> QCoro::Task<void> {
+                auto saveCall = FinanceApi(*c).payrollAdjustment(
+                    id,
+                    {.employeeId = line.employeeId,
+                     .kind = form->kind,
+                     .amount = adjustmentAmount(form->amount).value_or(Money()),
+                     .reason = form->reason.trimmed(),
+                     .typeId = form->typeId,
+                     .restaurantId = line.restaurantId},
+                    key);
+                co_await std::move(saveCall);
+            },
+            .texts =
+                [line](const Strings& s) {
+                    const FinanceTexts* t = &s.finance();
+                    return FormDialogTexts{.title = t->adjustmentOf(line.employeeName),
+                                           .actionLabel = t->save()};
+                }});
 }

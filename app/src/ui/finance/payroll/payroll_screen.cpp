@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/money.h"
+#include "state/pay_rules_api.h"
 #include "state/rights_table.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/ask_reason.h"
@@ -23,6 +24,8 @@
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
 #include "ui/finance/more_menu.h"
+#include "ui/finance/payroll/payroll_dialogs.h"
+#include "ui/finance/payroll/payroll_summary.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/plain_table.h"
 #include "ui/finance/tile_grid.h"
@@ -60,6 +63,11 @@ const QString kAct = u"act"_s;
 const QString kReason = u"reason"_s;
 const QString kControl = u"control"_s;
 const QString kCsv = u"csv"_s;
+const QString kNewPeriod = u"newPeriod"_s;
+const QString kSources = u"sources"_s;
+const QString kAdjust = u"adjust"_s;
+const QString kWaive = u"waive"_s;
+const QString kHalfMonth = u"HALF_MONTH"_s;
 const QChar kMinus = QChar(0x2212);
 
 // A code's label; the empty text for a code outside the map.
@@ -73,46 +81,12 @@ bool isOpenStatus(const QString& status) {
 
 using Amount = std::optional<QString>;
 
-// Zero, missing or unreadable: what the table leaves empty.
-bool noAmount(const Amount& text) {
-    if (!text)
-        return true;
-    try {
-        return moneySign(*text) == 0;
-    } catch (const std::exception&) {
-        return true;
-    }
-}
-
 QString wholeOf(const Amount& value, const FinanceTexts& t) {
     return moneyWhole(value, &t);
 }
 
 QString quantityText(const Amount& text) {
     return text ? decimalText(*text) : QString();
-}
-
-QString dayOf(const Amount& date) {
-    return date ? dmy(QVariant(*date)) : QString();
-}
-
-// Hundredths of a percentage for the band test; a missing or unreadable one counts as 0.
-Tiyn hundredthsOf(const Amount& value) {
-    try {
-        return tiynOf(value.value_or(u"0"_s));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-TabroStatus statusTone(const QString& status) {
-    if (status == u"CALCULATED"_s)
-        return TabroStatus::attention;
-    if (status == u"APPROVED"_s)
-        return TabroStatus::success;
-    if (status == u"CLOSED"_s)
-        return TabroStatus::neutral;
-    return TabroStatus::info;
 }
 
 // A period in the row of cards: its title and status line, the shown one with a 2 px border in
@@ -200,101 +174,6 @@ std::vector<TabroRowValues> phoneRows(const QList<PayrollLine>& lines, const Fin
 
 // ---- Texts and facts ----------------------------------------------------------------------------
 
-PayrollLabor PayrollScreen::_labor(const PayrollLaborCost& labor, const FinanceTexts& t) {
-    PayrollLabor out;
-    const Amount& pct = labor.pct;
-    out.value = pct ? decimalText(*pct) + u" %"_s : t.noRevenue();
-    const auto bound = [&](const Amount& text) { return text ? decimalText(*text) : t.none(); };
-    out.note = t.laborNote(bound(labor.targetMinPct), bound(labor.targetMaxPct), wholeOf(labor.revenue, t));
-    if (!pct)
-        return out;
-    const Tiyn share = hundredthsOf(pct);
-    if (share > hundredthsOf(labor.targetMaxPct))
-        out.tone = TabroStatus::problem;
-    else if (share < hundredthsOf(labor.targetMinPct))
-        out.tone = TabroStatus::attention;
-    else
-        out.tone = TabroStatus::success;
-    return out;
-}
-
-std::optional<QString> PayrollScreen::_finesNote(const PayrollTotals& totals, const FinanceTexts& t) {
-    if (noAmount(totals.fines))
-        return std::nullopt;
-    return t.finesNote(wholeOf(totals.fines, t));
-}
-
-QString PayrollScreen::_componentTitle(const PayrollComponent& component, const FinanceTexts& t) {
-    const QString& kind = component.kind;
-    if (kind == u"DELIVERY"_s && component.rateSource)
-        return component.zoneName ? t.deliveriesInZone(*component.zoneName) : t.deliveriesOtherZones();
-    if (kind == u"BONUS"_s && component.ruleName)
-        return *component.ruleName;
-    return t.componentTitle(kind);
-}
-
-QString PayrollScreen::_componentNote(const PayrollComponent& component, const FinanceTexts& t) {
-    const QString& kind = component.kind;
-    const QString q = quantityText(component.quantity);
-    const int n = component.count;
-    const QString r = wholeOf(component.rate, t);
-    if (kind == u"BASE_SHIFT"_s)
-        return t.shiftsTimesRate(n, r);
-    if (kind == u"BASE_HOUR"_s)
-        return t.hoursTimesRate(q, r);
-    if (kind == u"DELIVERY"_s) {
-        const int missed = _notDelivered(component);
-        return missed > 0 ? t.deliveriesWithNotDelivered(n, r, missed) : t.deliveriesTimesRate(n, r);
-    }
-    if (kind == u"BONUS"_s)
-        return component.daily ? t.bonusDaily(n) : t.byBonusRule();
-    if (kind == u"DAY_MARK"_s) {
-        const std::optional<PayrollDayMark>& mark = component.mark;
-        const QString day =
-            mark ? t.dayMark(mark->dayType, dayOf(mark->date), quantityText(mark->multiplier)) : QString();
-        return QString(day + u" × "_s + r).trimmed();
-    }
-    if (kind == u"FINE_LATE"_s || kind == u"FINE_EARLY"_s) {
-        const int waived = int(component.waived.size());
-        return t.finesByThresholds(n, waived > 0 ? t.waivedCount(waived) : QString());
-    }
-    if (kind == u"OVERTIME"_s)
-        return t.overtimeNote(q, r);
-    if (kind == u"MEAL"_s)
-        return t.meals(n);
-    if (kind == u"TILL_SHORTAGE"_s)
-        return t.tillShortages(n);
-    if (kind == u"TILL_SHORTAGE_RETURN"_s)
-        return t.shortageReturns(n);
-    return q + u" × "_s + r;
-}
-
-QString PayrollScreen::_componentAmount(const PayrollComponent& component, const FinanceTexts& t) {
-    static const QStringList withheld{u"FINE_LATE"_s, u"FINE_EARLY"_s, u"MEAL"_s, u"TILL_SHORTAGE"_s};
-    const QString& kind = component.kind;
-    const QString amount = wholeOf(component.amount, t);
-    if (withheld.contains(kind))
-        return kMinus + amount;
-    if (kind == u"TILL_SHORTAGE_RETURN"_s)
-        return u'+' + amount;
-    return amount;
-}
-
-QHash<QString, PayrollOrder> PayrollScreen::_orders(const PayrollComponent& component) {
-    QHash<QString, PayrollOrder> orders;
-    for (const PayrollOrder& order : component.orders)
-        orders.insert(order.deliveryId, order);
-    return orders;
-}
-
-int PayrollScreen::_notDelivered(const PayrollComponent& component) {
-    int count = 0;
-    for (const PayrollOrder& order : _orders(component))
-        if (order.status == u"NOT_DELIVERED"_s)
-            ++count;
-    return count;
-}
-
 QStringList PayrollScreen::_cells(const PayrollLine& line, const FinanceTexts& t) {
     return {line.employeeName,
             line.restaurantName,
@@ -302,10 +181,10 @@ QStringList PayrollScreen::_cells(const PayrollLine& line, const FinanceTexts& t
             quantityText(line.hours),
             wholeOf(line.baseAmount, t),
             line.deliveries != 0 ? QString::number(line.deliveries) : QString(),
-            noAmount(line.deliveryAmount) ? QString() : wholeOf(line.deliveryAmount, t),
+            payrollNoAmount(line.deliveryAmount) ? QString() : wholeOf(line.deliveryAmount, t),
             wholeOf(line.bonusAmount, t),
             wholeOf(line.accrued, t),
-            noAmount(line.withheld) ? QString() : kMinus + wholeOf(line.withheld, t),
+            payrollNoAmount(line.withheld) ? QString() : kMinus + wholeOf(line.withheld, t),
             wholeOf(line.payable, t)};
 }
 
@@ -522,63 +401,7 @@ void PayrollScreen::_control() {
         const std::optional<PayrollControl> answer = co_await ticket.step(controlCall);
         if (!answer)
             co_return;
-        const FinanceTexts& t = Strings::of(this).finance();
-        const TabroTheme& th = theme();
-        const auto cell = [&th](const QString& text) {
-            return tabroPlainLabel(text, 14, 400, th.neutrals.text);
-        };
-        const QList<PayrollProblemShift>& problemShifts = answer->problemShifts;
-        const QList<PayrollMissingRule>& missingRules = answer->missingRules;
-        const QList<PayrollMissingKpi>& missingKpi = answer->missingKpi;
-        const QList<PayrollChange>& changes = answer->changesAfterClose;
-        QList<QWidget*> controls;
-        if (answer->ready())
-            controls << tabroPlainLabel(t.readyToCalculate(), 14, 400, th.neutrals.text, u"controlReady"_s);
-        if (!problemShifts.isEmpty()) {
-            QList<QList<QWidget*>> rows;
-            for (const PayrollProblemShift& shift : problemShifts) {
-                QString status = labelOf(t.shiftStatuses(), shift.status);
-                if (shift.problem)
-                    status += u" · "_s + labelOf(t.shiftProblems(), *shift.problem);
-                rows.append({cell(shift.employeeName), cell(shift.restaurantName), cell(dayOf(shift.businessDate)),
-                             cell(status)});
-            }
-            controls << sectionTitle(t.problemShifts())
-                     << plainTable({.headings = {t.employee(), t.branch(), t.day(), t.status()},
-                                    .rows = rows,
-                                    .key = u"controlProblemShifts"_s});
-        }
-        if (!missingRules.isEmpty()) {
-            QList<QList<QWidget*>> rows;
-            for (const PayrollMissingRule& entry : missingRules)
-                rows.append({cell(entry.employeeName), cell(entry.positionName), cell(entry.restaurantName),
-                             cell(quantityText(entry.shifts)), cell(quantityText(entry.deliveries))});
-            controls << sectionTitle(t.noPayRule())
-                     << plainTable({.headings = {t.employee(), t.position(), t.branch(), t.shiftsColumn(),
-                                                 t.deliveriesColumn()},
-                                    .rows = rows,
-                                    .key = u"controlMissingRules"_s});
-        }
-        if (!missingKpi.isEmpty()) {
-            QList<QList<QWidget*>> rows;
-            for (const PayrollMissingKpi& entry : missingKpi)
-                rows.append({cell(entry.restaurantName), cell(entry.label), cell(entry.bonusRules.join(u", "_s))});
-            controls << sectionTitle(t.kpiWithoutData())
-                     << plainTable({.headings = {t.branch(), t.metric(), t.bonusRules()},
-                                    .rows = rows,
-                                    .key = u"controlMissingKpi"_s});
-        }
-        if (!changes.isEmpty()) {
-            std::vector<TabroRowValues> rows;
-            for (const PayrollChange& change : changes)
-                rows.push_back({.key = u"change-"_s + QString::number(rows.size()),
-                                .title = change.employeeName + u": "_s + change.message,
-                                .subtitle = dayOf(change.at)});
-            auto* list = new TabroRowList(std::move(rows));
-            list->setObjectName(u"controlChanges"_s);
-            controls << sectionTitle(t.changedAfterClose()) << list;
-        }
-        auto windowCall = listDialog(this, controls, u"control"_s, t.controlTitle());
+        auto windowCall = PayrollControlWindow::open(this, *answer);
         co_await ticket.step(windowCall);
     });
 }
@@ -825,100 +648,6 @@ QList<QWidget*> PayrollScreen::_warnings() {
     return out;
 }
 
-QWidget* PayrollScreen::_tiles() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const PayrollTotals totals = _detail->totals;
-    std::vector<QWidget*> tiles;
-    // Each tile is drawn from the texts it is given, once now and again on a change of language.
-    const auto tile = [&](const QString& key,
-                          std::function<TabroMetricCard::Params(const FinanceTexts&)> made) {
-        auto* card = new TabroMetricCard(made(t));
-        card->setObjectName(u"payrollStat-"_s + key);
-        retextOnLanguage(card, [this, card, made] {
-            const TabroMetricCard::Params params = made(Strings::of(this).finance());
-            card->setTexts({.label = params.label, .value = params.value, .note = params.note});
-        });
-        tiles.push_back(card);
-    };
-    tile(u"accrued"_s, [totals](const FinanceTexts& t) {
-        return TabroMetricCard::Params{.label = t.accrued(), .value = wholeOf(totals.accrued, t)};
-    });
-    tile(u"withheld"_s, [this, totals](const FinanceTexts& t) {
-        return TabroMetricCard::Params{.label = t.withheld(),
-                                       .value = wholeOf(totals.withheld, t),
-                                       .note = _finesNote(totals, t).value_or(QString())};
-    });
-    tile(u"payable"_s, [totals](const FinanceTexts& t) {
-        return TabroMetricCard::Params{.label = t.payable(), .value = wholeOf(totals.payable, t)};
-    });
-    if (const std::optional<PayrollLaborCost>& labor = _detail->labor) {
-        tile(u"labor"_s, [this, labor = *labor](const FinanceTexts& t) {
-            const PayrollLabor shown = _labor(labor, t);
-            return TabroMetricCard::Params{
-                .label = t.laborOfRevenue(), .value = shown.value, .note = shown.note, .tone = shown.tone};
-        });
-    } else {
-        tile(u"employees"_s, [totals](const FinanceTexts& t) {
-            return TabroMetricCard::Params{.label = t.employees(),
-                                           .value = QString::number(totals.employees)};
-        });
-    }
-    auto* grid = new TileGrid(std::move(tiles), [](double width) { return width >= 900 ? 4 : 2; });
-    grid->setObjectName(u"payrollTiles"_s);
-    return grid;
-}
-
-QWidget* PayrollScreen::_phoneHeader() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
-    const PayrollPeriod period = _detail->period;
-    const PayrollTotals totals = _detail->totals;
-    const QString status = period.status;
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* top = new QHBoxLayout;
-    QLabel* title =
-        tabroPlainLabel(periodTitle(period, t), 15, 600, th.neutrals.text, u"payrollPhoneTitle"_s);
-    top->addWidget(title, 1);
-    auto* chip = new TabroChip(labelOf(t.payrollStatuses(), status), statusTone(status));
-    chip->setObjectName(u"payrollStatusChip"_s);
-    top->addWidget(chip, 0, Qt::AlignTop);
-    column->addLayout(top);
-    QLabel* payable = tabroPlainLabel(wholeOf(totals.payable, t), 24, 700, th.neutrals.text,
-                                      u"payrollPhonePayable"_s);
-    payable->setWordWrap(false);
-    column->addWidget(payable);
-    const auto totalsLine = [totals](const FinanceTexts& t) {
-        return t.phoneTotals(wholeOf(totals.withheld, t), totals.employees);
-    };
-    QLabel* shownTotals = tabroPlainLabel(totalsLine(t), 13, 400, th.neutrals.muted, u"payrollPhoneTotals"_s);
-    column->addWidget(shownTotals);
-    const PayrollLaborCost labor = _detail->labor.value_or(PayrollLaborCost());
-    const auto laborLine = [this, labor](const FinanceTexts& t) {
-        const PayrollLabor shown = _labor(labor, t);
-        return t.laborPhone(shown.value, shown.note);
-    };
-    QLabel* shownLabor = nullptr;
-    if (_detail->labor) {
-        shownLabor = tabroPlainLabel(laborLine(t), 13, 400, th.neutrals.muted, u"payrollLaborPhone"_s);
-        column->addWidget(shownLabor);
-    }
-    auto* card = new TabroCard({.child = body});
-    card->setObjectName(u"payrollPhoneHeader"_s);
-    retextOnLanguage(card, [=, this] {
-        const FinanceTexts& t = Strings::of(this).finance();
-        title->setText(periodTitle(period, t));
-        chip->setText(labelOf(t.payrollStatuses(), status));
-        payable->setText(wholeOf(totals.payable, t));
-        shownTotals->setText(totalsLine(t));
-        if (shownLabor)
-            shownLabor->setText(laborLine(t));
-    });
-    return card;
-}
-
 QString PayrollScreen::_noLines() const {
     const FinanceTexts& t = Strings::of(this).finance();
     const QString status = _status();
@@ -993,167 +722,20 @@ QWidget* PayrollScreen::_lineList() {
     return new TabroCard({.child = child, .padding = lines.isEmpty() ? QMargins(16, 16, 16, 16) : QMargins(0, 4, 0, 4)});
 }
 
-QWidget* PayrollScreen::_breakdownRows(const PayrollLine& line) {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    const PayrollLineDetail& detail = *_line->detail;
-    QSet<QString> kinds;
-    // A row's words (title, note, amount) are drawn again on a change of language.
-    using Words = std::function<std::array<QString, 3>(const FinanceTexts&)>;
-    const auto addRow = [&](const QString& key, const Words& words, QWidget* chip, QWidget* trailing) {
-        const auto [title, note, amount] = words(t);
-        auto* row = new QWidget;
-        if (!key.isEmpty())
-            row->setObjectName(key);
-        auto* across = new QHBoxLayout(row);
-        across->setContentsMargins(0, 0, 0, 0);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        QLabel* shownTitle = tabroPlainLabel(title, 14, 600, th.neutrals.text, u"componentTitle"_s);
-        texts->addWidget(shownTitle);
-        QLabel* shownNote = nullptr;
-        if (!note.isEmpty()) {
-            shownNote = tabroPlainLabel(note, 12, 400, th.neutrals.muted, u"componentNote"_s);
-            texts->addWidget(shownNote);
-        }
-        if (chip)
-            texts->addWidget(chip, 0, Qt::AlignLeft);
-        across->addLayout(texts, 1);
-        QLabel* sum = tabroPlainLabel(amount, 14, 700, th.neutrals.text, u"componentAmount"_s);
-        sum->setWordWrap(false);
-        across->addWidget(sum, 0, Qt::AlignTop);
-        if (trailing)
-            across->addWidget(trailing, 0, Qt::AlignTop);
-        retextOnLanguage(row, [this, words, shownTitle, shownNote, sum] {
-            const auto [title, note, amount] = words(Strings::of(this).finance());
-            shownTitle->setText(title);
-            if (shownNote)
-                shownNote->setText(note);
-            sum->setText(amount);
-        });
-        column->addWidget(row);
-    };
-    for (const PayrollComponent& component : detail.components) {
-        const QString& kind = component.kind;
-        QString key = u"component-"_s + kind;
-        if (kinds.contains(kind))
-            key += u'-' + component.seq;
-        kinds.insert(kind);
-        QWidget* chip = nullptr;
-        if (kind == u"BONUS"_s && component.evaluation) {
-            const bool met = component.evaluation->met;
-            chip = new TabroChip(met ? t.met() : t.notMet(), met ? TabroStatus::success : TabroStatus::neutral);
-            chip->setObjectName(u"bonusMet"_s);
-            retextOnLanguage(chip, [this, chip, met] {
-                const FinanceTexts& t = Strings::of(this).finance();
-                static_cast<TabroChip*>(chip)->setText(met ? t.met() : t.notMet());
-            });
-        }
-        auto* open = new TabroRoundButton(TabroIcon::named(u"open_in_new").toIcon(), t.shiftsAndOrders(),
-                                          [this, line, component] { _sources(line, component); });
-        open->setObjectName(key + u"-sources"_s);
-        open->setFixedSize(28, 28);
-        retextOnLanguage(open,
-                         [this, open] { open->setToolTip(Strings::of(this).finance().shiftsAndOrders()); });
-        addRow(
-            key,
-            [this, component](const FinanceTexts& t) {
-                return std::array<QString, 3>{_componentTitle(component, t), _componentNote(component, t),
-                                              _componentAmount(component, t)};
-            },
-            chip, open);
-    }
-    for (const PayrollLineAdjustment& adjustment : detail.adjustments) {
-        const bool deduction = adjustment.kind == u"DEDUCTION"_s;
-        addRow(
-            QString(),
-            [adjustment, deduction](const FinanceTexts& t) {
-                QString title = adjustment.typeName;
-                if (title.isEmpty())
-                    title = deduction ? t.deduction() : t.addition();
-                return std::array<QString, 3>{title, adjustment.reason + u" · "_s + adjustment.createdByName,
-                                              (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.amount, t)};
-            },
-            nullptr, nullptr);
-    }
-    column->addWidget(detailDivider());
-    // The breakdown's own sums, else the line's.
-    const Amount accruedSum = detail.accrued ? detail.accrued : line.accrued;
-    const Amount withheldSum = detail.withheld ? detail.withheld : line.withheld;
-    QLabel* accrued = tabroPlainLabel(t.accruedWithheld(wholeOf(accruedSum, t), wholeOf(withheldSum, t)), 13, 400,
-                                      th.neutrals.muted, u"payrollAccrued"_s);
-    column->addWidget(accrued);
-    auto* payable = new QHBoxLayout;
-    QLabel* caption = tabroPlainLabel(t.payable(), 14, 600, th.neutrals.text);
-    payable->addWidget(caption, 1);
-    QLabel* sum = tabroPlainLabel(wholeOf(detail.payable, t), 22, 700, th.neutrals.text,
-                                  u"payrollPayable"_s);
-    sum->setWordWrap(false);
-    payable->addWidget(sum);
-    column->addLayout(payable);
-    retextOnLanguage(box, [this, accruedSum, withheldSum, accrued, caption, sum, total = detail.payable] {
-        const FinanceTexts& t = Strings::of(this).finance();
-        accrued->setText(t.accruedWithheld(wholeOf(accruedSum, t), wholeOf(withheldSum, t)));
-        caption->setText(t.payable());
-        sum->setText(wholeOf(total, t));
-    });
-    if (RightsTable::allowsAction(controller(), u"payroll/adjust"_s) && _open()) {
-        const QString id = line.id;
-        auto* adjust = new TabroButton({.label = t.addOrWithhold(),
-                                        .action =
-                                            [this, line] {
-                                                // The dialog stands over the page, not over the sheet.
-                                                if (QWidget* sheet = _sheet.body())
-                                                    if (TabroRoute* route = TabroRoute::of(sheet))
-                                                        route->dismiss();
-                                                spawn(_adjust(line), u"payroll"_s);
-                                            },
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"adjust-"_s + id});
-        retextOnLanguage(adjust,
-                         [this, adjust] { adjust->setLabel(Strings::of(this).finance().addOrWithhold()); });
-        column->addWidget(adjust, 0, Qt::AlignLeft);
-    }
-    return box;
-}
-
 QWidget* PayrollScreen::_breakdown(const PayrollLine& line, bool bare) {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
-    auto* body = new QWidget;
-    body->setObjectName(u"payrollLine"_s);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(bare ? 0 : 16, bare ? 0 : 14, bare ? 0 : 16, bare ? 0 : 14);
-    column->setSpacing(8);
-    column->addWidget(tabroPlainLabel(line.positionName + u" · "_s + line.restaurantName, 12, 400, th.neutrals.muted,
-                                      u"payrollLinePlace"_s));
-    column->addWidget(tabroPlainLabel(line.employeeName, 20, 700, th.neutrals.text, u"payrollLineName"_s));
-    if (!_line || !_line->done) {
-        auto* spinner = new TabroSpinner(28);
-        spinner->setObjectName(u"payrollLineLoading"_s);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else if (!_line->detail) {
-        QLabel* failed =
-            tabroPlainLabel(t.breakdownFailed(), 14, 400, th.neutrals.muted, u"breakdownFailed"_s);
-        retextOnLanguage(failed,
-                         [this, failed] { failed->setText(Strings::of(this).finance().breakdownFailed()); });
-        column->addWidget(failed);
-    } else {
-        column->addWidget(_breakdownRows(line));
-    }
-    column->addStretch(1);
-    QScrollArea* scroll = detailScroll(body, u"payrollBreakdown"_s);
-    if (bare)
-        return scroll;
-    auto* panel = new TabroCard({.child = scroll, .padding = QMargins(0, 0, 0, 0)});
-    panel->setObjectName(u"payrollPanel"_s);
-    panel->setFixedWidth(kPanelWidth);
-    return panel;
+    PayrollBreakdown::Actions actions{
+        .sources = [this](const PayrollLine& of, const PayrollComponent& component) {
+            _sources(of, component);
+        }};
+    if (RightsTable::allowsAction(controller(), u"payroll/adjust"_s) && _open())
+        actions.adjust = [this](const PayrollLine& of) {
+            // The dialog stands over the page, not over the sheet.
+            if (QWidget* sheet = _sheet.body())
+                if (TabroRoute* route = TabroRoute::of(sheet))
+                    route->dismiss();
+            spawn(_adjust(of), u"payroll"_s);
+        };
+    return PayrollBreakdown(line, _line, std::move(actions)).make(bare);
 }
 
 void PayrollScreen::_redrawSheet() {
@@ -1203,7 +785,7 @@ void PayrollScreen::_redraw() {
         for (QWidget* warning : _warnings())
             outer->addWidget(warning);
         if (_detail)
-            outer->addWidget(_tiles());
+            outer->addWidget(PayrollSummary::tiles(*_detail));
         _panelRow = new QHBoxLayout;
         _panelRow->setSpacing(14);
         QWidget* inside = nullptr;
@@ -1237,7 +819,7 @@ void PayrollScreen::_redraw() {
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
         if (_detail)
-            column->addWidget(_phoneHeader());
+            column->addWidget(PayrollSummary::phoneHeader(*_detail));
         if (QWidget* blocked = _blocked(false))
             column->addWidget(blocked);
         column->addWidget(_periodsRow(false));
@@ -1254,6 +836,104 @@ void PayrollScreen::_redraw() {
     _root->addWidget(_content, 1);
     if (keep && scrolled > 0)
         QTimer::singleShot(0, keep, [keep, scrolled] { keep->verticalScrollBar()->setValue(scrolled); });
+}
+
+// ---- Dialogs ------------------------------------------------------------------------------------
+
+QCoro::Task<void> PayrollScreen::_newPeriod() {
+    return calls().runAwaited(kNewPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDateTime now = financeNow();
+        BusinessController* c = &controller();
+        // A failure is shown and the dialog opens all the same, with half months.
+        auto settingsCall = guard(this, [c] { return PayRulesApi(*c).settings(); });
+        const std::optional<PayrollSettings> settings = co_await ticket.step(settingsCall);
+        QString kind = settings ? settings->periodKind.value_or(QString()) : QString();
+        if (kind.isEmpty())
+            kind = kHalfMonth;
+        const PayrollNewPeriodDialog dialog(
+            *c, PayrollNewPeriodDialog::proposal(now.date(), kind, Strings::of(this).finance()), now.date());
+        auto dialogCall = dialog.open(this);
+        const bool created = co_await ticket.step(dialogCall);
+        const std::optional<PayrollPeriod> period = dialog.created();
+        if (!created || !period)
+            co_return;
+        const QString id = period->id;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+        if (id.isEmpty())
+            co_return;
+        auto showCall = _show(id);
+        co_await ticket.step(showCall);
+    });
+}
+
+void PayrollScreen::_sources(const PayrollLine& line, const PayrollComponent& component) {
+    const PayrollSourcesWindow window(
+        controller(), this, _open(),
+        [this](PayrollComponent of, PayrollSource source, QPointer<QWidget> shown) {
+            spawn(_waive(std::move(of), std::move(source), std::move(shown)), u"payroll"_s);
+        });
+    calls().run(kSources, [this, window, line, component](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = window.open(this, line, component);
+        co_await ticket.step(windowCall);
+    });
+}
+
+QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
+    return calls().runAwaited(kAdjust, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        // A catalogue that failed to load is shown once and leaves a free adjustment.
+        auto typesCall = guard(this, [c] { return PayRulesApi(*c).catalogueTypes(); });
+        const std::optional<QList<AdjustmentType>> types = co_await ticket.step(typesCall);
+        QList<AdjustmentType> active;
+        for (const AdjustmentType& type : types.value_or(QList<AdjustmentType>()))
+            if (type.active == true)
+                active << type;
+        const std::optional<QString> periodId = _id();
+        if (!periodId)
+            co_return;
+        auto dialogCall = PayrollAdjustDialog(*c, line, *periodId, active).open(this);
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        // The line changes only under the breakdown: the user is told the adjustment went in.
+        showInfo(this, Strings::of(this).finance().saved());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+QCoro::Task<void> PayrollScreen::_waive(PayrollComponent component, PayrollSource source,
+                                        QPointer<QWidget> window) {
+    return calls().runAwaited(
+        kWaive, [this, component, source, window](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const FinanceTexts& asked = Strings::of(this).finance();
+            auto askCall = askReason(this, {.title = asked.waiveFine(), .hint = asked.whyWaived()});
+            const std::optional<QString> reason = co_await ticket.step(askCall);
+            if (!reason)
+                co_return;
+            BusinessController* c = &controller();
+            const QString shiftId = source.sourceId;
+            const QString kind = component.kind == u"FINE_EARLY"_s ? u"EARLY"_s : u"LATE"_s;
+            auto waiveCall = guard(this, [c, shiftId, kind, reason = *reason] {
+                return PayRulesApi(*c).waiveFine(shiftId, kind, reason);
+            });
+            const bool waived = co_await ticket.step(waiveCall);
+            if (!waived)
+                co_return;
+            if (window)
+                if (TabroRoute* route = TabroRoute::of(window))
+                    route->dismiss();
+            const FinanceTexts& texts = Strings::of(this).finance();
+            const std::optional<QString> periodId = _id();
+            // The line changes only when the period is calculated again.
+            if (!RightsTable::allowsAction(*c, u"payroll/manage"_s) || !periodId) {
+                showInfo(this, texts.fineWaived());
+                co_return;
+            }
+            _act([c, id = *periodId] { return FinanceApi(*c).calculatePayroll(id); },
+                 texts.fineWaivedRecalculated());
+        });
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/finance/detail_sheet.h"
+#include "ui/finance/payroll/payroll_breakdown.h"
+#include "ui/finance/payroll/payroll_summary.h"
 #include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
@@ -27,34 +29,11 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-// The fetch of the selected line's breakdown: running until done, then its answer (none after
-// any failure). Each selection and each showing of a period makes a new one.
-struct PayrollLineRequest {
-    QString periodId;
-    QString lineId;
-    bool done = false;
-    std::optional<PayrollLineDetail> detail{};
-};
-
-// What the page shows of a period's labour cost against its revenue.
-struct PayrollLabor {
-    QString value;
-    QString note;
-    std::optional<TabroStatus> tone;
-};
-
-// What the new-period dialog proposes: the range, both days included, and its name.
-struct PayrollPeriodProposal {
-    QDate from;
-    QDate to;
-    QString name;
-};
-
 class PayrollScreen : public AppScreen {
     Q_OBJECT
 public:
     static constexpr int kWideFrom = 1200;
-    static constexpr int kPanelWidth = 340;
+    static constexpr int kPanelWidth = PayrollBreakdown::kPanelWidth;
 
     // periodId: the period to show first; lineId: the line whose breakdown opens by itself
     // (the page then starts in the whole network's view).
@@ -76,30 +55,36 @@ public:
     bool _open() const;
 
     // Texts and facts of the page, given the finance texts to use.
-    static PayrollLabor _labor(const PayrollLaborCost& labor, const FinanceTexts& t);
-    static std::optional<QString> _finesNote(const PayrollTotals& totals, const FinanceTexts& t);
-    static QString _componentTitle(const PayrollComponent& component, const FinanceTexts& t);
-    static QString _componentNote(const PayrollComponent& component, const FinanceTexts& t);
-    // The amount with the sign its kind gives (U+2212 for what is withheld).
-    static QString _componentAmount(const PayrollComponent& component, const FinanceTexts& t);
-    // The component's orders by delivery id (a later entry of an id replaces an earlier one),
-    // and how many of them were not delivered.
-    static QHash<QString, PayrollOrder> _orders(const PayrollComponent& component);
-    static int _notDelivered(const PayrollComponent& component);
+    static PayrollLabor _labor(const PayrollLaborCost& labor, const FinanceTexts& t) {
+        return PayrollSummary::labor(labor, t);
+    }
+    static std::optional<QString> _finesNote(const PayrollTotals& totals, const FinanceTexts& t) {
+        return PayrollSummary::finesNote(totals, t);
+    }
+    // The component's texts and orders (PayrollBreakdown).
+    static QString _componentTitle(const PayrollComponent& component, const FinanceTexts& t) {
+        return PayrollBreakdown::componentTitle(component, t);
+    }
+    static QString _componentNote(const PayrollComponent& component, const FinanceTexts& t) {
+        return PayrollBreakdown::componentNote(component, t);
+    }
+    static QString _componentAmount(const PayrollComponent& component, const FinanceTexts& t) {
+        return PayrollBreakdown::componentAmount(component, t);
+    }
+    static QHash<QString, PayrollOrder> _orders(const PayrollComponent& component) {
+        return PayrollBreakdown::orders(component);
+    }
+    static int _notDelivered(const PayrollComponent& component) {
+        return PayrollBreakdown::notDelivered(component);
+    }
     // The table's cells of a line, in column order.
     static QStringList _cells(const PayrollLine& line, const FinanceTexts& t);
 
     // The new-period dialog: the settings' proposal, then the creation; after one the page
     // loads again and shows the new period.
     QCoro::Task<void> _newPeriod();
-    // The proposal for the day now falls on and the settings' period kind: a half month for
-    // "HALF_MONTH", else the whole month.
-    static PayrollPeriodProposal _proposal(const QDate& today, const QString& kind, const FinanceTexts& t);
     // The sources window of a line's component, built once from the component as it is now.
     void _sources(const PayrollLine& line, const PayrollComponent& component);
-    static QString _sourceLabel(const PayrollComponent& component, const PayrollSource& source,
-                                const FinanceTexts& t);
-    static QString _bonusText(const PayrollBonusEvaluation& evaluation, const FinanceTexts& t, const TabroStrings& kit);
     // The adjustment dialog for a line; the page loads again after a saved one.
     QCoro::Task<void> _adjust(PayrollLine line);
     // Waives the fine of one source; window: the sources window it came from, closed on success.
@@ -139,19 +124,14 @@ private:
     QWidget* _periodCard(const PayrollPeriod& period, bool selected);
     QWidget* _blocked(bool wide);
     QList<QWidget*> _warnings();
-    QWidget* _tiles();
-    QWidget* _phoneHeader();
     QWidget* _table();
     TabroTable::Params _tableParams();
     QLabel* _noLinesLabel();
     QWidget* _lineList();
     QWidget* _breakdown(const PayrollLine& line, bool bare);
-    QWidget* _breakdownRows(const PayrollLine& line);
     QString _noLines() const;
     QString _status() const;
     std::optional<PayrollLine> _selectedLine() const;
-    QList<QWidget*> _sourceParts(const PayrollComponent& component,
-                                 const std::shared_ptr<QPointer<QWidget>>& window);
 
     const std::optional<QString> _periodId;
     const std::optional<QString> _lineId;

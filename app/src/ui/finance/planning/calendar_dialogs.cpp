@@ -1,6 +1,7 @@
 // The payment calendar's dialogs: paying an obligation, closing an expected receipt with the
 // transaction the money came by, planning obligations (by hand or from a document) and expected
 // receipts, and the what-if scenario with its answer window.
+#include "ui/finance/planning/calendar_dialogs.h"
 #include "ui/finance/planning/calendar_screen.h"
 
 #include "async/awaiters.h"
@@ -280,84 +281,83 @@ QCoro::Task<void> CalendarScreen::_afterSave(bool saved, std::optional<QString> 
 
 // ---- Paying an obligation
 
-void CalendarScreen::_pay(const PaymentObligation& obligation) {
-    calls().run(kDialog, [this, obligation](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
-        Choices accounts;
-        for (const MoneyAccountSummary& a : _accounts)
-            accounts.append({a.id, a.name + u" · "_s + money(a.balance, &t)});
-        const QString id = obligation.id;
-        auto account = std::make_shared<std::optional<QString>>(
-            accounts.isEmpty() ? std::nullopt : std::optional(accounts.first().first));
-        auto amount = std::make_shared<QString>();
-        auto document = std::make_shared<QString>();
-        auto errors = std::make_shared<FormErrors>();
-        BusinessController* c = &controller();
-        QPointer<CalendarScreen> page(this);
-        auto dialogCall = formDialog(
-            this, FormDialogParams{
-                      .actionKey = u"savePayment"_s,
-                      .body = [&t, obligation, accounts, account, amount, document,
-                               errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                          QList<QWidget*> out;
-                          out << moneyLine(
-                              t.leftToPay(money(obligation.remainingAmount, &t), obligation.categoryName), 14,
-                              400, TabroTheme::of().neutrals.text);
-                          out.last()->setObjectName(u"leftToPay"_s);
-                          out << labeledPick(
-                              {.labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
-                               .selected = *account,
-                               .onChanged =
-                                   [account, edit](const QString& picked) {
-                                       edit([&] {
-                                           *account = picked.isEmpty() ? std::nullopt : std::optional(picked);
-                                       });
-                                   },
-                               .key = u"payAccount"_s,
-                               .choices = accounts});
-                          out << captioned([](const Strings& s) { return s.finance().payAmount(); },
-                                           numberField(u"payAmount"_s, QString(), amount.get(), edit));
-                          out << new FormFieldError(errors, u"amount"_s);
-                          out << captioned([](const Strings& s) { return s.finance().paymentDocument(); },
-                                           moneyField(u"payDocument"_s, QString(), document.get(), &edit));
-                          out << new FormFieldError(errors, u"documentRef"_s);
-                          return out;
-                      },
-                      .valid =
-                          [account, amount] {
-                              if (!account->has_value())
-                                  return false;
-                              if (amount->trimmed().isEmpty())
-                                  return true;
-                              // A typed amount pays that much: nothing or less is no payment.
-                              const std::optional<QString> typed = amountOrNull(*amount);
-                              return typed && Money::parse(*typed).isPositive();
-                          },
-                      .errors = errors,
-                      .refresh = [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); },
-                      .submit =
-                          [c, id, account, amount, document] {
-                              return sent(FinanceApi(*c).payOff(
-                                  id, ObligationPayOff{.fromAccountId = account->value_or(QString()),
-                                                       .amount = amountOrNull(*amount),
-                                                       .documentRef = given(*document)}));
-                          },
-                      .texts =
-                          [obligation](const Strings& s) {
-                              const FinanceTexts& t = s.finance();
-                              return FormDialogTexts{.title = t.paymentOf(obligation.title),
-                                                     .actionLabel = t.pay()};
-                          }});
-        const bool saved = co_await ticket.step(dialogCall);
-        auto endCall = _afterSave(saved, Strings::of(this).finance().paid());
-        co_await ticket.step(endCall);
-    });
+CalendarPayDialog::CalendarPayDialog(BusinessController& controller, PaymentObligation obligation,
+                                     QList<MoneyAccountSummary> accounts, PageRefresh refresh)
+    : _controller(&controller), _obligation(std::move(obligation)), _accounts(std::move(accounts)),
+      _refresh(std::move(refresh)) {}
+
+QCoro::Task<bool> CalendarPayDialog::open(QWidget* context) const {
+    const FinanceTexts& t = Strings::of(context).finance();
+    const PaymentObligation& obligation = _obligation;
+    Choices accounts;
+    for (const MoneyAccountSummary& a : _accounts)
+        accounts.append({a.id, a.name + u" · "_s + money(a.balance, &t)});
+    const QString id = obligation.id;
+    auto account = std::make_shared<std::optional<QString>>(
+        accounts.isEmpty() ? std::nullopt : std::optional(accounts.first().first));
+    auto amount = std::make_shared<QString>();
+    auto document = std::make_shared<QString>();
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* c = _controller;
+    return formDialog(
+        context,
+        FormDialogParams{
+            .actionKey = u"savePayment"_s,
+            .body = [&t = t, obligation, accounts, account, amount, document,
+                     errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> out;
+                out << moneyLine(t.leftToPay(money(obligation.remainingAmount, &t), obligation.categoryName),
+                                 14, 400, TabroTheme::of().neutrals.text);
+                out.last()->setObjectName(u"leftToPay"_s);
+                out << labeledPick({.labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
+                                    .selected = *account,
+                                    .onChanged =
+                                        [account, edit](const QString& picked) {
+                                            edit([&] {
+                                                *account =
+                                                    picked.isEmpty() ? std::nullopt : std::optional(picked);
+                                            });
+                                        },
+                                    .key = u"payAccount"_s,
+                                    .choices = accounts});
+                out << captioned([](const Strings& s) { return s.finance().payAmount(); },
+                                 numberField(u"payAmount"_s, QString(), amount.get(), edit));
+                out << new FormFieldError(errors, u"amount"_s);
+                out << captioned([](const Strings& s) { return s.finance().paymentDocument(); },
+                                 moneyField(u"payDocument"_s, QString(), document.get(), &edit));
+                out << new FormFieldError(errors, u"documentRef"_s);
+                return out;
+            },
+            .valid =
+                [account, amount] {
+                    if (!account->has_value())
+                        return false;
+                    if (amount->trimmed().isEmpty())
+                        return true;
+                    // A typed amount pays that much: nothing or less is no payment.
+                    const std::optional<QString> typed = amountOrNull(*amount);
+                    return typed && Money::parse(*typed).isPositive();
+                },
+            .errors = errors,
+            .refresh = _refresh,
+            .submit =
+                [c, id, account, amount, document] {
+                    return sent(FinanceApi(*c).payOff(
+                        id, ObligationPayOff{.fromAccountId = account->value_or(QString()),
+                                             .amount = amountOrNull(*amount),
+                                             .documentRef = given(*document)}));
+                },
+            .texts =
+                [obligation](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.paymentOf(obligation.title), .actionLabel = t.pay()};
+                }});
 }
 
 // ---- Closing a receipt with the money that came
 
-QList<MoneyTransaction> CalendarScreen::_candidates(const QList<MoneyTransaction>& transactions,
-                                                    const std::optional<QString>& amount) {
+QList<MoneyTransaction> CalendarReceivedDialog::candidates(const QList<MoneyTransaction>& transactions,
+                                                           const std::optional<QString>& amount) {
     const Tiyn target = tiynOfText(amount).value_or(Tiyn(0));
     // A flag beside a plain number rather than an optional: GCC's optimiser reads the
     // optional's unset 128-bit number as used uninitialised when the rows are sorted.
@@ -401,174 +401,178 @@ QList<MoneyTransaction> CalendarScreen::_candidates(const QList<MoneyTransaction
     return out;
 }
 
-void CalendarScreen::_received(const ExpectedReceipt& receipt) {
-    calls().run(kDialog, [this, receipt](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        const QDateTime now = financeNow();
-        const TransactionsQuery query{.status = u"POSTED"_s,
-                                      .from = now.addSecs(-30 * 24 * 3600).date(),
-                                      .to = now.date(),
-                                      .network = _network};
-        auto listCall = guard(this, [c, query] { return FinanceApi(*c).transactions(query); });
-        const std::optional<QList<MoneyTransaction>> posted = co_await ticket.step(listCall);
-        if (!posted)
-            co_return;
-        const QList<MoneyTransaction> candidates = _candidates(*posted, receipt.amount);
-        const FinanceTexts& t = Strings::of(this).finance();
-        const QList<MoneyAccountSummary> accounts = _accounts;
-        const QString id = receipt.id;
-        auto chosen = std::make_shared<std::optional<QString>>();
-        auto errors = std::make_shared<FormErrors>();
-        QPointer<CalendarScreen> page(this);
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"saveReceived"_s,
-                .body = [&t, receipt, candidates, accounts, chosen,
-                         errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                    const TabroTheme& theme = TabroTheme::of();
-                    QList<QWidget*> out;
-                    out << moneyLine(
-                        t.receivedNote(wholeAmountOf(receipt.amount, t), dayText(receipt.expectedDate)), 14,
-                        400, theme.neutrals.text);
-                    if (candidates.isEmpty()) {
-                        QLabel* none = moneyLine(t.receivedNone(), 14, 400, theme.neutrals.muted);
-                        none->setObjectName(u"receivedNone"_s);
-                        out << none;
-                    }
-                    auto* group = new QButtonGroup(dialog);
-                    for (const MoneyTransaction& tx : candidates) {
-                        const QString txId = tx.id;
-                        const QString to = tx.toAccountId.value_or(QString());
-                        QString account;
-                        for (const MoneyAccountSummary& a : accounts)
-                            if (a.id == to)
-                                account = a.name;
-                        QStringList under{tx.occurredAt ? dmy(QVariant(*tx.occurredAt)) : QString(),
-                                          t.transactionTypes().value(tx.type).value_or(QString())};
-                        for (const QString& extra :
-                             {tx.documentRef.value_or(QString()), tx.reason.value_or(QString())})
-                            if (!extra.isEmpty())
-                                under << extra;
-                        auto* box = new QWidget;
-                        auto* lines = new QVBoxLayout(box);
-                        lines->setContentsMargins(0, 0, 0, 0);
-                        lines->setSpacing(0);
-                        auto* radio = new QRadioButton(wholeAmountOf(tx.amount, t) + u" · "_s + account, box);
-                        radio->setObjectName(u"receivedTx-"_s + txId);
-                        group->addButton(radio);
-                        QLabel* sub = moneyLine(under.join(u" · "_s), 12, 400, theme.neutrals.muted);
-                        sub->setContentsMargins(24, 0, 0, 0);
-                        lines->addWidget(radio);
-                        lines->addWidget(sub);
-                        QObject::connect(radio, &QRadioButton::toggled, radio, [chosen, edit, txId](bool on) {
-                            if (on)
-                                edit([&] { *chosen = txId; });
-                        });
-                        out << box;
-                    }
-                    out << new FormFieldError(errors, u"transactionId"_s);
-                    return out;
+CalendarReceivedDialog::CalendarReceivedDialog(BusinessController& controller, ExpectedReceipt receipt,
+                                               QList<MoneyTransaction> candidates,
+                                               QList<MoneyAccountSummary> accounts, PageRefresh refresh)
+    : _controller(&controller), _receipt(std::move(receipt)), _candidates(std::move(candidates)),
+      _accounts(std::move(accounts)), _refresh(std::move(refresh)) {}
+
+QCoro::Task<bool> CalendarReceivedDialog::open(QWidget* context) const {
+    BusinessController* c = _controller;
+    const ExpectedReceipt& receipt = _receipt;
+    const QList<MoneyTransaction>& candidates = _candidates;
+    const QList<MoneyAccountSummary>& accounts = _accounts;
+    const FinanceTexts& t = Strings::of(context).finance();
+    const QString id = receipt.id;
+    auto chosen = std::make_shared<std::optional<QString>>();
+    auto errors = std::make_shared<FormErrors>();
+    return formDialog(
+        context,
+        FormDialogParams{
+            .actionKey = u"saveReceived"_s,
+            .body = [&t = t, receipt, candidates, accounts, chosen,
+                     errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                const TabroTheme& theme = TabroTheme::of();
+                QList<QWidget*> out;
+                out << moneyLine(
+                    t.receivedNote(wholeAmountOf(receipt.amount, t), dayText(receipt.expectedDate)), 14, 400,
+                    theme.neutrals.text);
+                if (candidates.isEmpty()) {
+                    QLabel* none = moneyLine(t.receivedNone(), 14, 400, theme.neutrals.muted);
+                    none->setObjectName(u"receivedNone"_s);
+                    out << none;
+                }
+                auto* group = new QButtonGroup(dialog);
+                for (const MoneyTransaction& tx : candidates) {
+                    const QString txId = tx.id;
+                    const QString to = tx.toAccountId.value_or(QString());
+                    QString account;
+                    for (const MoneyAccountSummary& a : accounts)
+                        if (a.id == to)
+                            account = a.name;
+                    QStringList under{tx.occurredAt ? dmy(QVariant(*tx.occurredAt)) : QString(),
+                                      t.transactionTypes().value(tx.type).value_or(QString())};
+                    for (const QString& extra :
+                         {tx.documentRef.value_or(QString()), tx.reason.value_or(QString())})
+                        if (!extra.isEmpty())
+                            under << extra;
+                    auto* box = new QWidget;
+                    auto* lines = new QVBoxLayout(box);
+                    lines->setContentsMargins(0, 0, 0, 0);
+                    lines->setSpacing(0);
+                    auto* radio = new QRadioButton(wholeAmountOf(tx.amount, t) + u" · "_s + account, box);
+                    radio->setObjectName(u"receivedTx-"_s + txId);
+                    group->addButton(radio);
+                    QLabel* sub = moneyLine(under.join(u" · "_s), 12, 400, theme.neutrals.muted);
+                    sub->setContentsMargins(24, 0, 0, 0);
+                    lines->addWidget(radio);
+                    lines->addWidget(sub);
+                    QObject::connect(radio, &QRadioButton::toggled, radio, [chosen, edit, txId](bool on) {
+                        if (on)
+                            edit([&] { *chosen = txId; });
+                    });
+                    out << box;
+                }
+                out << new FormFieldError(errors, u"transactionId"_s);
+                return out;
+            },
+            .valid = [chosen] { return chosen->has_value(); },
+            .errors = errors,
+            .refresh = _refresh,
+            .submit =
+                [c, id, chosen] {
+                    return sent(FinanceApi(*c).closeReceipt(
+                        id, ReceiptClosing{.status = u"RECEIVED"_s, .transactionId = *chosen}));
                 },
-                .valid = [chosen] { return chosen->has_value(); },
-                .errors = errors,
-                .refresh = [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); },
-                .submit =
-                    [c, id, chosen] {
-                        return sent(FinanceApi(*c).closeReceipt(
-                            id, ReceiptClosing{.status = u"RECEIVED"_s, .transactionId = *chosen}));
-                    },
-                .texts =
-                    [receipt](const Strings& s) {
-                        const FinanceTexts& t = s.finance();
-                        return FormDialogTexts{.title = t.receivedTitle(receipt.title),
-                                               .actionLabel = t.markReceived()};
-                    }});
-        const bool saved = co_await ticket.step(dialogCall);
-        auto endCall = _afterSave(saved, Strings::of(this).finance().receivedDone());
-        co_await ticket.step(endCall);
-    });
+            .texts =
+                [receipt](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.receivedTitle(receipt.title),
+                                           .actionLabel = t.markReceived()};
+                }});
 }
 
 // ---- Planning
 
+CalendarObligationDialog::CalendarObligationDialog(BusinessController& controller,
+                                                   QList<MoneyCategory> categories,
+                                                   std::optional<QString> branch, QDate today)
+    : _controller(&controller), _categories(std::move(categories)), _branch(std::move(branch)),
+      _today(today) {}
+
+QCoro::Task<bool> CalendarObligationDialog::open(QWidget* context) const {
+    const FinanceTexts& t = Strings::of(context).finance();
+    static const QStringList notPaid{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
+    Choices categories;
+    for (const MoneyCategory& cat : _categories)
+        if (cat.active && !notPaid.contains(cat.kind))
+            categories.append({cat.id, cat.name});
+    const QDate today = _today;
+    auto kind = std::make_shared<QString>(u"SUPPLIER"_s);
+    auto title = std::make_shared<QString>();
+    auto counterparty = std::make_shared<QString>();
+    auto category = std::make_shared<std::optional<QString>>();
+    auto amount = std::make_shared<QString>();
+    auto due = std::make_shared<QDate>(today.addDays(7));
+    auto priority = std::make_shared<QString>(u"NORMAL"_s);
+    auto errors = std::make_shared<FormErrors>();
+    const std::optional<QString> branch = _branch;
+    BusinessController* c = _controller;
+    return formDialog(
+        context,
+        FormDialogParams{
+            .actionKey = u"saveObligation"_s,
+            .body = [&t = t, categories, kind, title, counterparty, category, amount, due, priority, errors,
+                     today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> out;
+                out << captioned([](const Strings& s) { return s.finance().kind(); },
+                                 codeSelect(&FinanceTexts::obligationKinds, kind, edit, u"obligationKind"_s,
+                                            &FinanceTexts::kind));
+                out << captioned([](const Strings& s) { return s.finance().whatWePay(); },
+                                 moneyField(u"obligationTitle"_s, QString(), title.get(), &edit));
+                out << new FormFieldError(errors, u"title"_s);
+                // The counterparty is optional and no rule reads it: typing it clears nothing.
+                out << captioned([](const Strings& s) { return s.finance().counterparty(); },
+                                 moneyField(u"obligationCounterparty"_s, QString(), counterparty.get()));
+                out << new FormFieldError(errors, u"counterparty"_s);
+                out << labeledPick(
+                    {.labelOf = [](const Strings& s) { return s.finance().category(); },
+                     .onChanged =
+                         [category, edit](const QString& id) {
+                             edit([&] { *category = id.isEmpty() ? std::nullopt : std::optional(id); });
+                         },
+                     .key = u"obligationCategory"_s,
+                     .choices = categories});
+                out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
+                                 numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
+                out << new FormFieldError(errors, u"amount"_s);
+                out << planEnd({.key = u"obligation"_s,
+                                .due = due,
+                                .priority = priority,
+                                .errors = errors,
+                                .today = today,
+                                .note = t.planNote(),
+                                .edit = edit});
+                return out;
+            },
+            .valid =
+                [title, category, amount] {
+                    return title->trimmed().size() >= 2 && category->has_value() && amountOrNull(*amount);
+                },
+            .errors = errors,
+            .submit =
+                [c, kind, title, counterparty, category, amount, due, priority, branch] {
+                    return sent(FinanceApi(*c).planObligation(
+                        PlannedObligation{.kind = *kind,
+                                          .title = title->trimmed(),
+                                          .counterparty = given(*counterparty),
+                                          .categoryId = category->value_or(QString()),
+                                          .amount = amountOrNull(*amount).value_or(QString()),
+                                          .dueDate = *due,
+                                          .priority = *priority,
+                                          .restaurantId = branch}));
+                },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.newObligation(), .actionLabel = t.schedule()};
+                }});
+}
+
 void CalendarScreen::_newObligation() {
     calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
-        static const QStringList notPaid{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
-        Choices categories;
-        for (const MoneyCategory& cat : _categories)
-            if (cat.active && !notPaid.contains(cat.kind))
-                categories.append({cat.id, cat.name});
-        const QDate today = this->today();
-        auto kind = std::make_shared<QString>(u"SUPPLIER"_s);
-        auto title = std::make_shared<QString>();
-        auto counterparty = std::make_shared<QString>();
-        auto category = std::make_shared<std::optional<QString>>();
-        auto amount = std::make_shared<QString>();
-        auto due = std::make_shared<QDate>(today.addDays(7));
-        auto priority = std::make_shared<QString>(u"NORMAL"_s);
-        auto errors = std::make_shared<FormErrors>();
-        const std::optional<QString> branch = _branchId();
-        BusinessController* c = &controller();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"saveObligation"_s,
-                .body = [&t, categories, kind, title, counterparty, category, amount, due, priority, errors,
-                         today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    QList<QWidget*> out;
-                    out << captioned([](const Strings& s) { return s.finance().kind(); },
-                                     codeSelect(&FinanceTexts::obligationKinds, kind, edit, u"obligationKind"_s, &FinanceTexts::kind));
-                    out << captioned([](const Strings& s) { return s.finance().whatWePay(); },
-                                     moneyField(u"obligationTitle"_s, QString(), title.get(), &edit));
-                    out << new FormFieldError(errors, u"title"_s);
-                    // The counterparty is optional and no rule reads it: typing it clears nothing.
-                    out << captioned([](const Strings& s) { return s.finance().counterparty(); },
-                                     moneyField(u"obligationCounterparty"_s, QString(), counterparty.get()));
-                    out << new FormFieldError(errors, u"counterparty"_s);
-                    out << labeledPick(
-                        {.labelOf = [](const Strings& s) { return s.finance().category(); },
-                         .onChanged =
-                             [category, edit](const QString& id) {
-                                 edit([&] { *category = id.isEmpty() ? std::nullopt : std::optional(id); });
-                             },
-                         .key = u"obligationCategory"_s,
-                         .choices = categories});
-                    out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
-                                     numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
-                    out << new FormFieldError(errors, u"amount"_s);
-                    out << planEnd({.key = u"obligation"_s,
-                                       .due = due,
-                                       .priority = priority,
-                                       .errors = errors,
-                                       .today = today,
-                                       .note = t.planNote(),
-                                       .edit = edit});
-                    return out;
-                },
-                .valid =
-                    [title, category, amount] {
-                        return title->trimmed().size() >= 2 && category->has_value() && amountOrNull(*amount);
-                    },
-                .errors = errors,
-                .submit =
-                    [c, kind, title, counterparty, category, amount, due, priority, branch] {
-                        return sent(FinanceApi(*c).planObligation(
-                            PlannedObligation{.kind = *kind,
-                                              .title = title->trimmed(),
-                                              .counterparty = given(*counterparty),
-                                              .categoryId = category->value_or(QString()),
-                                              .amount = amountOrNull(*amount).value_or(QString()),
-                                              .dueDate = *due,
-                                              .priority = *priority,
-                                              .restaurantId = branch}));
-                    },
-                .texts =
-                    [](const Strings& s) {
-                        const FinanceTexts& t = s.finance();
-                        return FormDialogTexts{.title = t.newObligation(), .actionLabel = t.schedule()};
-                    }});
+        auto dialogCall =
+            CalendarObligationDialog(controller(), _categories, _branchId(), today()).open(this);
         const bool saved = co_await ticket.step(dialogCall);
         auto endCall = _afterSave(saved, std::nullopt);
         co_await ticket.step(endCall);
@@ -751,10 +755,10 @@ void CalendarScreen::_newReceipt() {
 
 // ---- What if
 
-std::optional<WhatIfScenario> CalendarScreen::_scenario(const WhatIfInput& input,
-                                                        const QList<ExpectedReceipt>& receipts,
-                                                        const QList<PaymentObligation>& obligations,
-                                                        const QDate& today, const FinanceTexts& texts) {
+std::optional<WhatIfScenario> CalendarWhatIf::scenario(const WhatIfInput& input,
+                                                       const QList<ExpectedReceipt>& receipts,
+                                                       const QList<PaymentObligation>& obligations,
+                                                       const QDate& today, const FinanceTexts& texts) {
     if (!wholeNumber(input.delay) || !wholeNumber(input.move))
         return std::nullopt;
     if (outOfRange(input.delay, -90, 365, texts) || outOfRange(input.move, -90, 365, texts) ||
@@ -794,75 +798,78 @@ std::optional<WhatIfScenario> CalendarScreen::_scenario(const WhatIfInput& input
     return out;
 }
 
-void CalendarScreen::_whatIf() {
-    calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
-        // Taken now: a reload while the dialog is open changes nothing that is sent.
-        const QList<ExpectedReceipt> receipts = _receipts;
-        const QList<PaymentObligation> obligations = _obligations;
-        const bool network = _network;
-        const QDate today = this->today();
-        auto input =
-            std::make_shared<WhatIfInput>(WhatIfInput{.delay = u"7"_s, .move = u"0"_s, .percent = u"0"_s});
-        auto answer = std::make_shared<std::optional<CashForecast>>();
-        auto errors = std::make_shared<FormErrors>();
-        BusinessController* c = &controller();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionKey = u"runWhatIf"_s,
-                .body = [&t, input, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    QList<QWidget*> out;
-                    const auto ranged = [&](std::function<QString(const Strings&)> caption, QString* into, const QString& key,
-                                            const QString& wire, qint64 lower, qint64 upper) {
-                        QLineEdit* field = numberField(key, *into, into, edit);
-                        out << captioned(std::move(caption), field);
-                        out << rangeLine(field, key + u"Range"_s, [&t, into, lower, upper] {
-                            return outOfRange(*into, lower, upper, t);
-                        });
-                        out << new FormFieldError(errors, wire);
-                    };
-                    ranged([](const Strings& s) { return s.finance().delayReceipts(); }, &input->delay, u"whatIfDelay"_s, u"delayReceipts"_s, -90, 365);
-                    ranged([](const Strings& s) { return s.finance().moveObligations(); }, &input->move, u"whatIfMove"_s, u"moveObligations"_s, -90,
-                           365);
-                    ranged([](const Strings& s) { return s.finance().changeReceipts(); }, &input->percent, u"whatIfChange"_s, u"receiptsChangePct"_s,
-                           -100, 999);
-                    out << captioned([](const Strings& s) { return s.finance().extraPayment(); },
-                                     numberField(u"whatIfExtra"_s, QString(), &input->extra, edit));
-                    out << new FormFieldError(errors, u"extraOutflows"_s);
-                    out << moneyNote([](const Strings& s) { return s.finance().whatIfNote(); });
-                    return out;
-                },
-                .valid = [&t, input, receipts, obligations,
-                          today] { return _scenario(*input, receipts, obligations, today, t).has_value(); },
-                .errors = errors,
-                .submit =
-                    [c, &t, input, receipts, obligations, today, network, answer] {
-                        const WhatIfScenario scenario =
-                            _scenario(*input, receipts, obligations, today, t).value_or(WhatIfScenario());
-                        return keptIn(FinanceApi(*c).whatIf(scenario, std::nullopt, network), answer);
-                    },
-                .texts =
-                    [](const Strings& s) {
-                        const FinanceTexts& t = s.finance();
-                        return FormDialogTexts{.title = t.whatIfTitle(), .actionLabel = t.calculate()};
-                    }});
-        const bool saved = co_await ticket.step(dialogCall);
-        if (!saved || !*answer)
-            co_return;
-        _whatIfResult(**answer);
-    });
+CalendarWhatIf::CalendarWhatIf(BusinessController& controller, QList<ExpectedReceipt> receipts,
+                               QList<PaymentObligation> obligations, bool network, QDate today)
+    : _controller(&controller), _receipts(std::move(receipts)), _obligations(std::move(obligations)),
+      _network(network), _today(today), _answer(std::make_shared<std::optional<CashForecast>>()) {}
+
+std::optional<CashForecast> CalendarWhatIf::answer() const {
+    return *_answer;
 }
 
-void CalendarScreen::_whatIfResult(const CashForecast& answer) {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const QColor text = theme().neutrals.text;
+QCoro::Task<bool> CalendarWhatIf::open(QWidget* context) const {
+    const FinanceTexts& t = Strings::of(context).finance();
+    const QList<ExpectedReceipt> receipts = _receipts;
+    const QList<PaymentObligation> obligations = _obligations;
+    const bool network = _network;
+    const QDate today = _today;
+    auto input =
+        std::make_shared<WhatIfInput>(WhatIfInput{.delay = u"7"_s, .move = u"0"_s, .percent = u"0"_s});
+    const std::shared_ptr<std::optional<CashForecast>> answer = _answer;
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* c = _controller;
+    return formDialog(
+        context,
+        FormDialogParams{
+            .actionKey = u"runWhatIf"_s,
+            .body = [&t = t, input, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> out;
+                const auto ranged = [&](std::function<QString(const Strings&)> caption, QString* into,
+                                        const QString& key, const QString& wire, qint64 lower, qint64 upper) {
+                    QLineEdit* field = numberField(key, *into, into, edit);
+                    out << captioned(std::move(caption), field);
+                    out << rangeLine(field, key + u"Range"_s,
+                                     [&t, into, lower, upper] { return outOfRange(*into, lower, upper, t); });
+                    out << new FormFieldError(errors, wire);
+                };
+                ranged([](const Strings& s) { return s.finance().delayReceipts(); }, &input->delay,
+                       u"whatIfDelay"_s, u"delayReceipts"_s, -90, 365);
+                ranged([](const Strings& s) { return s.finance().moveObligations(); }, &input->move,
+                       u"whatIfMove"_s, u"moveObligations"_s, -90, 365);
+                ranged([](const Strings& s) { return s.finance().changeReceipts(); }, &input->percent,
+                       u"whatIfChange"_s, u"receiptsChangePct"_s, -100, 999);
+                out << captioned([](const Strings& s) { return s.finance().extraPayment(); },
+                                 numberField(u"whatIfExtra"_s, QString(), &input->extra, edit));
+                out << new FormFieldError(errors, u"extraOutflows"_s);
+                out << moneyNote([](const Strings& s) { return s.finance().whatIfNote(); });
+                return out;
+            },
+            .valid = [&t = t, input, receipts, obligations,
+                      today] { return scenario(*input, receipts, obligations, today, t).has_value(); },
+            .errors = errors,
+            .submit =
+                [c, &t = t, input, receipts, obligations, today, network, answer] {
+                    const WhatIfScenario asked =
+                        scenario(*input, receipts, obligations, today, t).value_or(WhatIfScenario());
+                    return keptIn(FinanceApi(*c).whatIf(asked, std::nullopt, network), answer);
+                },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.whatIfTitle(), .actionLabel = t.calculate()};
+                }});
+}
+
+QCoro::Task<void> CalendarWhatIf::result(QWidget* context, const CashForecast& answer) {
+    const FinanceTexts& t = Strings::of(context).finance();
+    const TabroTheme& theme = TabroTheme::of(context);
+    const QColor text = theme.neutrals.text;
     QList<QWidget*> controls;
     QString summary = t.noGap();
     if (const std::optional<CashGap>& g = answer.gap)
         summary = t.gapDetails(dayText(g->date), moneyWhole(g->deficit, &t), moneyWhole(g->minBalance, &t),
                                dayText(g->minBalanceDate));
-    controls << tabroPlainLabel(summary, 14, 600, answer.gap ? theme().problem.foreground : text,
+    controls << tabroPlainLabel(summary, 14, 600, answer.gap ? theme.problem.foreground : text,
                                 u"whatIfSummary"_s);
     QList<QList<QWidget*>> rows;
     for (const CashHorizon& h : answer.horizons) {
@@ -878,6 +885,57 @@ void CalendarScreen::_whatIfResult(const CashForecast& answer) {
     controls << plainTable({.headings = {t.horizon(), t.inflow(), t.outflow(), t.forecastAtEnd(), t.gap()},
                             .rows = rows,
                             .key = u"whatIfTable"_s});
-    controls << tabroPlainLabel(t.nothingSaved(), 13, 400, theme().neutrals.muted, u"whatIfNothingSaved"_s);
-    spawn(listDialog(this, controls, u"whatIfResult"_s, answer.scenario), u"what if"_s);
+    controls << tabroPlainLabel(t.nothingSaved(), 13, 400, theme.neutrals.muted, u"whatIfNothingSaved"_s);
+    return listDialog(context, controls, u"whatIfResult"_s, answer.scenario);
+}
+
+// ---- The flows of the dialogs above
+
+void CalendarScreen::_pay(const PaymentObligation& obligation) {
+    calls().run(kDialog, [this, obligation](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QPointer<CalendarScreen> page(this);
+        const CalendarPayDialog dialog(controller(), obligation, _accounts, [page]() -> QCoro::Task<void> {
+            return page ? page->_load() : doneTask();
+        });
+        auto dialogCall = dialog.open(this);
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, Strings::of(this).finance().paid());
+        co_await ticket.step(endCall);
+    });
+}
+
+void CalendarScreen::_received(const ExpectedReceipt& receipt) {
+    calls().run(kDialog, [this, receipt](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QDateTime now = financeNow();
+        const TransactionsQuery query{.status = u"POSTED"_s,
+                                      .from = now.addSecs(-30 * 24 * 3600).date(),
+                                      .to = now.date(),
+                                      .network = _network};
+        auto listCall = guard(this, [c, query] { return FinanceApi(*c).transactions(query); });
+        const std::optional<QList<MoneyTransaction>> posted = co_await ticket.step(listCall);
+        if (!posted)
+            co_return;
+        const QPointer<CalendarScreen> page(this);
+        const CalendarReceivedDialog dialog(
+            *c, receipt, CalendarReceivedDialog::candidates(*posted, receipt.amount), _accounts,
+            [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); });
+        auto dialogCall = dialog.open(this);
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, Strings::of(this).finance().receivedDone());
+        co_await ticket.step(endCall);
+    });
+}
+
+void CalendarScreen::_whatIf() {
+    calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // Taken now: a reload while the dialog is open changes nothing that is sent.
+        const CalendarWhatIf whatIf(controller(), _receipts, _obligations, _network, today());
+        auto dialogCall = whatIf.open(this);
+        const bool saved = co_await ticket.step(dialogCall);
+        const std::optional<CashForecast> answer = whatIf.answer();
+        if (!saved || !answer)
+            co_return;
+        spawn(CalendarWhatIf::result(this, *answer), u"what if"_s);
+    });
 }

@@ -12,6 +12,7 @@
 #include "state/reconciliation_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/finance/planning/calendar_dialogs.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -63,19 +64,11 @@ private:
     TabroScreenCalls _calls;
 };
 
-// What the what-if dialog's four fields hold, as typed.
-struct WhatIfInput {
-    QString delay;
-    QString move;
-    QString percent;
-    QString extra;
-};
-
 class CalendarScreen : public AppScreen {
     Q_OBJECT
 public:
     // The most candidates the receipt dialog offers.
-    static constexpr int kCandidates = 15;
+    static constexpr int kCandidates = CalendarReceivedDialog::kCandidates;
 
     explicit CalendarScreen(BusinessController& controller, QWidget* parent = nullptr);
 
@@ -112,15 +105,11 @@ public:
                            const TabroStrings& kit);
     // A bucket item: "+ title amount" for a receipt, "− title amount" otherwise.
     static QString _item(const CalendarItem& item, const FinanceTexts& texts);
-    // The posted transactions a receipt may be closed with: those with a receiving account and
-    // not a reversal, nearest to the amount first (in tiyn), on a tie the later first; at most 15.
+    // The receipt dialog's candidates (CalendarReceivedDialog).
     static QList<MoneyTransaction> _candidates(const QList<MoneyTransaction>& transactions,
-                                               const std::optional<QString>& amount);
-    // The scenario as sent (without the branch), or none while the input cannot be sent.
-    static std::optional<WhatIfScenario> _scenario(const WhatIfInput& input,
-                                                   const QList<ExpectedReceipt>& receipts,
-                                                   const QList<PaymentObligation>& obligations,
-                                                   const QDate& today, const FinanceTexts& texts);
+                                               const std::optional<QString>& amount) {
+        return CalendarReceivedDialog::candidates(transactions, amount);
+    }
 
     bool network() const { return _network; }
     const QString& groupBy() const { return _groupBy; }
@@ -166,7 +155,6 @@ private:
     QWidget* _receiptActions(const ExpectedReceipt& receipt);
     // After a dialog: on a save the message, when there is one, and the load; else nothing.
     QCoro::Task<void> _afterSave(bool saved, std::optional<QString> message);
-    void _whatIfResult(const CashForecast& answer);
 
     bool _network = false;
     QString _groupBy = QStringLiteral("day");

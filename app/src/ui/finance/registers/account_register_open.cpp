@@ -1,6 +1,4 @@
-// Opening a register entry: what it came from (a till shift, an order, another account's
-// register, a supplier's operations) or its details; the register loads again afterwards.
-#include "ui/finance/registers/account_register_screen.h"
+#include "ui/finance/registers/account_register_open.h"
 
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
@@ -9,6 +7,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/registers/account_register_screen.h"
 #include "ui/finance/till/finance_windows.h"
 #include "ui/suppliers/supplier_operations_screen.h"
 #include "widgets/controls.h"
@@ -42,30 +41,34 @@ QDateTime dayStart(const QDate& day) {
 
 } // namespace
 
-bool AccountRegisterScreen::_opensSource(const AccountRegisterLine& entry) const {
+RegisterEntryOpener::RegisterEntryOpener(AccountRegisterScreen& screen, BusinessController& controller,
+                                         TabroScreenCalls& calls)
+    : QObject(&screen), _screen(screen), _controller(controller), _calls(calls) {}
+
+bool RegisterEntryOpener::opensSource(const AccountRegisterLine& entry) const {
     if (!entry.source || entry.source->entityId.isEmpty())
         return false;
     const QString& type = entry.source->entityType;
     if (type == u"TILL_SESSION")
-        return FinanceApi(controller()).canSeeTillReports();
+        return FinanceApi(_controller).canSeeTillReports();
     return type == u"ORDER" || type == u"FINANCIAL_ACCOUNT" || type == u"SUPPLIER" || type == u"FINANCIAL_TRANSACTION";
 }
 
-QCoro::Task<void> AccountRegisterScreen::_open(AccountRegisterLine entry) {
-    return calls().runAwaited(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        if (_opensSource(entry)) {
-            auto refCall = _openRef(*entry.source, entry);
+QCoro::Task<void> RegisterEntryOpener::open(AccountRegisterLine entry) {
+    return _calls.runAwaited(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (opensSource(entry)) {
+            auto refCall = openRef(*entry.source, entry);
             co_await ticket.step(refCall);
             co_return;
         }
-        auto detailsCall = _details(entry);
+        auto detailsCall = details(entry);
         co_await ticket.step(detailsCall);
     });
 }
 
-QCoro::Task<void> AccountRegisterScreen::_openRef(RegisterRef ref, AccountRegisterLine entry) {
-    return calls().runAwaited(kRef, [this, ref, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController& c = controller();
+QCoro::Task<void> RegisterEntryOpener::openRef(RegisterRef ref, AccountRegisterLine entry) {
+    return _calls.runAwaited(kRef, [this, ref, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = _controller;
         const QString& type = ref.entityType;
         const QString& id = ref.entityId;
         if (type == u"TILL_SESSION" || type == u"ORDER" || type == u"FINANCIAL_ACCOUNT") {
@@ -77,37 +80,38 @@ QCoro::Task<void> AccountRegisterScreen::_openRef(RegisterRef ref, AccountRegist
             } else {
                 // The window keeps the account whole; one not among the sides goes by its id and name.
                 QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.name}};
-                for (const MoneyAccount& each : sideAccounts())
+                for (const MoneyAccount& each : _screen.sideAccounts())
                     if (each.id == id) {
                         account = each.raw;
                         break;
                     }
-                window = accountRegisterWindow(c, account, dayStart(period().from), dayStart(period().to));
+                window = accountRegisterWindow(c, account, dayStart(_screen.period().from),
+                                               dayStart(_screen.period().to));
             }
-            auto windowCall = ended(openWindow(this, std::move(window)));
+            auto windowCall = ended(openWindow(&_screen, std::move(window)));
             co_await ticket.step(windowCall);
         } else if (type == u"SUPPLIER") {
             BusinessController* held = &c;
             const QString name = ref.name;
-            auto pageCall = _push(u"supplierOperations"_s, [held, id, name](QWidget* holder) -> QWidget* {
+            auto pageCall = push(u"supplierOperations"_s, [held, id, name](QWidget* holder) -> QWidget* {
                 return new SupplierOperationsScreen(*held, id, name, holder);
             });
             co_await ticket.step(pageCall);
         } else {
-            auto detailsCall = _details(entry);
+            auto detailsCall = details(entry);
             co_await ticket.step(detailsCall);
         }
-        auto reloadCall = _reload();
+        auto reloadCall = _screen._reload();
         co_await ticket.step(reloadCall);
     });
 }
 
-QCoro::Task<void> AccountRegisterScreen::_push(QString name, std::function<QWidget*(QWidget*)> page) {
-    return ended(openFullPage(this, std::move(name), std::move(page)));
+QCoro::Task<void> RegisterEntryOpener::push(QString name, std::function<QWidget*(QWidget*)> page) {
+    return ended(openFullPage(&_screen, std::move(name), std::move(page)));
 }
 
-QList<QPair<QString, QString>> AccountRegisterScreen::detailLines(const AccountRegisterLine& entry) const {
-    const Strings& s = Strings::of(this);
+QList<QPair<QString, QString>> RegisterEntryOpener::detailLines(const AccountRegisterLine& entry) const {
+    const Strings& s = Strings::of(&_screen);
     const AccountantTexts& a = s.accountant();
     const FinanceTexts& f = s.finance();
     QList<QPair<QString, QString>> lines;
@@ -130,10 +134,10 @@ QList<QPair<QString, QString>> AccountRegisterScreen::detailLines(const AccountR
     return lines;
 }
 
-QCoro::Task<void> AccountRegisterScreen::_details(AccountRegisterLine entry) {
+QCoro::Task<void> RegisterEntryOpener::details(AccountRegisterLine entry) {
     const QList<QPair<QString, QString>> lines = detailLines(entry);
     TabroRoute* route = showTabroDialog(
-        this,
+        &_screen,
         [lines](TabroRoute* opened) -> QWidget* {
             const Strings& s = Strings::of(opened);
             const TabroTheme& t = TabroTheme::of(opened);

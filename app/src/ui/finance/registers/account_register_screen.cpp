@@ -1,6 +1,5 @@
 #include "ui/finance/registers/account_register_screen.h"
 
-#include "api/uuid.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/accountant.h"
@@ -11,6 +10,7 @@
 #include "state/money.h"
 #include "state/purchase_api.h"
 #include "state/record_calls.h"
+#include "state/rights_table.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -23,6 +23,7 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/registers/account_register_open.h"
 #include "ui/finance/registers/account_register_print.h"
 #include "ui/finance/registers/register_line_actions.h"
 #include "ui/finance/registers/register_quick_entry.h"
@@ -463,7 +464,8 @@ QString RegisterList::spokenRow(int row) const {
 AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJsonObject account,
                                              std::optional<QDate> from, std::optional<QDate> to,
                                              QWidget* parent)
-    : AppScreen(controller, parent), _account(MoneyAccount::fromJson(account)) {
+    : AppScreen(controller, parent), _account(MoneyAccount::fromJson(account)),
+      _opener(new RegisterEntryOpener(*this, controller, calls())) {
     setObjectName(u"accountRegisterScreen"_s);
     const QDate today = financeNow().date();
     _period.from = from && from->isValid() ? *from : QDate(today.year(), today.month(), 1);
@@ -543,11 +545,11 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     column->addWidget(_totals);
 
     // The selection bar, while lines are selected.
-    _selectionPlace = new QWidget(body);
+    _selectionPlace =
+        new RegisterSelectionBar([this] { _classifySelected(); }, [this] { _clearSelection(); }, body);
     _selectionPlace->setObjectName(u"registerSelectionPlace"_s);
     _selectionPlace->hide();
     column->addWidget(_selectionPlace);
-    _selectionBar(Strings::of(this).accountant());
 
     _shownNote = tabroMakeLabel(body, QString());
     _shownNote->setObjectName(u"registerShown"_s);
@@ -577,13 +579,10 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     column->addWidget(new TabroMenuRegion(_cardList, [this](const QPoint& at) { _onMenuAt(_cardList, at); }, body));
 
     // The quick entry, under the register.
-    _date = financeNow().date();
-    _draftKey = uuidV7();
-    _quickPlace = new QWidget(body);
+    _quickPlace = new RegisterQuickEntry(*this, controller, calls(), _wide, body);
     _quickPlace->setObjectName(u"registerQuickPlace"_s);
     _quickPlace->hide();
     column->addWidget(_quickPlace);
-    _quick(Strings::of(this).accountant(), _wide);
     column->addStretch(1);
     _scroll->setWidget(body);
     root->addWidget(_scroll, 1);
@@ -602,6 +601,10 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
 
 AccountRegisterScreen::~AccountRegisterScreen() {
     _searchTimer->stop();
+}
+
+QCoro::Task<void> AccountRegisterScreen::_open(AccountRegisterLine entry) {
+    return _opener->open(std::move(entry));
 }
 
 QString AccountRegisterScreen::_id() const {
@@ -790,7 +793,7 @@ void AccountRegisterScreen::_statements() {
     BusinessController* c = &controller();
     const MoneyAccount account = _account;
     calls().run(kStatements, [this, c, account](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = _push(u"statements"_s, [c, account](QWidget* holder) -> QWidget* {
+        auto pageCall = _opener->push(u"statements"_s, [c, account](QWidget* holder) -> QWidget* {
             return new StatementsScreen(*c, account, holder);
         });
         co_await ticket.step(pageCall);
@@ -828,7 +831,7 @@ void AccountRegisterScreen::resizeEvent(QResizeEvent* event) {
     if (wide != _wide) {
         _wide = wide;
         _fillList();
-        _quick(Strings::of(this).accountant(), _wide);
+        _quickPlace->setWide(_wide);
         apply();
     }
 }
@@ -926,7 +929,7 @@ void AccountRegisterScreen::retranslate() {
     for (int i = 0; i < _figures.size(); ++i)
         _figures[i].first->setText(captions[i]);
     _fillList();
-    _selectionBar(a);
+    _selectionPlace->setCount(int(_selection.size()));
     restyle();
     apply();
 }
@@ -940,9 +943,8 @@ void AccountRegisterScreen::restyle() {
     for (const auto& [caption, amount] : _figures)
         tabroStyleLabel(caption, 12, QFont::Normal, t.neutrals.muted);
     _applyTotals();
-    _quickTexts();
-    if (_bar)
-        _selectionBar(Strings::of(this).accountant());
+    _quickPlace->retext();
+    _selectionPlace->setCount(int(_selection.size()));
     AppScreen::restyle();
 }
 
@@ -965,6 +967,11 @@ void AccountRegisterScreen::_applyTotals() {
         tabroStyleLabel(label, large ? 20 : 15, large ? QFont::Bold : QFont::DemiBold,
                         negativeText(amount) ? t.problem.foreground : t.neutrals.text);
     }
+}
+
+bool AccountRegisterScreen::quickAllowed() const {
+    return RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
+           _account.status != u"ARCHIVED";
 }
 
 void AccountRegisterScreen::apply() {
@@ -1002,7 +1009,7 @@ void AccountRegisterScreen::apply() {
     _emptyNote->setVisible(shown && !empty.isEmpty());
     _tablePanel->setVisible(shown && n > 0 && _wide);
     _cardList->setVisible(shown && n > 0 && !_wide);
-    _selectionBar(a);
+    _selectionPlace->setCount(int(_selection.size()));
     _selectionPlace->setVisible(shown && !_selection.isEmpty());
     // Whatever the load's state.
     _quickPlace->setVisible(quickAllowed());

@@ -2,10 +2,10 @@
 // The register of one money account: every entry of a period with the opening balance, the
 // money in and out, the change and the closing balance, each entry with its running balance.
 // Narrowed by period, entry kinds and a search the server runs; an entry opens what it came
-// from (account_register_open.cpp); the answer prints and saves as a spreadsheet
+// from (RegisterEntryOpener); the answer prints and saves as a spreadsheet
 // (account_register_print.cpp). The entries are painted rows (RegisterList): a table at 900
 // pixels of text and wider, one card per entry below. Under them the quick entry posts a new
-// line (register_quick_entry.cpp); a line's menu, check box and the selection bar act on the
+// line (RegisterQuickEntry); a line's menu, check box and the selection bar act on the
 // lines (register_line_actions.cpp).
 
 #include "state/account_register_records.h"
@@ -14,6 +14,7 @@
 #include "state/supplier_payment_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
+#include "ui/finance/registers/register_quick_entry.h"
 #include "ui/finance/registers/register_sides.h"
 #include "widgets/context_menu.h"
 #include "widgets/painted_list.h"
@@ -33,8 +34,8 @@
 #include <vector>
 
 class AccountantTexts;
-struct QuickEntryParts;
-struct SelectionBarParts;
+class RegisterEntryOpener;
+class RegisterSelectionBar;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -174,47 +175,23 @@ public:
     void _excel();
     void _statements();
 
-    // Opening an entry (account_register_open.cpp); each completes when what it opened closed.
+    // Opening an entry (RegisterEntryOpener); completes when what it opened closed.
     QCoro::Task<void> _open(AccountRegisterLine entry);
-    QCoro::Task<void> _openRef(RegisterRef ref, AccountRegisterLine entry);
-    QCoro::Task<void> _details(AccountRegisterLine entry);
-    QCoro::Task<void> _push(QString name, std::function<QWidget*(QWidget* holder)> page);
-    // Whether the entry's source opens a page or window of its own.
-    bool _opensSource(const AccountRegisterLine& entry) const;
-    // The detail lines of an entry: caption and value.
-    QList<QPair<QString, QString>> detailLines(const AccountRegisterLine& entry) const;
 
     std::optional<RegisterSide> _sideOf(const AccountRegisterLine& entry) const;
     std::optional<RegisterRef> _sideRef(const AccountRegisterLine& entry) const { return sideRefOf(entry); }
 
     // ---- The quick entry (register_quick_entry.cpp)
-    // How much of the payment closes which open item, in the order the allocations were made.
-    using Allocations = QList<QPair<QString, Money>>;
-    // The form's card, laid out wide (one row) or narrow (stacked); made once.
-    QWidget* _quick(const AccountantTexts& texts, bool wide);
-    bool _quickReady() const;
-    std::optional<QString> _quickProblem() const;
-    std::optional<QString> _quickHint() const;
-    std::optional<Money> _inSum() const;
-    std::optional<Money> _outSum() const;
-    Money _allocated() const;
-    // Every change of the form: applied in one redraw, the post error cleared.
-    void _edit(const std::function<void()>& change);
-    void _quickDate();
-    void _chooseSide();
-    // A side was picked: the allocations and open items go; a supplier's open items load.
-    void _setSide(std::optional<RegisterSide> side);
-    void _loadOpenItems(QString supplierId);
-    void _toggleItem(const SupplierOpenItem& item, bool ticked);
-    void _allocateOldest();
-    void _post();
-    const QDate& quickDay() const { return _date; }
-    const std::optional<RegisterSide>& quickSide() const { return _side; }
-    const QString& draftKey() const { return _draftKey; }
-    const std::optional<QList<SupplierOpenItem>>& openItems() const { return _openItems; }
-    const Allocations& allocations() const { return _allocations; }
-    bool posting() const { return _busy; }
-    const std::optional<QString>& postError() const { return _postError; }
+    using Allocations = RegisterQuickEntry::Allocations;
+    bool _quickReady() const { return _quickPlace->ready(); }
+    void _setSide(std::optional<RegisterSide> side) { _quickPlace->setSide(std::move(side)); }
+    const QDate& quickDay() const { return _quickPlace->day(); }
+    const std::optional<RegisterSide>& quickSide() const { return _quickPlace->side(); }
+    const QString& draftKey() const { return _quickPlace->draftKey(); }
+    const std::optional<QList<SupplierOpenItem>>& openItems() const { return _quickPlace->openItems(); }
+    const Allocations& allocations() const { return _quickPlace->allocations(); }
+    bool posting() const { return _quickPlace->posting(); }
+    const std::optional<QString>& postError() const { return _quickPlace->postError(); }
     bool quickAllowed() const;
 
     // ---- The entry actions (register_line_actions.cpp)
@@ -235,7 +212,6 @@ public:
     void _repeat(const AccountRegisterLine& entry);
     void _version(AccountRegisterLine entry, Revise revise);
     void _postings(AccountRegisterLine entry);
-    QWidget* _selectionBar(const AccountantTexts& texts);
     // The loaded entry of that id; none when it is not listed.
     std::optional<AccountRegisterLine> entryById(const QString& entryId) const;
 
@@ -255,12 +231,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void _applyQuick();
-    void _quickTexts();
-    void _layOutQuick(bool wide);
-    void _rebuildInvoices();
-    void _fill(const AccountRegisterLine& entry);
-    void _newDraftKey();
     void _applySelection();
     void _onMenuAt(RegisterList* list, const QPoint& globalPosition);
     void _loadSides();
@@ -296,22 +266,12 @@ private:
     TabroSpinner* _spinner;
     QWidget* _totals;
     QList<QPair<QLabel*, QLabel*>> _figures; // caption and amount: opening, in, out, change, closing
-    QWidget* _selectionPlace; // the selection bar's place
+    RegisterSelectionBar* _selectionPlace;   // the selection bar in its place
     QLabel* _shownNote;
     QLabel* _emptyNote;
     QWidget* _tablePanel;
     RegisterList* _table;
     RegisterList* _cardList;
-    QWidget* _quickPlace; // the quick entry's place
-
-    // The quick entry's form.
-    QDate _date;
-    std::optional<RegisterSide> _side;
-    QString _draftKey;
-    bool _busy = false;
-    std::optional<QString> _postError;
-    std::optional<QList<SupplierOpenItem>> _openItems;
-    Allocations _allocations;
-    std::unique_ptr<QuickEntryParts> _q;
-    std::unique_ptr<SelectionBarParts> _bar;
+    RegisterQuickEntry* _quickPlace; // the quick entry in its place
+    RegisterEntryOpener* _opener;
 };

@@ -14,6 +14,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/finance/pick_field.h"
+#include "ui/finance/registers/account_register_open.h"
 #include "ui/finance/registers/account_register_screen.h"
 #include "ui/finance/registers/money_revisions.h"
 #include "ui/finance/registers/register_quick_entry.h"
@@ -55,6 +56,39 @@ QCoro::Task<void> classifyEach(BusinessController* c, QStringList ids, QString c
 
 } // namespace
 
+RegisterSelectionBar::RegisterSelectionBar(std::function<void()> onClassify, std::function<void()> onClear,
+                                           QWidget* parent)
+    : QWidget(parent) {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(u"registerSelection"_s);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    _count = tabroMakeLabel(bar, QString(), false);
+    _count->setObjectName(u"registerSelectionCount"_s);
+    _classify = new TabroButton({.action = std::move(onClassify), .key = u"registerClassifyMany"_s}, bar);
+    _clear = new TabroButton({.action = std::move(onClear),
+                              .kind = TabroButtonKind::secondary,
+                              .key = u"registerClearSelection"_s},
+                             bar);
+    row->addWidget(_count);
+    row->addStretch(1);
+    row->addWidget(_classify);
+    row->addWidget(_clear);
+    auto* place = new QVBoxLayout(this);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(bar);
+    setCount(0);
+}
+
+void RegisterSelectionBar::setCount(int count) {
+    const Strings& s = Strings::of(this);
+    _count->setText(s.docs().selected(count));
+    tabroStyleLabel(_count, 14, QFont::Bold, TabroTheme::of(this).neutrals.text);
+    _classify->setLabel(s.accountant().changeCategoryMany(count));
+    _clear->setLabel(s.accountant().clearSelection());
+}
+
 bool AccountRegisterScreen::_classifiable(const AccountRegisterLine& entry) const {
     return entry.classifiable && entry.status == u"POSTED" &&
            RightsTable::allowsAction(controller(), u"money/createOperation"_s);
@@ -73,7 +107,7 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const AccountRegist
     const Strings& s = Strings::of(this);
     const AccountantTexts& a = s.accountant();
     std::vector<TabroMenuItem> items;
-    const bool opens = _opensSource(entry);
+    const bool opens = _opener->opensSource(entry);
     const bool transaction = entry.source && entry.source->entityType == u"FINANCIAL_TRANSACTION";
     items.push_back({.id = u"open"_s,
                      .label = !opens || transaction ? a.operation() : s.suppliers().openDocument(),
@@ -83,7 +117,9 @@ std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const AccountRegist
         items.push_back({.id = u"side"_s,
                          .label = a.openSide(),
                          .glyph = TabroIcon::named(u"call_split"),
-                         .action = [this, ref = *ref, entry] { spawn(_openRef(ref, entry), u"register side"_s); }});
+                         .action = [this, ref = *ref, entry] {
+                             spawn(_opener->openRef(ref, entry), u"register side"_s);
+                         }});
     if (_classifiable(entry)) {
         items.push_back({.id = u"classify"_s,
                          .label = a.changeCategory(),
@@ -167,46 +203,8 @@ void AccountRegisterScreen::_clearSelection() {
 // The rows show the selection, the bar its count.
 void AccountRegisterScreen::_applySelection() {
     _rebuildLines();
-    if (_bar) {
-        const Strings& s = Strings::of(this);
-        const int n = int(_selection.size());
-        _bar->count->setText(s.docs().selected(n));
-        _bar->classify->setLabel(s.accountant().changeCategoryMany(n));
-    }
+    _selectionPlace->setCount(int(_selection.size()));
     apply();
-}
-
-QWidget* AccountRegisterScreen::_selectionBar(const AccountantTexts& a) {
-    if (!_bar) {
-        _bar = std::make_unique<SelectionBarParts>();
-        auto* bar = new QWidget(_selectionPlace);
-        bar->setObjectName(u"registerSelection"_s);
-        auto* row = new QHBoxLayout(bar);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(12);
-        _bar->bar = bar;
-        _bar->count = tabroMakeLabel(bar, QString(), false);
-        _bar->count->setObjectName(u"registerSelectionCount"_s);
-        _bar->classify = new TabroButton(
-            {.action = [this] { _classifySelected(); }, .key = u"registerClassifyMany"_s}, bar);
-        _bar->clear = new TabroButton({.action = [this] { _clearSelection(); },
-                                       .kind = TabroButtonKind::secondary,
-                                       .key = u"registerClearSelection"_s},
-                                      bar);
-        row->addWidget(_bar->count);
-        row->addStretch(1);
-        row->addWidget(_bar->classify);
-        row->addWidget(_bar->clear);
-        auto* place = new QVBoxLayout(_selectionPlace);
-        place->setContentsMargins(0, 0, 0, 0);
-        place->addWidget(bar);
-    }
-    const int n = int(_selection.size());
-    _bar->count->setText(Strings::of(this).docs().selected(n));
-    tabroStyleLabel(_bar->count, 14, QFont::Bold, theme().neutrals.text);
-    _bar->classify->setLabel(a.changeCategoryMany(n));
-    _bar->clear->setLabel(a.clearSelection());
-    return _bar->bar;
 }
 
 void AccountRegisterScreen::_classifySelected() {
@@ -300,7 +298,7 @@ void AccountRegisterScreen::_reverse(AccountRegisterLine entry) {
         const std::optional<MoneyTransaction> reversed = co_await ticket.step(reverseCall);
         if (!reversed)
             co_return;
-        _fill(entry);
+        _quickPlace->fill(entry);
         showInfo(this, Strings::of(this).accountant().reversedDone());
         auto reloadCall = _reload();
         co_await ticket.step(reloadCall);
@@ -308,9 +306,9 @@ void AccountRegisterScreen::_reverse(AccountRegisterLine entry) {
 }
 
 void AccountRegisterScreen::_repeat(const AccountRegisterLine& entry) {
-    _fill(entry);
+    _quickPlace->fill(entry);
     // The form's card in the middle of the view.
-    QWidget* card = _q->card;
+    QWidget* card = _quickPlace->card();
     _scroll->widget()->layout()->activate();
     const int top = card->mapTo(_scroll->widget(), QPoint(0, 0)).y();
     QScrollBar* bar = _scroll->verticalScrollBar();

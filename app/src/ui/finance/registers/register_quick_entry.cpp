@@ -8,7 +8,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/models.h"
-#include "state/rights_table.h"
 #include "state/supplier_debts_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/message_area.h"
@@ -53,7 +52,7 @@ bool isSupplier(const std::optional<RegisterSide>& side) {
     return side && side->type == u"SUPPLIER";
 }
 
-const Money* allocationOf(const AccountRegisterScreen::Allocations& allocations, const QString& id) {
+const Money* allocationOf(const RegisterQuickEntry::Allocations& allocations, const QString& id) {
     for (const auto& [itemId, amount] : allocations)
         if (itemId == id)
             return &amount;
@@ -121,19 +120,16 @@ void TapField::paintSurface(QPainter& p) {
 
 // ---- The form
 
-bool AccountRegisterScreen::quickAllowed() const {
-    return RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
-           _account.status != u"ARCHIVED";
-}
-
-void AccountRegisterScreen::_newDraftKey() {
+void RegisterQuickEntry::_newDraftKey() {
     _draftKey = uuidV7();
 }
 
-QWidget* AccountRegisterScreen::_quick(const AccountantTexts& a, bool wide) {
-    if (!_q) {
-        _q = std::make_unique<QuickEntryParts>();
-        QuickEntryParts& q = *_q;
+RegisterQuickEntry::RegisterQuickEntry(AccountRegisterScreen& screen, BusinessController& controller,
+                                       TabroScreenCalls& calls, bool wide, QWidget* parent)
+    : QWidget(parent), _screen(screen), _controller(controller), _calls(calls), _date(financeNow().date()),
+      _draftKey(uuidV7()) {
+    {
+        QuickEntryParts& q = _q;
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
@@ -214,23 +210,25 @@ QWidget* AccountRegisterScreen::_quick(const AccountantTexts& a, bool wide) {
         footer->addWidget(q.post, 0, Qt::AlignRight | Qt::AlignTop);
         column->addLayout(footer);
 
-        q.card = new TabroPanel({.title = {}, .child = content}, _quickPlace);
+        q.card = new TabroPanel({.title = {}, .child = content}, this);
         q.card->setObjectName(u"quickCard"_s);
-        auto* place = new QVBoxLayout(_quickPlace);
+        auto* place = new QVBoxLayout(this);
         place->setContentsMargins(0, 4, 0, 0); // 16 below the register with the column's 12
         place->addWidget(q.card);
-        connect(this, &AccountRegisterScreen::sidesLoaded, this, [this] { _applyQuick(); });
+        connect(&_screen, &AccountRegisterScreen::sidesLoaded, this, [this] { _apply(); });
         q.wide = !wide;
     }
-    if (_q->wide != wide)
-        _layOutQuick(wide);
-    Q_UNUSED(a);
-    _quickTexts();
-    return _q->card;
+    setWide(wide);
 }
 
-void AccountRegisterScreen::_layOutQuick(bool wide) {
-    QuickEntryParts& q = *_q;
+void RegisterQuickEntry::setWide(bool wide) {
+    if (_q.wide != wide)
+        _layOut(wide);
+    retext();
+}
+
+void RegisterQuickEntry::_layOut(bool wide) {
+    QuickEntryParts& q = _q;
     q.wide = wide;
     QWidget* cells[] = {q.date, q.side, q.inputs[0].second->parentWidget(), q.inputs[1].second->parentWidget(),
                         q.inputs[2].second->parentWidget()};
@@ -258,13 +256,11 @@ void AccountRegisterScreen::_layOutQuick(bool wide) {
     }
 }
 
-void AccountRegisterScreen::_quickTexts() {
-    if (!_q)
-        return;
-    QuickEntryParts& q = *_q;
+void RegisterQuickEntry::retext() {
+    QuickEntryParts& q = _q;
     const Strings& s = Strings::of(this);
     const AccountantTexts& a = s.accountant();
-    const TabroTheme& t = theme();
+    const TabroTheme& t = TabroTheme::of(this);
     q.title->setText(a.quickTitle());
     tabroStyleLabel(q.title, 16, QFont::DemiBold, t.neutrals.text);
     q.note->setText(a.quickNote());
@@ -280,25 +276,25 @@ void AccountRegisterScreen::_quickTexts() {
     q.invoicesNone->setText(a.invoicesNone());
     tabroStyleLabel(q.invoicesNone, 13, QFont::Normal, t.neutrals.muted);
     q.post->setLabel(s.finance().post());
-    _applyQuick();
+    _apply();
 }
 
-std::optional<Money> AccountRegisterScreen::_inSum() const {
-    return _q ? Money::tryInput(_q->in->text()) : std::nullopt;
+std::optional<Money> RegisterQuickEntry::_inSum() const {
+    return Money::tryInput(_q.in->text());
 }
 
-std::optional<Money> AccountRegisterScreen::_outSum() const {
-    return _q ? Money::tryInput(_q->out->text()) : std::nullopt;
+std::optional<Money> RegisterQuickEntry::_outSum() const {
+    return Money::tryInput(_q.out->text());
 }
 
-Money AccountRegisterScreen::_allocated() const {
+Money RegisterQuickEntry::_allocated() const {
     Money total = Money::zero;
     for (const auto& [id, amount] : _allocations)
         total = total + amount;
     return total;
 }
 
-std::optional<QString> AccountRegisterScreen::_quickProblem() const {
+std::optional<QString> RegisterQuickEntry::_problem() const {
     const AccountantTexts& a = Strings::of(this).accountant();
     const std::optional<Money> in = _inSum();
     const std::optional<Money> out = _outSum();
@@ -313,7 +309,7 @@ std::optional<QString> AccountRegisterScreen::_quickProblem() const {
     return std::nullopt;
 }
 
-std::optional<QString> AccountRegisterScreen::_quickHint() const {
+std::optional<QString> RegisterQuickEntry::_hint() const {
     const AccountantTexts& a = Strings::of(this).accountant();
     const std::optional<Money> in = _inSum();
     const std::optional<Money> out = _outSum();
@@ -324,32 +320,32 @@ std::optional<QString> AccountRegisterScreen::_quickHint() const {
     return std::nullopt;
 }
 
-bool AccountRegisterScreen::_quickReady() const {
-    return _side && positive(_inSum()) != positive(_outSum()) && !_quickProblem() && !_busy;
+bool RegisterQuickEntry::ready() const {
+    return _side && positive(_inSum()) != positive(_outSum()) && !_problem() && !_busy;
 }
 
-void AccountRegisterScreen::_edit(const std::function<void()>& change) {
+void RegisterQuickEntry::_edit(const std::function<void()>& change) {
     change();
     _postError.reset();
-    _applyQuick();
+    _apply();
 }
 
-void AccountRegisterScreen::_applyQuick() {
-    if (!_q)
-        return;
-    QuickEntryParts& q = *_q;
+void RegisterQuickEntry::_apply() {
+    QuickEntryParts& q = _q;
     const Strings& s = Strings::of(this);
     const AccountantTexts& a = s.accountant();
-    const TabroTheme& t = theme();
+    const TabroTheme& t = TabroTheme::of(this);
     q.date->setParams({.label = s.finance().date(),
                        .value = dmyDate(_date),
                        .icon = TabroIcon::named(u"calendar_today"),
-                       .onTap = [this] { _quickDate(); }});
-    q.side->setParams({.label = a.colSide(),
-                       .value = _side ? _side->name + u", "_s + sideNote(a, *_side).toLower() : a.quickSideHint(),
-                       .icon = TabroIcon::named(u"search"),
-                       .onTap = _sides ? std::function<void()>([this] { _chooseSide(); }) : std::function<void()>(),
-                       .dim = !_side});
+                       .onTap = [this] { _pickDate(); }});
+    q.side->setParams(
+        {.label = a.colSide(),
+         .value = _side ? _side->name + u", "_s + sideNote(a, *_side).toLower() : a.quickSideHint(),
+         .icon = TabroIcon::named(u"search"),
+         .onTap =
+             _screen.sides() ? std::function<void()>([this] { _chooseSide(); }) : std::function<void()>(),
+         .dim = !_side});
 
     // The invoices of a supplier side once loaded.
     const bool invoices = isSupplier(_side) && _openItems;
@@ -374,19 +370,19 @@ void AccountRegisterScreen::_applyQuick() {
     }
 
     // One message line: the problem, else the post error, else the hint.
-    const std::optional<QString> problem = _quickProblem();
-    const std::optional<QString> hint = problem || _postError ? std::nullopt : _quickHint();
+    const std::optional<QString> problem = _problem();
+    const std::optional<QString> hint = problem || _postError ? std::nullopt : _hint();
     const std::optional<QString> shown = problem ? problem : _postError ? _postError : hint;
     q.message->setObjectName(problem || _postError ? u"quickError"_s : u"quickHint"_s);
     q.message->setText(shown.value_or(QString()));
     q.message->setVisible(shown.has_value());
     tabroStyleLabel(q.message, 13, QFont::Normal, problem || _postError ? t.problem.foreground : t.neutrals.muted);
-    q.post->setAction(_quickReady() ? std::function<void()>([this] { _post(); }) : std::function<void()>());
+    q.post->setAction(ready() ? std::function<void()>([this] { _post(); }) : std::function<void()>());
 }
 
 // The rows are made again only when other items came.
-void AccountRegisterScreen::_rebuildInvoices() {
-    QuickEntryParts& q = *_q;
+void RegisterQuickEntry::_rebuildInvoices() {
+    QuickEntryParts& q = _q;
     QStringList ids;
     for (const SupplierOpenItem& item : *_openItems)
         ids << item.id;
@@ -420,29 +416,30 @@ void AccountRegisterScreen::_rebuildInvoices() {
     }
 }
 
-void AccountRegisterScreen::_quickDate() {
-    calls().run(kQuickDateKey, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void RegisterQuickEntry::_pickDate() {
+    _calls.run(kQuickDateKey, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const QDate today = financeNow().date();
         auto pickCall = showTabroDatePicker(
-            this, TabroDateParams{.first = QDate(today.year() - 5, 1, 1), .last = today, .initial = _date});
+            &_screen,
+            TabroDateParams{.first = QDate(today.year() - 5, 1, 1), .last = today, .initial = _date});
         const std::optional<QDate> day = co_await ticket.step(pickCall);
         if (day)
             _edit([&] { _date = *day; });
     });
 }
 
-void AccountRegisterScreen::_chooseSide() {
-    if (!_sides)
+void RegisterQuickEntry::_chooseSide() {
+    if (!_screen.sides())
         return;
-    calls().run(kQuickSideKey, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pickCall = pickRegisterSide(this, controller(), *_sides);
+    _calls.run(kQuickSideKey, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = pickRegisterSide(&_screen, _controller, *_screen.sides());
         const std::optional<RegisterSide> picked = co_await ticket.step(pickCall);
         if (picked)
-            _setSide(*picked);
+            setSide(*picked);
     });
 }
 
-void AccountRegisterScreen::_setSide(std::optional<RegisterSide> side) {
+void RegisterQuickEntry::setSide(std::optional<RegisterSide> side) {
     _edit([&] {
         _side = std::move(side);
         _allocations.clear();
@@ -451,14 +448,14 @@ void AccountRegisterScreen::_setSide(std::optional<RegisterSide> side) {
     if (isSupplier(_side))
         _loadOpenItems(_side->id);
     else
-        calls().drop(kOpenItemsKey);
+        _calls.drop(kOpenItemsKey);
 }
 
-void AccountRegisterScreen::_loadOpenItems(QString supplierId) {
-    calls().run(kOpenItemsKey, [this, supplierId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void RegisterQuickEntry::_loadOpenItems(QString supplierId) {
+    _calls.run(kOpenItemsKey, [this, supplierId](TabroCallTicket& ticket) -> QCoro::Task<void> {
         QList<SupplierOpenItem> items;
         try {
-            auto itemsCall = SupplierDebtsApi(controller()).supplierOpenItems(supplierId);
+            auto itemsCall = SupplierDebtsApi(_controller).supplierOpenItems(supplierId);
             items = (co_await ticket.step(itemsCall)).items;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -469,11 +466,11 @@ void AccountRegisterScreen::_loadOpenItems(QString supplierId) {
         if (!_side || _side->id != supplierId)
             co_return;
         _openItems = items;
-        _applyQuick();
+        _apply();
     });
 }
 
-void AccountRegisterScreen::_toggleItem(const SupplierOpenItem& item, bool ticked) {
+void RegisterQuickEntry::_toggleItem(const SupplierOpenItem& item, bool ticked) {
     const QString& id = item.id;
     _edit([&] {
         for (int i = 0; i < _allocations.size(); ++i)
@@ -492,7 +489,7 @@ void AccountRegisterScreen::_toggleItem(const SupplierOpenItem& item, bool ticke
     });
 }
 
-void AccountRegisterScreen::_allocateOldest() {
+void RegisterQuickEntry::_allocateOldest() {
     const std::optional<Money> out = _outSum();
     if (!out || !_openItems)
         return;
@@ -511,8 +508,8 @@ void AccountRegisterScreen::_allocateOldest() {
     });
 }
 
-void AccountRegisterScreen::_post() {
-    if (!_quickReady())
+void RegisterQuickEntry::_post() {
+    if (!ready())
         return;
     const std::optional<Money> in = _inSum();
     const bool incoming = positive(in);
@@ -526,7 +523,7 @@ void AccountRegisterScreen::_post() {
                         .documentId = {},
                         .openingLineId = {},
                         .allocations = {},
-                        .comment = _q->comment->text().trimmed()};
+                        .comment = _q.comment->text().trimmed()};
     if (side.type == u"ACCOUNT" || side.type == u"PETTY")
         entry.counterAccountId = side.id;
     else if (side.type == u"CATEGORY")
@@ -546,19 +543,19 @@ void AccountRegisterScreen::_post() {
     }
     const QString key = _draftKey;
     _edit([&] { _busy = true; });
-    calls().run(kPostKey, [this, entry, key, side](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
+    _calls.run(kPostKey, [this, entry, key, side](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_controller;
         std::exception_ptr failure;
         AccountRegisterLine answer;
         try {
-            auto postCall = FinanceApi(*c).registerEntry(_id(), entry, key);
+            auto postCall = FinanceApi(*c).registerEntry(_screen._id(), entry, key);
             answer = co_await ticket.step(postCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             failure = std::current_exception();
         }
-        const Strings& s = Strings::of(this);
+        const Strings& s = Strings::of(&_screen);
         if (!failure) {
             noteRegisterSide(*c, side.id);
             _edit([&] {
@@ -567,12 +564,12 @@ void AccountRegisterScreen::_post() {
                 _side.reset();
                 _openItems.reset();
                 _allocations.clear();
-                for (QLineEdit* field : {_q->comment, _q->in, _q->out})
+                for (QLineEdit* field : {_q.comment, _q.in, _q.out})
                     field->clear();
             });
-            showInfo(this, s.accountant().quickAdded() + u": "_s +
-                               s.accountant().kinds().value(answer.kind).value_or(QString()));
-            auto reloadCall = _reload();
+            showInfo(&_screen, s.accountant().quickAdded() + u": "_s +
+                                   s.accountant().kinds().value(answer.kind).value_or(QString()));
+            auto reloadCall = _screen._reload();
             co_await ticket.step(reloadCall);
             co_return;
         }
@@ -588,10 +585,10 @@ void AccountRegisterScreen::_post() {
             // An earlier attempt under this key was recorded: the register shows it, the form
             // keeps what is typed, and only the next post is a new line.
             _newDraftKey();
-            _applyQuick();
-            auto reloadCall = _reload();
+            _apply();
+            auto reloadCall = _screen._reload();
             co_await ticket.step(reloadCall);
-            if (MessageArea* area = MessageArea::of(this))
+            if (MessageArea* area = MessageArea::of(&_screen))
                 area->showMessage(PageMessage{.text = s.operationRecorded(),
                                               .key = u"operationRecorded"_s,
                                               .duration = std::chrono::milliseconds(10000)});
@@ -603,21 +600,21 @@ void AccountRegisterScreen::_post() {
         // answer, a server failure, a timeout, too many requests) keeps it for the retry.
         if (refusal && definiteRefusal(*refusal))
             _newDraftKey();
-        _applyQuick();
+        _apply();
     });
 }
 
-void AccountRegisterScreen::_fill(const AccountRegisterLine& entry) {
+void RegisterQuickEntry::fill(const AccountRegisterLine& entry) {
     _edit([&] {
-        _side = _sideOf(entry);
-        _q->comment->setText(entry.comment.value_or(QString()));
+        _side = _screen._sideOf(entry);
+        _q.comment->setText(entry.comment.value_or(QString()));
         const QString amount = entry.amount.value_or(QString());
         if (amount.startsWith(u'-')) {
-            _q->in->clear();
-            _q->out->setText(amountInputText(amount.mid(1)));
+            _q.in->clear();
+            _q.out->setText(amountInputText(amount.mid(1)));
         } else {
-            _q->in->setText(amount.isEmpty() ? QString() : amountInputText(amount));
-            _q->out->clear();
+            _q.in->setText(amount.isEmpty() ? QString() : amountInputText(amount));
+            _q.out->clear();
         }
         _newDraftKey();
         _allocations.clear();
@@ -626,5 +623,5 @@ void AccountRegisterScreen::_fill(const AccountRegisterLine& entry) {
     if (isSupplier(_side))
         _loadOpenItems(_side->id);
     else
-        calls().drop(kOpenItemsKey);
+        _calls.drop(kOpenItemsKey);
 }

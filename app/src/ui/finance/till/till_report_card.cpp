@@ -898,120 +898,97 @@ void TillReportCard::restyle() {
         _show();
 }
 
-// ---- Building
+// ---- The sections made apart from the card's state
 
-// The inputs and the keyed parts outlive a build: out of the old body before it goes.
-void TillReportCard::_detachKept() {
-    QList<QWidget*> kept{_comment};
-    if (_cash)
-        kept << _cash;
-    if (_ops)
-        kept << _ops;
-    for (const std::shared_ptr<TypeDraft>& d : std::as_const(_drafts))
-        for (const SplitLine& line : d->lines)
-            if (line.amount)
-                kept << line.amount;
-    for (QWidget* widget : kept) {
-        widget->hide();
-        widget->setParent(this);
-    }
+namespace {
+// The payment types of the shift: the sales total, the check-all button and the bulk bar over
+// the selected types, then each type's group (its account choice or split, its receipts, its
+// confirmation). Made anew on each build from what the card gives; its controls act through
+// the card.
+class TillTypesSection {
+public:
+    struct Inputs {
+        const TillShift& record;
+        const TillCardFlags& flags;
+        // The accounts a type's money may be directed to.
+        QList<TillAccount> movable;
+        std::optional<QString> bulkAccount;
+        bool hideChecked = false;
+        bool bulkBusy = false;
+        // The user may create money operations.
+        bool creates = false;
+        std::optional<QString> zone;
+        std::function<TillReportCard::TypeDraft&(const TillTypeLine&)> draft;
+        std::function<Money(const TillTypeLine&)> laid;
+        // Where the split remainders made go, by type id, for the card to set again as amounts are typed.
+        QHash<QString, QPointer<QLabel>>* splitLeft;
+    };
+    TillTypesSection(TillReportCard& card, Inputs inputs) : _card(card), _in(std::move(inputs)) {}
+    QWidget* make(const FinanceTexts& t) const;
+
+private:
+    QWidget* _group(const FinanceTexts& t, const TillTypeLine& type) const;
+    QWidget* _choice(const FinanceTexts& t, const TillTypeLine& type, TillReportCard::TypeDraft& d) const;
+    QWidget* _receiptList(const FinanceTexts& t, const TillTypeLine& type,
+                          const TillReportCard::TypeDraft& d) const;
+    QWidget* _bulkBar(const FinanceTexts& t, int count) const;
+
+    TillReportCard& _card;
+    Inputs _in;
+};
+
+// The steps of a stepped acceptance: the bar of the steps with the switch that hides what is
+// checked, and the back and next buttons under a step. They act through the card.
+class TillCardSteps {
+public:
+    explicit TillCardSteps(TillReportCard& card) : _card(card) {}
+    QWidget* bar(const FinanceTexts& t) const;
+    QWidget* nav(const FinanceTexts& t) const;
+
+private:
+    TillReportCard& _card;
+};
+
+// The shift's facts: its header (number, status, branch, times, cashier, revenue) and the cash
+// handovers that opened or closed it.
+class TillShiftFacts {
+public:
+    TillShiftFacts(const TillShift& record, std::optional<QString> zone)
+        : _record(record), _zone(std::move(zone)) {}
+    QWidget* header(const FinanceTexts& t, const QString& branch, std::function<void()> fullReport) const;
+    QWidget* handover(const FinanceTexts& t, const TillHandover& handover, bool opened) const;
+
+private:
+    const TillShift& _record;
+    std::optional<QString> _zone;
+};
+
+// What is left to lay out of a split type, or laid over its net.
+QString splitLeftText(const FinanceTexts& t, const TillTypeLine& type, const Money& laid) {
+    const Money left = moneyOf(type.net) - laid;
+    if (left.isZero())
+        return t.trSplitHint();
+    if (left.isNegative())
+        return t.trOver(tenge(Money(-left.tiyn()).toApi()));
+    return t.trLeft(tenge(left.toApi()));
 }
+} // namespace
 
-void TillReportCard::_show() {
-    _detachKept();
-    _splitLeft.clear();
-    if (!_report) {
-        _spinner->setVisible(!_loadError);
-        if (_loadError) {
-            delete _placeholder.data();
-            _placeholder = new CardPlaceholder(TabroIcon::named(u"cloud_off"), *_loadError);
-            _placeholder->setObjectName(u"trLoadFailed"_s);
-            _root->addWidget(_placeholder, 1, Qt::AlignCenter);
-        }
-        return;
-    }
-    _spinner->hide();
-    delete _placeholder.data();
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TillCardFlags f = flags();
-    const TillShift& record = *_report;
-    const int shownStep = f.stepped ? _step : 0;
-    const QString& status = record.status;
-
-    std::vector<QWidget*> sections{_header(t, f)};
-    if (f.stepped)
-        sections.push_back(_stepBar(t));
-    if (shownStep > 0) {
-        const QString key = u"ops-"_s + _params.sessionId + u'-' + QString::number(shownStep);
-        if (!_ops || _opsKey != key) {
-            delete _ops.data();
-            _ops = new TillCashOpsStep(controller(), TillCashOpsParams{.sessionId = _params.sessionId,
-                                                                       .direction = shownStep == 1 ? u"OUT"_s : u"IN"_s,
-                                                                       .hideChecked = _hideChecked});
-            _ops->setProperty("key", key);
-            _opsKey = key;
-        }
-        sections.push_back(_ops);
-        sections.push_back(_stepNav(t));
-    } else {
-        // A step shown again is made anew.
-        delete _ops.data();
-        _opsKey.clear();
-        if (record.openedByHandover)
-            sections.push_back(_handover(t, *record.openedByHandover, true));
-        if (record.closedByHandover)
-            sections.push_back(_handover(t, *record.closedByHandover, false));
-        if (status != u"OPEN") {
-            sections.push_back(_cashSection(t, f));
-        } else if (_cash) {
-            delete _cash.data();
-            _cashKey.clear();
-        }
-        sections.push_back(_typesSection(t, f));
-        if ((f.reviewable && f.fullAcceptor && !f.cashWithShift) || record.acceptComment)
-            sections.push_back(_commentSection(t, f));
-        if (f.stepped)
-            sections.push_back(_stepNav(t));
-    }
-    QWidget* footer = f.stepped ? _footer(t, f) : nullptr;
-
-    const int at = _body ? _body->scroll()->verticalScrollBar()->value() : 0;
-    if (_body) {
-        _root->removeWidget(_body);
-        _body->hide();
-        tabroDropLater(_body);
-    }
-    _body = new CardBody(CardBody::Params{.sections = sections, .compact = true, .bottomBar = footer}, this);
-    _body->setObjectName(u"trCard"_s);
-    _root->addWidget(_body, 1);
-    for (QWidget* kept : std::initializer_list<QWidget*>{_comment, _cash, _ops})
-        if (kept && kept->parent() != this)
-            kept->show();
-    for (const std::shared_ptr<TypeDraft>& d : std::as_const(_drafts))
-        for (const SplitLine& line : d->lines)
-            if (line.amount && line.amount->parent() != this)
-                line.amount->show();
-    _body->show();
-    _body->scroll()->verticalScrollBar()->setValue(at);
-    _refreshTotals();
-}
-
-QWidget* TillReportCard::_header(const FinanceTexts& t, const TillCardFlags&) {
-    const TabroTheme& theme = this->theme();
-    const TillShift& record = *_report;
-    const std::optional<QString> zone = tillZone(controller(), record.restaurantId);
+QWidget* TillShiftFacts::header(const FinanceTexts& t, const QString& branch,
+                                std::function<void()> fullReport) const {
+    const TabroTheme& theme = TabroTheme::of();
+    const TillShift& record = _record;
+    const std::optional<QString>& zone = _zone;
     const QString& status = record.status;
     auto* chip = new TabroChip(tillStatusText(t, status), tillStatusTone(status));
     chip->setObjectName(u"trStatus"_s);
     auto* full = new TabroButton(TabroButtonParams{.label = t.trFullReport(),
-                                                   .action = [this] { fullReport(); },
+                                                   .action = std::move(fullReport),
                                                    .glyph = TabroIcon::named(u"description"),
                                                    .kind = TabroButtonKind::row,
                                                    .compact = true,
                                                    .key = u"trFullReport"_s});
     const std::optional<QString> salesNet = record.report ? record.report->salesNet : std::nullopt;
-    const QString branch =
-        _params.branchName ? _params.branchName(record.restaurantId.value_or(QString())) : QString();
     auto* grid = new FieldGrid(
         {fact(t.branch(), branch, theme), fact(t.date(), dmy(record.businessDate), theme),
          fact(t.trOpened(), dayTime(record.openedAt, zone), theme),
@@ -1035,54 +1012,9 @@ QWidget* TillReportCard::_header(const FinanceTexts& t, const TillCardFlags&) {
     return section;
 }
 
-QWidget* TillReportCard::_stepBar(const FinanceTexts& t) {
-    std::vector<TabroSegment> segments;
-    const QStringList steps = t.trSteps();
-    for (int i = 0; i < steps.size(); ++i)
-        segments.push_back(TabroSegment{.value = i,
-                                        .label = QString::number(i + 1) + u". "_s + steps[i],
-                                        .key = u"trStep-"_s + QString::number(i)});
-    auto* bar = new TabroSegmented(TabroSegmented::Params{
-        .segments = segments, .selected = _step, .onChanged = [this](const QVariant& value) { setStep(value.toInt()); }});
-    bar->setObjectName(u"trSteps"_s);
-    auto* hide = new TabroSwitchRow(TabroSwitchRowParams{
-        .title = t.trHideChecked(), .value = _hideChecked, .onChanged = [this](bool on) { setHideChecked(on); }});
-    hide->setObjectName(u"trHideChecked"_s);
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(bar);
-    layout->addWidget(hide, 0, Qt::AlignLeft);
-    return box;
-}
-
-QWidget* TillReportCard::_stepNav(const FinanceTexts& t) {
-    auto* box = new QWidget;
-    box->setObjectName(u"trStepNav"_s);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    if (_step > 0)
-        row->addWidget(new TabroButton(TabroButtonParams{.label = t.trBack(),
-                                                         .action = [this] { setStep(_step - 1); },
-                                                         .glyph = TabroIcon::named(u"arrow_back"),
-                                                         .kind = TabroButtonKind::secondary,
-                                                         .compact = true,
-                                                         .key = u"trBack"_s}));
-    row->addStretch(1);
-    if (_step < int(t.trSteps().size()) - 1)
-        row->addWidget(new TabroButton(TabroButtonParams{.label = t.trNext(),
-                                                         .action = [this] { setStep(_step + 1); },
-                                                         .glyph = TabroIcon::named(u"arrow_forward"),
-                                                         .kind = TabroButtonKind::secondary,
-                                                         .compact = true,
-                                                         .key = u"trNext"_s}));
-    return box;
-}
-
-QWidget* TillReportCard::_handover(const FinanceTexts& t, const TillHandover& handover, bool opened) {
-    const TabroTheme& theme = this->theme();
-    const std::optional<QString> zone = tillZone(controller(), _report->restaurantId);
+QWidget* TillShiftFacts::handover(const FinanceTexts& t, const TillHandover& handover, bool opened) const {
+    const TabroTheme& theme = TabroTheme::of();
+    const std::optional<QString>& zone = _zone;
     const QString time = dayTime(handover.at(), zone);
     const std::optional<QString>& difference = handover.difference;
     const QString id = handover.id.value_or(QString());
@@ -1106,54 +1038,65 @@ QWidget* TillReportCard::_handover(const FinanceTexts& t, const TillHandover& ha
     return section;
 }
 
-QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags& f) {
-    const TillShift& record = *_report;
-    const QString key = u"cash-"_s + record.status + u'-' + yesNo(f.cashWithShift);
-    if (_cash && _cashKey == key) {
-        _cash->setShift(record);
-    } else {
-        delete _cash.data();
-        _cash = new CashAcceptBlock(
-            controller(),
-            CashAcceptParams{.shift = record,
-                             .onAccepted =
-                                 [this](const TillShift& answer) {
-                                     _report = answer;
-                                     // The block that tells this goes with the build: after its call.
-                                     QTimer::singleShot(0, this, [this] {
-                                         _show();
-                                         _tellChanged();
-                                     });
-                                 },
-                             .primary = !f.mayWorkTypes,
-                             .showCashierCount = true,
-                             .count = f.cashWithShift ? &_count() : nullptr,
-                             .onEdited =
-                                 [this] {
-                                     if (_acceptError) {
-                                         _acceptError.reset();
-                                         _refreshTotals();
-                                     }
-                                 },
-                             .refresh = [card = QPointer(this)]() -> QCoro::Task<void> {
-                                 return card ? card->_reloadAndTell() : doneTask();
-                             }},
-            this);
-        _cash->setObjectName(key);
-        _cash->hide();
-        _cashKey = key;
-    }
-    auto* section = new CardSection(CardSection::Params{.title = t.trCashTitle(), .body = _cash});
-    section->setObjectName(u"trCash"_s);
-    return section;
+QWidget* TillCardSteps::bar(const FinanceTexts& t) const {
+    std::vector<TabroSegment> segments;
+    const QStringList steps = t.trSteps();
+    for (int i = 0; i < steps.size(); ++i)
+        segments.push_back(TabroSegment{.value = i,
+                                        .label = QString::number(i + 1) + u". "_s + steps[i],
+                                        .key = u"trStep-"_s + QString::number(i)});
+    auto* bar = new TabroSegmented(TabroSegmented::Params{
+        .segments = segments, .selected = _card.step(), .onChanged = [card = &_card](const QVariant& value) {
+            card->setStep(value.toInt());
+        }});
+    bar->setObjectName(u"trSteps"_s);
+    auto* hide = new TabroSwitchRow(TabroSwitchRowParams{
+        .title = t.trHideChecked(), .value = _card.hideChecked(), .onChanged = [card = &_card](bool on) {
+            card->setHideChecked(on);
+        }});
+    hide->setObjectName(u"trHideChecked"_s);
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(bar);
+    layout->addWidget(hide, 0, Qt::AlignLeft);
+    return box;
 }
 
-QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlags& f) {
-    const TabroTheme& theme = this->theme();
-    const TillShift& record = *_report;
+QWidget* TillCardSteps::nav(const FinanceTexts& t) const {
+    auto* box = new QWidget;
+    box->setObjectName(u"trStepNav"_s);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    const int step = _card.step();
+    if (step > 0)
+        row->addWidget(
+            new TabroButton(TabroButtonParams{.label = t.trBack(),
+                                              .action = [card = &_card] { card->setStep(card->step() - 1); },
+                                              .glyph = TabroIcon::named(u"arrow_back"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = u"trBack"_s}));
+    row->addStretch(1);
+    if (step < int(t.trSteps().size()) - 1)
+        row->addWidget(
+            new TabroButton(TabroButtonParams{.label = t.trNext(),
+                                              .action = [card = &_card] { card->setStep(card->step() + 1); },
+                                              .glyph = TabroIcon::named(u"arrow_forward"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = u"trNext"_s}));
+    return box;
+}
+
+QWidget* TillTypesSection::make(const FinanceTexts& t) const {
+    const TabroTheme& theme = TabroTheme::of(&_card);
+    const TillShift& record = _in.record;
+    const TillCardFlags& f = _in.flags;
     const QString& status = record.status;
-    const QList<TillTypeLine> types = _types();
-    const bool creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
+    const QList<TillTypeLine> types = record.types();
+    const bool creates = _in.creates;
     QList<QWidget*> parts;
     if (const std::optional<QString> salesNet = record.report ? record.report->salesNet : std::nullopt) {
         qint64 payments = 0;
@@ -1166,7 +1109,8 @@ QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlag
     if (f.reviewable && creates && f.unconfirmed > 1) {
         auto* all = new TabroButton(TabroButtonParams{
             .label = t.trCheckAll(),
-            .action = calls().busy(kBulk) ? std::function<void()>() : std::function<void()>([this] { checkAll(); }),
+            .action = _in.bulkBusy ? std::function<void()>()
+                                   : std::function<void()>([card = &_card] { card->checkAll(); }),
             .glyph = TabroIcon::named(u"done_all"),
             .kind = TabroButtonKind::secondary,
             .compact = true,
@@ -1175,14 +1119,14 @@ QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlag
     }
     int selected = 0;
     for (const TillTypeLine& type : types)
-        if (_draft(type).selected && !record.checkOf(type.paymentTypeId))
+        if (_in.draft(type).selected && !record.checkOf(type.paymentTypeId))
             ++selected;
     if (selected > 0 && f.reviewable && creates)
         parts << _bulkBar(t, selected);
     for (const TillTypeLine& type : types) {
-        if (_hideChecked && record.checkOf(type.paymentTypeId))
+        if (_in.hideChecked && record.checkOf(type.paymentTypeId))
             continue;
-        parts << _group(t, f, type);
+        parts << _group(t, type);
     }
     QWidget* body = column(parts, 12);
     for (QWidget* part : parts)
@@ -1198,17 +1142,18 @@ QWidget* TillReportCard::_typesSection(const FinanceTexts& t, const TillCardFlag
     return section;
 }
 
-QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, const TillTypeLine& type) {
-    const TabroTheme& theme = this->theme();
-    const TillShift& record = *_report;
+QWidget* TillTypesSection::_group(const FinanceTexts& t, const TillTypeLine& type) const {
+    const TabroTheme& theme = TabroTheme::of(&_card);
+    const TillShift& record = _in.record;
+    const TillCardFlags& f = _in.flags;
     const QString& id = type.paymentTypeId;
-    TypeDraft& d = _draft(type);
+    TillReportCard::TypeDraft& d = _in.draft(type);
     const std::optional<TillTypeCheck> check = record.checkOf(id);
-    const bool creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s);
+    const bool creates = _in.creates;
     const bool editable = f.reviewable && !check && f.mayWorkTypes;
     const bool choosable = movableType(type) && creates;
     const QList<TillTypeAccount>& accounts = type.accounts;
-    const std::optional<QString> zone = tillZone(controller(), record.restaurantId);
+    const std::optional<QString>& zone = _in.zone;
 
     QList<QWidget*> parts;
     auto* top = new QWidget;
@@ -1220,7 +1165,8 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
         box->setObjectName(u"trSelect-"_s + id);
         box->setAccessibleName(t.trSelectGroup());
         box->setChecked(d.selected);
-        connect(box, &QCheckBox::toggled, this, [this, id](bool on) { setSelected(id, on); });
+        QObject::connect(box, &QCheckBox::toggled, &_card,
+                         [card = &_card, id](bool on) { card->setSelected(id, on); });
         topRow->addWidget(box, 0, Qt::AlignTop);
     }
     topRow->addWidget(label(type.title(), 16, 600, theme.neutrals.text, u"trTypeName-"_s + id), 1,
@@ -1293,8 +1239,8 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     const bool anyReceipts = payments != 0 || !type.refundIds.isEmpty();
     auto* receipts = new TabroButton(TabroButtonParams{
         .label = d.receiptsOpen ? t.trHideReceipts() : t.trShowReceipts(clampedInt(payments)),
-        .action =
-            anyReceipts ? std::function<void()>([this, id] { toggleReceipts(id); }) : std::function<void()>(),
+        .action = anyReceipts ? std::function<void()>([card = &_card, id] { card->toggleReceipts(id); })
+                              : std::function<void()>(),
         .glyph = d.receiptsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
         .kind = TabroButtonKind::row,
         .compact = true,
@@ -1303,7 +1249,8 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     if (editable) {
         auto* confirmButton = new TabroButton(TabroButtonParams{
             .label = t.trMarkChecked(),
-            .action = d.confirming ? std::function<void()>() : std::function<void()>([this, id] { confirm(id); }),
+            .action = d.confirming ? std::function<void()>()
+                                   : std::function<void()>([card = &_card, id] { card->confirm(id); }),
             .glyph = TabroIcon::named(u"check"),
             .kind = TabroButtonKind::secondary,
             .compact = true,
@@ -1319,12 +1266,13 @@ QWidget* TillReportCard::_group(const FinanceTexts& t, const TillCardFlags& f, c
     return box;
 }
 
-QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type, TypeDraft& d) {
-    const TabroTheme& theme = this->theme();
+QWidget* TillTypesSection::_choice(const FinanceTexts& t, const TillTypeLine& type,
+                                   TillReportCard::TypeDraft& d) const {
+    const TabroTheme& theme = TabroTheme::of(&_card);
     const QString& id = type.paymentTypeId;
     std::vector<std::pair<QVariant, QString>> options;
     bool listed = false;
-    for (const TillAccount& account : _movable()) {
+    for (const TillAccount& account : _in.movable) {
         const QString& accountId = account.id;
         options.emplace_back(accountId, account.title());
         listed = listed || (d.accountId && *d.accountId == accountId);
@@ -1347,7 +1295,8 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type
         auto* select = new TabroSelect(TabroSelectParams{
             .value = offered(d.account),
             .options = options,
-            .onChanged = [this, id, chosen](const QVariant& value) { setAccount(id, chosen(value)); },
+            .onChanged = [card = &_card, id,
+                          chosen](const QVariant& value) { card->setAccount(id, chosen(value)); },
             .label = t.trToAccount()});
         select->setObjectName(u"trAccount-"_s + id);
         narrowable(select);
@@ -1355,12 +1304,13 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type
         QLabel* hint = label(t.trToAccountHint(), 12, 400, theme.neutrals.muted, u"trAccountHint-"_s + id);
         hint->setMaximumHeight(hint->fontMetrics().lineSpacing() * 5 + 2);
         parts << hint;
-        auto* split = new TabroButton(TabroButtonParams{.label = t.trSplit(),
-                                                        .action = [this, id] { toggleSplit(id); },
-                                                        .glyph = TabroIcon::named(u"call_split"),
-                                                        .kind = TabroButtonKind::row,
-                                                        .compact = true,
-                                                        .key = u"trSplit-"_s + id});
+        auto* split =
+            new TabroButton(TabroButtonParams{.label = t.trSplit(),
+                                              .action = [card = &_card, id] { card->toggleSplit(id); },
+                                              .glyph = TabroIcon::named(u"call_split"),
+                                              .kind = TabroButtonKind::row,
+                                              .compact = true,
+                                              .key = u"trSplit-"_s + id});
         parts << split;
         QWidget* box = column(parts, 6);
         static_cast<QVBoxLayout*>(box->layout())->setAlignment(split, Qt::AlignLeft);
@@ -1372,7 +1322,8 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type
         auto* select = new TabroSelect(TabroSelectParams{
             .value = offered(d.lines[size_t(i)].account),
             .options = options,
-            .onChanged = [this, id, i, chosen](const QVariant& value) { setLineAccount(id, i, chosen(value)); },
+            .onChanged = [card = &_card, id, i,
+                          chosen](const QVariant& value) { card->setLineAccount(id, i, chosen(value)); },
             .label = t.account()});
         select->setObjectName(u"trSplitAccount-"_s + suffix);
         narrowable(select);
@@ -1380,7 +1331,8 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type
         field->setObjectName(u"trSplitAmount-"_s + suffix);
         field->setPlaceholderText(t.amountTenge());
         auto* remove = new TabroButton(TabroButtonParams{
-            .action = lines >= 3 ? std::function<void()>([this, id, i] { removeLine(id, i); }) : std::function<void()>(),
+            .action = lines >= 3 ? std::function<void()>([card = &_card, id, i] { card->removeLine(id, i); })
+                                 : std::function<void()>(),
             .glyph = TabroIcon::named(u"close"),
             .kind = TabroButtonKind::row,
             .compact = true,
@@ -1403,22 +1355,25 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type
         line->setObjectName(u"trSplitLine-"_s + suffix);
         parts << line;
     }
-    QLabel* left = label(_splitLeftText(t, type), 13, 400, theme.neutrals.muted, u"trSplitLeft-"_s + id);
-    _splitLeft.insert(id, left);
+    QLabel* left =
+        label(splitLeftText(t, type, _in.laid(type)), 13, 400, theme.neutrals.muted, u"trSplitLeft-"_s + id);
+    _in.splitLeft->insert(id, left);
     parts << left;
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(new TabroButton(TabroButtonParams{
-        .label = t.trAddAccount(),
-        .action = lines < maxSplitLines ? std::function<void()>([this, id] { addLine(id); }) : std::function<void()>(),
-        .glyph = TabroIcon::named(u"add"),
-        .kind = TabroButtonKind::row,
-        .compact = true,
-        .key = u"trAddLine-"_s + id}));
+    row->addWidget(new TabroButton(
+        TabroButtonParams{.label = t.trAddAccount(),
+                          .action = lines < TillReportCard::maxSplitLines
+                                        ? std::function<void()>([card = &_card, id] { card->addLine(id); })
+                                        : std::function<void()>(),
+                          .glyph = TabroIcon::named(u"add"),
+                          .kind = TabroButtonKind::row,
+                          .compact = true,
+                          .key = u"trAddLine-"_s + id}));
     row->addWidget(new TabroButton(TabroButtonParams{.label = t.trUnsplit(),
-                                                     .action = [this, id] { toggleSplit(id); },
+                                                     .action = [card = &_card, id] { card->toggleSplit(id); },
                                                      .glyph = TabroIcon::named(u"call_merge"),
                                                      .kind = TabroButtonKind::row,
                                                      .compact = true,
@@ -1428,17 +1383,9 @@ QWidget* TillReportCard::_choice(const FinanceTexts& t, const TillTypeLine& type
     return column(parts, 10);
 }
 
-QString TillReportCard::_splitLeftText(const FinanceTexts& t, const TillTypeLine& type) const {
-    const Money left = moneyOf(type.net) - _laid(type);
-    if (left.isZero())
-        return t.trSplitHint();
-    if (left.isNegative())
-        return t.trOver(tenge(Money(-left.tiyn()).toApi()));
-    return t.trLeft(tenge(left.toApi()));
-}
-
-QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const TillTypeLine& type, const TypeDraft& d) {
-    const TabroTheme& theme = this->theme();
+QWidget* TillTypesSection::_receiptList(const FinanceTexts& t, const TillTypeLine& type,
+                                        const TillReportCard::TypeDraft& d) const {
+    const TabroTheme& theme = TabroTheme::of(&_card);
     const QString& id = type.paymentTypeId;
     if (d.receiptsFailed)
         return label(t.trReceiptsFailed(), 13, 400, theme.problem.foreground, u"trReceiptsFailed-"_s + id);
@@ -1453,7 +1400,7 @@ QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const TillTypeLine&
     QList<TillOperation> receipts = *d.receipts;
     std::stable_sort(receipts.begin(), receipts.end(),
                      [](const TillOperation& a, const TillOperation& b) { return a.atText < b.atText; });
-    const std::optional<QString> zone = tillZone(controller(), _report->restaurantId);
+    const std::optional<QString>& zone = _in.zone;
     std::vector<TillReceiptRows::Row> rows;
     for (const TillOperation& receipt : receipts) {
         const std::optional<QString>& amount = receipt.amount;
@@ -1469,7 +1416,7 @@ QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const TillTypeLine&
                                                             .operation = t.operation(),
                                                             .cashier = t.trCashier(),
                                                             .payer = t.trPayer(),
-                                                            .amount = Strings::of(this).cashDesk().sum()});
+                                                            .amount = Strings::of(&_card).cashDesk().sum()});
     list->setObjectName(u"trReceiptList-"_s + id);
     list->setRows(std::move(rows));
     auto* box = new ToneBox(list, [](const TabroTheme& theme) { return theme.neutrals.background; }, 10,
@@ -1478,25 +1425,26 @@ QWidget* TillReportCard::_receiptList(const FinanceTexts& t, const TillTypeLine&
     return box;
 }
 
-QWidget* TillReportCard::_bulkBar(const FinanceTexts& t, int count) {
-    const TabroTheme& theme = this->theme();
+QWidget* TillTypesSection::_bulkBar(const FinanceTexts& t, int count) const {
+    const TabroTheme& theme = TabroTheme::of(&_card);
     auto* inner = new QWidget;
     auto* wrap = new WrapLayout(inner, 10, true);
     QLabel* selected = label(t.trSelected(count), 14, 600, theme.palette.onSoft, u"trBulkCount"_s);
     selected->setWordWrap(false);
     wrap->addWidget(selected);
     std::vector<std::pair<QVariant, QString>> options;
-    for (const TillAccount& account : _movable())
+    for (const TillAccount& account : _in.movable)
         options.emplace_back(account.id, account.title());
     std::optional<QVariant> value;
-    if (_bulkAccount)
-        value = *_bulkAccount;
+    if (_in.bulkAccount)
+        value = *_in.bulkAccount;
     auto* select = new TabroSelect(TabroSelectParams{
         .value = value,
         .options = options,
         .onChanged =
-            [this](const QVariant& chosen) {
-                setBulkAccount(chosen.toString().isEmpty() ? std::nullopt : std::optional(chosen.toString()));
+            [card = &_card](const QVariant& chosen) {
+                card->setBulkAccount(chosen.toString().isEmpty() ? std::nullopt
+                                                                 : std::optional(chosen.toString()));
             },
         .label = t.trToAccount()});
     select->setObjectName(u"trBulkAccount"_s);
@@ -1506,13 +1454,15 @@ QWidget* TillReportCard::_bulkBar(const FinanceTexts& t, int count) {
     wrap->addWidget(select);
     wrap->addWidget(new TabroButton(TabroButtonParams{
         .label = t.trSetForSelected(),
-        .action = _bulkAccount ? std::function<void()>([this] { applyBulk(); }) : std::function<void()>(),
+        .action = _in.bulkAccount ? std::function<void()>([card = &_card] { card->applyBulk(); })
+                                  : std::function<void()>(),
         .kind = TabroButtonKind::secondary,
         .compact = true,
         .key = u"trBulkApply"_s}));
     wrap->addWidget(new TabroButton(TabroButtonParams{
         .label = t.trCheckSelected(),
-        .action = calls().busy(kBulk) ? std::function<void()>() : std::function<void()>([this] { checkSelected(); }),
+        .action = _in.bulkBusy ? std::function<void()>()
+                               : std::function<void()>([card = &_card] { card->checkSelected(); }),
         .glyph = TabroIcon::named(u"check"),
         .kind = TabroButtonKind::secondary,
         .compact = true,
@@ -1521,6 +1471,164 @@ QWidget* TillReportCard::_bulkBar(const FinanceTexts& t, int count) {
                             QMargins(12, 10, 12, 10));
     bar->setObjectName(u"trBulk"_s);
     return bar;
+}
+
+// ---- Building
+
+// The inputs and the keyed parts outlive a build: out of the old body before it goes.
+void TillReportCard::_detachKept() {
+    QList<QWidget*> kept{_comment};
+    if (_cash)
+        kept << _cash;
+    if (_ops)
+        kept << _ops;
+    for (const std::shared_ptr<TypeDraft>& d : std::as_const(_drafts))
+        for (const SplitLine& line : d->lines)
+            if (line.amount)
+                kept << line.amount;
+    for (QWidget* widget : kept) {
+        widget->hide();
+        widget->setParent(this);
+    }
+}
+
+void TillReportCard::_show() {
+    _detachKept();
+    _splitLeft.clear();
+    if (!_report) {
+        _spinner->setVisible(!_loadError);
+        if (_loadError) {
+            delete _placeholder.data();
+            _placeholder = new CardPlaceholder(TabroIcon::named(u"cloud_off"), *_loadError);
+            _placeholder->setObjectName(u"trLoadFailed"_s);
+            _root->addWidget(_placeholder, 1, Qt::AlignCenter);
+        }
+        return;
+    }
+    _spinner->hide();
+    delete _placeholder.data();
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TillCardFlags f = flags();
+    const TillShift& record = *_report;
+    const int shownStep = f.stepped ? _step : 0;
+    const QString& status = record.status;
+
+    const TillShiftFacts facts(record, tillZone(controller(), record.restaurantId));
+    const QString branch =
+        _params.branchName ? _params.branchName(record.restaurantId.value_or(QString())) : QString();
+    const TillCardSteps steps(*this);
+    std::vector<QWidget*> sections{facts.header(t, branch, [this] { fullReport(); })};
+    if (f.stepped)
+        sections.push_back(steps.bar(t));
+    if (shownStep > 0) {
+        const QString key = u"ops-"_s + _params.sessionId + u'-' + QString::number(shownStep);
+        if (!_ops || _opsKey != key) {
+            delete _ops.data();
+            _ops = new TillCashOpsStep(controller(),
+                                       TillCashOpsParams{.sessionId = _params.sessionId,
+                                                         .direction = shownStep == 1 ? u"OUT"_s : u"IN"_s,
+                                                         .hideChecked = _hideChecked});
+            _ops->setProperty("key", key);
+            _opsKey = key;
+        }
+        sections.push_back(_ops);
+        sections.push_back(steps.nav(t));
+    } else {
+        // A step shown again is made anew.
+        delete _ops.data();
+        _opsKey.clear();
+        if (record.openedByHandover)
+            sections.push_back(facts.handover(t, *record.openedByHandover, true));
+        if (record.closedByHandover)
+            sections.push_back(facts.handover(t, *record.closedByHandover, false));
+        if (status != u"OPEN") {
+            sections.push_back(_cashSection(t, f));
+        } else if (_cash) {
+            delete _cash.data();
+            _cashKey.clear();
+        }
+        const TillTypesSection types(
+            *this, {.record = record,
+                    .flags = f,
+                    .movable = _movable(),
+                    .bulkAccount = _bulkAccount,
+                    .hideChecked = _hideChecked,
+                    .bulkBusy = calls().busy(kBulk),
+                    .creates = RightsTable::allowsAction(controller(), u"money/createOperation"_s),
+                    .zone = tillZone(controller(), record.restaurantId),
+                    .draft = [this](const TillTypeLine& type) -> TypeDraft& { return _draft(type); },
+                    .laid = [this](const TillTypeLine& type) { return _laid(type); },
+                    .splitLeft = &_splitLeft});
+        sections.push_back(types.make(t));
+        if ((f.reviewable && f.fullAcceptor && !f.cashWithShift) || record.acceptComment)
+            sections.push_back(_commentSection(t, f));
+        if (f.stepped)
+            sections.push_back(steps.nav(t));
+    }
+    QWidget* footer = f.stepped ? _footer(t, f) : nullptr;
+
+    const int at = _body ? _body->scroll()->verticalScrollBar()->value() : 0;
+    if (_body) {
+        _root->removeWidget(_body);
+        _body->hide();
+        tabroDropLater(_body);
+    }
+    _body = new CardBody(CardBody::Params{.sections = sections, .compact = true, .bottomBar = footer}, this);
+    _body->setObjectName(u"trCard"_s);
+    _root->addWidget(_body, 1);
+    for (QWidget* kept : std::initializer_list<QWidget*>{_comment, _cash, _ops})
+        if (kept && kept->parent() != this)
+            kept->show();
+    for (const std::shared_ptr<TypeDraft>& d : std::as_const(_drafts))
+        for (const SplitLine& line : d->lines)
+            if (line.amount && line.amount->parent() != this)
+                line.amount->show();
+    _body->show();
+    _body->scroll()->verticalScrollBar()->setValue(at);
+    _refreshTotals();
+}
+
+QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags& f) {
+    const TillShift& record = *_report;
+    const QString key = u"cash-"_s + record.status + u'-' + yesNo(f.cashWithShift);
+    if (_cash && _cashKey == key) {
+        _cash->setShift(record);
+    } else {
+        delete _cash.data();
+        _cash =
+            new CashAcceptBlock(controller(),
+                                CashAcceptParams{.shift = record,
+                                                 .onAccepted =
+                                                     [this](const TillShift& answer) {
+                                                         _report = answer;
+                                                         // The block that tells this goes with the build:
+                                                         // after its call.
+                                                         QTimer::singleShot(0, this, [this] {
+                                                             _show();
+                                                             _tellChanged();
+                                                         });
+                                                     },
+                                                 .primary = !f.mayWorkTypes,
+                                                 .showCashierCount = true,
+                                                 .count = f.cashWithShift ? &_count() : nullptr,
+                                                 .onEdited =
+                                                     [this] {
+                                                         if (_acceptError) {
+                                                             _acceptError.reset();
+                                                             _refreshTotals();
+                                                         }
+                                                     },
+                                                 .refresh = [card = QPointer(this)]() -> QCoro::Task<void> {
+                                                     return card ? card->_reloadAndTell() : doneTask();
+                                                 }},
+                                this);
+        _cash->setObjectName(key);
+        _cash->hide();
+        _cashKey = key;
+    }
+    auto* section = new CardSection(CardSection::Params{.title = t.trCashTitle(), .body = _cash});
+    section->setObjectName(u"trCash"_s);
+    return section;
 }
 
 QWidget* TillReportCard::_commentSection(const FinanceTexts& t, const TillCardFlags& f) {
@@ -1599,7 +1707,7 @@ void TillReportCard::_refreshTotals() {
         for (const TillTypeLine& type : _types())
             if (type.paymentTypeId == it.key()) {
                 const Money left = moneyOf(type.net) - _laid(type);
-                it.value()->setText(_splitLeftText(t, type));
+                it.value()->setText(splitLeftText(t, type, _laid(type)));
                 tabroStyleLabel(it.value(), 13, 400, left.isZero() ? theme.neutrals.muted : theme.problem.foreground);
             }
     }

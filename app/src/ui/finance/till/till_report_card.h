@@ -195,19 +195,9 @@ private:
     void _show();
     void _detachKept();
     void _refreshTotals();
-    QWidget* _header(const FinanceTexts& t, const TillCardFlags& f);
-    QWidget* _stepBar(const FinanceTexts& t);
-    QWidget* _stepNav(const FinanceTexts& t);
-    QWidget* _handover(const FinanceTexts& t, const TillHandover& handover, bool opened);
     QWidget* _cashSection(const FinanceTexts& t, const TillCardFlags& f);
-    QWidget* _typesSection(const FinanceTexts& t, const TillCardFlags& f);
-    QWidget* _group(const FinanceTexts& t, const TillCardFlags& f, const TillTypeLine& type);
-    QWidget* _choice(const FinanceTexts& t, const TillTypeLine& type, TypeDraft& draft);
-    QWidget* _receiptList(const FinanceTexts& t, const TillTypeLine& type, const TypeDraft& draft);
-    QWidget* _bulkBar(const FinanceTexts& t, int count);
     QWidget* _commentSection(const FinanceTexts& t, const TillCardFlags& f);
     QWidget* _footer(const FinanceTexts& t, const TillCardFlags& f);
-    QString _splitLeftText(const FinanceTexts& t, const TillTypeLine& type) const;
 
     QCoro::Task<bool> _confirm(TabroCallTicket& ticket, QString typeId, bool announce);
     QCoro::Task<void> _loadReceipts(TabroCallTicket& ticket, QString typeId);
