@@ -24,7 +24,7 @@ ProblemActionLayout::ProblemActionLayout(QWidget* card, ProblemTextMeasure measu
     : _card(card), _measure(std::move(measure)) {}
 
 std::optional<QString> ProblemActionLayout::mainOf(const Problem& p, bool resolveOffered,
-                                                    const std::optional<QString>& userId) {
+                                                   const std::optional<QString>& userId) {
     if (p.resolved() || p.ask)
         return std::nullopt;
     const QStringList& actions = p.actions;
@@ -69,9 +69,9 @@ ProblemOneLine ProblemActionLayout::oneLine(const QList<ProblemButton>& buttons,
 }
 
 std::optional<ProblemBar> ProblemActionLayout::bottomBar(const QList<ProblemButton>& buttons,
-                                                          const std::optional<QString>& main,
-                                                          const QString& status, int windowWidth, double scale,
-                                                          const ProblemTextMeasure& measure) {
+                                                         const std::optional<QString>& main,
+                                                         const QString& status, int windowWidth, double scale,
+                                                         const ProblemTextMeasure& measure) {
     if (status == u"RESOLVED" || buttons.isEmpty())
         return std::nullopt;
     ProblemBar bar;
@@ -277,8 +277,8 @@ QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& s
 
 QWidget* ProblemActionLayout::bar(const ProblemActionsShown& shown, const QString& status) const {
     const QList<ProblemButton>& buttons = shown.buttons;
-    const std::optional<ProblemBar> plan = bottomBar(buttons, shown.main, status, _card->window()->width(),
-                                                     tabroTextScale(_card), _measure);
+    const std::optional<ProblemBar> plan =
+        bottomBar(buttons, shown.main, status, _card->window()->width(), tabroTextScale(_card), _measure);
     if (!plan)
         return nullptr;
     auto* bar = new QFrame;

@@ -54,5 +54,4 @@ QFrame* softBox(const QString& name) {
     return toneBox({.foreground = theme.neutrals.border, .background = theme.palette.soft}, name);
 }
 
-
 } // namespace problem_kit

@@ -34,7 +34,6 @@ int minutesBetween(const QDateTime& a, const QDateTime& b) {
     return int(std::abs(a.msecsTo(b) * 1000 / 60'000'000));
 }
 
-
 TabroStatus severityTone(const QString& code) {
     if (code == u"P1")
         return TabroStatus::problem;
@@ -67,7 +66,6 @@ QWidget* banner(TabroStatus tone, const QString& name, const QString& head, cons
     }
     return box;
 }
-
 
 } // namespace
 
@@ -152,7 +150,8 @@ QWidget* ProblemFacts::head(const Problem& p, int width) const {
         parts << wrapRow(facts, 12);
     }
     if (!resolved && p.clearedAt)
-        parts << banner(TabroStatus::info, u"problemCleared"_s, s.clearedNote(problemTimeLabel(_card, p.clearedAt, now)));
+        parts << banner(TabroStatus::info, u"problemCleared"_s,
+                        s.clearedNote(problemTimeLabel(_card, p.clearedAt, now)));
     if (resolved) {
         const QString result = s.result(p.result).value_or(s.closedMark());
         QString text;
@@ -290,12 +289,12 @@ QWidget* ProblemFacts::related(const Problem& p) const {
         if (hidden.contains(id))
             continue;
         const bool opens = !ref.path.isEmpty() || ref.screen;
-        auto* row = new TabroListRow(
-            {.title = ref.label,
-             .subtitle = s.refType(ref.type),
-             .trailing = nullptr,
-             .onTap = opens ? std::function<void()>([open = _hooks.open, ref] { open(ref); })
-                            : std::function<void()>()});
+        auto* row =
+            new TabroListRow({.title = ref.label,
+                              .subtitle = s.refType(ref.type),
+                              .trailing = nullptr,
+                              .onTap = opens ? std::function<void()>([open = _hooks.open, ref] { open(ref); })
+                                             : std::function<void()>()});
         row->setObjectName(u"related-"_s + id);
         parts << row;
     }

@@ -220,7 +220,8 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
     layout->addWidget(tabroPlainLabel(head, 12, QFont::DemiBold, ink, u"notDeliveredHead"_s));
     const std::optional<QString> kind = d.notDeliveredKind(delivery.notDeliveredKind.value_or(QString()));
     if (kind) {
-        QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, TabroTheme::of(_card).neutrals.text, u"notDeliveredKind"_s);
+        QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, TabroTheme::of(_card).neutrals.text,
+                                        u"notDeliveredKind"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
     }

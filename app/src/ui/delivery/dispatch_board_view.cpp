@@ -79,12 +79,11 @@ DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolb
         column->addWidget(_toolbarView);
         _couriersBar = new CouriersBar(onReport, page);
         column->addWidget(_couriersBar);
-        _tabs = new TabroSegmented({.selected = tab,
-                                    .onChanged = [onTab = _hooks.onTab](const QVariant& value) {
-                                        onTab(value.toString());
-                                    },
-                                    .expand = true},
-                                   page);
+        _tabs = new TabroSegmented(
+            {.selected = tab,
+             .onChanged = [onTab = _hooks.onTab](const QVariant& value) { onTab(value.toString()); },
+             .expand = true},
+            page);
         _tabs->setObjectName(u"dispatchTabs"_s);
         column->addWidget(_tabs);
         _tabCards = new CardStack(onAction, page);
@@ -104,7 +103,8 @@ void DispatchBoardView::retranslate() {
     const DeliveryTexts& d = Strings::of(&_screen).delivery();
     const auto& columns = DispatchScreen::columns();
     for (int i = 0; i < int(_columns.size()); ++i) {
-        _columns.at(i)->setTitle(i < int(columns.size()) ? d.column(columns.at(i).first) : d.problemsColumn());
+        _columns.at(i)->setTitle(i < int(columns.size()) ? d.column(columns.at(i).first)
+                                                         : d.problemsColumn());
         _columns.at(i)->stack()->invalidate();
     }
     if (_tabCards)
@@ -124,10 +124,11 @@ bool DispatchBoardView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void DispatchBoardView::show(const Board& board, const QList<ReturnedOrder>& returned, const BoardRights& rights,
-                             const QString& tab, const QString& subtitle) {
+void DispatchBoardView::show(const Board& board, const QList<ReturnedOrder>& returned,
+                             const BoardRights& rights, const QString& tab, const QString& subtitle) {
     _subtitleLabel->setText(subtitle);
-    if (_appliedBoard == board && _appliedReturned == returned && _appliedRights == rights && _appliedTab == tab)
+    if (_appliedBoard == board && _appliedReturned == returned && _appliedRights == rights &&
+        _appliedTab == tab)
         return;
     _appliedBoard = board;
     _appliedReturned = returned;

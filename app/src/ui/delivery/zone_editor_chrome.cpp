@@ -19,7 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
-ZoneEditorChrome::ZoneEditorChrome(QWidget* editor, const ZoneEditorScreenState& state, ZoneChromeActions actions)
+ZoneEditorChrome::ZoneEditorChrome(QWidget* editor, const ZoneEditorScreenState& state,
+                                   ZoneChromeActions actions)
     : _editor(editor), _state(state), _actions(std::move(actions)) {}
 
 QWidget* ZoneEditorChrome::header() {
@@ -157,8 +158,7 @@ QWidget* ZoneEditorChrome::modeCard() {
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    _removeDraftButton =
-        zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), _actions.undo);
+    _removeDraftButton = zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), _actions.undo);
     _finishDrawButton = new TabroButton(TabroButtonParams{.label = k.done(),
                                                           .action = _actions.finishDraw,
                                                           .compact = true,
@@ -213,8 +213,7 @@ void ZoneEditorChrome::refresh(bool canSave) {
     const ZoneEditMode mode = _state._mode;
     const bool view = mode == ZoneEditMode::view;
     for (const QPointer<TabroButton>& import : std::as_const(_importButtons))
-        setButtonAction(import,
-                        view ? _actions.importFile : std::function<void()>());
+        setButtonAction(import, view ? _actions.importFile : std::function<void()>());
     for (const QPointer<TabroButton>& point : std::as_const(_pointButtons))
         setButtonAction(point, view ? _actions.pointMode : std::function<void()>());
     for (const QPointer<TabroButton>& save : std::as_const(_saveButtons)) {
@@ -232,10 +231,12 @@ void ZoneEditorChrome::refresh(bool canSave) {
         _notice->setVisible(dirty);
 
     // The mode card.
-    const bool carded = mode == ZoneEditMode::draw || mode == ZoneEditMode::branchPoint || mode == ZoneEditMode::borders;
+    const bool carded =
+        mode == ZoneEditMode::draw || mode == ZoneEditMode::branchPoint || mode == ZoneEditMode::borders;
     QString hint;
     if (mode == ZoneEditMode::draw) {
-        const std::optional<Zone> zone = _state._drawZoneId ? _state._map->zone(*_state._drawZoneId) : std::nullopt;
+        const std::optional<Zone> zone =
+            _state._drawZoneId ? _state._map->zone(*_state._drawZoneId) : std::nullopt;
         hint = t.drawHint(zone ? zone->name : QString(), int(_state._draft.size()));
     } else if (mode == ZoneEditMode::branchPoint) {
         hint = t.branchPointHint();
@@ -256,7 +257,8 @@ void ZoneEditorChrome::refresh(bool canSave) {
 }
 
 void ZoneEditorChrome::forget() {
-    for (QList<QPointer<TabroButton>>* list : {&_importButtons, &_pointButtons, &_saveButtons, &_bordersButtons})
+    for (QList<QPointer<TabroButton>>* list :
+         {&_importButtons, &_pointButtons, &_saveButtons, &_bordersButtons})
         list->clear();
     _undoButtons.clear();
     _redoButtons.clear();
@@ -264,7 +266,8 @@ void ZoneEditorChrome::forget() {
 
 void ZoneEditorChrome::forgetWithin(const QWidget* old) {
     const auto within = [old](QWidget* w) { return old && old->isAncestorOf(w); };
-    for (QList<QPointer<TabroButton>>* list : {&_importButtons, &_pointButtons, &_saveButtons, &_bordersButtons})
+    for (QList<QPointer<TabroButton>>* list :
+         {&_importButtons, &_pointButtons, &_saveButtons, &_bordersButtons})
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [&](const QPointer<TabroButton>& b) { return !b || within(b); }),
                     list->end());

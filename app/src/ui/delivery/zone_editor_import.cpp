@@ -239,25 +239,26 @@ void ZoneEditorScreen::_switchZone(const Zone& zone, bool on) {
                         .hint = t.switchReason(),
                         .note = on ? t.zoneOnText() : t.zoneOffText()};
     // One flow per zone: switching another zone meanwhile does not drop this one's follow-up.
-    calls().run(
-        QString(kSwitch + zone.code), [this, zone, on, ask](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            auto reasonCall = askReason(this, ask);
-            const std::optional<QString> reason = co_await ticket.step(reasonCall);
-            if (!reason)
-                co_return;
-            BusinessController* c = &controller();
-            auto switchCall =
-                guard(_say(), [c, zone, on, reason = *reason] { return DeliveryZonesApi(*c).setZoneActive(zone, on, reason); });
-            const std::optional<Zone> switched = co_await ticket.step(switchCall);
-            if (!switched)
-                co_return;
-            // The whole map again: nothing was unsaved, so nothing is lost.
-            auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
-            const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
-            if (!map)
-                co_return;
-            _take(*map);
-            const DeliveryTexts& said = Strings::of(this).delivery();
-            showInfo(_say(), on ? said.zoneOnDone(zone.name) : said.zoneOffDone(zone.name));
-        });
+    calls().run(QString(kSwitch + zone.code),
+                [this, zone, on, ask](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto reasonCall = askReason(this, ask);
+                    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+                    if (!reason)
+                        co_return;
+                    BusinessController* c = &controller();
+                    auto switchCall = guard(_say(), [c, zone, on, reason = *reason] {
+                        return DeliveryZonesApi(*c).setZoneActive(zone, on, reason);
+                    });
+                    const std::optional<Zone> switched = co_await ticket.step(switchCall);
+                    if (!switched)
+                        co_return;
+                    // The whole map again: nothing was unsaved, so nothing is lost.
+                    auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
+                    const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
+                    if (!map)
+                        co_return;
+                    _take(*map);
+                    const DeliveryTexts& said = Strings::of(this).delivery();
+                    showInfo(_say(), on ? said.zoneOnDone(zone.name) : said.zoneOffDone(zone.name));
+                });
 }

@@ -41,8 +41,9 @@ void addZone(QString& signature, const Zone& zone) {
 }
 } // namespace
 
-ZoneEditorPanel::ZoneEditorPanel(QWidget* editor, BusinessController& controller, const ZoneEditorScreenState& state,
-                                 ZoneEditorChrome& chrome, ZonePanelHooks hooks)
+ZoneEditorPanel::ZoneEditorPanel(QWidget* editor, BusinessController& controller,
+                                 const ZoneEditorScreenState& state, ZoneEditorChrome& chrome,
+                                 ZonePanelHooks hooks)
     : _editor(editor), _c(controller), _s(state), _chrome(chrome), _hooks(std::move(hooks)) {}
 
 QWidget* ZoneEditorPanel::frame(bool wide) {
@@ -134,21 +135,21 @@ QWidget* ZoneEditorPanel::body() {
     if (editable) {
         auto* zoneActions = new QHBoxLayout;
         zoneActions->setSpacing(8);
-        zoneActions->addWidget(paled(new TabroButton(TabroButtonParams{
-            .label = t.newZone(),
-            .action = view ? _hooks.newZone : std::function<void()>(),
-            .glyph = TabroIcon::named(u"add"),
-            .kind = TabroButtonKind::secondary,
-            .compact = true,
-            .key = u"newZone"_s})));
+        zoneActions->addWidget(
+            paled(new TabroButton(TabroButtonParams{.label = t.newZone(),
+                                                    .action = view ? _hooks.newZone : std::function<void()>(),
+                                                    .glyph = TabroIcon::named(u"add"),
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .compact = true,
+                                                    .key = u"newZone"_s})));
         if (map.zones.size() >= 2)
-            zoneActions->addWidget(paled(new TabroButton(TabroButtonParams{
-                .label = t.zoneOrderButton(),
-                .action = view ? _hooks.orderZones : std::function<void()>(),
-                .glyph = TabroIcon::named(u"swap_vert"),
-                .kind = TabroButtonKind::secondary,
-                .compact = true,
-                .key = u"orderZones"_s})));
+            zoneActions->addWidget(paled(new TabroButton(
+                TabroButtonParams{.label = t.zoneOrderButton(),
+                                  .action = view ? _hooks.orderZones : std::function<void()>(),
+                                  .glyph = TabroIcon::named(u"swap_vert"),
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"orderZones"_s})));
         zoneActions->addStretch(1);
         column->addLayout(zoneActions);
     }
@@ -159,9 +160,9 @@ QWidget* ZoneEditorPanel::body() {
     }
     if (editable && _s._dirty()) {
         // One step, so that an undo brings the discarded changes back.
-        column->addWidget(zoneTextButton(t.undoAll(), u"undoMap"_s,
-                                         view ? _hooks.undoAll : std::function<void()>()),
-                          0, Qt::AlignLeft);
+        column->addWidget(
+            zoneTextButton(t.undoAll(), u"undoMap"_s, view ? _hooks.undoAll : std::function<void()>()), 0,
+            Qt::AlignLeft);
     }
     auto* rule = new QWidget;
     auto* ruleColumn = new QVBoxLayout(rule);
@@ -175,21 +176,22 @@ QWidget* ZoneEditorPanel::body() {
     BusinessController* c = &_c;
     column->addWidget(new TabroButton(TabroButtonParams{
         .label = t.renamesTitle(),
-        .action = [editor = _editor, c, editable] { pushWindowPage(editor, new StreetRenamesScreen(*c, editable)); },
+        .action = [editor = _editor, c,
+                   editable] { pushWindowPage(editor, new StreetRenamesScreen(*c, editable)); },
         .glyph = TabroIcon::named(u"history"),
         .kind = TabroButtonKind::secondary,
         .fullWidth = true,
         .compact = true,
         .key = u"streetRenames"_s}));
     if (editable)
-        column->addWidget(new TabroButton(
-            TabroButtonParams{.label = t.addressCheck(),
-                              .action = [editor = _editor, c] { pushWindowPage(editor, new AddressCheckScreen(*c)); },
-                              .glyph = TabroIcon::named(u"fact_check"),
-                              .kind = TabroButtonKind::secondary,
-                              .fullWidth = true,
-                              .compact = true,
-                              .key = u"addressCheck"_s}));
+        column->addWidget(new TabroButton(TabroButtonParams{
+            .label = t.addressCheck(),
+            .action = [editor = _editor, c] { pushWindowPage(editor, new AddressCheckScreen(*c)); },
+            .glyph = TabroIcon::named(u"fact_check"),
+            .kind = TabroButtonKind::secondary,
+            .fullWidth = true,
+            .compact = true,
+            .key = u"addressCheck"_s}));
     return content;
 }
 

@@ -304,8 +304,10 @@ void ZoneEditorScreen::_buildPage() {
             auto* buttons = new QHBoxLayout(_floating);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->setSpacing(8);
-            buttons->addWidget(_chrome.roundAction(QStringLiteral("undoStep"), TabroIcon::named(u"undo"), t.undo()));
-            buttons->addWidget(_chrome.roundAction(QStringLiteral("redoStep"), TabroIcon::named(u"redo"), t.redo()));
+            buttons->addWidget(
+                _chrome.roundAction(QStringLiteral("undoStep"), TabroIcon::named(u"undo"), t.undo()));
+            buttons->addWidget(
+                _chrome.roundAction(QStringLiteral("redoStep"), TabroIcon::named(u"redo"), t.redo()));
             _floating->show();
         }
     }

@@ -27,8 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* screen, bool wide, TabroRoute* route,
-                                   HomeAccountActions actions)
+HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* screen, bool wide,
+                                   TabroRoute* route, HomeAccountActions actions)
     : _c(controller), _screen(screen), _wide(wide), _route(route), _actions(std::move(actions)) {
     setObjectName(QStringLiteral("accountSheet"));
     setWidgetResizable(true);
@@ -134,8 +134,7 @@ QWidget* HomeAccountSheet::body() {
                 return client->post(path, body);
             },
             messageOf);
-        showTabroSheet(screen,
-                       [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
+        showTabroSheet(screen, [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
     });
     rows.push_back(new TillPinRow(c, [screen, route, controller](bool isSet) {
         route->dismiss();

@@ -130,19 +130,19 @@ void HomeNavArrangement::store(const TabroNavLayout& layout) const {
                                                    .sectionOrder = sections}));
 }
 
-QWidget* HomeNavArrangement::editStrip(const QList<BusinessSection>& all, const std::function<void()>& done) const {
+QWidget* HomeNavArrangement::editStrip(const QList<BusinessSection>& all,
+                                       const std::function<void()>& done) const {
     auto* strip = new QWidget;
     strip->setObjectName(QStringLiteral("navEditStrip"));
     strip->setFixedWidth(300);
     auto* column = new QVBoxLayout(strip);
     column->setContentsMargins(8, 8, 8, 8);
-    auto* editor =
-        new TabroNavEditor({.layout = layout(all),
-                            .onChanged = [this](const TabroNavLayout& layout) { store(layout); },
-                            .maxPins = 5,
-                            .touch = false,
-                            .insets = {}},
-                           strip);
+    auto* editor = new TabroNavEditor({.layout = layout(all),
+                                       .onChanged = [this](const TabroNavLayout& layout) { store(layout); },
+                                       .maxPins = 5,
+                                       .touch = false,
+                                       .insets = {}},
+                                      strip);
     column->addWidget(editor, 1);
     auto* buttons = new QHBoxLayout;
     BusinessController* c = &_controller;
@@ -221,10 +221,11 @@ void HomeNavArrangement::editOnPhone() const {
                                               body);
             column->addWidget(editor, 1);
             // The editor follows every change of the central state while it is open.
-            QObject::connect(&self->_controller, &BusinessController::changed, editor, [screen, self, editor] {
-                if (screen)
-                    editor->setLayoutValue(self->layout(self->_sections()));
-            });
+            QObject::connect(&self->_controller, &BusinessController::changed, editor,
+                             [screen, self, editor] {
+                                 if (screen)
+                                     editor->setLayoutValue(self->layout(self->_sections()));
+                             });
             BusinessController* c = &self->_controller;
             column->addWidget(new TabroButton({.label = k.resetMenu(),
                                                .action = [c] { c->resetNav(); },

@@ -929,35 +929,33 @@ void HomeScreen::account() {
     const bool wide = window()->width() >= 900;
     const QPointer<HomeScreen> screen(this);
     BusinessController* c = &_controller;
-    HomeAccountActions actions{.setUpMenu =
-                                   [screen, wide] {
-                                       if (!screen)
-                                           return;
-                                       if (wide)
-                                           screen->setEditing(true);
-                                       else
-                                           screen->editOnPhone();
-                                   },
-                               .changePassword =
-                                   [screen] {
-                                       if (!screen)
-                                           return;
-                                       HomeScreen* shown = screen.data();
-                                       shown->calls().run(
-                                           QStringLiteral("password"),
-                                           [shown](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                                               auto dialogCall = showChangePassword(shown, shown->_controller);
-                                               if (co_await ticket.step(dialogCall))
-                                                   showInfo(shown, Strings::of(shown).passwordChanged());
-                                           });
-                                   },
-                               .logout =
-                                   [screen, c] {
-                                       if (screen)
-                                           screen->askLeave([c](HomeScreen&) {
-                                               spawn(c->logout(), QStringLiteral("logout"));
-                                           });
-                                   }};
+    HomeAccountActions actions{
+        .setUpMenu =
+            [screen, wide] {
+                if (!screen)
+                    return;
+                if (wide)
+                    screen->setEditing(true);
+                else
+                    screen->editOnPhone();
+            },
+        .changePassword =
+            [screen] {
+                if (!screen)
+                    return;
+                HomeScreen* shown = screen.data();
+                shown->calls().run(QStringLiteral("password"),
+                                   [shown](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                       auto dialogCall = showChangePassword(shown, shown->_controller);
+                                       if (co_await ticket.step(dialogCall))
+                                           showInfo(shown, Strings::of(shown).passwordChanged());
+                                   });
+            },
+        .logout =
+            [screen, c] {
+                if (screen)
+                    screen->askLeave([c](HomeScreen&) { spawn(c->logout(), QStringLiteral("logout")); });
+            }};
     showTabroSheet(this, [screen, wide, c, actions](TabroRoute* route) -> QWidget* {
         return new HomeAccountSheet(*c, screen, wide, route, actions);
     });

@@ -28,16 +28,19 @@ QList<SearchEntry> searchPlaces(BusinessController& c, const Strings& s) {
     if (visible.contains(QStringLiteral("stock"))) {
         const QString stock = s.sectionName(QStringLiteral("stock"));
         const QIcon document = TabroIcon::named(u"description").toIcon();
-        static const QList<QPair<QString, QString>> pages{{"receipts", "RECEIPT"},     {"writeOffs", "WRITE_OFF"},
-                                                          {"processing", "PROCESSING"}, {"transfers", "TRANSFER"},
-                                                          {"returns", "SUPPLIER_RETURN"}, {"inventory", "INVENTORY"}};
+        static const QList<QPair<QString, QString>> pages{
+            {"receipts", "RECEIPT"},   {"writeOffs", "WRITE_OFF"},     {"processing", "PROCESSING"},
+            {"transfers", "TRANSFER"}, {"returns", "SUPPLIER_RETURN"}, {"inventory", "INVENTORY"}};
         for (const auto& [page, kind] : pages)
-            add({document, QStringLiteral("stock/") + page, s.docs().kinds(kind).value_or(kind), stock, s.searchWords(page)});
+            add({document, QStringLiteral("stock/") + page, s.docs().kinds(kind).value_or(kind), stock,
+                 s.searchWords(page)});
         if (ProductionApi::canSeeProduction(c))
-            add({document, QStringLiteral("stock/cooking"), s.docs().kinds(QStringLiteral("PRODUCTION")).value_or(QStringLiteral("PRODUCTION")), stock,
+            add({document, QStringLiteral("stock/cooking"),
+                 s.docs().kinds(QStringLiteral("PRODUCTION")).value_or(QStringLiteral("PRODUCTION")), stock,
                  s.searchWords(QStringLiteral("cooking"))});
         if (RecipeApi::canSeeRecipes(c))
-            add({TabroIcon::named(u"menu_book").toIcon(), QStringLiteral("stock/recipes"), s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
+            add({TabroIcon::named(u"menu_book").toIcon(), QStringLiteral("stock/recipes"),
+                 s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
     }
     for (const BusinessSection& section : sections) {
         if (!section.listed || !section.contents)

@@ -11,7 +11,8 @@ const QString kRefused = QStringLiteral("noRights");
 
 } // namespace
 
-HomeSections HomeSections::of(BusinessController& c, const std::optional<QString>& current, const Strings& s) {
+HomeSections HomeSections::of(BusinessController& c, const std::optional<QString>& current,
+                              const Strings& s) {
     HomeSections built;
     built.all = orderedSections(c, businessSections(c));
     if (current == kRefused) {
@@ -46,7 +47,8 @@ HomeSections HomeSections::of(BusinessController& c, const std::optional<QString
         built.current = &built.all.first();
     built.highlight = built.current && built.current->listed ? built.current->id : kToday;
     for (const BusinessSection& section : built.all) {
-        if (section.listed && (!hidden.contains(section.id) || (built.current && built.current->id == section.id)))
+        if (section.listed &&
+            (!hidden.contains(section.id) || (built.current && built.current->id == section.id)))
             built.navigation.append(section);
     }
     for (const QString& id : c.nav().pinned) {
