@@ -268,10 +268,11 @@ const ReportsTexts& SalesBreakdown::texts() const {
 
 SalesRowMaker SalesBreakdown::_maker() const {
     SalesBreakdown* self = actions();
-    return SalesRowMaker(texts(), _in, _s,
-                         {.lines = [self](const QString& title, const SalesRow& row,
-                                          const std::optional<QString>& station) { self->_lines(title, row, station); },
-                          .toggleStation = [self](const QString& key) { self->_toggleStation(key); }});
+    return SalesRowMaker(
+        texts(), _in, _s,
+        {.lines = [self](const QString& title, const SalesRow& row,
+                         const std::optional<QString>& station) { self->_lines(title, row, station); },
+         .toggleStation = [self](const QString& key) { self->_toggleStation(key); }});
 }
 
 std::vector<ReportColumn> SalesBreakdown::_columns() const {

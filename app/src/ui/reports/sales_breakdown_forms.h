@@ -17,9 +17,11 @@ class ReportsTexts;
 namespace sales_forms {
 
 // The document types in the order the filter names them.
-inline const QStringList kDocOrder{QStringLiteral("SALE"), QStringLiteral("REFUND"), QStringLiteral("NO_REVENUE")};
+inline const QStringList kDocOrder{QStringLiteral("SALE"), QStringLiteral("REFUND"),
+                                   QStringLiteral("NO_REVENUE")};
 // The optional rows in the order the filter names them.
-inline const QStringList kRowOptions{QStringLiteral("combos"), QStringLiteral("modifiers"), QStringLiteral("gifts")};
+inline const QStringList kRowOptions{QStringLiteral("combos"), QStringLiteral("modifiers"),
+                                     QStringLiteral("gifts")};
 
 inline QString moneyOf(const std::optional<QString>& amount) {
     return money(amount);

@@ -86,13 +86,14 @@ PivotTable SalesExport::table(const QList<SalesRow>& rows) const {
                 table.rows.append(line);
             }
         } else {
-            table.rows.append(profit() ? profitLine(maker.rowName(row), row) : salesLine(maker.rowName(row), row));
+            table.rows.append(profit() ? profitLine(maker.rowName(row), row)
+                                       : salesLine(maker.rowName(row), row));
         }
     }
     const SalesRow total = _s.answer ? _s.answer->total : SalesRow();
-    table.rows.append(station     ? stationLine(t.salesTotalRow(), total)
+    table.rows.append(station    ? stationLine(t.salesTotalRow(), total)
                       : profit() ? profitLine(t.salesTotalRow(), total)
-                                  : salesLine(t.salesTotalRow(), total));
+                                 : salesLine(t.salesTotalRow(), total));
     if (_s.answer && _s.answer->hasDelivery && !profit()) {
         const int netAt = station ? 7 : (noRevenue() ? 9 : 8);
         for (const auto& [title, amount] : {std::pair{t.salesDeliveryRow(), _s.answer->delivery},

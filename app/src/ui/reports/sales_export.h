@@ -10,7 +10,8 @@
 
 class SalesExport {
 public:
-    SalesExport(const ReportsTexts& texts, const SalesBreakdownInputs& inputs, const SalesBreakdownState& state);
+    SalesExport(const ReportsTexts& texts, const SalesBreakdownInputs& inputs,
+                const SalesBreakdownState& state);
 
     // The rows in the order shown.
     PivotTable table(const QList<SalesRow>& rows) const;

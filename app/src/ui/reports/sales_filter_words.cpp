@@ -67,8 +67,7 @@ QList<std::pair<QString, QString>> SalesFilterWords::stationItems() const {
 QList<std::pair<QString, QString>> SalesFilterWords::categoryItems() const {
     QList<std::pair<QString, QString>> items{{_t.salesAllCategories(), QString()}};
     for (const SalesFilterEntry& category : _s.categories)
-        items.append(
-            {category.name, category.id});
+        items.append({category.name, category.id});
     return items;
 }
 
@@ -77,8 +76,7 @@ QList<std::pair<QString, QString>> SalesFilterWords::dishItems() const {
     for (const SalesFilterEntry& product : _s.products) {
         if (_s.category && product.categoryId != _s.category)
             continue;
-        items.append(
-            {product.name, product.id});
+        items.append({product.name, product.id});
     }
     return items;
 }

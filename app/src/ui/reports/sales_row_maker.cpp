@@ -155,8 +155,7 @@ ReportRow SalesRowMaker::profitRow(const SalesRow& row, bool total) const {
         moneyCell(row.cost, total),
         moneyCell(row.grossProfit, true),
         report::numCell(percentOf(row.markup, &t), std::nullopt, total),
-        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt,
-                        total)};
+        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt, total)};
     ReportRow out{.id = total ? u"total"_s : u"profit-"_s + rowId(row),
                   .cells = std::move(cells),
                   .title = title,
@@ -198,8 +197,7 @@ ReportRow SalesRowMaker::stationRow(const SalesRow& row, bool total) const {
         countCell(row.refundCount, total),
         moneyCell(row.refunds, total),
         moneyCell(row.net, true),
-        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt,
-                        total)};
+        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt, total)};
     ReportRow out{.id = total ? u"total"_s : u"station-"_s + key,
                   .cells = std::move(cells),
                   .title = title,

@@ -11,22 +11,23 @@
 
 struct SalesRowTaps {
     // The sheet of the single sales lines behind a row (of a station, when one is given).
-    std::function<void(const QString& title, const SalesRow& row, const std::optional<QString>& station)> lines;
+    std::function<void(const QString& title, const SalesRow& row, const std::optional<QString>& station)>
+        lines;
     // A station opens into its dishes or closes.
     std::function<void(const QString& key)> toggleStation;
 };
 
 class SalesRowMaker {
 public:
-    SalesRowMaker(const ReportsTexts& texts, const SalesBreakdownInputs& inputs, const SalesBreakdownState& state,
-                  SalesRowTaps taps);
+    SalesRowMaker(const ReportsTexts& texts, const SalesBreakdownInputs& inputs,
+                  const SalesBreakdownState& state, SalesRowTaps taps);
 
     std::vector<ReportColumn> columns() const;
     QString rowName(const SalesRow& row) const;
     QString stationName(const SalesRow& row) const;
     QString stationsOf(const SalesRow& row) const;
-    ReportRow dishRow(const SalesRow& row, const std::optional<QString>& station = std::nullopt, bool total = false,
-                      int indent = 0) const;
+    ReportRow dishRow(const SalesRow& row, const std::optional<QString>& station = std::nullopt,
+                      bool total = false, int indent = 0) const;
     ReportRow profitRow(const SalesRow& row, bool total = false) const;
     ReportRow stationRow(const SalesRow& row, bool total = false) const;
     ReportRow nestedDish(const SalesRow& row, const QString& station) const;
