@@ -20,10 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QStringList kTabs{u"WAITING_COURIER"_s, u"ON_ROUTE"_s, u"PROBLEMS"_s, u"PREPARING"_s};
-} // namespace
-
 DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolbar* toolbar, bool wide,
                                      const QString& tab, DispatchBoardHooks hooks, QWidget* parent)
     : QWidget(parent), _screen(screen), _toolbarView(toolbar), _wide(wide), _hooks(std::move(hooks)) {
@@ -152,14 +148,15 @@ void DispatchBoardView::show(const Board& board, const QList<ReturnedOrder>& ret
     }
     const DeliveryTexts& d = Strings::of(&_screen).delivery();
     QStringList labels;
-    for (const QString& code : kTabs)
+    const QStringList& tabs = DispatchScreen::tabs();
+    for (const QString& code : tabs)
         labels << d.phoneTab(code) + u' ' +
                       QString::number(code == u"PROBLEMS" ? problems : int(_screen.inColumn(code).size()));
     if (labels != _tabLabels || _tabs->params().selected.toString() != tab) {
         _tabLabels = labels;
         std::vector<TabroSegment> segments;
-        for (int i = 0; i < int(kTabs.size()); ++i)
-            segments.push_back({.value = kTabs.at(i), .label = labels.at(i), .key = u"tab-"_s + kTabs.at(i)});
+        for (int i = 0; i < int(tabs.size()); ++i)
+            segments.push_back({.value = tabs.at(i), .label = labels.at(i), .key = u"tab-"_s + tabs.at(i)});
         TabroSegmented::Params params = _tabs->params();
         params.segments = std::move(segments);
         params.selected = tab;

@@ -74,6 +74,10 @@ const QList<QPair<QString, QStringList>>& DispatchScreen::columns() {
     return table;
 }
 
+const QStringList& DispatchScreen::tabs() {
+    return kTabs;
+}
+
 DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::milliseconds period,
                                QWidget* parent)
     : AppScreen(controller, parent), _period(period), _tab(u"WAITING_COURIER"_s) {

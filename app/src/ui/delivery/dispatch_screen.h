@@ -40,6 +40,8 @@ public:
 
     // The screen columns and the server columns each gathers, in board order.
     static const QList<QPair<QString, QStringList>>& columns();
+    // The phone's tabs in their order.
+    static const QStringList& tabs();
 
     const std::optional<Board>& board() const { return _board; }
     const QList<ReturnedOrder>& returned() const { return _returned; }
