@@ -72,7 +72,6 @@ namespace {
 const QString kToday = QStringLiteral("today");
 // The place shown for a refused or unknown place id.
 const QString kRefused = QStringLiteral("noRights");
-const QString kPinned = QStringLiteral("pinned");
 
 // The home screen whose opener the central state holds: a newer one may have taken it.
 QPointer<HomeScreen> hookHolder;
@@ -369,19 +368,6 @@ HomeScreen::Built HomeScreen::derive() const {
     return HomeSections::of(_controller, _current, Strings::of(this));
 }
 
-std::optional<QString> HomeScreen::headingOf(const BusinessSection& section,
-                                             const QStringList& pinned) const {
-    if (pinned.contains(section.id) && section.group)
-        return TabroStrings::of(this).pinnedSections();
-    if (!section.group)
-        return std::nullopt;
-    return Strings::of(this).sectionGroup(*section.group);
-}
-
-QString HomeScreen::groupValue(const BusinessSection& section, const QStringList& pinned) const {
-    return pinned.contains(section.id) ? kPinned : section.group.value_or(QString());
-}
-
 void HomeScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     const bool wasClassic = _layouts->currentWidget() == _classic;
@@ -563,10 +549,11 @@ std::function<void(int)> HomeScreen::phoneSelect(const QStringList& bottomIds) {
                 if (section.id == now.highlight)
                     current = int(rest.size());
                 ids.append(section.id);
-                rest.push_back({section.name, QString(), section.icon,
-                                section.id == kToday ? _controller.waitingCount() : 0,
-                                QStringLiteral("nav-") + section.id,
-                                headingOf(section, now.pinned).value_or(QString())});
+                rest.push_back(
+                    {section.name, QString(), section.icon,
+                     section.id == kToday ? _controller.waitingCount() : 0,
+                     QStringLiteral("nav-") + section.id,
+                     now.headingOf(section, TabroStrings::of(this), Strings::of(this)).value_or(QString())});
             }
             const Strings& texts = Strings::of(this);
             auto sheetCall = showTabroSections(this, rest, texts.navSetUpPhone(), texts.sectionsOfYourRole(),
@@ -828,8 +815,7 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
     auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
     if (!remake && !_editing && _tree && _navSetUp) {
         _navSetUp->setLabel(Strings::of(this).navSetUp());
-        std::vector<ClassicTreeRow> rows;
-        treeRows(built, rows);
+        const std::vector<ClassicTreeRow> rows = treeRows(built);
         ClassicTree::Params params{rows, built.highlight, nullptr, folded(), nullptr, nullptr, _treeFooter};
         params.onOpen = [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); };
         params.onFold = [this](const QString& group, bool) { fold(group); };
@@ -852,8 +838,7 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
         } else {
             _tabStrip->show();
             _windowArea->show();
-            std::vector<ClassicTreeRow> rows;
-            treeRows(built, rows);
+            const std::vector<ClassicTreeRow> rows = treeRows(built);
             auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
                                             .action = [this] { setEditing(true); },
                                             .kind = TabroButtonKind::row,
@@ -890,12 +875,8 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
                           [this](const QString& id) { spawn(closeTab(id), QStringLiteral("close tab")); }});
 }
 
-void HomeScreen::treeRows(const Built& built, std::vector<ClassicTreeRow>& rows) const {
-    for (const BusinessSection& section : built.arranged) {
-        rows.push_back({section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
-                        section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
-                        headingOf(section, built.pinned), section.icon, section.id, section.name});
-    }
+std::vector<ClassicTreeRow> HomeScreen::treeRows(const Built& built) const {
+    return built.treeRows(_controller.waitingCount(), TabroStrings::of(this), Strings::of(this));
 }
 
 // ---- Tree menu and folds --------------------------------------------------------------------

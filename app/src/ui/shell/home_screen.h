@@ -125,7 +125,7 @@ private:
     // What makes the workspace bar's or the phone header's parts differ, words aside.
     QString barShape() const;
     QString phoneShape() const;
-    void treeRows(const Built& built, std::vector<struct ClassicTreeRow>& rows) const;
+    std::vector<struct ClassicTreeRow> treeRows(const Built& built) const;
     QWidget* userButton();
     QWidget* workspaceBar();
     QWidget* accountButton(int size, bool outlined);
@@ -133,8 +133,6 @@ private:
     QWidget* bell();
     QWidget* pageOf(const BusinessSection& section, bool wide);
     void syncTabs(const Built& built);
-    std::optional<QString> headingOf(const BusinessSection& section, const QStringList& pinned) const;
-    QString groupValue(const BusinessSection& section, const QStringList& pinned) const;
     void fadeIn(QWidget* page);
 
     BusinessController& _controller;

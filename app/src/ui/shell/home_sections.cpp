@@ -1,13 +1,16 @@
 #include "ui/shell/home_sections.h"
 
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "ui/common/classic/classic.h"
 #include "ui/common/no_rights_page.h"
 
 namespace {
 
 const QString kToday = QStringLiteral("today");
 const QString kRefused = QStringLiteral("noRights");
+const QString kPinned = QStringLiteral("pinned");
 
 } // namespace
 
@@ -77,4 +80,25 @@ HomeSections HomeSections::of(BusinessController& c, const std::optional<QString
             built.arranged.append(section);
     }
     return built;
+}
+
+std::optional<QString> HomeSections::headingOf(const BusinessSection& section, const TabroStrings& kit,
+                                               const Strings& strings) const {
+    if (pinned.contains(section.id) && section.group)
+        return kit.pinnedSections();
+    if (!section.group)
+        return std::nullopt;
+    return strings.sectionGroup(*section.group);
+}
+
+std::vector<ClassicTreeRow> HomeSections::treeRows(int waiting, const TabroStrings& kit,
+                                                   const Strings& strings) const {
+    std::vector<ClassicTreeRow> rows;
+    for (const BusinessSection& section : arranged) {
+        const QString group = pinned.contains(section.id) ? kPinned : section.group.value_or(QString());
+        rows.push_back({section.id == kToday ? std::optional<int>(waiting) : std::nullopt,
+                        section.group ? std::optional<QString>(group) : std::nullopt,
+                        headingOf(section, kit, strings), section.icon, section.id, section.name});
+    }
+    return rows;
 }

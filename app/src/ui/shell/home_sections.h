@@ -11,9 +11,11 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class BusinessController;
 class Strings;
+class TabroStrings;
 
 struct HomeSections {
     QList<BusinessSection> all;
@@ -27,4 +29,12 @@ struct HomeSections {
     // For the place asked for; today, else the first shown, when it is none or unknown.
     static HomeSections of(BusinessController& controller, const std::optional<QString>& current,
                            const Strings& strings);
+
+    // The heading a section stands under: the pinned sections' for a pinned one, else its
+    // group's; none for an ungrouped one.
+    std::optional<QString> headingOf(const BusinessSection& section, const TabroStrings& kit,
+                                     const Strings& strings) const;
+    // The classic tree's rows of the arranged sections; today carries the waiting count.
+    std::vector<struct ClassicTreeRow> treeRows(int waiting, const TabroStrings& kit,
+                                                const Strings& strings) const;
 };
