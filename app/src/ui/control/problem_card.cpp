@@ -20,6 +20,8 @@
 #include "ui/common/windows/window_area.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/control/core_object.h"
+#include "ui/control/problem_card_kit.h"
+#include "ui/control/problem_facts.h"
 #include "ui/control/resolve_screens.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -47,6 +49,10 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using problem_kit::column;
+using problem_kit::label;
+using problem_kit::toneBox;
+using problem_kit::wrapRow;
 
 namespace {
 
@@ -54,88 +60,6 @@ const QString kLoad = u"load"_s;
 const QString kAct = u"act"_s;
 const QString kRecord = u"record"_s;
 const QString kOptions = u"options"_s;
-
-// Whole minutes between two moments, never negative.
-int minutesBetween(const QDateTime& a, const QDateTime& b) {
-    return int(std::abs(a.msecsTo(b) * 1000 / 60'000'000));
-}
-
-QLabel* label(const QString& text, double size = 14, int weight = 400, bool muted = false) {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(tabroKitFont(size, weight));
-    if (muted)
-        tabroSetTextColor(l, TabroTheme::of().neutrals.muted);
-    return l;
-}
-
-QWidget* column(const QList<QWidget*>& parts, int spacing = 8) {
-    auto* w = new QWidget;
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    for (QWidget* p : parts)
-        if (p)
-            l->addWidget(p);
-    return w;
-}
-
-QWidget* wrapRow(const QList<QWidget*>& parts, int gap = 8) {
-    auto* w = new QWidget;
-    auto* l = new WrapLayout(w, gap, true);
-    for (QWidget* p : parts)
-        l->addWidget(p);
-    return w;
-}
-
-// A tinted box: tone background, a border of its colour at half strength, rounded corners.
-QFrame* toneBox(const StatusColors& tone, const QString& name) {
-    auto* box = new QFrame;
-    box->setObjectName(name);
-    QColor border = tone.foreground;
-    border.setAlphaF(0.5);
-    tabroSetBox(box, {.fill = tone.background, .border = border, .borderWidth = 1, .radius = 10});
-    return box;
-}
-
-QFrame* softBox(const QString& name) {
-    const TabroTheme& theme = TabroTheme::of();
-    return toneBox({.foreground = theme.neutrals.border, .background = theme.palette.soft}, name);
-}
-
-TabroStatus severityTone(const QString& code) {
-    if (code == u"P1")
-        return TabroStatus::problem;
-    if (code == u"P2")
-        return TabroStatus::attention;
-    return TabroStatus::neutral;
-}
-
-QWidget* title(const QString& text, QWidget* trailing = nullptr) {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(label(text, 15, 700), 1);
-    if (trailing)
-        l->addWidget(trailing);
-    return w;
-}
-
-QWidget* banner(TabroStatus tone, const QString& name, const QString& head, const QString& text = {}) {
-    QFrame* box = toneBox(TabroTheme::of().status(tone), name);
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(12, 10, 12, 10);
-    QLabel* h = label(head, 14, 700);
-    h->setObjectName(name + u"Title"_s);
-    l->addWidget(h);
-    if (!text.isEmpty()) {
-        QLabel* t = label(text);
-        t->setObjectName(name + u"Text"_s);
-        l->addWidget(t);
-    }
-    return box;
-}
 
 // A modal dialog with an optional single choice and text field, as the card's dialogs ask.
 struct TextAsk {
@@ -280,108 +204,6 @@ QString problemTimeLabel(const QWidget* context, const std::optional<QDateTime>&
     return s.dayShort(day.day(), day.month()) + u" · "_s + hhmm(*t);
 }
 
-// ---- Rules -------------------------------------------------------------------------------------
-
-std::optional<QString> ProblemDetail::_mainOf(const Problem& p, bool resolveOffered,
-                                              const std::optional<QString>& userId) {
-    if (p.resolved() || p.ask)
-        return std::nullopt;
-    const QStringList& actions = p.actions;
-    if (resolveOffered)
-        return u"resolveAction"_s;
-    if (p.clearedAt && actions.contains(u"RESOLVE"))
-        return u"resolve"_s;
-    if (actions.contains(u"TAKE"))
-        return u"take"_s;
-    if (userId && p.ownerUserId == *userId && actions.contains(u"RESOLVE"))
-        return u"resolve"_s;
-    return std::nullopt;
-}
-
-ProblemOneLine ProblemDetail::OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
-                                      double scale, const ProblemTextMeasure& measure) {
-    QList<const ProblemButton*> candidates;
-    QStringList always;
-    for (const ProblemButton& b : buttons) {
-        if (b.key == u"comment" || b.key == u"task")
-            always << b.key;
-        else
-            candidates << &b;
-    }
-    QStringList moved;
-    const auto total = [&] {
-        double sum = 0;
-        for (const ProblemButton* b : candidates)
-            sum += measure(b->label) + 34 * scale + 6;
-        if (!moved.isEmpty() || !always.isEmpty())
-            sum += measure(label) + 34 * scale + 20 * scale;
-        return sum;
-    };
-    while (!candidates.isEmpty() && total() > width) {
-        moved.prepend(candidates.takeLast()->key);
-    }
-    ProblemOneLine out;
-    for (const ProblemButton* b : candidates)
-        out.line << b->key;
-    out.menu = moved + always;
-    return out;
-}
-
-std::optional<ProblemBar> ProblemDetail::_bottomBar(const QList<ProblemButton>& buttons,
-                                                    const std::optional<QString>& main, const QString& status,
-                                                    int windowWidth, double scale,
-                                                    const ProblemTextMeasure& measure) {
-    if (status == u"RESOLVED" || buttons.isEmpty())
-        return std::nullopt;
-    ProblemBar bar;
-    QList<const ProblemButton*> others;
-    const ProblemButton* mainButton = nullptr;
-    for (const ProblemButton& b : buttons) {
-        if (main && b.key == *main)
-            mainButton = &b;
-        else
-            others << &b;
-    }
-    const ProblemButton* secondary = nullptr;
-    if (mainButton) {
-        for (const ProblemButton* b : others)
-            if (b->key == u"take" || b->key == u"assign") {
-                secondary = b;
-                break;
-            }
-    } else if (!others.isEmpty()) {
-        secondary = others.first();
-    }
-    if (mainButton && secondary) {
-        const double room = windowWidth - 24 - 16 - 56 * scale;
-        const double need = measure(mainButton->label) + 48 * scale + measure(secondary->label) + 48 * scale;
-        if (room < need)
-            secondary = nullptr;
-    }
-    if (mainButton)
-        bar.main = mainButton->key;
-    if (secondary)
-        bar.secondary = secondary->key;
-    for (const ProblemButton* b : others)
-        if (b != secondary)
-            bar.menu << b->key;
-    return bar;
-}
-
-QString ProblemDetail::_resolvers(const QWidget* context, const ProblemResolvers& resolveBy) {
-    const ControlTexts& s = Strings::of(context).control();
-    const QStringList& names = resolveBy.people;
-    const QStringList& roles = resolveBy.roles;
-    QStringList parts;
-    if (!names.isEmpty())
-        parts << names.join(u", "_s);
-    if (!roles.isEmpty())
-        parts << roles.join(u", "_s);
-    if (parts.isEmpty())
-        return s.resolveByNobody();
-    return s.resolveBy(parts.join(u" · "_s));
-}
-
 // ---- The card ----------------------------------------------------------------------------------
 
 ProblemDetail::ProblemDetail(BusinessController& controller, ProblemDetailParams params, QWidget* parent)
@@ -524,8 +346,21 @@ void ProblemDetail::_rebuild() {
     delete _barHolder;
     _barHolder = nullptr;
 
-    QWidget* mainCol = column({_head(p), _ask(p), _rows(p), _actionBox(p, mainWidth)}, 16);
-    QWidget* sideCol = column({_tasks(p), _related(p), _history(p)}, 16);
+    const ProblemFacts facts(this, _c,
+                             {.allHistory = _allHistory,
+                              .close = _params.onClose ? std::function<void()>([this] { _params.onClose(); })
+                                                       : std::function<void()>(),
+                              .showAllHistory =
+                                  [this] {
+                                      _allHistory = true;
+                                      _rebuild();
+                                  },
+                              .open = [this](const ProblemRef& ref) { _openRef(ref); }});
+    const ProblemActionLayout actions(this, _measure);
+    const ProblemActionsShown shown = _shown(p);
+    QWidget* mainCol =
+        column({facts.head(p, width() - 32), _ask(p), _rows(p), actions.box(p, shown, mainWidth)}, 16);
+    QWidget* sideCol = column({facts.tasks(p), facts.related(p), facts.history(p)}, 16);
     // On its page the card scrolls in one area kept across rebuilds, which drops the old body
     // itself and keeps the place read; elsewhere its holder scrolls it.
     int scrolled = 0;
@@ -561,7 +396,7 @@ void ProblemDetail::_rebuild() {
     if (_params.page) {
         _scroll->setWidget(_body);
         _scroll->verticalScrollBar()->setValue(scrolled);
-        if (QWidget* bar = _bar(p)) {
+        if (QWidget* bar = actions.bar(shown, p.status)) {
             _barHolder = bar;
             _layout->addWidget(bar);
             bar->show();
@@ -584,275 +419,24 @@ void ProblemDetail::_rebuild() {
     apply();
 }
 
-// ---- Header, times, history ---------------------------------------------------------------------
-
-QWidget* ProblemDetail::_head(const Problem& p) {
-    const ControlTexts& s = Strings::of(this).control();
-    const QDateTime now = problemsNow()();
-    const QString& status = p.status;
-    const bool resolved = p.resolved();
-    const QString& severity = p.severity;
-    QList<QWidget*> first;
-    auto* chip = new TabroChip(s.severity(severity), severityTone(severity));
-    chip->setObjectName(u"problemSeverity"_s);
-    first << chip;
-    QLabel* type = label(p.typeName, 14, 600, true);
-    type->setObjectName(u"problemType"_s);
-    type->setWordWrap(false);
-    first << type;
-    const QString domain = s.domain(p.domain);
-    if (!domain.isEmpty()) {
-        QLabel* d = label(u"· "_s + domain, 14, 400, true);
-        d->setWordWrap(false);
-        first << d;
-    }
-    if (status != u"OPEN" && !status.isEmpty()) {
-        auto* st =
-            new TabroChip(s.problemStatus(status), resolved ? TabroStatus::success : TabroStatus::info);
-        st->setObjectName(u"problemStatus"_s);
-        first << st;
-    }
-    auto* top = new QWidget;
-    auto* topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(0, 0, 0, 0);
-    topRow->addWidget(wrapRow(first), 1);
-    if (_params.onClose) {
-        auto* close = new QToolButton;
-        close->setObjectName(u"problemClose"_s);
-        close->setIcon(TabroIcon::named(u"close").toIcon());
-        close->setToolTip(Strings::of(this).common().close());
-        close->setAutoRaise(true);
-        connect(close, &QToolButton::clicked, this, [this] { _params.onClose(); });
-        topRow->addWidget(close, 0, Qt::AlignTop);
-    }
-    const QString statement = p.summary.value_or(p.title);
-    QLabel* headline = label(unbrokenNumbers(statement), 21, 700);
-    headline->setObjectName(u"problemStatement"_s);
-    QLabel* place = label(p.restaurantId ? p.restaurantName : s.networkScope(), 14, 400, true);
-    place->setObjectName(u"problemPlace"_s);
-    QList<QWidget*> parts{top, headline, place, _times(p, width() - 32)};
-
-    const int recent = p.recentCount;
-    if (!resolved || recent > 1) {
-        QList<QWidget*> facts;
-        if (!resolved) {
-            QString who;
-            if (!p.ownerUserId) {
-                who = s.nobody();
-            } else if (_c.userId() && *p.ownerUserId == *_c.userId()) {
-                std::optional<QDateTime> takenAt;
-                for (const ProblemEvent& e : p.events)
-                    if (e.kind == u"TAKEN" || e.kind == u"ASSIGNED")
-                        takenAt = e.at;
-                who = s.youSince(problemTimeLabel(this, takenAt, now));
-            } else {
-                who = p.ownerName;
-            }
-            QLabel* ownerLine = label(s.ownerLine(who));
-            ownerLine->setObjectName(u"problemOwner"_s);
-            // One short line: wrapped, the row gave it the height of one line and cut its end.
-            ownerLine->setWordWrap(false);
-            facts << ownerLine;
-        }
-        if (recent > 1) {
-            const bool network = !p.restaurantId;
-            QLabel* again = label(s.recentTimes(recent, network), 14, 600);
-            again->setObjectName(u"problemRecent"_s);
-            tabroSetTextColor(again, TabroTheme::of(this).success.foreground);
-            facts << again;
-        }
-        parts << wrapRow(facts, 12);
-    }
-    if (!resolved && p.clearedAt)
-        parts << banner(TabroStatus::info, u"problemCleared"_s, s.clearedNote(problemTimeLabel(this, p.clearedAt, now)));
-    if (resolved) {
-        const QString result = s.result(p.result).value_or(s.closedMark());
-        QString text;
-        const QString& resolution = p.resolution;
-        const QString& by = p.resolvedByName;
-        const QString at = problemTimeLabel(this, p.resolvedAt, now);
-        if (!resolution.isEmpty() && !by.isEmpty() && !at.isEmpty())
-            text = resolution + u" · "_s + by + u", "_s + at;
-        parts << banner(TabroStatus::success, u"problemResolved"_s, result, text);
-    }
-    return column(parts, 8);
-}
-
-QWidget* ProblemDetail::_times(const Problem& p, int width) {
-    const ControlTexts& s = Strings::of(this).control();
-    const QDateTime now = problemsNow()();
-    const bool resolved = p.resolved();
-    const auto tile = [this](const QString& name, const QString& caption, const QString& value,
-                             const QString& note, bool alarm) -> QWidget* {
-        const TabroTheme& theme = TabroTheme::of(this);
-        QFrame* box = alarm ? toneBox(theme.status(TabroStatus::problem), name) : softBox(name);
-        auto* l = new QVBoxLayout(box);
-        l->setContentsMargins(12, 8, 12, 8);
-        QLabel* c = label(caption, 12, 400, !alarm);
-        QLabel* v = label(value, 16, 700);
-        v->setObjectName(name + u"Value"_s);
-        auto* line = new QWidget;
-        auto* lr = new QHBoxLayout(line);
-        lr->setContentsMargins(0, 0, 0, 0);
-        lr->addWidget(v);
-        if (!note.isEmpty()) {
-            QLabel* n = label(u" · "_s + note, 13, 400, !alarm);
-            n->setObjectName(name + u"Note"_s);
-            lr->addWidget(n, 1);
-            if (alarm)
-                tabroSetTextColor(n, theme.problem.foreground);
-        } else {
-            lr->addStretch();
-        }
-        if (alarm) {
-            tabroSetTextColor(c, theme.problem.foreground);
-            tabroSetTextColor(v, theme.problem.foreground);
-        }
-        l->addWidget(c);
-        l->addWidget(line);
-        return box;
-    };
-    QList<QWidget*> tiles;
-    const std::optional<QDateTime>& detected = p.detectedAt;
-    tiles << tile(u"tileDetected"_s, s.columnDetected(), problemTimeLabel(this, detected, now),
-                  detected && !resolved ? s.ago(s.span(minutesBetween(*detected, now))) : QString(), false);
-    if (!resolved) {
-        const std::optional<QDateTime>& due = p.dueAt;
-        if (!due)
-            tiles << tile(u"tileDue"_s, s.colDeadline(), s.noDeadline(), {}, false);
-        else if (now > *due)
-            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, due, now),
-                          s.overdueBy(s.span(minutesBetween(*due, now))), true);
-        else
-            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, due, now),
-                          s.left(s.span(minutesBetween(now, *due))), false);
-    }
-    auto* w = new QWidget;
-    w->setObjectName(u"problemTimes"_s);
-    const bool oneRow = width >= 360 * tabroTextScale(this) + 8;
-    QBoxLayout* l = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout(w)) : new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
-    for (QWidget* t : tiles)
-        l->addWidget(t, 1);
-    w->setProperty("oneRow", oneRow);
-    return w;
-}
-
-QWidget* ProblemDetail::_history(const Problem& p) {
-    const ControlTexts& s = Strings::of(this).control();
-    const QDateTime now = problemsNow()();
-    const QList<ProblemEvent>& events = p.events;
-    QWidget* more = nullptr;
-    if (events.size() >= 4 && !_allHistory) {
-        auto* b = new TabroButton({.label = s.allHistory(int(events.size())),
-                                   .action =
-                                       [this] {
-                                           _allHistory = true;
-                                           _rebuild();
-                                       },
-                                   .kind = TabroButtonKind::row,
-                                   .compact = true});
-        b->setObjectName(u"allHistory"_s);
-        more = b;
-    }
-    QList<QWidget*> parts{title(s.historyHeading(), more)};
-    const qsizetype from = _allHistory || events.size() <= 3 ? 0 : events.size() - 3;
-    QStringList times;
-    for (qsizetype i = from; i < events.size(); ++i)
-        times << problemTimeLabel(this, events[i].at, now).replace(u' ', QChar(0x00A0));
-    int timeWidth = 0;
-    const QFontMetrics fm(tabroKitFont(13, 600));
-    for (const QString& t : times)
-        timeWidth = std::max(timeWidth, fm.horizontalAdvance(t));
-    for (qsizetype i = from; i < events.size(); ++i) {
-        const ProblemEvent& e = events[i];
-        QString text = s.problemEvent(e.kind);
-        if (e.actorName)
-            text += u" · "_s + *e.actorName;
-        if (e.severity)
-            text += u" · "_s + s.severity(*e.severity);
-        if (e.comment)
-            text += u": «"_s + *e.comment + u"»"_s;
-        auto* row = new QWidget;
-        row->setObjectName(u"event-%1"_s.arg(i));
-        auto* l = new QHBoxLayout(row);
-        l->setContentsMargins(0, 0, 0, 0);
-        QLabel* t = label(times[i - from], 13, 600);
-        t->setWordWrap(false);
-        t->setFixedWidth(timeWidth + 10);
-        l->addWidget(t, 0, Qt::AlignTop);
-        QLabel* what = label(text, 13);
-        what->setObjectName(u"eventText"_s);
-        l->addWidget(what, 1);
-        parts << row;
-    }
-    QWidget* w = column(parts, 6);
-    w->setObjectName(u"problemHistory"_s);
-    return w;
-}
-
-QWidget* ProblemDetail::_related(const Problem& p) {
-    const ControlTexts& s = Strings::of(this).control();
-    QSet<QString> hidden;
-    if (p.rows)
-        for (const ProblemActionRow& row : p.rows->items)
-            hidden << row.targetId;
-    if (p.ask)
-        hidden << p.entityId;
-    QList<QWidget*> parts;
-    for (const ProblemRef& ref : p.primary) {
-        const QString& id = ref.id;
-        if (hidden.contains(id))
-            continue;
-        const QString caption = ref.label;
-        const QString path = ref.path;
-        const std::optional<ProblemScreenLink> screen = ref.screen;
-        const bool opens = !path.isEmpty() || screen;
-        auto* row = new TabroListRow(
-            {.title = caption,
-             .subtitle = s.refType(ref.type),
-             .trailing = nullptr,
-             .onTap = opens ? std::function<void()>([this, caption, path, screen] {
-                 if (screen && resolvePlace(_c, screen->screen))
-                     _openScreen(*screen);
-                 else if (!path.isEmpty())
-                     spawn(openCoreObject(this, _c, caption, path), u"problem reference"_s);
-             })
-                            : std::function<void()>()});
-        row->setObjectName(u"related-"_s + id);
-        parts << row;
-    }
-    if (parts.isEmpty())
-        return nullptr;
-    parts.prepend(title(s.related()));
-    QWidget* w = column(parts, 4);
-    w->setObjectName(u"problemRelated"_s);
-    return w;
-}
-
-QWidget* ProblemDetail::_tasks(const Problem& p) {
-    const ControlTexts& s = Strings::of(this).control();
-    if (p.tasks.isEmpty())
-        return nullptr;
-    QList<QWidget*> parts{title(s.tasks())};
-    for (const ProblemTask& t : p.tasks) {
-        QString rest = u" · "_s + s.taskStatus(t.status);
-        if (t.assigneeName)
-            rest += u" · "_s + *t.assigneeName;
-        auto* row = new QWidget;
-        auto* l = new QHBoxLayout(row);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(label(t.title, 14, 600));
-        l->addWidget(label(rest, 14, 400, true), 1);
-        parts << row;
-    }
-    QWidget* w = column(parts, 4);
-    w->setObjectName(u"problemTasks"_s);
-    return w;
-}
-
 // ---- Work actions -------------------------------------------------------------------------------
+
+ProblemActionsShown ProblemDetail::_shown(const Problem& p) const {
+    ProblemActionsShown shown{.buttons = _buttons(),
+                              .main = _mainOf(p, _screenOf(p).has_value(), _c.userId()),
+                              .page = _params.page,
+                              .assignNote = p.actions.contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c)};
+    if (shown.main == u"resolveAction")
+        shown.whereTo = _whereTo(p);
+    return shown;
+}
+
+void ProblemDetail::_openRef(const ProblemRef& ref) {
+    if (ref.screen && resolvePlace(_c, ref.screen->screen))
+        _openScreen(*ref.screen);
+    else if (!ref.path.isEmpty())
+        spawn(openCoreObject(this, _c, ref.label, ref.path), u"problem reference"_s);
+}
 
 std::optional<ProblemScreenLink> ProblemDetail::_screenOf(const Problem& p) const {
     if (!p.resolveAction || !resolvePlace(_c, p.resolveAction->screen))
@@ -1396,8 +980,6 @@ void ProblemDetail::_call(const QString& phone) {
         420);
 }
 
-// ---- Action box, one line, menu, bar ------------------------------------------------------------
-
 QString ProblemDetail::_whereTo(const Problem& p) const {
     const std::optional<ResolvedPlace> place =
         resolvePlace(_c, p.resolveAction ? p.resolveAction->screen : QString());
@@ -1410,203 +992,6 @@ QString ProblemDetail::_whereTo(const Problem& p) const {
                 name = page.second;
     const QString& branch = p.restaurantName;
     return branch.isEmpty() ? name : name + u" · "_s + branch;
-}
-
-QWidget* ProblemDetail::_moreMenu(const QList<ProblemButton>& buttons, bool bordered) {
-    const QString caption = Strings::of(this).control().moreActions();
-    const auto open = [this, buttons](QWidget* face) {
-        std::vector<TabroMenuItem> items;
-        for (const ProblemButton& b : buttons)
-            items.push_back({.id = b.key,
-                             .label = b.label,
-                             .glyph = b.icon,
-                             .action = b.onPressed,
-                             .key = u"menu-"_s + b.key});
-        const QRect box(face->mapToGlobal(QPoint(0, 0)), face->size());
-        showTabroMenu(this, items, TabroMenuAnchor{.globalRect = box});
-    };
-    QWidget* face;
-    if (bordered) {
-        auto* b = new QToolButton;
-        b->setFixedSize(48, 44);
-        b->setIcon(TabroIcon::named(u"more_horiz").toIcon());
-        connect(b, &QToolButton::clicked, b, [open, b] { open(b); });
-        face = b;
-    } else {
-        auto* b = new TabroButton({.label = caption,
-                                   .glyph = TabroIcon::named(u"expand_more"),
-                                   .kind = TabroButtonKind::row,
-                                   .compact = true});
-        b->setAction([open, b] { open(b); });
-        face = b;
-    }
-    face->setObjectName(u"problemMore"_s);
-    face->setToolTip(caption);
-    return face;
-}
-
-QWidget* ProblemDetail::_oneLineWidget(const QList<ProblemButton>& buttons, int width) {
-    const QString caption = Strings::of(this).control().moreActions();
-    const ProblemOneLine plan = OneLine(buttons, caption, width, tabroTextScale(this), _measure);
-    QList<QWidget*> parts;
-    QList<ProblemButton> menu;
-    for (const QString& key : plan.line)
-        for (const ProblemButton& b : buttons)
-            if (b.key == key) {
-                auto* button = new TabroButton(
-                    {.label = b.label, .action = b.onPressed, .kind = TabroButtonKind::row, .compact = true});
-                button->setObjectName(b.key);
-                parts << button;
-            }
-    for (const QString& key : plan.menu)
-        for (const ProblemButton& b : buttons)
-            if (b.key == key)
-                menu << b;
-    if (!menu.isEmpty())
-        parts << _moreMenu(menu, false);
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
-    for (QWidget* part : parts)
-        l->addWidget(part);
-    l->addStretch();
-    w->setObjectName(u"problemActions"_s);
-    return w;
-}
-
-QWidget* ProblemDetail::_actionBox(const Problem& p, int width) {
-    const ControlTexts& s = Strings::of(this).control();
-    const double scale = tabroTextScale(this);
-    const QStringList& steps = p.recommendation;
-    QWidget* stepsBlock = nullptr;
-    if (!steps.isEmpty() || p.resolveBy) {
-        QList<QWidget*> parts;
-        if (!steps.isEmpty()) {
-            parts << label(p.onSite ? s.onSiteToDo() : s.whatToDo(), 13, 700);
-            for (qsizetype i = 0; i < steps.size(); ++i) {
-                auto* row = new QWidget;
-                auto* l = new QHBoxLayout(row);
-                l->setContentsMargins(0, 0, 0, 0);
-                QLabel* n = label(QString::number(i + 1) + u"."_s, 13);
-                n->setFixedWidth(18);
-                l->addWidget(n, 0, Qt::AlignTop);
-                l->addWidget(label(steps[i], 13), 1);
-                parts << row;
-            }
-        }
-        if (p.resolveBy) {
-            QLabel* who = label(_resolvers(this, *p.resolveBy), 12, 400, true);
-            who->setObjectName(u"problemResolvers"_s);
-            parts << who;
-        }
-        stepsBlock = column(parts, 4);
-        stepsBlock->setObjectName(u"problemSteps"_s);
-    }
-    const QList<ProblemButton> buttons = _buttons();
-    const std::optional<QString> main = _mainOf(p, _screenOf(p).has_value(), _c.userId());
-    QWidget* mainBlock = nullptr;
-    QList<ProblemButton> others;
-    for (const ProblemButton& b : buttons) {
-        if (!_params.page && main && b.key == *main) {
-            auto* button = new TabroButton(
-                {.label = b.label, .action = b.onPressed, .glyph = b.icon, .fullWidth = true, .key = b.key});
-            button->setObjectName(b.key);
-            QList<QWidget*> parts{button};
-            if (b.key == u"resolveAction") {
-                QLabel* opens = label(s.opens(_whereTo(p)), 12, 400, true);
-                opens->setObjectName(u"problemOpens"_s);
-                opens->setAlignment(Qt::AlignHCenter);
-                parts << opens;
-            }
-            mainBlock = column(parts, 4);
-            mainBlock->setObjectName(u"problemActions"_s);
-        } else if (!main || b.key != *main) {
-            others << b;
-        }
-    }
-    const bool assignNote = p.actions.contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c);
-    if (!stepsBlock && !mainBlock && (_params.page || others.isEmpty()) && !assignNote)
-        return nullptr;
-    QFrame* box = softBox(u"problemActionBox"_s);
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(12, 12, 12, 12);
-    l->setSpacing(10);
-    if (stepsBlock && mainBlock) {
-        const bool side = width >= 480 * scale;
-        auto* both = new QWidget;
-        both->setObjectName(side ? u"blocksSideBySide"_s : u"blocksStacked"_s);
-        QBoxLayout* bl = side ? static_cast<QBoxLayout*>(new QHBoxLayout(both)) : new QVBoxLayout(both);
-        bl->setContentsMargins(0, 0, 0, 0);
-        bl->setSpacing(side ? 12 : 10);
-        bl->addWidget(stepsBlock, 1);
-        if (side)
-            mainBlock->setFixedWidth(int(200 * scale));
-        bl->addWidget(mainBlock, 0, Qt::AlignTop);
-        l->addWidget(both);
-    } else if (stepsBlock || mainBlock) {
-        l->addWidget(stepsBlock ? stepsBlock : mainBlock);
-    }
-    if (!_params.page && !others.isEmpty()) {
-        if (stepsBlock || mainBlock) {
-            auto* divider = new QWidget;
-            divider->setFixedHeight(20);
-            auto* dl = new QVBoxLayout(divider);
-            dl->setContentsMargins(0, 0, 0, 0);
-            dl->addWidget(new TabroDivider);
-            l->addWidget(divider);
-        }
-        l->addWidget(_oneLineWidget(others, width - 24));
-    }
-    if (assignNote) {
-        QLabel* note = label(s.assignNoRight(), 12, 400, true);
-        note->setObjectName(u"assignNote"_s);
-        l->addWidget(note);
-    }
-    return box;
-}
-
-QWidget* ProblemDetail::_bar(const Problem& p) {
-    const QList<ProblemButton> buttons = _buttons();
-    const std::optional<ProblemBar> plan =
-        _bottomBar(buttons, _mainOf(p, _screenOf(p).has_value(), _c.userId()), p.status, window()->width(), tabroTextScale(this), _measure);
-    if (!plan)
-        return nullptr;
-    auto* bar = new QFrame;
-    bar->setObjectName(u"problemBar"_s);
-    bar->setFrameShape(QFrame::NoFrame);
-    tabroSetBox(bar,
-                {.border = TabroTheme::of(this).neutrals.divider, .borderWidth = 1, .edges = Qt::TopEdge});
-    auto* l = new QHBoxLayout(bar);
-    l->setContentsMargins(12, 8, 12, 8);
-    const auto find = [&buttons](const QString& key) {
-        for (const ProblemButton& b : buttons)
-            if (b.key == key)
-                return b;
-        return ProblemButton{};
-    };
-    if (plan->main) {
-        const ProblemButton b = find(*plan->main);
-        auto* button = new TabroButton({.label = b.label, .action = b.onPressed, .fullWidth = true});
-        button->setObjectName(b.key);
-        l->addWidget(button, 1);
-    }
-    if (plan->secondary) {
-        const ProblemButton b = find(*plan->secondary);
-        auto* button = new TabroButton({.label = b.label,
-                                        .action = b.onPressed,
-                                        .kind = TabroButtonKind::secondary,
-                                        .fullWidth = !plan->main});
-        button->setObjectName(b.key);
-        l->addWidget(button, plan->main ? 0 : 1);
-    }
-    if (!plan->menu.isEmpty()) {
-        QList<ProblemButton> menu;
-        for (const QString& key : plan->menu)
-            menu << find(key);
-        l->addWidget(_moreMenu(menu, true));
-    }
-    return bar;
 }
 
 // ---- Window and page ----------------------------------------------------------------------------

@@ -3,10 +3,10 @@
 // that take it to its end, the server's question and action rows, and the window and page
 // that hold it.
 
-#include "theme/tabro_icon.h"
-#include "ui/app_screen.h"
 #include "state/problem_record.h"
+#include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/control/problem_action_layout.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -40,28 +40,6 @@ std::optional<QUrl> phoneLink(const QString& phone);
 // A date-time as the card writes it against now: HH:MM today, "вчера HH:MM", else the day.
 QString problemTimeLabel(const QWidget* context, const std::optional<QDateTime>& at, const QDateTime& now);
 
-struct ProblemButton {
-    TabroIcon icon{};
-    QString key;
-    QString label;
-    std::function<void()> onPressed{};
-};
-
-// A label's width in the buttons' style (weight 600, at the text scale).
-using ProblemTextMeasure = std::function<int(const QString& label)>;
-
-struct ProblemOneLine {
-    QStringList line;
-    QStringList menu;
-    bool operator==(const ProblemOneLine&) const = default;
-};
-struct ProblemBar {
-    std::optional<QString> main;
-    std::optional<QString> secondary;
-    QStringList menu;
-    bool operator==(const ProblemBar&) const = default;
-};
-
 struct ProblemDetailParams {
     QString id;
     std::function<QCoro::Task<void>()> onChanged{};
@@ -83,15 +61,22 @@ public:
 
     // The rules of the work actions, read by the card and its tests.
     static std::optional<QString> _mainOf(const Problem& problem, bool resolveOffered,
-                                          const std::optional<QString>& userId);
+                                          const std::optional<QString>& userId) {
+        return ProblemActionLayout::mainOf(problem, resolveOffered, userId);
+    }
     static ProblemOneLine OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
-                                  double scale, const ProblemTextMeasure& measure);
+                                  double scale, const ProblemTextMeasure& measure) {
+        return ProblemActionLayout::oneLine(buttons, label, width, scale, measure);
+    }
     static std::optional<ProblemBar> _bottomBar(const QList<ProblemButton>& buttons,
                                                 const std::optional<QString>& main, const QString& status,
                                                 int windowWidth, double scale,
-                                                const ProblemTextMeasure& measure);
-    // Who may resolve, as the action box reads it.
-    static QString _resolvers(const QWidget* context, const ProblemResolvers& resolveBy);
+                                                const ProblemTextMeasure& measure) {
+        return ProblemActionLayout::bottomBar(buttons, main, status, windowWidth, scale, measure);
+    }
+    static QString _resolvers(const QWidget* context, const ProblemResolvers& resolveBy) {
+        return ProblemActionLayout::resolvers(context, resolveBy);
+    }
 
     QList<ProblemButton> _buttons() const;
 
@@ -118,19 +103,11 @@ private:
     void _load();
     void _rebuild();
     QString _layoutKey() const;
-    QWidget* _head(const Problem& p);
-    QWidget* _times(const Problem& p, int width);
-    QWidget* _history(const Problem& p);
-    QWidget* _related(const Problem& p);
-    QWidget* _tasks(const Problem& p);
     QWidget* _ask(const Problem& p);
     QWidget* _rows(const Problem& p);
     QWidget* _row(const ProblemActionRow& row);
     QWidget* _picker();
-    QWidget* _actionBox(const Problem& p, int width);
-    QWidget* _oneLineWidget(const QList<ProblemButton>& buttons, int width);
-    QWidget* _moreMenu(const QList<ProblemButton>& buttons, bool bordered);
-    QWidget* _bar(const Problem& p);
+    ProblemActionsShown _shown(const Problem& p) const;
     QString _whereTo(const Problem& p) const;
     std::optional<ProblemScreenLink> _screenOf(const Problem& p) const;
 
@@ -141,6 +118,7 @@ private:
     void _text(bool task);
     void _resolve();
     void _openScreen(ProblemScreenLink screen);
+    void _openRef(const ProblemRef& ref);
     void _pick(const QString& target, const ProblemRowAction& action);
     void _choose(const ProblemOption& option);
     void _call(const QString& phone);

@@ -17,6 +17,8 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/delivery/delivery_card_kit.h"
+#include "ui/delivery/delivery_sections.h"
 #include "ui/delivery/dispatch_returned.h"
 #include "ui/delivery/zone_colors.h"
 #include "widgets/charts.h"
@@ -39,6 +41,7 @@
 #include <tuple>
 
 using namespace Qt::StringLiterals;
+using namespace delivery_card_kit;
 
 namespace {
 
@@ -51,19 +54,6 @@ const QString kHandover = u"handover"_s;
 constexpr int kWideFrom = 1000;
 constexpr int kInfoWidth = 300;
 constexpr int kActionWidth = 320;
-
-// The loaded delivery, or an empty one before it came.
-const Delivery& orNone(const std::optional<Delivery>& delivery) {
-    static const Delivery none;
-    return delivery ? *delivery : none;
-}
-
-QVBoxLayout* column(QWidget* widget, int spacing = 12) {
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 } // namespace
 
@@ -202,10 +192,7 @@ qint64 DeliveryCard::_number() const {
 }
 
 QLabel* DeliveryCard::_label(const QString& text, QWidget* parent) {
-    QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, theme().neutrals.muted);
-    label->setParent(parent);
-    label->setWordWrap(true);
-    return label;
+    return mutedLabel(text, parent, theme());
 }
 
 void DeliveryCard::_render() {
@@ -250,21 +237,22 @@ void DeliveryCard::_render() {
     } else {
         if (QLabel* subtitle = _subtitle(page))
             layout->addWidget(subtitle);
+        const DeliverySections sections(this, _params, orNone(_loadedDelivery));
         const bool loaded = _loadedDelivery.has_value();
         const bool notDelivered = _params.returnedOrder && loaded &&
                                   (_loadedDelivery->notDeliveredKind || _loadedDelivery->notDeliveredReason);
         const auto addMain = [&](QVBoxLayout* into, QWidget* parent, bool withNotDelivered) {
             if (withNotDelivered && notDelivered)
-                into->addWidget(_notDelivered(parent));
+                into->addWidget(sections.notDelivered(parent));
             if (loaded) {
-                into->addWidget(_times(parent));
-                into->addWidget(_composition(parent));
-                into->addWidget(_history(parent));
+                into->addWidget(sections.times(parent));
+                into->addWidget(sections.composition(parent));
+                into->addWidget(sections.history(parent));
             }
         };
         const auto addInfo = [&](QVBoxLayout* into, QWidget* parent) {
-            into->addWidget(_address(parent));
-            into->addWidget(_payment(parent));
+            into->addWidget(sections.address(parent));
+            into->addWidget(sections.payment(parent));
         };
         if (_shownWide) {
             auto* columns = new QHBoxLayout;
@@ -288,7 +276,7 @@ void DeliveryCard::_render() {
             layout->addLayout(columns);
         } else {
             if (notDelivered)
-                layout->addWidget(_notDelivered(page));
+                layout->addWidget(sections.notDelivered(page));
             layout->addWidget(_actionColumn(page));
             auto* info = new QWidget(page);
             info->setObjectName(u"infoColumn"_s);
@@ -354,7 +342,7 @@ QLabel* DeliveryCard::_subtitle(QWidget* parent) {
     if (!delivery.orderSource.isEmpty())
         parts << d.orderFrom(delivery.orderSource);
     if (delivery.createdAt)
-        parts << d.acceptedAtLine(_time(delivery.createdAt));
+        parts << d.acceptedAtLine(branchTime(delivery.createdAt));
     QString branch = delivery.restaurantName;
     if (branch.isEmpty() && _params.boardCard)
         branch = _params.boardCard->restaurantName;
@@ -606,361 +594,7 @@ namespace {
 const QString kMarkReturned = u"markReturned"_s;
 const QString kDecide = u"decide"_s;
 
-QWidget* panelOf(QWidget* child, const QString& title, const QString& key, QWidget* parent) {
-    auto* panel =
-        new TabroPanel({.title = title, .child = child, .padding = QMargins(18, 14, 18, 14)}, parent);
-    panel->setObjectName(key);
-    return panel;
-}
-
-// A money text of the server in whole tenge; none when absent or not money.
-std::optional<QString> tengeOf(const std::optional<QString>& amount) {
-    static const QRegularExpression money(QRegularExpression::anchoredPattern(u"-?[0-9]+(?:\\.[0-9]+)?"_s));
-    const QString text = amount.value_or(QString()).trimmed();
-    if (!money.match(text).hasMatch())
-        return std::nullopt;
-    try {
-        return tengeWhole(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-// No amount at all counts as zero.
-bool zeroAmount(const std::optional<QString>& amount) {
-    static const QRegularExpression zero(QRegularExpression::anchoredPattern(u"\\s*-?0*(\\.0*)?\\s*"_s));
-    return zero.match(amount.value_or(QString())).hasMatch();
-}
-
-QWidget* divider(QWidget* parent) {
-    return new TabroDivider(Qt::Horizontal, parent);
-}
-
-// One line in bold that shrinks its type until it fits its width.
-class FitLabel : public QLabel {
-public:
-    FitLabel(const QString& text, int pixelSize, QWidget* parent) : QLabel(parent), _size(pixelSize) {
-        setTextFormat(Qt::PlainText);
-        setText(text);
-        setMinimumWidth(1);
-        QFont f = font();
-        f.setPixelSize(_size);
-        f.setWeight(QFont::Bold);
-        setFont(f);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        QFont f = font();
-        int size = _size;
-        f.setPixelSize(size);
-        while (size > 10 && QFontMetrics(f).horizontalAdvance(text()) > width()) {
-            f.setPixelSize(--size);
-        }
-        if (f.pixelSize() != font().pixelSize())
-            setFont(f);
-    }
-
-private:
-    int _size;
-};
-
 } // namespace
-
-QString DeliveryCard::_time(const std::optional<QDateTime>& at) {
-    return at ? TabroFormat::time(chosenBranchClock().of(*at)) : QString();
-}
-
-QWidget* DeliveryCard::_address(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    const Delivery& delivery = orNone(_loadedDelivery);
-    const DeliveryAddress& address = delivery.address;
-    auto* body = new QWidget;
-    QVBoxLayout* layout = column(body, 8);
-    QVBoxLayout* head = new QVBoxLayout;
-    head->setSpacing(2);
-    head->addWidget(_label(d.addressTitle(), body));
-    QString text = address.canonicalText;
-    if (text.isEmpty())
-        text = address.text;
-    if (text.isEmpty() && _params.boardCard)
-        text = _params.boardCard->address;
-    if (text.isEmpty() && _params.returnedOrder)
-        text = _params.returnedOrder->address.value_or(QString());
-    QLabel* line = tabroPlainLabel(text, 18, QFont::Bold, t.neutrals.text, u"addressText"_s);
-    line->setWordWrap(true);
-    head->addWidget(line);
-    layout->addLayout(head);
-
-    const QList<std::tuple<QString, QString, std::optional<QString>>> pairs{
-        {d.apartment(), u"apartment"_s, address.apartment},
-        {d.entrance(), u"entrance"_s, address.entrance},
-        {d.floor(), u"floor"_s, address.floor},
-        {d.intercom(), u"intercom"_s, address.intercom}};
-    QWidget* details = nullptr;
-    WrapLayout* row = nullptr;
-    for (const auto& [caption, key, value] : pairs) {
-        const QString shown = value.value_or(QString());
-        if (shown.isEmpty())
-            continue;
-        if (!details) {
-            details = new QWidget(body);
-            details->setObjectName(u"addressDetails"_s);
-            row = new WrapLayout(details, 18);
-            row->setContentsMargins(0, 0, 0, 0);
-        }
-        auto* pair = new QWidget(details);
-        pair->setObjectName(u"detail-"_s + key);
-        QVBoxLayout* pairLayout = column(pair, 0);
-        pairLayout->addWidget(_label(caption, pair));
-        pairLayout->addWidget(tabroPlainLabel(shown, 14, QFont::DemiBold, t.neutrals.text));
-        row->addWidget(pair);
-    }
-    if (details)
-        layout->addWidget(details);
-    if (address.intercomStatus) {
-        auto* intercom = new IntercomStatusLine(*address.intercomStatus, body);
-        intercom->setObjectName(u"intercomStatus"_s);
-        layout->addWidget(intercom);
-    }
-    if (const QString& comment = address.comment; !comment.isEmpty()) {
-        QLabel* label = tabroPlainLabel(comment, 13, QFont::Normal, t.neutrals.text, u"addressComment"_s);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
-    if (delivery.zone) {
-        const DeliveryZone& zone = *delivery.zone;
-        auto* zoneRow = new QHBoxLayout;
-        zoneRow->setSpacing(8);
-        zoneRow->addWidget(new TabroColourDot(zoneColor(zone.color), 10, body));
-        QString zoneText = address.hasPoint ? d.pointByAddress() : QString();
-        zoneText += d.zoneFee(zone.name, tengeOf(zone.fee).value_or(QString()));
-        QLabel* label = _label(zoneText, body);
-        label->setObjectName(u"zoneLine"_s);
-        zoneRow->addWidget(label, 1);
-        layout->addLayout(zoneRow);
-    }
-    const QString& name = delivery.customerName;
-    const QString& phone = delivery.customerPhone;
-    if (!name.isEmpty() || !phone.isEmpty()) {
-        layout->addWidget(divider(body));
-        if (!name.isEmpty())
-            layout->addWidget(tabroPlainLabel(name, 14, QFont::DemiBold, t.neutrals.text, u"customerName"_s));
-        if (!phone.isEmpty()) {
-            QLabel* label = _label(phone, body);
-            label->setObjectName(u"customerPhone"_s);
-            layout->addWidget(label);
-        }
-    }
-    if (const QString& comment = delivery.comment; !comment.isEmpty()) {
-        QLabel* label = tabroPlainLabel(u"«"_s + comment + u"»"_s, 13, QFont::Normal, t.neutrals.text,
-                                        u"deliveryComment"_s);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
-    return panelOf(body, QString(), u"deliveryAddress"_s, parent);
-}
-
-QWidget* DeliveryCard::_payment(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const DeliveryPayment& payment = orNone(_loadedDelivery).payment;
-    const bool atDoor = payment.timing == u"ON_RECEIPT" && payment.status != u"PAID";
-    const TabroStatus tone = atDoor ? TabroStatus::attention : TabroStatus::success;
-    const QColor ink = theme().status(tone).foreground;
-    const bool returned = _params.returnedOrder.has_value();
-
-    auto* box = new StatusBox(tone, 16, parent);
-    box->setObjectName(u"deliveryPayment"_s);
-    QVBoxLayout* layout = column(box, 4);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(
-        tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(payment.intendedMethod)) : d.paidLabel(), 12,
-                        QFont::DemiBold, ink, u"paymentTitle"_s));
-    std::optional<QString> amount = tengeOf(payment.due);
-    if (!amount)
-        amount = tengeOf(payment.total);
-    if (!amount && returned)
-        amount = tengeOf(_params.returnedOrder->total);
-    if (amount) {
-        const QString text = !atDoor ? *amount : returned ? d.notReceived(*amount) : d.collect(*amount);
-        auto* label = new FitLabel(text, 20, box);
-        label->setObjectName(u"paymentAmount"_s);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ink);
-        label->setPalette(palette);
-        layout->addWidget(label);
-    }
-    const auto small = [&](const QString& text, const QString& key) {
-        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, ink, key);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    };
-    if (atDoor) {
-        if (const std::optional<QString> change = tengeOf(payment.changeFrom))
-            small(TabroStrings::of(this).changeFrom(*change), u"paymentChange"_s);
-        if (returned)
-            small(d.noMoneyNothingBack(), u"paymentNote"_s);
-        else if (_params.boardCard && _params.boardCard->status == u"HANDOVER")
-            small(d.moneyNotTaken(), u"paymentNote"_s);
-    }
-    return box;
-}
-
-QWidget* DeliveryCard::_notDelivered(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const Delivery& delivery = orNone(_loadedDelivery);
-    const QColor ink = theme().status(TabroStatus::problem).foreground;
-    auto* box = new StatusBox(TabroStatus::problem, 16, parent);
-    box->setObjectName(u"notDelivered"_s);
-    QVBoxLayout* layout = column(box, 4);
-    layout->setContentsMargins(14, 14, 14, 14);
-    QString head = d.notDeliveredAt(_time(delivery.notDeliveredAt));
-    if (!delivery.courierName.isEmpty())
-        head += u" · "_s + delivery.courierName;
-    layout->addWidget(tabroPlainLabel(head, 12, QFont::DemiBold, ink, u"notDeliveredHead"_s));
-    const std::optional<QString> kind = d.notDeliveredKind(delivery.notDeliveredKind.value_or(QString()));
-    if (kind) {
-        QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, theme().neutrals.text, u"notDeliveredKind"_s);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
-    if (const QString words = delivery.notDeliveredReason.value_or(QString()).trimmed(); !words.isEmpty()) {
-        QLabel* label =
-            tabroPlainLabel(u"«"_s + words + u"»"_s, kind ? 14 : 16, kind ? QFont::Normal : QFont::Bold,
-                            theme().neutrals.text, u"notDeliveredWords"_s);
-        label->setWordWrap(true);
-        layout->addWidget(label);
-    }
-    return box;
-}
-
-QWidget* DeliveryCard::_times(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    const Delivery& delivery = orNone(_loadedDelivery);
-    const DeliveryZone zone = delivery.zone.value_or(DeliveryZone());
-    qint64 late = 0;
-    if (_params.boardCard)
-        late = _params.boardCard->expectedLateMinutes;
-    else if (delivery.lateMinutes)
-        late = *delivery.lateMinutes;
-
-    auto* body = new QWidget;
-    auto* row = new WrapLayout(body, 24);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto block = [&](const QString& key, const QString& label, const QString& value,
-                           const QColor& color, const QString& note) {
-        auto* cell = new QWidget(body);
-        cell->setObjectName(u"time-"_s + key);
-        QVBoxLayout* cellLayout = column(cell, 2);
-        cellLayout->addWidget(_label(label, cell));
-        cellLayout->addWidget(tabroPlainLabel(value, 18, QFont::Bold, color, u"timeValue-"_s + key));
-        if (!note.isEmpty()) {
-            QLabel* noteLabel = _label(note, cell);
-            noteLabel->setWordWrap(false);
-            noteLabel->setObjectName(u"timeNote-"_s + key);
-            cellLayout->addWidget(noteLabel);
-        }
-        row->addWidget(cell);
-    };
-    const TabroStrings& kit = TabroStrings::of(this);
-    const std::optional<int> sla = zone.slaMinutes;
-    const std::optional<int> promised = zone.promisedMinutes;
-    // A time the delivery does not have hides its block.
-    if (const QString due = _time(delivery.slaDueAt); !due.isEmpty())
-        block(u"deliverBy"_s, d.deliverByLabel(), due, t.neutrals.text, sla ? d.zoneTarget(*sla) : QString());
-    if (const QString promisedAt = _time(delivery.promisedDueAt); !promisedAt.isEmpty())
-        block(u"promised"_s, d.promisedToGuest(), promisedAt, t.neutrals.text,
-              promised ? kit.duration(*promised) : QString());
-    if (_params.boardCard)
-        block(u"forecast"_s, d.forecastLabel(),
-              TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt)), t.neutrals.text,
-              QString());
-    block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(clampedInt(late)),
-          late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, d.toZoneTarget());
-    return panelOf(body, QString(), u"deliveryTimes"_s, parent);
-}
-
-QWidget* DeliveryCard::_composition(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    const Delivery& delivery = orNone(_loadedDelivery);
-    auto* body = new QWidget;
-    QVBoxLayout* layout = column(body, 6);
-    int index = 0;
-    for (const DeliveryItem& item : delivery.items) {
-        auto* row = new QHBoxLayout;
-        QLabel* name = tabroPlainLabel(item.name, 14, QFont::Normal, t.neutrals.text,
-                                       u"itemName-"_s + QString::number(index));
-        name->setWordWrap(true);
-        row->addWidget(name, 1);
-        row->addWidget(tabroPlainLabel(u"× "_s + item.quantity, 14, QFont::Normal, t.neutrals.muted,
-                                       u"itemQuantity-"_s + QString::number(index)));
-        layout->addLayout(row);
-        ++index;
-    }
-    if (const std::optional<QString> total = tengeOf(delivery.payment.total)) {
-        layout->addWidget(divider(body));
-        auto* row = new QHBoxLayout;
-        row->addWidget(tabroPlainLabel(d.compositionTotal(), 14, QFont::Bold, t.neutrals.text), 1);
-        row->addWidget(tabroPlainLabel(*total, 14, QFont::Bold, t.neutrals.text, u"itemsTotal"_s));
-        layout->addLayout(row);
-    }
-    return panelOf(body, d.composition(), u"deliveryItems"_s, parent);
-}
-
-QWidget* DeliveryCard::_history(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    const QList<DeliveryHistoryEntry>& history = orNone(_loadedDelivery).history;
-    auto* body = new QWidget;
-    QVBoxLayout* layout = column(body, 10);
-    if (history.isEmpty()) {
-        QLabel* empty = _label(d.historyEmpty(), body);
-        empty->setObjectName(u"historyEmpty"_s);
-        layout->addWidget(empty);
-    }
-    int index = 0;
-    for (const DeliveryHistoryEntry& entry : history) {
-        const QString& to = entry.to;
-        const QString n = QString::number(index++);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(8);
-        QLabel* time = _label(_time(entry.occurredAt), body);
-        time->setWordWrap(false);
-        time->setFixedWidth(46);
-        time->setObjectName(u"historyTime-"_s + n);
-        row->addWidget(time, 0, Qt::AlignTop);
-        QColor color = t.info.foreground;
-        if (to == u"NOT_DELIVERED" || to == u"HANDOVER" || to == u"CANCELLED")
-            color = t.problem.foreground;
-        else if (to == u"DELIVERED")
-            color = t.action();
-        auto* dot = new TabroColourDot(color, 8, body);
-        dot->setObjectName(u"historyDot-"_s + n);
-        row->addWidget(dot, 0, Qt::AlignTop);
-        row->addSpacing(0);
-        auto* text = new QVBoxLayout;
-        text->setSpacing(2);
-        text->addWidget(tabroPlainLabel(d.deliveryStatus(to), 14, QFont::DemiBold, t.neutrals.text,
-                                        u"historyStatus-"_s + n));
-        QStringList under;
-        if (!entry.courierName.isEmpty())
-            under << entry.courierName;
-        if (!entry.reason.isEmpty())
-            under << u"«"_s + entry.reason + u"»"_s;
-        if (!under.isEmpty()) {
-            QLabel* note = _label(under.join(u" · "_s), body);
-            note->setObjectName(u"historyNote-"_s + n);
-            text->addWidget(note);
-        }
-        row->addLayout(text, 1);
-        layout->addLayout(row);
-    }
-    return panelOf(body, d.history(), u"deliveryHistory"_s, parent);
-}
 
 QWidget* DeliveryCard::_markReturned(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();

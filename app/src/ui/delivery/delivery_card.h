@@ -97,16 +97,8 @@ private:
     QWidget* _handover(QWidget* parent);
     QWidget* _backOnTheWay(QWidget* parent);
     QWidget* _batch(QWidget* parent);
-    QWidget* _address(QWidget* parent);
-    QWidget* _payment(QWidget* parent);
-    QWidget* _notDelivered(QWidget* parent);
-    QWidget* _times(QWidget* parent);
-    QWidget* _composition(QWidget* parent);
-    QWidget* _history(QWidget* parent);
     QWidget* _markReturned(QWidget* parent);
     QWidget* _decide(QWidget* parent);
-    // HH:MM of a server time in the computer's own zone; empty when it is no time.
-    static QString _time(const std::optional<QDateTime>& at);
     QLabel* _label(const QString& text, QWidget* parent);
     QList<Courier> _candidates() const;
     // Who holds the delivery and cannot finish it.

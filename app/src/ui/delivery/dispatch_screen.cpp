@@ -18,6 +18,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/delivery/delivery_card.h"
+#include "ui/delivery/dispatch_board_view.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_couriers.h"
 #include "ui/delivery/dispatch_metrics.h"
@@ -32,11 +33,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +72,10 @@ const QList<QPair<QString, QStringList>>& DispatchScreen::columns() {
         {u"ON_ROUTE"_s, {u"ASSIGNED"_s, u"READY"_s, u"PICKED_UP"_s, u"ON_THE_WAY"_s}},
     };
     return table;
+}
+
+const QStringList& DispatchScreen::tabs() {
+    return kTabs;
 }
 
 DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::milliseconds period,
@@ -518,19 +520,7 @@ void DispatchScreen::retranslate() {
             text->setText(loadFailure(_loadError, Strings::of(this)));
     if (!_boardView)
         return;
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    for (int i = 0; i < int(_columns.size()); ++i) {
-        _columns.at(i)->setTitle(i < int(columns().size()) ? d.column(columns().at(i).first) : d.problemsColumn());
-        _columns.at(i)->stack()->invalidate();
-    }
-    if (_tabCards)
-        _tabCards->invalidate();
-    if (_tabEmpty)
-        _tabEmpty->setText(d.emptyColumn());
-    _couriersBar->retranslate();
-    _returnedBlock->invalidate();
-    _tabLabels.clear();
-    _appliedBoard.reset();
+    _boardView->retranslate();
     _updateBoardView();
 }
 
@@ -562,9 +552,6 @@ void DispatchScreen::showEvent(QShowEvent* event) {
 bool DispatchScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _window && event->type() == QEvent::Resize && _boardView && _wantsWide() != _shownWide)
         _show();
-    if (_list && watched == _list->viewport() && event->type() == QEvent::Wheel &&
-        static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 && _list->verticalScrollBar()->value() == 0)
-        pullToRefresh();
     return AppScreen::eventFilter(watched, event);
 }
 
@@ -716,12 +703,12 @@ QString DispatchScreen::_subtitle() const {
     return parts.join(u" · "_s);
 }
 
-QWidget* DispatchScreen::_toolbar(QWidget* parent) {
+DispatchToolbar* DispatchScreen::_toolbar(QWidget* parent) {
     BusinessController* c = &controller();
     const auto run = whileOwnerLives(this, [this](std::function<QCoro::Task<void>()> action) {
         spawn(_run(std::move(action)), u"dispatch settings switch"_s);
     });
-    _toolbarView = new DispatchToolbar(
+    auto* toolbar = new DispatchToolbar(
         {.onAutoAssign = [run, c](bool on) { run([c, on] { return DispatchApi(*c).setAutoAssign(on); }); },
          .onPeakMode = [run, c](bool on) { run([c, on] { return DispatchApi(*c).setPeakMode(on); }); },
          .onSettings = whileOwnerLives(this,
@@ -732,140 +719,27 @@ QWidget* DispatchScreen::_toolbar(QWidget* parent) {
          .onRefresh = whileOwnerLives(this, [this] { spawn(_load(false), u"dispatch board refresh"_s); }),
          .onRunAuto = whileOwnerLives(this, [this] { spawn(_autoAssign(), u"dispatch auto-assign"_s); })},
         parent);
-    return _toolbarView;
+    return toolbar;
 }
 
 void DispatchScreen::_makeBoardView() {
     if (_boardView)
         retire(_boardView);
-    _columns.clear();
-    _tabs = nullptr;
-    _tabCards = nullptr;
-    _tabEmpty = nullptr;
-    _list = nullptr;
-    _tabLabels.clear();
-    _appliedBoard.reset();
     _shownWide = _wantsWide();
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    const BoardCardAction onAction = _onCardAction();
-    const auto onReport = whileOwnerLives(
-        this, [this](const Courier& courier) { spawn(_problem(courier), u"courier breakdown"_s); });
-    const auto onReturned = whileOwnerLives(this, [this](const QString& id) { openReturned(id); });
-
-    auto* view = new QWidget(this);
-    view->setObjectName(u"dispatchBoard"_s);
-    auto* outer = new QVBoxLayout(view);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    QMargins padding = pagePadding(this);
-    padding.setTop(0);
-    if (_shownWide) {
-        outer->addWidget(new PageTitle(_toolbar(nullptr)));
-        auto* page = new QWidget(view);
-        auto* column = new QVBoxLayout(page);
-        column->setContentsMargins(padding);
-        column->setSpacing(12);
-        _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
-        column->addWidget(_subtitleLabel);
-        _couriersBar = new CouriersBar(onReport, page);
-        column->addWidget(_couriersBar);
-        auto* row = new QWidget(page);
-        row->setObjectName(u"board"_s);
-        auto* columns = new QHBoxLayout(row);
-        columns->setContentsMargins(0, 0, 0, 0);
-        columns->setSpacing(12);
-        for (const auto& [code, codes] : DispatchScreen::columns())
-            _columns.append(new DispatchColumn(code, d.column(code), onAction, nullptr, row));
-        _returnedBlock = new ReturnedBlock(onReturned);
-        _columns.append(new DispatchColumn(u"PROBLEMS"_s, d.problemsColumn(), onAction, _returnedBlock, row));
-        for (DispatchColumn* frame : std::as_const(_columns))
-            columns->addWidget(frame, 1);
-        column->addWidget(row, 1);
-        outer->addWidget(page, 1);
-    } else {
-        _list = new QScrollArea(view);
-        _list->setObjectName(u"columns"_s);
-        _list->setFrameShape(QFrame::NoFrame);
-        _list->setWidgetResizable(true);
-        _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        _list->viewport()->installEventFilter(this);
-        auto* page = new QWidget;
-        auto* column = new QVBoxLayout(page);
-        column->setContentsMargins(pagePadding(this));
-        column->setSpacing(12);
-        _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
-        _subtitleLabel->setWordWrap(true);
-        column->addWidget(_subtitleLabel);
-        column->addWidget(_toolbar(page));
-        _couriersBar = new CouriersBar(onReport, page);
-        column->addWidget(_couriersBar);
-        _tabs = new TabroSegmented({.selected = _tab,
-                                    .onChanged = whileOwnerLives(
-                                        this, [this](const QVariant& value) { chooseTab(value.toString()); }),
-                                    .expand = true},
-                                   page);
-        _tabs->setObjectName(u"dispatchTabs"_s);
-        column->addWidget(_tabs);
-        _tabCards = new CardStack(onAction, page);
-        column->addWidget(_tabCards);
-        _returnedBlock = new ReturnedBlock(onReturned, page);
-        column->addWidget(_returnedBlock);
-        _tabEmpty = tabroPlainLabel(d.emptyColumn(), 14, QFont::Normal, t.neutrals.muted, u"emptyTab"_s);
-        _tabEmpty->setAlignment(Qt::AlignCenter);
-        column->addWidget(_tabEmpty);
-        column->addStretch(1);
-        _list->setWidget(page);
-        outer->addWidget(_list, 1);
-    }
-    _boardView = view;
-    _box->addWidget(view);
+    _boardView = new DispatchBoardView(
+        *this, _toolbar(nullptr), _shownWide, _tab,
+        {.onAction = _onCardAction(),
+         .onReport = whileOwnerLives(
+             this, [this](const Courier& courier) { spawn(_problem(courier), u"courier breakdown"_s); }),
+         .onReturned = whileOwnerLives(this, [this](const QString& id) { openReturned(id); }),
+         .onTab = whileOwnerLives(this, [this](const QString& code) { chooseTab(code); }),
+         .onPull = whileOwnerLives(this, [this] { pullToRefresh(); })},
+        this);
+    _box->addWidget(_boardView);
 }
 
 void DispatchScreen::_updateBoardView() {
     if (!_boardView || !_board)
         return;
-    _subtitleLabel->setText(_subtitle());
-    if (_appliedBoard == _board && _appliedReturned == _returned &&
-        _appliedRights == boardRights() && _appliedTab == _tab)
-        return;
-    _appliedBoard = _board;
-    _appliedReturned = _returned;
-    _appliedRights = boardRights();
-    _appliedTab = _tab;
-    _toolbarView->setBoard(*_board, _shownWide, _appliedRights.assign);
-    _couriersBar->setBoard(*_board, _shownWide, _appliedRights.assign);
-    const CardStack::Actions actions = [this](const BoardCard& card) { return cardActions(card); };
-    const int problems = problemsCount();
-    _returnedBlock->setOrders(_returned);
-    if (_shownWide) {
-        for (int i = 0; i < int(columns().size()); ++i) {
-            const QList<BoardCard> cards = inColumn(columns().at(i).first);
-            _columns.at(i)->setCards(cards, false, actions, int(cards.size()));
-        }
-        DispatchColumn* problemsColumn = _columns.last();
-        problemsColumn->setCards(problemCards(), true, actions, problems);
-        problemsColumn->setTinted(problems > 0);
-        return;
-    }
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    QStringList labels;
-    for (const QString& code : kTabs)
-        labels << d.phoneTab(code) + u' ' +
-                      QString::number(code == u"PROBLEMS" ? problems : int(inColumn(code).size()));
-    if (labels != _tabLabels || _tabs->params().selected.toString() != _tab) {
-        _tabLabels = labels;
-        std::vector<TabroSegment> segments;
-        for (int i = 0; i < int(kTabs.size()); ++i)
-            segments.push_back({.value = kTabs.at(i), .label = labels.at(i), .key = u"tab-"_s + kTabs.at(i)});
-        TabroSegmented::Params params = _tabs->params();
-        params.segments = std::move(segments);
-        params.selected = _tab;
-        _tabs->setParams(std::move(params));
-    }
-    const bool problemsTab = _tab == u"PROBLEMS";
-    const QList<BoardCard> cards = problemsTab ? problemCards() : inColumn(_tab);
-    _tabCards->setCards(cards, problemsTab, actions);
-    _returnedBlock->setVisible(problemsTab && !_returned.isEmpty());
-    _tabEmpty->setVisible(cards.isEmpty() && (!problemsTab || _returned.isEmpty()));
+    _boardView->show(*_board, _returned, boardRights(), _tab, _subtitle());
 }

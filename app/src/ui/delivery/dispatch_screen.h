@@ -23,17 +23,11 @@
 #include <functional>
 #include <optional>
 
-class CouriersBar;
+class DispatchBoardView;
 class DeliveryCard;
-class DispatchColumn;
 class DispatchToolbar;
-class CardStack;
-class ReturnedBlock;
-class QLabel;
-class QScrollArea;
 class QTimer;
 class QVBoxLayout;
-class TabroSegmented;
 
 class DispatchScreen : public AppScreen {
     Q_OBJECT
@@ -46,6 +40,8 @@ public:
 
     // The screen columns and the server columns each gathers, in board order.
     static const QList<QPair<QString, QStringList>>& columns();
+    // The phone's tabs in their order.
+    static const QStringList& tabs();
 
     const std::optional<Board>& board() const { return _board; }
     const QList<ReturnedOrder>& returned() const { return _returned; }
@@ -124,7 +120,7 @@ private:
     void _makeBoardView();
     void _updateBoardView();
     QString _subtitle() const;
-    QWidget* _toolbar(QWidget* parent);
+    DispatchToolbar* _toolbar(QWidget* parent);
     QWidget* _metricsView();
     std::optional<BoardCard> _openCard() const;
     std::optional<ReturnedOrder> _openOrder() const;
@@ -152,21 +148,6 @@ private:
     QPointer<QWidget> _metrics;
 
     // The board view, kept while other views stand in front of it and updated in place.
-    QPointer<QWidget> _boardView;
+    QPointer<DispatchBoardView> _boardView;
     bool _shownWide = false;
-    QLabel* _subtitleLabel = nullptr;
-    DispatchToolbar* _toolbarView = nullptr;
-    CouriersBar* _couriersBar = nullptr;
-    QList<DispatchColumn*> _columns;
-    TabroSegmented* _tabs = nullptr;
-    CardStack* _tabCards = nullptr;
-    ReturnedBlock* _returnedBlock = nullptr;
-    QStringList _tabLabels;
-    QLabel* _tabEmpty = nullptr;
-    QScrollArea* _list = nullptr;
-    // What the board view shows now; a poll that brings the same changes nothing but the time.
-    std::optional<Board> _appliedBoard;
-    QList<ReturnedOrder> _appliedReturned;
-    BoardRights _appliedRights;
-    QString _appliedTab;
 };

@@ -1,9 +1,10 @@
 // The zone editor's zone files and zone dialogs: the parse of a file up to the import preview,
-// the preview in place of the side panel, taking its lines in as one step, and opening the zone
-// terms and order dialogs.
+// the preview in place of the side panel, taking its lines in as one step, opening the zone
+// terms and order dialogs, switching a zone on or off and removing an area.
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/delivery_zones_api.h"
+#include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/delivery/zone_editor_screen.h"
@@ -22,6 +23,7 @@ namespace {
 const QString kImport = u"import"_s;
 const QString kApply = u"applyImport"_s;
 const QString kZoneDialog = u"zoneDialog"_s;
+const QString kSwitch = u"switchZone"_s;
 } // namespace
 
 void ZoneEditorScreen::_importFile() {
@@ -76,7 +78,7 @@ void ZoneEditorScreen::_importFile() {
     });
 }
 
-ZoneImportPreview* ZoneEditorScreen::_previewPanel() {
+ZoneImportPreview* ZoneEditorScreen::_previewPanel(QWidget* parent) {
     const auto exit = [this] {
         if (!calls().busy(kApply))
             _exitMode();
@@ -86,12 +88,11 @@ ZoneImportPreview* ZoneEditorScreen::_previewPanel() {
                                   .apply = [this] { _applyImport(); },
                                   .cancel = exit,
                                   .applying = [this] { return calls().busy(kApply); }},
-                                 _panelOuter ? _panelOuter->parentWidget() : nullptr);
+                                 parent);
 }
 
 void ZoneEditorScreen::_refreshPreview() {
-    if (_previewBox)
-        _previewBox->refresh();
+    _side.refreshPreview();
 }
 
 void ZoneEditorScreen::_applyImport() {
@@ -220,4 +221,44 @@ void ZoneEditorScreen::_orderZones() {
         auto reloadCall = _reloadZones();
         co_await ticket.step(reloadCall);
     });
+}
+
+void ZoneEditorScreen::_removeArea(int index) {
+    if (index < 0 || index >= _areas.size())
+        return;
+    _step([this, index] { _areas.removeAt(index); });
+}
+
+void ZoneEditorScreen::_switchZone(const Zone& zone, bool on) {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    if (_dirty()) {
+        _complain(t.saveMapFirst());
+        return;
+    }
+    const ReasonAsk ask{.title = on ? t.zoneOnTitle(zone.name) : t.zoneOffTitle(zone.name),
+                        .hint = t.switchReason(),
+                        .note = on ? t.zoneOnText() : t.zoneOffText()};
+    // One flow per zone: switching another zone meanwhile does not drop this one's follow-up.
+    calls().run(QString(kSwitch + zone.code),
+                [this, zone, on, ask](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto reasonCall = askReason(this, ask);
+                    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+                    if (!reason)
+                        co_return;
+                    BusinessController* c = &controller();
+                    auto switchCall = guard(_say(), [c, zone, on, reason = *reason] {
+                        return DeliveryZonesApi(*c).setZoneActive(zone, on, reason);
+                    });
+                    const std::optional<Zone> switched = co_await ticket.step(switchCall);
+                    if (!switched)
+                        co_return;
+                    // The whole map again: nothing was unsaved, so nothing is lost.
+                    auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
+                    const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
+                    if (!map)
+                        co_return;
+                    _take(*map);
+                    const DeliveryTexts& said = Strings::of(this).delivery();
+                    showInfo(_say(), on ? said.zoneOnDone(zone.name) : said.zoneOffDone(zone.name));
+                });
 }

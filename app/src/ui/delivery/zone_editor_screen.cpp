@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -57,14 +56,46 @@ QCoro::Task<bool> orFalse(QCoro::Task<std::optional<bool>> given) {
 
 ZoneEditorScreen::ZoneEditorScreen(BusinessController& controller, std::optional<QString> branchId,
                                    QWidget* parent)
-    : AppScreen(controller, parent), _branchId(std::move(branchId)) {
+    : AppScreen(controller, parent), _branchId(std::move(branchId)),
+      _chrome(this, *this,
+              {.undo = [this] { _undoStep(); },
+               .redo = [this] { _redoStep(); },
+               .importFile = [this] { _importFile(); },
+               .pointMode =
+                   [this] {
+                       _mode = ZoneEditMode::branchPoint;
+                       _rebuild();
+                   },
+               .save =
+                   [this] {
+                       calls().run(kSavePress, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                           auto saveCall = _save();
+                           co_await ticket.step(saveCall);
+                       });
+                   },
+               .finishDraw = [this] { _finishDrawing(); },
+               .exitMode = [this] { _exitMode(); }}),
+      _side(this, controller, *this, _chrome,
+            {.cards = {.edit = [this](const Zone& zone) { _editZone(zone); },
+                       .switchTo = [this](const Zone& zone, bool on) { _switchZone(zone, on); },
+                       .removeArea = [this](int area) { _removeArea(area); },
+                       .draw = [this](const Zone& zone) { _startDraw(zone); }},
+             .newZone = [this] { _newZone(); },
+             .orderZones = [this] { _orderZones(); },
+             .undoAll =
+                 [this] {
+                     const ZoneSnap saved = _saved;
+                     _step([this, saved] { _apply(saved); });
+                 },
+             .preview = [this](QWidget* parent) { return _previewPanel(parent); },
+             .madeContent = [this] { _refreshChrome(); }}) {
     setObjectName(QStringLiteral("zoneEditorScreen"));
     setFocusPolicy(Qt::ClickFocus);
     _stack = new QStackedLayout(this);
     _stack->setContentsMargins(0, 0, 0, 0);
     _loading = new PageLoading(this);
     _stack->addWidget(_loading);
-    _modeCard();
+    _chrome.modeCard();
     const QPointer<ZoneEditorScreen> editor(this);
     _leaveCheck = std::make_shared<const LeaveCheckFn>(
         [editor]() -> QCoro::Task<bool> { return editor ? answered(editor->_confirmLeave()) : allowed(); });
@@ -212,15 +243,9 @@ void ZoneEditorScreen::_buildPage() {
     const bool wide = _wide();
     // The map and the mode card go on into the new page.
     _mapBox->setParent(this);
-    _card->setParent(this);
-    _undoButtons.clear();
-    _redoButtons.clear();
-    _importButtons.clear();
-    _pointButtons.clear();
-    _saveButtons.clear();
-    _bordersButtons.clear();
-    _panelFor.clear();
-    _previewBuilt = -1;
+    QWidget* card = _chrome.modeCard();
+    card->setParent(this);
+    _chrome.forget();
     const bool current = _page && _stack->currentWidget() == _page;
     retireWidget(_page);
     _mapColumn = nullptr;
@@ -231,9 +256,9 @@ void ZoneEditorScreen::_buildPage() {
     column->setSpacing(0);
     if (wide) {
         column->setContentsMargins(24, 14, 24, 24);
-        column->addWidget(_header());
+        column->addWidget(_chrome.header());
         column->addSpacing(12);
-        column->addWidget(_unsavedNotice());
+        column->addWidget(_chrome.unsavedNotice());
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
         _mapColumn = new QWidget;
@@ -241,14 +266,14 @@ void ZoneEditorScreen::_buildPage() {
         auto* mapColumn = new QVBoxLayout(_mapColumn);
         mapColumn->setContentsMargins(0, 0, 0, 0);
         mapColumn->setSpacing(8);
-        mapColumn->addWidget(_card);
+        mapColumn->addWidget(card);
         _mapBox->setMinimumHeight(0);
         _mapBox->setMaximumHeight(QWIDGETSIZE_MAX);
         mapColumn->addWidget(_mapBox, 1);
         MessageArea::host(_mapColumn);
         row->addWidget(_mapColumn, 1);
         row->addSpacing(14);
-        QWidget* side = _panel();
+        QWidget* side = _side.frame(wide);
         side->setFixedWidth(360);
         row->addWidget(side);
         column->addLayout(row, 1);
@@ -259,7 +284,7 @@ void ZoneEditorScreen::_buildPage() {
         auto* topColumn = new QVBoxLayout(top);
         topColumn->setContentsMargins(16, 4, 16, 8);
         topColumn->setSpacing(8);
-        topColumn->addWidget(_card);
+        topColumn->addWidget(card);
         _mapBox->setFixedHeight(260);
         topColumn->addWidget(_mapBox);
         column->addWidget(top);
@@ -271,7 +296,7 @@ void ZoneEditorScreen::_buildPage() {
         palette.setColor(QPalette::Window, TabroTheme::of(this).neutrals.border);
         edge->setPalette(palette);
         column->addWidget(edge);
-        column->addWidget(_panel(), 1);
+        column->addWidget(_side.frame(wide), 1);
         retireWidget(_floating);
         if (_editable()) {
             const DeliveryTexts& t = Strings::of(this).delivery();
@@ -279,8 +304,10 @@ void ZoneEditorScreen::_buildPage() {
             auto* buttons = new QHBoxLayout(_floating);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->setSpacing(8);
-            buttons->addWidget(_roundAction(QStringLiteral("undoStep"), TabroIcon::named(u"undo"), t.undo()));
-            buttons->addWidget(_roundAction(QStringLiteral("redoStep"), TabroIcon::named(u"redo"), t.redo()));
+            buttons->addWidget(
+                _chrome.roundAction(QStringLiteral("undoStep"), TabroIcon::named(u"undo"), t.undo()));
+            buttons->addWidget(
+                _chrome.roundAction(QStringLiteral("redoStep"), TabroIcon::named(u"redo"), t.redo()));
             _floating->show();
         }
     }
@@ -292,238 +319,24 @@ void ZoneEditorScreen::_buildPage() {
     _placeOverMap();
 }
 
-QWidget* ZoneEditorScreen::_header() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    auto* titles = new QWidget;
-    auto* titleColumn = new QVBoxLayout(titles);
-    titleColumn->setContentsMargins(0, 0, 0, 0);
-    titleColumn->setSpacing(2);
-    _title = tabroMakeLabel(titles, QString(), false);
-    _title->setObjectName(QStringLiteral("zoneEditorTitle"));
-    titleColumn->addWidget(_title);
-    _subtitle = tabroMakeLabel(titles, QString(), false);
-    _subtitle->setObjectName(QStringLiteral("zoneEditorPlace"));
-    titleColumn->addWidget(_subtitle);
-    auto* buttons = new QWidget;
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    if (_editable()) {
-        row->addWidget(_history());
-        row->addSpacing(8);
-        row->addWidget(_actions(false));
-    }
-    (void)t;
-    auto* header = new SideBySide(
-        titles, buttons, [](const SideBySide& r) { return r.bothWide(); }, 16);
-    header->setObjectName(QStringLiteral("zoneEditorHeader"));
-    return header;
-}
-
-QWidget* ZoneEditorScreen::_history() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    auto* history = new QWidget;
-    auto* row = new QHBoxLayout(history);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    auto* undo = new TabroButton(TabroButtonParams{.label = t.undo(),
-                                                   .glyph = TabroIcon::named(u"undo"),
-                                                   .kind = TabroButtonKind::secondary,
-                                                   .compact = true,
-                                                   .key = QStringLiteral("undoStep")});
-    auto* redo = new TabroButton(TabroButtonParams{.label = t.redo(),
-                                                   .glyph = TabroIcon::named(u"redo"),
-                                                   .kind = TabroButtonKind::secondary,
-                                                   .compact = true,
-                                                   .key = QStringLiteral("redoStep")});
-    row->addWidget(undo);
-    row->addWidget(redo);
-    _undoButtons.append(undo);
-    _redoButtons.append(redo);
-    return history;
-}
-
-QWidget* ZoneEditorScreen::_roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip) {
-    auto* button = new RoundAction(key, icon, tooltip);
-    const bool undo = key == QLatin1String("undoStep");
-    connect(button, &QAbstractButton::clicked, this, [this, undo] { undo ? _undoStep() : _redoStep(); });
-    (undo ? _undoButtons : _redoButtons).append(button);
-    return button;
-}
-
-QWidget* ZoneEditorScreen::_actions(bool isShort) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto* import =
-        new TabroButton(TabroButtonParams{.label = isShort ? t.importShort() : t.importFile(),
-                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"upload"),
-                                          .kind = TabroButtonKind::secondary,
-                                          .fullWidth = isShort,
-                                          .compact = true,
-                                          .key = QStringLiteral("importFile")});
-    auto* point =
-        new TabroButton(TabroButtonParams{.label = isShort ? t.branchPointShort() : t.branchPointOnMap(),
-                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"place"),
-                                          .kind = TabroButtonKind::secondary,
-                                          .fullWidth = isShort,
-                                          .compact = true,
-                                          .key = QStringLiteral("setBranchPoint")});
-    auto* save = new TabroButton(TabroButtonParams{.label = t.mapIsSaved(),
-                                                   .kind = TabroButtonKind::main,
-                                                   .fullWidth = isShort,
-                                                   .compact = true,
-                                                   .key = QStringLiteral("saveMap")});
-    save->setProperty("shortForm", isShort);
-    layout->addWidget(import);
-    layout->addWidget(point);
-    layout->addWidget(save);
-    _importButtons.append(import);
-    _pointButtons.append(point);
-    _saveButtons.append(save);
-    return row;
-}
-
-QWidget* ZoneEditorScreen::_unsavedNotice() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    auto* holder = new QWidget;
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 12);
-    auto* notice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::attention,
-                                                     .title = t.unsavedTitle(),
-                                                     .text = t.unsavedText(),
-                                                     .icon = TabroIcon::named(u"edit"),
-                                                     .key = QStringLiteral("unsavedMap")});
-    notice->setObjectName(QStringLiteral("unsavedMap"));
-    column->addWidget(notice);
-    holder->setVisible(false);
-    _notice = holder;
-    return holder;
-}
-
-QWidget* ZoneEditorScreen::_modeCard() {
-    if (_card)
-        return _card;
-    const TabroStrings& k = TabroStrings::of(this);
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    _hintLabel = tabroMakeLabel(nullptr, QString());
-    _hintLabel->setObjectName(QStringLiteral("modeHint"));
-    auto* buttons = new QWidget;
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    _removeDraftButton =
-        zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), [this] { _undoStep(); });
-    _finishDrawButton = new TabroButton(TabroButtonParams{.label = k.done(),
-                                                          .action = [this] { _finishDrawing(); },
-                                                          .compact = true,
-                                                          .key = QStringLiteral("finishDraw")});
-    _finishBordersButton = new TabroButton(TabroButtonParams{.label = k.done(),
-                                                             .action = [this] { _exitMode(); },
-                                                             .compact = true,
-                                                             .key = QStringLiteral("finishBorders")});
-    _cancelModeButton = zoneTextButton(k.cancel(), QStringLiteral("cancelMode"), [this] { _exitMode(); });
-    row->addWidget(_removeDraftButton);
-    row->addWidget(_finishDrawButton);
-    row->addWidget(_finishBordersButton);
-    row->addWidget(_cancelModeButton);
-    auto* card = new SideBySide(
-        _hintLabel, buttons, [](const SideBySide& r) { return int(520 * tabroTextScale(&r)); }, 12, this);
-    card->card = true;
-    card->setContentsMargins(14, 10, 10, 10);
-    card->setObjectName(QStringLiteral("modeCard"));
-    card->hide();
-    _card = card;
-    return _card;
-}
-
 void ZoneEditorScreen::_refreshChrome() {
     if (!_map)
         return;
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const TabroStrings& k = TabroStrings::of(this);
-    const TabroTheme& theme = TabroTheme::of(this);
     const bool dirty = _dirty();
     _shownDirty = dirty;
-    if (_title) {
-        const PageScope* scope = PageScope::maybeOf(this);
-        _title->setText(scope && !scope->data().title.isEmpty() ? scope->data().title : t.zonesTitle());
-        _title->setVisible(!(scope && scope->data().inTab));
-        tabroStyleLabel(_title, 24, 700, theme.neutrals.text);
-    }
-    if (_subtitle) {
-        _subtitle->setText(_map->restaurantName + QStringLiteral(" · ") + _map->cityName);
-        tabroStyleLabel(_subtitle, 13, 400, theme.neutrals.muted);
-    }
-    const auto refreshHistory = [this](const QList<QPointer<QWidget>>& buttons, bool on, bool undo) {
-        for (const QPointer<QWidget>& button : buttons) {
-            if (auto* kit = qobject_cast<TabroButton*>(button.data()))
-                setButtonAction(kit,
-                                on ? std::function<void()>([this, undo] { undo ? _undoStep() : _redoStep(); })
-                                   : std::function<void()>());
-            else if (button)
-                button->setEnabled(on);
-        }
-    };
-    refreshHistory(_undoButtons, _canUndo(), true);
-    refreshHistory(_redoButtons, _canRedo(), false);
-    const bool view = _mode == ZoneEditMode::view;
-    for (const QPointer<TabroButton>& import : std::as_const(_importButtons))
-        setButtonAction(import,
-                        view ? std::function<void()>([this] { _importFile(); }) : std::function<void()>());
-    for (const QPointer<TabroButton>& point : std::as_const(_pointButtons))
-        setButtonAction(point, view ? std::function<void()>([this] {
-                            _mode = ZoneEditMode::branchPoint;
-                            _rebuild();
-                        })
-                                    : std::function<void()>());
     // One save at a time: a second press would send the same change again.
-    const bool canSave =
-        dirty && (view || _mode == ZoneEditMode::borders) && !_hold && !_checkingBorder() && !calls().busy(kSave);
-    for (const QPointer<TabroButton>& save : std::as_const(_saveButtons)) {
-        if (!save)
-            continue;
-        TabroButtonParams params = save->params();
-        const bool isShort = save->property("shortForm").toBool();
-        params.label = dirty ? (isShort ? k.save() : t.saveMap()) : t.mapIsSaved();
-        params.glyph =
-            isShort ? TabroIcon() : (dirty ? TabroIcon::named(u"save") : TabroIcon::named(u"check"));
-        params.action = canSave ? std::function<void()>([this] {
-            calls().run(kSavePress, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                auto saveCall = _save();
-                co_await ticket.step(saveCall);
-            });
-        })
-                                : std::function<void()>();
-        save->setParams(params);
-    }
-    if (_notice)
-        _notice->setVisible(dirty);
+    _chrome.refresh(dirty && (_mode == ZoneEditMode::view || _mode == ZoneEditMode::borders) && !_hold &&
+                    !_checkingBorder() && !calls().busy(kSave));
+}
 
-    // The mode card.
-    const bool carded = _mode == ZoneEditMode::draw || _mode == ZoneEditMode::branchPoint || _mode == ZoneEditMode::borders;
-    QString hint;
-    if (_mode == ZoneEditMode::draw) {
-        const std::optional<Zone> zone = _drawZoneId ? _map->zone(*_drawZoneId) : std::nullopt;
-        hint = t.drawHint(zone ? zone->name : QString(), int(_draft.size()));
-    } else if (_mode == ZoneEditMode::branchPoint) {
-        hint = t.branchPointHint();
-    } else if (_mode == ZoneEditMode::borders) {
-        hint = window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
-    }
-    _hintLabel->setText(hint);
-    _removeDraftButton->setLabel(t.removePoint());
-    _finishDrawButton->setLabel(k.done());
-    _finishBordersButton->setLabel(k.done());
-    _cancelModeButton->setLabel(k.cancel());
-    tabroStyleLabel(_hintLabel, 14, 400, theme.neutrals.text);
-    _removeDraftButton->setVisible(_mode == ZoneEditMode::draw && !_draft.isEmpty());
-    _finishDrawButton->setVisible(_mode == ZoneEditMode::draw);
-    _finishBordersButton->setVisible(_mode == ZoneEditMode::borders);
-    _cancelModeButton->setVisible(_mode == ZoneEditMode::draw || _mode == ZoneEditMode::branchPoint);
-    _card->setVisible(carded);
+void ZoneEditorScreen::_refreshPanel() {
+    _side.refresh(_previewGeneration);
+    const bool canMove = _mode == ZoneEditMode::view && (!_areas.isEmpty() || _branchPoint);
+    _chrome.setBordersAction(canMove ? std::function<void()>([this] {
+        _mode = ZoneEditMode::borders;
+        _rebuild();
+    })
+                                     : std::function<void()>());
 }
 
 void ZoneEditorScreen::_rebuild() {
@@ -535,28 +348,7 @@ void ZoneEditorScreen::_rebuild() {
     _refreshChrome();
     _refreshPanel();
     _refreshMap();
-    _updateShortcuts();
-}
-
-void ZoneEditorScreen::_updateShortcuts() {
-    if (!_editable()) {
-        qDeleteAll(_shortcuts);
-        _shortcuts.clear();
-        return;
-    }
-    if (!_shortcuts.isEmpty())
-        return;
-    const auto add = [this](const QKeySequence& keys, bool undo) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, undo] { undo ? _undoStep() : _redoStep(); });
-        _shortcuts.append(shortcut);
-    };
-    add(QKeySequence(Qt::CTRL | Qt::Key_Z), true);
-    add(QKeySequence(Qt::META | Qt::Key_Z), true);
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false);
-    add(QKeySequence(Qt::CTRL | Qt::Key_Y), false);
-    add(QKeySequence(Qt::META | Qt::SHIFT | Qt::Key_Z), false);
+    _chrome.updateShortcuts();
 }
 
 void ZoneEditorScreen::_fitTo(const QList<GeoPoint>& points) {

@@ -5,6 +5,8 @@
 
 #include "ui/app_screen.h"
 #include "ui/common/leave_guard.h"
+#include "ui/delivery/zone_editor_chrome.h"
+#include "ui/delivery/zone_editor_panel.h"
 #include "ui/delivery/zone_editor_state.h"
 #include "ui/delivery/zone_geometry.h"
 #include "ui/delivery/zone_map_layers.h"
@@ -15,14 +17,9 @@
 #include <optional>
 
 class MapCopyright;
-class QLabel;
 class QPushButton;
-class QShortcut;
 class QStackedLayout;
-class QVBoxLayout;
 class PageLoading;
-class TabroButton;
-class TabroIcon;
 class TabroMapView;
 class TabroSelect;
 class ZoneImportPreview;
@@ -72,7 +69,7 @@ public:
     void _importFile();
     // More points in a border of the file and it is not offered.
     qsizetype _maxFileBorderPoints = kMaxFileBorderPoints;
-    ZoneImportPreview* _previewPanel();
+    ZoneImportPreview* _previewPanel(QWidget* parent);
     void _applyImport();
     // Zone terms and order; the zone lists are loaded again after a result.
     void _newZone();
@@ -96,15 +93,6 @@ protected:
 private:
     void _makeMapView(const DeliveryMap& map);
     void _buildPage();
-    QWidget* _header();
-    QWidget* _history();
-    QWidget* _actions(bool isShort);
-    QWidget* _unsavedNotice();
-    QWidget* _modeCard();
-    QWidget* _panel();
-    QWidget* _panelBody();
-    QWidget* _bordersButton(bool isShort);
-    QWidget* _roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip);
     void _refreshChrome();
     void _refreshPanel();
     void _refreshMap();
@@ -114,8 +102,6 @@ private:
     void _checkBorder(QList<GeoPoint> border, std::function<void()> clear, std::function<void()> crossing);
     bool _dirtyWhileDragged();
     void _complain(const QString& text);
-    void _updateShortcuts();
-    QString _panelSignature() const;
 
     std::optional<QString> _branchId;
     LeaveCheck _leaveCheck;
@@ -130,26 +116,9 @@ private:
     QWidget* _mapFrame = nullptr;
     TabroMapView* _mapView = nullptr;
     MapCopyright* _copyright = nullptr;
-    QList<QPointer<QWidget>> _undoButtons;
-    QList<QPointer<QWidget>> _redoButtons;
-    QList<QPointer<TabroButton>> _importButtons;
-    QList<QPointer<TabroButton>> _pointButtons;
-    QList<QPointer<TabroButton>> _saveButtons;
-    QList<QPointer<TabroButton>> _bordersButtons;
     QPointer<QWidget> _floating;
-    QPointer<QWidget> _notice;
-    QPointer<QLabel> _title;
-    QPointer<QLabel> _subtitle;
-    // The mode card, made once.
-    QWidget* _card = nullptr;
-    QLabel* _hintLabel = nullptr;
-    TabroButton* _removeDraftButton = nullptr;
-    TabroButton* _finishDrawButton = nullptr;
-    TabroButton* _finishBordersButton = nullptr;
-    TabroButton* _cancelModeButton = nullptr;
-    // What the side panel's content was made for; it is made again when that changes.
-    QString _panelFor;
-    QList<QShortcut*> _shortcuts;
+    ZoneEditorChrome _chrome;
+    ZoneEditorPanel _side;
     ZoneMapLayers _layers;
     bool _shownDirty = false;
     // During a drag: whether all but what it moves differs from the saved content, for the drag
@@ -157,11 +126,7 @@ private:
     std::optional<std::pair<ZoneHold, bool>> _restDirty;
     QPointer<QObject> _scope;
     QPointer<QWidget> _watchedWindow;
-    // The side panel's own content, and the import preview shown instead of it.
-    QPointer<QWidget> _panelContent;
-    QPointer<QVBoxLayout> _panelOuter;
-    QPointer<ZoneImportPreview> _previewBox;
+    // A new file preview: the panel makes the preview again.
     int _previewGeneration = 0;
-    int _previewBuilt = -1;
     void _refreshPreview();
 };

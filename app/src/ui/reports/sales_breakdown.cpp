@@ -18,6 +18,10 @@
 #include "ui/reports/report_cells.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_filter_bar.h"
+#include "ui/reports/sales_breakdown_forms.h"
+#include "ui/reports/sales_export.h"
+#include "ui/reports/sales_filter_words.h"
+#include "ui/reports/sales_row_maker.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -44,36 +48,12 @@
 #include <numeric>
 
 using namespace Qt::StringLiterals;
+using namespace sales_forms;
 
 namespace {
 
-const QStringList kDocOrder{u"SALE"_s, u"REFUND"_s, u"NO_REVENUE"_s};
-const QStringList kRowOptions{u"combos"_s, u"modifiers"_s, u"gifts"_s};
-
 std::optional<QString> textOf(const QJsonValue& value) {
     return report::valueText(value);
-}
-QString moneyOf(const std::optional<QString>& amount) {
-    return money(amount);
-}
-QString groupedOf(const std::optional<qint64>& count) {
-    return grouped(count.value_or(0));
-}
-// The printed page's numbers: the pivot export carries them as values.
-QJsonValue valueOf(const std::optional<QString>& text) {
-    return text ? QJsonValue(*text) : QJsonValue();
-}
-QJsonValue valueOf(const std::optional<qint64>& count) {
-    return count ? QJsonValue(*count) : QJsonValue();
-}
-QString percentOf(const std::optional<QString>& share, const ReportsTexts* t) {
-    return report::percent(valueOf(share), t);
-}
-template <typename T> PivotNumber num(const QString& measure, const std::optional<T>& value) {
-    return PivotNumber{.measure = measure, .value = valueOf(value)};
-}
-QVariant cell(const PivotNumber& n) {
-    return QVariant::fromValue(n);
 }
 
 // A decimal text as a whole number of ten-thousandths; none when it is no decimal.
@@ -91,10 +71,6 @@ boost::multiprecision::cpp_int exact(const std::optional<QString>& value) {
 
 QString idOf(const SalesRow& row) {
     return row.key.value_or(QString());
-}
-
-QString joinParts(const QStringList& parts) {
-    return parts.join(u" · "_s);
 }
 
 QScrollArea* scrollingColumn(QWidget* owner) {
@@ -290,6 +266,19 @@ const ReportsTexts& SalesBreakdown::texts() const {
     return Strings::of(this).reports();
 }
 
+SalesRowMaker SalesBreakdown::_maker() const {
+    SalesBreakdown* self = actions();
+    return SalesRowMaker(
+        texts(), _in, _s,
+        {.lines = [self](const QString& title, const SalesRow& row,
+                         const std::optional<QString>& station) { self->_lines(title, row, station); },
+         .toggleStation = [self](const QString& key) { self->_toggleStation(key); }});
+}
+
+std::vector<ReportColumn> SalesBreakdown::_columns() const {
+    return _maker().columns();
+}
+
 void SalesBreakdown::setInputs(SalesBreakdownInputs inputs) {
     const bool reload = inputs.mode != _in.mode || inputs.from != _in.from || inputs.to != _in.to ||
                         inputs.cityId != _in.cityId || inputs.restaurantId != _in.restaurantId;
@@ -408,85 +397,41 @@ void SalesBreakdown::_set(const std::function<void(SalesBreakdownState&)>& chang
 
 // ---- Filter texts and menus --------------------------------------------------------------------
 
-namespace {
-// The "name" of the list entry whose "id" is the filter's.
-std::optional<QString> nameOf(const QList<SalesFilterEntry>& list, const std::optional<QString>& id) {
-    if (id)
-        for (const SalesFilterEntry& entry : list)
-            if (entry.id == id)
-                return entry.name;
-    return std::nullopt;
-}
-} // namespace
-
 QString SalesBreakdown::_stationLabel() const {
-    if (!_s.station)
-        return texts().salesAllWorkshops();
-    if (*_s.station == u"NONE")
-        return texts().salesNoWorkshop();
-    return nameOf(_s.stations, _s.station).value_or(texts().salesWorkshop());
+    return _words().station();
 }
 
 QString SalesBreakdown::_categoryLabel() const {
-    return nameOf(_s.categories, _s.category).value_or(texts().salesAllCategories());
+    return _words().category();
 }
 
 QString SalesBreakdown::_dishLabel() const {
-    return nameOf(_s.products, _s.dish).value_or(texts().salesAllDishes());
+    return _words().dish();
 }
 
 QString SalesBreakdown::_docsLabel() const {
-    if (_s.docTypes == QSet<QString>{u"SALE"_s, u"REFUND"_s})
-        return texts().salesDocTypesDefault();
-    QStringList parts;
-    for (const QString& type : kDocOrder)
-        if (_s.docTypes.contains(type))
-            parts.append(texts().salesDocType(type));
-    return parts.join(u", "_s);
+    return _words().docs();
 }
 
 QString SalesBreakdown::_rowsLabel() const {
-    if (_s.rowOptions.isEmpty())
-        return texts().salesRows();
-    return texts().salesRowsChosen(int(_s.rowOptions.size()));
+    return _words().rows();
 }
 
 QList<std::pair<QString, QString>> SalesBreakdown::stationItems() const {
-    QList<std::pair<QString, QString>> items{{texts().salesAllWorkshops(), QString()}};
-    for (const SalesFilterEntry& station : _s.stations) {
-        QString label = station.name;
-        if (station.inactive)
-            label += u" ("_s + texts().salesWorkshopOff() + u")"_s;
-        items.append({label, station.id});
-    }
-    items.append({texts().salesNoWorkshop(), u"NONE"_s});
-    return items;
+    return _words().stationItems();
 }
 
 QList<std::pair<QString, QString>> SalesBreakdown::categoryItems() const {
-    QList<std::pair<QString, QString>> items{{texts().salesAllCategories(), QString()}};
-    for (const SalesFilterEntry& category : _s.categories)
-        items.append(
-            {category.name, category.id});
-    return items;
+    return _words().categoryItems();
 }
 
 QList<std::pair<QString, QString>> SalesBreakdown::dishItems() const {
-    QList<std::pair<QString, QString>> items{{texts().salesAllDishes(), QString()}};
-    for (const SalesFilterEntry& product : _s.products) {
-        if (_s.category && product.categoryId != _s.category)
-            continue;
-        items.append(
-            {product.name, product.id});
-    }
-    return items;
+    return _words().dishItems();
 }
 
-namespace {
-std::optional<QString> noneIfEmpty(const QString& value) {
-    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+SalesFilterWords SalesBreakdown::_words() const {
+    return SalesFilterWords(texts(), _s);
 }
-} // namespace
 
 void SalesBreakdown::pickStation(const QString& value) {
     _set([value](SalesBreakdownState& s) { s.station = noneIfEmpty(value); });
@@ -812,8 +757,9 @@ std::vector<int> SalesBreakdown::_order() const {
                          [&counts](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
     } else if (sort == u"name") {
         std::vector<QString> names(static_cast<size_t>(n));
+        const SalesRowMaker maker = _maker();
         for (int i = 0; i < n; ++i)
-            names[size_t(i)] = _stationName(all.at(i)).toLower();
+            names[size_t(i)] = maker.stationName(all.at(i)).toLower();
         std::stable_sort(order.begin(), order.end(),
                          [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
     } else {
@@ -837,263 +783,6 @@ QList<SalesRow> SalesBreakdown::_rows() const {
     for (const int i : order)
         rows.append(all.at(i));
     return rows;
-}
-
-std::vector<ReportColumn> SalesBreakdown::_columns() const {
-    const ReportsTexts& t = texts();
-    if (_in.mode == u"station")
-        return {{t.salesWorkshop(), 1.8, false},  {t.salesColDishes(), 0.6, true},
-                {t.salesColPieces(), 0.9, true},  {t.salesColSum(), 1.1, true},
-                {t.colDiscounts(), 1.0, true},    {t.salesColRefundCount(), 0.8, true},
-                {t.salesColRefunds(), 1.1, true}, {t.salesColNet(), 1.1, true},
-                {t.colShare(), 0.7, true}};
-    if (_profit())
-        return {{t.colDish(), 1.9, false},
-                {t.salesColSold(), 0.8, true},
-                {t.salesColGrossPrice(), 1.0, true},
-                {t.salesColAvgPrice(), 1.0, true},
-                {t.salesColNet(), 1.1, true},
-                {t.colCost(), 1.1, true},
-                {t.salesColProfit(), 1.1, true},
-                {t.salesColMarkup(), 0.8, true},
-                {t.colShare(), 0.7, true}};
-    std::vector<ReportColumn> columns{{t.colDish(), 1.9, false},        {t.salesWorkshop(), 1.1, false},
-                                      {t.salesColSold(), 0.8, true},    {t.salesColSum(), 1.1, true},
-                                      {t.colDiscounts(), 1.0, true},    {t.salesColRefundCount(), 0.8, true},
-                                      {t.salesColRefunds(), 1.1, true}, {t.salesColCancelled(), 0.8, true}};
-    if (_noRevenue())
-        columns.push_back({t.colNoRevenue(), 1.1, true});
-    columns.push_back({t.salesColNet(), 1.1, true});
-    columns.push_back({t.salesColAvgPrice(), 1.0, true});
-    return columns;
-}
-
-QString SalesBreakdown::_rowName(const SalesRow& row) const {
-    const QString kind = row.kind;
-    const QString name = row.name;
-    if (kind == u"GIFT")
-        return texts().salesGiftRow(name);
-    if (kind == u"MODIFIER")
-        return texts().salesModifierRow(name);
-    return name;
-}
-
-namespace {
-QString rowIdOf(const QString& kind, const std::optional<QString>& key) {
-    const QString id = key.value_or(QString());
-    if (kind == u"GIFT")
-        return u"gift-"_s + id;
-    if (kind == u"MODIFIER")
-        return u"modifier-"_s + id;
-    return id;
-}
-QString rowId(const SalesRow& row) {
-    return rowIdOf(row.kind, row.key);
-}
-QString stationKey(const SalesRow& row) {
-    return row.key.value_or(u"NONE"_s);
-}
-} // namespace
-
-QString SalesBreakdown::_stationName(const SalesRow& row) const {
-    if (!row.key)
-        return texts().salesNoWorkshop();
-    return row.name;
-}
-
-QString SalesBreakdown::_stationsOf(const SalesRow& row) const {
-    return row.stations.isEmpty() ? texts().salesNoWorkshop() : row.stations.join(u", "_s);
-}
-
-std::optional<QString> SalesBreakdown::_noRevenueOf(const SalesRow& row) const {
-    const std::optional<QString>& amount = row.noRevenue;
-    if (!_noRevenue() || !amount || *amount == u"0.00")
-        return std::nullopt;
-    return texts().salesNoRevenueOf(money(amount));
-}
-
-namespace {
-// The shared parts of the detail lines: discounts and refunds.
-void moneyParts(const ReportsTexts& t, const SalesRow& row, QStringList& parts) {
-    const std::optional<QString>& discounts = row.discounts;
-    if (discounts && *discounts != u"0.00")
-        parts.append(t.salesDiscountsOf(money(discounts)));
-    const qint64 refunds = row.refundCount.value_or(0);
-    if (refunds > 0)
-        parts.append(t.salesRefundsOf(int(refunds), moneyOf(row.refunds)));
-}
-report::ReportCell moneyCell(const std::optional<QString>& value, bool strong) {
-    return report::numCell(moneyOf(value), std::nullopt, strong);
-}
-report::ReportCell countCell(const std::optional<qint64>& value, bool strong) {
-    return report::numCell(groupedOf(value), std::nullopt, strong);
-}
-} // namespace
-
-ReportRow SalesBreakdown::_dishRow(const SalesRow& row, const std::optional<QString>& station, bool total,
-                                   int indent) const {
-    const ReportsTexts& t = texts();
-    const QString title = total ? t.salesTotalRow() : _rowName(row);
-    QStringList parts;
-    const QString category = row.categoryName;
-    if (!total && !category.isEmpty())
-        parts.append(category);
-    if (!total && !station)
-        parts.append(_stationsOf(row));
-    parts.append(t.pcs(groupedOf(row.quantity)));
-    moneyParts(t, row, parts);
-    const qint64 cancelled = row.cancelled.value_or(0);
-    if (cancelled > 0)
-        parts.append(t.salesCancelledOf(grouped(cancelled)));
-    if (const auto noRevenue = _noRevenueOf(row))
-        parts.append(*noRevenue);
-    std::vector<report::ReportCell> cells;
-    report::ReportCell name =
-        total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category));
-    cells.push_back(name);
-    cells.push_back(report::numCell(total || station ? QString() : _stationsOf(row)));
-    cells.push_back(countCell(row.quantity, total));
-    cells.push_back(moneyCell(row.gross, total));
-    cells.push_back(moneyCell(row.discounts, total));
-    cells.push_back(countCell(row.refundCount, total));
-    cells.push_back(moneyCell(row.refunds, total));
-    cells.push_back(countCell(row.cancelled, total));
-    if (_noRevenue())
-        cells.push_back(moneyCell(row.noRevenue, total));
-    cells.push_back(moneyCell(row.net, true));
-    cells.push_back(moneyCell(row.averagePrice, total));
-    ReportRow out{.id = total ? u"total"_s : u"dish-"_s + station.value_or(QString()) + u"-"_s + rowId(row),
-                  .cells = std::move(cells),
-                  .title = title,
-                  .subtitle = joinParts(parts),
-                  .value = moneyOf(row.net),
-                  .highlighted = total,
-                  .indent = indent};
-    if (!total)
-        out.onTap = [self = actions(), title, row, station] { self->_lines(title, row, station); };
-    return out;
-}
-
-ReportRow SalesBreakdown::_profitRow(const SalesRow& row, bool total) const {
-    const ReportsTexts& t = texts();
-    const QString title = total ? t.salesTotalRow() : _rowName(row);
-    const QString category = row.categoryName;
-    QStringList parts;
-    if (!total && !category.isEmpty())
-        parts.append(category);
-    parts.append(t.pcs(groupedOf(row.quantity)));
-    parts.append(t.costOf(moneyOf(row.cost)));
-    parts.append(t.salesProfitOf(moneyOf(row.grossProfit)));
-    if (row.markup)
-        parts.append(t.salesMarkupOf(percentOf(row.markup, &t)));
-    if (const auto noRevenue = _noRevenueOf(row))
-        parts.append(*noRevenue);
-    std::vector<report::ReportCell> cells{
-        total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category)),
-        countCell(row.quantity, total),
-        moneyCell(row.averageGrossPrice, total),
-        moneyCell(row.averagePrice, total),
-        moneyCell(row.net, total),
-        moneyCell(row.cost, total),
-        moneyCell(row.grossProfit, true),
-        report::numCell(percentOf(row.markup, &t), std::nullopt, total),
-        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt,
-                        total)};
-    ReportRow out{.id = total ? u"total"_s : u"profit-"_s + rowId(row),
-                  .cells = std::move(cells),
-                  .title = title,
-                  .subtitle = joinParts(parts),
-                  .value = moneyOf(row.net),
-                  .highlighted = total};
-    if (!total)
-        out.onTap = [self = actions(), title, row] { self->_lines(title, row); };
-    return out;
-}
-
-ReportRow SalesBreakdown::_stationRow(const SalesRow& row, bool total) const {
-    const ReportsTexts& t = texts();
-    const QString key = stationKey(row);
-    const QString title = total ? t.salesTotalRow() : _stationName(row);
-    const bool inactive = row.inactive;
-    QStringList parts;
-    if (inactive)
-        parts.append(t.salesWorkshopOff());
-    parts.append(t.salesDishes(groupedOf(row.dishes)));
-    parts.append(t.pcs(groupedOf(row.quantity)));
-    moneyParts(t, row, parts);
-    if (!total && row.share)
-        parts.append(t.shareOfPct(percentOf(row.share, &t)));
-    if (const auto noRevenue = _noRevenueOf(row))
-        parts.append(*noRevenue);
-    report::ReportCell name = report::numCell(title, std::nullopt, true);
-    if (!total) {
-        // The arrow shows whether the station is open.
-        name = report::foldCell(title, _s.expanded.contains(key),
-                                inactive ? std::optional<QString>(t.salesWorkshopOff()) : std::nullopt);
-    }
-    std::vector<report::ReportCell> cells{
-        name,
-        countCell(row.dishes, total),
-        countCell(row.quantity, total),
-        moneyCell(row.gross, total),
-        moneyCell(row.discounts, total),
-        countCell(row.refundCount, total),
-        moneyCell(row.refunds, total),
-        moneyCell(row.net, true),
-        report::numCell(total ? u"100 %"_s : percentOf(row.share, &t), std::nullopt,
-                        total)};
-    ReportRow out{.id = total ? u"total"_s : u"station-"_s + key,
-                  .cells = std::move(cells),
-                  .title = title,
-                  .subtitle = joinParts(parts),
-                  .value = moneyOf(row.net),
-                  .highlighted = total};
-    if (!total)
-        out.onTap = [self = actions(), key] { self->_toggleStation(key); };
-    return out;
-}
-
-ReportRow SalesBreakdown::_nestedDish(const SalesRow& row, const QString& station) const {
-    ReportRow out = _dishRow(row, station, false, 24);
-    const QString category = row.categoryName;
-    report::ReportCell name = report::nameCell(out.title, noneIfEmpty(category));
-    // The name under the station's name, past its fold icon.
-    name.indent = TabroTableCellStyle::kMarkWidth;
-    out.cells = {name,
-                 report::numCell(QString()),
-                 countCell(row.quantity, false),
-                 moneyCell(row.gross, false),
-                 moneyCell(row.discounts, false),
-                 countCell(row.refundCount, false),
-                 moneyCell(row.refunds, false),
-                 moneyCell(row.net, false),
-                 report::numCell(percentOf(row.share, &texts()))};
-    out.highlighted = false;
-    out.indent = 24;
-    return out;
-}
-
-std::vector<ReportRow> SalesBreakdown::_pnlRows() const {
-    if (!_s.answer || !_s.answer->hasDelivery)
-        return {};
-    const ReportsTexts& t = texts();
-    const int width = int(_columns().size());
-    auto make = [&](const QString& id, const QString& title, const QString& note,
-                    const std::optional<QString>& amount, bool strong) {
-        std::vector<report::ReportCell> cells{report::nameCell(title, note)};
-        for (int i = 1; i < width - 2; ++i)
-            cells.push_back(report::numCell(QString()));
-        cells.push_back(moneyCell(amount, true));
-        cells.push_back(report::numCell(QString()));
-        return ReportRow{.id = id,
-                         .cells = std::move(cells),
-                         .title = title,
-                         .subtitle = note,
-                         .value = moneyOf(amount),
-                         .highlighted = strong};
-    };
-    return {make(u"delivery"_s, t.salesDeliveryRow(), t.salesDeliveryNote(), _s.answer->delivery, false),
-            make(u"revenue"_s, t.salesRevenueRow(), t.salesRevenueNote(), _s.answer->revenue, true)};
 }
 
 std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
@@ -1159,6 +848,7 @@ std::shared_ptr<const SalesBreakdown::Plan> SalesBreakdown::_plan() const {
 ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
     const Planned& planned = plan.rows[size_t(at)];
     const bool station = _in.mode == u"station";
+    const SalesRowMaker maker = _maker();
     ReportRow out;
     switch (planned.kind) {
     case Planned::top: {
@@ -1167,7 +857,7 @@ ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
         const SalesRow& row = plan.top.at(planned.index);
         const bool isOpen = station && _s.expanded.contains(stationKey(row));
         const auto make = [&] {
-            return station ? _stationRow(row) : _profit() ? _profitRow(row) : _dishRow(row);
+            return station ? maker.stationRow(row) : _profit() ? maker.profitRow(row) : maker.dishRow(row);
         };
         if (!kept) {
             out = make();
@@ -1188,15 +878,15 @@ ReportRow SalesBreakdown::_planned(const Plan& plan, int at) const {
         break;
     }
     case Planned::nested:
-        out = _nestedDish(plan.nested[planned.key].at(planned.index), planned.key);
+        out = maker.nestedDish(plan.nested[planned.key].at(planned.index), planned.key);
         break;
     case Planned::total:
-        out = station     ? _stationRow(plan.total, true)
-              : _profit() ? _profitRow(plan.total, true)
-                          : _dishRow(plan.total, {}, true);
+        out = station     ? maker.stationRow(plan.total, true)
+              : _profit() ? maker.profitRow(plan.total, true)
+                          : maker.dishRow(plan.total, {}, true);
         break;
     case Planned::pnl:
-        out = _pnlRows()[size_t(planned.index)];
+        out = maker.pnlRows()[size_t(planned.index)];
         break;
     }
     out.id = planned.id;
@@ -1278,8 +968,9 @@ void SalesBreakdown::_chart() {
     }
     const bool station = _in.mode == u"station";
     std::vector<SalesChart::Bar> bars;
+    const SalesRowMaker maker = _maker();
     for (const auto& [value, row] : positive) {
-        const QString label = station ? _stationName(row) : _rowName(row);
+        const QString label = station ? maker.stationName(row) : maker.rowName(row);
         const QString key = station ? stationKey(row) : rowId(row);
         SalesChart::Bar bar{.key = u"bar-"_s + key,
                             .label = label,
@@ -1323,101 +1014,7 @@ void SalesBreakdown::_lines(const QString& title, const SalesRow& row,
 // ---- Export ------------------------------------------------------------------------------------
 
 PivotTable SalesBreakdown::_table() const {
-    const ReportsTexts& t = texts();
-    PivotTable table;
-    table.title = t.salesExcelTitle(_in.mode);
-    for (const ReportColumn& column : _columns())
-        table.header.append(column.label);
-    const bool station = _in.mode == u"station";
-    if (station)
-        table.header.append(t.colDish());
-    const QList<SalesRow> rows = _rows();
-    auto stationLine = [&](const QString& name, const SalesRow& r) {
-        return QVariantList{name,
-                            cell(num(u"count"_s, r.dishes)),
-                            cell(num(u"count"_s, r.quantity)),
-                            cell(num(u"money"_s, r.gross)),
-                            cell(num(u"money"_s, r.discounts)),
-                            cell(num(u"count"_s, r.refundCount)),
-                            cell(num(u"money"_s, r.refunds)),
-                            cell(num(u"money"_s, r.net)),
-                            cell(num(u"pct"_s, r.share))};
-    };
-    auto profitLine = [&](const QString& name, const SalesRow& r) {
-        return QVariantList{name,
-                            cell(num(u"count"_s, r.quantity)),
-                            cell(num(u"money"_s, r.averageGrossPrice)),
-                            cell(num(u"money"_s, r.averagePrice)),
-                            cell(num(u"money"_s, r.net)),
-                            cell(num(u"money"_s, r.cost)),
-                            cell(num(u"money"_s, r.grossProfit)),
-                            cell(num(u"pct"_s, r.markup)),
-                            cell(num(u"pct"_s, r.share))};
-    };
-    auto salesLine = [&](const QString& name, const SalesRow& r) {
-        QVariantList line{name,
-                          _stationsOf(r),
-                          cell(num(u"count"_s, r.quantity)),
-                          cell(num(u"money"_s, r.gross)),
-                          cell(num(u"money"_s, r.discounts)),
-                          cell(num(u"count"_s, r.refundCount)),
-                          cell(num(u"money"_s, r.refunds)),
-                          cell(num(u"count"_s, r.cancelled))};
-        if (_noRevenue())
-            line.append(cell(num(u"money"_s, r.noRevenue)));
-        line.append(cell(num(u"money"_s, r.net)));
-        line.append(cell(num(u"money"_s, r.averagePrice)));
-        return line;
-    };
-    for (const SalesRow& row : rows) {
-        if (station) {
-            table.rows.append(stationLine(_stationName(row), row));
-            const auto open = _s.expanded.constFind(stationKey(row));
-            if (open == _s.expanded.cend() || !open->has_value())
-                continue;
-            for (qsizetype d = 0; d < (*open)->rows.size(); ++d) {
-                const SalesRow& dish = (*open)->rows.at(d);
-                QVariantList line = stationLine(_stationName(row), dish);
-                line[1] = QVariant();
-                line.append(dish.name);
-                table.rows.append(line);
-            }
-        } else {
-            table.rows.append(_profit() ? profitLine(_rowName(row), row) : salesLine(_rowName(row), row));
-        }
-    }
-    const SalesRow total = _s.answer ? _s.answer->total : SalesRow();
-    table.rows.append(station     ? stationLine(t.salesTotalRow(), total)
-                      : _profit() ? profitLine(t.salesTotalRow(), total)
-                                  : salesLine(t.salesTotalRow(), total));
-    if (_s.answer && _s.answer->hasDelivery && !_profit()) {
-        const int netAt = station ? 7 : (_noRevenue() ? 9 : 8);
-        for (const auto& [title, amount] : {std::pair{t.salesDeliveryRow(), _s.answer->delivery},
-                                            std::pair{t.salesRevenueRow(), _s.answer->revenue}}) {
-            QVariantList line{title};
-            while (line.size() < table.header.size())
-                line.append(QVariant());
-            line[netAt] = cell(num(u"money"_s, amount));
-            table.rows.append(line);
-        }
-    }
-    const QDate from = QDate::fromString(_in.from, Qt::ISODate);
-    const QDate to = QDate::fromString(_in.to, Qt::ISODate);
-    table.meta.append(
-        {t.salesExcelPeriod(), from == to ? dmyDate(from) : dmyDate(from) + u" - "_s + dmyDate(to)});
-    table.meta.append({t.salesExcelPlace(), _in.placeName});
-    table.meta.append({t.salesWorkshop(), _stationLabel()});
-    table.meta.append({t.colCategory(), _categoryLabel()});
-    table.meta.append({t.colDish(), _dishLabel()});
-    table.meta.append({t.salesDocTypes(), _docsLabel()});
-    if (!station) {
-        QStringList chosen;
-        for (const QString& option : kRowOptions)
-            if (_s.rowOptions.contains(option))
-                chosen.append(t.salesRowOption(option));
-        table.meta.append({t.salesRows(), chosen.isEmpty() ? t.none() : chosen.join(u", "_s)});
-    }
-    return table;
+    return SalesExport(texts(), _in, _s).table(_rows());
 }
 
 QString SalesBreakdown::pageHtml() const {

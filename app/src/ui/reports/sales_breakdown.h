@@ -31,6 +31,8 @@ class QScrollArea;
 class QVBoxLayout;
 class TabroSelectButton;
 class ReportsTexts;
+class SalesFilterWords;
+class SalesRowMaker;
 
 struct SalesBreakdownInputs {
     QString mode = QStringLiteral("product"); // "product" or "station"
@@ -179,12 +181,9 @@ private:
                 const QSet<QString>& chosen, std::function<void(const QString&)> onPick);
 
     bool _profit() const { return _in.mode == u"product" && _s.view == u"profit"; }
-    ReportRow _dishRow(const SalesRow& row, const std::optional<QString>& station = std::nullopt,
-                       bool total = false, int indent = 0) const;
-    ReportRow _profitRow(const SalesRow& row, bool total = false) const;
-    ReportRow _stationRow(const SalesRow& row, bool total = false) const;
-    ReportRow _nestedDish(const SalesRow& row, const QString& station) const;
-    std::vector<ReportRow> _pnlRows() const;
+    // The rows' words and cells for the inputs and state as they are now.
+    SalesRowMaker _maker() const;
+    SalesFilterWords _words() const;
     // The answer's rows in the order shown, as indexes into the answer.
     std::vector<int> _order() const;
     // The table's rows as planned for the state shown (order, open stations, unique ids); each
@@ -205,10 +204,6 @@ private:
     };
     std::shared_ptr<const Plan> _plan() const;
     ReportRow _planned(const Plan& plan, int at) const;
-    QString _rowName(const SalesRow& row) const;
-    QString _stationName(const SalesRow& row) const;
-    QString _stationsOf(const SalesRow& row) const;
-    std::optional<QString> _noRevenueOf(const SalesRow& row) const;
     const ReportsTexts& texts() const;
     // What a row's tap acts on: the rows are made from the state, their taps change it.
     SalesBreakdown* actions() const { return const_cast<SalesBreakdown*>(this); }

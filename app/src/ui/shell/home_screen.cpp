@@ -37,6 +37,10 @@
 #include "ui/orders/preorders_screen.h"
 #include "ui/settings/notifications.h"
 #include "ui/settings/phone_qr_sheet.h"
+#include "ui/shell/home_account_sheet.h"
+#include "ui/shell/home_nav_arrangement.h"
+#include "ui/shell/home_search_places.h"
+#include "ui/shell/home_sections.h"
 #include "ui/shell/search/search.h"
 #include "widgets/about_card.h"
 #include "widgets/account_deletion.h"
@@ -68,20 +72,9 @@ namespace {
 const QString kToday = QStringLiteral("today");
 // The place shown for a refused or unknown place id.
 const QString kRefused = QStringLiteral("noRights");
-const QString kWatch = QStringLiteral("watch");
-const QString kPinned = QStringLiteral("pinned");
 
 // The home screen whose opener the central state holds: a newer one may have taken it.
 QPointer<HomeScreen> hookHolder;
-
-// The watch group reads the other way round: folded unless "watch" is in the stored set.
-QSet<QString> invertWatch(QSet<QString> set) {
-    if (set.contains(kWatch))
-        set.remove(kWatch);
-    else
-        set.insert(kWatch);
-    return set;
-}
 
 } // namespace
 
@@ -101,7 +94,8 @@ bool isSearchKey(const QKeyEvent& event) {
 }
 
 HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
-    : AppScreen(controller, parent), _controller(controller) {
+    : AppScreen(controller, parent), _controller(controller),
+      _arrangement(this, controller, [this] { return derive().all; }) {
     setObjectName(QStringLiteral("homeScreen"));
     setAutoFillBackground(true);
     _root = new QVBoxLayout(this);
@@ -371,83 +365,7 @@ QCoro::Task<void> HomeScreen::closeTab(QString id) {
 // ---- Building -------------------------------------------------------------------------------
 
 HomeScreen::Built HomeScreen::derive() const {
-    Built built;
-    BusinessController& c = _controller;
-    built.all = orderedSections(c, businessSections(c));
-    if (_current == kRefused) {
-        BusinessSection refused;
-        refused.id = kRefused;
-        refused.listed = false;
-        refused.title = Strings::of(this).noRights();
-        refused.page = [] { return _plain(new NoRightsPage); };
-        built.all.append(refused);
-    }
-    const QSet<QString>& hidden = c.nav().hidden;
-    const auto find = [&](const QString& id) -> const BusinessSection* {
-        for (const BusinessSection& s : built.all) {
-            if (s.id == id)
-                return &s;
-        }
-        return nullptr;
-    };
-    if (_current)
-        built.current = find(*_current);
-    if (!built.current)
-        built.current = find(kToday);
-    if (!built.current) {
-        for (const BusinessSection& s : built.all) {
-            if (!hidden.contains(s.id)) {
-                built.current = &s;
-                break;
-            }
-        }
-    }
-    if (!built.current && !built.all.isEmpty())
-        built.current = &built.all.first();
-    built.highlight = built.current && built.current->listed ? built.current->id : kToday;
-    for (const BusinessSection& s : built.all) {
-        if (s.listed && (!hidden.contains(s.id) || (built.current && built.current->id == s.id)))
-            built.navigation.append(s);
-    }
-    for (const QString& id : c.nav().pinned) {
-        for (const BusinessSection& s : built.navigation) {
-            if (s.id == id && s.group) {
-                if (!built.pinned.contains(id))
-                    built.pinned.append(id);
-                break;
-            }
-        }
-    }
-    for (const BusinessSection& s : built.navigation) {
-        if (!s.group)
-            built.arranged.append(s);
-    }
-    for (const QString& id : built.pinned) {
-        for (const BusinessSection& s : built.navigation) {
-            if (s.id == id) {
-                built.arranged.append(s);
-                break;
-            }
-        }
-    }
-    for (const BusinessSection& s : built.navigation) {
-        if (s.group && !built.pinned.contains(s.id))
-            built.arranged.append(s);
-    }
-    return built;
-}
-
-std::optional<QString> HomeScreen::headingOf(const BusinessSection& section,
-                                             const QStringList& pinned) const {
-    if (pinned.contains(section.id) && section.group)
-        return TabroStrings::of(this).pinnedSections();
-    if (!section.group)
-        return std::nullopt;
-    return Strings::of(this).sectionGroup(*section.group);
-}
-
-QString HomeScreen::groupValue(const BusinessSection& section, const QStringList& pinned) const {
-    return pinned.contains(section.id) ? kPinned : section.group.value_or(QString());
+    return HomeSections::of(_controller, _current, Strings::of(this));
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {
@@ -631,10 +549,11 @@ std::function<void(int)> HomeScreen::phoneSelect(const QStringList& bottomIds) {
                 if (section.id == now.highlight)
                     current = int(rest.size());
                 ids.append(section.id);
-                rest.push_back({section.name, QString(), section.icon,
-                                section.id == kToday ? _controller.waitingCount() : 0,
-                                QStringLiteral("nav-") + section.id,
-                                headingOf(section, now.pinned).value_or(QString())});
+                rest.push_back(
+                    {section.name, QString(), section.icon,
+                     section.id == kToday ? _controller.waitingCount() : 0,
+                     QStringLiteral("nav-") + section.id,
+                     now.headingOf(section, TabroStrings::of(this), Strings::of(this)).value_or(QString())});
             }
             const Strings& texts = Strings::of(this);
             auto sheetCall = showTabroSections(this, rest, texts.navSetUpPhone(), texts.sectionsOfYourRole(),
@@ -896,8 +815,7 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
     auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
     if (!remake && !_editing && _tree && _navSetUp) {
         _navSetUp->setLabel(Strings::of(this).navSetUp());
-        std::vector<ClassicTreeRow> rows;
-        treeRows(built, rows);
+        const std::vector<ClassicTreeRow> rows = treeRows(built);
         ClassicTree::Params params{rows, built.highlight, nullptr, folded(), nullptr, nullptr, _treeFooter};
         params.onOpen = [this](const QString& id) { spawn(open(id, true), QStringLiteral("open place")); };
         params.onFold = [this](const QString& group, bool) { fold(group); };
@@ -912,16 +830,15 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
             _help = nullptr;
         }
         if (_editing) {
-            leftSlot->addWidget(editStrip(built));
+            leftSlot->addWidget(_arrangement.editStrip(built.all, [this] { setEditing(false); }));
             _tabStrip->hide();
             _windowArea->hide();
-            _help = editHelp();
+            _help = _arrangement.editHelp();
             static_cast<QVBoxLayout*>(_pageArea->layout())->addWidget(_help, 1);
         } else {
             _tabStrip->show();
             _windowArea->show();
-            std::vector<ClassicTreeRow> rows;
-            treeRows(built, rows);
+            const std::vector<ClassicTreeRow> rows = treeRows(built);
             auto* footer = new TabroButton({.label = Strings::of(this).navSetUp(),
                                             .action = [this] { setEditing(true); },
                                             .kind = TabroButtonKind::row,
@@ -958,166 +875,25 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
                           [this](const QString& id) { spawn(closeTab(id), QStringLiteral("close tab")); }});
 }
 
-void HomeScreen::treeRows(const Built& built, std::vector<ClassicTreeRow>& rows) const {
-    for (const BusinessSection& section : built.arranged) {
-        rows.push_back({section.id == kToday ? std::optional<int>(_controller.waitingCount()) : std::nullopt,
-                        section.group ? std::optional<QString>(groupValue(section, built.pinned)) : std::nullopt,
-                        headingOf(section, built.pinned), section.icon, section.id, section.name});
-    }
+std::vector<ClassicTreeRow> HomeScreen::treeRows(const Built& built) const {
+    return built.treeRows(_controller.waitingCount(), TabroStrings::of(this), Strings::of(this));
 }
 
 // ---- Tree menu and folds --------------------------------------------------------------------
 
 QSet<QString> HomeScreen::folded() const {
-    return invertWatch(_controller.nav().folded);
+    return _arrangement.folded();
 }
 
 void HomeScreen::fold(const QString& group) {
-    QSet<QString> collapsed = _controller.nav().folded;
-    if (collapsed.contains(group))
-        collapsed.remove(group);
-    else
-        collapsed.insert(group);
-    NavView::Changes changes;
-    changes.folded = collapsed;
-    _controller.setNav(_controller.nav().copyWith(changes));
+    _arrangement.fold(group);
 }
 
 void HomeScreen::sectionMenu(const QString& id, const QPoint& global) {
-    const Built built = derive();
-    const BusinessSection* section = nullptr;
-    for (const BusinessSection& s : built.arranged) {
-        if (s.id == id)
-            section = &s;
-    }
-    if (!section || !section->group)
-        return;
-    const TabroStrings& k = TabroStrings::of(this);
-    const QStringList pins = _controller.nav().pinned;
-    const bool pinned = pins.contains(id);
-    const bool full = !pinned && pins.size() >= 5;
-    BusinessController* c = &_controller;
-    TabroMenuItem pin{.id = QStringLiteral("pin"),
-                      .label = full ? k.pinnedFull() : (pinned ? k.unpin() : k.pin()),
-                      .action = [c, id, pinned] {
-                          QStringList next = c->nav().pinned;
-                          if (pinned)
-                              next.removeAll(id);
-                          else
-                              next.append(id);
-                          NavView::Changes changes;
-                          changes.pinned = next;
-                          c->setNav(c->nav().copyWith(changes));
-                      }};
-    if (full)
-        pin.disabledReason = k.pinnedFull();
-    TabroMenuItem hide{.id = QStringLiteral("hide"), .label = k.hide(), .action = [c, id] {
-                           QSet<QString> hidden = c->nav().hidden;
-                           hidden.insert(id);
-                           QStringList pins = c->nav().pinned;
-                           pins.removeAll(id);
-                           NavView::Changes changes;
-                           changes.hidden = hidden;
-                           changes.pinned = pins;
-                           c->setNav(c->nav().copyWith(changes));
-                       }};
-    showTabroMenu(this, {pin, hide}, global);
+    _arrangement.sectionMenu(derive().arranged, id, global);
 }
 
 // ---- Navigation editing ---------------------------------------------------------------------
-
-TabroNavLayout HomeScreen::editorLayout(const Built& built) const {
-    TabroNavLayout layout;
-    const Strings& s = Strings::of(this);
-    for (const BusinessSection& section : built.all) {
-        if (!section.group)
-            continue;
-        auto group = std::find_if(layout.groups.begin(), layout.groups.end(),
-                                  [&](const TabroNavEditGroup& g) { return g.code == *section.group; });
-        if (group == layout.groups.end()) {
-            layout.groups.append({*section.group, s.sectionGroup(*section.group), {}});
-            group = layout.groups.end() - 1;
-        }
-        group->sections.append({section.id, section.name, section.icon});
-    }
-    for (const QString& id : _controller.nav().pinned) {
-        if (layout.section(id) && !layout.pinned.contains(id))
-            layout.pinned.append(id);
-    }
-    layout.folded = folded();
-    layout.hidden = _controller.nav().hidden;
-    return layout;
-}
-
-void HomeScreen::storeEditor(const TabroNavLayout& layout) {
-    QStringList groups;
-    QList<QPair<QString, QStringList>> sections;
-    for (const TabroNavEditGroup& group : layout.groups) {
-        groups.append(group.code);
-        QStringList ids;
-        for (const TabroNavEditSection& section : group.sections)
-            ids.append(section.code);
-        sections.append({group.code, ids});
-    }
-    _controller.setNav(_controller.nav().copyWith({.folded = invertWatch(layout.folded),
-                                                   .groupOrder = groups,
-                                                   .hidden = layout.hidden,
-                                                   .pinned = layout.pinned,
-                                                   .sectionOrder = sections}));
-}
-
-QWidget* HomeScreen::editStrip(const Built& built) {
-    auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("navEditStrip"));
-    strip->setFixedWidth(300);
-    auto* column = new QVBoxLayout(strip);
-    column->setContentsMargins(8, 8, 8, 8);
-    auto* editor =
-        new TabroNavEditor({.layout = editorLayout(built),
-                            .onChanged = [this](const TabroNavLayout& layout) { storeEditor(layout); },
-                            .maxPins = 5,
-                            .touch = false,
-                            .insets = {}},
-                           strip);
-    column->addWidget(editor, 1);
-    auto* buttons = new QHBoxLayout;
-    BusinessController* c = &_controller;
-    const TabroStrings& k = TabroStrings::of(this);
-    buttons->addWidget(new TabroButton({.label = k.resetMenu(),
-                                        .action = [c] { c->resetNav(); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = QStringLiteral("navReset")}));
-    buttons->addWidget(new TabroButton({.label = k.done(),
-                                        .action = [this] { setEditing(false); },
-                                        .kind = TabroButtonKind::main,
-                                        .key = QStringLiteral("navDone")}));
-    column->addLayout(buttons);
-    return strip;
-}
-
-QWidget* HomeScreen::editHelp() {
-    const Strings& s = Strings::of(this);
-    auto* body = new QWidget;
-    auto* text = new QVBoxLayout(body);
-    text->setContentsMargins(0, 0, 0, 0);
-    for (const QString& paragraph : {s.navHelpOrder(), s.navHelpSame(), s.navHelpYours()}) {
-        QLabel* label = tabroMakeLabel(body, paragraph);
-        tabroStyleLabel(label, 14, 400, theme().neutrals.text);
-        text->addWidget(label);
-    }
-    auto* holder = new QWidget;
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(24, 24, 24, 24);
-    auto* panel = new TabroPanel({.title = s.navHelpTitle(), .trailing = nullptr, .child = body}, holder);
-    panel->setObjectName(QStringLiteral("navEditHelp"));
-    panel->setMaximumWidth(620);
-    auto* row = new QHBoxLayout;
-    row->addWidget(panel, 1);
-    row->addStretch(0);
-    layout->addLayout(row);
-    layout->addStretch(1);
-    return holder;
-}
 
 void HomeScreen::setEditing(bool on) {
     _editing = on;
@@ -1125,55 +901,7 @@ void HomeScreen::setEditing(bool on) {
 }
 
 void HomeScreen::editOnPhone() {
-    const QPointer<HomeScreen> screen(this);
-    showTabroSheet(
-        this,
-        [screen](TabroRoute* route) -> QWidget* {
-            auto* body = new QWidget;
-            body->setObjectName(QStringLiteral("navEditSheet"));
-            if (!screen)
-                return body;
-            HomeScreen& home = *screen;
-            const Strings& s = Strings::of(&home);
-            const TabroStrings& k = TabroStrings::of(&home);
-            auto* column = new QVBoxLayout(body);
-            auto* titleRow = new QHBoxLayout;
-            QLabel* title = tabroMakeLabel(body, s.navSetUpPhone(), false);
-            tabroStyleLabel(title, 17, 700, home.theme().neutrals.text);
-            titleRow->addWidget(title, 1);
-            titleRow->addWidget(new TabroButton({.label = k.done(),
-                                                 .action = [route] { route->dismiss(); },
-                                                 .kind = TabroButtonKind::row,
-                                                 .key = QStringLiteral("navDone")}));
-            column->addLayout(titleRow);
-            QLabel* note = tabroMakeLabel(body, s.navPhoneNote());
-            tabroStyleLabel(note, 13, 400, home.theme().neutrals.muted);
-            column->addWidget(note);
-            auto* editor = new TabroNavEditor({.layout = home.editorLayout(home.derive()),
-                                               .onChanged =
-                                                   [screen](const TabroNavLayout& layout) {
-                                                       if (screen)
-                                                           screen->storeEditor(layout);
-                                                   },
-                                               .maxPins = 5,
-                                               .touch = true,
-                                               .insets = {}},
-                                              body);
-            column->addWidget(editor, 1);
-            // The editor follows every change of the central state while it is open.
-            QObject::connect(&home._controller, &BusinessController::changed, editor, [screen, editor] {
-                if (screen)
-                    editor->setLayoutValue(screen->editorLayout(screen->derive()));
-            });
-            BusinessController* c = &home._controller;
-            column->addWidget(new TabroButton({.label = k.resetMenu(),
-                                               .action = [c] { c->resetNav(); },
-                                               .kind = TabroButtonKind::secondary,
-                                               .key = QStringLiteral("navReset")}));
-            body->setMinimumHeight(int(home.window()->height() * 0.85));
-            return body;
-        },
-        std::nullopt, false);
+    _arrangement.editOnPhone();
 }
 
 // ---- Account sheet --------------------------------------------------------------------------
@@ -1181,87 +909,19 @@ void HomeScreen::editOnPhone() {
 void HomeScreen::account() {
     const bool wide = window()->width() >= 900;
     const QPointer<HomeScreen> screen(this);
-    showTabroSheet(this, [screen, wide](TabroRoute* route) -> QWidget* {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("accountSheet"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        if (!screen)
-            return scroll;
-        // The sheet is made in the language and theme shown, and made anew when either changes
-        // under it: built once, it kept the old texts and its name took the old theme's colour.
-        const auto makeBody = [screen, wide, route]() -> QWidget* {
-            if (!screen)
-                return new QWidget;
-            HomeScreen& home = *screen;
-            BusinessController& c = home._controller;
-            const Strings& s = Strings::of(&home);
-            const TabroStrings& k = TabroStrings::of(&home);
-            auto* body = new QWidget;
-            auto* column = new QVBoxLayout(body);
-            column->setSpacing(12);
-
-            const QString name = c.displayName().value_or(QString());
-            auto* header = new QHBoxLayout;
-            header->addWidget(new TabroAvatar(name, 44, false));
-            auto* names = new QVBoxLayout;
-            QLabel* nameLabel = tabroMakeLabel(body, name, false);
-            nameLabel->setObjectName(QStringLiteral("accountName"));
-            tabroStyleLabel(nameLabel, 16, 700, home.theme().neutrals.text);
-            names->addWidget(nameLabel);
-            if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
-                QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
-                roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
-                tabroStyleLabel(roleLabelWidget, 13, 400, home.theme().neutrals.muted);
-                names->addWidget(roleLabelWidget);
-            }
-            header->addLayout(names, 1);
-            column->addLayout(header);
-
-            QStringList roles;
-            for (const RoleRecord& role : c.roles())
-                roles.append(roleLabel(role, s));
-            auto* about = new TabroAboutCard(
-                {{k.aboutRole(int(roles.size())),
-                  roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
-                 {s.branchWord(),
-                  c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
-                body);
-            about->setObjectName(QStringLiteral("accountAbout"));
-            column->addWidget(about);
-
-            QLabel* languageCaption = tabroMakeLabel(body, k.language(), false);
-            column->addWidget(languageCaption);
-            column->addWidget(new TabroLanguageSwitch(c.language(), true, body));
-            QLabel* themeCaption = tabroMakeLabel(body, k.theme(), false);
-            column->addWidget(themeCaption);
-            column->addWidget(new TabroThemeSwitch(c.themeChoice(), body));
-
-            std::vector<QWidget*> rows;
-            const auto row = [&](const QString& key, const QString& label, std::function<void()> action,
-                                 bool danger = false) {
-                auto* widget = new TabroNavRow(label, action ? [route, action] {
-                route->dismiss();
-                action();
-            } : std::function<void()>(), danger);
-                widget->setObjectName(key);
-                widget->setEnabled(bool(action));
-                rows.push_back(widget);
-            };
-            row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), [screen, wide] {
+    BusinessController* c = &_controller;
+    HomeAccountActions actions{
+        .setUpMenu =
+            [screen, wide] {
                 if (!screen)
                     return;
                 if (wide)
                     screen->setEditing(true);
                 else
                     screen->editOnPhone();
-            });
-            if (wide)
-                row(QStringLiteral("openOnPhone"), s.openOnPhone(), [screen] {
-                    if (screen)
-                        spawn(showPhoneQr(screen, screen->_controller), QStringLiteral("phone code"));
-                });
-            row(QStringLiteral("changePassword"), s.changePassword(), [screen] {
+            },
+        .changePassword =
+            [screen] {
                 if (!screen)
                     return;
                 HomeScreen* shown = screen.data();
@@ -1271,70 +931,14 @@ void HomeScreen::account() {
                                        if (co_await ticket.step(dialogCall))
                                            showInfo(shown, Strings::of(shown).passwordChanged());
                                    });
-            });
-            CoreApi* api = &c.api();
-            const QPointer<CoreApi> client(api);
-            BusinessController* controller = &c;
-            const auto messageOf = [controller](std::exception_ptr error) {
-                return errorMessage(error, stringsOf(*controller));
-            };
-            row(QStringLiteral("secondFactor"), k.secondFactor(), [screen, client, messageOf] {
-                if (!screen || !client)
-                    return;
-                TabroCoreSecondFactor core(
-                    [client](const QString& path) -> QCoro::Task<QJsonValue> {
-                        if (!client)
-                            throw std::runtime_error("signed out");
-                        return client->get(path);
-                    },
-                    [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
-                        if (!client)
-                            throw std::runtime_error("signed out");
-                        return client->post(path, body);
-                    },
-                    messageOf);
-                showTabroSheet(screen,
-                               [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
-            });
-            rows.push_back(new TillPinRow(c, [screen, route, controller](bool isSet) {
-                route->dismiss();
+            },
+        .logout =
+            [screen, c] {
                 if (screen)
-                    spawn(editOwnTillPin(screen, *controller, isSet), QStringLiteral("till PIN"));
-            }));
-            row(QStringLiteral("changeNetwork"), k.changeNetwork(), [screen, controller] {
-                if (screen)
-                    spawn(changeNetwork(screen, *controller), QStringLiteral("change network"));
-            });
-            rows.push_back(new TabroAccountDeletionRow(
-                {.post = [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
-                     if (!client)
-                         throw std::runtime_error("signed out");
-                     return client->post(path, body);
-                 },
-                 .messageOf = messageOf,
-                 .now = [] { return QDateTime::currentDateTime(); }},
-                [route] { route->dismiss(); }));
-            row(
-                QStringLiteral("logout"), s.logout(),
-                [screen, controller] {
-                    if (screen)
-                        screen->askLeave([controller](HomeScreen&) {
-                            spawn(controller->logout(), QStringLiteral("logout"));
-                        });
-                },
-                true);
-            column->addWidget(new TabroNavGroup(rows, body));
-            column->addStretch(1);
-            return body;
-        };
-        scroll->setWidget(makeBody());
-        // Once the switch that changed them has returned: it lives in the body made anew.
-        const auto again = [scroll, makeBody] {
-            QTimer::singleShot(0, scroll, [scroll, makeBody] { scroll->setWidget(makeBody()); });
-        };
-        new ReloadOnLanguage(scroll, screen->_controller.language(), again);
-        QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, scroll, again);
-        return scroll;
+                    screen->askLeave([c](HomeScreen&) { spawn(c->logout(), QStringLiteral("logout")); });
+            }};
+    showTabroSheet(this, [screen, wide, c, actions](TabroRoute* route) -> QWidget* {
+        return new HomeAccountSheet(*c, screen, wide, route, actions);
     });
 }
 
@@ -1349,49 +953,7 @@ void HomeScreen::askLeave(std::function<void(HomeScreen&)> then) {
 // ---- Search ---------------------------------------------------------------------------------------
 
 QList<SearchEntry> HomeScreen::_searchSections() const {
-    BusinessController& c = _controller;
-    const Strings& s = Strings::of(this);
-    const QList<BusinessSection> sections = businessSections(c);
-    QSet<QString> visible;
-    for (const BusinessSection& section : sections)
-        visible.insert(section.id);
-    QList<SearchEntry> entries;
-    QSet<QString> taken;
-    const auto add = [&](SearchEntry entry) {
-        if (taken.contains(entry.id))
-            return;
-        taken.insert(entry.id);
-        entries.append(std::move(entry));
-    };
-    // Hidden sections are still found: the hidden set does not limit the search.
-    for (const BusinessSection& section : sections) {
-        if (section.listed)
-            add({section.icon, section.id, section.name, std::nullopt, s.searchWords(section.id)});
-    }
-    if (visible.contains(QStringLiteral("stock"))) {
-        const QString stock = s.sectionName(QStringLiteral("stock"));
-        const QIcon document = TabroIcon::named(u"description").toIcon();
-        static const QList<QPair<QString, QString>> pages{{"receipts", "RECEIPT"},     {"writeOffs", "WRITE_OFF"},
-                                                          {"processing", "PROCESSING"}, {"transfers", "TRANSFER"},
-                                                          {"returns", "SUPPLIER_RETURN"}, {"inventory", "INVENTORY"}};
-        for (const auto& [page, kind] : pages)
-            add({document, QStringLiteral("stock/") + page, s.docs().kinds(kind).value_or(kind), stock, s.searchWords(page)});
-        if (ProductionApi::canSeeProduction(c))
-            add({document, QStringLiteral("stock/cooking"), s.docs().kinds(QStringLiteral("PRODUCTION")).value_or(QStringLiteral("PRODUCTION")), stock,
-                 s.searchWords(QStringLiteral("cooking"))});
-        if (RecipeApi::canSeeRecipes(c))
-            add({TabroIcon::named(u"menu_book").toIcon(), QStringLiteral("stock/recipes"), s.goods().secRecipes(), stock, s.searchWords(QStringLiteral("recipes"))});
-    }
-    for (const BusinessSection& section : sections) {
-        if (!section.listed || !section.contents)
-            continue;
-        for (const auto& [page, label] : section.contents(s)) {
-            if (page == section.id)
-                continue;
-            add({section.icon, section.id + u'/' + page, label, section.name, s.searchWords(page)});
-        }
-    }
-    return entries;
+    return searchPlaces(_controller, Strings::of(this));
 }
 
 void HomeScreen::_search() {

@@ -6,6 +6,8 @@
 // counters and the rights and takes the search key.
 
 #include "ui/app_screen.h"
+#include "ui/shell/home_nav_arrangement.h"
+#include "ui/shell/home_sections.h"
 #include "ui/shell/workplace.h"
 
 #include <QHash>
@@ -103,14 +105,7 @@ private:
         QStackedWidget* stack = nullptr;
         int generation = -1;
     };
-    struct Built {
-        QList<BusinessSection> all;
-        QList<BusinessSection> navigation;
-        QList<BusinessSection> arranged;
-        QStringList pinned;
-        const BusinessSection* current = nullptr;
-        QString highlight;
-    };
+    using Built = HomeSections;
 
     // Runs then once the open page lets the user leave.
     void askLeave(std::function<void(HomeScreen&)> then);
@@ -130,7 +125,7 @@ private:
     // What makes the workspace bar's or the phone header's parts differ, words aside.
     QString barShape() const;
     QString phoneShape() const;
-    void treeRows(const Built& built, std::vector<struct ClassicTreeRow>& rows) const;
+    std::vector<struct ClassicTreeRow> treeRows(const Built& built) const;
     QWidget* userButton();
     QWidget* workspaceBar();
     QWidget* accountButton(int size, bool outlined);
@@ -138,15 +133,10 @@ private:
     QWidget* bell();
     QWidget* pageOf(const BusinessSection& section, bool wide);
     void syncTabs(const Built& built);
-    std::optional<QString> headingOf(const BusinessSection& section, const QStringList& pinned) const;
-    QString groupValue(const BusinessSection& section, const QStringList& pinned) const;
-    struct TabroNavLayout editorLayout(const Built& built) const;
-    void storeEditor(const struct TabroNavLayout& layout);
-    QWidget* editStrip(const Built& built);
-    QWidget* editHelp();
     void fadeIn(QWidget* page);
 
     BusinessController& _controller;
+    HomeNavArrangement _arrangement;
     std::optional<QString> _current;
     int _generation = 0;
     QStringList _tabs;

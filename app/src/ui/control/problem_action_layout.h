@@ -1,0 +1,77 @@
+#pragma once
+// How the problem card lays out its work actions: which one leads, what fits on one line, what
+// goes to the menu, and the box and the page's bottom bar that hold them.
+
+#include "state/problem_record.h"
+#include "theme/tabro_icon.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+struct ProblemButton {
+    TabroIcon icon{};
+    QString key;
+    QString label;
+    std::function<void()> onPressed{};
+};
+
+// A label's width in the buttons' style (weight 600, at the text scale).
+using ProblemTextMeasure = std::function<int(const QString& label)>;
+
+struct ProblemOneLine {
+    QStringList line;
+    QStringList menu;
+    bool operator==(const ProblemOneLine&) const = default;
+};
+struct ProblemBar {
+    std::optional<QString> main;
+    std::optional<QString> secondary;
+    QStringList menu;
+    bool operator==(const ProblemBar&) const = default;
+};
+
+// The actions the card offers now and how it stands.
+struct ProblemActionsShown {
+    QList<ProblemButton> buttons;
+    std::optional<QString> main;
+    // Where the main action opens, when it opens a screen.
+    QString whereTo;
+    // On its page the actions sit in the bottom bar, not in the box.
+    bool page = false;
+    // The problem may be assigned, but not by this user.
+    bool assignNote = false;
+};
+
+class ProblemActionLayout {
+public:
+    ProblemActionLayout(QWidget* card, ProblemTextMeasure measure);
+
+    static std::optional<QString> mainOf(const Problem& problem, bool resolveOffered,
+                                         const std::optional<QString>& userId);
+    static ProblemOneLine oneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
+                                  double scale, const ProblemTextMeasure& measure);
+    static std::optional<ProblemBar> bottomBar(const QList<ProblemButton>& buttons,
+                                               const std::optional<QString>& main, const QString& status,
+                                               int windowWidth, double scale,
+                                               const ProblemTextMeasure& measure);
+    // Who may resolve, as the action box reads it.
+    static QString resolvers(const QWidget* context, const ProblemResolvers& resolveBy);
+
+    // The box of the steps and the actions; none when it would be empty.
+    QWidget* box(const Problem& p, const ProblemActionsShown& shown, int width) const;
+    // The page's bottom bar; none for a resolved problem or one without actions.
+    QWidget* bar(const ProblemActionsShown& shown, const QString& status) const;
+
+private:
+    QWidget* oneLineWidget(const QList<ProblemButton>& buttons, int width) const;
+    QWidget* moreMenu(const QList<ProblemButton>& buttons, bool bordered) const;
+
+    QWidget* _card;
+    ProblemTextMeasure _measure;
+};

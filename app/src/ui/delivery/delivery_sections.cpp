@@ -1,0 +1,362 @@
+#include "ui/delivery/delivery_sections.h"
+
+#include "format/display_forms.h"
+#include "format/json_number.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_theme.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/delivery/delivery_card.h"
+#include "ui/delivery/delivery_card_kit.h"
+#include "ui/delivery/dispatch_returned.h"
+#include "ui/delivery/zone_colors.h"
+#include "widgets/charts.h"
+#include "widgets/colour_dot.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+using namespace delivery_card_kit;
+
+namespace {
+
+QWidget* divider(QWidget* parent) {
+    return new TabroDivider(Qt::Horizontal, parent);
+}
+
+// One line in bold that shrinks its type until it fits its width.
+class FitLabel : public QLabel {
+public:
+    FitLabel(const QString& text, int pixelSize, QWidget* parent) : QLabel(parent), _size(pixelSize) {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setMinimumWidth(1);
+        QFont f = font();
+        f.setPixelSize(_size);
+        f.setWeight(QFont::Bold);
+        setFont(f);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        QFont f = font();
+        int size = _size;
+        f.setPixelSize(size);
+        while (size > 10 && QFontMetrics(f).horizontalAdvance(text()) > width()) {
+            f.setPixelSize(--size);
+        }
+        if (f.pixelSize() != font().pixelSize())
+            setFont(f);
+    }
+
+private:
+    int _size;
+};
+
+} // namespace
+
+DeliverySections::DeliverySections(QWidget* card, const DeliveryCardParams& params, const Delivery& delivery)
+    : _card(card), _params(params), _delivery(delivery) {}
+
+QWidget* DeliverySections::address(QWidget* parent) const {
+    const DeliveryTexts& d = Strings::of(_card).delivery();
+    const TabroTheme& t = TabroTheme::of(_card);
+    const Delivery& delivery = _delivery;
+    const DeliveryAddress& address = delivery.address;
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 8);
+    QVBoxLayout* head = new QVBoxLayout;
+    head->setSpacing(2);
+    head->addWidget(mutedLabel(d.addressTitle(), body, TabroTheme::of(_card)));
+    QString text = address.canonicalText;
+    if (text.isEmpty())
+        text = address.text;
+    if (text.isEmpty() && _params.boardCard)
+        text = _params.boardCard->address;
+    if (text.isEmpty() && _params.returnedOrder)
+        text = _params.returnedOrder->address.value_or(QString());
+    QLabel* line = tabroPlainLabel(text, 18, QFont::Bold, t.neutrals.text, u"addressText"_s);
+    line->setWordWrap(true);
+    head->addWidget(line);
+    layout->addLayout(head);
+
+    const QList<std::tuple<QString, QString, std::optional<QString>>> pairs{
+        {d.apartment(), u"apartment"_s, address.apartment},
+        {d.entrance(), u"entrance"_s, address.entrance},
+        {d.floor(), u"floor"_s, address.floor},
+        {d.intercom(), u"intercom"_s, address.intercom}};
+    QWidget* details = nullptr;
+    WrapLayout* row = nullptr;
+    for (const auto& [caption, key, value] : pairs) {
+        const QString shown = value.value_or(QString());
+        if (shown.isEmpty())
+            continue;
+        if (!details) {
+            details = new QWidget(body);
+            details->setObjectName(u"addressDetails"_s);
+            row = new WrapLayout(details, 18);
+            row->setContentsMargins(0, 0, 0, 0);
+        }
+        auto* pair = new QWidget(details);
+        pair->setObjectName(u"detail-"_s + key);
+        QVBoxLayout* pairLayout = column(pair, 0);
+        pairLayout->addWidget(mutedLabel(caption, pair, TabroTheme::of(_card)));
+        pairLayout->addWidget(tabroPlainLabel(shown, 14, QFont::DemiBold, t.neutrals.text));
+        row->addWidget(pair);
+    }
+    if (details)
+        layout->addWidget(details);
+    if (address.intercomStatus) {
+        auto* intercom = new IntercomStatusLine(*address.intercomStatus, body);
+        intercom->setObjectName(u"intercomStatus"_s);
+        layout->addWidget(intercom);
+    }
+    if (const QString& comment = address.comment; !comment.isEmpty()) {
+        QLabel* label = tabroPlainLabel(comment, 13, QFont::Normal, t.neutrals.text, u"addressComment"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    if (delivery.zone) {
+        const DeliveryZone& zone = *delivery.zone;
+        auto* zoneRow = new QHBoxLayout;
+        zoneRow->setSpacing(8);
+        zoneRow->addWidget(new TabroColourDot(zoneColor(zone.color), 10, body));
+        QString zoneText = address.hasPoint ? d.pointByAddress() : QString();
+        zoneText += d.zoneFee(zone.name, tengeOf(zone.fee).value_or(QString()));
+        QLabel* label = mutedLabel(zoneText, body, TabroTheme::of(_card));
+        label->setObjectName(u"zoneLine"_s);
+        zoneRow->addWidget(label, 1);
+        layout->addLayout(zoneRow);
+    }
+    const QString& name = delivery.customerName;
+    const QString& phone = delivery.customerPhone;
+    if (!name.isEmpty() || !phone.isEmpty()) {
+        layout->addWidget(divider(body));
+        if (!name.isEmpty())
+            layout->addWidget(tabroPlainLabel(name, 14, QFont::DemiBold, t.neutrals.text, u"customerName"_s));
+        if (!phone.isEmpty()) {
+            QLabel* label = mutedLabel(phone, body, TabroTheme::of(_card));
+            label->setObjectName(u"customerPhone"_s);
+            layout->addWidget(label);
+        }
+    }
+    if (const QString& comment = delivery.comment; !comment.isEmpty()) {
+        QLabel* label = tabroPlainLabel(u"«"_s + comment + u"»"_s, 13, QFont::Normal, t.neutrals.text,
+                                        u"deliveryComment"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    return panelOf(body, QString(), u"deliveryAddress"_s, parent);
+}
+
+QWidget* DeliverySections::payment(QWidget* parent) const {
+    const DeliveryTexts& d = Strings::of(_card).delivery();
+    const DeliveryPayment& payment = _delivery.payment;
+    const bool atDoor = payment.timing == u"ON_RECEIPT" && payment.status != u"PAID";
+    const TabroStatus tone = atDoor ? TabroStatus::attention : TabroStatus::success;
+    const QColor ink = TabroTheme::of(_card).status(tone).foreground;
+    const bool returned = _params.returnedOrder.has_value();
+
+    auto* box = new StatusBox(tone, 16, parent);
+    box->setObjectName(u"deliveryPayment"_s);
+    QVBoxLayout* layout = column(box, 4);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addWidget(
+        tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(payment.intendedMethod)) : d.paidLabel(), 12,
+                        QFont::DemiBold, ink, u"paymentTitle"_s));
+    std::optional<QString> amount = tengeOf(payment.due);
+    if (!amount)
+        amount = tengeOf(payment.total);
+    if (!amount && returned)
+        amount = tengeOf(_params.returnedOrder->total);
+    if (amount) {
+        const QString text = !atDoor ? *amount : returned ? d.notReceived(*amount) : d.collect(*amount);
+        auto* label = new FitLabel(text, 20, box);
+        label->setObjectName(u"paymentAmount"_s);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ink);
+        label->setPalette(palette);
+        layout->addWidget(label);
+    }
+    const auto small = [&](const QString& text, const QString& key) {
+        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, ink, key);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    };
+    if (atDoor) {
+        if (const std::optional<QString> change = tengeOf(payment.changeFrom))
+            small(TabroStrings::of(_card).changeFrom(*change), u"paymentChange"_s);
+        if (returned)
+            small(d.noMoneyNothingBack(), u"paymentNote"_s);
+        else if (_params.boardCard && _params.boardCard->status == u"HANDOVER")
+            small(d.moneyNotTaken(), u"paymentNote"_s);
+    }
+    return box;
+}
+
+QWidget* DeliverySections::notDelivered(QWidget* parent) const {
+    const DeliveryTexts& d = Strings::of(_card).delivery();
+    const Delivery& delivery = _delivery;
+    const QColor ink = TabroTheme::of(_card).status(TabroStatus::problem).foreground;
+    auto* box = new StatusBox(TabroStatus::problem, 16, parent);
+    box->setObjectName(u"notDelivered"_s);
+    QVBoxLayout* layout = column(box, 4);
+    layout->setContentsMargins(14, 14, 14, 14);
+    QString head = d.notDeliveredAt(branchTime(delivery.notDeliveredAt));
+    if (!delivery.courierName.isEmpty())
+        head += u" · "_s + delivery.courierName;
+    layout->addWidget(tabroPlainLabel(head, 12, QFont::DemiBold, ink, u"notDeliveredHead"_s));
+    const std::optional<QString> kind = d.notDeliveredKind(delivery.notDeliveredKind.value_or(QString()));
+    if (kind) {
+        QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, TabroTheme::of(_card).neutrals.text,
+                                        u"notDeliveredKind"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    if (const QString words = delivery.notDeliveredReason.value_or(QString()).trimmed(); !words.isEmpty()) {
+        QLabel* label =
+            tabroPlainLabel(u"«"_s + words + u"»"_s, kind ? 14 : 16, kind ? QFont::Normal : QFont::Bold,
+                            TabroTheme::of(_card).neutrals.text, u"notDeliveredWords"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    return box;
+}
+
+QWidget* DeliverySections::times(QWidget* parent) const {
+    const DeliveryTexts& d = Strings::of(_card).delivery();
+    const TabroTheme& t = TabroTheme::of(_card);
+    const Delivery& delivery = _delivery;
+    const DeliveryZone zone = delivery.zone.value_or(DeliveryZone());
+    qint64 late = 0;
+    if (_params.boardCard)
+        late = _params.boardCard->expectedLateMinutes;
+    else if (delivery.lateMinutes)
+        late = *delivery.lateMinutes;
+
+    auto* body = new QWidget;
+    auto* row = new WrapLayout(body, 24);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto block = [&](const QString& key, const QString& label, const QString& value,
+                           const QColor& color, const QString& note) {
+        auto* cell = new QWidget(body);
+        cell->setObjectName(u"time-"_s + key);
+        QVBoxLayout* cellLayout = column(cell, 2);
+        cellLayout->addWidget(mutedLabel(label, cell, TabroTheme::of(_card)));
+        cellLayout->addWidget(tabroPlainLabel(value, 18, QFont::Bold, color, u"timeValue-"_s + key));
+        if (!note.isEmpty()) {
+            QLabel* noteLabel = mutedLabel(note, cell, TabroTheme::of(_card));
+            noteLabel->setWordWrap(false);
+            noteLabel->setObjectName(u"timeNote-"_s + key);
+            cellLayout->addWidget(noteLabel);
+        }
+        row->addWidget(cell);
+    };
+    const TabroStrings& kit = TabroStrings::of(_card);
+    const std::optional<int> sla = zone.slaMinutes;
+    const std::optional<int> promised = zone.promisedMinutes;
+    // A time the delivery does not have hides its block.
+    if (const QString due = branchTime(delivery.slaDueAt); !due.isEmpty())
+        block(u"deliverBy"_s, d.deliverByLabel(), due, t.neutrals.text, sla ? d.zoneTarget(*sla) : QString());
+    if (const QString promisedAt = branchTime(delivery.promisedDueAt); !promisedAt.isEmpty())
+        block(u"promised"_s, d.promisedToGuest(), promisedAt, t.neutrals.text,
+              promised ? kit.duration(*promised) : QString());
+    if (_params.boardCard)
+        block(u"forecast"_s, d.forecastLabel(),
+              TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt)), t.neutrals.text,
+              QString());
+    block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(clampedInt(late)),
+          late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, d.toZoneTarget());
+    return panelOf(body, QString(), u"deliveryTimes"_s, parent);
+}
+
+QWidget* DeliverySections::composition(QWidget* parent) const {
+    const DeliveryTexts& d = Strings::of(_card).delivery();
+    const TabroTheme& t = TabroTheme::of(_card);
+    const Delivery& delivery = _delivery;
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 6);
+    int index = 0;
+    for (const DeliveryItem& item : delivery.items) {
+        auto* row = new QHBoxLayout;
+        QLabel* name = tabroPlainLabel(item.name, 14, QFont::Normal, t.neutrals.text,
+                                       u"itemName-"_s + QString::number(index));
+        name->setWordWrap(true);
+        row->addWidget(name, 1);
+        row->addWidget(tabroPlainLabel(u"× "_s + item.quantity, 14, QFont::Normal, t.neutrals.muted,
+                                       u"itemQuantity-"_s + QString::number(index)));
+        layout->addLayout(row);
+        ++index;
+    }
+    if (const std::optional<QString> total = tengeOf(delivery.payment.total)) {
+        layout->addWidget(divider(body));
+        auto* row = new QHBoxLayout;
+        row->addWidget(tabroPlainLabel(d.compositionTotal(), 14, QFont::Bold, t.neutrals.text), 1);
+        row->addWidget(tabroPlainLabel(*total, 14, QFont::Bold, t.neutrals.text, u"itemsTotal"_s));
+        layout->addLayout(row);
+    }
+    return panelOf(body, d.composition(), u"deliveryItems"_s, parent);
+}
+
+QWidget* DeliverySections::history(QWidget* parent) const {
+    const DeliveryTexts& d = Strings::of(_card).delivery();
+    const TabroTheme& t = TabroTheme::of(_card);
+    const QList<DeliveryHistoryEntry>& history = _delivery.history;
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 10);
+    if (history.isEmpty()) {
+        QLabel* empty = mutedLabel(d.historyEmpty(), body, TabroTheme::of(_card));
+        empty->setObjectName(u"historyEmpty"_s);
+        layout->addWidget(empty);
+    }
+    int index = 0;
+    for (const DeliveryHistoryEntry& entry : history) {
+        const QString& to = entry.to;
+        const QString n = QString::number(index++);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        QLabel* time = mutedLabel(branchTime(entry.occurredAt), body, TabroTheme::of(_card));
+        time->setWordWrap(false);
+        time->setFixedWidth(46);
+        time->setObjectName(u"historyTime-"_s + n);
+        row->addWidget(time, 0, Qt::AlignTop);
+        QColor color = t.info.foreground;
+        if (to == u"NOT_DELIVERED" || to == u"HANDOVER" || to == u"CANCELLED")
+            color = t.problem.foreground;
+        else if (to == u"DELIVERED")
+            color = t.action();
+        auto* dot = new TabroColourDot(color, 8, body);
+        dot->setObjectName(u"historyDot-"_s + n);
+        row->addWidget(dot, 0, Qt::AlignTop);
+        row->addSpacing(0);
+        auto* text = new QVBoxLayout;
+        text->setSpacing(2);
+        text->addWidget(tabroPlainLabel(d.deliveryStatus(to), 14, QFont::DemiBold, t.neutrals.text,
+                                        u"historyStatus-"_s + n));
+        QStringList under;
+        if (!entry.courierName.isEmpty())
+            under << entry.courierName;
+        if (!entry.reason.isEmpty())
+            under << u"«"_s + entry.reason + u"»"_s;
+        if (!under.isEmpty()) {
+            QLabel* note = mutedLabel(under.join(u" · "_s), body, TabroTheme::of(_card));
+            note->setObjectName(u"historyNote-"_s + n);
+            text->addWidget(note);
+        }
+        row->addLayout(text, 1);
+        layout->addLayout(row);
+    }
+    return panelOf(body, d.history(), u"deliveryHistory"_s, parent);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The account sheet: who is signed in with their roles and branch, the language and the theme,
+// and the account's actions. It is made in the language and theme shown, and made anew when
+// either changes under it.
+
+#include <QPointer>
+#include <QScrollArea>
+
+#include <functional>
+
+class BusinessController;
+class TabroRoute;
+
+// What the sheet's rows do that belongs to the screen; each closes the sheet first.
+struct HomeAccountActions {
+    // Arranging the sections: the editor strip in the wide layout, its sheet on the phone.
+    std::function<void()> setUpMenu;
+    std::function<void()> changePassword;
+    // Once the open page lets the user leave.
+    std::function<void()> logout;
+};
+
+class HomeAccountSheet : public QScrollArea {
+public:
+    // Without the screen (gone meanwhile) the sheet stays empty.
+    HomeAccountSheet(BusinessController& controller, QWidget* screen, bool wide, TabroRoute* route,
+                     HomeAccountActions actions);
+
+private:
+    QWidget* body();
+
+    BusinessController& _c;
+    QPointer<QWidget> _screen;
+    bool _wide;
+    TabroRoute* _route;
+    HomeAccountActions _actions;
+};
