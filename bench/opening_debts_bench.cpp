@@ -77,24 +77,22 @@ struct Plain {
     QSortFilterProxyModel proxy;
     QTableView view;
     Plain() {
-        const QList<QJsonObject> rows = run(SupplierDebtsApi(signedIn().controller()).openingDebts());
+        const QList<OpeningDebt> rows = run(SupplierDebtsApi(signedIn().controller()).openingDebts());
         model.setColumnCount(6);
         for (int c = 0; c < 6; ++c)
             model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(kHeads[c])));
         model.setRowCount(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
-            const QJsonObject& o = rows[r];
-            const QString status = o.value(u"status").toString();
+            const OpeningDebt& o = rows[r];
             const QStringList cells{
-                QString::number(o.value(u"number").toInt()),
-                QDate::fromString(o.value(u"asOf").toString(), Qt::ISODate)
-                    .toString(QStringLiteral("dd.MM.yyyy")),
-                QString::number(o.value(u"lines").toArray().size()),
-                o.value(u"total").toString() + QStringLiteral(" ₸"),
-                o.value(u"createdByName").toString().section(u' ', 0, 0),
-                status == u"DRAFT"
+                QString::number(o.number),
+                QDate::fromString(o.asOf, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy")),
+                QString::number(o.lines.size()),
+                o.total.value_or(QString()) + QStringLiteral(" ₸"),
+                o.createdByName.value_or(QString()).section(u' ', 0, 0),
+                o.status == u"DRAFT"
                     ? QStringLiteral("Черновик")
-                    : (o.contains(u"reversedBy") ? QStringLiteral("Отменён") : QStringLiteral("Проведён"))};
+                    : (o.reversedBy ? QStringLiteral("Отменён") : QStringLiteral("Проведён"))};
             for (int c = 0; c < cells.size(); ++c)
                 model.setItem(r, c, new QStandardItem(cells[c]));
         }

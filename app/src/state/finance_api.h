@@ -431,6 +431,7 @@ struct MoneyDashboard;
 struct AccountantDay;
 struct SystemAlert;
 struct CashflowReport;
+struct NoRevenueAnswer;
 struct CashflowDrill;
 struct CashForecast;
 struct WhatIfScenario;
@@ -695,7 +696,7 @@ public:
     QCoro::Task<QList<RevenueRow>> pnlRevenue(PnlBreakdownQuery query) const;
     QCoro::Task<PnlDrillAnswer> drillDown(QString line, FinanceSpan span) const;
     QCoro::Task<SalesDayOrders> salesOrders(QDate from, QDate to, QString restaurantId) const;
-    QCoro::Task<QJsonObject> noRevenueOf(ReportFilter filter) const;
+    QCoro::Task<NoRevenueAnswer> noRevenueOf(ReportFilter filter) const;
 
     // Cash flow, forecast and the payment calendar.
     QCoro::Task<CashflowReport> cashflow(CashflowQuery query = {}) const;

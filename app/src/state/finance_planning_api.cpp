@@ -11,6 +11,7 @@
 #include "state/finance_api_parts.h"
 #include "state/loose_fields.h"
 #include "state/money_dashboard_record.h"
+#include "state/no_revenue_records.h"
 #include "state/payment_calendar_records.h"
 #include "state/period_close_records.h"
 #include "state/pnl_records.h"
@@ -126,8 +127,9 @@ QCoro::Task<SalesDayOrders> FinanceApi::salesOrders(QDate from, QDate to, QStrin
     co_return SalesDayOrders::fromJson(answer);
 }
 
-QCoro::Task<QJsonObject> FinanceApi::noRevenueOf(ReportFilter filter) const {
-    return _objectOf(_c.api().get(u"/reports/no-revenue"_s, filter.queryWithoutChannel()));
+QCoro::Task<NoRevenueAnswer> FinanceApi::noRevenueOf(ReportFilter filter) const {
+    return answerRecord<NoRevenueAnswer>(
+        _objectOf(_c.api().get(u"/reports/no-revenue"_s, filter.queryWithoutChannel())));
 }
 
 QCoro::Task<CashflowReport> FinanceApi::cashflow(CashflowQuery q) const {

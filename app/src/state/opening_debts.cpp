@@ -1,6 +1,9 @@
 #include "state/opening_debts.h"
 
+#include "format/display_forms.h"
 #include "state/model_reader.h"
+
+#include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +57,7 @@ OpeningDebt OpeningDebt::fromJson(const QJsonObject& json) {
             .latestRevisionId = optKey(f, u"latestRevisionId"_s),
             .revisionNo = f.optInteger(u"revisionNo"_s).value_or(1),
             .comment = f.optText(u"comment"_s),
-            .json = json};
+            .version = f.optInteger(u"version"_s)};
 }
 
 OpeningDebtSnapshot OpeningDebtSnapshot::fromJson(const QJsonObject& json) {
@@ -82,4 +85,20 @@ OpeningDebtRevision OpeningDebtRevision::fromJson(const QJsonObject& json) {
 
 QList<OpeningDebtRevision> OpeningDebtRevision::listOf(const QJsonObject& answer) {
     return JsonFields(answer).optRecords(u"items"_s, OpeningDebtRevision::fromJson);
+}
+
+QJsonObject OpeningDebtDraft::body() const {
+    QJsonArray sent;
+    for (const OpeningDebtDraftLine& line : lines) {
+        QJsonObject out{{u"supplierId"_s, line.supplierId}, {u"amount"_s, line.amount}};
+        if (line.comment && !line.comment->isEmpty())
+            out.insert(u"comment"_s, *line.comment);
+        sent.append(out);
+    }
+    QJsonObject out{{u"asOf"_s, ymd(asOf)}, {u"lines"_s, sent}};
+    if (comment)
+        out.insert(u"comment"_s, *comment);
+    if (reason && !reason->isEmpty())
+        out.insert(u"reason"_s, *reason);
+    return out;
 }

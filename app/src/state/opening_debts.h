@@ -1,9 +1,10 @@
 #pragma once
 // Opening debt documents to suppliers and their versions, as the supplier debt calls answer
-// them. A document keeps its map: saving a draft sends its version back from it.
+// them, and the draft a page sends.
 
-#include "state/supplier_debts_api.h"
+#include "state/supplier_payment_records.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -36,7 +37,8 @@ struct OpeningDebt {
     std::optional<QString> latestRevisionId;
     qint64 revisionNo = 1;
     std::optional<QString> comment;
-    QJsonObject json;
+    // Sent back when the draft is saved.
+    std::optional<qint64> version;
 
     // The newest version of its document.
     bool current() const { return latestRevisionId.value_or(id) == id; }
@@ -73,4 +75,26 @@ struct OpeningDebtRevision {
     static OpeningDebtRevision fromJson(const QJsonObject& json);
     // The answer of the revisions call: its items, in the server's order.
     static QList<OpeningDebtRevision> listOf(const QJsonObject& answer);
+};
+
+// A line as the page sends it: the amount already normalised, the comment trimmed.
+struct OpeningDebtDraftLine {
+    QString supplierId;
+    QString amount;
+    std::optional<QString> comment; // left out when empty
+
+    bool operator==(const OpeningDebtDraftLine&) const = default;
+};
+
+// What a page sends to create, save or revise a document.
+struct OpeningDebtDraft {
+    QDate asOf;
+    QList<OpeningDebtDraftLine> lines;
+    // A revision carries the document's own comment over unchanged, and the user's reason.
+    std::optional<QString> comment;
+    std::optional<QString> reason;
+
+    // asOf, comment (when set), lines, reason (when set and not empty).
+    QJsonObject body() const;
+    bool operator==(const OpeningDebtDraft&) const = default;
 };

@@ -22,6 +22,8 @@ struct OrderSum {
 
     bool positive() const { return tiyn && *tiyn > 0; }
     static OrderSum of(const QJsonValue& value);
+
+    bool operator==(const OrderSum&) const = default;
 };
 
 // An order's or a correction's number: a whole number's digits, or a text from older records;
@@ -32,6 +34,8 @@ struct OrderModifier {
     QString name;
     // A text or a number's shortest digits; none else.
     std::optional<QString> priceDelta;
+
+    bool operator==(const OrderModifier&) const = default;
 };
 
 struct OrderItem {
@@ -49,6 +53,8 @@ struct OrderItem {
     OrderSum refunded;
     // What may still be given back for the line.
     OrderSum refundable;
+
+    bool operator==(const OrderItem&) const = default;
 };
 
 struct OrderPayment {
@@ -82,6 +88,8 @@ struct OrderPayment {
 
     bool atDoor() const { return collected || !collectedByName.isEmpty(); }
     static OrderPayment fromJson(const QJsonObject& json);
+
+    bool operator==(const OrderPayment&) const = default;
 };
 
 struct OrderRefund {
@@ -89,6 +97,8 @@ struct OrderRefund {
     OrderSum amount;
     QString channel;
     QString reason;
+
+    bool operator==(const OrderRefund&) const = default;
 };
 
 // One way of a correction's side.
@@ -96,6 +106,8 @@ struct OrderCorrectionWay {
     QString paymentTypeName;
     QString method;
     OrderSum amount;
+
+    bool operator==(const OrderCorrectionWay&) const = default;
 };
 
 struct OrderCorrection {
@@ -105,6 +117,8 @@ struct OrderCorrection {
     QString reason;
     QList<OrderCorrectionWay> before;
     QList<OrderCorrectionWay> after;
+
+    bool operator==(const OrderCorrection&) const = default;
 };
 
 struct OrderHistoryEntry {
@@ -113,12 +127,16 @@ struct OrderHistoryEntry {
     QString to;
     QString reason;
     std::optional<QString> at;
+
+    bool operator==(const OrderHistoryEntry&) const = default;
 };
 
 struct OrderGuest {
     std::optional<QString> id;
     std::optional<QString> name;
     std::optional<QString> phone;
+
+    bool operator==(const OrderGuest&) const = default;
 };
 
 struct OrderAddress {
@@ -126,6 +144,8 @@ struct OrderAddress {
     QString house;
     QString apartment;
     std::optional<QString> intercomStatus;
+
+    bool operator==(const OrderAddress&) const = default;
 };
 
 // A discount on one line of the order.
@@ -134,11 +154,15 @@ struct OrderDiscount {
     std::optional<QString> orderItemId;
     // A text or a number's shortest digits; "" else.
     QString amount;
+
+    bool operator==(const OrderDiscount&) const = default;
 };
 
 struct OrderManualFee {
     OrderSum amount;
     QString reason;
+
+    bool operator==(const OrderManualFee&) const = default;
 };
 
 struct Order {
@@ -184,6 +208,8 @@ struct Order {
     QString guestPhone() const { return customer.phone.value_or(customerPhone); }
 
     static Order fromJson(const QJsonObject& json);
+
+    bool operator==(const Order&) const = default;
 };
 
 // What a payment correction's answer says: the correction document's number.
@@ -191,6 +217,8 @@ struct PaymentCorrectionDone {
     QString number;
 
     static PaymentCorrectionDone fromJson(const QJsonObject& json);
+
+    bool operator==(const PaymentCorrectionDone&) const = default;
 };
 
 // A page of the orders list.

@@ -93,10 +93,10 @@ QCoro::Task<QJsonObject> OrdersApi::_read(BusinessController& c, QString id, boo
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> OrdersApi::refundOrder(QString orderId, QString channel, QString operationNumber,
-                                                QList<RefundRecord> records, QString reason) const {
-    return _refund(_c, std::move(orderId), std::move(channel), std::move(operationNumber), std::move(records),
-                   std::move(reason));
+QCoro::Task<Order> OrdersApi::refundOrder(QString orderId, QString channel, QString operationNumber,
+                                          QList<RefundRecord> records, QString reason) const {
+    return answerRecord<Order>(_refund(_c, std::move(orderId), std::move(channel), std::move(operationNumber),
+                                       std::move(records), std::move(reason)));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::_refund(BusinessController& c, QString orderId, QString channel,
@@ -138,11 +138,12 @@ QCoro::Task<QJsonObject> OrdersApi::_refund(BusinessController& c, QString order
     co_return answer.toObject();
 }
 
-QCoro::Task<QJsonObject> OrdersApi::correctPayment(QString orderId, QList<PaymentCorrectionLine> lines,
-                                                   QString operationName, QStringList paymentIds,
-                                                   QString reason) const {
-    return _correct(_c, std::move(orderId), std::move(lines), std::move(operationName), std::move(paymentIds),
-                    std::move(reason));
+QCoro::Task<PaymentCorrectionDone> OrdersApi::correctPayment(QString orderId, QList<PaymentCorrectionLine> lines,
+                                                             QString operationName, QStringList paymentIds,
+                                                             QString reason) const {
+    return answerRecord<PaymentCorrectionDone>(_correct(_c, std::move(orderId), std::move(lines),
+                                                        std::move(operationName), std::move(paymentIds),
+                                                        std::move(reason)));
 }
 
 QCoro::Task<QJsonObject> OrdersApi::_correct(BusinessController& c, QString orderId,

@@ -77,11 +77,11 @@ public:
     // Gives the parts back once: the operation is named after the first record's client
     // refund id, so the same records sent again reuse the stored key. Records must not be
     // empty. The answer is the updated order.
-    QCoro::Task<QJsonObject> refundOrder(QString orderId, QString channel, QString operationNumber,
-                                         QList<RefundRecord> records, QString reason) const;
+    QCoro::Task<Order> refundOrder(QString orderId, QString channel, QString operationNumber,
+                                   QList<RefundRecord> records, QString reason) const;
     // Moves the order's payments onto new lines once, under the caller's operation name. The
     // answer holds the correction document's number.
-    QCoro::Task<QJsonObject> correctPayment(QString orderId, QList<PaymentCorrectionLine> lines, QString operationName,
+    QCoro::Task<PaymentCorrectionDone> correctPayment(QString orderId, QList<PaymentCorrectionLine> lines, QString operationName,
                                             QStringList paymentIds, QString reason) const;
     // A client refund id (UUID version 7).
     static QString newRefundId();

@@ -49,10 +49,10 @@ QCoro::Task<void> ReceiptsControlApi::setStationTicket(BusinessController& c, QS
     co_await std::move(ticketCall);
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::cancelReport(BusinessController& c, ControlPeriod period) {
+QCoro::Task<CancelReport> ReceiptsControlApi::cancelReport(BusinessController& c, ControlPeriod period) {
     auto reportCall = c.api().get(QStringLiteral("/reports/cancellations"), periodQuery(period));
     const QJsonValue answer = co_await std::move(reportCall);
-    co_return answerObject(answer);
+    co_return CancelReport::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QList<CancelledOrder>> ReceiptsControlApi::cancelReportOrders(BusinessController& c,
@@ -65,13 +65,15 @@ QCoro::Task<QList<CancelledOrder>> ReceiptsControlApi::cancelReportOrders(Busine
     co_return recordsOf<CancelledOrder>(answerItems(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::exceptionsReport(BusinessController& c, ControlPeriod period) {
+QCoro::Task<ExceptionsAnswer> ReceiptsControlApi::exceptionsReport(BusinessController& c, ControlPeriod period) {
     auto reportCall = c.api().get(QStringLiteral("/control/exceptions"), periodQuery(period));
     const QJsonValue answer = co_await std::move(reportCall);
-    co_return answerObject(answer);
+    co_return ExceptionsAnswer::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::riskEventsAnswer(BusinessController& c, RiskEventsQuery query) {
+namespace {
+// The journal's answer, its "items" checked to be a list of objects.
+QCoro::Task<QJsonObject> riskEventsAnswer(BusinessController& c, RiskEventsQuery query) {
     ApiQuery q = periodQuery(query.period);
     addWhenGiven(q, "userId", query.userId);
     addWhenGiven(q, "approvedBy", query.approvedBy);
@@ -82,6 +84,12 @@ QCoro::Task<QJsonObject> ReceiptsControlApi::riskEventsAnswer(BusinessController
     const QJsonValue answer = co_await std::move(eventsCall);
     (void)answerItems(answer);
     co_return answerObject(answer);
+}
+} // namespace
+
+QCoro::Task<RiskEvents> ReceiptsControlApi::riskJournal(BusinessController& c, RiskEventsQuery query) {
+    auto answerCall = riskEventsAnswer(c, std::move(query));
+    co_return RiskEvents::fromJson(co_await std::move(answerCall));
 }
 
 QCoro::Task<QList<RiskEvent>> ReceiptsControlApi::riskEvents(BusinessController& c, RiskEventsQuery query) {
@@ -173,7 +181,7 @@ QCoro::Task<QList<TillApprovalRequest>> ReceiptsControlApi::approvalRequests(Bus
     co_return recordsOf<TillApprovalRequest>(answerItems(answer));
 }
 
-QCoro::Task<QJsonObject> ReceiptsControlApi::decideApproval(BusinessController& c, QString requestId,
+QCoro::Task<void> ReceiptsControlApi::decideApproval(BusinessController& c, QString requestId,
                                                             bool approve, std::optional<QString> comment) {
     QJsonObject body;
     if (comment)
@@ -181,8 +189,7 @@ QCoro::Task<QJsonObject> ReceiptsControlApi::decideApproval(BusinessController& 
     const QString path = apiPath({QStringLiteral("approval-requests"), requestId,
                                   approve ? QStringLiteral("approve") : QStringLiteral("reject")});
     auto decideCall = c.api().post(path, body);
-    const QJsonValue answer = co_await std::move(decideCall);
-    co_return answerObject(answer);
+    co_await std::move(decideCall);
 }
 
 QCoro::Task<ApprovalPins> ReceiptsControlApi::approvalPins(BusinessController& c, QString restaurantId) {

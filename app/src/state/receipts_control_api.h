@@ -59,12 +59,12 @@ public:
     // One station's settings in one branch, the caller's body sent as it is (a null kept).
     static QCoro::Task<void> setStationTicket(BusinessController& c, QString branchId, QString stationId,
                                               QJsonObject body);
-    static QCoro::Task<QJsonObject> cancelReport(BusinessController& c, ControlPeriod period);
+    static QCoro::Task<CancelReport> cancelReport(BusinessController& c, ControlPeriod period);
     static QCoro::Task<QList<CancelledOrder>> cancelReportOrders(BusinessController& c, CancelOrdersQuery query);
-    static QCoro::Task<QJsonObject> exceptionsReport(BusinessController& c, ControlPeriod period);
-    // The journal's answer as it came, its "items" checked to be a list of objects: the report
-    // loader keeps it and the journal reads it into RiskEvents.
-    static QCoro::Task<QJsonObject> riskEventsAnswer(BusinessController& c, RiskEventsQuery query);
+    static QCoro::Task<ExceptionsAnswer> exceptionsReport(BusinessController& c, ControlPeriod period);
+    // The journal's events, each read when first shown; the answer's "items" is checked to be a
+    // list of objects.
+    static QCoro::Task<RiskEvents> riskJournal(BusinessController& c, RiskEventsQuery query);
     static QCoro::Task<QList<RiskEvent>> riskEvents(BusinessController& c, RiskEventsQuery query);
 
     // The guest receipt of one branch as the server renders it; no seller when the branch has none.
@@ -89,7 +89,7 @@ public:
     static QCoro::Task<QList<TillApprovalRequest>> approvalRequests(BusinessController& c,
                                                                     std::optional<QString> status = std::nullopt);
     // Approves or refuses; the comment goes only when given.
-    static QCoro::Task<QJsonObject> decideApproval(BusinessController& c, QString requestId, bool approve,
+    static QCoro::Task<void> decideApproval(BusinessController& c, QString requestId, bool approve,
                                                    std::optional<QString> comment = std::nullopt);
     // Who has no approval PIN in the branch and who waits after wrong PINs.
     static QCoro::Task<ApprovalPins> approvalPins(BusinessController& c, QString restaurantId);

@@ -14,6 +14,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Each item of a list answer, a failure named by its place in the list.
+template <typename Record> QList<Record> itemRecords(const QList<QJsonObject>& items) {
+    QList<Record> out;
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out << JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); });
+    return out;
+}
+
+QCoro::Task<QList<OpeningDebtRevision>> revisionsOf(QCoro::Task<QJsonObject> call) {
+    co_return OpeningDebtRevision::listOf(co_await std::move(call));
+}
+
 QString pathOf(const QStringList& segments) {
     QString path;
     for (const QString& segment : segments)
@@ -300,24 +313,26 @@ QCoro::Task<QList<TillSupplier>> SupplierDebtsApi::tillSuppliers() const {
 
 QCoro::Task<QList<TillSupplier>> SupplierDebtsApi::_tillSuppliers(BusinessController& c) {
     auto call = _readItems(c, {u"suppliers-from-till"_s}, std::nullopt);
-    const QList<QJsonObject> items = co_await std::move(call);
-    QList<TillSupplier> out;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out << JsonFields::within(u"items[%1]"_s.arg(i), [&] { return TillSupplier::fromJson(items.at(i)); });
-    co_return out;
+    co_return itemRecords<TillSupplier>(co_await std::move(call));
 }
 
-QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::openingDebts(bool deleted) const {
-    return _readItems(_c, {u"supplier-opening-debts"_s},
-                      deleted ? std::optional<ApiQuery>(ApiQuery{{u"deleted"_s, u"true"_s}}) : std::nullopt);
+QCoro::Task<QList<OpeningDebt>> SupplierDebtsApi::openingDebts(bool deleted) const {
+    return _openingDebts(_c, deleted);
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::openingDebt(QString id) const {
-    return _readMap(_c, {u"supplier-opening-debts"_s, std::move(id)}, std::nullopt);
+QCoro::Task<QList<OpeningDebt>> SupplierDebtsApi::_openingDebts(BusinessController& c, bool deleted) {
+    auto call = _readItems(c, {u"supplier-opening-debts"_s},
+                           deleted ? std::optional<ApiQuery>(ApiQuery{{u"deleted"_s, u"true"_s}}) : std::nullopt);
+    co_return itemRecords<OpeningDebt>(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::openingDebtRevisions(QString id) const {
-    return _readMap(_c, {u"supplier-opening-debts"_s, std::move(id), u"revisions"_s}, std::nullopt);
+QCoro::Task<OpeningDebt> SupplierDebtsApi::openingDebt(QString id) const {
+    return answerRecord<OpeningDebt>(_readMap(_c, {u"supplier-opening-debts"_s, std::move(id)}, std::nullopt));
+}
+
+QCoro::Task<QList<OpeningDebtRevision>> SupplierDebtsApi::openingDebtRevisions(QString id) const {
+    return revisionsOf(
+        _readMap(_c, {u"supplier-opening-debts"_s, std::move(id), u"revisions"_s}, std::nullopt));
 }
 
 QCoro::Task<QList<SimilarSupplier>> SupplierDebtsApi::similarSuppliers(QString name, QString phone) const {
@@ -451,34 +466,33 @@ QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, SupplierRec
     co_await std::move(reviewCall);
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::createOpeningDebt(QDate asOf, QJsonArray lines,
-                                                             QString key) const {
-    return _createOpening(_c, asOf, std::move(lines), std::move(key));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::createOpeningDebt(OpeningDebtDraft draft, QString key) const {
+    return answerRecord<OpeningDebt>(_createOpening(_c, std::move(draft), std::move(key)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_createOpening(BusinessController& c, QDate asOf, QJsonArray lines,
+QCoro::Task<QJsonObject> SupplierDebtsApi::_createOpening(BusinessController& c, OpeningDebtDraft draft,
                                                           QString key) {
-    auto call = c.api().postDraft(u"/supplier-opening-debts"_s,
-                                  QJsonObject{{u"asOf"_s, ymd(asOf)}, {u"lines"_s, lines}}, std::move(key));
+    auto call = c.api().postDraft(u"/supplier-opening-debts"_s, draft.body(), std::move(key));
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::saveOpeningDebt(QJsonObject document, QDate asOf,
-                                                           QJsonArray lines) const {
-    return _saveOpening(_c, std::move(document), asOf, std::move(lines));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::saveOpeningDebt(OpeningDebt document, OpeningDebtDraft draft) const {
+    return answerRecord<OpeningDebt>(_saveOpening(_c, std::move(document), std::move(draft)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_saveOpening(BusinessController& c, QJsonObject document,
-                                                        QDate asOf, QJsonArray lines) {
-    const QJsonObject body{
-        {u"version"_s, document.value(u"version")}, {u"asOf"_s, ymd(asOf)}, {u"lines"_s, lines}};
-    auto call = c.api().put(pathOf({u"supplier-opening-debts"_s, document.value(u"id").toString()}), body);
+QCoro::Task<QJsonObject> SupplierDebtsApi::_saveOpening(BusinessController& c, OpeningDebt document,
+                                                        OpeningDebtDraft draft) {
+    QJsonObject body = draft.body();
+    if (document.version)
+        body.insert(u"version"_s, *document.version);
+    auto call = c.api().put(pathOf({u"supplier-opening-debts"_s, document.id}), body);
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::reviseOpeningDebt(QString id, QJsonObject body) const {
+QCoro::Task<OpeningDebt> SupplierDebtsApi::reviseOpeningDebt(QString id, OpeningDebtDraft draft) const {
     const QString operation = u"opening-debt-save:"_s + id;
-    return _once(_c, {u"supplier-opening-debts"_s, std::move(id), u"save"_s}, std::move(body), operation);
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, std::move(id), u"save"_s}, draft.body(), operation));
 }
 
 namespace {
@@ -488,29 +502,32 @@ QString openingStep(const QString& step, const QString& id) {
 }
 } // namespace
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::postOpeningDebt(QString id) const {
-    return _once(_c, {u"supplier-opening-debts"_s, id, u"post"_s}, {}, openingStep(u"post"_s, id));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::postOpeningDebt(QString id) const {
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, id, u"post"_s}, {}, openingStep(u"post"_s, id)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::unpostOpeningDebt(QString id) const {
-    return _once(_c, {u"supplier-opening-debts"_s, id, u"unpost"_s}, {}, openingStep(u"unpost"_s, id));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::unpostOpeningDebt(QString id) const {
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, id, u"unpost"_s}, {}, openingStep(u"unpost"_s, id)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::reverseOpeningDebt(QString id, QString reason) const {
-    return _once(_c, {u"supplier-opening-debts"_s, id, u"reverse"_s}, QJsonObject{{u"reason"_s, reason}},
-                 openingStep(u"reverse"_s, id));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::reverseOpeningDebt(QString id, QString reason) const {
+    return answerRecord<OpeningDebt>(_once(_c, {u"supplier-opening-debts"_s, id, u"reverse"_s},
+                                           QJsonObject{{u"reason"_s, reason}}, openingStep(u"reverse"_s, id)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::deleteOpeningDebt(QString id, QString reason) const {
-    return _once(_c, {u"supplier-opening-debts"_s, id, u"delete"_s}, QJsonObject{{u"reason"_s, reason}},
-                 openingStep(u"delete"_s, id));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::deleteOpeningDebt(QString id, QString reason) const {
+    return answerRecord<OpeningDebt>(_once(_c, {u"supplier-opening-debts"_s, id, u"delete"_s},
+                                           QJsonObject{{u"reason"_s, reason}}, openingStep(u"delete"_s, id)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::restoreOpeningDebt(QString id) const {
-    return _once(_c, {u"supplier-opening-debts"_s, id, u"restore"_s}, {}, openingStep(u"restore"_s, id));
+QCoro::Task<OpeningDebt> SupplierDebtsApi::restoreOpeningDebt(QString id) const {
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, id, u"restore"_s}, {}, openingStep(u"restore"_s, id)));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::cancelOpeningDebt(QString id, QString reason) const {
-    return _post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s},
-                 QJsonObject{{u"reason"_s, reason}});
+QCoro::Task<OpeningDebt> SupplierDebtsApi::cancelOpeningDebt(QString id, QString reason) const {
+    return answerRecord<OpeningDebt>(
+        _post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s}, QJsonObject{{u"reason"_s, reason}}));
 }

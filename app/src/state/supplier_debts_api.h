@@ -6,6 +6,7 @@
 
 #include "api/api_paths.h"
 #include "state/lazy_records.h"
+#include "state/opening_debts.h"
 #include "state/similar_finance_name_record.h"
 #include "state/supplier_catalogue.h"
 #include "state/supplier_payment_records.h"
@@ -192,9 +193,10 @@ public:
                   std::optional<QString> supplierId = std::nullopt) const;
     QCoro::Task<SupplierRecord> supplier(QString supplierId) const;
     QCoro::Task<QList<TillSupplier>> tillSuppliers() const;
-    QCoro::Task<QList<QJsonObject>> openingDebts(bool deleted = false) const;
-    QCoro::Task<QJsonObject> openingDebt(QString id) const;
-    QCoro::Task<QJsonObject> openingDebtRevisions(QString id) const;
+    QCoro::Task<QList<OpeningDebt>> openingDebts(bool deleted = false) const;
+    QCoro::Task<OpeningDebt> openingDebt(QString id) const;
+    // The history's items in the server's order.
+    QCoro::Task<QList<OpeningDebtRevision>> openingDebtRevisions(QString id) const;
     // The suppliers the server finds by text, sent as given (callers trim).
     // Each read into the record the caller takes (made for SupplierRecord and SearchSupplier).
     template <typename Record> QCoro::Task<QList<Record>> findSuppliers(QString q) const;
@@ -221,16 +223,17 @@ public:
     // The changes (when there are any, versioned), then the review.
     QCoro::Task<void> completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const;
     // With the page's own key, kept for the user's retries.
-    QCoro::Task<QJsonObject> createOpeningDebt(QDate asOf, QJsonArray lines, QString key) const;
+    // Each answers the document as it now stands.
+    QCoro::Task<OpeningDebt> createOpeningDebt(OpeningDebtDraft draft, QString key) const;
     // The document's version travels in the body, not as If-Match.
-    QCoro::Task<QJsonObject> saveOpeningDebt(QJsonObject document, QDate asOf, QJsonArray lines) const;
-    QCoro::Task<QJsonObject> reviseOpeningDebt(QString id, QJsonObject body) const;
-    QCoro::Task<QJsonObject> postOpeningDebt(QString id) const;
-    QCoro::Task<QJsonObject> unpostOpeningDebt(QString id) const;
-    QCoro::Task<QJsonObject> reverseOpeningDebt(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> deleteOpeningDebt(QString id, QString reason) const;
-    QCoro::Task<QJsonObject> restoreOpeningDebt(QString id) const;
-    QCoro::Task<QJsonObject> cancelOpeningDebt(QString id, QString reason) const;
+    QCoro::Task<OpeningDebt> saveOpeningDebt(OpeningDebt document, OpeningDebtDraft draft) const;
+    QCoro::Task<OpeningDebt> reviseOpeningDebt(QString id, OpeningDebtDraft draft) const;
+    QCoro::Task<OpeningDebt> postOpeningDebt(QString id) const;
+    QCoro::Task<OpeningDebt> unpostOpeningDebt(QString id) const;
+    QCoro::Task<OpeningDebt> reverseOpeningDebt(QString id, QString reason) const;
+    QCoro::Task<OpeningDebt> deleteOpeningDebt(QString id, QString reason) const;
+    QCoro::Task<OpeningDebt> restoreOpeningDebt(QString id) const;
+    QCoro::Task<OpeningDebt> cancelOpeningDebt(QString id, QString reason) const;
 
 private:
     static QCoro::Task<LazyRecords<PaymentOrder>> _orders(BusinessController& c, QStringList segments,
@@ -259,10 +262,10 @@ private:
                                                     QJsonObject changes);
     static QCoro::Task<QJsonObject> _patch(BusinessController& c, QStringList segments, QJsonObject body);
     static QCoro::Task<void> _complete(BusinessController& c, SupplierRecord supplier, QJsonObject changes);
-    static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, QDate asOf, QJsonArray lines,
-                                                   QString key);
-    static QCoro::Task<QJsonObject> _saveOpening(BusinessController& c, QJsonObject document, QDate asOf,
-                                                 QJsonArray lines);
+    static QCoro::Task<QList<OpeningDebt>> _openingDebts(BusinessController& c, bool deleted);
+    static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, OpeningDebtDraft draft, QString key);
+    static QCoro::Task<QJsonObject> _saveOpening(BusinessController& c, OpeningDebt document,
+                                                 OpeningDebtDraft draft);
 
     BusinessController& _c;
 };

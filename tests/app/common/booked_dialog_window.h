@@ -18,10 +18,10 @@
 #include <memory>
 #include <optional>
 
-template <typename Dialog> struct BookedDialogWindow : ScreenHarness {
+template <typename Dialog, typename Answer> struct BookedDialogWindow : ScreenHarness {
     std::unique_ptr<ControllerFixture> f;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    TabroSharedTask<std::optional<QJsonObject>> opened;
+    TabroSharedTask<std::optional<Answer>> opened;
     int reloads = 0;
 
     BookedDialogWindow(std::unique_ptr<ControllerFixture> fixture, QString sendPath, QString submitKey)
@@ -32,7 +32,7 @@ template <typename Dialog> struct BookedDialogWindow : ScreenHarness {
         setRoot(window.get());
         window->resize(size);
         window->show();
-        opened = TabroSharedTask<std::optional<QJsonObject>>(
+        opened = TabroSharedTask<std::optional<Answer>>(
             openDialog(window.get(), *f->controller, PageRefresh([this]() -> QCoro::Task<void> {
                            ++reloads;
                            co_return;
@@ -80,7 +80,7 @@ template <typename Dialog> struct BookedDialogWindow : ScreenHarness {
         QVERIFY(!opened.isDone());
         gate.release();
         QTRY_VERIFY(opened.isDone());
-        QCOMPARE(opened.result(), std::optional<QJsonObject>(answer));
+        QCOMPARE(opened.result(), std::optional<Answer>(Answer::fromJson(answer)));
     }
 
     // The window goes while the held send is on its way: the opener's flow ends with it, and the

@@ -5,6 +5,7 @@
 #include "state/budget_records.h"
 #include "state/cashflow_records.h"
 #include "state/money_dashboard_record.h"
+#include "state/no_revenue_records.h"
 #include "state/payment_calendar_records.h"
 #include "state/period_close_records.h"
 #include "state/pnl_records.h"

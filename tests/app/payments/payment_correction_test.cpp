@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(w.missing(), std::nullopt);
         w.press(u"correctSubmit"_s);
         QTRY_VERIFY(w.opened.isDone());
-        QCOMPARE(w.opened.result(), std::optional<QJsonObject>(correctionAnswer()));
+        QCOMPARE(w.opened.result(), std::optional<PaymentCorrectionDone>(PaymentCorrectionDone::fromJson(correctionAnswer())));
         QCOMPARE(w.sent().size(), 1);
         QCOMPARE(w.lastBody(),
                  (QJsonObject{
@@ -432,7 +432,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w.opened.isDone());
         QCOMPARE(w.sent().size(), 4);
         QVERIFY(w.sent().at(3).header("Idempotency-Key") != w.sent().at(0).header("Idempotency-Key"));
-        QCOMPARE(w.opened.result(), std::optional<QJsonObject>(correctionAnswer()));
+        QCOMPARE(w.opened.result(), std::optional<PaymentCorrectionDone>(PaymentCorrectionDone::fromJson(correctionAnswer())));
     }
 
     // Booked without an answer to show: the dialog closes without a result, never offering a

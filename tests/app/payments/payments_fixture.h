@@ -82,7 +82,7 @@ inline QByteArray jpegOf(const QColor& colour, int width = 30, int height = 40) 
 }
 
 // A window with the dialog opened over it through openPaymentCorrection.
-struct CorrectionWindow : BookedDialogWindow<PaymentCorrectionDialog> {
+struct CorrectionWindow : BookedDialogWindow<PaymentCorrectionDialog, PaymentCorrectionDone> {
     explicit CorrectionWindow(const QJsonObject& order,
                               const FakeResponse& types = FakeResponse::json(typesAnswer()),
                               int width = 900)

@@ -59,7 +59,7 @@ QJsonObject updated() {
 }
 
 // The card's window with the dialog opened over it through openRefundDialog.
-struct RefundWindow : BookedDialogWindow<RefundDialog> {
+struct RefundWindow : BookedDialogWindow<RefundDialog, Order> {
     explicit RefundWindow(const QJsonObject& order)
         : BookedDialogWindow(reportsFixture({u"refund.create"_s}), kRefund, u"refundSubmit"_s) {
         open(QSize(900, 900), [&order](QWidget* window, BusinessController& c, PageRefresh refresh) {
@@ -204,7 +204,7 @@ private Q_SLOTS:
         w.f->server.on("POST", kRefund, FakeResponse::json(updated()));
         w.press(u"refundSubmit"_s);
         QTRY_VERIFY(w.opened.isDone());
-        QCOMPARE(w.opened.result(), std::optional<QJsonObject>(updated()));
+        QCOMPARE(w.opened.result(), std::optional<Order>(Order::fromJson(updated())));
         QCOMPARE(w.sent().size(), 2);
         QCOMPARE(w.lastBody(), first);
         QCOMPARE(w.sent().at(1).header("Idempotency-Key"), w.sent().at(0).header("Idempotency-Key"));

@@ -59,11 +59,11 @@ private Q_SLOTS:
         QList<RefundRecord> records;
         for (const RefundPart& part : parts)
             records.append({.clientRefundId = OrdersApi::newRefundId(), .part = part});
-        const QJsonObject after =
+        const Order after =
             awaitTask(api.refundOrder(u"ord-a129"_s, u"SAME_METHOD"_s, {}, records, u"Гость отказался"_s));
-        QCOMPARE(after.value("id"), QJsonValue(u"ord-a129"_s));
-        QVERIFY_THROWS_EXCEPTION(RefundPlanException, planRefund(Order::fromJson(after), std::nullopt, {},
-                                                                 std::nullopt, RefundScope::whole));
+        QCOMPARE(after.id, u"ord-a129"_s);
+        QVERIFY_THROWS_EXCEPTION(RefundPlanException,
+                                 planRefund(after, std::nullopt, {}, std::nullopt, RefundScope::whole));
     }
 
     void scopes_data() { Gallery::rows(); }

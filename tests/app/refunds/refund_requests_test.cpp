@@ -67,7 +67,8 @@ private Q_SLOTS:
         auto f = reportsFixture({u"refund.create"_s});
         f->server.on("POST", kRefund, FakeResponse::json(updatedOrder()));
         const QString key = awaitTask(f->controller->api().keys()->open(u"refund:o1"_s));
-        QCOMPARE(awaitTask(OrdersApi(*f->controller).refundOrder(u"o1"_s, channel, reference, sent, reason)), updatedOrder());
+        QCOMPARE(awaitTask(OrdersApi(*f->controller).refundOrder(u"o1"_s, channel, reference, sent, reason)),
+                 Order::fromJson(updatedOrder()));
         const QList<FakeRequest> posts = f->server.requests("POST", kRefund);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(bodyOf(posts.first()), body);
@@ -155,13 +156,13 @@ private Q_SLOTS:
         const QJsonObject answer{{"id", "pc1"}, {"number", 17}};
         f->server.on("POST", kCorrect, FakeResponse::json(answer));
         const QString key = awaitTask(f->controller->api().keys()->open(u"payment-correction:o1:d1"_s));
-        const QJsonObject got = awaitTask(OrdersApi(*f->controller)
+        const PaymentCorrectionDone got = awaitTask(OrdersApi(*f->controller)
                                               .correctPayment(u"o1"_s,
                                                               {{.amount = 150000, .paymentTypeId = u"pt-kaspi"_s},
                                                                {.amount = 5, .paymentTypeId = u"pt-cash"_s}},
                                                               u"payment-correction:o1:d1"_s, {u"A"_s, u"B"_s},
                                                               u"  не тот способ  "_s));
-        QCOMPARE(got, answer);
+        QCOMPARE(got, PaymentCorrectionDone::fromJson(answer));
         const QList<FakeRequest> posts = f->server.requests("POST", kCorrect);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(bodyOf(posts.first()),

@@ -46,10 +46,10 @@ struct StandIn {
     BusinessController& c() { return *f->controller; }
 };
 
-QStringList idsOf(const QList<QJsonObject>& items) {
+QStringList idsOf(const QList<OpeningDebt>& items) {
     QStringList out;
-    for (const QJsonObject& item : items)
-        out << item.value(u"id").toString();
+    for (const OpeningDebt& item : items)
+        out << item.id;
     return out;
 }
 
@@ -77,38 +77,38 @@ private Q_SLOTS:
     void theSampleDocumentsAndTheirWrites() {
         StandIn s;
         const SupplierDebtsApi api(s.c());
-        const QList<QJsonObject> listed = awaitTask(api.openingDebts());
+        const QList<OpeningDebt> listed = awaitTask(api.openingDebts());
         QCOMPARE(idsOf(listed), (QStringList{"sod-1", "sod-1-v1", "sod-2", "sod-3", "sod-4", "sod-6"}));
         QVERIFY(idsOf(awaitTask(api.openingDebts(true))).contains(u"sod-5"_s));
-        for (const QJsonObject& item : awaitTask(api.openingDebts(true)))
-            (void)OpeningDebt::fromJson(awaitTask(api.openingDebt(item.value(u"id").toString())));
-        QCOMPARE(OpeningDebtRevision::listOf(awaitTask(api.openingDebtRevisions(u"sod-1"_s))).size(), 2);
+        for (const OpeningDebt& item : awaitTask(api.openingDebts(true)))
+            (void)awaitTask(api.openingDebt(item.id));
+        QCOMPARE(awaitTask(api.openingDebtRevisions(u"sod-1"_s)).size(), 2);
 
         // Written, posted and revised on the page: each shows in the next read.
         auto* page = new OpeningDebtPage(s.c(), std::nullopt, false);
         Framed framed(page);
-        const QJsonArray lines{QJsonObject{{"supplierId", "sup-sut"}, {"amount", "1500.50"}}};
-        const OpeningDebt made =
-            OpeningDebt::fromJson(awaitTask(api.createOpeningDebt(QDate(2026, 1, 1), lines, u"k-1"_s)));
+        const OpeningDebtDraft draft{.asOf = QDate(2026, 1, 1),
+                                     .lines = {{.supplierId = u"sup-sut"_s, .amount = u"1500.50"_s}}};
+        const OpeningDebt made = awaitTask(api.createOpeningDebt(draft, u"k-1"_s));
         QCOMPARE(made.status, u"DRAFT"_s);
         QVERIFY(made.number > 6);
-        const OpeningDebt saved =
-            OpeningDebt::fromJson(awaitTask(api.saveOpeningDebt(made.json, QDate(2026, 1, 2), lines)));
+        OpeningDebtDraft later = draft;
+        later.asOf = QDate(2026, 1, 2);
+        const OpeningDebt saved = awaitTask(api.saveOpeningDebt(made, later));
         QCOMPARE(saved.asOf, u"2026-01-02"_s);
         awaitTask(page->load(made.id));
         QCOMPARE(page->document()->asOf, u"2026-01-02"_s);
         QCOMPARE(page->lines().size(), size_t(1));
         QCOMPARE(page->lines()[0].amount, u"1500.50"_s);
-        QCOMPARE(OpeningDebt::fromJson(awaitTask(api.postOpeningDebt(made.id))).status, u"POSTED"_s);
-        const OpeningDebt revised = OpeningDebt::fromJson(
-            awaitTask(api.reviseOpeningDebt(made.id, QJsonObject{{"asOf", "2026-01-03"}, {"lines", lines}})));
+        QCOMPARE(awaitTask(api.postOpeningDebt(made.id)).status, u"POSTED"_s);
+        later.asOf = QDate(2026, 1, 3);
+        const OpeningDebt revised = awaitTask(api.reviseOpeningDebt(made.id, later));
         QCOMPARE(revised.revisionNo, 2);
-        QCOMPARE(OpeningDebt::fromJson(awaitTask(api.openingDebt(made.id))).asOf, u"2026-01-03"_s);
-        QCOMPARE(OpeningDebt::fromJson(awaitTask(api.deleteOpeningDebt(made.id, u"дубль"_s))).deleted, true);
+        QCOMPARE(awaitTask(api.openingDebt(made.id)).asOf, u"2026-01-03"_s);
+        QCOMPARE(awaitTask(api.deleteOpeningDebt(made.id, u"дубль"_s)).deleted, true);
         QVERIFY(!idsOf(awaitTask(api.openingDebts())).contains(made.id));
-        QCOMPARE(OpeningDebt::fromJson(awaitTask(api.restoreOpeningDebt(made.id))).deleted, false);
-        QCOMPARE(OpeningDebt::fromJson(awaitTask(api.cancelOpeningDebt(u"sod-2"_s, u"лишний"_s))).status,
-                 u"CANCELLED"_s);
+        QCOMPARE(awaitTask(api.restoreOpeningDebt(made.id)).deleted, false);
+        QCOMPARE(awaitTask(api.cancelOpeningDebt(u"sod-2"_s, u"лишний"_s)).status, u"CANCELLED"_s);
     }
 
     void gallery_data() { Gallery::rows(); }

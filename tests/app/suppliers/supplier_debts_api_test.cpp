@@ -30,6 +30,7 @@ const QDate kFrom(2025, 3, 1);
 const QDate kTo(2025, 3, 31);
 const Obj kPayBody{{"supplierId", "s1"}, {"amount", "1500.00"}};
 const Arr kLines{Obj{{"supplierId", "s1"}, {"amount", "100.00"}}};
+const OpeningDebtDraft kDraft{.asOf = QDate(2025, 1, 1), .lines = {{.supplierId = u"s1"_s, .amount = u"100.00"_s}}};
 
 const QList<Wire>& wires() {
     static const QList<Wire> rows{
@@ -108,16 +109,16 @@ const QList<Wire>& wires() {
         {"completeTillSupplier, no changes",
          [](auto& c) { run(api(c).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), Obj{})); }, "POST",
          "/suppliers/s9/review", "", Obj{}, Key::Fresh, {}, {}},
-        {"createOpeningDebt", [](auto& c) { run(api(c).createOpeningDebt(QDate(2025, 1, 1), kLines, u"k-1"_s)); },
+        {"createOpeningDebt", [](auto& c) { run(api(c).createOpeningDebt(kDraft, u"k-1"_s)); },
          "POST", "/supplier-opening-debts", "", Obj{{"asOf", "2025-01-01"}, {"lines", kLines}}, Key::Caller, "k-1", {}},
         {"saveOpeningDebt, version in the body",
          [](auto& c) {
-             run(api(c).saveOpeningDebt(Obj{{"id", "od1"}, {"version", 3}}, QDate(2025, 1, 1), kLines));
+             run(api(c).saveOpeningDebt(OpeningDebt::fromJson(Obj{{"id", "od1"}, {"version", 3}}), kDraft));
          },
          "PUT", "/supplier-opening-debts/od1", "", Obj{{"version", 3}, {"asOf", "2025-01-01"}, {"lines", kLines}},
          Key::Fresh, {}, {}},
-        {"reviseOpeningDebt", [](auto& c) { run(api(c).reviseOpeningDebt(u"od1"_s, Obj{{"lines", kLines}})); }, "POST",
-         "/supplier-opening-debts/od1/save", "", Obj{{"lines", kLines}}, Key::Named, "opening-debt-save:od1", {}},
+        {"reviseOpeningDebt", [](auto& c) { run(api(c).reviseOpeningDebt(u"od1"_s, kDraft)); }, "POST",
+         "/supplier-opening-debts/od1/save", "", Obj{{"asOf", "2025-01-01"}, {"lines", kLines}}, Key::Named, "opening-debt-save:od1", {}},
         {"postOpeningDebt", [](auto& c) { run(api(c).postOpeningDebt(u"od1"_s)); }, "POST",
          "/supplier-opening-debts/od1/post", "", Obj{}, Key::Named, "opening-debt-post:od1", {}},
         {"unpostOpeningDebt", [](auto& c) { run(api(c).unpostOpeningDebt(u"od1"_s)); }, "POST",

@@ -22,32 +22,20 @@ bool BookedDialogRoute::gone() const {
     return !_route || _route->isClosed();
 }
 
-void BookedDialogRoute::close(const std::optional<QJsonObject>& answer) const {
+void BookedDialogRoute::_pop(const QVariant& value) const {
     if (!gone())
-        _route->pop(answer ? QVariant::fromValue(*answer) : QVariant());
+        _route->pop(value);
 }
 
 bool BookedDialogRoute::closeIfRecorded() const {
     if (!_end->recorded)
         return false;
-    close(std::nullopt);
+    close();
     return true;
 }
 
 bool BookedDialogRoute::holds(bool busy, const QObject* watched, const QEvent* event) const {
     return holdsDismissal(busy, _routeObject, watched, event);
-}
-
-QCoro::Task<BookedSend> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<QJsonObject>& send) {
-    BookedSend outcome;
-    try {
-        outcome.answer = co_await ticket.step(send);
-    } catch (const TabroFlowEnded&) {
-        throw;
-    } catch (...) {
-        outcome.failure = std::current_exception();
-    }
-    co_return outcome;
 }
 
 BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params) {
@@ -67,7 +55,7 @@ BookedDialogParts buildBookedDialog(QWidget* dialog, BookedDialogFrame params) {
                               .onClose = whileOwnerLives(dialog,
                                                          [booked = params.booked, sending = params.sending] {
                                                              if (!*sending)
-                                                                 booked->close(std::nullopt);
+                                                                 booked->close();
                                                          })},
                              dialog);
     auto* layout = new QVBoxLayout(dialog);
@@ -138,26 +126,15 @@ std::optional<QString> sortSendFailure(std::exception_ptr failure, const Operati
     return std::nullopt;
 }
 
-QCoro::Task<BookedSendOutcome> sendBooked(TabroCallTicket& ticket, const BookedDialogRoute& booked,
-                                          QCoro::Task<QJsonObject>& send, BookedSendParams params) {
-    auto sendCall = awaitBookedSend(ticket, send);
-    const BookedSend sent = co_await ticket.step(sendCall);
-    if (booked.gone())
-        co_return BookedSendOutcome{.ended = true};
-    // Idle before the route closes: a busy dialog holds its route.
-    *params.sending = false;
-    if (sent.answer) {
-        booked.close(sent.answer);
-        co_return BookedSendOutcome{.ended = true};
-    }
+BookedSendOutcome bookedSendFailed(const BookedDialogRoute& booked, std::exception_ptr failure,
+                                   const BookedSendParams& params) {
     const Strings& strings = Strings::of(params.dialog);
-    co_return BookedSendOutcome{.message = sortSendFailure(sent.failure, params.ifBooked, booked.end(),
-                                                           strings, params.texts(strings))};
+    return BookedSendOutcome{
+        .message = sortSendFailure(failure, params.ifBooked, booked.end(), strings, params.texts(strings))};
 }
 
-QCoro::Task<std::optional<QJsonObject>> bookedDialogResult(QWidget* context, TabroRoute* route,
-                                                           std::shared_ptr<BookedDialogEnd> end,
-                                                           PageRefresh refresh) {
+QCoro::Task<std::optional<QVariant>> bookedDialogValue(QWidget* context, TabroRoute* route,
+                                                       std::shared_ptr<BookedDialogEnd> end, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> caller(context);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> value = co_await caller.step(endedCall);
@@ -166,7 +143,5 @@ QCoro::Task<std::optional<QJsonObject>> bookedDialogResult(QWidget* context, Tab
         co_await caller.step(recordedCall);
         co_return std::nullopt;
     }
-    if (value && value->metaType() == QMetaType::fromType<QJsonObject>())
-        co_return value->value<QJsonObject>();
-    co_return std::nullopt;
+    co_return value;
 }

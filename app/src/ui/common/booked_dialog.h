@@ -6,14 +6,16 @@
 // without a result and without the offer to retry: the opener reloads and says so.
 
 #include "api/operation_keys.h"
+#include "async/owner_watch.h"
+#include "async/spawn.h"
 #include "ui/common/busy_dismissal.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 
 #include <QPointer>
+#include <QVariant>
 
 #include <exception>
 #include <functional>
@@ -51,13 +53,16 @@ public:
     // Closed meanwhile: an answer has no one left to reach.
     bool gone() const;
     // Closes the route with the answer as its value, or with none.
-    void close(const std::optional<QJsonObject>& answer) const;
+    template <typename Answer> void close(const Answer& answer) const { _pop(QVariant::fromValue(answer)); }
+    void close() const { _pop(QVariant()); }
     // Closes the route without a value when the end says the operation may be booked.
     bool closeIfRecorded() const;
     // The dialog's event filter on the route: see holdsDismissal.
     bool holds(bool busy, const QObject* watched, const QEvent* event) const;
 
 private:
+    void _pop(const QVariant& value) const;
+
     QPointer<TabroRoute> _route;
     // Compared as an object: the route may be going already.
     const QObject* _routeObject;
@@ -65,14 +70,25 @@ private:
 };
 
 // What a send brought: the server's answer, or what it failed with.
-struct BookedSend {
-    std::optional<QJsonObject> answer;
+template <typename Answer> struct BookedSend {
+    std::optional<Answer> answer;
     std::exception_ptr failure;
 };
 
 // Awaits the send as a step of the ticket's flow. The flow's own end passes on; any other failure
 // is kept for sortSendFailure.
-QCoro::Task<BookedSend> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<QJsonObject>& send);
+template <typename Answer>
+QCoro::Task<BookedSend<Answer>> awaitBookedSend(TabroCallTicket& ticket, QCoro::Task<Answer>& send) {
+    BookedSend<Answer> outcome;
+    try {
+        outcome.answer = co_await ticket.step(send);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
+}
 
 // The frame and footer of such a dialog: the content under a title set later, back and the send
 // button on the right. The frame's close closes the route without a value, unless the dialog sends.
@@ -143,12 +159,40 @@ struct BookedSendParams {
     OperationRecorded ifBooked;
     std::function<SendFailureTexts(const Strings&)> texts;
 };
-// Awaits the send as a step of the ticket's flow; an answer closes the route with it.
-QCoro::Task<BookedSendOutcome> sendBooked(TabroCallTicket& ticket, const BookedDialogRoute& booked,
-                                          QCoro::Task<QJsonObject>& send, BookedSendParams params);
+// A send that failed, once its answer came and the route is still open: see BookedSendOutcome.
+BookedSendOutcome bookedSendFailed(const BookedDialogRoute& booked, std::exception_ptr failure,
+                                   const BookedSendParams& params);
 
-// Awaits the dialog's route: the object it closed with, or none. After a recorded end, refresh (the
+// Awaits the send as a step of the ticket's flow; an answer closes the route with it.
+template <typename Answer>
+QCoro::Task<BookedSendOutcome> sendBooked(TabroCallTicket& ticket, const BookedDialogRoute& booked,
+                                          QCoro::Task<Answer>& send, BookedSendParams params) {
+    auto sendCall = awaitBookedSend(ticket, send);
+    const BookedSend<Answer> sent = co_await ticket.step(sendCall);
+    if (booked.gone())
+        co_return BookedSendOutcome{.ended = true};
+    // Idle before the route closes: a busy dialog holds its route.
+    *params.sending = false;
+    if (sent.answer) {
+        booked.close(*sent.answer);
+        co_return BookedSendOutcome{.ended = true};
+    }
+    co_return bookedSendFailed(booked, sent.failure, params);
+}
+
+// Awaits the dialog's route: the value it closed with, or none. After a recorded end, refresh (the
 // context's reload) runs and the recorded message shows, with the action that frees the name.
-QCoro::Task<std::optional<QJsonObject>> bookedDialogResult(QWidget* context, TabroRoute* route,
-                                                           std::shared_ptr<BookedDialogEnd> end,
-                                                           PageRefresh refresh);
+QCoro::Task<std::optional<QVariant>> bookedDialogValue(QWidget* context, TabroRoute* route,
+                                                       std::shared_ptr<BookedDialogEnd> end, PageRefresh refresh);
+
+// The same, with the answer the dialog closed with.
+template <typename Answer>
+QCoro::Task<std::optional<Answer>> bookedDialogResult(QWidget* context, TabroRoute* route,
+                                                      std::shared_ptr<BookedDialogEnd> end, PageRefresh refresh) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    auto valueCall = bookedDialogValue(context, route, std::move(end), std::move(refresh));
+    const std::optional<QVariant> value = co_await caller.step(valueCall);
+    if (value && value->metaType() == QMetaType::fromType<Answer>())
+        co_return value->template value<Answer>();
+    co_return std::nullopt;
+}

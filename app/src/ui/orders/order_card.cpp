@@ -615,8 +615,8 @@ void OrderCard::_refund() {
         TabroRoute* route = RefundDialog::show(this, controller(), *_order, end);
         // A refund that may be booked without an answer: the card reads its order again.
         auto resultCall =
-            bookedDialogResult(this, route, end, whileOwnerLives(this, [this] { return _load(); }));
-        const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
+            bookedDialogResult<Order>(this, route, end, whileOwnerLives(this, [this] { return _load(); }));
+        const std::optional<Order> result = co_await ticket.step(resultCall);
         if (!result) {
             // A failed send may have changed the order, or left a refund in flight.
             if (end->failed && !end->recorded) {
@@ -626,7 +626,7 @@ void OrderCard::_refund() {
             co_return;
         }
         showInfo(this, Strings::of(this).delivery().refundPosted());
-        _order = Order::fromJson(*result);
+        _order = *result;
         _show(true);
         _tellChanged();
     });
@@ -646,11 +646,10 @@ void OrderCard::_correct() {
     calls().run(kCorrect, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto correctionCall = openPaymentCorrection(this, controller(), order,
                                                     whileOwnerLives(this, [this] { return _load(); }));
-        const std::optional<QJsonObject> answer = co_await ticket.step(correctionCall);
-        if (!answer)
+        const std::optional<PaymentCorrectionDone> done = co_await ticket.step(correctionCall);
+        if (!done)
             co_return;
-        showInfo(this,
-                 Strings::of(this).delivery().correctDone(PaymentCorrectionDone::fromJson(*answer).number));
+        showInfo(this, Strings::of(this).delivery().correctDone(done->number));
         // A failed read keeps the order shown and says nothing; the list is told either way.
         auto loadCall = _load();
         co_await ticket.step(loadCall);

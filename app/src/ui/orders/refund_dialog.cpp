@@ -332,7 +332,7 @@ void RefundDialog::apply() {
     _errorLine->setText(error.value_or(QString()));
     _errorLine->setVisible(error.has_value());
 
-    showBackButton(_parts.back, s, _busy, [this] { _booked.close(std::nullopt); }, u"refundBack"_s);
+    showBackButton(_parts.back, s, _busy, [this] { _booked.close(); }, u"refundBack"_s);
     _parts.submit->setParams(
         {.label = _busy ? d.refunding() : d.giveMoneyBack(),
          .action = _busy ? std::function<void()>() : [this] { _press(); },
@@ -409,9 +409,9 @@ bool RefundDialog::eventFilter(QObject* watched, QEvent* event) {
     return AppScreen::eventFilter(watched, event);
 }
 
-QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
+QCoro::Task<std::optional<Order>> openRefundDialog(QWidget* context, BusinessController& controller,
                                                          Order order, PageRefresh refresh) {
     const auto end = std::make_shared<RefundDialogEnd>();
     TabroRoute* route = RefundDialog::show(context, controller, std::move(order), end);
-    return bookedDialogResult(context, route, end, std::move(refresh));
+    return bookedDialogResult<Order>(context, route, end, std::move(refresh));
 }

@@ -138,5 +138,5 @@ private:
 // none when it closed without one. When the refund may be booked without an answer to show,
 // refresh (the context's reload of the order) runs and the recorded message shows, with the
 // action that frees the operation's name; a failure of refresh is passed on after the message.
-QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
-                                                         Order order, PageRefresh refresh);
+QCoro::Task<std::optional<Order>> openRefundDialog(QWidget* context, BusinessController& controller, Order order,
+                                                   PageRefresh refresh);

@@ -502,7 +502,7 @@ void PaymentCorrectionDialog::apply() {
     _errorLine->setVisible(_error.has_value());
 
     const std::optional<QString> missing = _missing();
-    showBackButton(_parts.back, s, _sending, [this] { _booked.close(std::nullopt); }, u"correctBack"_s);
+    showBackButton(_parts.back, s, _sending, [this] { _booked.close(); }, u"correctBack"_s);
     _parts.submit->setParams({.label = _sending ? d.correcting() : d.correctButton(),
                               .action = _sending || !loaded ? std::function<void()>() : [this] { _send(); },
                               .kind = TabroButtonKind::main,
@@ -579,9 +579,9 @@ bool PaymentCorrectionDialog::eventFilter(QObject* watched, QEvent* event) {
     return AppScreen::eventFilter(watched, event);
 }
 
-QCoro::Task<std::optional<QJsonObject>>
+QCoro::Task<std::optional<PaymentCorrectionDone>>
 openPaymentCorrection(QWidget* context, BusinessController& controller, Order order, PageRefresh refresh) {
     const auto end = std::make_shared<PaymentCorrectionEnd>();
     TabroRoute* route = PaymentCorrectionDialog::show(context, controller, std::move(order), end);
-    return bookedDialogResult(context, route, end, std::move(refresh));
+    return bookedDialogResult<PaymentCorrectionDone>(context, route, end, std::move(refresh));
 }

@@ -134,9 +134,9 @@ private:
     BookedDialogParts _parts;
 };
 
-// Opens the dialog for the order the context shows and gives the server's answer after a
+// Opens the dialog for the order the context shows and gives what the server answered to a
 // correction; none when it closed without one. When the correction may be booked without an
 // answer to show, refresh (the context's reload of the order) runs and the recorded message
 // shows, with the action that frees the operation's name.
-QCoro::Task<std::optional<QJsonObject>>
+QCoro::Task<std::optional<PaymentCorrectionDone>>
 openPaymentCorrection(QWidget* context, BusinessController& controller, Order order, PageRefresh refresh);

@@ -586,8 +586,7 @@ QCoro::Task<void> TillApprovalsScreen::_decide(TillApprovalRequest request, bool
                                   auto decideCall = guard(this, [c, id, approve, comment] {
                                       return ReceiptsControlApi::decideApproval(*c, id, approve, comment);
                                   });
-                                  const std::optional<QJsonObject> answer = co_await ticket.step(decideCall);
-                                  if (!answer)
+                                  if (!co_await ticket.step(decideCall))
                                       co_return;
                                   WaitingChanges::of(controller()).raise(u"till-approvals"_s, this);
                                   const DeliveryTexts& t = Strings::of(this).delivery();

@@ -126,14 +126,471 @@ private:
     std::function<void(QPoint)> _onDrop;
     bool _dragging = false;
 };
+
+// The words of a block's card: its size and style, its summary line, its title.
+QString blockStyle(const ReceiptTexts& r, const ReceiptBlock& block) {
+    QStringList parts{r.sizeName(block.size)};
+    if (block.bold)
+        parts.append(r.bold().toLower());
+    if (block.inverse)
+        parts.append(r.inverse().toLower());
+    const QString& align = block.align;
+    if (align != u"LEFT"_s)
+        parts.append(r.alignName(align).toLower());
+    const QString& after = block.after;
+    if (after != u"NONE"_s)
+        parts.append(r.after().toLower() + u": "_s + r.afterName(after).toLower());
+    return parts.join(u", "_s);
+}
+
+QString blockSummary(const ReceiptTexts& r, const ReceiptBlock& block) {
+    const QString& type = block.type;
+    const QString& after = block.after;
+    const QString afterPart = r.after().toLower() + u": "_s + r.afterName(after).toLower();
+    if (type == u"LOGO"_s)
+        return after == u"NONE"_s ? QString() : r.after() + u": "_s + r.afterName(after).toLower();
+    if (type == u"QR"_s) {
+        QStringList parts{r.qrSizeName(block.size)};
+        if (after != u"NONE"_s)
+            parts.append(afterPart);
+        return parts.join(u", "_s);
+    }
+    return blockStyle(r, block);
+}
+
+QString blockTitle(const ReceiptTexts& r, const ReceiptBlock& block) {
+    const QString& type = block.type;
+    QString title = r.block(type);
+    const QString own = block.text.trimmed();
+    if ((type == u"TEXT"_s || type == u"QR"_s) && !own.isEmpty())
+        title += u": "_s + own;
+    return title;
+}
+
+// The paper part of the form: the blank lines fed before the cut, the cut and the copies. Without
+// a change to send it only shows them.
+class PaperSection {
+public:
+    using Change = std::function<void(const std::function<void(ReceiptTemplate&)>&)>;
+    PaperSection(const ReceiptTemplate& copy, Change change) : _copy(copy), _change(std::move(change)) {}
+
+    QWidget* build() const {
+        const ReceiptTexts& r = Strings::of(nullptr).receipts();
+        return new TabroFormSection({.title = r.paper(),
+                                     .note = std::nullopt,
+                                     .fields = {new LabeledField(r.feed(), _feed()), new LabeledField(r.cut(), _cut()),
+                                                new LabeledField(r.copies(), _copies())}});
+    }
+
+private:
+    QWidget* _feed() const {
+        const bool writer = bool(_change);
+        const int feed = _copy.feedLines();
+        auto* feedRow = new QWidget;
+        auto* feedLayout = new QHBoxLayout(feedRow);
+        feedLayout->setContentsMargins(0, 0, 0, 0);
+        const auto step = [change = _change, feed](int by) {
+            return [change, feed, by] {
+                change([feed, by](ReceiptTemplate& copy) { copy.setFeedLines(feed + by); });
+            };
+        };
+        auto* minus = new TabroButton({.label = u"−"_s,
+                                       .action = writer && feed > 0 ? step(-1) : std::function<void()>(),
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"feedMinus"_s});
+        auto* count = tabroMakeLabel(feedRow, QString::number(feed));
+        count->setObjectName(u"feedCount"_s);
+        auto* plus = new TabroButton({.label = u"+"_s,
+                                      .action = writer && feed < 12 ? step(1) : std::function<void()>(),
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"feedPlus"_s});
+        feedLayout->addWidget(minus);
+        feedLayout->addWidget(count);
+        feedLayout->addWidget(plus);
+        feedLayout->addStretch(1);
+        return feedRow;
+    }
+
+    QWidget* _cut() const {
+        const ReceiptTexts& r = Strings::of(nullptr).receipts();
+        std::function<void(const QString&)> pick;
+        if (_change)
+            pick = [change = _change](const QString& code) {
+                change([code](ReceiptTemplate& copy) { copy.setCut(code); });
+            };
+        return choice(
+            kCuts, _copy.cut(), [&r](const QString& c) { return r.cutName(c); }, u"receiptCut"_s, pick);
+    }
+
+    QWidget* _copies() const {
+        const ReceiptTexts& r = Strings::of(nullptr).receipts();
+        std::vector<std::pair<QVariant, QString>> copies{{0, r.copiesPrinter()}};
+        for (int n = 1; n <= 5; ++n)
+            copies.push_back({n, QString::number(n)});
+        auto* select = new TabroSelect({.value = QVariant(_copy.copies().value_or(0)),
+                                        .options = copies,
+                                        .onChanged = [change = _change](const QVariant& value) {
+                                            const int n = value.toInt();
+                                            if (change)
+                                                change([n](ReceiptTemplate& copy) {
+                                                    copy.setCopies(n > 0 ? std::optional<int>(n) : std::nullopt);
+                                                });
+                                        }});
+        select->setObjectName(u"receiptCopies"_s);
+        select->setEnabled(bool(_change));
+        select->setMaximumWidth(240);
+        return select;
+    }
+
+    const ReceiptTemplate& _copy;
+    Change _change;
+};
+
+// The add button under the blocks and, while open, the blocks it offers.
+class BlockAddMenu : public QWidget {
+public:
+    BlockAddMenu(const QStringList& addable, bool open, std::function<void()> toggle,
+                 std::function<void(const QString& type)> add) {
+        const ReceiptTexts& r = Strings::of(this).receipts();
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        layout->addWidget(new TabroButton({.label = r.add(),
+                                           .action = std::move(toggle),
+                                           .glyph = TabroIcon::named(u"add"),
+                                           .kind = TabroButtonKind::secondary,
+                                           .compact = true,
+                                           .key = u"blockAdd"_s}));
+        if (!open)
+            return;
+        auto* menu = column(this, 2);
+        menu->setObjectName(u"addMenu"_s);
+        for (const QString& type : addable)
+            menu->layout()->addWidget(new TabroButton({.label = r.block(type),
+                                                       .action = [add, type] { add(type); },
+                                                       .kind = TabroButtonKind::row,
+                                                       .compact = true,
+                                                       .key = u"addBlock-"_s + type}));
+        layout->addWidget(menu);
+    }
+};
+
+// What the open editor of a block works with: the block, the item details the level offers, and
+// where its edits go.
+struct BlockEditorParams {
+    int index = 0;
+    ReceiptBlock block;
+    QStringList details;
+    // The preview came without a logo.
+    bool noLogo = false;
+    // rebuild: the form is drawn again after the change (not while typing).
+    std::function<void(const QString& key, const QJsonValue& value, bool rebuild)> setMember;
+    std::function<void(const QString& type, bool on)> toggleDetail;
+    // A member of the item detail at that place in the block's details.
+    std::function<void(int at, const QString& key, const QJsonValue& value)> setDetail;
+    // The card's title follows the typed text.
+    std::function<void()> retitle;
+};
+
+// The open editor of one block of the list: its text, size, style and what follows it, and for
+// the items the details printed under each item.
+class ReceiptBlockEditor : public QWidget {
+public:
+    explicit ReceiptBlockEditor(BlockEditorParams params);
+
+private:
+    QWidget* _itemDetails();
+
+    BlockEditorParams _p;
+};
+
+ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(params)) {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const ReceiptBlock& block = _p.block;
+    const QString type = block.type;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    setObjectName(u"blockEditor"_s);
+    const auto setter = [this](const QString& key) {
+        return [this, key](const QString& value) { _p.setMember(key, value, true); };
+    };
+    const auto afterChoice = [&] {
+        layout->addWidget(
+            new LabeledField(r.after(), choice(
+                                            kAfters, block.after,
+                                            [&r](const QString& c) { return r.afterName(c); },
+                                            u"blockAfter"_s, setter(u"after"_s))));
+    };
+    if (type == u"LOGO"_s) {
+        layout->addWidget(mutedLabel(this, r.logoNote()));
+        if (_p.noLogo)
+            layout->addWidget(mutedLabel(this, r.noLogo(), u"noLogo"_s));
+        afterChoice();
+        return;
+    }
+    if (type == u"QR"_s) {
+        auto* link = new QLineEdit(block.text, this);
+        link->setObjectName(u"qrLink"_s);
+        link->setPlaceholderText(r.qrHint());
+        link->setMaxLength(300);
+        link->setInputMethodHints(Qt::ImhUrlCharactersOnly);
+        connect(link, &QLineEdit::textEdited, this, [this](const QString& text) {
+            _p.setMember(u"text"_s, text.trimmed(), false);
+            _p.retitle();
+        });
+        layout->addWidget(new LabeledField(r.qrText(), link));
+        layout->addWidget(mutedLabel(this, r.qrNote()));
+        layout->addWidget(
+            new LabeledField(r.qrSize(), choice(
+                                             kSizes, block.size,
+                                             [&r](const QString& c) { return r.qrSizeName(c); },
+                                             u"blockSize"_s, setter(u"size"_s))));
+        afterChoice();
+        return;
+    }
+    if (type == u"TEXT"_s) {
+        const auto textField = [&](const QString& key, const QString& name) {
+            auto* field =
+                new QPlainTextEdit(key == u"textKk"_s ? block.textKk.value_or(QString()) : block.text, this);
+            field->setObjectName(name);
+            field->setTabChangesFocus(true);
+            const int line = field->fontMetrics().lineSpacing();
+            field->setMinimumHeight(line + 14);
+            field->setMaximumHeight(line * 4 + 14);
+            connect(field, &QPlainTextEdit::textChanged, this, [this, key, field] {
+                QString text = field->toPlainText();
+                if (text.size() > 500) {
+                    text.truncate(500);
+                    field->setPlainText(text);
+                    return;
+                }
+                const bool kazakh = key == u"textKk"_s;
+                _p.setMember(key,
+                             kazakh && text.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text),
+                             false);
+                _p.retitle();
+            });
+            return field;
+        };
+        layout->addWidget(new LabeledField(r.text(), textField(u"text"_s, u"blockText"_s)));
+        layout->addWidget(new LabeledField(r.textKk(), textField(u"textKk"_s, u"blockTextKk"_s)));
+        layout->addWidget(mutedLabel(this, r.textKkNote()));
+    }
+    layout->addWidget(new LabeledField(r.size(), choice(
+                                                     kSizes, block.size,
+                                                     [&r](const QString& c) { return r.sizeName(c); },
+                                                     u"blockSize"_s, setter(u"size"_s))));
+    for (const auto& [name, label] : {std::pair{u"bold"_s, r.bold()}, std::pair{u"inverse"_s, r.inverse()}}) {
+        const QString key = name;
+        auto* toggle = new TabroSwitchRow({.title = label,
+                                           .note = std::nullopt,
+                                           .value = key == u"bold"_s ? block.bold : block.inverse,
+                                           .onChanged = [this, key](bool on) { _p.setMember(key, on, true); }});
+        toggle->setObjectName(key == u"bold"_s ? u"blockBold"_s : u"blockInverse"_s);
+        layout->addWidget(toggle);
+    }
+    layout->addWidget(new LabeledField(r.align(), choice(
+                                                      kAligns, block.align,
+                                                      [&r](const QString& c) { return r.alignName(c); },
+                                                      u"blockAlign"_s, setter(u"align"_s))));
+    afterChoice();
+    if (type == u"ITEMS"_s && !_p.details.isEmpty())
+        layout->addWidget(_itemDetails());
+}
+
+QWidget* ReceiptBlockEditor::_itemDetails() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const QList<ReceiptItemDetail>& details = _p.block.details;
+    auto* group = column(nullptr, 6);
+    group->setObjectName(u"itemDetails"_s);
+    group->layout()->addWidget(mutedLabel(group, r.underItem()));
+    for (const QString& type : _p.details) {
+        int at = -1;
+        for (int i = 0; i < details.size(); ++i)
+            if (details.at(i).type == type) {
+                at = i;
+                break;
+            }
+        auto* row = new QWidget(group);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto* check = new QCheckBox(r.detail(type), row);
+        check->setObjectName(u"detail-"_s + type);
+        check->setChecked(at >= 0);
+        connect(check, &QCheckBox::clicked, this, [this, type](bool on) { _p.toggleDetail(type, on); });
+        rowLayout->addWidget(check, 1);
+        if (at >= 0) {
+            const ReceiptItemDetail& detail = details.at(at);
+            const auto setDetail = [this, at](const QString& key, const QJsonValue& value) {
+                _p.setDetail(at, key, value);
+            };
+            std::vector<std::pair<QVariant, QString>> sizes;
+            for (const QString& size : kSizes)
+                sizes.push_back({size, r.sizeName(size)});
+            auto* size = new TabroSelect(
+                {.value = detail.size,
+                 .options = sizes,
+                 .onChanged = [setDetail](const QVariant& v) { setDetail(u"size"_s, v.toString()); }},
+                row);
+            size->setObjectName(u"detailSize-"_s + type);
+            rowLayout->addWidget(size);
+            auto* bold = new TabroSwitchRow({.title = r.bold(),
+                                             .note = std::nullopt,
+                                             .value = detail.bold,
+                                             .onChanged = [setDetail](bool on) { setDetail(u"bold"_s, on); }},
+                                            row);
+            bold->setObjectName(u"detailBold-"_s + type);
+            rowLayout->addWidget(bold);
+        }
+        group->layout()->addWidget(row);
+    }
+    return group;
+}
 } // namespace
+
+// The preview column: the server's rendering of the working copy on the paper tape, at the chosen
+// width and in the chosen language, asked again a moment after the last edit.
+class ReceiptsScreen::PreviewPanel : public AppScreen {
+public:
+    // What is rendered; none while no template has come.
+    struct Source {
+        QString document;
+        ReceiptLevel level;
+        ReceiptTemplate copy;
+    };
+
+    PreviewPanel(BusinessController& controller, std::function<std::optional<Source>()> source,
+                 std::function<void()> previewed)
+        : AppScreen(controller), _source(std::move(source)), _previewed(std::move(previewed)),
+          _timer(new QTimer(this)), _layout(new QVBoxLayout(this)) {
+        setObjectName(u"receiptPreview"_s);
+        _timer->setSingleShot(true);
+        connect(_timer, &QTimer::timeout, this, [this] { _ask(); });
+        _layout->setContentsMargins(16, 16, 16, 16);
+        _layout->setSpacing(10);
+    }
+
+    const std::optional<ReceiptPreview>& preview() const { return _preview; }
+    bool failed() const { return _failed; }
+    int width() const { return _width; }
+    void setWidth(int width) { _width = width; }
+    const QString& language() const { return _language; }
+    QTimer* timer() const { return _timer; }
+    int delay() const { return _delay; }
+    void setDelay(int ms) { _delay = ms; }
+
+    // A new template: nothing shown until its preview comes.
+    void clear() {
+        _preview.reset();
+        _failed = false;
+    }
+    // A restart cancels the pending one: a burst of edits sends one request after the pause.
+    void schedule(bool now) { _timer->start(now ? 0 : _delay); }
+    void redraw();
+
+private:
+    void _ask();
+
+    std::function<std::optional<Source>()> _source;
+    std::function<void()> _previewed;
+    std::optional<ReceiptPreview> _preview;
+    bool _failed = false;
+    int _width = 48;
+    QString _language = u"ru"_s;
+    int _delay = 150;
+    QTimer* _timer;
+    QVBoxLayout* _layout;
+    ReceiptPaper* _tape = nullptr;
+};
+
+void ReceiptsScreen::PreviewPanel::_ask() {
+    const std::optional<Source> source = _source();
+    if (!source)
+        return;
+    // A newer preview overtakes this one: its answer and its failure are then dropped.
+    calls().run(u"preview"_s, [this, source = *source](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto previewCall = ReceiptTemplatesApi::previewReceiptTemplate(controller(), source.document, source.level,
+                                                                       source.copy.toJson(), _language, _width);
+        try {
+            const ReceiptPreview answer = co_await ticket.step(previewCall);
+            _preview = answer;
+            _failed = false;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _failed = true;
+        }
+        redraw();
+        _previewed();
+    });
+}
+
+void ReceiptsScreen::PreviewPanel::redraw() {
+    while (QLayoutItem* item = _layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            if (widget == _tape)
+                widget->hide();
+            else
+                widget->deleteLater();
+        }
+        delete item;
+    }
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    QLabel* title = tabroMakeLabel(this, r.previewTitle());
+    tabroStyleLabel(title, 16, 600, theme().neutrals.text);
+    _layout->addWidget(title);
+    _layout->addWidget(choice(
+        {u"48"_s, u"32"_s}, QString::number(_width),
+        [&r](const QString& c) { return c == u"48"_s ? r.mm80() : r.mm58(); }, u"previewWidth"_s,
+        [this](const QString& code) {
+            _width = code.toInt();
+            schedule(true);
+        }));
+    _layout->addWidget(choice(
+        {u"ru"_s, u"kk"_s}, _language,
+        [&r](const QString& c) { return c == u"ru"_s ? r.inRussian() : r.inKazakh(); }, u"previewLang"_s,
+        [this](const QString& code) {
+            _language = code;
+            schedule(true);
+        }));
+    _layout->addWidget(mutedLabel(this, r.previewNote()));
+    if (_failed) {
+        QLabel* failed = tabroMakeLabel(this, r.previewFailed());
+        failed->setObjectName(u"previewFailed"_s);
+        tabroStyleLabel(failed, 13, 500, theme().problem.foreground);
+        _layout->addWidget(failed);
+    } else if (!_preview) {
+        auto* spinner = new TabroSpinner(28, this);
+        spinner->setObjectName(u"previewSpinner"_s);
+        _layout->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        // The record keeps the tape within what the printers print; the chosen width else.
+        ReceiptPaper::Params params{.lines = _preview->lines,
+                                    .width = _preview->width.value_or(_width),
+                                    .logoUrl = _preview->logoUrl,
+                                    .feedLines = _preview->feedLines.value_or(4),
+                                    .cut = _preview->cut.value_or(u"PARTIAL"_s)};
+        if (!_tape)
+            _tape = new ReceiptPaper(params, this);
+        else
+            _tape->setParams(params);
+        _tape->show();
+        _layout->addWidget(_tape);
+        if (const std::optional<int> copies = _preview->copies) {
+            QLabel* count = mutedLabel(this, r.previewCopies(*copies), u"previewCopies"_s);
+            count->setAlignment(Qt::AlignHCenter);
+            _layout->addWidget(count);
+        }
+    }
+    _layout->addStretch(1);
+}
 
 ReceiptsScreen::ReceiptsScreen(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(u"receiptsScreen"_s);
-    _previewTimer = new QTimer(this);
-    _previewTimer->setSingleShot(true);
-    connect(_previewTimer, &QTimer::timeout, this, [this] { _askPreview(); });
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -156,11 +613,14 @@ ReceiptsScreen::ReceiptsScreen(BusinessController& controller, QWidget* parent)
     _sideScroll->setFixedWidth(kPreviewColumn);
     row->addWidget(_sideScroll);
 
-    _previewBox = new QWidget;
-    _previewBox->setObjectName(u"receiptPreview"_s);
-    _previewLayout = new QVBoxLayout(_previewBox);
-    _previewLayout->setContentsMargins(16, 16, 16, 16);
-    _previewLayout->setSpacing(10);
+    _previewPanel = new PreviewPanel(
+        controller,
+        [this]() -> std::optional<PreviewPanel::Source> {
+            if (!_answer)
+                return std::nullopt;
+            return PreviewPanel::Source{.document = _document, .level = *_level, .copy = _copy};
+        },
+        [this] { Q_EMIT previewed(); });
 
     retranslate();
     apply();
@@ -168,12 +628,34 @@ ReceiptsScreen::ReceiptsScreen(BusinessController& controller, QWidget* parent)
 }
 
 ReceiptsScreen::~ReceiptsScreen() {
-    _previewTimer->stop();
+    _previewPanel->timer()->stop();
     if (_leaveCheck)
         LeaveGuard::clear(_leaveCheck);
     // The preview column may stand outside the scroll areas for a moment.
-    if (!_previewBox->parent())
-        delete _previewBox;
+    if (!_previewPanel->parent())
+        delete _previewPanel;
+}
+
+const std::optional<ReceiptPreview>& ReceiptsScreen::preview() const {
+    return _previewPanel->preview();
+}
+bool ReceiptsScreen::previewFailed() const {
+    return _previewPanel->failed();
+}
+int ReceiptsScreen::previewWidth() const {
+    return _previewPanel->width();
+}
+const QString& ReceiptsScreen::previewLanguage() const {
+    return _previewPanel->language();
+}
+QTimer* ReceiptsScreen::previewTimer() const {
+    return _previewPanel->timer();
+}
+int ReceiptsScreen::previewDelay() const {
+    return _previewPanel->delay();
+}
+void ReceiptsScreen::setPreviewDelay(int ms) {
+    _previewPanel->setDelay(ms);
 }
 
 // ---- rights
@@ -321,8 +803,7 @@ void ReceiptsScreen::_load() {
         _loadSeller();
     _answer.reset();
     _loadError = nullptr;
-    _preview.reset();
-    _previewFailed = false;
+    _previewPanel->clear();
     _rebuild();
     calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto templateCall = ReceiptTemplatesApi::receiptTemplate(controller(), _document, *_level);
@@ -337,7 +818,7 @@ void ReceiptsScreen::_load() {
             co_return;
         }
         _copy_(answer);
-        _paperWidth = answer.paperWidth.value_or(48) > 32 ? 48 : 32;
+        _previewPanel->setWidth(answer.paperWidth.value_or(48) > 32 ? 48 : 32);
         _setDirty(false);
         _rebuild();
         _schedulePreview(true);
@@ -457,29 +938,7 @@ void ReceiptsScreen::_toggleDetail(int index, const QString& type, bool on) {
 // ---- preview
 
 void ReceiptsScreen::_schedulePreview(bool now) {
-    // A restart cancels the pending one: a burst of edits sends one request after the pause.
-    _previewTimer->start(now ? 0 : _previewDelay);
-}
-
-void ReceiptsScreen::_askPreview() {
-    if (!_answer)
-        return;
-    // A newer preview overtakes this one: its answer and its failure are then dropped.
-    calls().run(u"preview"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto previewCall = ReceiptTemplatesApi::previewReceiptTemplate(controller(), _document, *_level,
-                                                                       _copy.toJson(), _language, _paperWidth);
-        try {
-            const ReceiptPreview answer = co_await ticket.step(previewCall);
-            _preview = answer;
-            _previewFailed = false;
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            _previewFailed = true;
-        }
-        _previewPanel();
-        Q_EMIT previewed();
-    });
+    _previewPanel->schedule(now);
 }
 
 // ---- save, undo, reset
@@ -577,27 +1036,27 @@ void ReceiptsScreen::_placePreview() {
     const bool shown = _levels && !_loadError;
     QWidget* side = _sideScroll->widget();
     if (wide) {
-        if (side != _previewBox) {
-            if (_form && _previewBox->parent() == _form)
-                _form->layout()->removeWidget(_previewBox);
-            _sideScroll->setWidget(_previewBox);
+        if (side != _previewPanel) {
+            if (_form && _previewPanel->parent() == _form)
+                _form->layout()->removeWidget(_previewPanel);
+            _sideScroll->setWidget(_previewPanel);
         }
         _sideScroll->show();
     } else {
-        if (side == _previewBox)
+        if (side == _previewPanel)
             _sideScroll->takeWidget();
         _sideScroll->hide();
-        if (_form && shown && _previewBox->parent() != _form)
-            _form->layout()->addWidget(_previewBox);
+        if (_form && shown && _previewPanel->parent() != _form)
+            _form->layout()->addWidget(_previewPanel);
     }
-    _previewBox->setVisible(shown);
+    _previewPanel->setVisible(shown);
 }
 
 void ReceiptsScreen::_rebuild(bool keepHead) {
     // The preview column survives every rebuild of the form.
-    if (_previewBox->parent() == _form && _form) {
-        _form->layout()->removeWidget(_previewBox);
-        _previewBox->setParent(nullptr);
+    if (_previewPanel->parent() == _form && _form) {
+        _form->layout()->removeWidget(_previewPanel);
+        _previewPanel->setParent(nullptr);
     }
     _saveButton = nullptr;
     if (_head && !keepHead)
@@ -638,7 +1097,7 @@ void ReceiptsScreen::_rebuild(bool keepHead) {
         if (_canWrite())
             formLayout->addWidget(_actions());
     }
-    _previewPanel();
+    _previewPanel->redraw();
     _placePreview();
     apply();
 }
@@ -760,51 +1219,10 @@ QWidget* ReceiptsScreen::_lines() {
     return new TabroFormSection({.title = r.lines(), .note = note, .fields = fields});
 }
 
-QString ReceiptsScreen::_style(const ReceiptBlock& block) const {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    QStringList parts{r.sizeName(block.size)};
-    if (block.bold)
-        parts.append(r.bold().toLower());
-    if (block.inverse)
-        parts.append(r.inverse().toLower());
-    const QString& align = block.align;
-    if (align != u"LEFT"_s)
-        parts.append(r.alignName(align).toLower());
-    const QString& after = block.after;
-    if (after != u"NONE"_s)
-        parts.append(r.after().toLower() + u": "_s + r.afterName(after).toLower());
-    return parts.join(u", "_s);
-}
-
-QString ReceiptsScreen::_summary(const ReceiptBlock& block) const {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    const QString& type = block.type;
-    const QString& after = block.after;
-    const QString afterPart = r.after().toLower() + u": "_s + r.afterName(after).toLower();
-    if (type == u"LOGO"_s)
-        return after == u"NONE"_s ? QString() : r.after() + u": "_s + r.afterName(after).toLower();
-    if (type == u"QR"_s) {
-        QStringList parts{r.qrSizeName(block.size)};
-        if (after != u"NONE"_s)
-            parts.append(afterPart);
-        return parts.join(u", "_s);
-    }
-    return _style(block);
-}
-
-QString ReceiptsScreen::_title(const ReceiptBlock& block) const {
-    const QString& type = block.type;
-    QString title = Strings::of(this).receipts().block(type);
-    const QString own = block.text.trimmed();
-    if ((type == u"TEXT"_s || type == u"QR"_s) && !own.isEmpty())
-        title += u": "_s + own;
-    return title;
-}
-
 void ReceiptsScreen::_retitle(int index) {
     // Typing keeps its field: only the card's title follows the text.
     if (auto* title = findChild<QLabel*>(u"blockTitle-"_s + QString::number(index)))
-        title->setText(_title(_blocks().at(index)));
+        title->setText(blockTitle(Strings::of(this).receipts(), _blocks().at(index)));
 }
 
 QWidget* ReceiptsScreen::_blockTile(int index) {
@@ -844,13 +1262,13 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
         rowLayout->addSpacing(8);
     }
     auto* texts = column(row, 2);
-    QLabel* titleLabel = tabroMakeLabel(texts, _title(block));
+    QLabel* titleLabel = tabroMakeLabel(texts, blockTitle(r, block));
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setObjectName(u"blockTitle-"_s + suffix);
     titleLabel->setMaximumHeight(titleLabel->fontMetrics().lineSpacing() * 2 + 4);
     tabroStyleLabel(titleLabel, 14, 600, theme().neutrals.text);
     texts->layout()->addWidget(titleLabel);
-    const QString summary = _summary(block);
+    const QString summary = blockSummary(r, block);
     if (!summary.isEmpty())
         texts->layout()->addWidget(mutedLabel(texts, summary, u"blockSummary-"_s + suffix));
     const bool guestData =
@@ -921,268 +1339,67 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
 }
 
 QWidget* ReceiptsScreen::_editor(int index) {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    const ReceiptBlock block = _blocks().at(index);
-    const QString type = block.type;
-    auto* editor = column(nullptr, 10);
-    editor->setObjectName(u"blockEditor"_s);
-    QVBoxLayout* layout = static_cast<QVBoxLayout*>(editor->layout());
-    const auto setter = [this, index](const QString& key) {
-        return [this, index, key](const QString& value) {
-            _setBlock(index, key, value);
-        };
-    };
-    const auto afterChoice = [&] {
-        layout->addWidget(
-            new LabeledField(r.after(), choice(
-                                            kAfters, block.after,
-                                            [&r](const QString& c) { return r.afterName(c); },
-                                            u"blockAfter"_s, setter(u"after"_s))));
-    };
-    if (type == u"LOGO"_s) {
-        layout->addWidget(mutedLabel(editor, r.logoNote()));
-        if (_preview && !_preview->logoUrl)
-            layout->addWidget(mutedLabel(editor, r.noLogo(), u"noLogo"_s));
-        afterChoice();
-        return editor;
-    }
-    if (type == u"QR"_s) {
-        auto* link = new QLineEdit(block.text, editor);
-        link->setObjectName(u"qrLink"_s);
-        link->setPlaceholderText(r.qrHint());
-        link->setMaxLength(300);
-        link->setInputMethodHints(Qt::ImhUrlCharactersOnly);
-        connect(link, &QLineEdit::textEdited, this, [this, index](const QString& text) {
-            _setBlock(index, u"text"_s, text.trimmed(), false);
-            _retitle(index);
-        });
-        layout->addWidget(new LabeledField(r.qrText(), link));
-        layout->addWidget(mutedLabel(editor, r.qrNote()));
-        layout->addWidget(
-            new LabeledField(r.qrSize(), choice(
-                                             kSizes, block.size,
-                                             [&r](const QString& c) { return r.qrSizeName(c); },
-                                             u"blockSize"_s, setter(u"size"_s))));
-        afterChoice();
-        return editor;
-    }
-    if (type == u"TEXT"_s) {
-        const auto textField = [&](const QString& key, const QString& name) {
-            auto* field =
-                new QPlainTextEdit(key == u"textKk"_s ? block.textKk.value_or(QString()) : block.text, editor);
-            field->setObjectName(name);
-            field->setTabChangesFocus(true);
-            const int line = field->fontMetrics().lineSpacing();
-            field->setMinimumHeight(line + 14);
-            field->setMaximumHeight(line * 4 + 14);
-            connect(field, &QPlainTextEdit::textChanged, this, [this, index, key, field] {
-                QString text = field->toPlainText();
-                if (text.size() > 500) {
-                    text.truncate(500);
-                    field->setPlainText(text);
-                    return;
-                }
-                const bool kazakh = key == u"textKk"_s;
-                _setBlock(index, key,
-                          kazakh && text.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text),
-                          false);
-                _retitle(index);
-            });
-            return field;
-        };
-        layout->addWidget(new LabeledField(r.text(), textField(u"text"_s, u"blockText"_s)));
-        layout->addWidget(new LabeledField(r.textKk(), textField(u"textKk"_s, u"blockTextKk"_s)));
-        layout->addWidget(mutedLabel(editor, r.textKkNote()));
-    }
-    layout->addWidget(new LabeledField(r.size(), choice(
-                                                     kSizes, block.size,
-                                                     [&r](const QString& c) { return r.sizeName(c); },
-                                                     u"blockSize"_s, setter(u"size"_s))));
-    for (const auto& [name, label] : {std::pair{u"bold"_s, r.bold()}, std::pair{u"inverse"_s, r.inverse()}}) {
-        const QString key = name;
-        auto* toggle =
-            new TabroSwitchRow({.title = label,
-                                .note = std::nullopt,
-                                .value = key == u"bold"_s ? block.bold : block.inverse,
-                                .onChanged = [this, index, key](bool on) { _setBlock(index, key, on); }});
-        toggle->setObjectName(key == u"bold"_s ? u"blockBold"_s : u"blockInverse"_s);
-        layout->addWidget(toggle);
-    }
-    layout->addWidget(new LabeledField(r.align(), choice(
-                                                      kAligns, block.align,
-                                                      [&r](const QString& c) { return r.alignName(c); },
-                                                      u"blockAlign"_s, setter(u"align"_s))));
-    afterChoice();
-    if (type == u"ITEMS"_s && !_details().isEmpty())
-        layout->addWidget(_itemDetails(index));
-    return editor;
-}
-
-QWidget* ReceiptsScreen::_itemDetails(int index) {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    const QList<ReceiptItemDetail> details = _blocks().at(index).details;
-    auto* group = column(nullptr, 6);
-    group->setObjectName(u"itemDetails"_s);
-    group->layout()->addWidget(mutedLabel(group, r.underItem()));
-    for (const QString& type : _details()) {
-        int at = -1;
-        for (int i = 0; i < details.size(); ++i)
-            if (details.at(i).type == type) {
-                at = i;
-                break;
-            }
-        auto* row = new QWidget(group);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto* check = new QCheckBox(r.detail(type), row);
-        check->setObjectName(u"detail-"_s + type);
-        check->setChecked(at >= 0);
-        connect(check, &QCheckBox::clicked, this,
-                [this, index, type](bool on) { _toggleDetail(index, type, on); });
-        rowLayout->addWidget(check, 1);
-        if (at >= 0) {
-            const ReceiptItemDetail& detail = details.at(at);
-            const auto setDetail = [this, index, at](const QString& key, const QJsonValue& value) {
-                _changed([&](ReceiptTemplate& copy) { copy.setDetailMember(index, at, key, value); });
-            };
-            std::vector<std::pair<QVariant, QString>> sizes;
-            for (const QString& size : kSizes)
-                sizes.push_back({size, r.sizeName(size)});
-            auto* size = new TabroSelect(
-                {.value = detail.size,
-                 .options = sizes,
-                 .onChanged = [setDetail](const QVariant& v) { setDetail(u"size"_s, v.toString()); }},
-                row);
-            size->setObjectName(u"detailSize-"_s + type);
-            rowLayout->addWidget(size);
-            auto* bold = new TabroSwitchRow({.title = r.bold(),
-                                             .note = std::nullopt,
-                                             .value = detail.bold,
-                                             .onChanged = [setDetail](bool on) { setDetail(u"bold"_s, on); }},
-                                            row);
-            bold->setObjectName(u"detailBold-"_s + type);
-            rowLayout->addWidget(bold);
-        }
-        group->layout()->addWidget(row);
-    }
-    return group;
+    const std::optional<ReceiptPreview>& shown = _previewPanel->preview();
+    return new ReceiptBlockEditor(
+        {.index = index,
+         .block = _blocks().at(index),
+         .details = _details(),
+         .noLogo = shown && !shown->logoUrl,
+         .setMember = [this, index](const QString& key, const QJsonValue& value,
+                                    bool rebuild) { _setBlock(index, key, value, rebuild); },
+         .toggleDetail = [this, index](const QString& type, bool on) { _toggleDetail(index, type, on); },
+         .setDetail =
+             [this, index](int at, const QString& key, const QJsonValue& value) {
+                 _changed([&](ReceiptTemplate& copy) { copy.setDetailMember(index, at, key, value); });
+             },
+         .retitle = [this, index] { _retitle(index); }});
 }
 
 QWidget* ReceiptsScreen::_add() {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    QStringList addable;
     QStringList present;
     for (const ReceiptBlock& block : _blocks())
         present.append(block.type);
     QStringList offered = _known();
     if (!offered.contains(u"TEXT"_s))
         offered.append(u"TEXT"_s);
+    QStringList addable;
     for (const QString& type : offered)
         if (type == u"TEXT"_s || !present.contains(type))
             addable.append(type);
     if (addable.isEmpty())
         return nullptr;
-    auto* box = column(nullptr, 4);
-    box->layout()->addWidget(new TabroButton({.label = r.add(),
-                                              .action =
-                                                  [this] {
-                                                      _addOpen = !_addOpen;
-                                                      _rebuild();
-                                                  },
-                                              .glyph = TabroIcon::named(u"add"),
-                                              .kind = TabroButtonKind::secondary,
-                                              .compact = true,
-                                              .key = u"blockAdd"_s}));
-    if (_addOpen) {
-        auto* menu = column(box, 2);
-        menu->setObjectName(u"addMenu"_s);
-        for (const QString& type : addable)
-            menu->layout()->addWidget(new TabroButton(
-                {.label = r.block(type),
-                 .action =
-                     [this, type] {
-                         _addOpen = false;
-                         const bool centred = type == u"TEXT"_s || type == u"QR"_s || type == u"LOGO"_s;
-                         QJsonObject block{{u"type"_s, type},
-                                           {u"size"_s, u"NORMAL"_s},
-                                           {u"bold"_s, false},
-                                           {u"inverse"_s, false},
-                                           {u"align"_s, centred ? u"CENTER"_s : u"LEFT"_s},
-                                           {u"after"_s, u"NONE"_s}};
-                         if (type == u"TEXT"_s || type == u"QR"_s)
-                             block.insert(u"text"_s, QString());
-                         if (type == u"TEXT"_s)
-                             block.insert(u"textKk"_s, QJsonValue::Null);
-                         const int id = _nextId++;
-                         _ids.append(id);
-                         _open = id;
-                         _changed([block](ReceiptTemplate& copy) {
-                             copy.insertBlock(int(copy.blocks().size()), block);
-                         });
-                     },
-                 .kind = TabroButtonKind::row,
-                 .compact = true,
-                 .key = u"addBlock-"_s + type}));
-        box->layout()->addWidget(menu);
-    }
-    return box;
+    return new BlockAddMenu(addable, _addOpen,
+                            [this] {
+                                _addOpen = !_addOpen;
+                                _rebuild();
+                            },
+                            [this](const QString& type) { _addBlock(type); });
+}
+
+void ReceiptsScreen::_addBlock(const QString& type) {
+    _addOpen = false;
+    const bool centred = type == u"TEXT"_s || type == u"QR"_s || type == u"LOGO"_s;
+    QJsonObject block{{u"type"_s, type},
+                      {u"size"_s, u"NORMAL"_s},
+                      {u"bold"_s, false},
+                      {u"inverse"_s, false},
+                      {u"align"_s, centred ? u"CENTER"_s : u"LEFT"_s},
+                      {u"after"_s, u"NONE"_s}};
+    if (type == u"TEXT"_s || type == u"QR"_s)
+        block.insert(u"text"_s, QString());
+    if (type == u"TEXT"_s)
+        block.insert(u"textKk"_s, QJsonValue::Null);
+    const int id = _nextId++;
+    _ids.append(id);
+    _open = id;
+    _changed([block](ReceiptTemplate& copy) { copy.insertBlock(int(copy.blocks().size()), block); });
 }
 
 QWidget* ReceiptsScreen::_paper() {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    const bool writer = _canWrite();
-    const int feed = _copy.feedLines();
-    auto* feedRow = new QWidget;
-    auto* feedLayout = new QHBoxLayout(feedRow);
-    feedLayout->setContentsMargins(0, 0, 0, 0);
-    const auto step = [this, feed](int by) {
-        return [this, feed, by] {
-            _changed([feed, by](ReceiptTemplate& copy) { copy.setFeedLines(feed + by); });
-        };
-    };
-    auto* minus = new TabroButton({.label = u"−"_s,
-                                   .action = writer && feed > 0 ? step(-1) : std::function<void()>(),
-                                   .kind = TabroButtonKind::secondary,
-                                   .compact = true,
-                                   .key = u"feedMinus"_s});
-    auto* count = tabroMakeLabel(feedRow, QString::number(feed));
-    count->setObjectName(u"feedCount"_s);
-    auto* plus = new TabroButton({.label = u"+"_s,
-                                  .action = writer && feed < 12 ? step(1) : std::function<void()>(),
-                                  .kind = TabroButtonKind::secondary,
-                                  .compact = true,
-                                  .key = u"feedPlus"_s});
-    feedLayout->addWidget(minus);
-    feedLayout->addWidget(count);
-    feedLayout->addWidget(plus);
-    feedLayout->addStretch(1);
-
-    auto* cut = choice(
-        kCuts, _copy.cut(), [&r](const QString& c) { return r.cutName(c); },
-        u"receiptCut"_s,
-        writer ? std::function<void(const QString&)>([this](const QString& code) {
-            _changed([code](ReceiptTemplate& copy) { copy.setCut(code); });
-        })
-               : std::function<void(const QString&)>());
-
-    std::vector<std::pair<QVariant, QString>> copies{{0, r.copiesPrinter()}};
-    for (int n = 1; n <= 5; ++n)
-        copies.push_back({n, QString::number(n)});
-    auto* copiesSelect = new TabroSelect(
-        {.value = QVariant(_copy.copies().value_or(0)),
-         .options = copies,
-         .onChanged = [this](const QVariant& value) {
-             const int n = value.toInt();
-             _changed([n](ReceiptTemplate& copy) { copy.setCopies(n > 0 ? std::optional<int>(n) : std::nullopt); });
-         }});
-    copiesSelect->setObjectName(u"receiptCopies"_s);
-    copiesSelect->setEnabled(writer);
-    copiesSelect->setMaximumWidth(240);
-    return new TabroFormSection(
-        {.title = r.paper(),
-         .note = std::nullopt,
-         .fields = {new LabeledField(r.feed(), feedRow), new LabeledField(r.cut(), cut),
-                    new LabeledField(r.copies(), copiesSelect)}});
+    std::function<void(const std::function<void(ReceiptTemplate&)>&)> change;
+    if (_canWrite())
+        change = [this](const std::function<void(ReceiptTemplate&)>& edit) { _changed(edit); };
+    return PaperSection(_copy, std::move(change)).build();
 }
 
 QWidget* ReceiptsScreen::_actions() {
@@ -1200,64 +1417,4 @@ QWidget* ReceiptsScreen::_actions() {
     layout->addWidget(undo);
     layout->addStretch(1);
     return bar;
-}
-
-void ReceiptsScreen::_previewPanel() {
-    while (QLayoutItem* item = _previewLayout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            if (widget == _tape)
-                widget->hide();
-            else
-                widget->deleteLater();
-        }
-        delete item;
-    }
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    QLabel* title = tabroMakeLabel(_previewBox, r.previewTitle());
-    tabroStyleLabel(title, 16, 600, theme().neutrals.text);
-    _previewLayout->addWidget(title);
-    _previewLayout->addWidget(choice(
-        {u"48"_s, u"32"_s}, QString::number(_paperWidth),
-        [&r](const QString& c) { return c == u"48"_s ? r.mm80() : r.mm58(); }, u"previewWidth"_s,
-        [this](const QString& code) {
-            _paperWidth = code.toInt();
-            _schedulePreview(true);
-        }));
-    _previewLayout->addWidget(choice(
-        {u"ru"_s, u"kk"_s}, _language,
-        [&r](const QString& c) { return c == u"ru"_s ? r.inRussian() : r.inKazakh(); }, u"previewLang"_s,
-        [this](const QString& code) {
-            _language = code;
-            _schedulePreview(true);
-        }));
-    _previewLayout->addWidget(mutedLabel(_previewBox, r.previewNote()));
-    if (_previewFailed) {
-        QLabel* failed = tabroMakeLabel(_previewBox, r.previewFailed());
-        failed->setObjectName(u"previewFailed"_s);
-        tabroStyleLabel(failed, 13, 500, theme().problem.foreground);
-        _previewLayout->addWidget(failed);
-    } else if (!_preview) {
-        auto* spinner = new TabroSpinner(28, _previewBox);
-        spinner->setObjectName(u"previewSpinner"_s);
-        _previewLayout->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else {
-        // The record keeps the tape within what the printers print; the chosen width else.
-        ReceiptPaper::Params params{.lines = _preview->lines,
-                                    .width = _preview->width.value_or(_paperWidth),
-                                    .logoUrl = _preview->logoUrl,
-                                    .feedLines = _preview->feedLines.value_or(4),
-                                    .cut = _preview->cut.value_or(u"PARTIAL"_s)};
-        if (!_tape)
-            _tape = new ReceiptPaper(params, _previewBox);
-        else
-            _tape->setParams(params);
-        _tape->show();
-        _previewLayout->addWidget(_tape);
-        if (const std::optional<int> copies = _preview->copies) {
-            QLabel* count = mutedLabel(_previewBox, r.previewCopies(*copies), u"previewCopies"_s);
-            count->setAlignment(Qt::AlignHCenter);
-            _previewLayout->addWidget(count);
-        }
-    }
-    _previewLayout->addStretch(1);
 }

@@ -22,7 +22,6 @@ class QLabel;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
-class ReceiptPaper;
 class TabroButton;
 struct TabroSelectParams;
 
@@ -48,14 +47,14 @@ public:
     bool dirty() const { return _dirty; }
     bool saving() const { return _saving; }
     bool loadFailed() const { return _loadError != nullptr; }
-    const std::optional<ReceiptPreview>& preview() const { return _preview; }
-    bool previewFailed() const { return _previewFailed; }
-    int previewWidth() const { return _paperWidth; }
-    const QString& previewLanguage() const { return _language; }
+    const std::optional<ReceiptPreview>& preview() const;
+    bool previewFailed() const;
+    int previewWidth() const;
+    const QString& previewLanguage() const;
     // The timer that asks for the preview, and the quiet after an edit before it does.
-    QTimer* previewTimer() const { return _previewTimer; }
-    int previewDelay() const { return _previewDelay; }
-    void setPreviewDelay(int ms) { _previewDelay = ms; }
+    QTimer* previewTimer() const;
+    int previewDelay() const;
+    void setPreviewDelay(int ms);
     // The local id of the block whose editor is open.
     std::optional<int> openBlock() const { return _open; }
     bool _canWrite() const;
@@ -78,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    class PreviewPanel;
+
     void _start();
     void _load();
     void _loadSeller();
@@ -95,16 +96,12 @@ private:
     QWidget* _sellerNotice();
     QWidget* _lines();
     QWidget* _blockTile(int index);
-    QString _title(const ReceiptBlock& block) const;
     void _retitle(int index);
-    QString _summary(const ReceiptBlock& block) const;
-    QString _style(const ReceiptBlock& block) const;
     QWidget* _editor(int index);
-    QWidget* _itemDetails(int index);
     QWidget* _add();
+    void _addBlock(const QString& type);
     QWidget* _paper();
     QWidget* _actions();
-    void _previewPanel();
     void _placePreview();
 
     // Applies the edit to the working copy; the copy is dirty while it differs from the loaded one.
@@ -112,7 +109,6 @@ private:
     void _setBlock(int index, const QString& key, const QJsonValue& value, bool rebuild = true);
     void _setDirty(bool dirty);
     void _schedulePreview(bool now);
-    void _askPreview();
     void _save();
     void _undo();
     void _reset();
@@ -137,26 +133,19 @@ private:
     std::optional<int> _open;
     bool _dirty = false;
     std::exception_ptr _loadError;
-    std::optional<ReceiptPreview> _preview;
-    bool _previewFailed = false;
-    int _paperWidth = 48;
-    QString _language = QStringLiteral("ru");
-    int _previewDelay = 150;
     bool _saving = false;
     bool _addOpen = false;
     // Whether the current branch's guest receipt has a seller; none until the check answers.
     std::optional<bool> _sellerFilled;
     LeaveCheck _leaveCheck;
 
-    QTimer* _previewTimer;
     QScrollArea* _formScroll;
     QScrollArea* _sideScroll;
     QWidget* _content;
     QVBoxLayout* _contentLayout;
     QWidget* _head = nullptr;
     QWidget* _form = nullptr;
-    QWidget* _previewBox;
-    QVBoxLayout* _previewLayout;
-    ReceiptPaper* _tape = nullptr;
+    // The preview column, beside the form or under it; it outlives every rebuild of the form.
+    PreviewPanel* _previewPanel;
     TabroButton* _saveButton = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/receipts_control_api.h"
-#include "state/record_calls.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
@@ -38,7 +37,7 @@ CancellationsReport::CancellationsReport(BusinessController& controller, QWidget
     : LoadedReportOf(
           controller, u"cancellationsReport"_s,
           [c = &controller](ReportFilter filter) {
-              return answerRecord<CancelReport>(ReceiptsControlApi::cancelReport(*c, periodOf(filter)));
+              return ReceiptsControlApi::cancelReport(*c, periodOf(filter));
           },
           parent) {
     redraw();

@@ -5,7 +5,6 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
-#include "state/record_calls.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/stat_tile.h"
@@ -32,7 +31,7 @@ NoRevenueReport::NoRevenueReport(BusinessController& controller, QWidget* parent
     : LoadedReportOf(
           controller, u"noRevenueReport"_s,
           [c = &controller](ReportFilter filter) {
-              return answerRecord<NoRevenueAnswer>(FinanceApi(*c).noRevenueOf(std::move(filter)));
+              return FinanceApi(*c).noRevenueOf(std::move(filter));
           },
           parent) {
     redraw();

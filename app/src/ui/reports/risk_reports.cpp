@@ -9,7 +9,6 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/receipts_control_api.h"
-#include "state/record_calls.h"
 #include "state/report_filter.h"
 #include "state/till_custody_records.h"
 #include "ui/common/branch_time.h"
@@ -389,8 +388,7 @@ QCoro::Task<RiskEvents> RiskJournalReport::fetch(BusinessController& c, ReportFi
     } else {
         query.kind = std::move(kind);
     }
-    auto eventsCall = ReceiptsControlApi::riskEventsAnswer(c, std::move(query));
-    co_return RiskEvents::fromJson(co_await std::move(eventsCall));
+    return ReceiptsControlApi::riskJournal(c, std::move(query));
 }
 
 int RiskJournalReport::rowCount() const {
@@ -621,8 +619,7 @@ ExceptionsReport::ExceptionsReport(BusinessController& controller, QWidget* pare
     setObjectName(u"exceptionsReport"_s);
     BusinessController* c = &controller;
     _loader = new ReportLoaderOf<ExceptionsAnswer>(this, controller, [c](ReportFilter filter) {
-        return answerRecord<ExceptionsAnswer>(
-            ReceiptsControlApi::exceptionsReport(*c, queryOf(filter).period));
+        return ReceiptsControlApi::exceptionsReport(*c, queryOf(filter).period);
     });
     reportFrame(this, _loader, _barBox, _body, u"exceptionsPage"_s);
     connect(_loader, &ReportLoader::changed, this, [this] {

@@ -132,10 +132,7 @@ bool OpeningDebtPage::editable() const {
 QCoro::Task<void> OpeningDebtPage::_load(QString id) {
     return calls().runAwaited(kLoad, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto loadCall = guard(this, [c, id]() -> QCoro::Task<OpeningDebt> {
-            auto documentCall = SupplierDebtsApi(*c).openingDebt(id);
-            co_return OpeningDebt::fromJson(co_await std::move(documentCall));
-        });
+        auto loadCall = guard(this, [c, id] { return SupplierDebtsApi(*c).openingDebt(id); });
         const std::optional<OpeningDebt> document = co_await ticket.step(loadCall);
         if (document)
             _show(*document);
@@ -172,10 +169,7 @@ void OpeningDebtPage::_loadRevisions() {
     const QString id = d.id;
     calls().run(kHistory, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto historyCall = guard(this, [c, id]() -> QCoro::Task<QList<OpeningDebtRevision>> {
-            auto revisionsCall = SupplierDebtsApi(*c).openingDebtRevisions(id);
-            co_return OpeningDebtRevision::listOf(co_await std::move(revisionsCall));
-        });
+        auto historyCall = guard(this, [c, id] { return SupplierDebtsApi(*c).openingDebtRevisions(id); });
         const std::optional<QList<OpeningDebtRevision>> history = co_await ticket.step(historyCall);
         // Only for the document still shown.
         if (!history || !_document || _document->id != id)
@@ -203,18 +197,18 @@ std::optional<QString> OpeningDebtPage::amountToSend(const QString& typed) {
     return text;
 }
 
-std::optional<QJsonArray> OpeningDebtPage::_payload() const {
+std::optional<QList<OpeningDebtDraftLine>> OpeningDebtPage::_payload() const {
     if (_lines.empty())
         return std::nullopt;
-    QJsonArray out;
+    QList<OpeningDebtDraftLine> out;
     for (const Line& line : _lines) {
         const std::optional<QString> amount = amountToSend(line.amount);
         if (!amount)
             return std::nullopt;
-        QJsonObject sent{{u"supplierId"_s, line.supplierId}, {u"amount"_s, *amount}};
-        if (const QString comment = line.comment.trimmed(); !comment.isEmpty())
-            sent.insert(u"comment"_s, comment);
-        out.append(sent);
+        const QString comment = line.comment.trimmed();
+        out << OpeningDebtDraftLine{.supplierId = line.supplierId,
+                                    .amount = *amount,
+                                    .comment = comment.isEmpty() ? std::nullopt : std::optional(comment)};
     }
     return out;
 }
@@ -223,27 +217,23 @@ std::optional<QJsonArray> OpeningDebtPage::_payload() const {
 
 QCoro::Task<std::optional<OpeningDebt>> OpeningDebtPage::_save(TabroCallTicket& ticket) {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    const std::optional<QJsonArray> lines = _payload();
+    const std::optional<QList<OpeningDebtDraftLine>> lines = _payload();
     if (!lines) {
         showError(this, std::make_exception_ptr(
                             UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
         co_return std::nullopt;
     }
     BusinessController* c = &controller();
-    const QDate day = _day;
-    const std::optional<QJsonObject> document =
-        _document ? std::optional<QJsonObject>(_document->json) : std::nullopt;
+    const OpeningDebtDraft draft{.asOf = _day, .lines = *lines};
+    const std::optional<OpeningDebt> document = _document;
     const std::shared_ptr<CallerKey> key = _pageKey;
-    auto saveCall = guard(this, [c, day, lines, document, key]() -> QCoro::Task<OpeningDebt> {
-        if (document) {
-            auto putCall = SupplierDebtsApi(*c).saveOpeningDebt(*document, day, *lines);
-            co_return OpeningDebt::fromJson(co_await std::move(putCall));
-        }
+    auto saveCall = guard(this, [c, draft, document, key]() -> QCoro::Task<OpeningDebt> {
+        if (document)
+            return SupplierDebtsApi(*c).saveOpeningDebt(*document, draft);
         // Every attempt of this page's creation goes under its key until the server answers.
-        auto createCall = CallerKey::attempt<QJsonObject>(key, c->api().keys(), [c, day, lines](QString k) {
-            return SupplierDebtsApi(*c).createOpeningDebt(day, *lines, k);
+        return CallerKey::attempt<OpeningDebt>(key, c->api().keys(), [c, draft](QString k) {
+            return SupplierDebtsApi(*c).createOpeningDebt(draft, k);
         });
-        co_return OpeningDebt::fromJson(co_await std::move(createCall));
     });
     const std::optional<OpeningDebt> saved = co_await ticket.step(saveCall);
     if (saved)
@@ -279,7 +269,7 @@ void OpeningDebtPage::saveRevision() {
     if (busy() || !_document || !_revising || !editable())
         return;
     const SupplierTexts& t = Strings::of(this).suppliers();
-    const std::optional<QJsonArray> lines = _payload();
+    const std::optional<QList<OpeningDebtDraftLine>> lines = _payload();
     if (!lines) {
         showError(this, std::make_exception_ptr(
                             UserTextException(_lines.empty() ? t.needLines() : t.wrongAmount())));
@@ -291,24 +281,16 @@ void OpeningDebtPage::saveRevision() {
         apply();
         return;
     }
-    QJsonObject body{{u"asOf"_s, ymd(_day)}};
-    if (_document->comment)
-        body.insert(u"comment"_s, *_document->comment);
-    body.insert(u"lines"_s, *lines);
-    if (!reason.isEmpty())
-        body.insert(u"reason"_s, reason);
+    const OpeningDebtDraft draft{.asOf = _day, .lines = *lines, .comment = _document->comment, .reason = reason};
     const QString id = _document->id;
-    calls().run(kSave, [this, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kSave, [this, id, draft](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SupplierTexts& t = Strings::of(this).suppliers();
         auto askCall =
             confirmAction(this, t.odConfirm(), u"confirmRevise"_s, t.odConfirmText(), t.odConfirmTitle());
         if (!co_await ticket.step(askCall))
             co_return;
         BusinessController* c = &controller();
-        auto reviseCall = guard(this, [c, id, body]() -> QCoro::Task<OpeningDebt> {
-            auto saveCall = SupplierDebtsApi(*c).reviseOpeningDebt(id, body);
-            co_return OpeningDebt::fromJson(co_await std::move(saveCall));
-        });
+        auto reviseCall = guard(this, [c, id, draft] { return SupplierDebtsApi(*c).reviseOpeningDebt(id, draft); });
         const std::optional<OpeningDebt> revised = co_await ticket.step(reviseCall);
         if (!revised)
             co_return;

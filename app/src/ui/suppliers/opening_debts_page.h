@@ -8,7 +8,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -50,7 +50,7 @@ public:
     // optional minus, 1 to 12 digits and at most two decimals, not zero.
     static std::optional<QString> amountToSend(const QString& typed);
     // The lines to send; none when a line's amount does not pass or there are no lines.
-    std::optional<QJsonArray> payload() const { return _payload(); }
+    std::optional<QList<OpeningDebtDraftLine>> payload() const { return _payload(); }
     // What a version changed, one line each: the day, the total, the lines before and after.
     static QStringList diff(const Strings& strings, const OpeningDebtRevision& revision);
 
@@ -79,7 +79,7 @@ private:
     QCoro::Task<void> _load(QString id);
     void _show(const OpeningDebt& document);
     void _loadRevisions();
-    std::optional<QJsonArray> _payload() const;
+    std::optional<QList<OpeningDebtDraftLine>> _payload() const;
     // Saves the draft as a step of the flow; the document the server answered, or none.
     QCoro::Task<std::optional<OpeningDebt>> _save(TabroCallTicket& ticket);
     bool _draft() const;

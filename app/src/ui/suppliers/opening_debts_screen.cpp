@@ -156,7 +156,7 @@ QCoro::Task<std::optional<OpeningDebt>> openingAct(TabroCallTicket& ticket, QWid
         co_return std::nullopt;
     }
     const QString why = reason.value_or(QString());
-    auto sendCall = guard(context, [c, id, key, why]() -> QCoro::Task<QJsonObject> {
+    auto sendCall = guard(context, [c, id, key, why]() -> QCoro::Task<OpeningDebt> {
         const SupplierDebtsApi api(*c);
         if (key == u"post")
             return api.postOpeningDebt(id);
@@ -170,17 +170,9 @@ QCoro::Task<std::optional<OpeningDebt>> openingAct(TabroCallTicket& ticket, QWid
             return api.restoreOpeningDebt(id);
         return api.cancelOpeningDebt(id, why);
     });
-    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
-    if (!answer)
+    const std::optional<OpeningDebt> shown = co_await ticket.step(sendCall);
+    if (!shown)
         co_return std::nullopt;
-    std::optional<OpeningDebt> shown;
-    try {
-        shown = OpeningDebt::fromJson(*answer);
-    } catch (...) {
-        // Done on the server all the same: the caller reloads what it shows.
-        showPageFailure(context, std::current_exception());
-        co_return std::nullopt;
-    }
     if (key == u"unpost")
         showInfo(context, t.unpostedInfo());
     else if (key == u"delete")
@@ -281,14 +273,9 @@ QCoro::Task<void> OpeningDebtsScreen::_load() {
         const bool deleted = _showDeleted;
         auto listCall = guard(this, [c, deleted]() -> QCoro::Task<QList<OpeningDebt>> {
             auto itemsCall = SupplierDebtsApi(*c).openingDebts(deleted);
-            const QList<QJsonObject> items = co_await std::move(itemsCall);
-            QList<OpeningDebt> kept;
-            for (const QJsonObject& item : items) {
-                OpeningDebt document = OpeningDebt::fromJson(item);
-                // A draft removed with "cancel" is gone for good, also among the deleted.
-                if (document.status != u"CANCELLED")
-                    kept << std::move(document);
-            }
+            QList<OpeningDebt> kept = co_await std::move(itemsCall);
+            // A draft removed with "cancel" is gone for good, also among the deleted.
+            kept.removeIf([](const OpeningDebt& document) { return document.status == u"CANCELLED"; });
             co_return kept;
         });
         const std::optional<QList<OpeningDebt>> documents = co_await ticket.step(listCall);

@@ -83,8 +83,7 @@ WaitingItem _tillRequest(BusinessController& c, const TillApprovalRequest& reque
                 return joined({branch, order ? std::optional(s.delivery().orderNo(*order)) : std::nullopt, by});
             },
         .actionLabel = [](const Strings& s) { return s.delivery().confirmButton(); },
-        .action = [controller,
-                   id] { return recorded(ReceiptsControlApi::decideApproval(*controller, id, true)); },
+        .action = [controller, id] { return ReceiptsControlApi::decideApproval(*controller, id, true); },
     };
 }
 
