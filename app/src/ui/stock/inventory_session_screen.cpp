@@ -841,6 +841,72 @@ QWidget* FinishWithoutDialog::body(TabroRoute* opened) const {
                                                  .onClose = [opened] { opened->pop(QVariant()); }});
 }
 
+// The form of a position's final attempt: the attempts to choose from, the reason code and the
+// reason; what is chosen goes into the shared state the save sends.
+class FinalChoiceForm {
+public:
+    struct Params {
+        std::shared_ptr<FinalChoice> state;
+        // Attempt ids with their texts.
+        QList<QPair<QString, QString>> choices;
+        bool required = false;
+    };
+    explicit FinalChoiceForm(Params params) : _p(std::move(params)) {}
+
+    QList<QWidget*> body(const FormEdit& edit) const;
+
+private:
+    Params _p;
+};
+
+QList<QWidget*> FinalChoiceForm::body(const FormEdit& edit) const {
+    const Strings& s = Strings::of();
+    const StockTexts& t = s.stock();
+    const std::shared_ptr<FinalChoice>& state = _p.state;
+    auto holder = std::make_shared<QPointer<RedrawnChoice>>();
+    auto* list = new RedrawnChoice(
+        [state, choices = _p.choices, texts = &t, edit, holder] {
+            return ChoiceList::Params{.title = texts->whichRight(),
+                                      .choices = choices,
+                                      .current = state->attemptId,
+                                      .onChoose = [state, edit, holder](const QString& value) {
+                                          edit([&] { state->attemptId = value; });
+                                          if (*holder)
+                                              (*holder)->redraw();
+                                      }};
+        },
+        u"finalAttempts"_s);
+    *holder = list;
+    std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), t.notSpecifiedCap()}};
+    for (const QString& code : kVarianceCodes)
+        options.push_back({QVariant(code), t.varianceReason(code).value_or(code)});
+    auto* why = followingSelect({.value = QVariant(state->code.value_or(QString())),
+                                 .options = options,
+                                 .onChanged =
+                                     [state, edit](const QVariant& value) {
+                                         edit([&] {
+                                             const QString code = value.toString();
+                                             state->code =
+                                                 code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+                                         });
+                                     },
+                                 .label = t.whyDiff()},
+                                u"varianceReason"_s);
+    const bool required = _p.required;
+    auto* reasonLabel = plainLabel(nullptr, required ? t.whyThis() : s.optionalLabel(t.whyThis()));
+    retextOnLanguage(reasonLabel, [reasonLabel, required] {
+        const Strings& now = Strings::of(reasonLabel);
+        const QString why = now.stock().whyThis();
+        reasonLabel->setText(required ? why : now.optionalLabel(why));
+    });
+    auto* reason = new QLineEdit;
+    reason->setObjectName(u"finalReason"_s);
+    reason->setMaxLength(kReasonLimit);
+    QObject::connect(reason, &QLineEdit::textEdited, reason,
+                     [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
+    return {list, why, reasonLabel, reason};
+}
+
 } // namespace
 
 // ---- The screen -----------------------------------------------------------------------------
@@ -1440,7 +1506,6 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(InventorySessionLine line
         const QPointer<InventorySessionScreen> screen(this);
         const Strings& s = Strings::of(this);
         const StockTexts& t = s.stock();
-        const StockTexts* texts = &t;
         const InventoryAttempt* chosen = line.chosenAttempt();
         if (!chosen)
             co_return;
@@ -1460,55 +1525,8 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(InventorySessionLine line
             this,
             FormDialogParams{
                 .actionKey = u"saveFinal"_s,
-                .body = [state, choices, texts, required, s = &s](QWidget*,
-                                                                  const FormEdit& edit) -> QList<QWidget*> {
-                    auto holder = std::make_shared<QPointer<RedrawnChoice>>();
-                    auto* list = new RedrawnChoice(
-                        [state, choices, texts, edit, holder] {
-                            return ChoiceList::Params{
-                                .title = texts->whichRight(),
-                                .choices = choices,
-                                .current = state->attemptId,
-                                .onChoose = [state, edit, holder](const QString& value) {
-                                    edit([&] { state->attemptId = value; });
-                                    if (*holder)
-                                        (*holder)->redraw();
-                                }};
-                        },
-                        u"finalAttempts"_s);
-                    *holder = list;
-                    std::vector<std::pair<QVariant, QString>> options{
-                        {QVariant(QString()), texts->notSpecifiedCap()}};
-                    for (const QString& code : kVarianceCodes)
-                        options.push_back({QVariant(code), texts->varianceReason(code).value_or(code)});
-                    auto* why = followingSelect({.value = QVariant(state->code.value_or(QString())),
-                                                 .options = options,
-                                                 .onChanged =
-                                                     [state, edit](const QVariant& value) {
-                                                         edit([&] {
-                                                             const QString code = value.toString();
-                                                             state->code = code.isEmpty()
-                                                                               ? std::nullopt
-                                                                               : std::optional<QString>(code);
-                                                         });
-                                                     },
-                                                 .label = texts->whyDiff()},
-                                                u"varianceReason"_s);
-                    auto* reasonLabel =
-                        plainLabel(nullptr, required ? texts->whyThis() : s->optionalLabel(texts->whyThis()));
-                    retextOnLanguage(reasonLabel, [reasonLabel, required] {
-                        const Strings& now = Strings::of(reasonLabel);
-                        const QString why = now.stock().whyThis();
-                        reasonLabel->setText(required ? why : now.optionalLabel(why));
-                    });
-                    auto* reason = new QLineEdit;
-                    reason->setObjectName(u"finalReason"_s);
-                    reason->setMaxLength(kReasonLimit);
-                    QObject::connect(
-                        reason, &QLineEdit::textEdited, reason,
-                        [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
-                    return {list, why, reasonLabel, reason};
-                },
+                .body = [form = FinalChoiceForm({.state = state, .choices = choices, .required = required})](
+                            QWidget*, const FormEdit& edit) { return form.body(edit); },
                 .valid = [screen, state] { return screen && screen->_reasonPasses(state->reason); },
                 .submit = [c, countId, lineId, state]() -> QCoro::Task<void> {
                     return sendFinal(c, countId, lineId, state);
