@@ -629,6 +629,33 @@ void BalancesTab::_rebuild() {
     _refreshRows();
 }
 
+// ---- Row panels ------------------------------------------------------------------------------
+
+namespace {
+
+// The balance rows drawn: a table line's texts, the pivot over the warehouses and the narrow
+// list. A panel made before takes the new rows in place.
+class BalanceRowPanels {
+public:
+    struct Params {
+        const QWidget* context = nullptr;
+        bool cost = false;
+        QList<Warehouse> warehouses;
+        // A row pressed: its movements.
+        std::function<void(const StockBalance&)> onOpen;
+    };
+    explicit BalanceRowPanels(Params params) : _p(std::move(params)) {}
+
+    static TabroTableRow line(const QWidget* context, const StockBalance& row, bool cost);
+    QWidget* pivot(const QList<StockBalance>& rows, QWidget* reuse) const;
+    QWidget* narrow(const QList<StockBalance>& rows, QWidget* reuse) const;
+
+private:
+    Params _p;
+};
+
+} // namespace
+
 void BalancesTab::_refreshRows() {
     if (!_rowsBox || !_shownLayout)
         return;
@@ -655,8 +682,16 @@ void BalancesTab::_refreshRows() {
     if (!hidden.isEmpty())
         column->addWidget(_hiddenBlock(hidden));
     if (!rows.isEmpty()) {
-        QWidget* panel = kind == u"pivot"_s    ? _pivotTable(rows, keep)
-                         : kind == u"narrow"_s ? _narrowList(rows, keep)
+        const QPointer<BalancesTab> tab(this);
+        const BalanceRowPanels panels({.context = this,
+                                       .cost = _withCost(),
+                                       .warehouses = _warehouses,
+                                       .onOpen = [tab](const StockBalance& row) {
+                                           if (tab)
+                                               spawn(tab->_openMovements(row), u"balance movements"_s);
+                                       }});
+        QWidget* panel = kind == u"pivot"_s    ? panels.pivot(rows, keep)
+                         : kind == u"narrow"_s ? panels.narrow(rows, keep)
                                                : _balanceTable(rows, layout == Layout::widest, keep);
         column->removeWidget(panel);
         column->addWidget(panel);
@@ -1066,6 +1101,113 @@ void costCells(TabroTableRow& line, const StockTexts& t, const StockBalance& row
 
 } // namespace
 
+TabroTableRow BalanceRowPanels::line(const QWidget* context, const StockBalance& row, bool cost) {
+    const StockTexts& t = Strings::of(context).stock();
+    const QString& unit = row.baseUnit;
+    TabroTableRow line;
+    line.key = u"balance-"_s + row.itemId;
+    QStringList kind{t.itemType(row.itemType)};
+    if (row.itemArticle && !row.itemArticle->isEmpty())
+        kind << *row.itemArticle;
+    kind.removeAll(QString());
+    // A painted line has no room for a chip beside the name: the mark leads the second line.
+    if (balanceIsZero(row.onHand.value_or(QString())))
+        kind.prepend(t.outOfStock());
+    line.cells << row.itemName;
+    line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
+    QString text;
+    line.styles.push_back(qtyStyle(context, t, row.onHand, unit, true, false, &text));
+    line.cells << text;
+    line.styles.push_back(qtyStyle(context, t, row.reserved, unit, false, true, &text));
+    line.cells << text;
+    line.styles.push_back(qtyStyle(context, t, row.available, unit, false, false, &text));
+    line.cells << text;
+    if (cost)
+        costCells(line, t, row, unit);
+    // The line opens the item's movements: the icon says so.
+    line.cells << QString();
+    line.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
+    return line;
+}
+
+QWidget* BalanceRowPanels::pivot(const QList<StockBalance>& rows, QWidget* reuse) const {
+    const Strings& s = Strings::of(_p.context);
+    const StockTexts& t = s.stock();
+    const bool cost = _p.cost;
+    std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4}};
+    for (const Warehouse& w : _p.warehouses)
+        columns.push_back({.caption = w.name, .share = 1.2, .numeric = true});
+    columns.push_back({.caption = s.goods().total(), .share = 1.2, .numeric = true});
+    if (cost) {
+        columns.push_back({.caption = t.colAvgPrice(), .share = 1.2, .numeric = true});
+        columns.push_back({.caption = t.colValue(), .share = 1.1, .numeric = true});
+    }
+    std::vector<TabroTableRow> lines;
+    for (const StockBalance& row : rows) {
+        const QString& unit = row.baseUnit;
+        TabroTableRow line;
+        line.key = u"pivot-"_s + row.itemId;
+        line.cells << row.itemName;
+        line.styles.push_back({.weight = QFont::DemiBold, .detail = t.itemType(row.itemType)});
+        QString text;
+        for (const Warehouse& w : _p.warehouses) {
+            const auto qty = row.qty.constFind(w.id);
+            const bool missing = qty == row.qty.cend();
+            line.styles.push_back(qtyStyle(_p.context, t, missing ? u"0"_s : *qty, unit, false, missing, &text));
+            line.cells << text;
+        }
+        line.styles.push_back(qtyStyle(_p.context, t, row.onHand, unit, true, false, &text));
+        line.cells << text;
+        if (cost) {
+            costCells(line, t, row, unit);
+        }
+        lines.push_back(std::move(line));
+    }
+    if (TabroTable* table = reuse ? reuse->findChild<TabroTable*>(u"pivotTable"_s) : nullptr) {
+        table->setParams({.columns = columns, .rows = std::move(lines), .fitRows = true});
+        return reuse;
+    }
+    auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
+    table->setObjectName(u"pivotTable"_s);
+    return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
+}
+
+QWidget* BalanceRowPanels::narrow(const QList<StockBalance>& rows, QWidget* reuse) const {
+    const StockTexts& t = Strings::of(_p.context).stock();
+    const bool cost = _p.cost;
+    std::vector<TabroRowValues> values;
+    values.reserve(size_t(rows.size()));
+    for (const StockBalance& row : rows) {
+        const QString& unit = row.baseUnit;
+        QStringList lines{t.typeAndQty(t.itemType(row.itemType), qtyText(t, row.onHand, unit))};
+        if (hasDigit(row.reserved.value_or(QString())))
+            lines << t.reserveLine(qtyText(t, row.reserved, unit), qtyText(t, row.available, unit));
+        // Costs only for those who may see them, as the table and the spreadsheet.
+        const std::optional<QString>& unitCost = row.avgUnitCost;
+        const std::optional<QString>& value = row.value;
+        if (cost && unitCost && value)
+            lines << t.costLine(unitCostText(t, unitCost, unit), moneyWhole(value));
+        else if (cost && value && hasDigit(*value))
+            lines << t.worthCap(moneyWhole(value));
+        const bool zero = balanceIsZero(row.onHand.value_or(QString()));
+        values.push_back({.key = u"balance-"_s + row.itemId,
+                          .title = row.itemName,
+                          .subtitle = lines.join(u'\n'),
+                          .badge = zero ? t.outOfStock() : QString(),
+                          .badgeTone = TabroStatus::problem,
+                          .onTap = [onOpen = _p.onOpen, row] { onOpen(row); }});
+    }
+    if (auto* list = reuse ? reuse->findChild<TabroRowList*>(u"balanceRows"_s) : nullptr) {
+        list->setRows(std::move(values));
+        return reuse;
+    }
+    auto* list = new TabroRowList(std::move(values));
+    list->setObjectName(u"balanceRows"_s);
+    auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"balanceList"_s);
+    return card;
+}
+
 QWidget* BalancesTab::_balanceTable(const QList<StockBalance>& rows, bool selects, QWidget* reuse) {
     const StockTexts& t = Strings::of(this).stock();
     const bool cost = _withCost();
@@ -1090,7 +1232,7 @@ QWidget* BalancesTab::_balanceTable(const QList<StockBalance>& rows, bool select
             return TabroTableRow{.key = u"balance-"_s + itemId};
         auto made = tab->_lines.find(itemId);
         if (made == tab->_lines.end())
-            made = tab->_lines.insert(itemId, tab->_balanceLine(row, cost));
+            made = tab->_lines.insert(itemId, BalanceRowPanels::line(tab, row, cost));
         TabroTableRow line = *made;
         line.selected = selected && *selected == itemId;
         if (selects)
@@ -1133,117 +1275,6 @@ QWidget* BalancesTab::_balanceTable(const QList<StockBalance>& rows, bool select
     auto* table = new TabroTable(std::move(params));
     table->setObjectName(u"balanceTable"_s);
     return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
-}
-
-TabroTableRow BalancesTab::_balanceLine(const StockBalance& row, bool cost) const {
-    const StockTexts& t = Strings::of(this).stock();
-    const QString& unit = row.baseUnit;
-    TabroTableRow line;
-    line.key = u"balance-"_s + row.itemId;
-    QStringList kind{t.itemType(row.itemType)};
-    if (row.itemArticle && !row.itemArticle->isEmpty())
-        kind << *row.itemArticle;
-    kind.removeAll(QString());
-    // A painted line has no room for a chip beside the name: the mark leads the second line.
-    if (balanceIsZero(row.onHand.value_or(QString())))
-        kind.prepend(t.outOfStock());
-    line.cells << row.itemName;
-    line.styles.push_back({.weight = QFont::DemiBold, .detail = kind.join(u" · "_s)});
-    QString text;
-    line.styles.push_back(qtyStyle(this, t, row.onHand, unit, true, false, &text));
-    line.cells << text;
-    line.styles.push_back(qtyStyle(this, t, row.reserved, unit, false, true, &text));
-    line.cells << text;
-    line.styles.push_back(qtyStyle(this, t, row.available, unit, false, false, &text));
-    line.cells << text;
-    if (cost)
-        costCells(line, t, row, unit);
-    // The line opens the item's movements: the icon says so.
-    line.cells << QString();
-    line.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
-    return line;
-}
-
-QWidget* BalancesTab::_pivotTable(const QList<StockBalance>& rows, QWidget* reuse) {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const bool cost = _withCost();
-    std::vector<TabroTableColumn> columns{{.caption = t.colItem(), .share = 2.4}};
-    for (const Warehouse& w : _warehouses)
-        columns.push_back({.caption = w.name, .share = 1.2, .numeric = true});
-    columns.push_back({.caption = s.goods().total(), .share = 1.2, .numeric = true});
-    if (cost) {
-        columns.push_back({.caption = t.colAvgPrice(), .share = 1.2, .numeric = true});
-        columns.push_back({.caption = t.colValue(), .share = 1.1, .numeric = true});
-    }
-    std::vector<TabroTableRow> lines;
-    for (const StockBalance& row : rows) {
-        const QString& unit = row.baseUnit;
-        TabroTableRow line;
-        line.key = u"pivot-"_s + row.itemId;
-        line.cells << row.itemName;
-        line.styles.push_back({.weight = QFont::DemiBold, .detail = t.itemType(row.itemType)});
-        QString text;
-        for (const Warehouse& w : _warehouses) {
-            const auto qty = row.qty.constFind(w.id);
-            const bool missing = qty == row.qty.cend();
-            line.styles.push_back(qtyStyle(this, t, missing ? u"0"_s : *qty, unit, false, missing, &text));
-            line.cells << text;
-        }
-        line.styles.push_back(qtyStyle(this, t, row.onHand, unit, true, false, &text));
-        line.cells << text;
-        if (cost) {
-            costCells(line, t, row, unit);
-        }
-        lines.push_back(std::move(line));
-    }
-    if (TabroTable* table = reuse ? reuse->findChild<TabroTable*>(u"pivotTable"_s) : nullptr) {
-        table->setParams({.columns = columns, .rows = std::move(lines), .fitRows = true});
-        return reuse;
-    }
-    auto* table = new TabroTable({.columns = columns, .rows = std::move(lines), .fitRows = true});
-    table->setObjectName(u"pivotTable"_s);
-    return new TabroPanel({.title = QString(), .child = table, .padding = QMargins(0, 8, 0, 8)});
-}
-
-QWidget* BalancesTab::_narrowList(const QList<StockBalance>& rows, QWidget* reuse) {
-    const StockTexts& t = Strings::of(this).stock();
-    const bool cost = _withCost();
-    const QPointer<BalancesTab> tab(this);
-    std::vector<TabroRowValues> values;
-    values.reserve(size_t(rows.size()));
-    for (const StockBalance& row : rows) {
-        const QString& unit = row.baseUnit;
-        QStringList lines{t.typeAndQty(t.itemType(row.itemType), qtyText(t, row.onHand, unit))};
-        if (hasDigit(row.reserved.value_or(QString())))
-            lines << t.reserveLine(qtyText(t, row.reserved, unit), qtyText(t, row.available, unit));
-        // Costs only for those who may see them, as the table and the spreadsheet.
-        const std::optional<QString>& unitCost = row.avgUnitCost;
-        const std::optional<QString>& value = row.value;
-        if (cost && unitCost && value)
-            lines << t.costLine(unitCostText(t, unitCost, unit), moneyWhole(value));
-        else if (cost && value && hasDigit(*value))
-            lines << t.worthCap(moneyWhole(value));
-        const bool zero = balanceIsZero(row.onHand.value_or(QString()));
-        values.push_back({.key = u"balance-"_s + row.itemId,
-                          .title = row.itemName,
-                          .subtitle = lines.join(u'\n'),
-                          .badge = zero ? t.outOfStock() : QString(),
-                          .badgeTone = TabroStatus::problem,
-                          .onTap = [tab, row] {
-                              if (tab)
-                                  spawn(tab->_openMovements(row), u"balance movements"_s);
-                          }});
-    }
-    if (auto* list = reuse ? reuse->findChild<TabroRowList*>(u"balanceRows"_s) : nullptr) {
-        list->setRows(std::move(values));
-        return reuse;
-    }
-    auto* list = new TabroRowList(std::move(values));
-    list->setObjectName(u"balanceRows"_s);
-    auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
-    card->setObjectName(u"balanceList"_s);
-    return card;
 }
 
 QWidget* BalancesTab::_movementsPanel(const QList<StockBalance>& rows, int) {

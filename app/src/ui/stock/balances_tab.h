@@ -133,10 +133,6 @@ private:
     QWidget* _openCount(const InventorySession& count);
     // Each makes its panel of rows, or gives the panel made before (reuse) the rows.
     QWidget* _balanceTable(const QList<StockBalance>& rows, bool selects, QWidget* reuse);
-    // A balance line's texts, made once per load.
-    TabroTableRow _balanceLine(const StockBalance& row, bool cost) const;
-    QWidget* _pivotTable(const QList<StockBalance>& rows, QWidget* reuse);
-    QWidget* _narrowList(const QList<StockBalance>& rows, QWidget* reuse);
     QWidget* _hiddenBlock(const QList<StockBalance>& hidden);
     QWidget* _movementsPanel(const QList<StockBalance>& rows, int width);
     void _hint();

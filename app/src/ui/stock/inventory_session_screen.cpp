@@ -630,6 +630,285 @@ void CountLines::resizeEvent(QResizeEvent* event) {
     _placeField();
 }
 
+// ---- A position's values ---------------------------------------------------------------------
+
+namespace {
+
+// A position's row values, made from its line, the kept counts of its item and what the screen
+// allows now.
+class CountRowMaker {
+public:
+    struct Params {
+        const InventorySession& count;
+        const BranchClock& clock;
+        // Counting is open and the user may count.
+        bool open = false;
+        // The count is in review and the user may choose the final attempts.
+        bool finalChoices = false;
+        // The units per base unit.
+        const QHash<QString, int>& offered;
+        const QSet<QString>& saving;
+        std::function<bool(const InventorySessionLine&)> counted;
+    };
+    explicit CountRowMaker(Params params) : _p(std::move(params)) {}
+
+    CountLineValues make(const InventorySessionLine& line, const QList<StockPress>& kept) const;
+
+private:
+    QString _moment(const std::optional<QDateTime>& moment) const {
+        return moment ? _p.clock.format(*moment) : QString();
+    }
+
+    Params _p;
+};
+
+CountLineValues CountRowMaker::make(const InventorySessionLine& line, const QList<StockPress>& kept) const {
+    const StockTexts& t = Strings::of().stock();
+    const InventorySession& count = _p.count;
+    CountLineValues v;
+    v.line = line;
+    v.itemId = line.itemId;
+    const QString& itemId = v.itemId;
+    const QString& unit = line.baseUnit;
+    const QList<InventoryAttempt>& attempts = line.attempts;
+    const bool notCounted = line.notCounted;
+    const bool counted = _p.counted(line);
+    const InventoryAttempt* chosen = line.chosenAttempt();
+
+    v.texts[0] = line.itemName;
+    v.notRecounted = notCounted;
+    if (notCounted)
+        v.texts[1] = t.notRecounted();
+    else if (!chosen && !counted)
+        v.texts[1] = t.notCounted();
+    else if (chosen)
+        v.texts[1] = t.countedLine(qtyWithSecond(t, chosen->actualQty, unit), _moment(chosen->countedAt),
+                                   int(attempts.size()));
+
+    QStringList facts;
+    if (attempts.size() >= 2) {
+        QStringList all;
+        for (const InventoryAttempt& attempt : attempts)
+            all << qtyWithSecond(t, attempt.actualQty, unit);
+        facts << t.attempts(all.join(u"; "_s));
+    }
+    if (chosen) {
+        const std::optional<QString>& system = line.finalSystemQty ? line.finalSystemQty : chosen->provisionalSystemQty;
+        facts << t.systemAtCount(qtyWithSecond(t, system, unit));
+    } else if (!count.blind) {
+        if (const auto& listed = line.provisionalSystemQty)
+            facts << t.systemAtList(qtyWithSecond(t, listed, unit));
+    }
+    v.texts[2] = facts.join(u'\n');
+
+    if (const auto& variance = line.varianceQty) {
+        const bool red = nonZero(*variance);
+        QStringList parts{t.difference(red ? qtyText(t, variance, unit, true) : t.noValue())};
+        if (red) {
+            if (const auto& pct = line.variancePct)
+                parts << numberText(*pct, true) + u" %"_s;
+            if (const auto& value = line.varianceValue)
+                parts << signedMoney(*value);
+        }
+        v.texts[3] = parts.join(u" · "_s);
+        v.differenceRed = red;
+    }
+
+    QStringList notes;
+    if (const auto& code = line.reasonCode)
+        notes << t.whyLine(t.varianceReason(*code).value_or(t.otherLower()));
+    if (const auto& reason = line.finalReason)
+        notes << t.finalChosen(*reason);
+    for (const InventoryLineChange& change : line.changes)
+        notes << t.lateChange(change.quantity ? qtyText(t, change.quantity, unit, true) : t.noValue(),
+                              change.documentType, change.externalNo, _moment(change.occurredAt),
+                              _moment(change.postedAt));
+    v.texts[4] = notes.join(u'\n');
+    if (line.recountRequired)
+        v.texts[5] = t.needRecount();
+
+    for (const StockPress& press : kept) {
+        if (press.waiting()) {
+            const QString keptUnit = press.viewUnit();
+            v.kept.push_back({.pressId = press.id,
+                              .waiting = true,
+                              .text = t.countWaits(qtyText(t, press.viewQty(), keptUnit.isEmpty() ? unit : keptUnit))});
+        } else {
+            v.kept.push_back({.pressId = press.id, .waiting = false, .text = t.notSent(*press.refusal)});
+        }
+    }
+
+    // Counting in the list, and the count dialog.
+    const bool open = _p.open;
+    const bool inlineApplies = open && !counted && !notCounted;
+    const int units = _p.offered.value(unit);
+    const bool countButton = open && !notCounted && !(inlineApplies && units < 2);
+    v.field = inlineApplies;
+    v.otherUnit = inlineApplies && units >= 2;
+    v.recount = countButton && !inlineApplies;
+    v.finalChoice = _p.finalChoices && attempts.size() >= 2;
+    v.saving = _p.saving.contains(itemId);
+    v.measured = CountLines::measureKeyOf(v);
+    return v;
+}
+
+// The dialog that finishes a count without its uncounted positions: their names, the reason
+// and the two ways out. It answers the reason, trimmed, or nothing to go back to counting.
+class FinishWithoutDialog {
+public:
+    struct Params {
+        QList<InventorySessionLine> uncounted;
+        bool required = false;
+        // Whether a typed reason will do; none once the screen is gone.
+        std::function<std::optional<bool>(const QString&)> passes;
+    };
+    explicit FinishWithoutDialog(Params params) : _p(std::move(params)) {}
+
+    QWidget* body(TabroRoute* opened) const;
+
+private:
+    Params _p;
+};
+
+QWidget* FinishWithoutDialog::body(TabroRoute* opened) const {
+    const Strings& s = Strings::of();
+    const StockTexts& t = s.stock();
+    const int n = int(_p.uncounted.size());
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(plainLabel(content, t.skipUncountedNote(n)));
+    auto* scroll = new QScrollArea(content);
+    scroll->setObjectName(u"uncountedLines"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setMaximumHeight(220);
+    auto* names = new QWidget;
+    auto* namesLayout = new QVBoxLayout(names);
+    for (const InventorySessionLine& line : _p.uncounted) {
+        auto* name = plainLabel(names, line.itemName);
+        name->setObjectName(u"uncounted-"_s + line.itemId);
+        namesLayout->addWidget(name);
+    }
+    namesLayout->addStretch(1);
+    scroll->setWidget(names);
+    column->addWidget(scroll);
+    column->addWidget(
+        plainLabel(content, _p.required ? t.whyNotCounted() : s.optionalLabel(t.whyNotCounted())));
+    auto* reason = new QLineEdit(content);
+    reason->setObjectName(u"finishWithoutReason"_s);
+    reason->setMaxLength(kReasonLimit);
+    column->addWidget(reason);
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new TabroButton({.label = t.backToCounting(),
+                                    .action = [opened] { opened->pop(QVariant()); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"backToCounting"_s},
+                                   footer));
+    auto* finish = new TabroButton({}, footer);
+    const QPointer<QLineEdit> field(reason);
+    const auto apply = [passes = _p.passes, finish, field, opened, t = &t, n] {
+        if (!field)
+            return;
+        const std::optional<bool> passing = passes(field->text());
+        if (!passing)
+            return;
+        finish->setParams(
+            {.label = t->finishWithout(n),
+             .action =
+                 [field, opened] {
+                     if (field)
+                         opened->pop(QVariant(field->text().trimmed()));
+                 },
+             .kind = TabroButtonKind::danger,
+             .missing = *passing ? std::nullopt : std::optional<QString>(t->writeWhyNotCounted()),
+             .onMissing =
+                 [field] {
+                     if (field)
+                         field->setFocus(Qt::OtherFocusReason);
+                 },
+             .key = u"finishWithout"_s});
+    };
+    apply();
+    QObject::connect(reason, &QLineEdit::textChanged, finish, [apply] { apply(); });
+    row->addWidget(finish);
+    return dialogBody(u"finishWithoutDialog"_s, {.title = t.skipUncountedTitle(n),
+                                                 .content = content,
+                                                 .footer = footer,
+                                                 .onClose = [opened] { opened->pop(QVariant()); }});
+}
+
+// The form of a position's final attempt: the attempts to choose from, the reason code and the
+// reason; what is chosen goes into the shared state the save sends.
+class FinalChoiceForm {
+public:
+    struct Params {
+        std::shared_ptr<FinalChoice> state;
+        // Attempt ids with their texts.
+        QList<QPair<QString, QString>> choices;
+        bool required = false;
+    };
+    explicit FinalChoiceForm(Params params) : _p(std::move(params)) {}
+
+    QList<QWidget*> body(const FormEdit& edit) const;
+
+private:
+    Params _p;
+};
+
+QList<QWidget*> FinalChoiceForm::body(const FormEdit& edit) const {
+    const Strings& s = Strings::of();
+    const StockTexts& t = s.stock();
+    const std::shared_ptr<FinalChoice>& state = _p.state;
+    auto holder = std::make_shared<QPointer<RedrawnChoice>>();
+    auto* list = new RedrawnChoice(
+        [state, choices = _p.choices, texts = &t, edit, holder] {
+            return ChoiceList::Params{.title = texts->whichRight(),
+                                      .choices = choices,
+                                      .current = state->attemptId,
+                                      .onChoose = [state, edit, holder](const QString& value) {
+                                          edit([&] { state->attemptId = value; });
+                                          if (*holder)
+                                              (*holder)->redraw();
+                                      }};
+        },
+        u"finalAttempts"_s);
+    *holder = list;
+    std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), t.notSpecifiedCap()}};
+    for (const QString& code : kVarianceCodes)
+        options.push_back({QVariant(code), t.varianceReason(code).value_or(code)});
+    auto* why = followingSelect({.value = QVariant(state->code.value_or(QString())),
+                                 .options = options,
+                                 .onChanged =
+                                     [state, edit](const QVariant& value) {
+                                         edit([&] {
+                                             const QString code = value.toString();
+                                             state->code =
+                                                 code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+                                         });
+                                     },
+                                 .label = t.whyDiff()},
+                                u"varianceReason"_s);
+    const bool required = _p.required;
+    auto* reasonLabel = plainLabel(nullptr, required ? t.whyThis() : s.optionalLabel(t.whyThis()));
+    retextOnLanguage(reasonLabel, [reasonLabel, required] {
+        const Strings& now = Strings::of(reasonLabel);
+        const QString why = now.stock().whyThis();
+        reasonLabel->setText(required ? why : now.optionalLabel(why));
+    });
+    auto* reason = new QLineEdit;
+    reason->setObjectName(u"finalReason"_s);
+    reason->setMaxLength(kReasonLimit);
+    QObject::connect(reason, &QLineEdit::textEdited, reason,
+                     [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
+    return {list, why, reasonLabel, reason};
+}
+
+} // namespace
+
 // ---- The screen -----------------------------------------------------------------------------
 
 InventorySessionScreen::InventorySessionScreen(BusinessController& controller, QString countId, bool,
@@ -1010,97 +1289,6 @@ bool InventorySessionScreen::_counted(const InventorySessionLine& line) const {
     return !line.attempts.isEmpty() || _waitingItems.contains(line.itemId);
 }
 
-CountLineValues InventorySessionScreen::_lineValues(const InventorySessionLine& line, const QList<StockPress>& kept,
-                                                    const QHash<QString, int>& offered) {
-    const StockTexts& t = Strings::of(this).stock();
-    const InventorySession& count = *_session;
-    CountLineValues v;
-    v.line = line;
-    v.itemId = line.itemId;
-    const QString& itemId = v.itemId;
-    const QString& unit = line.baseUnit;
-    const QList<InventoryAttempt>& attempts = line.attempts;
-    const bool notCounted = line.notCounted;
-    const bool counted = _counted(line);
-    const InventoryAttempt* chosen = line.chosenAttempt();
-
-    v.texts[0] = line.itemName;
-    v.notRecounted = notCounted;
-    if (notCounted)
-        v.texts[1] = t.notRecounted();
-    else if (!chosen && !counted)
-        v.texts[1] = t.notCounted();
-    else if (chosen)
-        v.texts[1] = t.countedLine(qtyWithSecond(t, chosen->actualQty, unit), momentText(chosen->countedAt),
-                                   int(attempts.size()));
-
-    QStringList facts;
-    if (attempts.size() >= 2) {
-        QStringList all;
-        for (const InventoryAttempt& attempt : attempts)
-            all << qtyWithSecond(t, attempt.actualQty, unit);
-        facts << t.attempts(all.join(u"; "_s));
-    }
-    if (chosen) {
-        const std::optional<QString>& system = line.finalSystemQty ? line.finalSystemQty : chosen->provisionalSystemQty;
-        facts << t.systemAtCount(qtyWithSecond(t, system, unit));
-    } else if (!count.blind) {
-        if (const auto& listed = line.provisionalSystemQty)
-            facts << t.systemAtList(qtyWithSecond(t, listed, unit));
-    }
-    v.texts[2] = facts.join(u'\n');
-
-    if (const auto& variance = line.varianceQty) {
-        const bool red = nonZero(*variance);
-        QStringList parts{t.difference(red ? qtyText(t, variance, unit, true) : t.noValue())};
-        if (red) {
-            if (const auto& pct = line.variancePct)
-                parts << numberText(*pct, true) + u" %"_s;
-            if (const auto& value = line.varianceValue)
-                parts << signedMoney(*value);
-        }
-        v.texts[3] = parts.join(u" · "_s);
-        v.differenceRed = red;
-    }
-
-    QStringList notes;
-    if (const auto& code = line.reasonCode)
-        notes << t.whyLine(t.varianceReason(*code).value_or(t.otherLower()));
-    if (const auto& reason = line.finalReason)
-        notes << t.finalChosen(*reason);
-    for (const InventoryLineChange& change : line.changes)
-        notes << t.lateChange(change.quantity ? qtyText(t, change.quantity, unit, true) : t.noValue(),
-                              change.documentType, change.externalNo, momentText(change.occurredAt),
-                              momentText(change.postedAt));
-    v.texts[4] = notes.join(u'\n');
-    if (line.recountRequired)
-        v.texts[5] = t.needRecount();
-
-    for (const StockPress& press : kept) {
-        if (press.waiting()) {
-            const QString keptUnit = press.viewUnit();
-            v.kept.push_back({.pressId = press.id,
-                              .waiting = true,
-                              .text = t.countWaits(qtyText(t, press.viewQty(), keptUnit.isEmpty() ? unit : keptUnit))});
-        } else {
-            v.kept.push_back({.pressId = press.id, .waiting = false, .text = t.notSent(*press.refusal)});
-        }
-    }
-
-    // Counting in the list, and the count dialog.
-    const bool open = _counting() && _canCount();
-    const bool inlineApplies = open && !counted && !notCounted;
-    const int units = offered.value(unit);
-    const bool countButton = open && !notCounted && !(inlineApplies && units < 2);
-    v.field = inlineApplies;
-    v.otherUnit = inlineApplies && units >= 2;
-    v.recount = countButton && !inlineApplies;
-    v.finalChoice = _status() == u"REVIEW"_s && _canRun() && attempts.size() >= 2;
-    v.saving = _saving.contains(itemId);
-    v.measured = CountLines::measureKeyOf(v);
-    return v;
-}
-
 void InventorySessionScreen::_updateLines() {
     if (!_session)
         return;
@@ -1128,6 +1316,13 @@ void InventorySessionScreen::_updateLines() {
     made.reserve(lines.size());
     std::vector<CountLineValues> values;
     values.reserve(size_t(lines.size()));
+    const CountRowMaker maker({.count = *_session,
+                               .clock = _clock(),
+                               .open = _counting() && _canCount(),
+                               .finalChoices = _status() == u"REVIEW"_s && _canRun(),
+                               .offered = offered,
+                               .saving = _saving,
+                               .counted = [this](const InventorySessionLine& line) { return _counted(line); }});
     for (const InventorySessionLine& line : lines) {
         const QString& lineId = line.id;
         const QString& itemId = line.itemId;
@@ -1145,7 +1340,7 @@ void InventorySessionScreen::_updateLines() {
             values.push_back(std::move(before[known->at]));
             moved[known->at] = true;
         } else {
-            values.push_back(_lineValues(line, kept, offered));
+            values.push_back(maker.make(line, kept));
         }
         made.insert(lineId, MadeLine{std::move(keptKey), values.size() - 1});
     }
@@ -1267,80 +1462,17 @@ QCoro::Task<void> InventorySessionScreen::_review() {
 
 QCoro::Task<std::optional<QString>> InventorySessionScreen::_askFinishWithout(TabroCallTicket& ticket,
                                                                               QList<InventorySessionLine> uncounted) {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const int n = int(uncounted.size());
-    const bool required = controller().stockReasonRequired();
     // The dialog is the window's: it may outlive the screen.
     const QPointer<InventorySessionScreen> screen(this);
+    const FinishWithoutDialog dialog({.uncounted = std::move(uncounted),
+                                      .required = controller().stockReasonRequired(),
+                                      .passes = [screen](const QString& reason) -> std::optional<bool> {
+                                          if (!screen)
+                                              return std::nullopt;
+                                          return screen->_reasonPasses(reason);
+                                      }});
     TabroRoute* route = showTabroDialog(
-        this,
-        [&](TabroRoute* opened) -> QWidget* {
-            auto* content = new QWidget;
-            auto* column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(12);
-            column->addWidget(plainLabel(content, t.skipUncountedNote(n)));
-            auto* scroll = new QScrollArea(content);
-            scroll->setObjectName(u"uncountedLines"_s);
-            scroll->setWidgetResizable(true);
-            scroll->setMaximumHeight(220);
-            auto* names = new QWidget;
-            auto* namesLayout = new QVBoxLayout(names);
-            for (const InventorySessionLine& line : uncounted) {
-                auto* name = plainLabel(names, line.itemName);
-                name->setObjectName(u"uncounted-"_s + line.itemId);
-                namesLayout->addWidget(name);
-            }
-            namesLayout->addStretch(1);
-            scroll->setWidget(names);
-            column->addWidget(scroll);
-            column->addWidget(
-                plainLabel(content, required ? t.whyNotCounted() : s.optionalLabel(t.whyNotCounted())));
-            auto* reason = new QLineEdit(content);
-            reason->setObjectName(u"finishWithoutReason"_s);
-            reason->setMaxLength(kReasonLimit);
-            column->addWidget(reason);
-            auto* footer = new QWidget;
-            auto* row = new QHBoxLayout(footer);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->addStretch(1);
-            row->addWidget(new TabroButton({.label = t.backToCounting(),
-                                            .action = [opened] { opened->pop(QVariant()); },
-                                            .kind = TabroButtonKind::secondary,
-                                            .key = u"backToCounting"_s},
-                                           footer));
-            auto* finish = new TabroButton({}, footer);
-            const QPointer<QLineEdit> field(reason);
-            const auto apply = [screen, finish, field, opened, t = &t, n] {
-                if (!screen || !field)
-                    return;
-                const bool passes = screen->_reasonPasses(field->text());
-                finish->setParams(
-                    {.label = t->finishWithout(n),
-                     .action =
-                         [field, opened] {
-                             if (field)
-                                 opened->pop(QVariant(field->text().trimmed()));
-                         },
-                     .kind = TabroButtonKind::danger,
-                     .missing = passes ? std::nullopt : std::optional<QString>(t->writeWhyNotCounted()),
-                     .onMissing =
-                         [field] {
-                             if (field)
-                                 field->setFocus(Qt::OtherFocusReason);
-                         },
-                     .key = u"finishWithout"_s});
-            };
-            apply();
-            QObject::connect(reason, &QLineEdit::textChanged, finish, [apply] { apply(); });
-            row->addWidget(finish);
-            return dialogBody(u"finishWithoutDialog"_s, {.title = t.skipUncountedTitle(n),
-                                                         .content = content,
-                                                         .footer = footer,
-                                                         .onClose = [opened] { opened->pop(QVariant()); }});
-        },
-        520);
+        this, [&dialog](TabroRoute* opened) -> QWidget* { return dialog.body(opened); }, 520);
     auto answerCall = TabroRoute::result(route);
     const std::optional<QVariant> answer = co_await ticket.step(answerCall);
     if (!answer || !answer->isValid() || answer->typeId() != QMetaType::QString)
@@ -1374,7 +1506,6 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(InventorySessionLine line
         const QPointer<InventorySessionScreen> screen(this);
         const Strings& s = Strings::of(this);
         const StockTexts& t = s.stock();
-        const StockTexts* texts = &t;
         const InventoryAttempt* chosen = line.chosenAttempt();
         if (!chosen)
             co_return;
@@ -1394,55 +1525,8 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(InventorySessionLine line
             this,
             FormDialogParams{
                 .actionKey = u"saveFinal"_s,
-                .body = [state, choices, texts, required, s = &s](QWidget*,
-                                                                  const FormEdit& edit) -> QList<QWidget*> {
-                    auto holder = std::make_shared<QPointer<RedrawnChoice>>();
-                    auto* list = new RedrawnChoice(
-                        [state, choices, texts, edit, holder] {
-                            return ChoiceList::Params{
-                                .title = texts->whichRight(),
-                                .choices = choices,
-                                .current = state->attemptId,
-                                .onChoose = [state, edit, holder](const QString& value) {
-                                    edit([&] { state->attemptId = value; });
-                                    if (*holder)
-                                        (*holder)->redraw();
-                                }};
-                        },
-                        u"finalAttempts"_s);
-                    *holder = list;
-                    std::vector<std::pair<QVariant, QString>> options{
-                        {QVariant(QString()), texts->notSpecifiedCap()}};
-                    for (const QString& code : kVarianceCodes)
-                        options.push_back({QVariant(code), texts->varianceReason(code).value_or(code)});
-                    auto* why = followingSelect({.value = QVariant(state->code.value_or(QString())),
-                                                 .options = options,
-                                                 .onChanged =
-                                                     [state, edit](const QVariant& value) {
-                                                         edit([&] {
-                                                             const QString code = value.toString();
-                                                             state->code = code.isEmpty()
-                                                                               ? std::nullopt
-                                                                               : std::optional<QString>(code);
-                                                         });
-                                                     },
-                                                 .label = texts->whyDiff()},
-                                                u"varianceReason"_s);
-                    auto* reasonLabel =
-                        plainLabel(nullptr, required ? texts->whyThis() : s->optionalLabel(texts->whyThis()));
-                    retextOnLanguage(reasonLabel, [reasonLabel, required] {
-                        const Strings& now = Strings::of(reasonLabel);
-                        const QString why = now.stock().whyThis();
-                        reasonLabel->setText(required ? why : now.optionalLabel(why));
-                    });
-                    auto* reason = new QLineEdit;
-                    reason->setObjectName(u"finalReason"_s);
-                    reason->setMaxLength(kReasonLimit);
-                    QObject::connect(
-                        reason, &QLineEdit::textEdited, reason,
-                        [state, edit](const QString& text) { edit([&] { state->reason = text; }); });
-                    return {list, why, reasonLabel, reason};
-                },
+                .body = [form = FinalChoiceForm({.state = state, .choices = choices, .required = required})](
+                            QWidget*, const FormEdit& edit) { return form.body(edit); },
                 .valid = [screen, state] { return screen && screen->_reasonPasses(state->reason); },
                 .submit = [c, countId, lineId, state]() -> QCoro::Task<void> {
                     return sendFinal(c, countId, lineId, state);

@@ -177,9 +177,6 @@ private:
     void _rebuildFrame(bool retext = false);
     void _updateHead();
     void _updateLines();
-    // A position's row as the count and the kept counts show it; offered: the units per base unit.
-    CountLineValues _lineValues(const InventorySessionLine& line, const QList<StockPress>& kept,
-                                const QHash<QString, int>& offered);
     void _moveFocusAfter(const QString& itemId);
     const BranchClock& _clock();
     bool _reasonPasses(const QString& reason) const;

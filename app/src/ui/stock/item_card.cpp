@@ -855,6 +855,225 @@ QCoro::Task<void> ItemCard::_loadDetails() {
         });
 }
 
+namespace {
+
+// The item's sections under its fields: stock at the warehouse, lots, last movements and usage,
+// made anew from the records the card loaded.
+class ItemCardDetails {
+public:
+    struct Params {
+        QWidget* details = nullptr;
+        QVBoxLayout* box = nullptr;
+        QString warehouseName;
+        // A blind count runs: no balance, lots or movements.
+        bool counting = false;
+        std::optional<StockBalance> balance;
+        // The item's base unit.
+        QString unit;
+        QList<StockLot> lots;
+        std::optional<QList<StockMovement>> movements;
+        std::optional<ItemUsage> usage;
+        // The user may replace the item in recipes: the usage says where.
+        bool mayReplace = false;
+        std::function<void()> onMovements;
+        std::function<void()> onUsage;
+    };
+    explicit ItemCardDetails(Params params) : _p(std::move(params)) {}
+
+    void fill() const;
+
+private:
+    QVBoxLayout* _section(const QString& key, const QString& title) const;
+    void _stock() const;
+    void _lotsSection(const BranchClock& clock) const;
+    void _movementsSection(const BranchClock& clock) const;
+    void _usageSection() const;
+
+    Params _p;
+};
+
+void ItemCardDetails::fill() const {
+    _stock();
+    const BranchClock clock(chosenBranchZone() ? chosenBranchZone()() : std::nullopt);
+    _lotsSection(clock);
+    _movementsSection(clock);
+    _usageSection();
+}
+
+QVBoxLayout* ItemCardDetails::_section(const QString& key, const QString& title) const {
+    auto* box = new QWidget(_p.details);
+    box->setObjectName(key);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->addWidget(smallLabel(box, true));
+    static_cast<QLabel*>(column->itemAt(0)->widget())->setText(title);
+    _p.box->addWidget(box);
+    return column;
+}
+
+void ItemCardDetails::_stock() const {
+    const Strings& s = Strings::of();
+    const ItemsTexts& t = s.items();
+    const StockTexts& st = s.stock();
+    // Stock.
+    QVBoxLayout* stock =
+        _section(QStringLiteral("itemStock"), t.stockTitle(plainText(_p.warehouseName)));
+    if (_p.counting) {
+        auto* note = smallLabel(_p.details, false);
+        note->setText(t.countingNote());
+        stock->addWidget(note);
+    } else if (_p.balance) {
+        const StockBalance& b = *_p.balance;
+        auto* row = new QHBoxLayout;
+        row->addWidget(
+            fact(_p.details, t.onHand(), kitchenQtyText(st, b.onHand, _p.unit), QStringLiteral("itemOnHand")));
+        row->addWidget(fact(_p.details, t.reserved(), kitchenQtyText(st, b.reserved, _p.unit)));
+        row->addWidget(fact(_p.details, t.available(), kitchenQtyText(st, b.available, _p.unit)));
+        if (b.value)
+            row->addWidget(fact(_p.details, t.stockValue(), moneyWhole(b.value)));
+        if (b.avgUnitCost)
+            row->addWidget(fact(_p.details, t.avgCost(), unitCostText(st, b.avgUnitCost, _p.unit)));
+        row->addStretch(1);
+        stock->addLayout(row);
+        stock->addWidget(
+            new TabroButton({.label = t.openMovements(),
+                             .action = _p.onMovements,
+                             .kind = TabroButtonKind::secondary,
+                             .key = QStringLiteral("itemOpenMovements")},
+                            _p.details),
+            0, Qt::AlignLeft);
+    } else {
+        auto* none = smallLabel(_p.details, false);
+        none->setObjectName(QStringLiteral("itemNoStock"));
+        none->setText(t.noStockYet());
+        stock->addWidget(none);
+    }
+}
+
+void ItemCardDetails::_lotsSection(const BranchClock& clock) const {
+    const StockTexts& st = Strings::of().stock();
+    const ItemsTexts& t = Strings::of().items();
+    // Lots.
+    if (!_p.counting && !_p.lots.isEmpty()) {
+        QVBoxLayout* lots = _section(QStringLiteral("itemLots"), t.lotsTitle());
+        for (const StockLot& lot : _p.lots) {
+            auto* row = new QWidget(_p.details);
+            row->setObjectName(QStringLiteral("itemLot-") + lot.id);
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            QString expiry = st.noExpiry();
+            if (lot.expiresAt)
+                expiry = st.goodUntil(clock.format(*lot.expiresAt));
+            else if (lot.expiryDate)
+                expiry = st.goodUntil(dateText(*lot.expiryDate));
+            auto* what = new QVBoxLayout;
+            auto* head = smallLabel(row, true);
+            head->setText(expiry);
+            what->addWidget(head);
+            if (lot.lotNo) {
+                auto* no = smallLabel(row, false);
+                no->setText(st.lot(*lot.lotNo));
+                what->addWidget(no);
+            }
+            line->addLayout(what, 1);
+            const QString& state = lot.state;
+            if (state == u"EXPIRED")
+                line->addWidget(new TabroChip(st.expired(), TabroStatus::problem, row));
+            else if (state == u"EXPIRING")
+                line->addWidget(new TabroChip(st.expiring(), TabroStatus::attention, row));
+            auto* qty = smallLabel(row, true);
+            const QString onHand = lot.onHand.value_or(QString());
+            qty->setText(kitchenQtyText(st, onHand.isEmpty() ? lot.qty.value_or(QString()) : onHand, _p.unit));
+            line->addWidget(qty);
+            lots->addWidget(row);
+        }
+    }
+}
+
+void ItemCardDetails::_movementsSection(const BranchClock& clock) const {
+    const Strings& s = Strings::of();
+    const ItemsTexts& t = s.items();
+    const StockTexts& st = s.stock();
+    // Last movements.
+    if (!_p.counting && _p.movements && !_p.movements->isEmpty()) {
+        QVBoxLayout* moves = _section(QStringLiteral("itemLastMovements"), t.movementsTitle());
+        for (const StockMovement& movement : *_p.movements) {
+            auto* row = new QWidget(_p.details);
+            row->setObjectName(QStringLiteral("itemMovement-") + movement.id);
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            auto* what = new QVBoxLayout;
+            auto* word = smallLabel(row, true);
+            word->setText(movementWord(s, movement.type, movement.recostOf.has_value()));
+            what->addWidget(word);
+            QStringList source;
+            if (movement.documentExternalNo)
+                source << st.invoice(*movement.documentExternalNo);
+            if (movement.documentSupplierName)
+                source << plainText(*movement.documentSupplierName);
+            source.removeAll(QString());
+            QStringList under{movement.occurredAt ? clock.format(*movement.occurredAt) : QString(),
+                              source.join(QStringLiteral(", "))};
+            under.removeAll(QString());
+            auto* when = smallLabel(row, false);
+            when->setText(under.join(QStringLiteral(" · ")));
+            what->addWidget(when);
+            line->addLayout(what, 1);
+            const QString quantity = movement.quantity.value_or(QString());
+            if (quantity.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
+                QString shown = kitchenQtyText(st, quantity, _p.unit);
+                if (!shown.startsWith(QChar(0x2212)))
+                    shown.prepend(u'+');
+                auto* qty = smallLabel(row, true);
+                qty->setText(shown);
+                line->addWidget(qty);
+            }
+            moves->addWidget(row);
+        }
+    }
+}
+
+void ItemCardDetails::_usageSection() const {
+    const ItemsTexts& t = Strings::of().items();
+    // Usage.
+    if (_p.usage) {
+        QVBoxLayout* usage = _section(QStringLiteral("itemUsage"), t.usageTitle());
+        const qsizetype r = _p.usage->recipes.size();
+        const qint64 m = _p.usage->modifiers;
+        const qint64 p = _p.usage->packaging;
+        // Counts are compared one by one: a sum of counts near the 64-bit ends would overflow.
+        const bool used = r > 0 || m > 0 || p > 0;
+        QStringList parts;
+        if (used) {
+            parts << t.usedInRecipes(clampedInt(r));
+            if (m > 0)
+                parts << t.usedInAddons(clampedInt(m));
+            if (p > 0)
+                parts << t.usedInPackaging(clampedInt(p));
+        }
+        auto* text = smallLabel(_p.details, false);
+        text->setObjectName(QStringLiteral("itemUsedIn"));
+        text->setText(used ? parts.join(QStringLiteral(", ")) : t.notUsed());
+        usage->addWidget(text);
+        if (used) {
+            usage->addWidget(
+                new TabroButton({.label = t.openUsage(),
+                                 .action = _p.onUsage,
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = QStringLiteral("itemOpenUsage")},
+                                _p.details),
+                0, Qt::AlignLeft);
+            if (_p.mayReplace) {
+                auto* note = smallLabel(_p.details, false);
+                note->setText(t.usageNote());
+                usage->addWidget(note);
+            }
+        }
+    }
+}
+
+} // namespace
+
 void ItemCard::_buildDetails() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
@@ -889,161 +1108,19 @@ void ItemCard::_buildDetails() {
     tabroEmptyLayout(_detailsBox);
     if (!item)
         return;
-    const auto section = [this](const QString& key, const QString& title) {
-        auto* box = new QWidget(_details);
-        box->setObjectName(key);
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 8, 0, 8);
-        column->addWidget(smallLabel(box, true));
-        static_cast<QLabel*>(column->itemAt(0)->widget())->setText(title);
-        _detailsBox->addWidget(box);
-        return column;
-    };
-
-    // Stock.
-    QVBoxLayout* stock =
-        section(QStringLiteral("itemStock"), t.stockTitle(plainText(_params.warehouse.name)));
-    if (_params.counting) {
-        auto* note = smallLabel(_details, false);
-        note->setText(t.countingNote());
-        stock->addWidget(note);
-    } else if (_params.balance) {
-        const StockBalance& b = *_params.balance;
-        auto* row = new QHBoxLayout;
-        row->addWidget(
-            fact(_details, t.onHand(), kitchenQtyText(st, b.onHand, _unit), QStringLiteral("itemOnHand")));
-        row->addWidget(fact(_details, t.reserved(), kitchenQtyText(st, b.reserved, _unit)));
-        row->addWidget(fact(_details, t.available(), kitchenQtyText(st, b.available, _unit)));
-        if (b.value)
-            row->addWidget(fact(_details, t.stockValue(), moneyWhole(b.value)));
-        if (b.avgUnitCost)
-            row->addWidget(fact(_details, t.avgCost(), unitCostText(st, b.avgUnitCost, _unit)));
-        row->addStretch(1);
-        stock->addLayout(row);
-        stock->addWidget(
-            new TabroButton({.label = t.openMovements(),
-                             .action = [this] { spawn(_openMovements(), QStringLiteral("movements")); },
-                             .kind = TabroButtonKind::secondary,
-                             .key = QStringLiteral("itemOpenMovements")},
-                            _details),
-            0, Qt::AlignLeft);
-    } else {
-        auto* none = smallLabel(_details, false);
-        none->setObjectName(QStringLiteral("itemNoStock"));
-        none->setText(t.noStockYet());
-        stock->addWidget(none);
-    }
-
-    const BranchClock clock(chosenBranchZone() ? chosenBranchZone()() : std::nullopt);
-    // Lots.
-    if (!_params.counting && !_lots.isEmpty()) {
-        QVBoxLayout* lots = section(QStringLiteral("itemLots"), t.lotsTitle());
-        for (const StockLot& lot : _lots) {
-            auto* row = new QWidget(_details);
-            row->setObjectName(QStringLiteral("itemLot-") + lot.id);
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(0, 0, 0, 0);
-            QString expiry = st.noExpiry();
-            if (lot.expiresAt)
-                expiry = st.goodUntil(clock.format(*lot.expiresAt));
-            else if (lot.expiryDate)
-                expiry = st.goodUntil(dateText(*lot.expiryDate));
-            auto* what = new QVBoxLayout;
-            auto* head = smallLabel(row, true);
-            head->setText(expiry);
-            what->addWidget(head);
-            if (lot.lotNo) {
-                auto* no = smallLabel(row, false);
-                no->setText(st.lot(*lot.lotNo));
-                what->addWidget(no);
-            }
-            line->addLayout(what, 1);
-            const QString& state = lot.state;
-            if (state == u"EXPIRED")
-                line->addWidget(new TabroChip(st.expired(), TabroStatus::problem, row));
-            else if (state == u"EXPIRING")
-                line->addWidget(new TabroChip(st.expiring(), TabroStatus::attention, row));
-            auto* qty = smallLabel(row, true);
-            const QString onHand = lot.onHand.value_or(QString());
-            qty->setText(kitchenQtyText(st, onHand.isEmpty() ? lot.qty.value_or(QString()) : onHand, _unit));
-            line->addWidget(qty);
-            lots->addWidget(row);
-        }
-    }
-
-    // Last movements.
-    if (!_params.counting && _movements && !_movements->isEmpty()) {
-        QVBoxLayout* moves = section(QStringLiteral("itemLastMovements"), t.movementsTitle());
-        for (const StockMovement& movement : *_movements) {
-            auto* row = new QWidget(_details);
-            row->setObjectName(QStringLiteral("itemMovement-") + movement.id);
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(0, 0, 0, 0);
-            auto* what = new QVBoxLayout;
-            auto* word = smallLabel(row, true);
-            word->setText(movementWord(s, movement.type, movement.recostOf.has_value()));
-            what->addWidget(word);
-            QStringList source;
-            if (movement.documentExternalNo)
-                source << st.invoice(*movement.documentExternalNo);
-            if (movement.documentSupplierName)
-                source << plainText(*movement.documentSupplierName);
-            source.removeAll(QString());
-            QStringList under{movement.occurredAt ? clock.format(*movement.occurredAt) : QString(),
-                              source.join(QStringLiteral(", "))};
-            under.removeAll(QString());
-            auto* when = smallLabel(row, false);
-            when->setText(under.join(QStringLiteral(" · ")));
-            what->addWidget(when);
-            line->addLayout(what, 1);
-            const QString quantity = movement.quantity.value_or(QString());
-            if (quantity.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
-                QString shown = kitchenQtyText(st, quantity, _unit);
-                if (!shown.startsWith(QChar(0x2212)))
-                    shown.prepend(u'+');
-                auto* qty = smallLabel(row, true);
-                qty->setText(shown);
-                line->addWidget(qty);
-            }
-            moves->addWidget(row);
-        }
-    }
-
-    // Usage.
-    if (_usage) {
-        QVBoxLayout* usage = section(QStringLiteral("itemUsage"), t.usageTitle());
-        const qsizetype r = _usage->recipes.size();
-        const qint64 m = _usage->modifiers;
-        const qint64 p = _usage->packaging;
-        // Counts are compared one by one: a sum of counts near the 64-bit ends would overflow.
-        const bool used = r > 0 || m > 0 || p > 0;
-        QStringList parts;
-        if (used) {
-            parts << t.usedInRecipes(clampedInt(r));
-            if (m > 0)
-                parts << t.usedInAddons(clampedInt(m));
-            if (p > 0)
-                parts << t.usedInPackaging(clampedInt(p));
-        }
-        auto* text = smallLabel(_details, false);
-        text->setObjectName(QStringLiteral("itemUsedIn"));
-        text->setText(used ? parts.join(QStringLiteral(", ")) : t.notUsed());
-        usage->addWidget(text);
-        if (used) {
-            usage->addWidget(
-                new TabroButton({.label = t.openUsage(),
-                                 .action = [this] { spawn(_openUsage(), QStringLiteral("usage")); },
-                                 .kind = TabroButtonKind::secondary,
-                                 .key = QStringLiteral("itemOpenUsage")},
-                                _details),
-                0, Qt::AlignLeft);
-            if (RightsTable::allowsAction(controller(), QStringLiteral("recipe/replace"))) {
-                auto* note = smallLabel(_details, false);
-                note->setText(t.usageNote());
-                usage->addWidget(note);
-            }
-        }
-    }
+    ItemCardDetails({.details = _details,
+                     .box = _detailsBox,
+                     .warehouseName = _params.warehouse.name,
+                     .counting = _params.counting,
+                     .balance = _params.balance,
+                     .unit = _unit,
+                     .lots = _lots,
+                     .movements = _movements,
+                     .usage = _usage,
+                     .mayReplace = RightsTable::allowsAction(controller(), QStringLiteral("recipe/replace")),
+                     .onMovements = [this] { spawn(_openMovements(), QStringLiteral("movements")); },
+                     .onUsage = [this] { spawn(_openUsage(), QStringLiteral("usage")); }})
+        .fill();
 }
 
 QCoro::Task<void> ItemCard::_addPackage() {

@@ -72,6 +72,9 @@ protected:
 
 private:
     friend class NomenclatureFolderRow;
+    friend class NomenclatureTreePanel;
+    friend class NomenclatureListPanel;
+    friend class NomenclaturePhoneForm;
     void _undoable(QString message, std::function<QCoro::Task<void>()> undo);
     void _undo(std::function<QCoro::Task<void>()> undo);
     QCoro::Task<void> _moveFolderTo(InventoryFolder folder);
@@ -87,15 +90,9 @@ private:
     void _searchChanged(const QString& text);
     void _rebuild();
     QWidget* _toolbar();
-    QWidget* _treePanel();
-    QWidget* _listPanel(bool wideForm);
-    QWidget* _phoneStart();
-    QWidget* _phoneList();
     QWidget* _cardsButton(QWidget* parent);
     QWidget* _newFolderButton(QWidget* parent);
     QWidget* _problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) const;
-    QWidget* _tile(const QString& key, const QString& label, qint64 count, qint64 noPrice, qint64 noRecipe,
-                   std::function<void()> onTap, bool strong);
     void _startItemDrag(int row);
     void _runDrag(const NomenclatureDrag& payload);
     bool _allows(const QString& action) const;

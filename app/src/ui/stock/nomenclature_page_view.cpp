@@ -226,6 +226,44 @@ private:
     bool _highlight = false;
 };
 
+// ---- Panels' builders ----------------------------------------------------------------------
+
+// The wide form's folder tree: "all", the folders as far as they are open, new folder and hint.
+class NomenclatureTreePanel {
+public:
+    explicit NomenclatureTreePanel(NomenclaturePage* page) : _page(page) {}
+    QWidget* build() const;
+
+private:
+    NomenclaturePage* _page;
+};
+
+// The items of the page's scope: the search line, the scope's path or the found count, the
+// filters, then the table (wide) or a list of rows (narrow). The search field and the table are
+// the page's: they move into the new panel.
+class NomenclatureListPanel {
+public:
+    explicit NomenclatureListPanel(NomenclaturePage* page) : _page(page) {}
+    QWidget* build(bool wideForm) const;
+
+private:
+    NomenclaturePage* _page;
+};
+
+// The narrow form: the start's folder tiles, and one folder with its sub-folders and items.
+class NomenclaturePhoneForm {
+public:
+    explicit NomenclaturePhoneForm(NomenclaturePage* page) : _page(page) {}
+    QWidget* start() const;
+    QWidget* folderList() const;
+
+private:
+    QWidget* _tile(const QString& key, const QString& text, qint64 count, qint64 noPrice, qint64 noRecipe,
+                   std::function<void()> onTap, bool strong) const;
+
+    NomenclaturePage* _page;
+};
+
 // ---- Panels --------------------------------------------------------------------------------
 
 void NomenclaturePage::_rebuild() {
@@ -255,16 +293,16 @@ void NomenclaturePage::_rebuild() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
-        QWidget* tree = _treePanel();
+        QWidget* tree = NomenclatureTreePanel(this).build();
         tree->setFixedWidth(300);
         line->addWidget(tree);
         line->addWidget(divider(row, true));
-        line->addWidget(_listPanel(true), 1);
+        line->addWidget(NomenclatureListPanel(this).build(true), 1);
         _bodyLayout->addWidget(row, 1);
     } else if (!_inside && _view.search.isEmpty()) {
-        _bodyLayout->addWidget(_phoneStart(), 1);
+        _bodyLayout->addWidget(NomenclaturePhoneForm(this).start(), 1);
     } else {
-        _bodyLayout->addWidget(_phoneList(), 1);
+        _bodyLayout->addWidget(NomenclaturePhoneForm(this).folderList(), 1);
     }
     _search->show();
     if (searchFocused)
@@ -333,12 +371,13 @@ QWidget* NomenclaturePage::_problems(qint64 noPrice, qint64 noRecipe, QWidget* p
     return box;
 }
 
-QWidget* NomenclaturePage::_treePanel() {
-    const GoodsTexts& g = Strings::of(this).goods();
-    const TabroTheme& t = TabroTheme::of(this);
-    const bool manage = _allows(QStringLiteral("folder/manage"));
-    const bool edit = _allows(QStringLiteral("recipe/edit"));
-    auto* scroll = new QScrollArea(_body);
+QWidget* NomenclatureTreePanel::build() const {
+    NomenclaturePage* const page = _page;
+    const GoodsTexts& g = Strings::of(page).goods();
+    const TabroTheme& t = TabroTheme::of(page);
+    const bool manage = page->_allows(QStringLiteral("folder/manage"));
+    const bool edit = page->_allows(QStringLiteral("recipe/edit"));
+    auto* scroll = new QScrollArea(page->_body);
     scroll->setObjectName(QStringLiteral("folderTree"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -351,7 +390,7 @@ QWidget* NomenclaturePage::_treePanel() {
     const auto makeRow = [&](const QString& key, const QString& text, qint64 count, int depth, bool selected,
                              std::optional<bool> expanded, qint64 noPrice, qint64 noRecipe,
                              std::optional<InventoryFolder> folder, std::function<void()> onTap) {
-        auto* row = new NomenclatureFolderRow(this, folder, inner);
+        auto* row = new NomenclatureFolderRow(page, folder, inner);
         row->setObjectName(key);
         row->selected = selected;
         row->onTap = std::move(onTap);
@@ -367,11 +406,11 @@ QWidget* NomenclaturePage::_treePanel() {
             toggle->setAutoRaise(true);
             toggle->setFixedSize(28, 28);
             const QString id = folder->id;
-            connect(toggle, &QToolButton::clicked, this, [this, id] { _toggle(id); });
+            QObject::connect(toggle, &QToolButton::clicked, page, [page, id] { page->_toggle(id); });
         }
         line->addWidget(slot);
         auto* icon = new QLabel(row);
-        const TabroIcon mark = folder ? (selected || (_view.selected && _tree->branch(folder->id).contains(*_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
+        const TabroIcon mark = folder ? (selected || (page->_view.selected && page->_tree->branch(folder->id).contains(*page->_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
         icon->setPixmap(mark.toIcon(selected ? t.palette.color : t.neutrals.icon).pixmap(20, 20));
         line->addWidget(icon);
         auto* texts = new QVBoxLayout;
@@ -379,7 +418,7 @@ QWidget* NomenclaturePage::_treePanel() {
         texts->addWidget(label(row, text, 14, selected || depth == 0 ? QFont::Bold : QFont::Medium,
                                selected ? t.palette.onSoft : t.neutrals.text));
         if (noPrice > 0 || noRecipe > 0)
-            texts->addWidget(_problems(noPrice, noRecipe, row));
+            texts->addWidget(page->_problems(noPrice, noRecipe, row));
         line->addLayout(texts, 1);
         QLabel* number = label(row, QString::number(count), 13, QFont::DemiBold, t.neutrals.muted, false);
         number->setObjectName(key + QStringLiteral("-count"));
@@ -388,21 +427,21 @@ QWidget* NomenclaturePage::_treePanel() {
         return row;
     };
 
-    makeRow(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, !_view.selected, std::nullopt, 0, 0,
-            std::nullopt, [this] { _view.selected.reset(); _rebuild(); });
+    makeRow(QStringLiteral("folderAll"), g.allNomenclature(), page->_items->size(), 0, !page->_view.selected, std::nullopt, 0, 0,
+            std::nullopt, [page] { page->_view.selected.reset(); page->_rebuild(); });
     const std::function<void(const std::optional<QString>&, int)> walk = [&](const std::optional<QString>& parent, int depth) {
-        for (const InventoryFolder& folder : _tree->children(parent)) {
+        for (const InventoryFolder& folder : page->_tree->children(parent)) {
             const QString id = folder.id;
-            const bool hasSubs = _tree->hasChildren(id);
-            const bool open = _expanded.contains(id);
+            const bool hasSubs = page->_tree->hasChildren(id);
+            const bool open = page->_expanded.contains(id);
             NomenclatureFolderRow* row = makeRow(
-                QStringLiteral("folder-") + id, _tree->label(folder), folder.itemCount, depth,
-                _view.selected == id, hasSubs ? std::optional<bool>(open) : std::nullopt,
+                QStringLiteral("folder-") + id, page->_tree->label(folder), folder.itemCount, depth,
+                page->_view.selected == id, hasSubs ? std::optional<bool>(open) : std::nullopt,
                 folder.noPriceCount, folder.noRecipeCount, folder,
-                [this, id] { _select(id, false); });
+                [page, id] { page->_select(id, false); });
             row->draggable = manage;
             if (manage)
-                row->onMenu = [this, folder](QPoint at) { folderMenu(folder, at); };
+                row->onMenu = [page, folder](QPoint at) { page->folderMenu(folder, at); };
             if (hasSubs && open)
                 walk(id, depth + 1);
         }
@@ -410,7 +449,7 @@ QWidget* NomenclaturePage::_treePanel() {
     walk(std::nullopt, 0);
     if (manage) {
         column->addSpacing(8);
-        column->addWidget(_newFolderButton(inner), 0, Qt::AlignLeft);
+        column->addWidget(page->_newFolderButton(inner), 0, Qt::AlignLeft);
     }
     if (manage || edit) {
         QLabel* hint = label(inner, g.treeHint(), 12, QFont::Normal, t.neutrals.muted);
@@ -422,18 +461,19 @@ QWidget* NomenclaturePage::_treePanel() {
     return scroll;
 }
 
-QWidget* NomenclaturePage::_listPanel(bool wideForm) {
-    const Strings& s = Strings::of(this);
+QWidget* NomenclatureListPanel::build(bool wideForm) const {
+    NomenclaturePage* const page = _page;
+    const Strings& s = Strings::of(page);
     const GoodsTexts& g = s.goods();
-    const TabroTheme& t = TabroTheme::of(this);
-    const NomenclatureView v = view();
-    const QList<InventoryItem> all = shown(false);
+    const TabroTheme& t = TabroTheme::of(page);
+    const NomenclatureView v = page->view();
+    const QList<InventoryItem> all = page->shown(false);
     QList<InventoryItem> list;
     for (const InventoryItem& item : all)
         if (nomenclatureFiltered(item, v))
             list.append(item);
     const bool searching = !v.search.isEmpty();
-    const std::optional<InventoryFolder> folder = _tree->folder(v.selected);
+    const std::optional<InventoryFolder> folder = page->_tree->folder(v.selected);
     int noPrice = 0;
     int negative = 0;
     QStringList kinds;
@@ -448,7 +488,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     }
     std::sort(kinds.begin(), kinds.end());
 
-    auto* panel = new QWidget(_body);
+    auto* panel = new QWidget(page->_body);
     panel->setObjectName(QStringLiteral("itemsRegister"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(wideForm ? 24 : 16, 12, wideForm ? 24 : 16, 24);
@@ -456,24 +496,24 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
 
     auto* searchRow = new QHBoxLayout;
     searchRow->setSpacing(10);
-    _search->setParent(panel);
-    _search->setMaximumWidth(wideForm ? 460 : QWIDGETSIZE_MAX);
-    _search->setMinimumWidth(wideForm ? 320 : 0);
-    _search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
-    searchRow->addWidget(_search, wideForm ? 0 : 1);
+    page->_search->setParent(panel);
+    page->_search->setMaximumWidth(wideForm ? 460 : QWIDGETSIZE_MAX);
+    page->_search->setMinimumWidth(wideForm ? 320 : 0);
+    page->_search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
+    searchRow->addWidget(page->_search, wideForm ? 0 : 1);
     if (searching) {
         auto* clear = new TabroRoundButton(
-            TabroRoundButton::Glyph::close, QString(), [this] { _search->clear(); }, false, panel);
+            TabroRoundButton::Glyph::close, QString(), [page] { page->_search->clear(); }, false, panel);
         clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
         searchRow->addWidget(clear);
     }
     if (!wideForm)
-        searchRow->addWidget(_cardsButton(panel));
+        searchRow->addWidget(page->_cardsButton(panel));
     if (searching && folder) {
         searchRow->addWidget(chip(panel, g.inAll(), QStringLiteral("searchAll"), !v.searchHere,
-                                  [this] { _view.searchHere = false; _rebuild(); }));
+                                  [page] { page->_view.searchHere = false; page->_rebuild(); }));
         searchRow->addWidget(chip(panel, g.inFolder(), QStringLiteral("searchHere"), v.searchHere,
-                                  [this] { _view.searchHere = true; _rebuild(); }));
+                                  [page] { page->_view.searchHere = true; page->_rebuild(); }));
     }
     searchRow->addStretch(1);
     column->addLayout(searchRow);
@@ -490,7 +530,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         found->setObjectName(QStringLiteral("foundLine"));
         scope->addWidget(found);
     } else {
-        const QStringList path = folder ? _tree->path(v.selected) : QStringList{g.allNomenclature()};
+        const QStringList path = folder ? page->_tree->path(v.selected) : QStringList{g.allNomenclature()};
         for (qsizetype i = 0; i < path.size(); ++i) {
             const bool last = i == path.size() - 1;
             QLabel* part = label(panel, last ? path[i] : path[i] + QStringLiteral("  ›"), last ? 18 : 13,
@@ -502,7 +542,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         count->setObjectName(QStringLiteral("folderCount"));
         scope->addWidget(count);
         if (folder)
-            scope->addWidget(_problems(folder->noPriceCount, folder->noRecipeCount, panel));
+            scope->addWidget(page->_problems(folder->noPriceCount, folder->noRecipeCount, panel));
     }
     scope->addStretch(1);
     column->addLayout(scope);
@@ -512,10 +552,10 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     if (v.costRight)
         filters->addWidget(chip(panel, g.filterNoPrice() + QStringLiteral("  ") + QString::number(noPrice),
                                 QStringLiteral("filterNoPrice"), v.noPrice,
-                                [this] { _view.noPrice = !_view.noPrice; _rebuild(); }));
+                                [page] { page->_view.noPrice = !page->_view.noPrice; page->_rebuild(); }));
     filters->addWidget(chip(panel, g.filterNegative() + QStringLiteral("  ") + QString::number(negative),
                             QStringLiteral("filterNegative"), v.negative,
-                            [this] { _view.negative = !_view.negative; _rebuild(); }));
+                            [page] { page->_view.negative = !page->_view.negative; page->_rebuild(); }));
     if (kinds.size() >= 2) {
         std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allKinds()}};
         for (const QString& kind : kinds)
@@ -523,10 +563,10 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         auto* select = new TabroSelect({.value = QVariant(v.kind.value_or(QString())),
                                         .options = options,
                                         .onChanged =
-                                            [this](const QVariant& value) {
+                                            [page](const QVariant& value) {
                                                 const QString kind = value.toString();
-                                                _view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
-                                                QMetaObject::invokeMethod(this, [this] { _rebuild(); }, Qt::QueuedConnection);
+                                                page->_view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
+                                                QMetaObject::invokeMethod(page, [page] { page->_rebuild(); }, Qt::QueuedConnection);
                                             },
                                         .label = g.colKind()},
                                        panel);
@@ -542,41 +582,41 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         empty->setObjectName(QStringLiteral("registerEmptyPanel"));
         empty->setFrameShape(QFrame::StyledPanel);
         auto* box = new QVBoxLayout(empty);
-        const QString text = _items->isEmpty() ? g.noItems() : searching ? s.stock().nothingFound() : g.emptyFolder();
+        const QString text = page->_items->isEmpty() ? g.noItems() : searching ? s.stock().nothingFound() : g.emptyFolder();
         QLabel* note = label(empty, text, 14, QFont::Normal, t.neutrals.muted);
         note->setObjectName(QStringLiteral("registerEmpty"));
         note->setAlignment(Qt::AlignCenter);
         box->addWidget(note);
         column->addWidget(empty);
         column->addStretch(1);
-        _tableItems.clear();
+        page->_tableItems.clear();
         return panel;
     }
     if (wideForm) {
-        const bool pathLine = searching || !folder || _tree->hasChildren(*v.selected);
-        const NomenclatureRows rows = nomenclatureRows(s, list, *_tree, pathLine, v.costRight);
-        const bool edit = _allows(QStringLiteral("recipe/edit"));
-        const auto make = [this, rows, list, edit](int i) {
+        const bool pathLine = searching || !folder || page->_tree->hasChildren(*v.selected);
+        const NomenclatureRows rows = nomenclatureRows(s, list, *page->_tree, pathLine, v.costRight);
+        const bool edit = page->_allows(QStringLiteral("recipe/edit"));
+        const auto make = [page, rows, list, edit](int i) {
             TabroTableRow row = rows.make(i);
             const InventoryItem item = list[i];
             const QString id = item.id;
-            row.onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); };
+            row.onTap = [page, id] { spawn(page->openCards(id), QStringLiteral("nomenclature cards")); };
             if (edit)
-                row.onMenu = [this, item](QPoint at) { itemMenu(item, at); };
+                row.onMenu = [page, item](QPoint at) { page->itemMenu(item, at); };
             return row;
         };
-        _tableItems = list;
-        _table->setParent(panel);
-        _table->setParams({.columns = nomenclatureColumns(s, v.costRight),
+        page->_tableItems = list;
+        page->_table->setParent(panel);
+        page->_table->setParams({.columns = nomenclatureColumns(s, v.costRight),
                            .spacing = 10,
                            .rowCount = rows.count,
                            .makeRow = make,
                            .twoLines = rows.twoLines});
-        _table->show();
-        column->addWidget(_table, 1);
+        page->_table->show();
+        column->addWidget(page->_table, 1);
         return panel;
     }
-    _tableItems.clear();
+    page->_tableItems.clear();
     auto* scroll = new QScrollArea(panel);
     scroll->setObjectName(QStringLiteral("registerList"));
     scroll->setWidgetResizable(true);
@@ -591,7 +631,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         const QString id = item.id;
         const QString unit = item.baseUnit;
         QStringList lines;
-        lines << _tree->path(nomenclatureFolderOf(item)).join(QStringLiteral(" › "));
+        lines << page->_tree->path(nomenclatureFolderOf(item)).join(QStringLiteral(" › "));
         QStringList second;
         const QString kind = s.items().kind(item.type);
         if (!kind.isEmpty())
@@ -605,7 +645,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
         lines.removeAll(QString());
         auto* row = new TabroListRow({.title = item.name,
                                       .subtitle = lines.join(u'\n'),
-                                      .onTap = [this, id] { spawn(openCards(id), QStringLiteral("nomenclature cards")); },
+                                      .onTap = [page, id] { spawn(page->openCards(id), QStringLiteral("nomenclature cards")); },
                                       .last = i == list.size() - 1},
                                      card);
         row->setObjectName(QStringLiteral("register-") + id);
@@ -617,10 +657,11 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     return panel;
 }
 
-QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64 count, qint64 noPrice, qint64 noRecipe,
-                                 std::function<void()> onTap, bool strong) {
-    const GoodsTexts& g = Strings::of(this).goods();
-    const TabroTheme& t = TabroTheme::of(this);
+QWidget* NomenclaturePhoneForm::_tile(const QString& key, const QString& text, qint64 count, qint64 noPrice, qint64 noRecipe,
+                                 std::function<void()> onTap, bool strong) const {
+    NomenclaturePage* const page = _page;
+    const GoodsTexts& g = Strings::of(page).goods();
+    const TabroTheme& t = TabroTheme::of(page);
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
@@ -642,7 +683,7 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
     number->setObjectName(key + QStringLiteral("-count"));
     facts->addWidget(number);
     if (noPrice > 0 || noRecipe > 0)
-        facts->addWidget(_problems(noPrice, noRecipe, inner));
+        facts->addWidget(page->_problems(noPrice, noRecipe, inner));
     facts->addStretch(1);
     texts->addLayout(facts);
     row->addLayout(texts, 1);
@@ -658,97 +699,99 @@ QWidget* NomenclaturePage::_tile(const QString& key, const QString& text, qint64
     return card;
 }
 
-QWidget* NomenclaturePage::_phoneStart() {
-    const GoodsTexts& g = Strings::of(this).goods();
-    auto* scroll = new QScrollArea(_body);
+QWidget* NomenclaturePhoneForm::start() const {
+    NomenclaturePage* const page = _page;
+    const GoodsTexts& g = Strings::of(page).goods();
+    auto* scroll = new QScrollArea(page->_body);
     scroll->setObjectName(QStringLiteral("folderTiles"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(pagePadding(this));
+    column->setContentsMargins(pagePadding(page));
     column->setSpacing(10);
-    _search->setParent(inner);
-    _search->setMaximumWidth(QWIDGETSIZE_MAX);
-    _search->setMinimumWidth(0);
-    _search->setPlaceholderText(g.searchShort());
-    column->addWidget(_search);
+    page->_search->setParent(inner);
+    page->_search->setMaximumWidth(QWIDGETSIZE_MAX);
+    page->_search->setMinimumWidth(0);
+    page->_search->setPlaceholderText(g.searchShort());
+    column->addWidget(page->_search);
     column->addSpacing(2);
-    column->addWidget(_cardsButton(inner), 0, Qt::AlignLeft);
-    if (_chooser) {
-        column->addWidget(_chooser, 0, Qt::AlignLeft);
-        _chooser->show();
+    column->addWidget(page->_cardsButton(inner), 0, Qt::AlignLeft);
+    if (page->_chooser) {
+        column->addWidget(page->_chooser, 0, Qt::AlignLeft);
+        page->_chooser->show();
     }
     column->addSpacing(2);
-    column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), _items->size(), 0, 0,
-                            [this] { _view.selected.reset(); _inside = true; _rebuild(); }, true));
-    for (const InventoryFolder& folder : _tree->children(std::nullopt)) {
+    column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), page->_items->size(), 0, 0,
+                            [page] { page->_view.selected.reset(); page->_inside = true; page->_rebuild(); }, true));
+    for (const InventoryFolder& folder : page->_tree->children(std::nullopt)) {
         const QString id = folder.id;
-        column->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(folder), folder.itemCount,
+        column->addWidget(_tile(QStringLiteral("folder-") + id, page->_tree->label(folder), folder.itemCount,
                                 folder.noPriceCount, folder.noRecipeCount,
-                                [this, id] { _select(id, true); }, false));
+                                [page, id] { page->_select(id, true); }, false));
     }
-    if (_allows(QStringLiteral("folder/manage"))) {
-        column->addWidget(_newFolderButton(inner), 0, Qt::AlignHCenter);
+    if (page->_allows(QStringLiteral("folder/manage"))) {
+        column->addWidget(page->_newFolderButton(inner), 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
     scroll->setWidget(inner);
     return scroll;
 }
 
-QWidget* NomenclaturePage::_phoneList() {
-    const GoodsTexts& g = Strings::of(this).goods();
-    const TabroTheme& t = TabroTheme::of(this);
-    auto* page = new QWidget(_body);
-    page->setObjectName(QStringLiteral("folderList"));
-    auto* column = new QVBoxLayout(page);
+QWidget* NomenclaturePhoneForm::folderList() const {
+    NomenclaturePage* const page = _page;
+    const GoodsTexts& g = Strings::of(page).goods();
+    const TabroTheme& t = TabroTheme::of(page);
+    auto* list = new QWidget(page->_body);
+    list->setObjectName(QStringLiteral("folderList"));
+    auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const std::optional<InventoryFolder> folder = _tree->folder(_view.selected);
-    if (_view.search.isEmpty()) {
-        auto* header = new QWidget(page);
+    const std::optional<InventoryFolder> folder = page->_tree->folder(page->_view.selected);
+    if (page->_view.search.isEmpty()) {
+        auto* header = new QWidget(list);
         auto* row = new QHBoxLayout(header);
         row->setContentsMargins(8, 8, 8, 0);
         auto* back = new TabroRoundButton(
-            TabroRoundButton::Glyph::back, Strings::of(this).common().back(), [this] { _back(); }, false,
+            TabroRoundButton::Glyph::back, Strings::of(page).common().back(), [page] { page->_back(); }, false,
             header);
         back->setObjectName(QStringLiteral("folderBack"));
         row->addWidget(back);
-        QLabel* title = label(header, folder ? _tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
+        QLabel* title = label(header, folder ? page->_tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
         title->setObjectName(QStringLiteral("folderTitle"));
         title->setMinimumWidth(0);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
-        if (folder && _allows(QStringLiteral("folder/manage"))) {
+        if (folder && page->_allows(QStringLiteral("folder/manage"))) {
             const InventoryFolder shownFolder = *folder;
             auto* more = new TabroRoundButton(
-                TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(this).neutrals.icon), g.folderActions(),
-                [this, shownFolder] { folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48))); }, false,
+                TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(page).neutrals.icon), g.folderActions(),
+                [page, shownFolder] { page->folderMenu(shownFolder, page->mapToGlobal(QPoint(page->width(), 48))); }, false,
                 header);
             more->setObjectName(QStringLiteral("folderActions"));
             row->addWidget(more);
         }
         column->addWidget(header);
         if (folder) {
-            const QList<InventoryFolder> subs = _tree->children(_view.selected);
+            const QList<InventoryFolder> subs = page->_tree->children(page->_view.selected);
             if (!subs.isEmpty()) {
-                auto* tiles = new QWidget(page);
+                auto* tiles = new QWidget(list);
                 auto* box = new QVBoxLayout(tiles);
                 box->setContentsMargins(16, 8, 16, 0);
                 box->setSpacing(10);
                 for (const InventoryFolder& sub : subs) {
                     const QString id = sub.id;
-                    box->addWidget(_tile(QStringLiteral("folder-") + id, _tree->label(sub), sub.itemCount,
+                    box->addWidget(_tile(QStringLiteral("folder-") + id, page->_tree->label(sub), sub.itemCount,
                                          sub.noPriceCount, sub.noRecipeCount,
-                                         [this, id] { _select(id, true); }, false));
+                                         [page, id] { page->_select(id, true); }, false));
                 }
                 column->addWidget(tiles);
             }
         }
     }
-    column->addWidget(_listPanel(false), 1);
-    return page;
+    column->addWidget(NomenclatureListPanel(page).build(false), 1);
+    return list;
 }
 
 // ---- Drag and drop ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "ui/stock/doc_print.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/labels_view.h"
+#include "ui/stock/production_parts.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -63,45 +64,13 @@ QString dayOf(const QDate& day) {
     return day.toString(u"yyyy-MM-dd"_s);
 }
 
-QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-                   bool wrap = true) {
-    QLabel* label = tabroMakeLabel(parent, text, wrap);
-    tabroStyleLabel(label, size, weight, color);
-    return label;
-}
-
-QWidget* spacer(int height) {
-    auto* gap = new QWidget;
-    gap->setFixedHeight(height);
-    return gap;
-}
-
-// The kitchen's tune and scissors marks.
-QIcon drawnIcon(const QColor& color, bool scissors) {
-    return (scissors ? TabroIcon::named(u"content_cut") : TabroIcon::named(u"tune")).toIcon(color);
-}
-
 QString kitchenCode(const QString& baseUnit) {
     return ProductionApi::kitchenUnit(baseUnit);
 }
 
-// Money of the waste view and of inputs in whole tenge; none stays none.
-std::optional<QString> wholeOrNone(const std::optional<QString>& money) {
-    if (!money)
-        return std::nullopt;
-    return stockTengeWhole(*money);
-}
-
-// Money to the tiyn, after rounding to two places.
-QString tengeExact(const QString& money) {
-    try {
-        return tenge(money2(money));
-    } catch (const DecimalFormatError&) {
-        return money;
-    }
-}
-
 } // namespace
+
+using namespace prodparts;
 
 // ---- Rules ------------------------------------------------------------------------------------
 
@@ -327,10 +296,26 @@ void ProductionTab::_redraw() {
     column->setSpacing(0);
     switch (_view) {
     case View::board:
-        column->addWidget(_boardView(isWide));
+        column->addWidget(new ProductionBoardView(
+            {.board = _board,
+             .wide = isWide,
+             .clock = &_clock(),
+             .canEditNorms = ProductionApi::canManageNorms(controller()),
+             .canMake = ProductionApi::canProduce(controller()),
+             .onMake = [this](const BoardLine& line) { spawn(make(line), u"output"_s); },
+             .onPar = [this](const BoardLine& line) { spawn(editPar(line), u"par level"_s); },
+             .onTrims = [this](const BoardLine& line) { spawn(editTrims(line), u"by-products"_s); }}));
         break;
     case View::waste:
-        column->addWidget(_wasteView(isWide));
+        column->addWidget(new ProductionWasteView(
+            {.waste = _waste,
+             .days = _days,
+             .group = _group,
+             .wide = isWide,
+             .costs = FinanceApi(controller()).has(u"stock.cost.view"_s),
+             .onDays = [this](int days) { setDays(days); },
+             .onGroup = [this](const QString& group) { setGroup(group); },
+             .onRow = [this](const WasteRow& row) { wasteBatches(row); }}));
         break;
     case View::labels:
         column->addWidget(new LabelsView(controller()));
@@ -343,184 +328,6 @@ void ProductionTab::_redraw() {
     if (QWidget* old = _scroll->takeWidget())
         old->deleteLater();
     _scroll->setWidget(content);
-}
-
-QWidget* ProductionTab::_recipeChip(const BoardLine& line) {
-    const StockTexts& t = Strings::of(this).stock();
-    const QString& status = line.recipeStatus;
-    if (status == u"OK"_s)
-        return new StatusBadge(TabroStatus::success, t.recipeApproved());
-    if (status == u"NOT_APPROVED"_s)
-        return new StatusBadge(TabroStatus::problem, t.recipeNotApproved());
-    return new StatusBadge(TabroStatus::problem, t.noRecipe());
-}
-
-QWidget* ProductionTab::_actions(const BoardLine& line) {
-    const StockTexts& t = Strings::of(this).stock();
-    const QString& id = line.itemId;
-    const bool approved = line.approved();
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    row->addStretch(1);
-    const QColor iconColor = theme().neutrals.icon;
-    if (ProductionApi::canManageNorms(controller())) {
-        auto* par = new TabroRoundButton(drawnIcon(iconColor, false), t.parTooltip(),
-                                         [this, line] { spawn(editPar(line), u"par level"_s); });
-        par->setObjectName(u"par-"_s + id);
-        par->setFixedSize(40, 40);
-        row->addWidget(par);
-        if (approved) {
-            auto* trims = new TabroRoundButton(drawnIcon(iconColor, true), t.trims(),
-                                               [this, line] { spawn(editTrims(line), u"by-products"_s); });
-            trims->setObjectName(u"trims-"_s + id);
-            trims->setFixedSize(40, 40);
-            row->addWidget(trims);
-        } else {
-            auto* place = new QWidget;
-            place->setFixedSize(40, 40);
-            row->addWidget(place);
-        }
-    }
-    if (ProductionApi::canProduce(controller())) {
-        auto* made = new TabroButton(
-            {.label = t.made(),
-             .action = approved ? std::function<void()>([this, line] { spawn(make(line), u"output"_s); })
-                                : std::function<void()>(),
-             .glyph = TabroIcon::named(u"check"),
-             .kind = TabroButtonKind::secondary,
-             .compact = true,
-             .key = u"make-"_s + id});
-        made->setObjectName(u"make-"_s + id);
-        row->addWidget(made);
-    }
-    return box;
-}
-
-QWidget* ProductionTab::_boardView(bool isWide) {
-    const StockTexts& t = Strings::of(this).stock();
-    auto* view = new QWidget;
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (!_board)
-        return view;
-    int needed = 0;
-    for (const BoardLine& line : *_board)
-        needed += line.toMake() ? 1 : 0;
-    column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                       .title = needed == 0 ? t.allByNorm() : t.needToMake(needed),
-                                       .text = t.boardRule(),
-                                       .icon = TabroIcon::named(u"info"),
-                                       .key = u"productionRule"_s}));
-    column->addWidget(spacer(14));
-    if (_board->isEmpty()) {
-        QLabel* none = plainLabel(view, t.noPreps(), 14, 400, theme().neutrals.muted);
-        none->setObjectName(u"noPreps"_s);
-        column->addWidget(none);
-        return view;
-    }
-    if (isWide) {
-        column->addWidget(_boardTable());
-        return view;
-    }
-    for (const BoardLine& line : *_board) {
-        column->addWidget(_boardCard(line));
-        column->addWidget(spacer(10));
-    }
-    return view;
-}
-
-QWidget* ProductionTab::_boardTable() {
-    const StockTexts& t = Strings::of(this).stock();
-    const TabroTheme& th = theme();
-    auto* table = new QWidget;
-    table->setObjectName(u"productionTable"_s);
-    auto* rows = new QVBoxLayout(table);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    // Shares of the columns, the actions last at a fixed width.
-    const std::array<int, 5> shares{24, 10, 10, 11, 16};
-    const auto addRow = [&](QWidget* row, const std::array<QWidget*, 6>& cells) {
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 8, 0, 8);
-        line->setSpacing(12);
-        for (int i = 0; i < 5; ++i) {
-            cells[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            line->addWidget(cells[i], shares[i]);
-        }
-        cells[5]->setFixedWidth(270);
-        line->addWidget(cells[5]);
-        rows->addWidget(row);
-    };
-    const auto heading = [&](const QString& text, bool right) {
-        QLabel* label = plainLabel(nullptr, text, 13, QFont::DemiBold, th.neutrals.muted, false);
-        if (right)
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return label;
-    };
-    addRow(new QWidget, {heading(t.prep(), false), heading(t.colBalance(), true), heading(t.colNorm(), true),
-                         heading(t.colNeed(), true), heading(t.colRecipe(), false), new QWidget});
-    for (const BoardLine& line : *_board) {
-        const QString& unit = line.baseUnit;
-        auto* row = new QWidget;
-        row->setObjectName(u"production-"_s + line.itemId);
-        auto* name = new QWidget;
-        auto* nameColumn = new QVBoxLayout(name);
-        nameColumn->setContentsMargins(0, 0, 0, 0);
-        nameColumn->addWidget(plainLabel(name, line.name, 14, QFont::DemiBold, th.neutrals.text));
-        QStringList parts;
-        if (line.last)
-            parts << t.lastMade(_clock().format(line.last->at), line.last->byName.value_or(QString()));
-        QStringList trims;
-        for (const BoardByproduct& trim : line.byproducts)
-            trims << trim.itemName;
-        if (!trims.isEmpty())
-            parts << t.trimsLower(trims.join(u", "_s));
-        if (!parts.isEmpty()) {
-            QLabel* sub = plainLabel(name, parts.join(u" · "_s), 12, 400, th.neutrals.muted);
-            sub->setObjectName(u"productionSub"_s);
-            nameColumn->addWidget(sub);
-        }
-        const auto qty = [&](const std::optional<QString>& q, int weight) {
-            QLabel* label = plainLabel(nullptr, q ? kitchenQtyText(t, q, unit) : t.notSet(), 14, weight,
-                                       th.neutrals.text, false);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return label;
-        };
-        auto* chipBox = new QWidget;
-        auto* chipRow = new QHBoxLayout(chipBox);
-        chipRow->setContentsMargins(0, 0, 0, 0);
-        chipRow->addWidget(_recipeChip(line));
-        chipRow->addStretch(1);
-        addRow(row, {name, qty(line.onHand, 400), qty(line.parQty, 400), qty(line.needQty, QFont::DemiBold),
-                     chipBox, _actions(line)});
-    }
-    return new TabroPanel({.child = table});
-}
-
-QWidget* ProductionTab::_boardCard(const BoardLine& line) {
-    const StockTexts& t = Strings::of(this).stock();
-    const TabroTheme& th = theme();
-    const QString& unit = line.baseUnit;
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* head = new QHBoxLayout;
-    head->addWidget(plainLabel(body, line.name, 16, QFont::DemiBold, th.neutrals.text), 1);
-    head->addWidget(_recipeChip(line), 0, Qt::AlignTop);
-    column->addLayout(head);
-    const auto qty = [&](const std::optional<QString>& q) { return q ? kitchenQtyText(t, q, unit) : t.notSet(); };
-    column->addWidget(plainLabel(body, t.balanceNorm(qty(line.onHand), qty(line.parQty)), 14, 400, th.neutrals.text));
-    column->addWidget(plainLabel(body, t.needMake(qty(line.needQty)), 14, QFont::DemiBold, th.neutrals.text));
-    if (const QString message = line.recipeMessage.value_or(QString()); !message.isEmpty())
-        column->addWidget(plainLabel(body, message, 13, 400, th.neutrals.muted));
-    column->addWidget(_actions(line));
-    auto* card = new TabroCard({.child = body});
-    card->setObjectName(u"production-"_s + line.itemId);
-    return card;
 }
 
 // ---- Output -----------------------------------------------------------------------------------
@@ -944,37 +751,8 @@ void ProductionTab::_showBatch() {
 }
 
 QWidget* ProductionTab::_batchFrame() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const DocsTexts& d = s.docs();
-    const TabroTheme& th = theme();
     const ProductionBatch batch = *_openBatch;
-    const QString& id = batch.id;
-    const QString& unit = batch.baseUnit;
-    const bool reversed = batch.reversed();
     const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
-    const BranchClock& clock = _clock();
-
-    std::vector<QWidget*> actions;
-    if (!reversed && ProductionApi::canPrintLabel(controller())) {
-        auto* labelButton =
-            new TabroButton({.label = t.label(),
-                             .action = [this, batch] { spawn(label(batch), u"batch label"_s); },
-                             .kind = TabroButtonKind::secondary,
-                             .key = u"batchLabel"_s});
-        labelButton->setObjectName(u"batchLabel"_s);
-        actions.push_back(labelButton);
-    }
-    if (!reversed && ProductionApi::canProduce(controller())) {
-        auto* reverseButton =
-            new TabroButton({.label = t.reverseOutput(),
-                             .action = [this, batch] { spawn(reverse(batch), u"reverse output"_s); },
-                             .kind = TabroButtonKind::danger,
-                             .key = u"batchReverse"_s});
-        reverseButton->setObjectName(u"batchReverse"_s);
-        actions.push_back(reverseButton);
-    }
-
     DocActs menuActs = _batchActs(batch);
     menuActs.removeIf([](const DocAction& act) { return act.id == u"open"_s; });
     const DocRow row = _batchRow(batch);
@@ -987,116 +765,19 @@ QWidget* ProductionTab::_batchFrame() {
                   u"print batch"_s);
         },
         false);
-
-    // Facts.
-    auto* head = new QWidget;
-    head->setObjectName(u"batchHead"_s);
-    auto* headColumn = new QVBoxLayout(head);
-    headColumn->setContentsMargins(0, 0, 0, 0);
-    headColumn->addWidget(new InfoLine(t.madeBy(), batch.completedByName.value_or(QString()) + u", "_s +
-                                                       clock.format(batch.completedAt)));
-    if (batch.inputCost && costs)
-        headColumn->addWidget(new InfoLine(t.cost(), tengeExact(*batch.inputCost) + u", "_s +
-                                                         unitCostText(t, batch.outputUnitCost, unit)));
-    if (batch.wasteKg) {
-        const std::optional<QString> wasteMoney = costs ? wholeOrNone(batch.wasteAmount) : std::nullopt;
-        const std::optional<QString> normMoney = costs ? wholeOrNone(batch.normWasteAmount) : std::nullopt;
-        headColumn->addWidget(new InfoLine(
-            t.waste(), t.wasteLine(numberText(*batch.wasteKg), wasteMoney,
-                                   numberText(batch.normWasteKg.value_or(u"0"_s)), normMoney)));
-    }
-
-    std::vector<QWidget*> notes;
-    if (reversed) {
-        QLabel* note = plainLabel(nullptr,
-                                  t.batchReversed(clock.format(batch.reversedAt.value_or(QDateTime())),
-                                                  batch.reversedByName.value_or(QString()),
-                                                  batch.reversalReason.value_or(QString())),
-                                  14, QFont::DemiBold, th.problem.foreground);
-        note->setObjectName(u"batchReversed"_s);
-        notes.push_back(note);
-    }
-
-    // Lines: inputs, then by-products. An item missing from the cache keeps its quantity as
-    // stored: reading it as grams would turn pieces into thousandths.
-    auto* lines = new QWidget;
-    lines->setObjectName(u"batchLines"_s);
-    auto* linesColumn = new QVBoxLayout(lines);
-    linesColumn->setContentsMargins(0, 0, 0, 0);
-    const ItemNames names = _itemNames.value_or(ItemNames());
-    const auto qtyOf = [&](const QString& qty, const QString& itemId) {
-        if (!names.contains(itemId))
-            return numberText(qty);
-        return kitchenQtyText(t, qty, names.value(itemId).baseUnit);
-    };
-    for (const BatchInput& input : _openDetail->inputs) {
-        const QString& itemId = input.itemId;
-        const std::optional<QString> amount = costs ? wholeOrNone(input.amount) : std::nullopt;
-        const std::optional<QString> waste =
-            input.wasteQty ? std::optional<QString>(qtyOf(*input.wasteQty, itemId)) : std::nullopt;
-        auto* info = new InfoLine(names.value(itemId).name, t.took(qtyOf(input.actualQty, itemId), amount, waste));
-        info->setObjectName(u"batchInput-"_s + itemId);
-        linesColumn->addWidget(info);
-    }
-    for (const BatchByproduct& trim : _openDetail->byproducts) {
-        const QString& itemId = trim.itemId;
-        QString value = qtyOf(trim.qty, itemId);
-        if (trim.amount && costs)
-            value += u", "_s + tengeExact(*trim.amount);
-        auto* info = new InfoLine(t.trimsTitle(names.value(itemId).name), value);
-        info->setObjectName(u"batchTrim-"_s + itemId);
-        linesColumn->addWidget(info);
-    }
-
-    std::vector<QWidget*> blocks{new TabroPanel({.child = head})};
-    if (!_openDetail->inputs.isEmpty() || !_openDetail->byproducts.isEmpty())
-        blocks.push_back(new TabroPanel({.child = lines}));
-    else
-        delete lines;
-    if (batch.stockDocumentId || batch.reversalDocumentId) {
-        auto* buttons = new QWidget;
-        auto* wrap = new WrapLayout(buttons, 12);
-        if (batch.stockDocumentId) {
-            const QString doc = *batch.stockDocumentId;
-            auto* button = new TabroButton({.label = t.stockMovements(),
-                                            .action = [this, doc] { _document(doc); },
-                                            .kind = TabroButtonKind::secondary,
-                                            .key = u"batchDocument"_s});
-            button->setObjectName(u"batchDocument"_s);
-            wrap->addWidget(button);
-        }
-        if (batch.reversalDocumentId) {
-            const QString doc = *batch.reversalDocumentId;
-            auto* button = new TabroButton({.label = t.reversalDocument(),
-                                            .action = [this, doc] { _document(doc); },
-                                            .kind = TabroButtonKind::secondary,
-                                            .key = u"batchReversalDocument"_s});
-            button->setObjectName(u"batchReversalDocument"_s);
-            wrap->addWidget(button);
-        }
-        blocks.push_back(buttons);
-    }
-
-    QList<DocHistoryEntry> history{{.caption = clock.format(batch.completedAt),
-                                    .text = d.postedBy(batch.completedByName.value_or(QString()))}};
-    if (reversed)
-        history.append({.caption = clock.format(batch.reversedAt.value_or(QDateTime())),
-                        .text = d.reversedWhy(batch.reversalReason.value_or(QString())) + u". "_s +
-                                batch.reversedByName.value_or(QString())});
-
-    auto* frame = new DocFrame({.title = d.kind(u"PRODUCTION"_s).value_or(QString()),
-                                .state = reversed ? DocState::reversed : DocState::posted,
-                                .subtitle = batch.outputItemName + u", "_s +
-                                            kitchenQtyText(t, batch.actualOutputQty, unit),
-                                .actions = actions,
-                                .moreItems = more,
-                                .notes = notes,
-                                .blocks = blocks,
-                                .history = history,
-                                .listKey = u"batchScreen"_s,
-                                .historyFirst = _history});
-    frame->setObjectName(u"batch-"_s + id + u'-' + (_history ? u"true"_s : u"false"_s));
-    return frame;
+    return ProductionBatchCard({.batch = batch,
+                                .detail = *_openDetail,
+                                .names = _itemNames.value_or(ItemNames()),
+                                .clock = &_clock(),
+                                .costs = costs,
+                                .canLabel = ProductionApi::canPrintLabel(controller()),
+                                .canReverse = ProductionApi::canProduce(controller()),
+                                .historyFirst = _history,
+                                .more = std::move(more),
+                                .onLabel = [this, batch] { spawn(label(batch), u"batch label"_s); },
+                                .onReverse = [this, batch] { spawn(reverse(batch), u"reverse output"_s); },
+                                .onDocument = [this](const QString& doc) { _document(doc); }})
+        .frame();
 }
 
 QCoro::Task<void> ProductionTab::reverse(ProductionBatch batch) {
@@ -1150,136 +831,6 @@ QCoro::Task<void> ProductionTab::label(ProductionBatch batch) {
 }
 
 // ---- Waste ------------------------------------------------------------------------------------
-
-QWidget* ProductionTab::_periodPicker() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    auto* period =
-        new TabroSegmented({.segments = {{.value = 1, .label = s.common().today(), .key = u"period-1"_s},
-                                         {.value = 7, .label = t.days(7), .key = u"period-7"_s},
-                                         {.value = 30, .label = t.days(30), .key = u"period-30"_s}},
-                            .selected = _days,
-                            .onChanged = [this](const QVariant& value) { setDays(value.toInt()); }});
-    period->setObjectName(u"productionPeriod"_s);
-    return period;
-}
-
-QWidget* ProductionTab::_wasteView(bool isWide) {
-    const StockTexts& t = Strings::of(this).stock();
-    auto* view = new QWidget;
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* choices = new QWidget;
-    auto* wrap = new WrapLayout(choices, 12);
-    wrap->addWidget(_periodPicker());
-    auto* grouping = new TabroSegmented(
-        {.segments = {{.value = u"ITEM"_s, .label = t.byItems(), .key = u"wasteGroup-ITEM"_s},
-                      {.value = u"COOK"_s, .label = t.byCooks(), .key = u"wasteGroup-COOK"_s},
-                      {.value = u"DAY"_s, .label = t.byDays(), .key = u"wasteGroup-DAY"_s}},
-         .selected = _group,
-         .onChanged = [this](const QVariant& value) { setGroup(value.toString()); }});
-    grouping->setObjectName(u"wasteGroup"_s);
-    wrap->addWidget(grouping);
-    column->addWidget(choices);
-    column->addWidget(spacer(12));
-    QLabel* note = plainLabel(view, t.wasteNote(), 13, 400, theme().neutrals.muted);
-    note->setObjectName(u"wasteNote"_s);
-    column->addWidget(note);
-    column->addWidget(spacer(12));
-    if (!_waste)
-        return view;
-    QList<WasteRow> rows = _waste->rows;
-    if (rows.isEmpty()) {
-        QLabel* none = plainLabel(view, t.noOutputs(), 14, 400, theme().neutrals.muted);
-        none->setObjectName(u"noOutputs"_s);
-        column->addWidget(none);
-        return view;
-    }
-    if (_waste->total)
-        rows.append(*_waste->total);
-    column->addWidget(isWide ? _wasteTable(rows) : _wasteCard(rows));
-    return view;
-}
-
-QWidget* ProductionTab::_wasteTable(const QList<WasteRow>& rows) {
-    const StockTexts& t = Strings::of(this).stock();
-    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
-    const QString heading = _group == u"COOK"_s ? t.colCook() : (_group == u"DAY"_s ? t.colDay() : t.prep());
-    std::vector<TabroTableColumn> columns{{.caption = heading, .share = 2},
-                                          {.caption = t.colOutputs(), .share = 0.8, .numeric = true},
-                                          {.caption = t.colWasteKg(), .share = 1, .numeric = true}};
-    if (costs)
-        columns.push_back({.caption = t.colWasteTenge(), .share = 1, .numeric = true});
-    columns.push_back({.caption = t.colNormKg(), .share = 1, .numeric = true});
-    if (costs) {
-        columns.push_back({.caption = t.colNormTenge(), .share = 1, .numeric = true});
-        columns.push_back({.caption = t.colOverNormTenge(), .share = 1.1, .numeric = true});
-    }
-    columns.push_back({.caption = QString(), .width = 28});
-    const FinanceTexts* finance = &Strings::of(this).finance();
-    std::vector<TabroTableRow> tableRows;
-    for (const WasteRow& row : rows) {
-        const bool total = row.total();
-        const auto money = [&](const std::optional<QString>& amount) { return moneyWhole(amount, finance); };
-        QStringList cells{row.label, row.batches, numberText(row.wasteKg)};
-        if (costs)
-            cells << money(row.wasteAmount);
-        cells << numberText(row.normWasteKg);
-        if (costs)
-            cells << money(row.normWasteAmount) << money(row.overNormAmount);
-        cells << QString();
-        std::vector<TabroTableCellStyle> styles{{.weight = QFont::DemiBold}};
-        for (qsizetype i = 1; i < cells.size(); ++i)
-            styles.push_back({.weight = total ? QFont::Bold : 400});
-        // A line that opens its batches ends in the chevron; the total opens nothing.
-        if (!total)
-            styles.back().mark = TabroIcon::named(u"chevron_right");
-        tableRows.push_back({.cells = cells,
-                             .onTap = total ? std::function<void()>()
-                                            : std::function<void()>([this, row] { wasteBatches(row); }),
-                             .key = u"waste-"_s + row.key,
-                             .styles = styles});
-    }
-    auto* table = new TabroTable({.columns = columns, .rows = tableRows, .fitRows = true});
-    table->setObjectName(u"wasteTable"_s);
-    return new TabroPanel({.child = table});
-}
-
-QWidget* ProductionTab::_wasteCard(const QList<WasteRow>& rows) {
-    const StockTexts& t = Strings::of(this).stock();
-    // Money only for users who may see costs, as in the wide table.
-    const bool costs = FinanceApi(controller()).has(u"stock.cost.view"_s);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const WasteRow& row = rows.at(i);
-        const bool total = row.total();
-        const QString subtitle =
-            t.wasteRow(numberText(row.wasteKg), costs ? wholeOrNone(row.wasteAmount) : std::nullopt,
-                       costs ? wholeOrNone(row.overNormAmount) : std::nullopt, row.batches);
-        auto* line =
-            new TabroListRow({.title = row.label,
-                              .subtitle = subtitle,
-                              .onTap = total ? std::function<void()>()
-                                             : std::function<void()>([this, row] { wasteBatches(row); }),
-                              .last = i == rows.size() - 1});
-        line->setObjectName(u"waste-"_s + row.key);
-        if (total)
-            for (QLabel* label : line->findChildren<QLabel*>())
-                if (label->text() == row.label) {
-                    QFont font = label->font();
-                    font.setBold(true);
-                    label->setFont(font);
-                }
-        column->addWidget(line);
-    }
-    auto* card = new TabroCard({.child = body, .padding = QMargins(0, 4, 0, 4)});
-    card->setObjectName(u"wasteCard"_s);
-    return card;
-}
 
 void ProductionTab::wasteBatches(const WasteRow& row) {
     const QSet<QString> ids(row.batchIds.cbegin(), row.batchIds.cend());

@@ -89,15 +89,6 @@ private:
     QPair<QString, QString> _period();
 
     void _redraw();
-    QWidget* _boardView(bool wide);
-    QWidget* _boardTable();
-    QWidget* _boardCard(const BoardLine& line);
-    QWidget* _recipeChip(const BoardLine& line);
-    QWidget* _actions(const BoardLine& line);
-    QWidget* _wasteView(bool wide);
-    QWidget* _periodPicker();
-    QWidget* _wasteTable(const QList<WasteRow>& rows);
-    QWidget* _wasteCard(const QList<WasteRow>& rows);
     QString _normNote(const BoardLine& line) const;
 
     void _refreshJournal();
