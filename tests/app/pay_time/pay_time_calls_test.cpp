@@ -72,8 +72,12 @@ private Q_SLOTS:
                         [c, rule] { return PayRulesApi(*c).savePayTimeOverride(rule); }),
                  name);
         const FakeRequest sent = f->server.requests("PUT", kBase + "/payroll/time-overrides").last();
-        QCOMPARE(sent.json().toObject(), rule.toJson(true));
-        QVERIFY(sent.json().toObject().value("roundingStep").isNull());
+        // The whole rule goes: its ids (none as null), what is set and null for the rest.
+        const QJsonObject body = sent.json().toObject();
+        QCOMPARE(body.value("restaurantId"), branch.isString() ? branch : QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value("positionId"), position.isString() ? position : QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value("payBasis"), QJsonValue(u"FACT"_s));
+        QVERIFY(body.contains("roundingStep") && body.value("roundingStep").isNull());
     }
 
     // A lost answer keeps the key for the retry; success frees the name for a new operation.
