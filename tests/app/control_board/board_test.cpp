@@ -298,7 +298,8 @@ private Q_SLOTS:
         QFETCH(QString, line);
         const QJsonObject answer =
             boardAnswer(u"Вся сеть"_s, true, {{"from", "2024-03-15"}, {"to", to}, {"comparison", "вчера"}});
-        QCOMPARE(BoardTab::titleLine(appStrings().control(), ControlDashboard::fromJson(answer), loading), line);
+        QCOMPARE(BoardRules::titleLine(appStrings().control(), ControlDashboard::fromJson(answer), loading),
+                 line);
     }
 
     void tileWidth_data() {
@@ -324,7 +325,9 @@ private Q_SLOTS:
         QFETCH(double, tile);
         const QJsonArray kpis = longest > 0 ? QJsonArray{QJsonObject{{"name", "кор длинное"}}} : QJsonArray{};
         const auto measure = [longest](const QString& word) { return word == u"длинное" ? longest : 10.0; };
-        QCOMPARE(BoardTab::tileWidth(width, scale, wide, ControlDashboard::fromJson({{"kpis", kpis}}).kpis, measure), tile);
+        QCOMPARE(BoardRules::tileWidth(width, scale, wide, ControlDashboard::fromJson({{"kpis", kpis}}).kpis,
+                                       measure),
+                 tile);
     }
 
     void banner_data() {
@@ -344,7 +347,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, problems);
         QFETCH(QString, text);
         QFETCH(int, tone);
-        const auto shown = BoardTab::banner(appStrings().control(), ProblemCounts::fromJson(problems));
+        const auto shown = BoardRules::banner(appStrings().control(), ProblemCounts::fromJson(problems));
         QCOMPARE(bool(shown), tone >= 0);
         if (shown) {
             QCOMPARE(shown->first, text);

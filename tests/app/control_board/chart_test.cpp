@@ -47,9 +47,9 @@ private Q_SLOTS:
     void hourBars() {
         const ControlTexts& t = appStrings().control();
         const auto bars =
-            BoardTab::chartBars(t, appStrings().common(), periodAnswer(u"2024-03-15"_s, u"2024-03-15"_s),
-                                {row(u"10"_s, u"1500.50"_s), row(u"9"_s, u"800.00"_s, u"09:00"_s)},
-                                {row(u"9"_s, u"700.00"_s), row(u"11"_s, u"300.00"_s)});
+            BoardRules::chartBars(t, appStrings().common(), periodAnswer(u"2024-03-15"_s, u"2024-03-15"_s),
+                                  {row(u"10"_s, u"1500.50"_s), row(u"9"_s, u"800.00"_s, u"09:00"_s)},
+                                  {row(u"9"_s, u"700.00"_s), row(u"11"_s, u"300.00"_s)});
         QStringList keys;
         for (const BoardBar& b : bars)
             keys.append(b.label);
@@ -68,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(bars[0].from, u"2024-03-15"_s);
         // Keys that are not all hours keep the order of texts.
         const auto texts =
-            BoardTab::chartBars(t, appStrings().common(), periodAnswer(u"2024-03-15"_s, u"2024-03-15"_s),
-                                {row(u"b"_s, u"1"_s), row(u"10"_s, u"1"_s), row(u"9"_s, u"1"_s)}, {});
+            BoardRules::chartBars(t, appStrings().common(), periodAnswer(u"2024-03-15"_s, u"2024-03-15"_s),
+                                  {row(u"b"_s, u"1"_s), row(u"10"_s, u"1"_s), row(u"9"_s, u"1"_s)}, {});
         QCOMPARE(texts[0].label, u"10"_s);
         QCOMPARE(texts[2].label, u"b"_s);
     }
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, previousFrom);
         QFETCH(int, count);
         QFETCH(QStringList, firstLabels);
-        const auto bars = BoardTab::chartBars(
+        const auto bars = BoardRules::chartBars(
             appStrings().control(), appStrings().common(), periodAnswer(u"2024-03-01"_s, to, previousFrom),
             {row(u"2024-03-02"_s, u"2000000.00"_s)}, {row(u"2024-02-01"_s, u"100.00"_s)});
         QCOMPARE(int(bars.size()), count);
@@ -121,13 +121,13 @@ private Q_SLOTS:
     void axis() {
         QFETCH(double, value);
         QFETCH(QString, label);
-        QCOMPARE(BoardTab::axisLabel(appStrings().control(), value).replace(QChar(0xA0), u' '), label);
+        QCOMPARE(BoardRules::axisLabel(appStrings().control(), value).replace(QChar(0xA0), u' '), label);
     }
 
     void spoken() {
         const std::vector<BoardBar> bars{
             {.label = u"1"_s, .value = 1500}, {.label = {}, .value = 9}, {.label = u"4"_s, .value = 0}};
-        QCOMPARE(BoardTab::chartSpoken(u"Выручка по дням"_s, bars).replace(QChar(0xA0), u' '),
+        QCOMPARE(BoardRules::chartSpoken(u"Выручка по дням"_s, bars).replace(QChar(0xA0), u' '),
                  u"Выручка по дням: 1 1 500 ₸, 4 0 ₸"_s);
     }
 
@@ -135,10 +135,11 @@ private Q_SLOTS:
     void channels() {
         const ControlTexts& t = appStrings().control();
         const FinanceTexts& f = appStrings().finance();
-        const auto lines = BoardTab::channelLines(
+        const auto lines = BoardRules::channelLines(
             t, f,
             rows({QJsonObject{{"key", "POS"}, {"netRevenue", "750.10"}, {"orders", 3}},
-                  QJsonObject{{"key", "TELEGRAM"}, {"label", "Телеграм"}, {"netRevenue", "249.90"}, {"orders", 1}},
+                  QJsonObject{
+                      {"key", "TELEGRAM"}, {"label", "Телеграм"}, {"netRevenue", "249.90"}, {"orders", 1}},
                   QJsonObject{{"key", "KIOSK"}, {"orders", 0}}}));
         QCOMPARE(lines[0].label, u"Касса"_s);
         QCOMPARE(lines[1].label, u"Телеграм"_s);
@@ -147,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(lines[1].detail, u"25 % · 1 зак."_s);
         QCOMPARE(lines[2].amount, u"нет"_s);
         QCOMPARE(QString(lines[0].amount).replace(QChar(0xA0), u' '), u"750 ₸"_s);
-        const auto zero =
-            BoardTab::channelLines(t, f, rows({QJsonObject{{"key", "POS"}, {"netRevenue", "0"}, {"orders", 2}}}));
+        const auto zero = BoardRules::channelLines(
+            t, f, rows({QJsonObject{{"key", "POS"}, {"netRevenue", "0"}, {"orders", 2}}}));
         QCOMPARE(zero[0].share, 0.0);
         QVERIFY(zero[0].detail.startsWith(u"0 % · "_s));
     }
@@ -156,10 +157,10 @@ private Q_SLOTS:
     // The drill-down always asks the OWNER board, with the city and the channel in this order.
     void drillPath() {
         QCOMPARE(
-            BoardTab::_drillPath(u"2024-03-01"_s, u"2024-03-07"_s, std::nullopt, std::nullopt),
+            BoardRules::_drillPath(u"2024-03-01"_s, u"2024-03-07"_s, std::nullopt, std::nullopt),
             u"/control/kpis/NET_REVENUE/drill-down?board=OWNER&period=custom&from=2024-03-01&to=2024-03-07"_s);
         QCOMPARE(
-            BoardTab::_drillPath(u"2024-03-01"_s, u"2024-03-01"_s, u"c 1"_s, u"APP"_s),
+            BoardRules::_drillPath(u"2024-03-01"_s, u"2024-03-01"_s, u"c 1"_s, u"APP"_s),
             u"/control/kpis/NET_REVENUE/drill-down?board=OWNER&period=custom&from=2024-03-01&to=2024-03-01&cityId=c%201&channel=APP"_s);
     }
 

@@ -204,7 +204,8 @@ private Q_SLOTS:
         QJsonArray records;
         for (const QString& code : kpis)
             records.append(QJsonObject{{"code", code}});
-        QCOMPARE(BoardTab::columnCodes(boardKind, ControlDashboard::fromJson({{"kpis", records}}).kpis), codes);
+        QCOMPARE(BoardRules::columnCodes(boardKind, ControlDashboard::fromJson({{"kpis", records}}).kpis),
+                 codes);
     }
 
     void kpiCell_data() {
@@ -233,8 +234,8 @@ private Q_SLOTS:
         QFETCH(bool, chip);
         QFETCH(bool, bold);
         const BoardCell cell =
-            BoardTab::kpiCell(appStrings().control(),
-                              kpi.isEmpty() ? std::nullopt : std::optional(DashboardKpi::fromJson(kpi)));
+            BoardRules::kpiCell(appStrings().control(),
+                                kpi.isEmpty() ? std::nullopt : std::optional(DashboardKpi::fromJson(kpi)));
         QCOMPARE(QString(cell.text).replace(QChar(0xA0), u' '), text);
         QCOMPARE(cell.tone ? int(*cell.tone) : -1, tone);
         QCOMPARE(cell.chip, chip);
@@ -275,8 +276,8 @@ private Q_SLOTS:
         QFETCH(QString, detectedAt);
         QFETCH(QString, age);
         const QDateTime now(QDate(2024, 3, 15), QTime(12, 0), QTimeZone(5 * 3600));
-        const QString shown =
-            BoardTab::_age(appStrings().control(), appStrings().common(), problemMoment(QJsonValue(detectedAt)), now);
+        const QString shown = BoardRules::_age(appStrings().control(), appStrings().common(),
+                                               problemMoment(QJsonValue(detectedAt)), now);
         QCOMPARE(QString(shown).replace(QChar(0xA0), u' '), age);
     }
 

@@ -1,5 +1,7 @@
 #include "ui/branch/new_branch_page.h"
 
+#include "ui/branch/new_branch_copy.h"
+
 #include "api/api_exception.h"
 #include "api/lost_answer.h"
 #include "api/uuid.h"
@@ -19,7 +21,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/workspace.h"
 
-#include <QCheckBox>
 #include <QCompleter>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStringListModel>
@@ -49,34 +49,6 @@ const QString kCreate = u"create"_s;
 const QString kLeave = u"leave"_s;
 
 const QStringList kModes{u"KDS"_s, u"PRINT_ONLY"_s, u"MIXED"_s};
-
-// A row that flips its part on a press anywhere on it; the check box sets the part itself.
-class PartRowWidget : public QWidget {
-public:
-    explicit PartRowWidget(std::function<void()> flip) : _flip(std::move(flip)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    // Taken, so that the release comes back here.
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _flip();
-        QWidget::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void()> _flip;
-};
-
-// A layout of the widget without margins, its items the spacing apart.
-template <typename Layout> Layout* laidOut(QWidget* owner, int spacing) {
-    auto* layout = new Layout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 QWidget* separator() {
     return new TabroDivider;
@@ -348,136 +320,12 @@ QWidget* NewBranchPage::_form() {
     column->addWidget(_modeHint);
     column->addWidget(separator());
 
-    _copyTitle = new QLabel;
-    _copyNote = new QLabel;
-    _copyNote->setWordWrap(true);
-    column->addWidget(_copyTitle);
-    column->addWidget(_copyNote);
-    auto* sourceBox = new QWidget;
-    sourceBox->setMaximumWidth(420);
-    auto* sourceColumn = laidOut<QVBoxLayout>(sourceBox, 4);
-    _source = new TabroSelect({});
-    _source->setObjectName(u"copySource"_s);
-    _sourceHelp = new QLabel;
-    _sourceHelp->setWordWrap(true);
-    sourceColumn->addWidget(_source);
-    sourceColumn->addWidget(_sourceHelp);
-    column->addWidget(sourceBox);
-
-    _copyParts = new QWidget;
-    auto* partsColumn = laidOut<QVBoxLayout>(_copyParts, 14);
-    std::vector<QWidget*> rows;
-    for (const auto& [part, on] : _state.copy)
-        rows.push_back(_part(part));
-    _relaid.push_back(new FieldGrid(rows, 300));
-    partsColumn->addWidget(_relaid.back());
-
-    _peopleCard = new QWidget;
-    _peopleCard->setObjectName(u"copyPeople"_s);
-    auto* peopleColumn = laidOut<QVBoxLayout>(_peopleCard, 8);
-    _peopleTitle = new QLabel;
-    _nobody = new QLabel;
-    _nobody->setObjectName(u"copyNobody"_s);
-    peopleColumn->addWidget(_peopleTitle);
-    peopleColumn->addWidget(_nobody);
-    _peopleRows = new QVBoxLayout;
-    _peopleRows->setSpacing(6);
-    peopleColumn->addLayout(_peopleRows);
-    partsColumn->addWidget(new TabroCard({.child = _peopleCard}));
-    column->addWidget(_copyParts);
+    _copy = new NewBranchCopySection(
+        _state, [this] { apply(); },
+        [this](const std::optional<QString>& source) { _chooseSource(source); }, this);
+    _relaid.push_back(_copy->addTo(column));
     column->addStretch(1);
     return box;
-}
-
-QWidget* NewBranchPage::_part(const QString& part) {
-    PartRow row;
-    row.part = part;
-    row.row = new PartRowWidget([this, part] {
-        _state.setPart(part, !_state.part(part));
-        apply();
-    });
-    row.row->setObjectName(u"copyPart-"_s + part);
-    auto* line = new QHBoxLayout(row.row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(10);
-    row.box = new QCheckBox;
-    row.box->setObjectName(u"copyPartBox-"_s + part);
-    connect(row.box, &QCheckBox::clicked, this, [this, part](bool on) {
-        _state.setPart(part, on);
-        apply();
-    });
-    line->addWidget(row.box, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    row.title = new QLabel;
-    row.hint = new QLabel;
-    row.hint->setWordWrap(true);
-    texts->addWidget(row.title);
-    texts->addWidget(row.hint);
-    line->addLayout(texts, 1);
-    _parts.push_back(row);
-    return row.row;
-}
-
-// The rows of the people of the preview; made again for each new preview.
-void NewBranchPage::_peopleList() {
-    if (_peopleOf == _state.preview)
-        return;
-    _peopleOf = _state.preview;
-    tabroEmptyLayout(_peopleRows);
-    _personTexts.clear();
-    const TabroTheme& theme = TabroTheme::of(this);
-    for (const BranchCopyPerson& person : _people()) {
-        const QString key = person.key();
-        auto* row = new QWidget;
-        auto* line = laidOut<QHBoxLayout>(row, 10);
-        auto* box = new QCheckBox;
-        box->setObjectName(u"copyPerson-"_s + key);
-        connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
-            if (on)
-                _state.chosenPeople.insert(key);
-            else
-                _state.chosenPeople.remove(key);
-            apply();
-        });
-        line->addWidget(box, 0, Qt::AlignTop);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        QLabel* name = tabroPlainLabel(person.name, 14, 500, theme.neutrals.text,
-                                       u"copyPersonName-"_s + key);
-        texts->addWidget(name);
-        const QStringList codes = person.roles;
-        QLabel* roles = nullptr;
-        if (!codes.isEmpty()) {
-            roles = tabroPlainLabel(QString(), 12, 400, theme.neutrals.muted, u"copyPersonRoles-"_s + key);
-            texts->addWidget(roles);
-        }
-        _personTexts.push_back({.name = name, .roles = roles, .roleCodes = codes});
-        line->addLayout(texts, 1);
-        _peopleRows->addWidget(row);
-    }
-    _retextPeople();
-}
-
-void NewBranchPage::_retextPeople() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    for (const PersonTexts& row : _personTexts) {
-        if (!row.roles)
-            continue;
-        QStringList names;
-        for (const QString& code : row.roleCodes)
-            names << t.roleName(code);
-        row.roles->setText(names.join(u", "_s));
-    }
-}
-
-void NewBranchPage::_restylePeople() {
-    const TabroTheme& theme = TabroTheme::of(this);
-    for (const PersonTexts& row : _personTexts) {
-        tabroStyleLabel(row.name, 14, 500, theme.neutrals.text);
-        if (row.roles)
-            tabroStyleLabel(row.roles, 12, 400, theme.neutrals.muted);
-    }
 }
 
 QWidget* NewBranchPage::_summaryCard() {
@@ -615,20 +463,11 @@ void NewBranchPage::retranslate() {
     _city.caption->setText(b.cityLabel());
     _address.caption->setText(b.addressLabel());
     _modeTitle->setText(t.kitchenModeTitle());
-    _copyTitle->setText(b.copyFrom());
-    _copyNote->setText(b.never());
-    _sourceHelp->setText(b.copyFromHelp());
-    for (PartRow& row : _parts) {
-        row.title->setText(b.partTitle(row.part));
-        row.hint->setText(b.partHint(row.part));
-    }
-    _peopleTitle->setText(b.whoGetsAccess());
-    _nobody->setText(b.nobodyInBranch());
+    _copy->retranslate(b);
     _summaryTitle->setText(b.summary());
     _zoneText->setText(b.zoneNote());
     _cancelButton->setLabel(s.common().cancel());
     _createButton->setLabel(b.create());
-    _retextPeople();
     restyle();
     apply();
 }
@@ -644,19 +483,10 @@ void NewBranchPage::restyle() {
         tabroStyleLabel(field->error, 12, 400, t.problem.foreground);
     }
     tabroStyleLabel(_modeTitle, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_copyTitle, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_copyNote, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_sourceHelp, 12, 400, t.neutrals.muted);
-    for (PartRow& row : _parts) {
-        tabroStyleLabel(row.title, 14, 600, t.neutrals.text);
-        tabroStyleLabel(row.hint, 12, 400, t.neutrals.muted);
-    }
-    tabroStyleLabel(_peopleTitle, 14, 600, t.neutrals.text);
-    tabroStyleLabel(_nobody, 13, 400, t.neutrals.muted);
+    _copy->restyle(t);
     tabroStyleLabel(_summaryTitle, 17, 600, t.neutrals.text);
     tabroStyleLabel(_summaryText, 14, 400, t.neutrals.muted);
     tabroStyleLabel(_saveError, 14, 400, t.problem.foreground);
-    _restylePeople();
     apply();
 }
 
@@ -712,30 +542,9 @@ void NewBranchPage::apply() {
     _modeHint->setText(_state.modeError.value_or(t.kitchenModeHint(_state.kitchenMode)));
     tabroStyleLabel(_modeHint, 13, 400, _state.modeError ? theme.problem.foreground : theme.neutrals.muted);
 
-    TabroSelectParams source{.value = QVariant(_state.copySource.value_or(QString())),
-                             .onChanged = [this](const QVariant& value) {
-                                 const QString id = value.toString();
-                                 _chooseSource(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
-                             }};
-    for (const Branch& branch : controller().branches())
-        source.options.push_back({branch.id, branch.name});
-    source.options.push_back({QString(), b.noCopy()});
-    _source->setParams(source);
+    _copy->apply(b, controller().branches());
 
     const bool copying = _state.copySource.has_value();
-    _copyParts->setVisible(copying);
-    for (PartRow& row : _parts)
-        row.box->setChecked(_state.part(row.part));
-    _peopleCard->setVisible(copying && _state.part(u"staff"_s));
-    _peopleList();
-    const QList<BranchCopyPerson> people = _people();
-    _nobody->setVisible(people.isEmpty());
-    for (const BranchCopyPerson& person : people) {
-        const QString key = person.key();
-        if (auto* box = _peopleCard->findChild<QCheckBox*>(u"copyPerson-"_s + key))
-            box->setChecked(_state.chosenPeople.contains(key));
-    }
-
     _summaryText->setText(_summaryLine());
     const BranchCopyCounts counts = _state.preview ? _state.preview->counts : BranchCopyCounts();
     const int screens = counts.screens;

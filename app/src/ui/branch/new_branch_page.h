@@ -20,6 +20,7 @@
 #include <vector>
 
 class CardLeaveGuard;
+class NewBranchCopySection;
 class QCompleter;
 class QHBoxLayout;
 class QLabel;
@@ -33,7 +34,6 @@ class TabroCallout;
 class TabroCard;
 class TabroPageHeader;
 class TabroSegmented;
-class TabroSelect;
 
 struct NewBranchPoint {
     double lat = 0;
@@ -101,20 +101,8 @@ private:
         QLabel* error = nullptr;
         QLabel* help = nullptr;
     };
-    struct PartRow {
-        QString part;
-        QWidget* row = nullptr;
-        class QCheckBox* box = nullptr;
-        QLabel* title = nullptr;
-        QLabel* hint = nullptr;
-    };
-
     Field _makeField(const QString& key, int maxLength);
     QWidget* _form();
-    QWidget* _part(const QString& part);
-    void _peopleList();
-    void _retextPeople();
-    void _restylePeople();
     QWidget* _summaryCard();
     QWidget* _footer();
     void _arrange(bool wide);
@@ -181,24 +169,7 @@ private:
     QLabel* _modeTitle;
     TabroSegmented* _mode;
     QLabel* _modeHint;
-    QLabel* _copyTitle;
-    QLabel* _copyNote;
-    TabroSelect* _source;
-    QLabel* _sourceHelp;
-    QWidget* _copyParts;
-    std::vector<PartRow> _parts;
-    QWidget* _peopleCard;
-    QVBoxLayout* _peopleRows;
-    QLabel* _peopleTitle;
-    QLabel* _nobody;
-    std::optional<BranchCopyPreview> _peopleOf;
-    // The texts of the people's rows that follow the language and the theme.
-    struct PersonTexts {
-        QLabel* name;
-        QLabel* roles;
-        QStringList roleCodes;
-    };
-    std::vector<PersonTexts> _personTexts;
+    NewBranchCopySection* _copy;
 
     QWidget* _summary;
     QLabel* _summaryTitle;

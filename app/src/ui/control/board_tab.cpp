@@ -41,12 +41,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,18 +56,6 @@ namespace {
 
 const QString kLoad = u"load"_s;
 const QStringList kBoards{u"OWNER"_s, u"OPERATIONS"_s, u"RESOURCES"_s, u"CUSTOMERS"_s};
-const QStringList kChannels{u"POS"_s, u"OPERATOR"_s,   u"WEB"_s,  u"PARTNER_SITE"_s,
-                            u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
-
-std::optional<DashboardKpi> kpiOf(const QList<DashboardKpi>& kpis, const QString& code) {
-    const DashboardKpi* kpi = kpiOfCode(kpis, code);
-    return kpi ? std::optional(*kpi) : std::nullopt;
-}
-
-double tenge(const std::optional<RevenueRow>& row) {
-    const QString amount = row ? row->netRevenue.value_or(QString()) : QString();
-    return amount.isEmpty() ? 0.0 : chartTenge(amount);
-}
 
 QDate dayOf(const QString& text) {
     return QDate::fromString(text, Qt::ISODate);
@@ -218,246 +204,6 @@ QCoro::Task<void> openBranchPage(QWidget* context, BusinessController& controlle
 
 } // namespace
 
-// ---- Pure rules -----------------------------------------------------------------------------
-
-DashboardQuery BoardTab::query(const std::optional<QString>& cityId, const std::optional<QString>& channel,
-                               const ControlPeriodWords& words) {
-    return {.cityId = cityId, .period = words.period, .from = words.from, .to = words.to, .channel = channel};
-}
-
-double BoardTab::tileWidth(double width, double scale, bool wide, const QList<DashboardKpi>& kpis,
-                           const TextMeasure& measure) {
-    double longest = 0;
-    for (const DashboardKpi& kpi : kpis)
-        for (const QString& word : kpi.name.split(u' ', Qt::SkipEmptyParts))
-            longest = std::max(longest, measure(word));
-    int n = wide ? 6 : (width / scale >= 560 ? 3 : 2);
-    if (!wide)
-        while (n > 1 && (width - 12.0 * (n - 1)) / n - 30 < longest)
-            --n;
-    return (width - 12.0 * (n - 1)) / n;
-}
-
-QString BoardTab::titleLine(const ControlTexts& t, const ControlDashboard& answer, bool loading) {
-    const QString& from = answer.period.from;
-    const QString& to = answer.period.to;
-    QStringList parts{answer.scopeName, from == to ? dmy(from) : t.range(dmy(from), dmy(to)),
-                      t.comparison(answer.period.comparison)};
-    if (loading)
-        parts.append(t.updating());
-    return parts.join(u" · "_s);
-}
-
-std::optional<std::pair<QString, TabroStatus>> BoardTab::banner(const ControlTexts& t,
-                                                                const ProblemCounts& problems) {
-    const int p1 = problems.p1;
-    const int total = p1 + problems.p2 + problems.p3;
-    if (total <= 0)
-        return std::nullopt;
-    return std::pair{t.problemsBanner(total, p1), p1 >= 1 ? TabroStatus::problem : TabroStatus::attention};
-}
-
-QString BoardTab::_age(const ControlTexts& t, const TabroStrings& kit, const std::optional<QDateTime>& detectedAt,
-                       const QDateTime& now) {
-    if (!detectedAt)
-        return {};
-    const qint64 seconds = detectedAt->secsTo(now);
-    // The day in the branch's zone for an instant; a local time as it was written.
-    if (seconds >= 24 * 3600)
-        return t.since(detectedAt->timeSpec() == Qt::LocalTime ? dmyDate(detectedAt->date())
-                                                                : dmy(QVariant(detectedAt->toUTC())));
-    return kit.duration(int(std::max<qint64>(0, seconds / 60)));
-}
-
-QStringList BoardTab::columnCodes(const QString& board, const QList<DashboardKpi>& kpis) {
-    QStringList codes;
-    if (board == u"OWNER")
-        codes = {u"NET_REVENUE"_s, u"ORDERS"_s, u"AVG_CHECK"_s, u"DELIVERY_SLA_PCT"_s, u"FOOD_COST_PCT"_s};
-    else
-        for (qsizetype i = 0; i < std::min<qsizetype>(5, kpis.size()); ++i)
-            codes.append(kpis[i].code);
-    QStringList kept;
-    for (const QString& code : codes)
-        if (kpiOf(kpis, code) && !kept.contains(code))
-            kept.append(code);
-    return kept;
-}
-
-BoardCell BoardTab::kpiCell(const ControlTexts& t, const std::optional<DashboardKpi>& kpi) {
-    if (!kpi)
-        return {};
-    const QString& status = kpi->status;
-    const QString& code = kpi->code;
-    const QString note = t.statusNote(status);
-    const std::optional<QString>& value = kpi->value;
-    BoardCell cell{.text = note.isEmpty() ? kpiValue(t, kpi->unit, value) : note};
-    const std::optional<TabroStatus> tone = status == u"RED"    ? std::optional(TabroStatus::problem)
-                                            : status == u"WARN" ? std::optional(TabroStatus::attention)
-                                                                : std::nullopt;
-    if (code == u"DELIVERY_SLA_PCT" && note.isEmpty() && value) {
-        cell.chip = true;
-        cell.tone = tone.value_or(TabroStatus::success);
-        return cell;
-    }
-    cell.tone = tone;
-    cell.bold = code == u"NET_REVENUE";
-    return cell;
-}
-
-QList<ProblemSummary> BoardTab::problemLines(const ProblemList& problems, const std::optional<QString>& cityId,
-                                             const QList<Branch>& branches) {
-    const QList<ProblemSummary>& items = problems.items;
-    if (!cityId)
-        return items;
-    // The request carries no city: other cities' problems do not belong under this city's counts.
-    QSet<QString> inCity;
-    for (const Branch& branch : branches)
-        if (branch.cityId == cityId)
-            inCity.insert(branch.id);
-    QList<ProblemSummary> kept;
-    for (const ProblemSummary& item : items)
-        if (inCity.contains(item.restaurantId))
-            kept.append(item);
-    return kept;
-}
-
-std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStrings& kit,
-                                          const ControlDashboard& answer, const QList<RevenueRow>& current,
-                                          const QList<RevenueRow>& comparison) {
-    const DashboardPeriod& period = answer.period;
-    const QString& fromText = period.from;
-    const QString& toText = period.to;
-    std::vector<BoardBar> bars;
-    const auto rowOf = [](const QHash<QString, RevenueRow>& rows, const QString& key) {
-        const auto found = rows.constFind(key);
-        return found == rows.constEnd() ? std::nullopt : std::optional(*found);
-    };
-    if (fromText == toText) {
-        QHash<QString, RevenueRow> now;
-        QHash<QString, RevenueRow> before;
-        QStringList keys;
-        for (const RevenueRow& row : current) {
-            const QString& key = row.key;
-            now.insert(key, row);
-            if (!keys.contains(key))
-                keys.append(key);
-        }
-        for (const RevenueRow& row : comparison) {
-            const QString& key = row.key;
-            before.insert(key, row);
-            if (!keys.contains(key))
-                keys.append(key);
-        }
-        // Hours go by their number when every key is one, so that "9" comes before "10".
-        static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"\\d{1,2}"_s));
-        const bool numbers =
-            std::all_of(keys.begin(), keys.end(), [](const QString& k) { return whole.match(k).hasMatch(); });
-        std::sort(keys.begin(), keys.end(), [numbers](const QString& a, const QString& b) {
-            return numbers ? a.toInt() < b.toInt() : a < b;
-        });
-        for (const QString& key : keys) {
-            const std::optional<RevenueRow> row = rowOf(now, key);
-            const QString label = row ? row->label : QString();
-            bars.push_back({.label = key,
-                            .value = tenge(row),
-                            .comparison = tenge(rowOf(before, key)),
-                            .key = u"bar-"_s + key,
-                            .spoken = t.revenueHourTap(key),
-                            .drillName = t.revenueOn(dmy(fromText)),
-                            .from = fromText,
-                            .to = toText,
-                            .note = t.revenueHourNote(label.isEmpty() ? key + u":00"_s : label)});
-        }
-        return bars;
-    }
-    const QDate from = dayOf(period.from);
-    const QDate to = dayOf(period.to);
-    if (!from.isValid() || !to.isValid() || to < from)
-        return bars;
-    const std::optional<QDate> previousFrom =
-        period.previousFrom ? std::optional(dayOf(*period.previousFrom)) : std::nullopt;
-    QHash<QString, RevenueRow> now;
-    QHash<QString, RevenueRow> before;
-    for (const RevenueRow& row : current)
-        now.insert(row.key, row);
-    for (const RevenueRow& row : comparison)
-        before.insert(row.key, row);
-    const qint64 n = from.daysTo(to) + 1;
-    for (qint64 i = 0; i < n; ++i) {
-        const QDate day = from.addDays(i);
-        const QString ymd = day.toString(Qt::ISODate);
-        QString label;
-        if (n > 7)
-            label = i % 3 == 0 ? QString::number(day.day()) : QString();
-        else
-            label = kit.weekdayShort(day.dayOfWeek()) + u' ' + QString::number(day.day());
-        std::optional<double> second;
-        if (previousFrom && previousFrom->isValid())
-            second = tenge(rowOf(before, previousFrom->addDays(i).toString(Qt::ISODate)));
-        bars.push_back({.label = label,
-                        .value = tenge(rowOf(now, ymd)),
-                        .comparison = second,
-                        .key = u"bar-"_s + ymd,
-                        .spoken = t.revenueDayTap(dmyDate(day)),
-                        .drillName = t.revenueOn(dmyDate(day)),
-                        .from = ymd,
-                        .to = ymd});
-    }
-    return bars;
-}
-
-QString BoardTab::axisLabel(const ControlTexts& t, double value) {
-    if (value == 0)
-        return u"0"_s;
-    if (std::abs(value) >= 1'000'000) {
-        // One decimal of millions, from whole tenge so that no binary fraction shows.
-        const qint64 tenths = std::llround(value / 100'000);
-        QString digits =
-            decimalText(QString::number(tenths / 10) + u'.' + QString::number(std::abs(tenths % 10)));
-        return t.millions(digits);
-    }
-    return t.thousands(std::llround(value / 1000));
-}
-
-QString BoardTab::chartSpoken(const QString& heading, const std::vector<BoardBar>& bars) {
-    QStringList parts;
-    for (const BoardBar& bar : bars)
-        if (!bar.label.isEmpty())
-            parts.append(bar.label + u' ' + tengeWhole(QString::number(std::llround(bar.value))));
-    return heading + u": "_s + parts.join(u", "_s);
-}
-
-std::vector<BoardChannel> BoardTab::channelLines(const ControlTexts& t, const FinanceTexts& f,
-                                                 const QList<RevenueRow>& rows) {
-    QStringList amounts;
-    for (const RevenueRow& row : rows)
-        if (row.netRevenue)
-            amounts.append(*row.netRevenue);
-    const QString total = addMoney(amounts);
-    std::vector<BoardChannel> lines;
-    for (const RevenueRow& row : rows) {
-        const QString& key = row.key;
-        const std::optional<QString>& amount = row.netRevenue;
-        const QString part = amount.value_or(u"0"_s);
-        lines.push_back({.key = key,
-                         .label = kChannels.contains(key) ? t.channel(key) : row.label,
-                         .share = shareFraction(part, total),
-                         .detail = t.channelDetail(QString::number(sharePercent(part, total)), row.orders),
-                         .amount = amount ? tengeWhole(*amount) : f.none()});
-    }
-    return lines;
-}
-
-QString BoardTab::_drillPath(const QString& from, const QString& to, const std::optional<QString>& cityId,
-                             const std::optional<QString>& channel) {
-    ApiQuery query{{u"board"_s, u"OWNER"_s}, {u"period"_s, u"custom"_s}, {u"from"_s, from}, {u"to"_s, to}};
-    if (cityId)
-        query.append({u"cityId"_s, *cityId});
-    if (channel)
-        query.append({u"channel"_s, *channel});
-    return u"/control/kpis/NET_REVENUE/drill-down?"_s + apiQuery(query);
-}
-
 // ---- The screen -----------------------------------------------------------------------------
 
 BoardTab::BoardTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
@@ -498,7 +244,7 @@ BoardTab::BoardTab(BusinessController& controller, QWidget* parent) : AppScreen(
     connect(&calls(), &TabroScreenCalls::changed, this, [this] {
         // The loading flag shows only in the title line.
         if (auto* title = findChild<QLabel*>(u"boardTitle"_s); title && _answer)
-            title->setText(titleLine(Strings::of(this).control(), *_answer, loading()));
+            title->setText(BoardRules::titleLine(Strings::of(this).control(), *_answer, loading()));
         if (!loading())
             Q_EMIT shown();
     });
@@ -526,7 +272,8 @@ void BoardTab::chooseBoard(const QString& board) {
 void BoardTab::chooseChannel(const std::optional<QString>& channel) {
     _channel = channel;
     // A choice made in the select shows there already; one made from outside is shown.
-    if (_channelSelect->combo()->currentIndex() != (channel ? int(kChannels.indexOf(*channel)) + 1 : 0))
+    if (_channelSelect->combo()->currentIndex() !=
+        (channel ? int(BoardRules::channelCodes().indexOf(*channel)) + 1 : 0))
         _applyFilters();
     _rebuild();
     load();
@@ -546,7 +293,8 @@ void BoardTab::load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const std::optional<QString> cityId = _cityId;
-        const DashboardQuery q = query(cityId, _channel, controlPeriod(c->period(), c->viewToday()));
+        const DashboardQuery q =
+            BoardRules::query(cityId, _channel, controlPeriod(c->period(), c->viewToday()));
         _rebuild();
         std::optional<ControlDashboard> answer;
         try {
@@ -701,7 +449,7 @@ void BoardTab::_applyFilters() {
     if (_toNetwork)
         _toNetwork->setLabel(t.wholeNetwork());
     std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), t.allChannels()}};
-    for (const QString& code : kChannels)
+    for (const QString& code : BoardRules::channelCodes())
         options.emplace_back(code, t.channel(code));
     _channelSelect->setParams({.value = QVariant(_channel.value_or(QString())),
                                .options = options,
@@ -733,8 +481,8 @@ QWidget* BoardTab::_body() {
     const QMargins pad = pagePadding(this);
     const double inner = std::max(0, width() - pad.left() - pad.right());
     auto* body = column(0);
-    add(body,
-        tabroPlainLabel(titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted, u"boardTitle"_s));
+    add(body, tabroPlainLabel(BoardRules::titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted,
+                              u"boardTitle"_s));
     body->layout()->addItem(new QSpacerItem(0, 12));
     if (_pauseBanner) {
         add(body, _pauseBanner);
@@ -772,8 +520,9 @@ QWidget* BoardTab::_tiles(double width) {
     const double scale = TabroTextScale::factor();
     const QFontMetricsF metrics(tabroFont(13 * scale, 400));
     const QList<DashboardKpi>& kpis = _answer->kpis;
-    const double w = tileWidth(width, scale, wide(), kpis,
-                               [&metrics](const QString& word) { return metrics.horizontalAdvance(word); });
+    const double w = BoardRules::tileWidth(width, scale, wide(), kpis, [&metrics](const QString& word) {
+        return metrics.horizontalAdvance(word);
+    });
     for (const DashboardKpi& kpi : kpis)
         wrap->addWidget(new KpiTile({.kpi = kpi, .controller = &controller(), .width = std::floor(w)}));
     return tiles;
@@ -781,7 +530,7 @@ QWidget* BoardTab::_tiles(double width) {
 
 QWidget* BoardTab::_problemBanner() {
     const ControlTexts& t = Strings::of(this).control();
-    const auto shown = banner(t, _answer->problems);
+    const auto shown = BoardRules::banner(t, _answer->problems);
     if (!shown)
         return nullptr;
     return new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [this] { _openProblems(); });
@@ -812,20 +561,19 @@ QWidget* BoardTab::_children() {
         add(content, tabroPlainLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
                                      th.neutrals.muted, u"childrenEmpty"_s));
     } else if (wide()) {
-        const QStringList codes = columnCodes(_board, kpis);
+        const QStringList codes = BoardRules::columnCodes(_board, kpis);
         std::vector<TabroTableColumn> columns{
             {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
             {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
         for (const QString& code : codes) {
             const QString head = t.column(code);
             columns.push_back(
-                {.caption = head.isEmpty() ? kpiOf(kpis, code)->name : head,
-                 .numeric = true});
+                {.caption = head.isEmpty() ? BoardRules::kpiOf(kpis, code)->name : head, .numeric = true});
         }
         columns.push_back({.width = 28});
         auto cellsOf = [&](TabroTableRow& row, const QList<DashboardKpi>& own) {
             for (const QString& code : codes) {
-                const BoardCell cell = kpiCell(t, kpiOf(own, code));
+                const BoardCell cell = BoardRules::kpiCell(t, BoardRules::kpiOf(own, code));
                 row.cells.append(cell.text);
                 TabroTableCellStyle style{.weight = cell.bold ? 600 : 400};
                 if (cell.chip)
@@ -923,7 +671,8 @@ QWidget* BoardTab::_problemsPanel() {
     wrap->addWidget(new TabroChip(t.overdueCount(problems.overdue), TabroStatus::neutral));
     add(content, chips);
     if (_extra.problems) {
-        const QList<ProblemSummary> items = problemLines(*_extra.problems, _cityId, controller().branches());
+        const QList<ProblemSummary> items =
+            BoardRules::problemLines(*_extra.problems, _cityId, controller().branches());
         if (items.isEmpty())
             add(content,
                 tabroPlainLabel(t.noOpenProblems(), 14, 400, th.neutrals.muted, u"noOpenProblems"_s));
@@ -944,7 +693,7 @@ QWidget* BoardTab::_problemsPanel() {
             auto* texts = column(2);
             add(texts, tabroPlainLabel(item.title, 14, 600, th.neutrals.text));
             add(texts, tabroPlainLabel(details.join(u" · "_s), 12, 400, th.neutrals.muted));
-            auto* age = tabroPlainLabel(_age(t, kit, item.detectedAt, now), 12, 400,
+            auto* age = tabroPlainLabel(BoardRules::_age(t, kit, item.detectedAt, now), 12, 400,
                                         th.neutrals.muted, u"age"_s);
             age->setWordWrap(false);
             auto* top = new QHBoxLayout;
@@ -1027,7 +776,7 @@ QWidget* BoardTab::_chart() {
     const bool oneDay = period.oneDay();
     const QString heading = oneDay ? t.revenueByHours() : t.revenueByDays();
     const std::vector<BoardBar> bars =
-        chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
+        BoardRules::chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
     std::vector<TabroBarGroup> groups;
     for (const BoardBar& bar : bars)
         groups.push_back(
@@ -1039,8 +788,8 @@ QWidget* BoardTab::_chart() {
              .semanticLabel = bar.spoken});
     const ControlTexts* texts = &t;
     auto* chart = new TabroBarChart({.groups = groups,
-                                     .format = [texts](double v) { return axisLabel(*texts, v); },
-                                     .label = chartSpoken(heading, bars),
+                                     .format = [texts](double v) { return BoardRules::axisLabel(*texts, v); },
+                                     .label = BoardRules::chartSpoken(heading, bars),
                                      .height = 220});
     chart->setObjectName(u"revenueBars"_s);
     QWidget* content = column(8);
@@ -1058,7 +807,8 @@ QWidget* BoardTab::_channelsPanel() {
     const QString from = _answer->period.from;
     const QString to = _answer->period.to;
     QWidget* content = column(16);
-    const std::vector<BoardChannel> lines = channelLines(t, Strings::of(this).finance(), *_extra.channels);
+    const std::vector<BoardChannel> lines =
+        BoardRules::channelLines(t, Strings::of(this).finance(), *_extra.channels);
     if (lines.empty())
         add(content, tabroPlainLabel(t.noSales(), 14, 400, th.neutrals.muted, u"noSales"_s));
     for (const BoardChannel& line : lines) {
@@ -1085,6 +835,7 @@ QWidget* BoardTab::_channelsPanel() {
 
 void BoardTab::_drill(const QString& name, const QString& from, const QString& to,
                       const std::optional<QString>& channel, const std::optional<QString>& note) {
-    const DashboardKpi kpi{.name = name, .unit = u"MONEY"_s, .drillPath = _drillPath(from, to, _cityId, channel)};
+    const DashboardKpi kpi{
+        .name = name, .unit = u"MONEY"_s, .drillPath = BoardRules::_drillPath(from, to, _cityId, channel)};
     spawn(openDrillDown(this, controller(), kpi, note), u"revenue drill-down"_s);
 }

@@ -21,6 +21,7 @@
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_page.h"
 #include "ui/reports/sales_breakdown.h"
+#include "ui/reports/sales_report_phone.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -339,6 +340,28 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
 
 void SalesReport::setMode(const QString& mode) {
     _s.mode = mode;
+    redraw();
+}
+
+void SalesReport::openBranchPage(const QString& branchId) {
+    setPhone(branchId, std::nullopt);
+    if (!_s.days.contains(branchId)) {
+        _s.open.remove(branchId);
+        _toggleBranch(branchId);
+    }
+}
+
+void SalesReport::openDayPage(const QString& branchId, const QString& day) {
+    setPhone(branchId, day);
+    const QString key = dayKey(branchId, day);
+    if (!_s.orders.contains(key)) {
+        _s.open.remove(key);
+        _toggleDay(branchId, day);
+    }
+}
+
+void SalesReport::showOrders(const QString& day, int count) {
+    _s.shown.insert(day, count);
     redraw();
 }
 
@@ -797,7 +820,7 @@ void SalesReport::redraw(bool force) {
         column->addLayout(row, 1);
     } else {
         QVBoxLayout* column = pageColumn(true);
-        column->addWidget(_phone(nullptr));
+        column->addWidget(new SalesReportPhone(*this, _c, {title(nullptr), note(nullptr), modeBar(nullptr)}));
         column->addStretch(1);
     }
     if (now != Form::wide && _receipt) {
@@ -805,259 +828,4 @@ void SalesReport::redraw(bool force) {
         _receipt = nullptr;
     }
     Q_EMIT redrawn();
-}
-
-// ---- Narrow layout -----------------------------------------------------------------------------
-
-QWidget* SalesReport::summary(QWidget* parent, std::function<QString()> label, const SalesFigures& figures) {
-    const TabroTheme& theme = TabroTheme::of(this);
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    QLabel* name = tabroPlainLabel(label(), 13, 400, theme.neutrals.muted, u"salesSummaryLabel"_s);
-    column->addWidget(name);
-    auto* amount = tabroPlainLabel(wholeOf(figures.net), 30, 700, theme.neutrals.text, u"salesSummaryNet"_s);
-    QFont font = amount->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
-    amount->setFont(font);
-    amount->setWordWrap(false);
-    column->addWidget(amount);
-    const auto ordersLine = [this, figures]() -> QString {
-        return figures.orders.value_or(u"0"_s) + u' ' + texts().ordersWord(figures.count()) + u" · "_s +
-               texts().avgCheckOf(_avg(figures));
-    };
-    QLabel* count = tabroPlainLabel(ordersLine(), 13, 400, theme.neutrals.muted, u"salesSummaryOrders"_s);
-    column->addWidget(count);
-    retextOnLanguage(box, [name, count, label, ordersLine] {
-        name->setText(label());
-        count->setText(ordersLine());
-    });
-    auto* card = new TabroCard({.child = box}, parent);
-    card->setObjectName(u"salesSummary"_s);
-    return card;
-}
-
-QWidget* SalesReport::_card(QWidget* parent, const std::vector<ListRow>& rows) {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (rows.empty()) {
-        auto* empty =
-            tabroPlainLabel(texts().noSales(), 14, 400, TabroTheme::of(this).neutrals.muted, u"salesEmpty"_s);
-        empty->setContentsMargins(16, 14, 16, 14);
-        retextOnLanguage(empty, [this, empty] { empty->setText(texts().noSales()); });
-        column->addWidget(empty);
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const ListRow& r = rows[i];
-        auto* line =
-            new TabroListRow({.title = r.title,
-                              .subtitle = r.subtitle.isEmpty() ? std::nullopt : std::optional(r.subtitle),
-                              .value = r.value.isEmpty() ? std::nullopt : std::optional(r.value),
-                              .onTap = r.onTap,
-                              .last = i + 1 == rows.size()});
-        line->setObjectName(r.key);
-        if (r.retext)
-            retextOnLanguage(line, [line, row = ListRow(r)]() mutable {
-                row.retext(row);
-                line->setTexts(row.title, row.subtitle.isEmpty() ? std::nullopt : std::optional(row.subtitle),
-                               row.value.isEmpty() ? std::nullopt : std::optional(row.value));
-            });
-        column->addWidget(line);
-    }
-    return new TabroCard({.child = box, .padding = QMargins()}, parent);
-}
-
-void SalesReport::waiting(QVBoxLayout* column, const std::function<QString()>& failure) {
-    if (failure) {
-        QLabel* line = tabroPlainLabel(failure(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s);
-        column->addWidget(line);
-        retextOnLanguage(line, [line, failure] { line->setText(failure()); });
-        return;
-    }
-    auto* spinner = new TabroSpinner(28);
-    spinner->setObjectName(u"salesLoading"_s);
-    column->addWidget(spinner, 0, Qt::AlignCenter);
-}
-
-QWidget* SalesReport::_phone(QWidget* parent) {
-    const ReportsTexts& t = texts();
-    auto* page = new QWidget(parent);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(title(page));
-    column->addWidget(note(page));
-    column->addWidget(modeBar(page));
-    const std::optional<SalesBranchRow> b = _s.phoneBranch ? branchRow(*_s.phoneBranch) : std::nullopt;
-    const QString branchId = b ? b->restaurantId : QString();
-    const std::optional<QString> day = b ? _s.phoneDay : std::nullopt;
-    const QString bName = b ? b->name.value_or(QString()) : QString();
-
-    // Crumbs.
-    struct Crumb {
-        std::function<QString()> label;
-        std::function<void()> onTap;
-    };
-    std::vector<Crumb> crumbs{
-        {[this] { return _levelName(); },
-         b ? std::function<void()>([this] { setPhone(std::nullopt, std::nullopt); }) : std::function<void()>()}};
-    if (b)
-        crumbs.push_back(
-            {[bName] { return bName; },
-             day ? std::function<void()>([this, branchId] { setPhone(branchId, std::nullopt); }) : std::function<void()>()});
-    if (day)
-        crumbs.push_back({[this, shownDay = *day] { return _dayName(shownDay); }, {}});
-    auto* crumbBox = new QWidget(page);
-    auto* crumbRow = new WrapLayout(crumbBox, 8, true);
-    crumbRow->setLineGap(8);
-    crumbRow->setContentsMargins(0, 0, 0, 0);
-    for (size_t i = 0; i < crumbs.size(); ++i) {
-        const bool last = i + 1 == crumbs.size();
-        const std::function<void()> tap = crumbs[i].onTap;
-        // Every chip presses; one without an action does nothing.
-        auto* crumb = new TabroButton(
-            TabroButtonParams{.label = crumbs[i].label(),
-                              .action =
-                                  [tap] {
-                                      if (tap)
-                                          tap();
-                                  },
-                              .kind = last ? TabroButtonKind::main : TabroButtonKind::secondary,
-                              .compact = true,
-                              .key = u"salesCrumb-"_s + QString::number(i)},
-            crumbBox);
-        retextOnLanguage(crumb, [crumb, label = crumbs[i].label] { crumb->setLabel(label()); });
-        crumbRow->addWidget(crumb);
-    }
-    column->addWidget(crumbBox);
-
-    const auto ordersText = [this](const SalesFigures& figures) -> QString {
-        return figures.orders.value_or(u"0"_s) + u' ' + texts().ordersWord(figures.count());
-    };
-    const auto section = [this, page](std::function<QString()> text) {
-        auto* label = new TabroSectionLabel(text(), page);
-        retextOnLanguage(label, [label, text] { label->setText(text()); });
-        return label;
-    };
-    if (!b) {
-        column->addWidget(summary(page, [this] { return _levelName(); }, _s.pnl->figures));
-        column->addWidget(section([this] { return texts().branchesLabel(); }));
-        std::vector<ListRow> rows;
-        for (const SalesBranchRow& branch : *_s.branches) {
-            const QString id = branch.restaurantId;
-            const SalesFigures orders = branch.figures;
-            rows.push_back({.key = u"sales-branch-"_s + id,
-                            .title = branch.name.value_or(QString()),
-                            .subtitle = ordersText(orders),
-                            .value = wholeOf(orders.net),
-                            .onTap = [this, id] {
-                                setPhone(id, std::nullopt);
-                                if (!_s.days.contains(id)) {
-                                    _s.open.remove(id);
-                                    _toggleBranch(id);
-                                }
-                            },
-                            .retext = [ordersText, orders](ListRow& r) {
-                                r.subtitle = ordersText(orders);
-                            }});
-        }
-        column->addWidget(_card(page, rows));
-    } else if (!day) {
-        column->addWidget(summary(page, [bName] { return bName; }, b->figures));
-        column->addWidget(section([this] { return texts().daysSection(); }));
-        const auto days = _s.days.constFind(branchId);
-        if (days == _s.days.cend()) {
-            waiting(column, _s.failed.contains(branchId) ? std::function<QString()>([this] { return texts().salesFailed(); })
-                                                         : std::function<QString()>());
-        } else {
-            std::vector<ListRow> rows;
-            for (const SalesDayRow& d : *days) {
-                const QString key = d.key;
-                const SalesFigures orders = d.figures;
-                rows.push_back({.key = u"sales-day-"_s + dayKey(branchId, key),
-                                .title = _dayName(key),
-                                .subtitle = ordersText(orders),
-                                .value = moneyWhole(orders.net),
-                                .onTap = [this, branchId, key] {
-                                    setPhone(branchId, key);
-                                    const QString dk = dayKey(branchId, key);
-                                    if (!_s.orders.contains(dk)) {
-                                        _s.open.remove(dk);
-                                        _toggleDay(branchId, key);
-                                    }
-                                },
-                                .retext = [this, ordersText, key, orders](ListRow& r) {
-                                    r.title = _dayName(key);
-                                    r.subtitle = ordersText(orders);
-                                }});
-            }
-            column->addWidget(_card(page, rows));
-        }
-    } else {
-        const QString d = dayKey(branchId, *day);
-        std::optional<SalesDayRow> dayRow;
-        for (const SalesDayRow& row : _s.days.value(branchId))
-            if (row.key == *day) {
-                dayRow = row;
-                break;
-            }
-        column->addWidget(summary(page, [this, bName, shownDay = *day]() -> QString { return bName + u" · "_s + _dayName(shownDay); },
-                                  dayRow ? dayRow->figures : SalesFigures{}));
-        column->addWidget(section([this] { return texts().ordersNewest(); }));
-        if (!_s.orders.contains(d)) {
-            waiting(column, _s.failed.contains(d) ? std::function<QString()>([this] { return texts().ordersFailed(); })
-                                                  : std::function<QString()>());
-        } else {
-            const SalesDayOrders& dayOrders = *_s.orders.constFind(d);
-            const QList<SalesOrderItem>& items = dayOrders.items;
-            const int k = _s.shown.value(d, 5);
-            std::vector<ListRow> rows;
-            for (qsizetype i = 0; i < std::min<qsizetype>(k, items.size()); ++i) {
-                const SalesOrderItem& item = items[i];
-                const QString orderId = item.id;
-                const std::optional<QString> channel = item.channel;
-                rows.push_back({.key = u"sales-order-"_s + orderId,
-                                .title = item.label,
-                                .value = moneyWhole(item.figures.net),
-                                .onTap = [this, orderId, channel] {
-                                    BusinessController* c = &_c;
-                                    showTabroSheet(this, [c, orderId, channel](TabroRoute*) -> QWidget* {
-                                        auto* scroll = new QScrollArea;
-                                        scroll->setWidgetResizable(true);
-                                        scroll->setFrameShape(QFrame::NoFrame);
-                                        scroll->setWidget(new OrderReceipt(*c, orderId, channel));
-                                        return scroll;
-                                    });
-                                }});
-            }
-            if (k < items.size()) {
-                rows.push_back({.key = u"more-"_s + d,
-                                .title = t.moreOrders(items.size() - k),
-                                .subtitle = t.show(),
-                                .onTap = [this, d, k] {
-                                    _s.shown.insert(d, k + 20);
-                                    redraw();
-                                },
-                                .retext = [this, more = items.size() - k](ListRow& r) {
-                                    r.title = texts().moreOrders(more);
-                                    r.subtitle = texts().show();
-                                }});
-            } else if (dayOrders.truncated) {
-                const QString dayText = *day;
-                rows.push_back({.key = u"more-"_s + d,
-                                .title = t.firstShown(int(items.size())),
-                                .subtitle = t.showMore(),
-                                .onTap = [this, branchId, dayText] { _moreOrders(branchId, dayText); },
-                                .retext = [this, shown = int(items.size())](ListRow& r) {
-                                    r.title = texts().firstShown(shown);
-                                    r.subtitle = texts().showMore();
-                                }});
-            }
-            column->addWidget(_card(page, rows));
-        }
-    }
-    return page;
 }

@@ -77,6 +77,11 @@ public:
     void _treeExcel();
     void setMode(const QString& mode);
     void setPhone(std::optional<QString> branch, std::optional<QString> day);
+    // The narrow page's presses: a branch's days, a day's orders (each loaded once), more orders.
+    void openBranchPage(const QString& branchId);
+    void openDayPage(const QString& branchId, const QString& day);
+    void showOrders(const QString& day, int count);
+    std::optional<SalesBranchRow> branchRow(const QString& id) const;
 
     // The wide tree's rows as they are drawn.
     std::vector<TabroTableRow> treeRows() const;
@@ -106,20 +111,6 @@ private:
     QWidget* side();
     void placeSide();
     void showRows();
-    QWidget* _phone(QWidget* parent);
-    // A narrow page's progress indicator, or the muted line of its failed load (none: loading).
-    void waiting(QVBoxLayout* column, const std::function<QString()>& failure);
-    QWidget* summary(QWidget* parent, std::function<QString()> label, const SalesFigures& figures);
-    struct ListRow {
-        QString key;
-        QString title;
-        QString subtitle;
-        QString value;
-        std::function<void()> onTap;
-        // Sets the words again in a new language.
-        std::function<void(ListRow&)> retext{};
-    };
-    QWidget* _card(QWidget* parent, const std::vector<ListRow>& rows);
     TabroTableRow _row(const QString& key, const QString& label, const SalesFigures& figures, int level,
                        std::optional<bool> open, bool highlighted, bool selected, const QString& second,
                        std::function<void()> onTap) const;
@@ -130,7 +121,6 @@ private:
     TabroTableRow moreRow(const QString& branchId, const QString& day) const;
     // Opens or closes a node in a redraw; true when it is open now.
     bool toggled(const QString& node);
-    std::optional<SalesBranchRow> branchRow(const QString& id) const;
     QList<SalesOrderItem> orderItems(const QString& day) const;
     const ReportsTexts& texts() const;
     // The days of a branch through guard, stored for the load they were asked for.
