@@ -411,9 +411,13 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, run(PayRulesApi(c).bonusRules()));
         f->server.on("POST", kStaffBase + "/shift-plans", FakeResponse::json(Arr{}));
         QVERIFY_THROWS_EXCEPTION(FormatException, run(PayRulesApi(c).createShiftPlan(Obj{})));
-        // Answers passed on unread are not read: an empty answer of a DELETE is no failure.
+        // Answers no screen reads are not read: an empty answer is no failure.
         f->server.on("DELETE", kStaffBase + "/**", FakeResponse::empty(204));
         run(StaffApi(c).allowPermission("u1", "order.cancel", "можно"));
+        f->server.on("POST", kStaffBase + "/**", FakeResponse::empty(204));
+        run(StaffApi(c).dismissEmployee("e1", "2025-03-05", "ушёл"));
+        run(StaffApi(c).giveRole("u1", {.roleId = "ro1", .scopeType = "NETWORK"}));
+        run(StaffApi(c).correctShift("s1", {.reason = "ошибочная", .voided = true}));
     }
 
     void zonesRefusedAsAbsentAreNone_data() {
