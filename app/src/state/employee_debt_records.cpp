@@ -98,8 +98,6 @@ RecordedEmployeeDebt RecordedEmployeeDebt::fromJson(const QJsonObject& json) {
     return {.transactionId = looseKey(json.value("transactionId"_L1))};
 }
 
-DebtEmployee DebtEmployee::fromJson(const QJsonObject& json) {
-    return {.id = keyOf(json, "id"_L1),
-            .fullName = looseString(json, "fullName"_L1),
-            .name = looseString(json, "name"_L1)};
+DebtEmployee DebtEmployee::of(const StaffEmployee& employee) {
+    return {.id = employee.id, .fullName = employee.fullName, .name = employee.name};
 }

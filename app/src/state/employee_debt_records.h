@@ -4,6 +4,8 @@
 // /till-surpluses) and the employees a debt is recorded for. Read once; a member of another
 // type reads as none, amounts keep the server's digits, kinds stay as they came.
 
+#include "state/staff_records.h"
+
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
@@ -114,6 +116,6 @@ struct DebtEmployee {
 
     // The full name, else the name.
     QString title() const { return fullName.isEmpty() ? name : fullName; }
-    static DebtEmployee fromJson(const QJsonObject& json);
+    static DebtEmployee of(const StaffEmployee& employee);
     bool operator==(const DebtEmployee&) const = default;
 };

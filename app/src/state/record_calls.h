@@ -23,3 +23,13 @@ template <typename Record> QCoro::Task<QList<Record>> answerRecords(QCoro::Task<
     const QList<QJsonObject> answer = co_await std::move(call);
     co_return recordsOf<Record>(answer);
 }
+
+// Each record of a call's list as the narrower record a screen keeps (Record::of).
+template <typename Record, typename From> QCoro::Task<QList<Record>> answerAs(QCoro::Task<QList<From>> call) {
+    const QList<From> answer = co_await std::move(call);
+    QList<Record> records;
+    records.reserve(answer.size());
+    for (const From& each : answer)
+        records << Record::of(each);
+    co_return records;
+}

@@ -39,16 +39,9 @@ RoleRecord RoleRecord::fromJson(const QJsonObject& role) {
     r.permissions = textsOf(role.value(u"permissions"));
     r.allowedScopes = textsOf(role.value(u"allowedScopes"));
     r.secondFactorRequired = role.value(u"secondFactorRequired") == QJsonValue(true);
+    r.holders = RoleHolder::listOf(role);
     r.source = role;
     return r;
-}
-
-QList<RoleRecord> RoleRecord::listOf(const QList<QJsonObject>& roles) {
-    QList<RoleRecord> list;
-    list.reserve(roles.size());
-    for (const QJsonObject& role : roles)
-        list.append(fromJson(role));
-    return list;
 }
 
 RoleRecord RoleRecord::patchedBy(const RoleRecord& later) const {
@@ -102,4 +95,28 @@ RoleNavDefault RoleNavDefault::fromJson(const QJsonObject& answer) {
             nav.updatedAt = parsed;
     }
     return nav;
+}
+
+QJsonObject RoleDraft::toJson() const {
+    QJsonObject body{{u"name"_s, name}};
+    if (!nameKk.isEmpty())
+        body.insert(u"nameKk"_s, nameKk);
+    body.insert(u"scopeType"_s, scopeType);
+    body.insert(u"permissions"_s, QJsonArray::fromStringList(permissions));
+    return body;
+}
+
+QJsonObject RoleChanges::toJson() const {
+    QJsonObject body;
+    if (name) {
+        body.insert(u"name"_s, *name);
+        body.insert(u"nameKk"_s, nameKk.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(nameKk));
+    }
+    if (permissions)
+        body.insert(u"permissions"_s, QJsonArray::fromStringList(*permissions));
+    if (active)
+        body.insert(u"active"_s, *active);
+    if (secondFactorRequired)
+        body.insert(u"secondFactorRequired"_s, *secondFactorRequired);
+    return body;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Role records as the server sends them with the user and on the roles screen: the role, an
-// entry of the permission catalogue, a holder of a role and a role's default side-bar order.
+// entry of the permission catalogue, a holder of a role and a role's default side-bar order; a
+// new role and a role's changes, written for the server.
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -11,6 +12,20 @@
 #include <optional>
 
 class Strings;
+
+struct RoleHolder {
+    QString userId;
+    QString name;
+    QString scopeType;
+    QString restaurantId;
+    QString restaurantName;
+    QString cityId;
+    QString cityName;
+    bool onShift = false;
+
+    // The "holders" of a role's own read (none when absent).
+    static QList<RoleHolder> listOf(const QJsonObject& role);
+};
 
 struct RoleRecord {
     QString id;
@@ -27,11 +42,12 @@ struct RoleRecord {
     QStringList permissions;
     QStringList allowedScopes;
     bool secondFactorRequired = false;
+    // Only a role's own read names them.
+    QList<RoleHolder> holders;
     // The map as answered: a later answer of the same role is written over it.
     QJsonObject source;
 
     static RoleRecord fromJson(const QJsonObject& role);
-    static QList<RoleRecord> listOf(const QList<QJsonObject>& roles);
     bool ready() const { return isSystem == true; }
     // The names are the built-in names of the code.
     bool builtInNames() const { return ready() && !renamed; }
@@ -52,23 +68,31 @@ struct PermissionEntry {
     static QList<PermissionEntry> listOf(const QList<QJsonObject>& catalogue);
 };
 
-struct RoleHolder {
-    QString userId;
-    QString name;
-    QString scopeType;
-    QString restaurantId;
-    QString restaurantName;
-    QString cityId;
-    QString cityName;
-    bool onShift = false;
-
-    // The "holders" of a role's own read (none when absent).
-    static QList<RoleHolder> listOf(const QJsonObject& role);
-};
-
 struct RoleNavDefault {
     // None while the network has set no order of its own.
     std::optional<QDateTime> updatedAt;
 
     static RoleNavDefault fromJson(const QJsonObject& answer);
+};
+
+// A role made by the network: the Kazakh name goes only when given.
+struct RoleDraft {
+    QString name;
+    QString nameKk;
+    QString scopeType;
+    QStringList permissions;
+
+    QJsonObject toJson() const;
+};
+
+// What an edit of a role changes, each only when set. The names go together, an empty Kazakh
+// name as null (the role has none then).
+struct RoleChanges {
+    std::optional<QString> name{};
+    QString nameKk{};
+    std::optional<QStringList> permissions{};
+    std::optional<bool> active{};
+    std::optional<bool> secondFactorRequired{};
+
+    QJsonObject toJson() const;
 };

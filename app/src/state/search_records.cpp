@@ -59,8 +59,8 @@ SearchRecipe SearchRecipe::fromJson(const QJsonObject& json) {
                         .outputItemId = keyOf(json, "outputItemId"_L1)};
 }
 
-SearchEmployee SearchEmployee::fromJson(const QJsonObject& json) {
-    return SearchEmployee{.id = keyOf(json, "id"_L1),
-                          .fullName = keyOf(json, "fullName"_L1),
-                          .phone = looseOptString(json, "phone"_L1)};
+SearchEmployee SearchEmployee::of(const StaffEmployee& employee) {
+    return SearchEmployee{.id = employee.id,
+                          .fullName = employee.fullName,
+                          .phone = employee.phone.isEmpty() ? std::nullopt : std::optional(employee.phone)};
 }

@@ -2,6 +2,8 @@
 // What the shell's search shows of each kind of thing it finds, read once per answer: stock
 // documents, suppliers, stock items, dishes with their sizes, recipes and employees.
 
+#include "state/staff_records.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -71,8 +73,9 @@ struct SearchRecipe {
 struct SearchEmployee {
     QString id;
     QString fullName;
+    // None when the employee has none.
     std::optional<QString> phone;
 
-    static SearchEmployee fromJson(const QJsonObject& json);
+    static SearchEmployee of(const StaffEmployee& employee);
     bool operator==(const SearchEmployee&) const = default;
 };

@@ -99,68 +99,54 @@ QString utcText(const QDateTime& moment) {
 
 // ---- Reading ----------------------------------------------------------------------------------
 
-QCoro::Task<QList<QJsonObject>> StaffApi::staffEmployees() const {
+QCoro::Task<QList<StaffEmployee>> StaffApi::staffEmployees() const {
     BusinessController& c = _c;
-    return itemsOf(atBranch(c, std::nullopt, [&c](QString branchId) {
+    return answerRecords<StaffEmployee>(itemsOf(atBranch(c, std::nullopt, [&c](QString branchId) {
         return c.api().get(u"/employees"_s, ApiQuery{{u"restaurantId"_s, branchId}});
-    }));
-}
-
-QCoro::Task<QList<QJsonObject>> StaffApi::staffPositions() const {
-    return itemsOf(_c.api().get(u"/positions"_s));
-}
-
-QCoro::Task<QList<StaffEmployee>> StaffApi::employees() const {
-    return answerRecords<StaffEmployee>(staffEmployees());
+    })));
 }
 
 QCoro::Task<QList<Position>> StaffApi::positions() const {
-    return answerRecords<Position>(staffPositions());
+    return answerRecords<Position>(itemsOf(_c.api().get(u"/positions"_s)));
 }
 
 QCoro::Task<TimesheetWeek> StaffApi::timesheetWeek(QDate day) const {
-    return answerRecord<TimesheetWeek>(weekTimesheet(day));
+    if (!canSeeTimesheet(_c))
+        return answerRecord<TimesheetWeek>(objectOf(answered(QJsonObject())));
+    BusinessController& c = _c;
+    return answerRecord<TimesheetWeek>(branchObject(c, [&c, day](QString branchId) {
+        return c.api().get(
+            u"/timesheet"_s,
+            ApiQuery{{u"restaurantId"_s, branchId}, {u"period"_s, u"week"_s}, {u"date"_s, ymd(day)}});
+    }));
 }
 
 QCoro::Task<ShiftOptions> StaffApi::shiftChoices(QString employeeId, std::optional<QString> branchId) const {
-    return answerRecord<ShiftOptions>(shiftOptions(std::move(employeeId), std::move(branchId)));
+    BusinessController& c = _c;
+    return answerRecord<ShiftOptions>(
+        objectOf(atBranch(c, std::move(branchId), [&c, employeeId](QString branch) {
+            return c.api().get(apiPath({u"employees"_s, employeeId, u"shift-options"_s}),
+                               ApiQuery{{u"restaurantId"_s, branch}});
+        })));
 }
 
-QCoro::Task<QList<QJsonObject>> StaffApi::staffRoles() const {
+QCoro::Task<QList<RoleRecord>> StaffApi::roles() const {
     if (!canListRoles(_c))
-        return itemsOf(answered(QJsonObject{{u"items"_s, QJsonArray()}}));
-    return itemsOf(_c.api().get(u"/roles"_s));
+        return answerRecords<RoleRecord>(itemsOf(answered(QJsonObject{{u"items"_s, QJsonArray()}})));
+    return answerRecords<RoleRecord>(itemsOf(_c.api().get(u"/roles"_s)));
 }
 
-QCoro::Task<QList<QJsonObject>> StaffApi::staffPermissions() const {
-    return itemsOf(_c.api().get(u"/permissions"_s));
+QCoro::Task<QList<PermissionEntry>> StaffApi::permissionCatalogue() const {
+    return catalogueOf(itemsOf(_c.api().get(u"/permissions"_s)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::networkRole(QString roleId) const {
-    return objectOf(_c.api().get(apiPath({u"roles"_s, roleId})));
+QCoro::Task<RoleRecord> StaffApi::networkRole(QString roleId) const {
+    return answerRecord<RoleRecord>(objectOf(_c.api().get(apiPath({u"roles"_s, roleId}))));
 }
 
 QCoro::Task<QList<StaffUser>> StaffApi::usersWithoutPhone() const {
     return answerRecords<StaffUser>(
         itemsOf(_c.api().get(u"/users"_s, ApiQuery{{u"withoutPhone"_s, u"true"_s}, {u"limit"_s, u"200"_s}})));
-}
-
-QCoro::Task<QJsonObject> StaffApi::weekTimesheet(QDate day) const {
-    if (!canSeeTimesheet(_c))
-        return objectOf(answered(QJsonObject()));
-    BusinessController& c = _c;
-    return branchObject(c, [&c, day](QString branchId) {
-        return c.api().get(u"/timesheet"_s,
-                           ApiQuery{{u"restaurantId"_s, branchId}, {u"period"_s, u"week"_s}, {u"date"_s, ymd(day)}});
-    });
-}
-
-QCoro::Task<QList<RoleRecord>> StaffApi::roles() const {
-    return answerRecords<RoleRecord>(staffRoles());
-}
-
-QCoro::Task<QList<PermissionEntry>> StaffApi::permissionCatalogue() const {
-    return catalogueOf(staffPermissions());
 }
 
 QCoro::Task<QList<City>> StaffApi::cities() const {
@@ -183,14 +169,6 @@ QCoro::Task<QList<PermissionDenial>> StaffApi::permissionDenialsOf(QString userI
 
 QCoro::Task<EmployeeDataPolicy> StaffApi::employeeDataPolicy(QString employeeId) const {
     return DataPolicyApi(_c).employeeDataPolicy(std::move(employeeId));
-}
-
-QCoro::Task<QJsonObject> StaffApi::shiftOptions(QString employeeId, std::optional<QString> branchId) const {
-    BusinessController& c = _c;
-    return objectOf(atBranch(c, std::move(branchId), [&c, employeeId](QString branch) {
-        return c.api().get(apiPath({u"employees"_s, employeeId, u"shift-options"_s}),
-                           ApiQuery{{u"restaurantId"_s, branch}});
-    }));
 }
 
 QCoro::Task<QList<CheckinPoint>> StaffApi::checkinPoints() const {
@@ -220,27 +198,28 @@ QCoro::Task<StaffEmployee> StaffApi::createEmployee(QString fullName, QString ph
     return answerRecord<StaffEmployee>(objectOf(_c.api().post(u"/employees"_s, body)));
 }
 
-QCoro::Task<StaffEmployee> StaffApi::updateEmployee(StaffEmployee employee, QJsonObject changes) const {
-    return answerRecord<StaffEmployee>(objectOf(patchEmployee(_c, std::move(employee), std::move(changes))));
+QCoro::Task<StaffEmployee> StaffApi::updateEmployee(StaffEmployee employee, EmployeeDraft changes) const {
+    return answerRecord<StaffEmployee>(objectOf(patchEmployee(_c, std::move(employee), changes.toJson())));
 }
 
-QCoro::Task<IssuedPassword> StaffApi::inviteStaff(QJsonObject body, QString key) const {
-    return answerRecord<IssuedPassword>(objectOf(_c.api().postDraft(u"/employees/invite"_s, body, key)));
+QCoro::Task<IssuedPassword> StaffApi::inviteStaff(EmployeeDraft invitation, QString key) const {
+    return answerRecord<IssuedPassword>(
+        objectOf(_c.api().postDraft(u"/employees/invite"_s, invitation.toJson(), key)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const {
-    return objectOf(_c.api().post(apiPath({u"employees"_s, employeeId, u"dismiss"_s}),
-                                  QJsonObject{{u"dismissedOn"_s, dismissedOn}, {u"reason"_s, reason}}));
+QCoro::Task<void> StaffApi::dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const {
+    return unread(_c.api().post(apiPath({u"employees"_s, employeeId, u"dismiss"_s}),
+                                QJsonObject{{u"dismissedOn"_s, dismissedOn}, {u"reason"_s, reason}}));
 }
 
-QCoro::Task<QJsonObject> StaffApi::reinstateEmployee(QString employeeId, QString key, QString reason) const {
-    return objectOf(
+QCoro::Task<void> StaffApi::reinstateEmployee(QString employeeId, QString key, QString reason) const {
+    return unread(
         _c.api().postDraft(apiPath({u"employees"_s, employeeId, u"reinstate"_s}), reasonBody(reason), key));
 }
 
-QCoro::Task<QJsonObject> StaffApi::setEmployeeTraining(QString employeeId, bool on, QString reason) const {
-    return objectOf(_c.api().put(apiPath({u"employees"_s, employeeId, u"training"_s}),
-                                 QJsonObject{{u"on"_s, on}, {u"reason"_s, reason}}));
+QCoro::Task<void> StaffApi::setEmployeeTraining(QString employeeId, bool on, QString reason) const {
+    return unread(_c.api().put(apiPath({u"employees"_s, employeeId, u"training"_s}),
+                               QJsonObject{{u"on"_s, on}, {u"reason"_s, reason}}));
 }
 
 QCoro::Task<void> StaffApi::setEmployeePin(QString employeeId, QString pin) const {
@@ -255,81 +234,90 @@ QCoro::Task<IssuedPassword> StaffApi::newEmployeePassword(QString employeeId) co
 
 // ---- Roles, rights and sign-in ----------------------------------------------------------------
 
-QCoro::Task<QJsonObject> StaffApi::giveRole(QString userId, QJsonObject body) const {
-    return objectOf(_c.api().post(apiPath({u"users"_s, userId, u"role-assignments"_s}), body));
+QCoro::Task<void> StaffApi::giveRole(QString userId, RoleGrant grant) const {
+    return unread(_c.api().post(apiPath({u"users"_s, userId, u"role-assignments"_s}), grant.toJson()));
 }
 
-QCoro::Task<QJsonObject> StaffApi::revokeRole(QString assignmentId, QString reason) const {
-    return objectOf(_c.api().post(apiPath({u"role-assignments"_s, assignmentId, u"revoke"_s}), reasonBody(reason)));
+QCoro::Task<void> StaffApi::revokeRole(QString assignmentId, QString reason) const {
+    return unread(
+        _c.api().post(apiPath({u"role-assignments"_s, assignmentId, u"revoke"_s}), reasonBody(reason)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::revokeAllRoles(QString userId, QString reason) const {
-    return objectOf(
-        _c.api().post(apiPath({u"users"_s, userId, u"role-assignments"_s, u"revoke-all"_s}), reasonBody(reason)));
+QCoro::Task<void> StaffApi::revokeAllRoles(QString userId, QString reason) const {
+    return unread(_c.api().post(apiPath({u"users"_s, userId, u"role-assignments"_s, u"revoke-all"_s}),
+                                reasonBody(reason)));
 }
 
-QCoro::Task<QJsonValue> StaffApi::denyPermission(QString userId, QString right, QString reason) const {
-    return _c.api().put(apiPath({u"users"_s, userId, u"permission-denials"_s, right}), reasonBody(reason));
+QCoro::Task<void> StaffApi::denyPermission(QString userId, QString right, QString reason) const {
+    return unread(
+        _c.api().put(apiPath({u"users"_s, userId, u"permission-denials"_s, right}), reasonBody(reason)));
 }
 
-QCoro::Task<QJsonValue> StaffApi::allowPermission(QString userId, QString right, QString reason) const {
-    return _c.api().del(apiPath({u"users"_s, userId, u"permission-denials"_s, right}), reasonBody(reason));
+QCoro::Task<void> StaffApi::allowPermission(QString userId, QString right, QString reason) const {
+    return unread(
+        _c.api().del(apiPath({u"users"_s, userId, u"permission-denials"_s, right}), reasonBody(reason)));
 }
 
-QCoro::Task<QJsonValue> StaffApi::unlockSignIn(QString userId) const {
-    return _c.api().post(apiPath({u"users"_s, userId, u"unlock"_s}), QJsonObject());
+QCoro::Task<void> StaffApi::unlockSignIn(QString userId) const {
+    return unread(_c.api().post(apiPath({u"users"_s, userId, u"unlock"_s}), QJsonObject()));
 }
 
-QCoro::Task<QJsonValue> StaffApi::resetSecondFactor(QString userId, QString reason) const {
-    return _c.api().postDraft(apiPath({u"users"_s, userId, u"second-factor"_s, u"reset"_s}), reasonBody(reason),
-                              uuidV7());
+QCoro::Task<void> StaffApi::resetSecondFactor(QString userId, QString reason) const {
+    return unread(_c.api().postDraft(apiPath({u"users"_s, userId, u"second-factor"_s, u"reset"_s}),
+                                     reasonBody(reason), uuidV7()));
 }
 
-QCoro::Task<QJsonObject> StaffApi::blockUser(QString userId, QString reason) const {
-    return objectOf(_c.api().post(apiPath({u"users"_s, userId, u"block"_s}), reasonBody(reason)));
+QCoro::Task<void> StaffApi::blockUser(QString userId, QString reason) const {
+    return unread(_c.api().post(apiPath({u"users"_s, userId, u"block"_s}), reasonBody(reason)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::unblockUser(QString userId, QString reason) const {
-    return objectOf(_c.api().post(apiPath({u"users"_s, userId, u"unblock"_s}), reasonBody(reason)));
+QCoro::Task<void> StaffApi::unblockUser(QString userId, QString reason) const {
+    return unread(_c.api().post(apiPath({u"users"_s, userId, u"unblock"_s}), reasonBody(reason)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::createRole(QJsonObject body, QString key) const {
-    return objectOf(_c.api().postDraft(u"/roles"_s, body, key));
+QCoro::Task<RoleRecord> StaffApi::createRole(RoleDraft role, QString key) const {
+    return answerRecord<RoleRecord>(objectOf(_c.api().postDraft(u"/roles"_s, role.toJson(), key)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::updateRole(QString roleId, QJsonObject changes) const {
-    return objectOf(_c.api().patch(apiPath({u"roles"_s, roleId}), changes));
+QCoro::Task<RoleRecord> StaffApi::updateRole(QString roleId, RoleChanges changes) const {
+    return answerRecord<RoleRecord>(
+        objectOf(_c.api().patch(apiPath({u"roles"_s, roleId}), changes.toJson())));
 }
 
 namespace {
 const ApiQuery kBusinessApp{{u"app"_s, u"BUSINESS"_s}};
 } // namespace
 
-QCoro::Task<QJsonObject> StaffApi::roleNavDefault(QString roleId) const {
-    return objectOf(_c.api().get(apiPath({u"roles"_s, roleId, u"nav-default"_s}), kBusinessApp));
+QCoro::Task<RoleNavDefault> StaffApi::roleNavDefault(QString roleId) const {
+    return answerRecord<RoleNavDefault>(
+        objectOf(_c.api().get(apiPath({u"roles"_s, roleId, u"nav-default"_s}), kBusinessApp)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::setRoleNavDefault(QString roleId, QStringList groupOrder,
-                                                     QList<QPair<QString, QStringList>> sectionOrder) const {
+QCoro::Task<RoleNavDefault>
+StaffApi::setRoleNavDefault(QString roleId, QStringList groupOrder,
+                            QList<QPair<QString, QStringList>> sectionOrder) const {
     QJsonArray sections;
     for (const auto& [group, ids] : sectionOrder)
         sections.append(QJsonObject{{u"group"_s, group}, {u"sections"_s, QJsonArray::fromStringList(ids)}});
     const QJsonObject body{{u"app"_s, u"BUSINESS"_s},
                            {u"groupOrder"_s, QJsonArray::fromStringList(groupOrder)},
                            {u"sectionOrder"_s, sections}};
-    return objectOf(_c.api().put(apiPath({u"roles"_s, roleId, u"nav-default"_s}), body));
+    return answerRecord<RoleNavDefault>(
+        objectOf(_c.api().put(apiPath({u"roles"_s, roleId, u"nav-default"_s}), body)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::resetRoleNavDefault(QString roleId) const {
-    return objectOrNothing(_c.api().del(apiPath({u"roles"_s, roleId, u"nav-default"_s}), QJsonObject(), kBusinessApp));
+QCoro::Task<RoleNavDefault> StaffApi::resetRoleNavDefault(QString roleId) const {
+    return answerRecord<RoleNavDefault>(objectOrNothing(
+        _c.api().del(apiPath({u"roles"_s, roleId, u"nav-default"_s}), QJsonObject(), kBusinessApp)));
 }
 
 // ---- Shifts -----------------------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> StaffApi::openShiftFor(ShiftOpening opening) const {
+QCoro::Task<TimesheetShift> StaffApi::openShiftFor(ShiftOpening opening) const {
     BusinessController& c = _c;
     std::optional<QString> branchId = opening.branchId;
-    return objectOf(atBranch(c, std::move(branchId), [&c, opening](QString branch) {
+    return answerRecord<
+        TimesheetShift>(objectOf(atBranch(c, std::move(branchId), [&c, opening](QString branch) {
         QJsonObject body{{u"restaurantId"_s, branch}, {u"reason"_s, opening.reason}};
         if (opening.note)
             body.insert(u"note"_s, *opening.note);
@@ -343,17 +331,19 @@ QCoro::Task<QJsonObject> StaffApi::openShiftFor(ShiftOpening opening) const {
         if (opening.approvalRequestId)
             body.insert(u"approvalRequestId"_s, *opening.approvalRequestId);
         return c.api().post(apiPath({u"employees"_s, opening.employeeId, u"shift-open"_s}), body);
-    }));
+    })));
 }
 
-QCoro::Task<QJsonObject> StaffApi::closeShiftFor(QString shiftId, std::optional<QString> note, QString reason) const {
+QCoro::Task<TimesheetShift> StaffApi::closeShiftFor(QString shiftId, std::optional<QString> note,
+                                                    QString reason) const {
     QJsonObject body = reasonBody(reason);
     if (note)
         body.insert(u"note"_s, *note);
-    return objectOf(_c.api().post(apiPath({u"shifts"_s, shiftId, u"close"_s}), body));
+    return answerRecord<TimesheetShift>(
+        objectOf(_c.api().post(apiPath({u"shifts"_s, shiftId, u"close"_s}), body)));
 }
 
-QCoro::Task<QJsonObject> StaffApi::correctShift(QString shiftId, ShiftCorrection correction) const {
+QCoro::Task<void> StaffApi::correctShift(QString shiftId, ShiftCorrection correction) const {
     QJsonObject body;
     if (correction.checkInAt)
         body.insert(u"checkInAt"_s, utcText(*correction.checkInAt));
@@ -362,7 +352,7 @@ QCoro::Task<QJsonObject> StaffApi::correctShift(QString shiftId, ShiftCorrection
     if (correction.voided)
         body.insert(u"void"_s, true);
     body.insert(u"reason"_s, correction.reason);
-    return objectOf(_c.api().post(apiPath({u"shifts"_s, shiftId, u"corrections"_s}), body));
+    return unread(_c.api().post(apiPath({u"shifts"_s, shiftId, u"corrections"_s}), body));
 }
 
 // ---- Check-in points and the shift QR ---------------------------------------------------------

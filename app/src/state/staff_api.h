@@ -3,7 +3,7 @@
 // roles and rights of users, sign-in blocks, the till PIN, the week timesheet, shifts opened,
 // closed and corrected on someone's behalf, check-in points and the branch's shift QR code.
 //
-// A group is made as a temporary (StaffApi(c).staffPositions()) and its tasks run past it: the
+// A group is made as a temporary (StaffApi(c).positions()) and its tasks run past it: the
 // public members hand the controller and their arguments by value to static coroutines. The
 // calls of the current branch fail before sending when none is chosen.
 
@@ -18,8 +18,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -84,22 +82,18 @@ public:
 
     // Reading. Lists are the answer's "items"; any other shape fails the call.
     // The current branch's employees, the dismissed ones too.
-    QCoro::Task<QList<QJsonObject>> staffEmployees() const;
-    QCoro::Task<QList<QJsonObject>> staffPositions() const;
-    // Nothing is asked without canListRoles: the list is empty.
-    QCoro::Task<QList<QJsonObject>> staffRoles() const;
-    QCoro::Task<QList<QJsonObject>> staffPermissions() const;
-    QCoro::Task<QJsonObject> networkRole(QString roleId) const;
-    QCoro::Task<QList<StaffUser>> usersWithoutPhone() const;
-    // The current branch's week around the day; nothing is asked without canSeeTimesheet.
-    QCoro::Task<QJsonObject> weekTimesheet(QDate day) const;
-    // The same three read into records (the staff screens take these).
-    QCoro::Task<QList<StaffEmployee>> employees() const;
+    QCoro::Task<QList<StaffEmployee>> staffEmployees() const;
     QCoro::Task<QList<Position>> positions() const;
+    // The current branch's week around the day; nothing is asked without canSeeTimesheet (the
+    // week is then empty).
     QCoro::Task<TimesheetWeek> timesheetWeek(QDate day) const;
-    // The roles and the permission catalogue read into records (entries without a code left out).
+    // The roles and the permission catalogue (entries without a code left out). Nothing is
+    // asked for the roles without canListRoles: the list is empty.
     QCoro::Task<QList<RoleRecord>> roles() const;
     QCoro::Task<QList<PermissionEntry>> permissionCatalogue() const;
+    // One role as the network holds it, with who holds it.
+    QCoro::Task<RoleRecord> networkRole(QString roleId) const;
+    QCoro::Task<QList<StaffUser>> usersWithoutPhone() const;
     // The network's cities.
     QCoro::Task<QList<City>> cities() const;
     // A person's sign-in.
@@ -109,52 +103,54 @@ public:
     // Whether the employee accepted the personal-data policy (the data policy group's call).
     QCoro::Task<EmployeeDataPolicy> employeeDataPolicy(QString employeeId) const;
     // Roles, stations and limits for opening a shift; branchId unset is the current branch.
-    QCoro::Task<QJsonObject> shiftOptions(QString employeeId, std::optional<QString> branchId = std::nullopt) const;
     QCoro::Task<ShiftOptions> shiftChoices(QString employeeId,
                                            std::optional<QString> branchId = std::nullopt) const;
     // The current branch's active check-in points, in the server's order.
     QCoro::Task<QList<CheckinPoint>> checkinPoints() const;
     QCoro::Task<ShiftQrSettings> shiftQrSettings() const;
 
-    // Changing: plain requests with a fresh key each unless said otherwise; the answer is a map.
+    // Changing: plain requests with a fresh key each unless said otherwise. Answers no screen
+    // reads are not read.
     // The phone is trimmed and sent only when something is left. The answer is the employee.
     QCoro::Task<StaffEmployee> createEmployee(QString fullName, QString phone, QString positionId,
                                               QStringList branchIds) const;
-    // The changes as they are, under the record's version.
-    QCoro::Task<StaffEmployee> updateEmployee(StaffEmployee employee, QJsonObject changes) const;
+    // The draft's body, under the record's version.
+    QCoro::Task<StaffEmployee> updateEmployee(StaffEmployee employee, EmployeeDraft changes) const;
     // With the caller's key, so that a repeated press is the same invitation.
-    QCoro::Task<IssuedPassword> inviteStaff(QJsonObject body, QString key) const;
-    QCoro::Task<QJsonObject> dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const;
-    QCoro::Task<QJsonObject> reinstateEmployee(QString employeeId, QString key, QString reason) const;
-    QCoro::Task<QJsonObject> setEmployeeTraining(QString employeeId, bool on, QString reason) const;
+    QCoro::Task<IssuedPassword> inviteStaff(EmployeeDraft invitation, QString key) const;
+    QCoro::Task<void> dismissEmployee(QString employeeId, QString dismissedOn, QString reason) const;
+    QCoro::Task<void> reinstateEmployee(QString employeeId, QString key, QString reason) const;
+    QCoro::Task<void> setEmployeeTraining(QString employeeId, bool on, QString reason) const;
     // PUT "/employees/{id}/pin" with the PIN only.
     QCoro::Task<void> setEmployeePin(QString employeeId, QString pin) const;
     QCoro::Task<IssuedPassword> newEmployeePassword(QString employeeId) const;
-    QCoro::Task<QJsonObject> giveRole(QString userId, QJsonObject body) const;
-    QCoro::Task<QJsonObject> revokeRole(QString assignmentId, QString reason) const;
-    QCoro::Task<QJsonObject> revokeAllRoles(QString userId, QString reason) const;
-    // These four pass the answer on unread.
-    QCoro::Task<QJsonValue> denyPermission(QString userId, QString right, QString reason) const;
+    QCoro::Task<void> giveRole(QString userId, RoleGrant grant) const;
+    QCoro::Task<void> revokeRole(QString assignmentId, QString reason) const;
+    QCoro::Task<void> revokeAllRoles(QString userId, QString reason) const;
+    QCoro::Task<void> denyPermission(QString userId, QString right, QString reason) const;
     // A DELETE that carries the reason.
-    QCoro::Task<QJsonValue> allowPermission(QString userId, QString right, QString reason) const;
-    QCoro::Task<QJsonValue> unlockSignIn(QString userId) const;
+    QCoro::Task<void> allowPermission(QString userId, QString right, QString reason) const;
+    QCoro::Task<void> unlockSignIn(QString userId) const;
     // Under a key of its own made for the call.
-    QCoro::Task<QJsonValue> resetSecondFactor(QString userId, QString reason) const;
-    QCoro::Task<QJsonObject> blockUser(QString userId, QString reason) const;
-    QCoro::Task<QJsonObject> unblockUser(QString userId, QString reason) const;
-    QCoro::Task<QJsonObject> createRole(QJsonObject body, QString key) const;
+    QCoro::Task<void> resetSecondFactor(QString userId, QString reason) const;
+    QCoro::Task<void> blockUser(QString userId, QString reason) const;
+    QCoro::Task<void> unblockUser(QString userId, QString reason) const;
+    // Each answers the role as saved.
+    QCoro::Task<RoleRecord> createRole(RoleDraft role, QString key) const;
     // Without a version precondition.
-    QCoro::Task<QJsonObject> updateRole(QString roleId, QJsonObject changes) const;
+    QCoro::Task<RoleRecord> updateRole(QString roleId, RoleChanges changes) const;
     // A role's default side-bar order of the business app: read, set from an order (group ids,
     // and each group's section ids), and back to the program's own; each answers the order.
-    QCoro::Task<QJsonObject> roleNavDefault(QString roleId) const;
-    QCoro::Task<QJsonObject> setRoleNavDefault(QString roleId, QStringList groupOrder,
-                                               QList<QPair<QString, QStringList>> sectionOrder) const;
-    QCoro::Task<QJsonObject> resetRoleNavDefault(QString roleId) const;
-    QCoro::Task<QJsonObject> openShiftFor(ShiftOpening opening) const;
-    QCoro::Task<QJsonObject> closeShiftFor(QString shiftId, std::optional<QString> note, QString reason) const;
+    QCoro::Task<RoleNavDefault> roleNavDefault(QString roleId) const;
+    QCoro::Task<RoleNavDefault> setRoleNavDefault(QString roleId, QStringList groupOrder,
+                                                  QList<QPair<QString, QStringList>> sectionOrder) const;
+    QCoro::Task<RoleNavDefault> resetRoleNavDefault(QString roleId) const;
+    // Each answers the shift.
+    QCoro::Task<TimesheetShift> openShiftFor(ShiftOpening opening) const;
+    QCoro::Task<TimesheetShift> closeShiftFor(QString shiftId, std::optional<QString> note,
+                                              QString reason) const;
     // Instants go out in UTC.
-    QCoro::Task<QJsonObject> correctShift(QString shiftId, ShiftCorrection correction) const;
+    QCoro::Task<void> correctShift(QString shiftId, ShiftCorrection correction) const;
     // The new point's one-time code.
     QCoro::Task<PairingCode> addCheckinPoint(QString name) const;
     QCoro::Task<ShiftQrSettings> rotateShiftQr(QString reason) const;

@@ -53,8 +53,9 @@ StaffEmployee StaffEmployee::fromJson(const QJsonObject& o) {
         if (entry.isObject())
             branches << EmployeeBranch{.restaurantId = looseString(entry.toObject(), "restaurantId"_L1),
                                        .name = looseString(entry.toObject(), "name"_L1)};
-    return {.id = looseString(o, "id"_L1),
+    return {.id = looseKey(o.value("id"_L1)).value_or(QString()),
             .fullName = looseString(o, "fullName"_L1),
+            .name = looseString(o, "name"_L1),
             .phone = looseString(o, "phone"_L1),
             .login = looseString(o, "login"_L1),
             .userId = looseString(o, "userId"_L1),

@@ -30,8 +30,11 @@ struct EmployeeBranch {
 
 // An employee of the branch's list. Texts absent read "" (no login, no user).
 struct StaffEmployee {
+    // A text, or a whole number's digits.
     QString id;
     QString fullName;
+    // What some lists send in place of the full name.
+    QString name;
     QString phone;
     QString login;
     QString userId;
@@ -48,6 +51,8 @@ struct StaffEmployee {
     bool dismissed() const { return status == QLatin1String("DISMISSED"); }
     // The position's name, "" without one.
     QString positionName() const { return position ? position->name : QString(); }
+    // The full name, else the name.
+    QString title() const { return fullName.isEmpty() ? name : fullName; }
     bool operator==(const StaffEmployee&) const = default;
     static StaffEmployee fromJson(const QJsonObject& json);
 };

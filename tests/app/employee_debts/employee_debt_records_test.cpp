@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         QFETCH(DebtEmployee, read);
         QFETCH(QString, title);
-        QCOMPARE(DebtEmployee::fromJson(json), read);
+        QCOMPARE(DebtEmployee::of(StaffEmployee::fromJson(json)), read);
         QCOMPARE(read.title(), title);
     }
 

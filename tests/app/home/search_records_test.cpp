@@ -84,9 +84,14 @@ private Q_SLOTS:
         QCOMPARE(SearchRecipe::fromJson(
                      Obj{{"id", 3}, {"productVariantId", "v1"}, {"outputItemId", QJsonValue()}}),
                  (SearchRecipe{u"3"_s, u"v1"_s, QString()}));
-        QCOMPARE(SearchEmployee::fromJson(Obj{{"id", "e1"}, {"fullName", "Ая"}, {"phone", "+77010000002"}}),
+        const auto employee = [](const Obj& json) {
+            return SearchEmployee::of(StaffEmployee::fromJson(json));
+        };
+        QCOMPARE(employee(Obj{{"id", "e1"}, {"fullName", "Ая"}, {"phone", "+77010000002"}}),
                  (SearchEmployee{u"e1"_s, u"Ая"_s, Text(u"+77010000002"_s)}));
-        QCOMPARE(SearchEmployee::fromJson(Obj{{"fullName", Arr{}}, {"phone", 7701}}), SearchEmployee{});
+        QCOMPARE(employee(Obj{{"fullName", Arr{}}, {"phone", 7701}}), SearchEmployee{});
+        QCOMPARE(employee(Obj{{"id", "e2"}, {"phone", ""}}),
+                 (SearchEmployee{u"e2"_s, QString(), std::nullopt}));
     }
 };
 

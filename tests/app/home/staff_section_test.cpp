@@ -34,16 +34,16 @@ private Q_SLOTS:
         h.start();
         BusinessController& c = h.controller();
         QVERIFY(c.currentBranch());
-        const QList<QJsonObject> employees = awaitTask(StaffApi(c).staffEmployees());
+        const QList<StaffEmployee> employees = awaitTask(StaffApi(c).staffEmployees());
         QStringList statuses;
         bool withoutPhone = false;
-        for (const QJsonObject& e : employees) {
-            statuses << e.value("status").toString();
-            withoutPhone = withoutPhone || !e.contains("phone");
+        for (const StaffEmployee& e : employees) {
+            statuses << e.status;
+            withoutPhone = withoutPhone || e.phone.isEmpty();
         }
         QVERIFY(statuses.contains(u"DISMISSED"_s));
         QVERIFY(withoutPhone);
-        QVERIFY(!awaitTask(StaffApi(c).staffRoles()).isEmpty());
+        QVERIFY(!awaitTask(StaffApi(c).roles()).isEmpty());
         QVERIFY(!awaitTask(StaffApi(c).usersWithoutPhone()).isEmpty());
         for (const CheckinPoint& point : awaitTask(StaffApi(c).checkinPoints())) {
             QCOMPARE(point.kind, u"CHECKIN_POINT"_s);

@@ -46,7 +46,7 @@ QJsonObject role(const QString& id, const QString& name, bool opensTill, const Q
 struct Sheet {
     std::unique_ptr<ControllerFixture> f = staffFixture({"shift.open_for_employee"});
     QWidget window;
-    std::unique_ptr<TabroSharedTask<std::optional<QJsonObject>>> answer;
+    std::unique_ptr<TabroSharedTask<std::optional<TimesheetShift>>> answer;
 
     Sheet() {
         window.resize(900, 760);
@@ -56,12 +56,12 @@ struct Sheet {
     void open(const QJsonObject& options, std::optional<QString> approval = std::nullopt,
               std::optional<QString> branch = std::nullopt) {
         f->server.on("GET", kOptions, FakeResponse::json(options));
-        answer = std::make_unique<TabroSharedTask<std::optional<QJsonObject>>>(
+        answer = std::make_unique<TabroSharedTask<std::optional<TimesheetShift>>>(
             openShiftForSheet(&window, *f->controller, u"e1"_s, u"Алия Серикова"_s, approval, branch));
         QTRY_VERIFY(form<OpenShiftForm>() && form<OpenShiftForm>()->roles());
     }
     void close() {
-        answer = std::make_unique<TabroSharedTask<std::optional<QJsonObject>>>(closeShiftForSheet(
+        answer = std::make_unique<TabroSharedTask<std::optional<TimesheetShift>>>(closeShiftForSheet(
             &window, *f->controller,
             TimesheetShift::fromJson(QJsonObject{{"id", "s9"}, {"employeeName", "Марат Жумабаев"}})));
         QTRY_VERIFY(form<CloseShiftForm>());
@@ -106,7 +106,7 @@ private Q_SLOTS:
         s.f->server.on("POST", kOpen, FakeResponse::json(QJsonObject{{"id", "s5"}, {"status", "OPEN"}}));
         s.tap(u"openShiftSubmit"_s);
         QTRY_VERIFY(s.answer->isDone());
-        QCOMPARE(s.answer->result()->value(u"id"_s), u"s5"_s);
+        QCOMPARE(s.answer->result()->id, u"s5"_s);
         QCOMPARE(s.sent(kOpen), (QJsonObject{{"restaurantId", "r2"},
                                              {"reason", "NO_PHONE"},
                                              {"roleId", "cook"},
@@ -250,7 +250,7 @@ private Q_SLOTS:
         s.tap(u"closeShiftSubmit"_s);
         QTRY_VERIFY(s.answer->isDone());
         QCOMPARE(s.sent(kClose), (QJsonObject{{"reason", "FORGOT"}}));
-        QCOMPARE(s.answer->result()->value(u"status"_s), u"CLOSED"_s);
+        QCOMPARE(s.answer->result()->status, u"CLOSED"_s);
     }
 
     // Run under AddressSanitizer: nothing resumes into a form that is gone.
@@ -268,7 +268,7 @@ private Q_SLOTS:
         const QByteArray method = stage == 0 ? "GET" : "POST";
         s.f->server.on(method, path, FakeResponse::json(QJsonObject{{"id", "s9"}}).held(gate));
         if (stage == 0) {
-            s.answer = std::make_unique<TabroSharedTask<std::optional<QJsonObject>>>(
+            s.answer = std::make_unique<TabroSharedTask<std::optional<TimesheetShift>>>(
                 openShiftForSheet(&s.window, *s.f->controller, u"e1"_s, u"Алия"_s));
         } else if (stage == 1) {
             s.open(QJsonObject{{"roles", QJsonArray{role(u"cook"_s, u"Повар"_s, false)}}});

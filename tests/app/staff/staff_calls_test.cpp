@@ -51,17 +51,16 @@ const QList<Wire>& staffRows() {
     static const QList<Wire> rows{
         {"staffEmployees", [](auto& c) { run(staff(c).staffEmployees()); }, "GET", "/employees",
          "restaurantId=r2", kNoBody, KeyKind::none},
-        {"staffPositions", [](auto& c) { run(staff(c).staffPositions()); }, "GET", "/positions", "", kNoBody,
+        {"positions", [](auto& c) { run(staff(c).positions()); }, "GET", "/positions", "", kNoBody,
          KeyKind::none},
-        {"staffRoles", [](auto& c) { run(staff(c).staffRoles()); }, "GET", "/roles", "", kNoBody,
-         KeyKind::none},
-        {"staffPermissions", [](auto& c) { run(staff(c).staffPermissions()); }, "GET", "/permissions", "",
-         kNoBody, KeyKind::none},
+        {"roles", [](auto& c) { run(staff(c).roles()); }, "GET", "/roles", "", kNoBody, KeyKind::none},
+        {"permissionCatalogue", [](auto& c) { run(staff(c).permissionCatalogue()); }, "GET", "/permissions",
+         "", kNoBody, KeyKind::none},
         {"networkRole", [](auto& c) { run(staff(c).networkRole(oddId)); }, "GET", "/roles/a%2Fb", "", kNoBody,
          KeyKind::none},
         {"usersWithoutPhone", [](auto& c) { run(staff(c).usersWithoutPhone()); }, "GET", "/users",
          "withoutPhone=true&limit=200", kNoBody, KeyKind::none},
-        {"weekTimesheet", [](auto& c) { run(staff(c).weekTimesheet(QDate(2025, 3, 5))); }, "GET",
+        {"timesheetWeek", [](auto& c) { run(staff(c).timesheetWeek(QDate(2025, 3, 5))); }, "GET",
          "/timesheet", "restaurantId=r2&period=week&date=2025-03-05", kNoBody, KeyKind::none},
         {"userOf", [](auto& c) { run(staff(c).userOf("u7")); }, "GET", "/users/u7", "", kNoBody,
          KeyKind::none},
@@ -69,9 +68,9 @@ const QList<Wire>& staffRows() {
          "/users/u7/role-assignments", "", kNoBody, KeyKind::none},
         {"permissionDenialsOf", [](auto& c) { run(staff(c).permissionDenialsOf("u7")); }, "GET",
          "/users/u7/permission-denials", "", kNoBody, KeyKind::none},
-        {"shiftOptions of the branch", [](auto& c) { run(staff(c).shiftOptions("e1")); }, "GET",
+        {"shiftChoices of the branch", [](auto& c) { run(staff(c).shiftChoices("e1")); }, "GET",
          "/employees/e1/shift-options", "restaurantId=r2", kNoBody, KeyKind::none},
-        {"shiftOptions of a given branch", [](auto& c) { run(staff(c).shiftOptions(oddId, "r3")); }, "GET",
+        {"shiftChoices of a given branch", [](auto& c) { run(staff(c).shiftChoices(oddId, "r3")); }, "GET",
          "/employees/a%2Fb/shift-options", "restaurantId=r3", kNoBody, KeyKind::none},
         {"checkinPoints", [](auto& c) { run(staff(c).checkinPoints()); }, "GET", "/devices",
          "restaurantId=r2", kNoBody, KeyKind::none},
@@ -95,15 +94,18 @@ const QList<Wire>& staffRows() {
          [](auto& c) {
              run(staff(c).updateEmployee(
                  StaffEmployee::fromJson(Obj{{"id", oddId}, {"version", 7}, {"fullName", "Было"}}),
-                 Obj{{"fullName", "Стало"}, {"positionId", "pos2"}}));
+                 {.fullName = "Стало", .restaurantIds = {"r1"}, .positionId = "pos2"}));
          },
-         "PATCH", "/employees/a%2Fb", "", Obj{{"fullName", "Стало"}, {"positionId", "pos2"}}, KeyKind::fresh,
+         "PATCH", "/employees/a%2Fb", "",
+         Obj{{"fullName", "Стало"}, {"restaurantIds", Arr{"r1"}}, {"positionId", "pos2"}}, KeyKind::fresh,
          "\"7\""},
         {"inviteStaff",
          [](auto& c) {
-             run(staff(c).inviteStaff(Obj{{"fullName", "Даулет"}, {"role", "CASHIER"}}, kCallerKey));
+             run(staff(c).inviteStaff({.fullName = "Даулет", .role = "CASHIER", .restaurantIds = {"r2"}},
+                                      kCallerKey));
          },
-         "POST", "/employees/invite", "", Obj{{"fullName", "Даулет"}, {"role", "CASHIER"}}, KeyKind::caller},
+         "POST", "/employees/invite", "",
+         Obj{{"fullName", "Даулет"}, {"restaurantIds", Arr{"r2"}}, {"role", "CASHIER"}}, KeyKind::caller},
         {"dismissEmployee", [](auto& c) { run(staff(c).dismissEmployee("e1", "2025-03-05", "ушёл")); },
          "POST", "/employees/e1/dismiss", "", Obj{{"dismissedOn", "2025-03-05"}, {"reason", "ушёл"}}},
         {"reinstateEmployee", [](auto& c) { run(staff(c).reinstateEmployee("e1", kCallerKey, "вернулся")); },
@@ -116,7 +118,7 @@ const QList<Wire>& staffRows() {
          "/employees/e1/new-password", "", Obj{}},
         {"giveRole",
          [](auto& c) {
-             run(staff(c).giveRole("u7", Obj{{"roleId", "ro1"}, {"scopeType", "CITY"}, {"cityId", "c1"}}));
+             run(staff(c).giveRole("u7", {.roleId = "ro1", .scopeType = "CITY", .cityId = "c1"}));
          },
          "POST", "/users/u7/role-assignments", "",
          Obj{{"roleId", "ro1"}, {"scopeType", "CITY"}, {"cityId", "c1"}}},
@@ -140,16 +142,13 @@ const QList<Wire>& staffRows() {
          "/users/u7/second-factor/reset", "", Obj{{"reason", "новый телефон"}}},
         {"createRole",
          [](auto& c) {
-             run(staff(c).createRole(Obj{{"name", "Старший"}, {"scopeType", "RESTAURANT"}, {"permissions", Arr{}}},
-                                     kCallerKey));
+             run(staff(c).createRole({.name = "Старший", .scopeType = "RESTAURANT"}, kCallerKey));
          },
          "POST", "/roles", "", Obj{{"name", "Старший"}, {"scopeType", "RESTAURANT"}, {"permissions", Arr{}}},
          KeyKind::caller},
         {"updateRole without a precondition",
-         [](auto& c) {
-             run(staff(c).updateRole("ro1", Obj{{"active", false}}));
-         },
-         "PATCH", "/roles/ro1", "", Obj{{"active", false}}},
+         [](auto& c) { run(staff(c).updateRole("ro1", {.active = false})); }, "PATCH", "/roles/ro1", "",
+         Obj{{"active", false}}},
         {"roleNavDefault", [](auto& c) { run(staff(c).roleNavDefault(oddId)); }, "GET",
          "/roles/a%2Fb/nav-default", "app=BUSINESS", kNoBody, KeyKind::none},
         {"setRoleNavDefault",
@@ -378,7 +377,7 @@ private Q_SLOTS:
         const auto f = staffFixture(kAllStaffRights);
         answerAnything(f->server);
         for (int press = 0; press < 2; ++press)
-            run(StaffApi(*f->controller).inviteStaff(Obj{{"fullName", "Даулет"}}, kCallerKey));
+            run(StaffApi(*f->controller).inviteStaff({.fullName = "Даулет"}, kCallerKey));
         const QList<FakeRequest> sent = f->server.requests().mid(f->server.requests().size() - 2);
         QCOMPARE(sent[0].header("Idempotency-Key"), kCallerKey.toUtf8());
         QCOMPARE(sent[1].header("Idempotency-Key"), kCallerKey.toUtf8());
@@ -390,7 +389,7 @@ private Q_SLOTS:
         try {
             run(StaffApi(*f->controller)
                     .updateEmployee(StaffEmployee::fromJson(Obj{{"id", "e1"}, {"version", 2}}),
-                                    Obj{{"fullName", "Б"}}));
+                                    {.fullName = "Б"}));
             QFAIL("no conflict");
         } catch (const ApiException& conflict) {
             QCOMPARE(conflict.statusCode, 409);
@@ -401,7 +400,7 @@ private Q_SLOTS:
             FormatException,
             run(StaffApi(*f->controller)
                     .updateEmployee(StaffEmployee::fromJson(Obj{{"id", "e1"}, {"version", "2a"}}),
-                                    Obj{{"fullName", "Б"}})));
+                                    {.fullName = "Б"})));
         QCOMPARE(f->server.requests().size(), before);
     }
 
@@ -440,10 +439,10 @@ private Q_SLOTS:
         f->server.on("GET", kStaffBase + "/roles", FakeResponse::json(Obj{{"items", Arr{Obj{{"id", "ro1"}}}}}));
         f->server.on("GET", kStaffBase + "/timesheet", FakeResponse::json(Obj{{"from", "2025-03-03"}}));
         const qsizetype before = f->server.requests().size();
-        const QList<Obj> roles = awaitTask(StaffApi(*f->controller).staffRoles());
-        const Obj week = awaitTask(StaffApi(*f->controller).weekTimesheet(QDate(2025, 3, 5)));
+        const QList<RoleRecord> roles = awaitTask(StaffApi(*f->controller).roles());
+        const TimesheetWeek week = awaitTask(StaffApi(*f->controller).timesheetWeek(QDate(2025, 3, 5)));
         QCOMPARE(roles.size(), asksRoles ? 1 : 0);
-        QCOMPARE(week.isEmpty(), !asksTimesheet);
+        QCOMPARE(!week.from, !asksTimesheet);
         QCOMPARE(f->server.requests().size(), before + int(asksRoles) + int(asksTimesheet));
     }
 
@@ -451,19 +450,23 @@ private Q_SLOTS:
         const auto f = staffFixture(kAllStaffRights, kAllNetworkRights);
         BusinessController& c = *f->controller;
         f->server.on("GET", kStaffBase + "/positions", FakeResponse::json(Obj{{"rows", Arr{}}}));
-        QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(c).staffPositions()));
+        QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(c).positions()));
         f->server.on("GET", kStaffBase + "/permissions", FakeResponse::json(Obj{{"items", Arr{Obj{}, 3}}}));
-        QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(c).staffPermissions()));
+        QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(c).permissionCatalogue()));
         f->server.on("GET", kStaffBase + "/users/u1", FakeResponse::json(Arr{}));
         QVERIFY_THROWS_EXCEPTION(FormatException, run(StaffApi(c).userOf("u1")));
         f->server.on("GET", kStaffBase + "/bonus-rules", FakeResponse::json(Obj{{"items", Obj{}}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, run(PayRulesApi(c).bonusRules()));
-        // Answers passed on unread are not read: an empty answer of a DELETE is no failure, nor a
-        // list where a write's object was.
+        // Answers passed on unread are not read: an empty answer of a DELETE or a write is no
+        // failure, nor a list where a write's object was.
         f->server.on("DELETE", kStaffBase + "/**", FakeResponse::empty(204));
         run(StaffApi(c).allowPermission("u1", "order.cancel", "можно"));
         f->server.on("POST", kStaffBase + "/shift-plans", FakeResponse::json(Arr{}));
         run(PayRulesApi(c).createShiftPlan(kPlan));
+        f->server.on("POST", kStaffBase + "/**", FakeResponse::empty(204));
+        run(StaffApi(c).dismissEmployee("e1", "2025-03-05", "ушёл"));
+        run(StaffApi(c).giveRole("u1", {.roleId = "ro1", .scopeType = "NETWORK"}));
+        run(StaffApi(c).correctShift("s1", {.reason = "ошибочная", .voided = true}));
     }
 
     void zonesRefusedAsAbsentAreNone_data() {
@@ -493,7 +496,7 @@ private Q_SLOTS:
         const qsizetype before = f->server.requests().size();
         QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).staffEmployees()));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).checkinPoints()));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).shiftOptions("e1")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).shiftChoices("e1")));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).shiftQrSettings()));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).addCheckinPoint("Вход")));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, run(StaffApi(c).rotateShiftQr("утёк")));
@@ -503,7 +506,7 @@ private Q_SLOTS:
         QCOMPARE(f->server.requests().size(), before);
         // A branch given by the caller needs no current one.
         f->server.on("GET", kStaffBase + "/**", FakeResponse::json(Obj{}));
-        run(StaffApi(c).shiftOptions("e1", "r3"));
+        run(StaffApi(c).shiftChoices("e1", "r3"));
         QCOMPARE(f->server.requests().last().rawTarget, QByteArray("/api/v1/employees/e1/shift-options?restaurantId=r3"));
     }
 

@@ -66,10 +66,14 @@ private Q_SLOTS:
                  return e == StaffEmployee() && !e.dismissed() && e.positionName().isEmpty();
              }},
             {"texts of another type read as empty",
-             QJsonObject{{"id", 5}, {"fullName", QJsonArray()}, {"phone", 77010000011.0}, {"userId", true}},
+             QJsonObject{{"id", true}, {"fullName", QJsonArray()}, {"phone", 77010000011.0}, {"userId", 5}},
              [](const StaffEmployee& e) {
                  return e.id.isEmpty() && e.fullName.isEmpty() && e.phone.isEmpty() && e.userId.isEmpty();
              }},
+            {"a whole number id as its digits", QJsonObject{{"id", 5}},
+             [](const StaffEmployee& e) { return e.id == u"5"; }},
+            {"the name without a full one", QJsonObject{{"fullName", 3}, {"name", "Мадина"}},
+             [](const StaffEmployee& e) { return e.fullName.isEmpty() && e.title() == u"Мадина"; }},
             {"a position that is no object is none", QJsonObject{{"position", "Повар"}},
              [](const StaffEmployee& e) { return !e.position && e.positionName().isEmpty(); }},
             {"a day that is no date is none", QJsonObject{{"dismissedOn", "05.03.2025"}},

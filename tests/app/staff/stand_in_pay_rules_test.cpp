@@ -81,7 +81,7 @@ private Q_SLOTS:
     void theDayDialogsOfAListedEmployee() {
         Stand x;
         x.open(1280);
-        auto employeesCall = StaffApi(x.c()).employees();
+        auto employeesCall = StaffApi(x.c()).staffEmployees();
         const QList<StaffEmployee> employees = awaitTask(std::move(employeesCall));
         QVERIFY(!employees.isEmpty());
         const StaffEmployee employee = employees.first();

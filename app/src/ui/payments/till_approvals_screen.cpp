@@ -618,7 +618,7 @@ QCoro::Task<void> TillApprovalsScreen::_openShift(TillApprovalRequest request) {
                 co_return;
             const QList<ShiftRole>& roles = options->roles;
             const QList<ShiftLine> lines = roles.size() == 1 ? roles.first().lines : QList<ShiftLine>();
-            std::optional<QJsonObject> opened;
+            std::optional<TimesheetShift> opened;
             if (roles.size() != 1 || lines.size() > 1) {
                 // The user picks the role and the stations.
                 auto sheetCall =

@@ -21,7 +21,6 @@
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -51,15 +50,16 @@ template <typename T> QCoro::Task<std::optional<T>> quietly(QCoro::Task<T> call)
 
 // One send of the card; the failure is kept for the card to read the fields it names. A new
 // role goes under the card's key, the same for every attempt until a definite refusal.
-QCoro::Task<QJsonObject> sendRole(BusinessController* c, std::optional<QString> id, QJsonObject body,
-                                  std::shared_ptr<CallerKey> key, std::shared_ptr<std::exception_ptr> failure) {
+QCoro::Task<RoleRecord> sendRole(BusinessController* c, std::optional<QString> id, RoleDraft draft,
+                                 RoleChanges changes, std::shared_ptr<CallerKey> key,
+                                 std::shared_ptr<std::exception_ptr> failure) {
     try {
         if (id) {
-            auto updateCall = StaffApi(*c).updateRole(*id, body);
+            auto updateCall = StaffApi(*c).updateRole(*id, changes);
             co_return co_await std::move(updateCall);
         }
-        auto createCall = CallerKey::attempt<QJsonObject>(
-            key, c->api().keys(), [c, body](QString used) { return StaffApi(*c).createRole(body, used); });
+        auto createCall = CallerKey::attempt<RoleRecord>(
+            key, c->api().keys(), [c, draft](QString used) { return StaffApi(*c).createRole(draft, used); });
         co_return co_await std::move(createCall);
     } catch (...) {
         *failure = std::current_exception();
@@ -430,9 +430,9 @@ void RoleCard::_loadExtras() {
     const QString id = _params.role->id;
     calls().run(u"holders"_s, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto holdersCall = quietly(StaffApi(*c).networkRole(id));
-        const std::optional<QJsonObject> role = co_await ticket.step(holdersCall);
+        const std::optional<RoleRecord> role = co_await ticket.step(holdersCall);
         if (role)
-            _holders = RoleHolder::listOf(*role);
+            _holders = role->holders;
         --_extrasPending;
         _rebuildHolders();
         apply();
@@ -440,9 +440,9 @@ void RoleCard::_loadExtras() {
     });
     calls().run(u"nav"_s, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto navCall = quietly(StaffApi(*c).roleNavDefault(id));
-        const std::optional<QJsonObject> nav = co_await ticket.step(navCall);
+        const std::optional<RoleNavDefault> nav = co_await ticket.step(navCall);
         if (nav)
-            _nav = RoleNavDefault::fromJson(*nav);
+            _nav = *nav;
         --_extrasPending;
         apply();
         Q_EMIT extrasArrived();
@@ -516,20 +516,17 @@ void RoleCard::_save() {
         if (holder.onShift)
             onShift.append(holder);
 
-    QJsonObject body;
+    RoleDraft draft;
+    RoleChanges changes;
     if (_isNew()) {
-        body.insert(u"name"_s, ru);
-        if (!kk.isEmpty())
-            body.insert(u"nameKk"_s, kk);
-        body.insert(u"scopeType"_s, *_scope);
-        body.insert(u"permissions"_s, QJsonArray::fromStringList(rights));
+        draft = {.name = ru, .nameKk = kk, .scopeType = *_scope, .permissions = rights};
     } else {
         if (namesChanged) {
-            body.insert(u"name"_s, ru);
-            body.insert(u"nameKk"_s, kk.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(kk));
+            changes.name = ru;
+            changes.nameKk = kk;
         }
         if (rightsChanged)
-            body.insert(u"permissions"_s, QJsonArray::fromStringList(rights));
+            changes.permissions = rights;
     }
     const bool warn = !_isNew() && !taken.isEmpty() && !onShift.isEmpty();
     QStringList takenNames;
@@ -537,36 +534,41 @@ void RoleCard::_save() {
         takenNames.append(_named(code));
     const std::optional<QString> id = _isNew() ? std::nullopt : std::optional<QString>(_params.role->id);
 
-    calls().run(kSave, [this, body, id, warn, onShift, takenNames](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        if (warn) {
-            auto askCall = TabroRoute::result(askTakeAway(this, onShift, takenNames));
-            const std::optional<QVariant> answer = co_await ticket.step(askCall);
-            if (!answer || !answer->toBool())
-                co_return;
-        }
-        BusinessController* c = &controller();
-        auto failure = std::make_shared<std::exception_ptr>();
-        std::shared_ptr<CallerKey> key = _callerKey;
-        auto saveCall = saveGuard(
-            this, [c, id, body, key, failure] { return sendRole(c, id, body, key, failure); },
-            [this](std::optional<QString> error) {
-                _cardError = std::move(error);
+    calls().run(
+        kSave,
+        [this, draft, changes, id, warn, onShift, takenNames](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (warn) {
+                auto askCall = TabroRoute::result(askTakeAway(this, onShift, takenNames));
+                const std::optional<QVariant> answer = co_await ticket.step(askCall);
+                if (!answer || !answer->toBool())
+                    co_return;
+            }
+            BusinessController* c = &controller();
+            auto failure = std::make_shared<std::exception_ptr>();
+            std::shared_ptr<CallerKey> key = _callerKey;
+            auto saveCall = saveGuard(
+                this,
+                [c, id, draft, changes, key, failure] {
+                    return sendRole(c, id, draft, changes, key, failure);
+                },
+                [this](std::optional<QString> error) {
+                    _cardError = std::move(error);
+                    apply();
+                });
+            const std::optional<RoleRecord> saved = co_await ticket.step(saveCall);
+            if (!saved) {
+                if (*failure)
+                    _refused(*failure);
                 apply();
-            });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
-        if (!saved) {
-            if (*failure)
-                _refused(*failure);
+                co_return;
+            }
+            _dirty = false;
             apply();
-            co_return;
-        }
-        _dirty = false;
-        apply();
-        const RolesTexts& texts = Strings::of(this).roles();
-        showInfo(this, id ? texts.saved() : texts.created());
-        if (_params.onSaved)
-            _params.onSaved(RoleRecord::fromJson(*saved));
-    });
+            const RolesTexts& texts = Strings::of(this).roles();
+            showInfo(this, id ? texts.saved() : texts.created());
+            if (_params.onSaved)
+                _params.onSaved(*saved);
+        });
     apply();
 }
 
@@ -750,8 +752,8 @@ void RoleCard::_switch(bool on) {
         apply();
         BusinessController* c = &controller();
         auto failure = std::make_shared<std::exception_ptr>();
-        auto switchCall = quietlyKeeping(StaffApi(*c).updateRole(id, QJsonObject{{u"active"_s, on}}), failure);
-        const std::optional<QJsonObject> answer = co_await ticket.step(switchCall);
+        auto switchCall = quietlyKeeping(StaffApi(*c).updateRole(id, {.active = on}), failure);
+        const std::optional<RoleRecord> answer = co_await ticket.step(switchCall);
         if (!answer) {
             _switchError = _named(errorMessage(*failure, Strings::of(this)));
             apply();
@@ -760,7 +762,7 @@ void RoleCard::_switch(bool on) {
         apply();
         showInfo(this, on ? Strings::of(this).roles().switchedOnDone() : Strings::of(this).roles().switchedOffDone());
         if (_params.onSaved)
-            _params.onSaved(RoleRecord::fromJson(*answer));
+            _params.onSaved(*answer);
     });
     apply();
 }
@@ -773,16 +775,15 @@ void RoleCard::_secondFactor(bool on) {
     calls().run(kCode, [this, on, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto failure = std::make_shared<std::exception_ptr>();
-        auto codeCall =
-            quietlyKeeping(StaffApi(*c).updateRole(id, QJsonObject{{u"secondFactorRequired"_s, on}}), failure);
-        const std::optional<QJsonObject> answer = co_await ticket.step(codeCall);
+        auto codeCall = quietlyKeeping(StaffApi(*c).updateRole(id, {.secondFactorRequired = on}), failure);
+        const std::optional<RoleRecord> answer = co_await ticket.step(codeCall);
         if (!answer) {
             // The switch stays where it was.
             _codeError = _named(errorMessage(*failure, Strings::of(this)));
             apply();
             co_return;
         }
-        const RoleRecord saved = RoleRecord::fromJson(*answer);
+        const RoleRecord& saved = *answer;
         _secondFactorOn = saved.secondFactorRequired;
         apply();
         showInfo(this, on ? Strings::of(this).roles().codeOnDone() : Strings::of(this).roles().codeOffDone());
@@ -802,7 +803,7 @@ void RoleCard::_takeMyOrder() {
     calls().run(u"navChange"_s, [this, c, id, groups, sections](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto failure = std::make_shared<std::exception_ptr>();
         auto putCall = quietlyKeeping(StaffApi(*c).setRoleNavDefault(id, groups, sections), failure);
-        const std::optional<QJsonObject> answer = co_await ticket.step(putCall);
+        const std::optional<RoleNavDefault> answer = co_await ticket.step(putCall);
         _navAnswered(answer, *failure);
     });
 }
@@ -815,14 +816,14 @@ void RoleCard::_resetOrder() {
     calls().run(u"navChange"_s, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto failure = std::make_shared<std::exception_ptr>();
         auto deleteCall = quietlyKeeping(StaffApi(*c).resetRoleNavDefault(id), failure);
-        const std::optional<QJsonObject> answer = co_await ticket.step(deleteCall);
+        const std::optional<RoleNavDefault> answer = co_await ticket.step(deleteCall);
         _navAnswered(answer, *failure);
     });
 }
 
-void RoleCard::_navAnswered(const std::optional<QJsonObject>& answer, std::exception_ptr failure) {
+void RoleCard::_navAnswered(const std::optional<RoleNavDefault>& answer, std::exception_ptr failure) {
     if (answer) {
-        _nav = RoleNavDefault::fromJson(*answer);
+        _nav = *answer;
         _navError.reset();
     } else {
         _navError = errorMessage(failure, Strings::of(this));

@@ -8,7 +8,6 @@
 #include "state/roles_api.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -88,7 +87,7 @@ private:
     void _rebuildHolders();
     QString _named(const QString& text) const;
     void _loadExtras();
-    void _navAnswered(const std::optional<QJsonObject>& answer, std::exception_ptr failure);
+    void _navAnswered(const std::optional<RoleNavDefault>& answer, std::exception_ptr failure);
 
     RoleCardParams _params;
     QString _loadedRu;

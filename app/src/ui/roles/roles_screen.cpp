@@ -29,9 +29,9 @@ namespace {
 const QString kLoad = QStringLiteral("load");
 
 // The catalogue only helps the card: a failure leaves the one loaded before.
-QCoro::Task<std::optional<QList<QJsonObject>>> quietCatalogue(BusinessController* c) {
+QCoro::Task<std::optional<QList<PermissionEntry>>> quietCatalogue(BusinessController* c) {
     try {
-        auto catalogueCall = StaffApi(*c).staffPermissions();
+        auto catalogueCall = StaffApi(*c).permissionCatalogue();
         co_return co_await std::move(catalogueCall);
     } catch (...) {
         co_return std::nullopt;
@@ -135,18 +135,18 @@ QCoro::Task<void> RolesScreen::_load() {
 
 QCoro::Task<void> RolesScreen::_loading(TabroCallTicket& ticket) {
     BusinessController* c = &controller();
-    auto rolesCall = guard(this, [c] { return StaffApi(*c).staffRoles(); });
-    const std::optional<QList<QJsonObject>> roles = co_await ticket.step(rolesCall);
+    auto rolesCall = guard(this, [c] { return StaffApi(*c).roles(); });
+    std::optional<QList<RoleRecord>> roles = co_await ticket.step(rolesCall);
     if (!roles)
         co_return;
-    _roles = RoleRecord::listOf(*roles);
+    _roles = std::move(roles);
     apply();
     Q_EMIT rolesLoaded();
     auto catalogueCall = quietCatalogue(c);
-    const std::optional<QList<QJsonObject>> catalogue = co_await ticket.step(catalogueCall);
+    std::optional<QList<PermissionEntry>> catalogue = co_await ticket.step(catalogueCall);
     if (!catalogue)
         co_return;
-    _catalogue = PermissionEntry::listOf(*catalogue);
+    _catalogue = std::move(*catalogue);
     // A card built before the catalogue came takes it and keeps what the user did.
     if (RoleCard* shown = card())
         shown->setCatalogue(_catalogue);
@@ -166,10 +166,10 @@ void RolesScreen::_saved(const RoleRecord& role) {
     const QString id = role.id;
     calls().run(u"afterSave"_s, [this, role, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto rolesCall = guard(this, [c] { return StaffApi(*c).staffRoles(); });
-        const std::optional<QList<QJsonObject>> roles = co_await ticket.step(rolesCall);
+        auto rolesCall = guard(this, [c] { return StaffApi(*c).roles(); });
+        std::optional<QList<RoleRecord>> roles = co_await ticket.step(rolesCall);
         if (roles) {
-            _roles = RoleRecord::listOf(*roles);
+            _roles = std::move(roles);
         } else {
             // The reload failed (shown): the saved values go into the list as it was.
             QList<RoleRecord> patched = _roles.value_or(QList<RoleRecord>());

@@ -207,7 +207,7 @@ void AssignSheet::_people() {
         try {
             auto positionsCall = StaffApi(*c).positions();
             const QList<Position> allPositions = co_await ticket.step(positionsCall);
-            auto employeesCall = StaffApi(*c).employees();
+            auto employeesCall = StaffApi(*c).staffEmployees();
             const QList<StaffEmployee> allEmployees = co_await ticket.step(employeesCall);
             for (const Position& each : allPositions)
                 if (each.active)

@@ -64,10 +64,6 @@ template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
     }
 }
 
-template <typename T> QCoro::Task<void> discarded(QCoro::Task<T> call) {
-    co_await std::move(call);
-}
-
 // A server time in the chosen branch's zone; one without a zone of its own stays as it is.
 std::optional<QDateTime> shownInBranch(const std::optional<QDateTime>& at) {
     if (!at || at->timeSpec() == Qt::LocalTime)
@@ -98,7 +94,7 @@ QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, EmployeeDr
                                 std::shared_ptr<std::exception_ptr> failure) {
     try {
         if (mode == SaveMode::invite) {
-            auto inviteCall = StaffApi(*c).inviteStaff(draft.toJson(), key);
+            auto inviteCall = StaffApi(*c).inviteStaff(draft, key);
             const IssuedPassword answer = co_await std::move(inviteCall);
             co_return SavedCard{.employeeId = answer.employeeId,
                                 .message = invited,
@@ -112,18 +108,13 @@ QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, EmployeeDr
             const StaffEmployee answer = co_await std::move(createCall);
             co_return SavedCard{.employeeId = answer.id, .message = saved};
         }
-        auto updateCall = StaffApi(*c).updateEmployee(employee.value_or(StaffEmployee()), draft.toJson());
+        auto updateCall = StaffApi(*c).updateEmployee(employee.value_or(StaffEmployee()), draft);
         const StaffEmployee answer = co_await std::move(updateCall);
         co_return SavedCard{.employeeId = answer.id, .message = saved};
     } catch (...) {
         *failure = std::current_exception();
         throw;
     }
-}
-
-QCoro::Task<void> giveRoleCall(BusinessController* c, QString userId, QJsonObject body) {
-    auto giveCall = StaffApi(*c).giveRole(userId, body);
-    co_await std::move(giveCall);
 }
 
 QLabel* iconLabel(QWidget* parent, const TabroIcon& icon, const QColor& color, int size = 18) {
@@ -1323,7 +1314,7 @@ void EmployeeCard::_giveRole() {
                                           .scopeType = form->scope.value_or(QString()),
                                           .restaurantId = form->branch.value_or(QString()),
                                           .cityId = form->city.value_or(QString())};
-                    return giveRoleCall(c, userId, grant.toJson());
+                    return StaffApi(*c).giveRole(userId, grant);
                 },
             .texts =
                 [](const Strings& strings) {
@@ -1373,7 +1364,7 @@ void EmployeeCard::_revoke(const RoleAssignment& assignment) {
                 return {text, box.box};
             },
             .valid = [reason] { return reason->trimmed().size() >= 3; },
-            .submit = [c, id, reason] { return discarded(StaffApi(*c).revokeRole(id, reason->trimmed())); },
+            .submit = [c, id, reason] { return StaffApi(*c).revokeRole(id, reason->trimmed()); },
             .texts =
                 [role](const Strings& s) {
                     const StaffTexts* texts = &s.staff();
@@ -1404,7 +1395,7 @@ void EmployeeCard::_right(const QString& code, bool allow) {
             return allow ? StaffApi(*c).allowPermission(userId, code, reason)
                          : StaffApi(*c).denyPermission(userId, code, reason);
         });
-        const std::optional<QJsonValue> changed = co_await ticket.step(changeCall);
+        const bool changed = co_await ticket.step(changeCall);
         if (!changed)
             co_return;
         if (allow)
@@ -1452,8 +1443,8 @@ void EmployeeCard::_block(bool block) {
                   .hint = block ? texts.blockSignInHint() : texts.unblockSignInHint()},
                  block ? texts.signInBlockedDone() : texts.signInUnblockedDone(),
                  [c, userId = _userId(), block](QString reason) {
-                     return block ? discarded(StaffApi(*c).blockUser(userId, reason))
-                                  : discarded(StaffApi(*c).unblockUser(userId, reason));
+                     return block ? StaffApi(*c).blockUser(userId, reason)
+                                  : StaffApi(*c).unblockUser(userId, reason);
                  });
 }
 
@@ -1469,7 +1460,7 @@ void EmployeeCard::_unlock() {
             co_return;
         BusinessController* c = &controller();
         auto stepCall = _signInStep(
-            ticket, [c, userId = _userId()] { return discarded(StaffApi(*c).unlockSignIn(userId)); }, done);
+            ticket, [c, userId = _userId()] { return StaffApi(*c).unlockSignIn(userId); }, done);
         co_await ticket.step(stepCall);
     });
 }
@@ -1478,19 +1469,17 @@ void EmployeeCard::_resetCode() {
     const StaffTexts& texts = Strings::of(this).staff();
     BusinessController* c = &controller();
     // The group's call sends under a key of its own, made afresh for this reset.
-    _askedSignIn({.title = texts.resetCode(), .hint = texts.resetCodeHint()}, texts.resetCodeDone(),
-                 [c, userId = _userId()](QString reason) {
-                     return discarded(StaffApi(*c).resetSecondFactor(userId, reason));
-                 });
+    _askedSignIn(
+        {.title = texts.resetCode(), .hint = texts.resetCodeHint()}, texts.resetCodeDone(),
+        [c, userId = _userId()](QString reason) { return StaffApi(*c).resetSecondFactor(userId, reason); });
 }
 
 void EmployeeCard::_revokeAll() {
     const StaffTexts& texts = Strings::of(this).staff();
     BusinessController* c = &controller();
-    _askedSignIn({.title = texts.revokeAll(), .hint = texts.revokeAllHint()}, texts.revokeAllDone(),
-                 [c, userId = _userId()](QString reason) {
-                     return discarded(StaffApi(*c).revokeAllRoles(userId, reason));
-                 });
+    _askedSignIn(
+        {.title = texts.revokeAll(), .hint = texts.revokeAllHint()}, texts.revokeAllDone(),
+        [c, userId = _userId()](QString reason) { return StaffApi(*c).revokeAllRoles(userId, reason); });
 }
 
 void EmployeeCard::_newPassword() {

@@ -215,7 +215,7 @@ void StaffTab::_training(const StaffEmployee& employee, bool on) {
         BusinessController* c = &controller();
         const QString why = *reason;
         auto trainingCall = guard(this, [c, id, on, why] { return StaffApi(*c).setEmployeeTraining(id, on, why); });
-        const std::optional<QJsonObject> done = co_await ticket.step(trainingCall);
+        const bool done = co_await ticket.step(trainingCall);
         if (!done) {
             _placeCard();
             co_return;
@@ -232,7 +232,7 @@ void StaffTab::_openShift(const StaffEmployee& employee) {
     const QString name = employee.fullName;
     calls().run(u"openShift-"_s + id, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sheetCall = openShiftForSheet(this, controller(), id, name);
-        const std::optional<QJsonObject> opened = co_await ticket.step(sheetCall);
+        const std::optional<TimesheetShift> opened = co_await ticket.step(sheetCall);
         if (!opened)
             co_return;
         showInfo(this, Strings::of(this).staff().shiftOpenedFor(name));
@@ -246,7 +246,7 @@ void StaffTab::_closeShift(const TimesheetShift& shift) {
     calls().run(u"closeShift-"_s + shift.id,
                 [this, shift, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
                     auto sheetCall = closeShiftForSheet(this, controller(), shift);
-                    const std::optional<QJsonObject> closed = co_await ticket.step(sheetCall);
+                    const std::optional<TimesheetShift> closed = co_await ticket.step(sheetCall);
                     if (!closed)
                         co_return;
                     showInfo(this, Strings::of(this).staff().shiftClosedFor(name));

@@ -200,7 +200,7 @@ void ShiftCorrectionForm::_save() {
     calls().run(kSave, [this, id, correction](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, id, correction] { return StaffApi(*c).correctShift(id, correction); });
-        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        const bool saved = co_await ticket.step(saveCall);
         if (saved && _onSaved) {
             // The callback may close the form: a copy runs.
             const std::function<void()> onSaved = _onSaved;

@@ -72,11 +72,11 @@ QWidget* captioned(QWidget* parent, QLabel*& label, QWidget* field) {
 }
 
 // Opens the form in a sheet and gives what it closed with.
-QCoro::Task<std::optional<QJsonObject>> sheetAnswer(TabroRoute* route) {
+QCoro::Task<std::optional<TimesheetShift>> sheetAnswer(TabroRoute* route) {
     auto closedCall = TabroRoute::result(route);
     const std::optional<QVariant> closed = co_await std::move(closedCall);
-    if (closed && closed->canConvert<QJsonObject>())
-        co_return closed->toJsonObject();
+    if (closed && closed->canConvert<TimesheetShift>())
+        co_return closed->value<TimesheetShift>();
     co_return std::nullopt;
 }
 
@@ -133,7 +133,7 @@ void Reasons::retranslate() {
 
 // ---- what both sheets share
 
-ShiftSheetForm::ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone,
+ShiftSheetForm::ShiftSheetForm(BusinessController& controller, std::function<void(TimesheetShift)> onDone,
                                QWidget* parent)
     : AppScreen(controller, parent), _onDone(std::move(onDone)) {}
 
@@ -221,10 +221,10 @@ void ShiftSheetForm::_retranslateParts(const QString& note) {
 template <typename Make> void ShiftSheetForm::_send(Make make) {
     calls().run(kSend, [this, make](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sendCall = guard(this, make);
-        const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+        const std::optional<TimesheetShift> answer = co_await ticket.step(sendCall);
         if (answer && _onDone) {
             // The callback closes the sheet and this form with it: a copy runs.
-            const std::function<void(QJsonObject)> onDone = _onDone;
+            const std::function<void(TimesheetShift)> onDone = _onDone;
             onDone(*answer);
         }
     });
@@ -233,7 +233,7 @@ template <typename Make> void ShiftSheetForm::_send(Make make) {
 // ---- opening
 
 OpenShiftForm::OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
-                             std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
+                             std::function<void(TimesheetShift)> onOpened, std::function<void()> onClose,
                              QWidget* parent)
     : ShiftSheetForm(controller, std::move(onOpened), parent), _given(std::move(given)) {
     setObjectName(u"openShiftForm"_s);
@@ -422,7 +422,7 @@ void OpenShiftForm::apply() {
 // ---- closing
 
 CloseShiftForm::CloseShiftForm(BusinessController& controller, TimesheetShift shift,
-                               std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
+                               std::function<void(TimesheetShift)> onClosed, std::function<void()> onClose,
                                QWidget* parent)
     : ShiftSheetForm(controller, std::move(onClosed), parent), _shift(std::move(shift)) {
     setObjectName(u"closeShiftForm"_s);
@@ -462,10 +462,10 @@ void CloseShiftForm::apply() {
 
 // ---- the sheets
 
-QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, BusinessController& controller,
-                                                          QString employeeId, QString employeeName,
-                                                          std::optional<QString> approvalRequestId,
-                                                          std::optional<QString> restaurantId) {
+QCoro::Task<std::optional<TimesheetShift>> openShiftForSheet(QWidget* context, BusinessController& controller,
+                                                             QString employeeId, QString employeeName,
+                                                             std::optional<QString> approvalRequestId,
+                                                             std::optional<QString> restaurantId) {
     BusinessController* c = &controller;
     const ShiftOpenFor given{.employeeId = std::move(employeeId),
                              .employeeName = std::move(employeeName),
@@ -473,18 +473,18 @@ QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, Busi
                              .restaurantId = std::move(restaurantId)};
     TabroRoute* route = showTabroSheet(context, [c, given](TabroRoute* sheet) -> QWidget* {
         return new OpenShiftForm(
-            *c, given, [sheet](QJsonObject opened) { sheet->pop(QVariant(opened)); },
+            *c, given, [sheet](TimesheetShift opened) { sheet->pop(QVariant::fromValue(opened)); },
             [sheet] { sheet->dismiss(); });
     });
     return sheetAnswer(route);
 }
 
-QCoro::Task<std::optional<QJsonObject>> closeShiftForSheet(QWidget* context, BusinessController& controller,
-                                                           TimesheetShift shift) {
+QCoro::Task<std::optional<TimesheetShift>>
+closeShiftForSheet(QWidget* context, BusinessController& controller, TimesheetShift shift) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, shift](TabroRoute* sheet) -> QWidget* {
         return new CloseShiftForm(
-            *c, shift, [sheet](QJsonObject closed) { sheet->pop(QVariant(closed)); },
+            *c, shift, [sheet](TimesheetShift closed) { sheet->pop(QVariant::fromValue(closed)); },
             [sheet] { sheet->dismiss(); });
     });
     return sheetAnswer(route);

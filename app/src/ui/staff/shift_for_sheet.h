@@ -80,7 +80,8 @@ protected:
         std::optional<QString> fixedReason{};
         std::function<void()> onClose;
     };
-    ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone, QWidget* parent);
+    ShiftSheetForm(BusinessController& controller, std::function<void(TimesheetShift)> onDone,
+                   QWidget* parent);
     // Builds the sheet; what the form adds goes into the body before the reason.
     void _frame(Frame frame);
     // A reason is set and, for "OTHER", the note has three characters.
@@ -98,7 +99,7 @@ protected:
     QWidget* _noteBox = nullptr;
 
 private:
-    std::function<void(QJsonObject)> _onDone;
+    std::function<void(TimesheetShift)> _onDone;
     QString _submitKey;
     QLabel* _note = nullptr;
     QLabel* _fixed = nullptr;
@@ -111,7 +112,7 @@ class OpenShiftForm : public ShiftSheetForm {
     Q_OBJECT
 public:
     OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
-                  std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
+                  std::function<void(TimesheetShift)> onOpened, std::function<void()> onClose,
                   QWidget* parent = nullptr);
 
     const std::optional<QList<ShiftRole>>& roles() const { return _roles; }
@@ -144,7 +145,7 @@ class CloseShiftForm : public ShiftSheetForm {
     Q_OBJECT
 public:
     CloseShiftForm(BusinessController& controller, TimesheetShift shift,
-                   std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
+                   std::function<void(TimesheetShift)> onClosed, std::function<void()> onClose,
                    QWidget* parent = nullptr);
 
     bool _ready() const;
@@ -159,10 +160,10 @@ private:
 };
 
 // The open sheet: the server's answer, or none when the sheet was closed without opening.
-QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, BusinessController& controller,
-                                                          QString employeeId, QString employeeName,
-                                                          std::optional<QString> approvalRequestId = std::nullopt,
-                                                          std::optional<QString> restaurantId = std::nullopt);
+QCoro::Task<std::optional<TimesheetShift>>
+openShiftForSheet(QWidget* context, BusinessController& controller, QString employeeId, QString employeeName,
+                  std::optional<QString> approvalRequestId = std::nullopt,
+                  std::optional<QString> restaurantId = std::nullopt);
 // The close sheet for a running shift (its "id" and "employeeName").
-QCoro::Task<std::optional<QJsonObject>> closeShiftForSheet(QWidget* context, BusinessController& controller,
-                                                           TimesheetShift shift);
+QCoro::Task<std::optional<TimesheetShift>>
+closeShiftForSheet(QWidget* context, BusinessController& controller, TimesheetShift shift);

@@ -471,7 +471,7 @@ QCoro::Task<void> StaffTab::_load(bool quiet) {
 QCoro::Task<void> StaffTab::_loading(TabroCallTicket& ticket, bool quiet) {
     BusinessController* c = &controller();
     auto employeesCall = loadGuarded(
-        this, [c] { return StaffApi(*c).employees(); }, quiet);
+        this, [c] { return StaffApi(*c).staffEmployees(); }, quiet);
     const std::optional<QList<StaffEmployee>> employees = co_await ticket.step(employeesCall);
     if (!employees)
         co_return;
@@ -693,7 +693,7 @@ void StaffTab::_dismiss(const StaffEmployee& employee) {
         BusinessController* c = &controller();
         const QString why = *reason;
         auto dismissCall = guard(this, [c, id, day, why] { return StaffApi(*c).dismissEmployee(id, day, why); });
-        const std::optional<QJsonObject> done = co_await ticket.step(dismissCall);
+        const bool done = co_await ticket.step(dismissCall);
         if (!done)
             co_return;
         _selected.reset();
@@ -720,7 +720,7 @@ void StaffTab::_reinstate(const StaffEmployee& employee) {
         const QString why = *reason;
         auto reinstateCall =
             guard(this, [c, id, key, why] { return StaffApi(*c).reinstateEmployee(id, key, why); });
-        const std::optional<QJsonObject> done = co_await ticket.step(reinstateCall);
+        const bool done = co_await ticket.step(reinstateCall);
         if (!done)
             co_return;
         showInfo(this, Strings::of(this).staff().reinstated(name));

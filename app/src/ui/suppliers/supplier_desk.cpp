@@ -182,7 +182,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
         co_return false;
     QList<std::pair<QString, QString>> employees;
     if (RightsTable::allowsAction(controller, u"employeeDebt/manage"_s)) {
-        auto staffCall = [c]() -> QCoro::Task<std::optional<QList<QJsonObject>>> {
+        auto staffCall = [c]() -> QCoro::Task<std::optional<QList<StaffEmployee>>> {
             try {
                 auto call = StaffApi(*c).staffEmployees();
                 co_return co_await std::move(call);
@@ -192,11 +192,9 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                 co_return std::nullopt;
             }
         }();
-        const std::optional<QList<QJsonObject>> staff = co_await caller.step(staffCall);
-        for (const QJsonObject& employee : staff.value_or(QList<QJsonObject>())) {
-            const DebtEmployee e = DebtEmployee::fromJson(employee);
-            employees.append({e.id, e.title()});
-        }
+        const std::optional<QList<StaffEmployee>> staff = co_await caller.step(staffCall);
+        for (const StaffEmployee& employee : staff.value_or(QList<StaffEmployee>()))
+            employees.append({employee.id, employee.title()});
     }
     const QList<SupplierPayAccount> offered = keptAccounts(rawAccounts(*accounts), [](const QString& type) {
         return type != u"ACQUIRING_CLEARING" && type != u"AGGREGATOR_CLEARING" && type != u"MONEY_IN_TRANSIT";

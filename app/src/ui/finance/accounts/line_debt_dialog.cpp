@@ -33,7 +33,7 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto staffCall = guard(context, [c] { return StaffApi(*c).staffEmployees(); });
-    const std::optional<QList<QJsonObject>> employees = co_await caller.step(staffCall);
+    const std::optional<QList<StaffEmployee>> employees = co_await caller.step(staffCall);
     if (!employees)
         co_return std::nullopt;
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();

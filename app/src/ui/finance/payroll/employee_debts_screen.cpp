@@ -157,12 +157,10 @@ QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories) {
     return kept;
 }
 
-QList<std::pair<QString, QString>> employeeChoices(const QList<QJsonObject>& employees) {
+QList<std::pair<QString, QString>> employeeChoices(const QList<StaffEmployee>& employees) {
     QList<std::pair<QString, QString>> choices;
-    for (const QJsonObject& json : employees) {
-        const DebtEmployee employee = DebtEmployee::fromJson(json);
+    for (const StaffEmployee& employee : employees)
         choices.append({employee.id, employee.title()});
-    }
     return choices;
 }
 
@@ -713,7 +711,7 @@ QCoro::Task<QList<DebtEmployee>> EmployeeDebtsScreen::_employees() {
     BusinessController* c = &controller();
     return [](BusinessController* c, QList<DebtEmployee> fallback) -> QCoro::Task<QList<DebtEmployee>> {
         try {
-            auto staffCall = answerRecords<DebtEmployee>(StaffApi(*c).staffEmployees());
+            auto staffCall = answerAs<DebtEmployee>(StaffApi(*c).staffEmployees());
             co_return co_await std::move(staffCall);
         } catch (...) {
             co_return fallback;

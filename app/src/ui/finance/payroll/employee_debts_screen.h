@@ -53,7 +53,7 @@ QList<MoneyCategory> debtCategories(const QList<MoneyCategory>& categories);
 // The same over the server's objects, for the pickers that take them.
 QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories);
 // The employees as the pickers offer them: the id and the full name, else the name.
-QList<std::pair<QString, QString>> employeeChoices(const QList<QJsonObject>& employees);
+QList<std::pair<QString, QString>> employeeChoices(const QList<StaffEmployee>& employees);
 
 // ---- Showing the answers
 

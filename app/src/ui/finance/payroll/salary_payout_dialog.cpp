@@ -117,7 +117,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
     if (!types)
         co_return false;
     auto staffCall = guard(caller, [c] { return StaffApi(*c).staffEmployees(); });
-    const std::optional<QList<QJsonObject>> employees = co_await caller.step(staffCall);
+    const std::optional<QList<StaffEmployee>> employees = co_await caller.step(staffCall);
     if (!employees)
         co_return false;
 

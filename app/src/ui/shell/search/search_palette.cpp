@@ -527,7 +527,7 @@ TabroSharedTask<SearchPalette::Dishes> SearchPalette::catalogLoad() {
 
 TabroSharedTask<SearchPalette::Employees> SearchPalette::staffLoad() {
     if (!_staff.isValid())
-        _staff = TabroSharedTask<Employees>(answerRecords<SearchEmployee>(StaffApi(_c).staffEmployees()));
+        _staff = TabroSharedTask<Employees>(answerAs<SearchEmployee>(StaffApi(_c).staffEmployees()));
     return _staff;
 }
 
