@@ -238,119 +238,48 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
                                                     InventoryItem item, std::optional<QString> role,
                                                     QList<ItemConversion> conversions) {
     const StockTexts& t = _t();
-    const GoodsTexts& goods = g();
     const std::optional<StockDraftLine> edited =
         position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
-    const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
-    const QString baseUnit = lineUnit.baseUnit;
+    const LineUnits lineUnit =
+        lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
 
-    struct Form {
-        QString qty;
-        QString unit;
-        QString price;
-        QString lot;
-        QString share;
-        std::optional<QString> expiry;
-    };
-    auto form = std::make_shared<Form>();
-    form->unit = lineUnit.unit;
+    ItemLineDialog::Values start{.unit = lineUnit.unit};
     if (edited) {
-        form->qty = fieldNumber(StockDocument::linked(edited->qty));
-        form->price = fieldNumber(StockDocument::linked(edited->unitPrice));
-        form->lot = edited->lotNo.value_or(QString());
+        start.qty = fieldNumber(StockDocument::linked(edited->qty));
+        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
+        start.lot = edited->lotNo.value_or(QString());
         if (const auto share = StockDocument::linked(edited->costShare))
-            form->share = processingPercentOf(*share);
-        form->expiry = StockDocument::linked(edited->expiryDate);
+            start.share = processingPercentOf(*share);
+        start.expiry = StockDocument::linked(edited->expiryDate);
     }
     const bool priced = _priced();
     const bool output = role == processingOutput;
-    const bool lots = priced && item.trackLot;
-    const bool expiry = priced && item.trackExpiry;
-    const auto labelOf = [lineUnit](const QString& code) { return lineUnit.labelOf(code); };
-
-    const TabroTheme& theme = this->theme();
-    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
-                                                                            &goods](QWidget*,
-                                                                                    const FormEdit& edit) {
-        QList<QWidget*> widgets;
-        widgets << styledLabel(nullptr, t.storedIn(baseUnit), 13, QFont::Normal, theme.neutrals.muted,
-                               u"storedIn"_s);
-        QLineEdit* qty = lineField(form->qty, u"lineQty"_s, 32);
-        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        QObject::connect(qty, &QLineEdit::textEdited, qty,
-                         [form, edit](const QString& text) { edit([&] { form->qty = text; }); });
-        widgets << new LabeledField(t.qtyField(), qty);
-        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
-
-        QLabel* priceCaption = nullptr;
-        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
-        auto* unitSelect = new TabroSelect(unitParams);
-        unitSelect->setObjectName(u"lineUnit"_s);
-        widgets << new LabeledField(t.unitField(), unitSelect);
-
-        if (priced) {
-            auto* priceBox = new QWidget;
-            auto* priceColumn = new QVBoxLayout(priceBox);
-            priceColumn->setContentsMargins(0, 0, 0, 0);
-            priceColumn->setSpacing(4);
-            priceCaption = styledLabel(priceBox, t.priceFor(labelOf(form->unit)), 12, QFont::Normal,
-                                       theme.neutrals.muted, u"priceCaption"_s);
-            QLineEdit* price = lineField(form->price, u"linePrice"_s, 32);
-            price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-            QObject::connect(price, &QLineEdit::textEdited, price,
-                             [form, edit](const QString& text) { edit([&] { form->price = text; }); });
-            priceColumn->addWidget(priceCaption);
-            priceColumn->addWidget(price);
-            priceColumn->addWidget(
-                styledLabel(priceBox, t.priceHelp(), 12, QFont::Normal, theme.neutrals.muted));
-            widgets << priceBox;
-        }
-        unitParams.onChanged = [form, edit, priceCaption, labelOf, &t](const QVariant& v) {
-            edit([&] { form->unit = v.toString(); });
-            if (priceCaption)
-                priceCaption->setText(t.priceFor(labelOf(form->unit)));
-        };
-        unitSelect->setParams(unitParams);
-
-        if (output) {
-            QLineEdit* share = lineField(form->share, u"lineShare"_s, 16);
-            QObject::connect(share, &QLineEdit::textEdited, share,
-                             [form, edit](const QString& text) { edit([&] { form->share = text; }); });
-            widgets << new LabeledField(goods.costShare(), share);
-            widgets << styledLabel(nullptr, goods.costShareHelp(), 12, QFont::Normal, theme.neutrals.muted);
-        }
-        if (lots) {
-            QLineEdit* lot = lineField(form->lot, u"lineLot"_s, 100);
-            QObject::connect(lot, &QLineEdit::textEdited, lot,
-                             [form, edit](const QString& text) { edit([&] { form->lot = text; }); });
-            widgets << new LabeledField(t.lotNoField(), lot);
-        }
-        if (expiry) {
-            QPushButton* button = expiryButton(
-                t, [form] { return form->expiry; },
-                [form, edit](const QString& day) { edit([&] { form->expiry = day; }); }, documentToday);
-            widgets << new LabeledField(t.expiryRequired(), button);
-        }
-        return widgets;
-    };
-    const std::function<bool()> valid = [form, priced, expiry] {
-        return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
-    };
-    auto dialogCall = lineFormDialog(this, item.name, body, valid);
+    ItemLineDialog dialog({.units = lineUnit,
+                           .priced = priced,
+                           .share = output,
+                           .lots = priced && item.trackLot,
+                           .expiry = priced && item.trackExpiry,
+                           .priceHelp = t.priceHelp(),
+                           .unitLabel = [lineUnit](const QString& code) { return lineUnit.labelOf(code); },
+                           .priceOf = [](const QString& typed) { return priceOrNull(typed); },
+                           .today = documentToday},
+                          start);
+    auto dialogCall = dialog.open(this, item.name);
     const bool confirmed = co_await ticket.step(dialogCall);
-    if (!confirmed || !valid())
+    if (!confirmed || !dialog.valid())
         co_return;
-    StockDraftLine line{.itemId = item.id, .qty = *qtyOrNull(form->qty), .unit = form->unit};
+    const ItemLineDialog::Values& form = dialog.values();
+    StockDraftLine line{.itemId = item.id, .qty = *qtyOrNull(form.qty), .unit = form.unit};
     if (priced) {
-        line.unitPrice = *priceOrNull(form->price);
-        if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
+        line.unitPrice = *priceOrNull(form.price);
+        if (const QString lot = form.lot.trimmed(); !lot.isEmpty())
             line.lotNo = lot;
-        line.expiryDate = form->expiry;
+        line.expiryDate = form.expiry;
     }
     if (_processing())
         line.role = role.value_or(processingInput);
     if (output)
-        line.costShare = processingShareOf(form->share);
+        line.costShare = processingShareOf(form.share);
     // A comment taken over with the line stays: the dialog does not edit it.
     if (edited)
         line.comment = edited->comment;
