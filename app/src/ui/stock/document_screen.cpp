@@ -61,6 +61,27 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kAct = u"act"_s;
 
+// Scrolls the anchor's scroll area to it.
+void scrollTo(QWidget* context, QPointer<QWidget> anchor) {
+    // After the frame: a block built just now has its place only then.
+    QTimer::singleShot(0, context, [anchor] {
+        if (!anchor)
+            return;
+        for (QWidget* w = anchor->parentWidget(); w; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<QScrollArea*>(w);
+            if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(anchor))
+                continue;
+            const int target = std::clamp(anchor->mapTo(scroll->widget(), QPoint(0, 0)).y(), 0,
+                                          scroll->verticalScrollBar()->maximum());
+            auto* motion = new QPropertyAnimation(scroll->verticalScrollBar(), "value", scroll);
+            motion->setDuration(200);
+            motion->setEndValue(target);
+            motion->start(QAbstractAnimation::DeleteWhenStopped);
+            return;
+        }
+    });
+}
+
 struct PostOutcome {
     bool kept = false;
     bool keptInMemory = false; // kept, but not stored yet: another copy holds the queue
@@ -576,16 +597,16 @@ QCoro::Task<void> DocumentScreen::_act(TabroCallTicket& ticket, QString name, St
             co_return;
         }
     if (name == u"versions")
-        _show(_versionsAnchor);
+        scrollTo(this, _versionsAnchor);
     else if (name == u"moves")
-        _show(_movesAnchor);
+        scrollTo(this, _movesAnchor);
     else if (name == u"reversal") {
         if (const auto id = StockDocument::linked(d.reversedByDocumentId))
             _open(*id);
     } else if (name == u"history") {
         _historyShown = true;
         _build();
-        _show(_historyAnchor);
+        scrollTo(this, _historyAnchor);
     }
 }
 
@@ -596,26 +617,6 @@ void DocumentScreen::_open(const QString& documentId) {
         return;
     }
     pushWindowPage(this, new DocumentScreen(controller(), documentId));
-}
-
-void DocumentScreen::_show(QPointer<QWidget> anchor) {
-    // After the frame: a block built just now has its place only then.
-    QTimer::singleShot(0, this, [anchor] {
-        if (!anchor)
-            return;
-        for (QWidget* w = anchor->parentWidget(); w; w = w->parentWidget()) {
-            auto* scroll = qobject_cast<QScrollArea*>(w);
-            if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(anchor))
-                continue;
-            const int target = std::clamp(anchor->mapTo(scroll->widget(), QPoint(0, 0)).y(), 0,
-                                          scroll->verticalScrollBar()->maximum());
-            auto* motion = new QPropertyAnimation(scroll->verticalScrollBar(), "value", scroll);
-            motion->setDuration(200);
-            motion->setEndValue(target);
-            motion->start(QAbstractAnimation::DeleteWhenStopped);
-            return;
-        }
-    });
 }
 
 // ---- Posting ---------------------------------------------------------------------------------------

@@ -169,7 +169,6 @@ private:
     void _busyRun(Action action);
     QCoro::Task<void> _act(TabroCallTicket& ticket, QString name, StockDocument document);
     void _open(const QString& documentId);
-    void _show(QPointer<QWidget> anchor);
 
     QCoro::Task<void> _post(TabroCallTicket& ticket, StockDocument document);
     QCoro::Task<void> _shortage(TabroCallTicket& ticket, StockDocument document, QString message);
