@@ -57,6 +57,37 @@ struct ReceiptCardParams {
     std::function<void(const QString&)> onOpenDocument{};
 };
 
+// The widgets of one line of the receipt card: in one row when wide, else with captions. What
+// they change goes to the card through the hooks, which find the line by itself.
+struct ReceiptLineRow {
+    struct Hooks {
+        // Each keystroke of the quantity or the price: the line's text changes, never the field.
+        std::function<void(QString ReceiptLine::*field, const QString& text)> typed;
+        std::function<void()> changed;
+        std::function<void()> qtyNext;
+        std::function<void()> priceNext;
+        std::function<void()> pickUnit;
+        std::function<void()> pickExpiry;
+        std::function<void()> remove;
+        std::function<void(const QString& text)> lotTyped;
+    };
+
+    QWidget* widget = nullptr;
+    QLabel* name = nullptr;
+    QLabel* toStock = nullptr;
+    QLabel* lastNote = nullptr;
+    NumField* qty = nullptr;
+    TabroSelectButton* unit = nullptr;
+    NumField* price = nullptr;
+    QLabel* sum = nullptr;
+    QPushButton* expiry = nullptr;
+    QLineEdit* lot = nullptr;
+
+    // Makes the row's widgets for the line at the index; the widget it returns holds them.
+    QWidget* build(const QWidget* context, const ReceiptLine& line, int index, bool editable, bool wide,
+                   Hooks hooks);
+};
+
 class ReceiptCard : public AppScreen {
     Q_OBJECT
 public:
@@ -93,7 +124,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Row;
+    using Row = ReceiptLineRow;
 
     const StockTexts& _t() const;
     bool _fix() const { return _p.fixOf.has_value(); }
@@ -117,6 +148,7 @@ private:
     void _refreshBar();
     void _refreshSuggestions();
     QWidget* _rowOf(int index);
+    void _pickUnit(int lineId);
     void _rebuildRows();
     void _changed();
     void _report();
@@ -206,18 +238,4 @@ private:
     QCheckBox* _postBox = nullptr;
     QPushButton* _removeButton = nullptr;
     QScrollArea* _scroll = nullptr;
-};
-
-// The widgets of one line.
-struct ReceiptCard::Row {
-    QWidget* widget = nullptr;
-    QLabel* name = nullptr;
-    QLabel* toStock = nullptr;
-    QLabel* lastNote = nullptr;
-    NumField* qty = nullptr;
-    TabroSelectButton* unit = nullptr;
-    NumField* price = nullptr;
-    QLabel* sum = nullptr;
-    QPushButton* expiry = nullptr;
-    QLineEdit* lot = nullptr;
 };

@@ -451,13 +451,74 @@ void ReceiptCard::_rebuildRows() {
 }
 
 QWidget* ReceiptCard::_rowOf(int index) {
-    const StockTexts& t = _t();
-    const bool editable = _editable();
-    const bool wide = _builtWide;
-    Row& r = *_rows[index];
-    const ReceiptLine& line = _lines[index];
-    const QString n = QString::number(index);
     const int id = _lineIds[index];
+    const auto lineIndex = [this, id] { return _indexOf(id); };
+    // The row's widgets are the card's: the hooks never outlive it.
+    ReceiptLineRow::Hooks hooks{.typed =
+                                    [this, lineIndex](QString ReceiptLine::*field, const QString& text) {
+                                        const int i = lineIndex();
+                                        if (i < 0)
+                                            return;
+                                        _lines[i].*field = text;
+                                        _refreshRow(i);
+                                        _refreshLines();
+                                    },
+                                .changed = [this] { _changed(); },
+                                .qtyNext =
+                                    [this, lineIndex] {
+                                        const int i = lineIndex();
+                                        if (i >= 0 && _editable())
+                                            _rows[i]->price->setFocus();
+                                    },
+                                .priceNext = [this, lineIndex] { _next(lineIndex()); },
+                                .pickUnit = [this, id] { _pickUnit(id); },
+                                .pickExpiry = [this, id] { _pickExpiry(id); },
+                                .remove =
+                                    [this, lineIndex] {
+                                        const int i = lineIndex();
+                                        if (i >= 0)
+                                            _removeLine(i);
+                                    },
+                                .lotTyped =
+                                    [this, lineIndex](const QString& text) {
+                                        const int i = lineIndex();
+                                        if (i >= 0)
+                                            _lines[i].lot = text;
+                                    }};
+    return _rows[index]->build(this, _lines[index], index, _editable(), _builtWide, std::move(hooks));
+}
+
+// The same modal menu as before: the unit is picked in place, its choices named by code.
+void ReceiptCard::_pickUnit(int lineId) {
+    const int i = _indexOf(lineId);
+    if (i < 0)
+        return;
+    QMenu menu(this);
+    const ReceiptLine& l = _lines[i];
+    for (const UnitChoice& choice : unitChoices(_t(), l.item.baseUnit, _p.units, l.conversions)) {
+        QAction* a = menu.addAction(choice.label);
+        a->setObjectName(u"unit-"_s + choice.code);
+        a->setCheckable(true);
+        a->setChecked(choice.code == l.unit);
+        a->setData(choice.code);
+    }
+    const TabroSelectButton* button = _rows[i]->unit;
+    const QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+    const int j = _indexOf(lineId);
+    if (!chosen || j < 0)
+        return;
+    _lines[j].unit = chosen->data().toString();
+    _suggest(_lines[j]);
+    _refreshRow(j);
+    _changed();
+}
+
+QWidget* ReceiptLineRow::build(const QWidget* context, const ReceiptLine& line, int index, bool editable,
+                               bool wide, Hooks hooks) {
+    const StockTexts& t = Strings::of(context).stock();
+    const TabroTheme& theme = TabroTheme::of(context);
+    ReceiptLineRow& r = *this;
+    const QString n = QString::number(index);
     auto* w = new QWidget();
     w->setObjectName(u"rcLine-"_s + n);
     r.widget = w;
@@ -477,74 +538,36 @@ QWidget* ReceiptCard::_rowOf(int index) {
     r.lastNote->setObjectName(u"lastReceipt-"_s + n);
     r.lastNote->setWordWrap(true);
     nameCol->addWidget(r.lastNote);
-    tabroSetTextColor(r.toStock, theme().neutrals.muted);
-    tabroSetTextColor(r.lastNote, theme().neutrals.muted);
+    tabroSetTextColor(r.toStock, theme.neutrals.muted);
+    tabroSetTextColor(r.lastNote, theme.neutrals.muted);
 
-    const auto lineIndex = [this, id] { return _indexOf(id); };
-    // Each keystroke updates the line's text and what follows from it, never the field itself.
-    const auto typed = [this, lineIndex](QString ReceiptLine::*field) {
-        return [this, lineIndex, field](const QString& text) {
-            const int i = lineIndex();
-            if (i < 0)
-                return;
-            _lines[i].*field = text;
-            _refreshRow(i);
-            _refreshLines();
-        };
+    const auto typed = [typed = hooks.typed](QString ReceiptLine::*field) {
+        return [typed, field](const QString& text) { typed(field, text); };
     };
     r.qty = new NumField({.text = line.qty,
-                          .onCommit = [this](const QString&) { _changed(); },
+                          .onCommit = [changed = hooks.changed](const QString&) { changed(); },
                           .onChange = typed(&ReceiptLine::qty),
                           .enabled = editable,
                           .width = 96,
-                          .label = Strings::of(this).stock().qtyField(),
-                          .onNext =
-                              [this, lineIndex] {
-                                  const int i = lineIndex();
-                                  if (i >= 0 && _editable())
-                                      _rows[i]->price->setFocus();
-                              }},
+                          .label = t.qtyField(),
+                          .onNext = hooks.qtyNext},
                          w);
     r.qty->setObjectName(u"lineQty-"_s + n);
-    // The same modal menu as before: the unit is picked in place, its choices named by code.
-    const auto pickUnit = [this, lineIndex] {
-        const int i = lineIndex();
-        if (i < 0)
-            return;
-        QMenu menu(this);
-        const ReceiptLine& l = _lines[i];
-        for (const UnitChoice& choice : unitChoices(_t(), l.item.baseUnit, _p.units, l.conversions)) {
-            QAction* a = menu.addAction(choice.label);
-            a->setObjectName(u"unit-"_s + choice.code);
-            a->setCheckable(true);
-            a->setChecked(choice.code == l.unit);
-            a->setData(choice.code);
-        }
-        const TabroSelectButton* button = _rows[i]->unit;
-        const QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
-        const int j = lineIndex();
-        if (!chosen || j < 0)
-            return;
-        _lines[j].unit = chosen->data().toString();
-        _suggest(_lines[j]);
-        _refreshRow(j);
-        _changed();
-    };
     // Without a tap the select is disabled: a posted receipt keeps its unit.
     r.unit = new TabroSelectButton(
-        {.value = t.unit(line.unit), .onTap = editable ? std::function<void()>(pickUnit) : nullptr, .label = t.unitField()},
+        {.value = t.unit(line.unit), .onTap = editable ? hooks.pickUnit : nullptr, .label = t.unitField()},
         w);
     r.unit->setObjectName(u"lineUnit-"_s + n);
     r.unit->setFixedSize(120, 40);
     r.unit->setToolTip(t.unitField());
     r.price = new NumField({.text = line.price,
                             .unit = u"₸"_s,
-                            .onCommit = [this](const QString&) { _changed(); },
+                            .onCommit = [changed = hooks.changed](const QString&) { changed(); },
                             .onChange = typed(&ReceiptLine::price),
                             .enabled = editable,
                             .width = 112,
                             .label = t.priceFor(t.unit(line.unit)),
-                            .onNext = [this, lineIndex] { _next(lineIndex()); }},
+                            .onNext = hooks.priceNext},
                            w);
     r.price->setObjectName(u"linePrice-"_s + n);
     r.sum = new QLabel(w);
@@ -555,18 +578,14 @@ QWidget* ReceiptCard::_rowOf(int index) {
     r.expiry->setObjectName(u"lineExpiry-"_s + n);
     r.expiry->setFixedWidth(128);
     r.expiry->setEnabled(editable);
-    connect(r.expiry, &QPushButton::clicked, this, [this, id] { _pickExpiry(id); });
+    QObject::connect(r.expiry, &QPushButton::clicked, r.expiry, hooks.pickExpiry);
     QToolButton* remove = nullptr;
     if (editable) {
         remove = new QToolButton(w);
         remove->setObjectName(u"removeLine-"_s + n);
         remove->setIcon(TabroIcon::named(u"close").toIcon());
         remove->setToolTip(t.removeLine());
-        connect(remove, &QToolButton::clicked, this, [this, lineIndex] {
-            const int i = lineIndex();
-            if (i >= 0)
-                _removeLine(i);
-        });
+        QObject::connect(remove, &QToolButton::clicked, remove, hooks.remove);
     }
 
     if (wide) {
@@ -591,7 +610,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
         col->addLayout(top);
         auto* cellsBox = new QWidget(w);
         auto* cells = new WrapLayout(cellsBox, 8);
-        cells->addWidget(new Captioned(Strings::of(this).stock().qtyField(), r.qty, cellsBox));
+        cells->addWidget(new Captioned(t.qtyField(), r.qty, cellsBox));
         cells->addWidget(new Captioned(t.unitField(), r.unit, cellsBox));
         cells->addWidget(new Captioned(t.rcPriceCol(), r.price, cellsBox));
         cells->addWidget(new Captioned(t.rcExpiryCol(), r.expiry, cellsBox));
@@ -603,15 +622,11 @@ QWidget* ReceiptCard::_rowOf(int index) {
         r.lot->setFixedWidth(260);
         r.lot->setEnabled(editable);
         r.lot->setAccessibleName(t.lotNoField());
-        connect(r.lot, &QLineEdit::textEdited, this, [this, lineIndex](const QString& text) {
-            const int i = lineIndex();
-            if (i >= 0)
-                _lines[i].lot = text;
-        });
-        connect(r.lot, &QLineEdit::editingFinished, this, [this] { _changed(); });
+        QObject::connect(r.lot, &QLineEdit::textEdited, r.lot, hooks.lotTyped);
+        QObject::connect(r.lot, &QLineEdit::editingFinished, r.lot, hooks.changed);
         col->addWidget(labelled(w, t.lotNoField(), r.lot, {}));
     }
-    tabroSetBox(w, {.border = theme().neutrals.border, .borderWidth = 1, .edges = Qt::BottomEdge});
+    tabroSetBox(w, {.border = theme.neutrals.border, .borderWidth = 1, .edges = Qt::BottomEdge});
     return w;
 }
 
