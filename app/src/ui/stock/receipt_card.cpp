@@ -58,7 +58,7 @@ QCoro::Task<bool> flushedOrNot(QCoro::Task<std::optional<bool>> flushCall) {
 } // namespace
 
 ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)), _draftKey(uuidV7()),
+    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)),
       _supplierOperation(uuidV7()) {
     setObjectName(u"receiptCard"_s);
     for (const QJsonObject& item : std::as_const(_p.items))
@@ -73,11 +73,11 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
     _build();
     const std::optional<StockDocument>& source = _p.fixOf ? _p.fixOf : _p.draft;
     if (source) {
-        _draft = _p.draft;
+        _chain.draft = _p.draft;
         _fill(*source);
         if (_fix() && !_invoiceDate)
             _invoiceDate = _clock.of(_when).date();
-        _savedBody = body();
+        _chain.savedBody = body();
     }
     _rebuildRows();
     _refreshHead();
@@ -121,14 +121,14 @@ bool ReceiptCard::_hasWhole() const {
 }
 
 bool ReceiptCard::_unsaved() const {
-    if (!_draft)
+    if (!_chain.draft)
         return _touched();
-    return body() != _savedBody || _incomplete();
+    return body() != _chain.savedBody || _incomplete();
 }
 
 bool ReceiptCard::dirty() const {
     if (_fix())
-        return body() != _savedBody || !_reason->text().trimmed().isEmpty();
+        return body() != _chain.savedBody || !_reason->text().trimmed().isEmpty();
     return _unsaved();
 }
 
@@ -148,7 +148,7 @@ QString ReceiptCard::stateLine() const {
         return t.rcStateIncomplete();
     if (!_mayPost())
         return t.rcNoPostRight();
-    if (!_draft)
+    if (!_chain.draft)
         return _touched() ? t.rcStateUnsaved() : t.rcStateNew();
     return _unsaved() ? t.rcStateUnsaved() : t.rcStateSaved();
 }
@@ -466,12 +466,12 @@ ReceiptBody ReceiptCard::body() const {
 void ReceiptCard::_queueSave() {
     if (_fix() || !StockApi(controller()).canDraftReceipt())
         return;
-    if (!_draft && !_hasWhole())
+    if (!_chain.draft && !_hasWhole())
         return;
-    if (_savedBody && body() == *_savedBody)
+    if (_chain.savedBody && body() == *_chain.savedBody)
         return;
     if (saving()) {
-        _resave = true;
+        _chain.resave = true;
         return;
     }
     _saving = TabroSharedTask<void>::start([this] {
@@ -480,108 +480,41 @@ void ReceiptCard::_queueSave() {
 }
 
 QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
-    BusinessController* c = &controller();
-    do {
-        _resave = false;
-        if (_followNow)
-            _when = _clock.now();
-        const ReceiptBody sent = body();
-        _theirs.reset();
-        _refreshDates();
-        _refreshBar();
-        std::exception_ptr failure;
-        try {
-            if (!_draft) {
-                auto createCall = StockApi(*c).createReceiptDraft(_draftKey, receiptCreationBody(sent, _p.warehouse.id));
-                const StockDocument answer = co_await ticket.step(createCall);
-                // Without an id the answer is no document: never taken as a posted receipt.
-                if (answer.id.isEmpty())
-                    throw FormatException(u"the created receipt has no id"_s);
-                if (answer.status != u"DRAFT") {
-                    _saving = {};
-                    if (_p.onPosted)
-                        _p.onPosted(answer);
-                    co_return;
-                }
-                _draft = answer;
-                if (receiptSpelled(receiptBodyOf(answer)) == receiptSpelled(sent)) {
-                    _savedBody = sent;
-                } else {
-                    _savedBody.reset();
-                    _resave = true;
-                }
-                if (_p.onSaved)
-                    _p.onSaved(answer);
-            } else if (sent.lines.isEmpty()) {
-                if (!_lines.isEmpty()) {
-                    // Lines remain but none is complete: leave the server's draft as it was.
-                    continue;
-                }
-                const QString id = _draft->id;
-                auto cancelCall = StockApi(*c).cancelStockDocument(id, _t().rcDraftNoLines());
-                co_await ticket.step(cancelCall);
-                _draft.reset();
-                _savedBody.reset();
-                _sent.clear();
-                _draftKey = uuidV7();
-                if (_p.onRemoved)
-                    _p.onRemoved(id);
-            } else {
-                _sent.insert(receiptSpelled(sent));
-                bool conflict = false;
-                try {
-                    auto updateCall = StockApi(*c).updateStockDraft(_draft->raw, sent.toJson());
-                    const StockDocument answer = co_await ticket.step(updateCall);
-                    _draft = answer;
-                    _savedBody = sent;
-                    _sent.clear();
-                    if (_p.onSaved)
-                        _p.onSaved(answer);
-                } catch (const ApiException& e) {
-                    if (!e.versionConflict())
-                        throw;
-                    conflict = true;
-                }
-                if (conflict) {
-                    auto fetchCall = StockApi(*c).stockDocument(_draft->id);
-                    const StockDocument fetched = co_await ticket.step(fetchCall);
-                    const QString theirs = receiptSpelled(receiptBodyOf(fetched));
-                    std::optional<QString> mine;
-                    if (_savedBody)
-                        mine = receiptSpelled(*_savedBody);
-                    if (fetched.status != u"DRAFT" || (theirs != mine && !_sent.contains(theirs))) {
-                        _theirs = fetched;
-                        _error = _t().rcDraftChanged();
-                        break;
-                    }
-                    _draft = fetched;
-                    _sent.clear();
-                    if (_p.onSaved)
-                        _p.onSaved(fetched);
-                    if (theirs == receiptSpelled(body())) {
-                        _savedBody = body();
-                    } else {
-                        _savedBody.reset();
-                        _resave = true;
-                    }
-                }
-            }
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
-                auto recordedCall =
-                    page_frame_detail::afterRecorded(QPointer<QWidget>(this), *recorded, PageRefresh());
-                co_await ticket.step(recordedCall);
-            } else {
-                _error = errorMessage(failure, Strings::of(this));
-            }
-            break;
-        }
-    } while (_resave);
+    bool posted = false;
+    auto runCall = _chain.run(ticket, this, &controller(), _p.warehouse.id,
+                              {.body = [this] { return body(); },
+                               .hasLines = [this] { return !_lines.isEmpty(); },
+                               .starting =
+                                   [this] {
+                                       if (_followNow)
+                                           _when = _clock.now();
+                                   },
+                               .started =
+                                   [this] {
+                                       _refreshDates();
+                                       _refreshBar();
+                                   },
+                               .posted =
+                                   [this, &posted](const StockDocument& answer) {
+                                       posted = true;
+                                       _saving = {};
+                                       if (_p.onPosted)
+                                           _p.onPosted(answer);
+                                   },
+                               .saved =
+                                   [this](const StockDocument& answer) {
+                                       if (_p.onSaved)
+                                           _p.onSaved(answer);
+                                   },
+                               .removed =
+                                   [this](const QString& id) {
+                                       if (_p.onRemoved)
+                                           _p.onRemoved(id);
+                                   },
+                               .error = [this](QString error) { _error = std::move(error); }});
+    co_await ticket.step(runCall);
+    if (posted)
+        co_return;
     _saving = {};
     _refreshHead();
     _refreshLines();
@@ -605,9 +538,9 @@ QCoro::Task<bool> ReceiptCard::_flush(TabroCallTicket& ticket) {
         const TabroSharedTask<void> running = _saving;
         co_await ticket.step(running);
     }
-    if (_error || !_draft)
+    if (_error || !_chain.draft)
         co_return false;
-    co_return _savedBody&& body() == *_savedBody;
+    co_return _chain.savedBody&& body() == *_chain.savedBody;
 }
 
 void ReceiptCard::_saveReceipt() {
@@ -624,7 +557,7 @@ void ReceiptCard::_saveReceipt() {
         const bool flushed = co_await ticket.step(flushCall);
         if (flushed && _postNow && _mayPost()) {
             BusinessController* c = &controller();
-            const QString id = _draft->id;
+            const QString id = _chain.draft->id;
             const BranchClock clock = _clock;
             std::optional<StockDocument> posted;
             std::exception_ptr failure;
@@ -731,10 +664,10 @@ void ReceiptCard::_remove() {
             const TabroSharedTask<void> running = _saving;
             co_await ticket.step(running);
         }
-        if (!_draft)
+        if (!_chain.draft)
             co_return;
         BusinessController* c = &controller();
-        const QString id = _draft->id;
+        const QString id = _chain.draft->id;
         const QString reason = _t().rcDraftNotNeeded();
         _busy = true;
         _refreshLines();
@@ -750,18 +683,18 @@ void ReceiptCard::_remove() {
 }
 
 void ReceiptCard::_takeTheirs() {
-    if (!_theirs)
+    if (!_chain.theirVersion)
         return;
-    const StockDocument theirs = *_theirs;
+    const StockDocument theirs = *_chain.theirVersion;
     const QString& status = theirs.status;
     if (status == u"DRAFT") {
-        _theirs.reset();
+        _chain.theirVersion.reset();
         _error.reset();
         _tried = false;
-        _sent.clear();
+        _chain.sentBodies.clear();
         _fill(theirs);
-        _draft = theirs;
-        _savedBody = body();
+        _chain.draft = theirs;
+        _chain.savedBody = body();
         _rebuildRows();
         _refreshHead();
         _refreshDates();
@@ -774,4 +707,107 @@ void ReceiptCard::_takeTheirs() {
     } else if (_p.onPosted) {
         _p.onPosted(theirs);
     }
+}
+
+// ---- The draft's save chain ------------------------------------------------------------------
+
+ReceiptDraftChain::ReceiptDraftChain() : draftKey(uuidV7()) {}
+
+QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card, BusinessController* c,
+                                         QString warehouseId, Hooks hooks) {
+    const StockTexts& t = Strings::of(card).stock();
+    do {
+        resave = false;
+        hooks.starting();
+        const ReceiptBody sent = hooks.body();
+        theirVersion.reset();
+        hooks.started();
+        std::exception_ptr failure;
+        try {
+            if (!draft) {
+                auto createCall =
+                    StockApi(*c).createReceiptDraft(draftKey, receiptCreationBody(sent, warehouseId));
+                const StockDocument answer = co_await ticket.step(createCall);
+                // Without an id the answer is no document: never taken as a posted receipt.
+                if (answer.id.isEmpty())
+                    throw FormatException(u"the created receipt has no id"_s);
+                if (answer.status != u"DRAFT") {
+                    hooks.posted(answer);
+                    co_return;
+                }
+                draft = answer;
+                if (receiptSpelled(receiptBodyOf(answer)) == receiptSpelled(sent)) {
+                    savedBody = sent;
+                } else {
+                    savedBody.reset();
+                    resave = true;
+                }
+                hooks.saved(answer);
+            } else if (sent.lines.isEmpty()) {
+                if (hooks.hasLines()) {
+                    // Lines remain but none is complete: leave the server's draft as it was.
+                    continue;
+                }
+                const QString id = draft->id;
+                auto cancelCall = StockApi(*c).cancelStockDocument(id, t.rcDraftNoLines());
+                co_await ticket.step(cancelCall);
+                draft.reset();
+                savedBody.reset();
+                sentBodies.clear();
+                draftKey = uuidV7();
+                hooks.removed(id);
+            } else {
+                sentBodies.insert(receiptSpelled(sent));
+                bool conflict = false;
+                try {
+                    auto updateCall = StockApi(*c).updateStockDraft(draft->raw, sent.toJson());
+                    const StockDocument answer = co_await ticket.step(updateCall);
+                    draft = answer;
+                    savedBody = sent;
+                    sentBodies.clear();
+                    hooks.saved(answer);
+                } catch (const ApiException& e) {
+                    if (!e.versionConflict())
+                        throw;
+                    conflict = true;
+                }
+                if (conflict) {
+                    auto fetchCall = StockApi(*c).stockDocument(draft->id);
+                    const StockDocument fetched = co_await ticket.step(fetchCall);
+                    const QString theirs = receiptSpelled(receiptBodyOf(fetched));
+                    std::optional<QString> mine;
+                    if (savedBody)
+                        mine = receiptSpelled(*savedBody);
+                    if (fetched.status != u"DRAFT" || (theirs != mine && !sentBodies.contains(theirs))) {
+                        theirVersion = fetched;
+                        hooks.error(t.rcDraftChanged());
+                        break;
+                    }
+                    draft = fetched;
+                    sentBodies.clear();
+                    hooks.saved(fetched);
+                    if (theirs == receiptSpelled(hooks.body())) {
+                        savedBody = hooks.body();
+                    } else {
+                        savedBody.reset();
+                        resave = true;
+                    }
+                }
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
+                auto recordedCall =
+                    page_frame_detail::afterRecorded(QPointer<QWidget>(card), *recorded, PageRefresh());
+                co_await ticket.step(recordedCall);
+            } else {
+                hooks.error(errorMessage(failure, Strings::of(card)));
+            }
+            break;
+        }
+    } while (resave);
 }

@@ -4,6 +4,7 @@
 // run at a time (later requests make it cycle again), creation under the card's own key, updates
 // under the draft's version, and its own earlier writes recognised after a version conflict.
 
+#include "async/screen_calls.h"
 #include "async/shared_task.h"
 #include "state/supplier_catalogue.h"
 #include "state/warehouse_record.h"
@@ -88,6 +89,44 @@ struct ReceiptLineRow {
                    Hooks hooks);
 };
 
+// The save chain of a receipt draft: the creation under the card's own key, the updates under
+// the draft's version, and the card's own earlier writes recognised after a version conflict.
+// The card runs it, one run at a time; a request during a run sets resave and the run goes round
+// again.
+class ReceiptDraftChain {
+public:
+    ReceiptDraftChain();
+
+    std::optional<StockDocument> draft;
+    // The creation's key; a new one once the draft went.
+    QString draftKey;
+    // The body the server holds, as the card last sent or took it.
+    std::optional<ReceiptBody> savedBody;
+    // The bodies sent and not yet answered, spelled out: met again after a conflict they are ours.
+    QSet<QString> sentBodies;
+    // Another's version met after a conflict; the chain stops on it.
+    std::optional<StockDocument> theirVersion;
+    bool resave = false;
+
+    struct Hooks {
+        // The card's body as it stands; whether it holds lines at all, complete or not.
+        std::function<ReceiptBody()> body;
+        std::function<bool()> hasLines;
+        // Before each round: before the body is read, and once the card may show the round.
+        std::function<void()> starting;
+        std::function<void()> started;
+        // The creation was answered posted: the run ends.
+        std::function<void(const StockDocument&)> posted;
+        std::function<void(const StockDocument&)> saved;
+        // The draft went with its last line.
+        std::function<void(const QString& id)> removed;
+        std::function<void(QString message)> error;
+    };
+    // Saves until the server holds the body as it stands, a failure or another's version.
+    QCoro::Task<void> run(TabroCallTicket& ticket, QWidget* card, BusinessController* c, QString warehouseId,
+                          Hooks hooks);
+};
+
 class ReceiptCard : public AppScreen {
     Q_OBJECT
 public:
@@ -102,8 +141,8 @@ public:
     QCoro::Task<bool> flush();
 
     const QList<ReceiptLine>& lines() const { return _lines; }
-    const std::optional<StockDocument>& draft() const { return _draft; }
-    const QString& draftKey() const { return _draftKey; }
+    const std::optional<StockDocument>& draft() const { return _chain.draft; }
+    const QString& draftKey() const { return _chain.draftKey; }
     const QDateTime& when() const { return _when; }
     bool followsNow() const { return _followNow; }
     const std::optional<QString>& error() const { return _error; }
@@ -193,14 +232,9 @@ private:
     QDateTime _when;
     bool _followNow = true;
     std::optional<QDate> _invoiceDate;
-    std::optional<StockDocument> _draft;
-    QString _draftKey;
+    ReceiptDraftChain _chain;
     QString _supplierOperation; // the supplier creation of this card, exactly once
-    std::optional<ReceiptBody> _savedBody;
-    QSet<QString> _sent;
-    std::optional<StockDocument> _theirs;
     TabroSharedTask<void> _saving;
-    bool _resave = false;
     bool _busy = false;
     bool _pickerForm = false;
     bool _tried = false;

@@ -297,7 +297,7 @@ void ReceiptCard::_build() {
         _reason->hide();
         if (editable) {
             _removeButton = new RemoveButton(u"clearReceipt"_s, s.docs().del(), [this] {
-                if (_draft)
+                if (_chain.draft)
                     _remove();
                 else if (_p.onClose)
                     _p.onClose();
@@ -330,7 +330,7 @@ void ReceiptCard::_build() {
                                     if (_fix()) {
                                         if (_p.onClose)
                                             _p.onClose();
-                                    } else if (_theirs) {
+                                    } else if (_chain.theirVersion) {
                                         _takeTheirs();
                                     }
                                 },
@@ -398,15 +398,16 @@ void ReceiptCard::_refreshHead() {
         if (f.externalNo)
             title << t.invoice(*f.externalNo);
         parts << (title.isEmpty() ? t.receiptNoSupplier() : title.join(u" · "_s));
-    } else if (!_draft) {
+    } else if (!_chain.draft) {
         _title->setText(s.docs().newTitle(u"RECEIPT"_s).value_or(QString()));
         parts << t.rcNumberOnSave();
     } else {
-        const std::optional<QString>& number = _draft->docNo;
+        const std::optional<QString>& number = _chain.draft->docNo;
         _title->setText(t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed());
-        if (_draft->supplierName)
-            parts << plainText(*_draft->supplierName);
-        parts << (_draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, _draft->raw));
+        if (_chain.draft->supplierName)
+            parts << plainText(*_chain.draft->supplierName);
+        parts << (_chain.draft->status == u"DRAFT" ? s.docs().stUnposted()
+                                                   : documentState(t, _chain.draft->raw));
     }
     _subtitle->setText(parts.join(u" · "_s));
 }
@@ -682,8 +683,8 @@ void ReceiptCard::_refreshLines() {
     for (int i = 0; i < int(_rows.size()); ++i)
         _refreshRow(i);
     if (_removeButton) {
-        _removeButton->setVisible(_draft || _touched());
-        _removeButton->setObjectName(_draft ? u"removeDraft"_s : u"clearReceipt"_s);
+        _removeButton->setVisible(_chain.draft || _touched());
+        _removeButton->setObjectName(_chain.draft ? u"removeDraft"_s : u"clearReceipt"_s);
         _removeButton->setEnabled(!_busy);
     }
     _refreshBar();
@@ -704,7 +705,7 @@ void ReceiptCard::_refreshBar() {
     })
                         : std::function<void()>());
     if (auto* cancel = _bar->cancelButton()) {
-        cancel->setVisible(_fix() || _theirs.has_value());
+        cancel->setVisible(_fix() || _chain.theirVersion.has_value());
         cancel->setEnabled(!_busy);
     }
     if (_postBox)
