@@ -67,8 +67,8 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
     _searchTimer.setSingleShot(true);
     _searchTimer.setInterval(250);
     connect(&_searchTimer, &QTimer::timeout, this, [this] {
-        if (_supplier)
-            _search(_supplier->text().trimmed());
+        if (_head.supplier)
+            _search(_head.supplier->text().trimmed());
     });
     _build();
     const std::optional<StockDocument>& source = _p.fixOf ? _p.fixOf : _p.draft;
@@ -108,8 +108,8 @@ bool ReceiptCard::_buys() const {
 }
 
 bool ReceiptCard::_touched() const {
-    return !_lines.isEmpty() || !_supplier->text().trimmed().isEmpty() ||
-           !_number->text().trimmed().isEmpty() || !_comment->text().trimmed().isEmpty();
+    return !_lines.isEmpty() || !_head.supplier->text().trimmed().isEmpty() ||
+           !_head.number->text().trimmed().isEmpty() || !_head.comment->text().trimmed().isEmpty();
 }
 
 bool ReceiptCard::_incomplete() const {
@@ -216,7 +216,7 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         }
         if (!last)
             co_return;
-        const QString typed = _supplier->text().trimmed();
+        const QString typed = _head.supplier->text().trimmed();
         const std::optional<QString> used = typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
         _hintSupplier = used;
         std::optional<ItemLastReceipt> receipt;
@@ -229,7 +229,7 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         }
         if (_indexOf(lineId) < 0)
             co_return;
-        const QString now = _supplier->text().trimmed();
+        const QString now = _head.supplier->text().trimmed();
         if ((now.isEmpty() ? std::nullopt : std::optional<QString>(now)) != used)
             co_return;
         const int i = _indexOf(lineId);
@@ -238,8 +238,8 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         _suggest(line);
         _refreshLines();
         const std::optional<QString> named = receipt ? receipt->supplierName : std::nullopt;
-        if (named && !used && !_supplier->hasFocus() && !_fix()) {
-            _supplier->setText(*named);
+        if (named && !used && !_head.supplier->hasFocus() && !_fix()) {
+            _head.supplier->setText(*named);
             _hintSupplier = *named;
             _changed();
         } else if (line.q()) {
@@ -321,7 +321,7 @@ void ReceiptCard::setInvoiceDay(const QDate& day) {
 void ReceiptCard::_supplierEdited() {
     _refreshSuggestions();
     _searchTimer.stop();
-    if (_supplier->text().trimmed().isEmpty() || !_buys())
+    if (_head.supplier->text().trimmed().isEmpty() || !_buys())
         return;
     _searchTimer.start();
 }
@@ -338,7 +338,7 @@ void ReceiptCard::_search(QString text) {
         } catch (...) {
             answered = false;
         }
-        if (!answered || _supplier->text().trimmed() != text)
+        if (!answered || _head.supplier->text().trimmed() != text)
             co_return;
         _found.clear();
         for (const SupplierRecord& s : found) {
@@ -351,9 +351,9 @@ void ReceiptCard::_search(QString text) {
 }
 
 QStringList ReceiptCard::_candidates() const {
-    if (!_supplier->hasFocus())
+    if (!_head.supplier->hasFocus())
         return {};
-    const QString text = _supplier->text().trimmed();
+    const QString text = _head.supplier->text().trimmed();
     QStringList names;
     if (_foundFor && *_foundFor == text) {
         for (const SupplierRecord& s : _found)
@@ -369,8 +369,8 @@ QStringList ReceiptCard::_candidates() const {
 }
 
 bool ReceiptCard::_offersCreation() const {
-    const QString text = _supplier->text().trimmed();
-    if (!_supplier->hasFocus() || text.size() < 4 ||
+    const QString text = _head.supplier->text().trimmed();
+    if (!_head.supplier->hasFocus() || text.size() < 4 ||
         !RightsTable::allowsAction(controller(), u"supplier/manage"_s))
         return false;
     const auto same = [&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; };
@@ -398,38 +398,38 @@ TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QStr
 
 void ReceiptCard::_refreshSuggestions() {
     // Dropped later, not deleted here: a press on a suggestion lands here from within its own button.
-    tabroEmptyLayout(_suggestionList);
+    tabroEmptyLayout(_head.suggestionList);
     const QStringList names = _candidates();
     const bool create = _offersCreation();
-    const bool show =
-        !names.isEmpty() || create || (_supplier->hasFocus() && !_supplier->text().trimmed().isEmpty());
-    _suggestions->setVisible(show);
+    const bool show = !names.isEmpty() || create ||
+                      (_head.supplier->hasFocus() && !_head.supplier->text().trimmed().isEmpty());
+    _head.suggestions->setVisible(show);
     if (!show)
         return;
     const StockTexts& t = _t();
     for (const QString& name : names) {
-        _suggestionList->addWidget(suggestion(
+        _head.suggestionList->addWidget(suggestion(
             plainText(name), {}, u"pickSupplier-"_s + name, [this, name] { _pickSupplier(name); },
-            _suggestions));
+            _head.suggestions));
     }
     if (names.isEmpty() && !create) {
-        auto* none = new QLabel(t.rcSupplierNone(), _suggestions);
+        auto* none = new QLabel(t.rcSupplierNone(), _head.suggestions);
         none->setObjectName(u"supplierNone"_s);
-        _suggestionList->addWidget(none);
+        _head.suggestionList->addWidget(none);
     }
     if (create) {
-        _suggestionList->addWidget(suggestion(
-            t.rcCreateSupplier(_supplier->text().trimmed()), TabroIcon::named(u"add"), u"createSupplier"_s,
-            [this] { _createSupplier(); }, _suggestions));
+        _head.suggestionList->addWidget(suggestion(
+            t.rcCreateSupplier(_head.supplier->text().trimmed()), TabroIcon::named(u"add"),
+            u"createSupplier"_s, [this] { _createSupplier(); }, _head.suggestions));
     }
 }
 
 void ReceiptCard::_pickSupplier(const QString& name) {
-    _supplier->setText(name);
+    _head.supplier->setText(name);
     _found.clear();
     _foundFor.reset();
-    if (_supplier->hasFocus())
-        _supplier->clearFocus(); // the focus listener runs _changed
+    if (_head.supplier->hasFocus())
+        _head.supplier->clearFocus(); // the focus listener runs _changed
     else
         _changed();
     _refreshSuggestions();
@@ -437,7 +437,7 @@ void ReceiptCard::_pickSupplier(const QString& name) {
 
 void ReceiptCard::_createSupplier() {
     calls().run(u"supplier"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString name = _supplier->text().trimmed();
+        const QString name = _head.supplier->text().trimmed();
         BusinessController* c = &controller();
         auto createCall = saveGuard(
             this, [c, name, id = _supplierOperation] { return StockApi(*c).createSupplier(id, name); },
@@ -455,11 +455,11 @@ void ReceiptCard::_createSupplier() {
 // ---- Saving -------------------------------------------------------------------------------------
 
 ReceiptBody ReceiptCard::body() const {
-    return receiptBody({.supplierName = _supplier->text(),
-                        .externalNo = _number->text(),
+    return receiptBody({.supplierName = _head.supplier->text(),
+                        .externalNo = _head.number->text(),
                         .invoiceDate = _invoiceDate,
                         .occurredAt = _when,
-                        .comment = _comment->text(),
+                        .comment = _head.comment->text(),
                         .lines = _lines});
 }
 

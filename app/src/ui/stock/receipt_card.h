@@ -58,6 +58,35 @@ struct ReceiptCardParams {
     std::function<void(const QString&)> onOpenDocument{};
 };
 
+// The header fields of the receipt card: the supplier with its suggestions, the supplier's
+// document number, the arrival and invoice dates and the comment. What they change goes to the
+// card through the hooks.
+struct ReceiptHeadFields {
+    struct Hooks {
+        std::function<void()> supplierEdited;
+        // Return in the supplier field.
+        std::function<void()> supplierEntered;
+        std::function<void()> changed;
+        std::function<void(bool invoice)> pickDay;
+        std::function<void()> pickTime;
+    };
+
+    QLineEdit* supplier = nullptr;
+    QWidget* suggestions = nullptr;
+    QVBoxLayout* suggestionList = nullptr;
+    QLineEdit* number = nullptr;
+    QLineEdit* comment = nullptr;
+    // None on a fix: its arrival stays.
+    QPushButton* dayButton = nullptr;
+    QPushButton* timeButton = nullptr;
+    QPushButton* invoiceButton = nullptr;
+    QLabel* datesNote = nullptr;
+
+    // Makes the fields in the content of the card; the grid it returns holds them.
+    QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable, bool fix,
+                   Hooks hooks);
+};
+
 // The widgets of one line of the receipt card: in one row when wide, else with captions. What
 // they change goes to the card through the hooks, which find the line by itself.
 struct ReceiptLineRow {
@@ -251,17 +280,9 @@ private:
     // Widgets.
     QLabel* _title = nullptr;
     QLabel* _subtitle = nullptr;
-    QLineEdit* _supplier = nullptr;
-    QWidget* _suggestions = nullptr;
-    QVBoxLayout* _suggestionList = nullptr;
-    QLineEdit* _number = nullptr;
-    QLineEdit* _comment = nullptr;
+    ReceiptHeadFields _head;
     QLineEdit* _reason = nullptr;
     QLabel* _reasonErrorLabel = nullptr;
-    QPushButton* _dayButton = nullptr;
-    QPushButton* _timeButton = nullptr;
-    QPushButton* _invoiceButton = nullptr;
-    QLabel* _datesNote = nullptr;
     QLabel* _totalLabel = nullptr;
     QLabel* _noLines = nullptr;
     QWidget* _linesHead = nullptr;

@@ -75,6 +75,87 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* field, const Q
 }
 } // namespace
 
+QWidget* ReceiptHeadFields::build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
+                                  bool fix, Hooks hooks) {
+    const Strings& s = Strings::of(card);
+    const StockTexts& t = s.stock();
+    supplier = textField(content, u"supplier"_s, 200, t.supplierHint());
+    supplier->setEnabled(editable);
+    QObject::connect(supplier, &QLineEdit::textEdited, supplier, hooks.supplierEdited);
+    QObject::connect(supplier, &QLineEdit::returnPressed, supplier, hooks.supplierEntered);
+    auto* supplierBox = new QWidget(content);
+    auto* supplierCol = new QVBoxLayout(supplierBox);
+    supplierCol->setContentsMargins(0, 0, 0, 0);
+    const bool manages = RightsTable::allowsAction(*c, u"supplier/manage"_s);
+    supplierCol->addWidget(labelled(supplierBox, t.supplier(), supplier,
+                                    manages ? t.rcSupplierHelp() : t.rcSupplierHelpNoRight()));
+    suggestions = new QWidget(supplierBox);
+    suggestions->setObjectName(u"supplierSuggestions"_s);
+    suggestionList = new QVBoxLayout(suggestions);
+    suggestionList->setContentsMargins(0, 0, 0, 0);
+    suggestions->hide();
+    supplierCol->addWidget(suggestions);
+    if (PurchaseApi::canListSuppliers(*c)) {
+        auto* suppliers =
+            new TabroButton({.label = s.menu().tabSuppliers(),
+                             .action = [card, c] { spawn(openSuppliers(card, *c), u"open suppliers"_s); },
+                             .glyph = TabroIcon::named(u"contacts"),
+                             .kind = TabroButtonKind::text,
+                             .compact = true,
+                             .key = u"openSuppliers"_s},
+                            supplierBox);
+        supplierCol->addWidget(suppliers, 0, Qt::AlignLeft);
+    }
+    number = textField(content, u"invoiceNo"_s, 100);
+    number->setEnabled(editable);
+    QObject::connect(number, &QLineEdit::editingFinished, number, hooks.changed);
+    comment = textField(content, u"documentComment"_s, 1000);
+    comment->setEnabled(editable);
+    QObject::connect(comment, &QLineEdit::editingFinished, comment, hooks.changed);
+
+    auto* dates = new QWidget(content);
+    auto* datesCol = new QVBoxLayout(dates);
+    datesCol->setContentsMargins(0, 0, 0, 0);
+    datesCol->addWidget(new QLabel(t.rcArrived(), dates));
+    auto* buttonsBox = new QWidget(dates);
+    auto* buttons = new WrapLayout(buttonsBox, 8);
+    datesCol->addWidget(buttonsBox);
+    if (fix) {
+        auto* arrived = new QLabel(dates);
+        arrived->setObjectName(u"fixArrived"_s);
+        buttons->addWidget(arrived);
+        dayButton = nullptr;
+        auto* fixed = new QLabel(t.fxDateFixed(), dates);
+        fixed->setWordWrap(true);
+        datesCol->addWidget(fixed);
+    } else {
+        dayButton = new QPushButton(dates);
+        dayButton->setObjectName(u"documentDate"_s);
+        dayButton->setEnabled(editable);
+        QObject::connect(dayButton, &QPushButton::clicked, dayButton,
+                         [pick = hooks.pickDay] { pick(false); });
+        timeButton = new QPushButton(dates);
+        timeButton->setObjectName(u"documentTime"_s);
+        timeButton->setEnabled(editable);
+        QObject::connect(timeButton, &QPushButton::clicked, timeButton, hooks.pickTime);
+        buttons->addWidget(dayButton);
+        buttons->addWidget(timeButton);
+    }
+    invoiceButton = new QPushButton(dates);
+    invoiceButton->setObjectName(u"invoiceDate"_s);
+    invoiceButton->setEnabled(editable);
+    QObject::connect(invoiceButton, &QPushButton::clicked, invoiceButton,
+                     [pick = hooks.pickDay] { pick(true); });
+    buttons->addWidget(invoiceButton);
+    datesNote = new QLabel(dates);
+    datesNote->setWordWrap(true);
+    datesCol->addWidget(datesNote);
+
+    return new FieldGrid({supplierBox, labelled(content, t.rcSupplierDocNo(), number, t.rcNumberHelp()),
+                          dates, labelled(content, s.stock().commentLabel(), comment, t.rcCommentHelp())},
+                         240, content);
+}
+
 void ReceiptCard::_build() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
@@ -112,44 +193,24 @@ void ReceiptCard::_build() {
     }
 
     // Header fields.
-    _supplier = textField(content, u"supplier"_s, 200, t.supplierHint());
-    _supplier->setEnabled(editable);
-    connect(_supplier, &QLineEdit::textEdited, this, [this] { _supplierEdited(); });
-    connect(_supplier, &QLineEdit::returnPressed, this, [this] {
-        const QStringList c = _candidates();
-        if (c.size() == 1)
-            _pickSupplier(c.first());
-    });
-    auto* supplierBox = new QWidget(content);
-    auto* supplierCol = new QVBoxLayout(supplierBox);
-    supplierCol->setContentsMargins(0, 0, 0, 0);
-    const bool manages = RightsTable::allowsAction(controller(), u"supplier/manage"_s);
-    supplierCol->addWidget(labelled(supplierBox, t.supplier(), _supplier,
-                                    manages ? t.rcSupplierHelp() : t.rcSupplierHelpNoRight()));
-    _suggestions = new QWidget(supplierBox);
-    _suggestions->setObjectName(u"supplierSuggestions"_s);
-    _suggestionList = new QVBoxLayout(_suggestions);
-    _suggestionList->setContentsMargins(0, 0, 0, 0);
-    _suggestions->hide();
-    supplierCol->addWidget(_suggestions);
-    if (PurchaseApi::canListSuppliers(controller())) {
-        BusinessController* c = &controller();
-        auto* suppliers = new TabroButton({.label = Strings::of(this).menu().tabSuppliers(),
-                                           .action = [this, c] { spawn(openSuppliers(this, *c), u"open suppliers"_s); },
-                                           .glyph = TabroIcon::named(u"contacts"),
-                                           .kind = TabroButtonKind::text,
-                                           .compact = true,
-                                           .key = u"openSuppliers"_s},
-                                          supplierBox);
-        supplierCol->addWidget(suppliers, 0, Qt::AlignLeft);
-    }
+    col->addWidget(_head.build(this, &controller(), content, editable, fix,
+                               {.supplierEdited = [this] { _supplierEdited(); },
+                                .supplierEntered =
+                                    [this] {
+                                        const QStringList c = _candidates();
+                                        if (c.size() == 1)
+                                            _pickSupplier(c.first());
+                                    },
+                                .changed = [this] { _changed(); },
+                                .pickDay = [this](bool invoice) { _pickDay(invoice); },
+                                .pickTime = [this] { _pickTime(); }}));
     _focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != _supplier && now != _supplier)
+        if (old != _head.supplier && now != _head.supplier)
             return;
         _refreshSuggestions();
-        if (old == _supplier && now != _supplier) {
+        if (old == _head.supplier && now != _head.supplier) {
             _changed();
-            const QString s = _supplier->text().trimmed();
+            const QString s = _head.supplier->text().trimmed();
             const std::optional<QString> used = s.isEmpty() ? std::nullopt : std::optional<QString>(s);
             if (used != _hintSupplier) {
                 for (int i = 0; i < _lines.size(); ++i) {
@@ -159,54 +220,6 @@ void ReceiptCard::_build() {
             }
         }
     });
-
-    _number = textField(content, u"invoiceNo"_s, 100);
-    _number->setEnabled(editable);
-    connect(_number, &QLineEdit::editingFinished, this, [this] { _changed(); });
-    _comment = textField(content, u"documentComment"_s, 1000);
-    _comment->setEnabled(editable);
-    connect(_comment, &QLineEdit::editingFinished, this, [this] { _changed(); });
-
-    auto* dates = new QWidget(content);
-    auto* datesCol = new QVBoxLayout(dates);
-    datesCol->setContentsMargins(0, 0, 0, 0);
-    datesCol->addWidget(new QLabel(t.rcArrived(), dates));
-    auto* buttonsBox = new QWidget(dates);
-    auto* buttons = new WrapLayout(buttonsBox, 8);
-    datesCol->addWidget(buttonsBox);
-    if (fix) {
-        auto* arrived = new QLabel(dates);
-        arrived->setObjectName(u"fixArrived"_s);
-        buttons->addWidget(arrived);
-        _dayButton = nullptr;
-        auto* fixed = new QLabel(t.fxDateFixed(), dates);
-        fixed->setWordWrap(true);
-        datesCol->addWidget(fixed);
-    } else {
-        _dayButton = new QPushButton(dates);
-        _dayButton->setObjectName(u"documentDate"_s);
-        _dayButton->setEnabled(editable);
-        connect(_dayButton, &QPushButton::clicked, this, [this] { _pickDay(false); });
-        _timeButton = new QPushButton(dates);
-        _timeButton->setObjectName(u"documentTime"_s);
-        _timeButton->setEnabled(editable);
-        connect(_timeButton, &QPushButton::clicked, this, [this] { _pickTime(); });
-        buttons->addWidget(_dayButton);
-        buttons->addWidget(_timeButton);
-    }
-    _invoiceButton = new QPushButton(dates);
-    _invoiceButton->setObjectName(u"invoiceDate"_s);
-    _invoiceButton->setEnabled(editable);
-    connect(_invoiceButton, &QPushButton::clicked, this, [this] { _pickDay(true); });
-    buttons->addWidget(_invoiceButton);
-    _datesNote = new QLabel(dates);
-    _datesNote->setWordWrap(true);
-    datesCol->addWidget(_datesNote);
-
-    col->addWidget(
-        new FieldGrid({supplierBox, labelled(content, t.rcSupplierDocNo(), _number, t.rcNumberHelp()), dates,
-                       labelled(content, s.stock().commentLabel(), _comment, t.rcCommentHelp())},
-                      240, content));
 
     // Lines.
     auto* lines = new QWidget(content);
@@ -348,9 +361,9 @@ void ReceiptCard::_build() {
 void ReceiptCard::_fill(const StockDocument& document) {
     _lines.clear();
     _lineIds.clear();
-    _supplier->setText(document.supplierName.value_or(QString()));
-    _number->setText(document.externalNo.value_or(QString()));
-    _comment->setText(document.comment.value_or(QString()));
+    _head.supplier->setText(document.supplierName.value_or(QString()));
+    _head.number->setText(document.externalNo.value_or(QString()));
+    _head.comment->setText(document.comment.value_or(QString()));
     _followNow = false;
     if (document.occurredAt && document.occurredAt->isValid())
         _when = _clock.of(*document.occurredAt);
@@ -371,8 +384,8 @@ void ReceiptCard::retranslate() {
 
 void ReceiptCard::restyle() {
     const TabroTheme& th = theme();
-    if (_datesNote)
-        tabroSetTextColor(_datesNote, _future() ? th.problem.foreground : th.neutrals.muted);
+    if (_head.datesNote)
+        tabroSetTextColor(_head.datesNote, _future() ? th.problem.foreground : th.neutrals.muted);
     if (_subtitle)
         tabroSetTextColor(_subtitle, th.neutrals.muted);
     if (_reasonErrorLabel)
@@ -417,24 +430,24 @@ void ReceiptCard::_refreshDates() {
     const QString when = _clock.format(_when);
     if (auto* arrived = findChild<QLabel*>(u"fixArrived"_s))
         arrived->setText(when);
-    if (_dayButton) {
-        _dayButton->setText(when.section(u' ', 0, 0));
-        _timeButton->setText(when.section(u' ', 1));
+    if (_head.dayButton) {
+        _head.dayButton->setText(when.section(u' ', 0, 0));
+        _head.timeButton->setText(when.section(u' ', 1));
     }
     const QString invoiceLabel = t.rcInvoiceDate();
     if (!_invoiceDate)
-        _invoiceButton->setText(invoiceLabel + u": "_s + t.rcSameDay().toLower());
+        _head.invoiceButton->setText(invoiceLabel + u": "_s + t.rcSameDay().toLower());
     else if (_fix())
-        _invoiceButton->setText(invoiceLabel + u": "_s + dateText(receiptDay(*_invoiceDate)));
+        _head.invoiceButton->setText(invoiceLabel + u": "_s + dateText(receiptDay(*_invoiceDate)));
     else
-        _invoiceButton->setText(dateText(receiptDay(*_invoiceDate)));
+        _head.invoiceButton->setText(dateText(receiptDay(*_invoiceDate)));
     if (_future()) {
-        _datesNote->setText(t.rcArrivedFuture());
-        _datesNote->setObjectName(u"futureError"_s);
+        _head.datesNote->setText(t.rcArrivedFuture());
+        _head.datesNote->setObjectName(u"futureError"_s);
     } else {
-        _datesNote->setText(_fix() ? t.rcInvoiceDateHelp()
-                                   : t.rcArrivedHelp() + u". "_s + t.rcInvoiceDateHelp());
-        _datesNote->setObjectName(u"datesHelp"_s);
+        _head.datesNote->setText(_fix() ? t.rcInvoiceDateHelp()
+                                        : t.rcArrivedHelp() + u". "_s + t.rcInvoiceDateHelp());
+        _head.datesNote->setObjectName(u"datesHelp"_s);
     }
     restyle();
 }
