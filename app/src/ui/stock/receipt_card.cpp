@@ -340,44 +340,14 @@ void ReceiptCard::_search(QString text) {
         }
         if (!answered || _head.supplier->text().trimmed() != text)
             co_return;
-        _found.clear();
+        _head.found.clear();
         for (const SupplierRecord& s : found) {
             if (!s.mergedIntoId)
-                _found << s;
+                _head.found << s;
         }
-        _foundFor = text;
+        _head.foundFor = text;
         _refreshSuggestions();
     });
-}
-
-QStringList ReceiptCard::_candidates() const {
-    if (!_head.supplier->hasFocus())
-        return {};
-    const QString text = _head.supplier->text().trimmed();
-    QStringList names;
-    if (_foundFor && *_foundFor == text) {
-        for (const SupplierRecord& s : _found)
-            names << s.name;
-    } else {
-        for (const QString& n : _p.supplierNames) {
-            if (n.contains(text, Qt::CaseInsensitive))
-                names << n;
-        }
-    }
-    names.removeIf([&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; });
-    return names;
-}
-
-bool ReceiptCard::_offersCreation() const {
-    const QString text = _head.supplier->text().trimmed();
-    if (!_head.supplier->hasFocus() || text.size() < 4 ||
-        !RightsTable::allowsAction(controller(), u"supplier/manage"_s))
-        return false;
-    const auto same = [&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; };
-    if (std::any_of(_p.supplierNames.begin(), _p.supplierNames.end(), same))
-        return false;
-    return std::none_of(_found.begin(), _found.end(),
-                        [&](const SupplierRecord& s) { return same(s.name); });
 }
 
 namespace {
@@ -397,37 +367,15 @@ TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QStr
 } // namespace
 
 void ReceiptCard::_refreshSuggestions() {
-    // Dropped later, not deleted here: a press on a suggestion lands here from within its own button.
-    tabroEmptyLayout(_head.suggestionList);
-    const QStringList names = _candidates();
-    const bool create = _offersCreation();
-    const bool show = !names.isEmpty() || create ||
-                      (_head.supplier->hasFocus() && !_head.supplier->text().trimmed().isEmpty());
-    _head.suggestions->setVisible(show);
-    if (!show)
-        return;
-    const StockTexts& t = _t();
-    for (const QString& name : names) {
-        _head.suggestionList->addWidget(suggestion(
-            plainText(name), {}, u"pickSupplier-"_s + name, [this, name] { _pickSupplier(name); },
-            _head.suggestions));
-    }
-    if (names.isEmpty() && !create) {
-        auto* none = new QLabel(t.rcSupplierNone(), _head.suggestions);
-        none->setObjectName(u"supplierNone"_s);
-        _head.suggestionList->addWidget(none);
-    }
-    if (create) {
-        _head.suggestionList->addWidget(suggestion(
-            t.rcCreateSupplier(_head.supplier->text().trimmed()), TabroIcon::named(u"add"),
-            u"createSupplier"_s, [this] { _createSupplier(); }, _head.suggestions));
-    }
+    _head.refreshSuggestions(
+        _t(), _p.supplierNames, RightsTable::allowsAction(controller(), u"supplier/manage"_s),
+        [this](const QString& name) { _pickSupplier(name); }, [this] { _createSupplier(); });
 }
 
 void ReceiptCard::_pickSupplier(const QString& name) {
     _head.supplier->setText(name);
-    _found.clear();
-    _foundFor.reset();
+    _head.found.clear();
+    _head.foundFor.reset();
     if (_head.supplier->hasFocus())
         _head.supplier->clearFocus(); // the focus listener runs _changed
     else
@@ -810,4 +758,62 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
             break;
         }
     } while (resave);
+}
+
+// ---- The supplier's suggestions -----------------------------------------------------------------
+
+QStringList ReceiptHeadFields::candidates(const QStringList& known) const {
+    if (!supplier->hasFocus())
+        return {};
+    const QString text = supplier->text().trimmed();
+    QStringList names;
+    if (foundFor && *foundFor == text) {
+        for (const SupplierRecord& s : found)
+            names << s.name;
+    } else {
+        for (const QString& n : known) {
+            if (n.contains(text, Qt::CaseInsensitive))
+                names << n;
+        }
+    }
+    names.removeIf([&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; });
+    return names;
+}
+
+bool ReceiptHeadFields::offersCreation(const QStringList& known, bool mayManage) const {
+    const QString text = supplier->text().trimmed();
+    if (!supplier->hasFocus() || text.size() < 4 || !mayManage)
+        return false;
+    const auto same = [&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; };
+    if (std::any_of(known.begin(), known.end(), same))
+        return false;
+    return std::none_of(found.begin(), found.end(), [&](const SupplierRecord& s) { return same(s.name); });
+}
+
+void ReceiptHeadFields::refreshSuggestions(const StockTexts& t, const QStringList& known, bool mayManage,
+                                           std::function<void(const QString&)> pick,
+                                           std::function<void()> create) {
+    // Dropped later, not deleted here: a press on a suggestion lands here from within its own button.
+    tabroEmptyLayout(suggestionList);
+    const QStringList names = candidates(known);
+    const bool creates = offersCreation(known, mayManage);
+    const bool show =
+        !names.isEmpty() || creates || (supplier->hasFocus() && !supplier->text().trimmed().isEmpty());
+    suggestions->setVisible(show);
+    if (!show)
+        return;
+    for (const QString& name : names) {
+        suggestionList->addWidget(suggestion(
+            plainText(name), {}, u"pickSupplier-"_s + name, [pick, name] { pick(name); }, suggestions));
+    }
+    if (names.isEmpty() && !creates) {
+        auto* none = new QLabel(t.rcSupplierNone(), suggestions);
+        none->setObjectName(u"supplierNone"_s);
+        suggestionList->addWidget(none);
+    }
+    if (creates) {
+        suggestionList->addWidget(suggestion(t.rcCreateSupplier(supplier->text().trimmed()),
+                                             TabroIcon::named(u"add"), u"createSupplier"_s, create,
+                                             suggestions));
+    }
 }

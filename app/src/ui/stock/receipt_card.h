@@ -81,10 +81,21 @@ struct ReceiptHeadFields {
     QPushButton* timeButton = nullptr;
     QPushButton* invoiceButton = nullptr;
     QLabel* datesNote = nullptr;
+    // What the supplier search found, for the text it searched.
+    QList<SupplierRecord> found;
+    std::optional<QString> foundFor;
 
     // Makes the fields in the content of the card; the grid it returns holds them.
     QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable, bool fix,
                    Hooks hooks);
+
+    // The names offered under the focused field: the search's for its text, else the known names
+    // that hold it; never the text itself.
+    QStringList candidates(const QStringList& known) const;
+    // A new supplier of the typed name, offered to one who may manage suppliers.
+    bool offersCreation(const QStringList& known, bool mayManage) const;
+    void refreshSuggestions(const StockTexts& texts, const QStringList& known, bool mayManage,
+                            std::function<void(const QString& name)> pick, std::function<void()> create);
 };
 
 // The widgets of one line of the receipt card: in one row when wide, else with captions. What
@@ -236,8 +247,6 @@ private:
     void _search(QString text);
     void _pickSupplier(const QString& name);
     void _createSupplier();
-    QStringList _candidates() const;
-    bool _offersCreation() const;
 
     // Saving.
     void _queueSave();
@@ -268,8 +277,6 @@ private:
     bool _pickerForm = false;
     bool _tried = false;
     bool _postNow = true;
-    QList<SupplierRecord> _found;
-    std::optional<QString> _foundFor;
     QTimer _searchTimer;
     std::optional<QString> _error;
     std::optional<QString> _reasonError;

@@ -197,7 +197,7 @@ void ReceiptCard::_build() {
                                {.supplierEdited = [this] { _supplierEdited(); },
                                 .supplierEntered =
                                     [this] {
-                                        const QStringList c = _candidates();
+                                        const QStringList c = _head.candidates(_p.supplierNames);
                                         if (c.size() == 1)
                                             _pickSupplier(c.first());
                                     },
