@@ -88,6 +88,9 @@ struct ReceiptHeadFields {
     // Makes the fields in the content of the card; the grid it returns holds them.
     QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable, bool fix,
                    Hooks hooks);
+    // The arrival and invoice dates as the card holds them, and the note under them.
+    void refreshDates(const QWidget* card, const QString& when, const std::optional<QDate>& invoiceDate,
+                      bool fix, bool future);
 
     // The names offered under the focused field: the search's for its text, else the known names
     // that hold it; never the text itself.
@@ -127,6 +130,10 @@ struct ReceiptLineRow {
     // Makes the row's widgets for the line at the index; the widget it returns holds them.
     QWidget* build(const QWidget* context, const ReceiptLine& line, int index, bool editable, bool wide,
                    Hooks hooks);
+    // Shows what follows from the line: its stock quantity, last receipt, unit, sum and expiry,
+    // and, once a save was tried, what is missing.
+    void refresh(const QWidget* context, const ReceiptLine& line, const QList<MeasureUnit>& units,
+                 bool tried);
 };
 
 // The save chain of a receipt draft: the creation under the card's own key, the updates under

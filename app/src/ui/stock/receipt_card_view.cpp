@@ -156,6 +156,31 @@ QWidget* ReceiptHeadFields::build(QWidget* card, BusinessController* c, QWidget*
                          240, content);
 }
 
+void ReceiptHeadFields::refreshDates(const QWidget* card, const QString& when,
+                                     const std::optional<QDate>& invoiceDate, bool fix, bool future) {
+    const StockTexts& t = Strings::of(card).stock();
+    if (auto* arrived = card->findChild<QLabel*>(u"fixArrived"_s))
+        arrived->setText(when);
+    if (dayButton) {
+        dayButton->setText(when.section(u' ', 0, 0));
+        timeButton->setText(when.section(u' ', 1));
+    }
+    const QString invoiceLabel = t.rcInvoiceDate();
+    if (!invoiceDate)
+        invoiceButton->setText(invoiceLabel + u": "_s + t.rcSameDay().toLower());
+    else if (fix)
+        invoiceButton->setText(invoiceLabel + u": "_s + dateText(receiptDay(*invoiceDate)));
+    else
+        invoiceButton->setText(dateText(receiptDay(*invoiceDate)));
+    if (future) {
+        datesNote->setText(t.rcArrivedFuture());
+        datesNote->setObjectName(u"futureError"_s);
+    } else {
+        datesNote->setText(fix ? t.rcInvoiceDateHelp() : t.rcArrivedHelp() + u". "_s + t.rcInvoiceDateHelp());
+        datesNote->setObjectName(u"datesHelp"_s);
+    }
+}
+
 void ReceiptCard::_build() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
@@ -426,29 +451,7 @@ void ReceiptCard::_refreshHead() {
 }
 
 void ReceiptCard::_refreshDates() {
-    const StockTexts& t = _t();
-    const QString when = _clock.format(_when);
-    if (auto* arrived = findChild<QLabel*>(u"fixArrived"_s))
-        arrived->setText(when);
-    if (_head.dayButton) {
-        _head.dayButton->setText(when.section(u' ', 0, 0));
-        _head.timeButton->setText(when.section(u' ', 1));
-    }
-    const QString invoiceLabel = t.rcInvoiceDate();
-    if (!_invoiceDate)
-        _head.invoiceButton->setText(invoiceLabel + u": "_s + t.rcSameDay().toLower());
-    else if (_fix())
-        _head.invoiceButton->setText(invoiceLabel + u": "_s + dateText(receiptDay(*_invoiceDate)));
-    else
-        _head.invoiceButton->setText(dateText(receiptDay(*_invoiceDate)));
-    if (_future()) {
-        _head.datesNote->setText(t.rcArrivedFuture());
-        _head.datesNote->setObjectName(u"futureError"_s);
-    } else {
-        _head.datesNote->setText(_fix() ? t.rcInvoiceDateHelp()
-                                        : t.rcArrivedHelp() + u". "_s + t.rcInvoiceDateHelp());
-        _head.datesNote->setObjectName(u"datesHelp"_s);
-    }
+    _head.refreshDates(this, _clock.format(_when), _invoiceDate, _fix(), _future());
     restyle();
 }
 
@@ -462,6 +465,45 @@ void ReceiptCard::_rebuildRows() {
         _rowsLayout->addWidget(_rowOf(i));
     }
     _refreshLines();
+}
+
+void ReceiptLineRow::refresh(const QWidget* context, const ReceiptLine& line, const QList<MeasureUnit>& units,
+                             bool tried) {
+    const StockTexts& t = Strings::of(context).stock();
+    ReceiptLineRow& r = *this;
+    const QString& base = line.item.baseUnit;
+    const std::optional<QString> factor = factorToBase(base, line.unit, units, line.conversions);
+    const std::optional<QString> q = line.q();
+    if (q && factor && line.unit != base) {
+        r.toStock->setText(t.rcToStock(qtyText(t, decMul(*q, *factor), base)));
+        r.toStock->show();
+    } else {
+        r.toStock->hide();
+    }
+    if (line.last) {
+        const std::optional<QString>& supplier = line.last->supplierName;
+        r.lastNote->setText(
+            t.rcLastReceipt(dmy(line.last->occurredAt ? QVariant(*line.last->occurredAt) : QVariant()),
+                            supplier ? std::optional<QString>(plainText(*supplier)) : std::nullopt,
+                            line.hint ? std::optional<QString>(money(*line.hint)) : std::nullopt));
+        r.lastNote->show();
+    } else {
+        r.lastNote->hide();
+    }
+    r.unit->setParams({.value = t.unit(line.unit), .onTap = r.unit->params().onTap, .label = t.unitField()});
+    r.price->setPlaceholderText(line.hint ? fieldNumber(line.hint) : QString());
+    r.price->setAccessibleName(t.priceFor(t.unit(line.unit)));
+    const std::optional<QString> sum = line.sum();
+    r.sum->setText(sum ? money(*sum) : QString());
+    r.expiry->setText(line.expiry          ? dateText(*line.expiry)
+                      : line.needsExpiry() ? t.rcExpiryNeeded()
+                                           : t.expiryShort());
+    r.qty->setError(tried && !q);
+    r.price->setError(tried && !line.p());
+    tabroSetButtonLook(r.expiry, tried && line.needsExpiry() && !line.expiry
+                                     ? TabroButtonLook{.border = TabroTheme::of(context).problem.foreground,
+                                                       .borderWidth = 1}
+                                     : TabroButtonLook{});
 }
 
 QWidget* ReceiptCard::_rowOf(int index) {
@@ -647,42 +689,7 @@ QWidget* ReceiptLineRow::build(const QWidget* context, const ReceiptLine& line, 
 void ReceiptCard::_refreshRow(int index) {
     if (index < 0 || index >= int(_rows.size()))
         return;
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    Row& r = *_rows[index];
-    const ReceiptLine& line = _lines[index];
-    const QString& base = line.item.baseUnit;
-    const std::optional<QString> factor = factorToBase(base, line.unit, _p.units, line.conversions);
-    const std::optional<QString> q = line.q();
-    if (q && factor && line.unit != base) {
-        r.toStock->setText(t.rcToStock(qtyText(t, decMul(*q, *factor), base)));
-        r.toStock->show();
-    } else {
-        r.toStock->hide();
-    }
-    if (line.last) {
-        const std::optional<QString>& supplier = line.last->supplierName;
-        r.lastNote->setText(t.rcLastReceipt(
-            dmy(line.last->occurredAt ? QVariant(*line.last->occurredAt) : QVariant()),
-            supplier ? std::optional<QString>(plainText(*supplier)) : std::nullopt,
-            line.hint ? std::optional<QString>(money(*line.hint)) : std::nullopt));
-        r.lastNote->show();
-    } else {
-        r.lastNote->hide();
-    }
-    r.unit->setParams({.value = t.unit(line.unit), .onTap = r.unit->params().onTap, .label = t.unitField()});
-    r.price->setPlaceholderText(line.hint ? fieldNumber(line.hint) : QString());
-    r.price->setAccessibleName(t.priceFor(t.unit(line.unit)));
-    const std::optional<QString> sum = line.sum();
-    r.sum->setText(sum ? money(*sum) : QString());
-    r.expiry->setText(line.expiry          ? dateText(*line.expiry)
-                      : line.needsExpiry() ? t.rcExpiryNeeded()
-                                           : t.expiryShort());
-    r.qty->setError(_tried && !q);
-    r.price->setError(_tried && !line.p());
-    tabroSetButtonLook(r.expiry, _tried && line.needsExpiry() && !line.expiry
-                                     ? TabroButtonLook{.border = theme().problem.foreground, .borderWidth = 1}
-                                     : TabroButtonLook{});
+    _rows[index]->refresh(this, _lines[index], _p.units, _tried);
 }
 
 void ReceiptCard::_refreshLines() {
