@@ -504,43 +504,14 @@ void ReceiptCard::_saveReceipt() {
         auto flushCall = _flush(ticket);
         const bool flushed = co_await ticket.step(flushCall);
         if (flushed && _postNow && _mayPost()) {
-            BusinessController* c = &controller();
-            const QString id = _chain.draft->id;
-            const BranchClock clock = _clock;
-            std::optional<StockDocument> posted;
-            std::exception_ptr failure;
-            try {
-                auto postCall = StockApi(*c).postStockDocument(id);
-                posted = co_await ticket.step(postCall);
-            } catch (const TabroFlowEnded&) {
-                throw;
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            std::optional<ApiException> duplicate;
-            try {
-                if (failure)
-                    std::rethrow_exception(failure);
-            } catch (const ApiException& e) {
-                if (e.rule() == u"DUPLICATE_INVOICE"_s)
-                    duplicate = e;
-            } catch (...) {
-            }
-            if (duplicate) {
-                auto askCall = askDuplicateInvoice(this, *duplicate, clock);
-                const std::optional<QString> chosen = co_await ticket.step(askCall);
-                if (chosen && _p.onOpenDocument)
-                    _p.onOpenDocument(*chosen);
-            } else if (failure) {
-                if (const std::optional<OperationRecorded> recorded =
-                        page_frame_detail::recordedOf(failure)) {
-                    auto recordedCall =
-                        page_frame_detail::afterRecorded(QPointer<QWidget>(this), *recorded, PageRefresh());
-                    co_await ticket.step(recordedCall);
-                } else {
-                    _error = errorMessage(failure, Strings::of(this));
-                }
-            }
+            auto postCall = _chain.post(
+                ticket, this, &controller(), _clock,
+                [this](const QString& id) {
+                    if (_p.onOpenDocument)
+                        _p.onOpenDocument(id);
+                },
+                [this](QString error) { _error = std::move(error); });
+            const std::optional<StockDocument> posted = co_await ticket.step(postCall);
             _busy = false;
             _refreshLines();
             if (posted)
@@ -816,4 +787,45 @@ void ReceiptHeadFields::refreshSuggestions(const StockTexts& t, const QStringLis
                                              TabroIcon::named(u"add"), u"createSupplier"_s, create,
                                              suggestions));
     }
+}
+
+QCoro::Task<std::optional<StockDocument>>
+ReceiptDraftChain::post(TabroCallTicket& ticket, QWidget* card, BusinessController* c, BranchClock clock,
+                        std::function<void(const QString& documentId)> openDocument,
+                        std::function<void(QString message)> error) {
+    const QString id = draft->id;
+    std::optional<StockDocument> posted;
+    std::exception_ptr failure;
+    try {
+        auto postCall = StockApi(*c).postStockDocument(id);
+        posted = co_await ticket.step(postCall);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::optional<ApiException> duplicate;
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const ApiException& e) {
+        if (e.rule() == u"DUPLICATE_INVOICE"_s)
+            duplicate = e;
+    } catch (...) {
+    }
+    if (duplicate) {
+        auto askCall = askDuplicateInvoice(card, *duplicate, clock);
+        const std::optional<QString> chosen = co_await ticket.step(askCall);
+        if (chosen)
+            openDocument(*chosen);
+    } else if (failure) {
+        if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
+            auto recordedCall =
+                page_frame_detail::afterRecorded(QPointer<QWidget>(card), *recorded, PageRefresh());
+            co_await ticket.step(recordedCall);
+        } else {
+            error(errorMessage(failure, Strings::of(card)));
+        }
+    }
+    co_return posted;
 }

@@ -172,6 +172,12 @@ public:
     // Saves until the server holds the body as it stands, a failure or another's version.
     QCoro::Task<void> run(TabroCallTicket& ticket, QWidget* card, BusinessController* c, QString warehouseId,
                           Hooks hooks);
+    // Posts the saved draft: the posted document, or none once a failure is told or, for a
+    // duplicate invoice, the matching document the user chose is opened.
+    QCoro::Task<std::optional<StockDocument>>
+    post(TabroCallTicket& ticket, QWidget* card, BusinessController* c, BranchClock clock,
+         std::function<void(const QString& documentId)> openDocument,
+         std::function<void(QString message)> error);
 };
 
 class ReceiptCard : public AppScreen {
