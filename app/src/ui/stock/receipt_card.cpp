@@ -163,7 +163,7 @@ void ReceiptCard::addLine(const InventoryItem& item) {
     _lines << line;
     _lineIds << _nextLineId++;
     _rows.push_back(std::make_unique<Row>());
-    _rowsLayout->addWidget(_rowOf(int(_lines.size()) - 1));
+    _linesBlock.rowsLayout->addWidget(_rowOf(int(_lines.size()) - 1));
     _refreshLines();
     _report();
     const int id = _lineIds.last();

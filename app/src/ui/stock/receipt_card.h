@@ -101,6 +101,27 @@ struct ReceiptHeadFields {
                             std::function<void(const QString& name)> pick, std::function<void()> create);
 };
 
+// The lines block of the receipt card: its title with the total, the help, the column heads of
+// the wide form, the rows' column and the item picker of an editable card.
+struct ReceiptLinesBlock {
+    struct Hooks {
+        std::function<void(const QJsonObject& item)> picked;
+        std::function<void(const QJsonObject& item)> created;
+        // The picker's creation form opened or closed.
+        std::function<void(bool open)> createForm;
+    };
+
+    QLabel* totalLabel = nullptr;
+    QLabel* noLines = nullptr;
+    QWidget* linesHead = nullptr;
+    QVBoxLayout* rowsLayout = nullptr;
+    ItemPicker* picker = nullptr;
+
+    // Makes the block in the content of the card, its title in the title font.
+    QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
+                   const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks);
+};
+
 // The widgets of one line of the receipt card: in one row when wide, else with captions. What
 // they change goes to the card through the hooks, which find the line by itself.
 struct ReceiptLineRow {
@@ -303,12 +324,8 @@ private:
     ReceiptHeadFields _head;
     QLineEdit* _reason = nullptr;
     QLabel* _reasonErrorLabel = nullptr;
-    QLabel* _totalLabel = nullptr;
-    QLabel* _noLines = nullptr;
-    QWidget* _linesHead = nullptr;
-    QVBoxLayout* _rowsLayout = nullptr;
+    ReceiptLinesBlock _linesBlock;
     std::vector<std::unique_ptr<Row>> _rows;
-    ItemPicker* _picker = nullptr;
     SaveBar* _bar = nullptr;
     QCheckBox* _postBox = nullptr;
     QPushButton* _removeButton = nullptr;

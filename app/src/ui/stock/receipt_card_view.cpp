@@ -181,6 +181,70 @@ void ReceiptHeadFields::refreshDates(const QWidget* card, const QString& when,
     }
 }
 
+QWidget* ReceiptLinesBlock::build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
+                                  const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks) {
+    const Strings& s = Strings::of(card);
+    const StockTexts& t = s.stock();
+    auto* lines = new QWidget(content);
+    lines->setObjectName(u"rcLines"_s);
+    auto* linesCol = new QVBoxLayout(lines);
+    linesCol->setContentsMargins(0, 0, 0, 0);
+    auto* titleRow = new QHBoxLayout();
+    auto* linesTitle = new QLabel(t.items(), lines);
+    linesTitle->setFont(titleFont);
+    titleRow->addWidget(linesTitle);
+    titleRow->addStretch();
+    totalLabel = new QLabel(lines);
+    totalLabel->setObjectName(u"receiptTotal"_s);
+    QFont totalFont = totalLabel->font();
+    totalFont.setBold(true);
+    totalLabel->setFont(totalFont);
+    titleRow->addWidget(totalLabel);
+    linesCol->addLayout(titleRow);
+    auto* help = new QLabel(t.rcLinesHelp(), lines);
+    help->setWordWrap(true);
+    linesCol->addWidget(help);
+    noLines = new QLabel(t.rcNoLines(), lines);
+    linesCol->addWidget(noLines);
+    linesHead = new QWidget(lines);
+    {
+        auto* h = new QHBoxLayout(linesHead);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(t.rcProduct(), linesHead), 1);
+        const auto head = [&](const QString& text, int w, bool right) {
+            auto* l = new QLabel(text, linesHead);
+            l->setFixedWidth(w);
+            if (right)
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            h->addWidget(l);
+        };
+        head(s.stock().qtyField(), 96, true);
+        head(t.unitField(), 120, false);
+        head(t.rcPriceCol(), 112, true);
+        head(t.sum(), 104, true);
+        head(t.rcExpiryCol(), 128, false);
+        h->addSpacing(32);
+    }
+    linesCol->addWidget(linesHead);
+    rowsLayout = new QVBoxLayout();
+    rowsLayout->setSpacing(0);
+    linesCol->addLayout(rowsLayout);
+    if (editable) {
+        picker = new ItemPicker(*c,
+                                {.items = items,
+                                 .onPick = std::move(hooks.picked),
+                                 .canCreate = RecipeApi::canEditRecipes(*c),
+                                 .onCreated = std::move(hooks.created),
+                                 .hint = s.goods().addItem(),
+                                 .onCreateForm = std::move(hooks.createForm)},
+                                lines);
+        picker->setObjectName(u"receiptPicker"_s);
+        picker->setMaximumWidth(720);
+        linesCol->addWidget(picker);
+    }
+    return lines;
+}
+
 void ReceiptCard::_build() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
@@ -246,73 +310,19 @@ void ReceiptCard::_build() {
         }
     });
 
-    // Lines.
-    auto* lines = new QWidget(content);
-    lines->setObjectName(u"rcLines"_s);
-    auto* linesCol = new QVBoxLayout(lines);
-    linesCol->setContentsMargins(0, 0, 0, 0);
-    auto* linesHead = new QHBoxLayout();
-    auto* linesTitle = new QLabel(t.items(), lines);
-    linesTitle->setFont(_title->font());
-    linesHead->addWidget(linesTitle);
-    linesHead->addStretch();
-    _totalLabel = new QLabel(lines);
-    _totalLabel->setObjectName(u"receiptTotal"_s);
-    QFont totalFont = _totalLabel->font();
-    totalFont.setBold(true);
-    _totalLabel->setFont(totalFont);
-    linesHead->addWidget(_totalLabel);
-    linesCol->addLayout(linesHead);
-    auto* help = new QLabel(t.rcLinesHelp(), lines);
-    help->setWordWrap(true);
-    linesCol->addWidget(help);
-    _noLines = new QLabel(t.rcNoLines(), lines);
-    linesCol->addWidget(_noLines);
-    _linesHead = new QWidget(lines);
-    {
-        auto* h = new QHBoxLayout(_linesHead);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(t.rcProduct(), _linesHead), 1);
-        const auto head = [&](const QString& text, int w, bool right) {
-            auto* l = new QLabel(text, _linesHead);
-            l->setFixedWidth(w);
-            if (right)
-                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            h->addWidget(l);
-        };
-        head(s.stock().qtyField(), 96, true);
-        head(t.unitField(), 120, false);
-        head(t.rcPriceCol(), 112, true);
-        head(t.sum(), 104, true);
-        head(t.rcExpiryCol(), 128, false);
-        h->addSpacing(32);
-    }
-    linesCol->addWidget(_linesHead);
-    _rowsLayout = new QVBoxLayout();
-    _rowsLayout->setSpacing(0);
-    linesCol->addLayout(_rowsLayout);
-    if (editable) {
-        _picker = new ItemPicker(controller(),
-                                 {.items = _p.items,
-                                  .onPick = [this](const QJsonObject& item) { addLine(InventoryItem::fromJson(item)); },
-                                  .canCreate = RecipeApi::canEditRecipes(controller()),
-                                  .onCreated =
-                                      [this](const QJsonObject& item) {
-                                          if (_p.onItemCreated)
-                                              _p.onItemCreated(item);
-                                      },
-                                  .hint = Strings::of(this).goods().addItem(),
-                                  .onCreateForm =
-                                      [this](bool open) {
-                                          _pickerForm = open;
-                                          _refreshBar();
-                                      }},
-                                 lines);
-        _picker->setObjectName(u"receiptPicker"_s);
-        _picker->setMaximumWidth(720);
-        linesCol->addWidget(_picker);
-    }
-    col->addWidget(lines);
+    col->addWidget(_linesBlock.build(
+        this, &controller(), content, editable, _title->font(), _p.items,
+        {.picked = [this](const QJsonObject& item) { addLine(InventoryItem::fromJson(item)); },
+         .created =
+             [this](const QJsonObject& item) {
+                 if (_p.onItemCreated)
+                     _p.onItemCreated(item);
+             },
+         .createForm =
+             [this](bool open) {
+                 _pickerForm = open;
+                 _refreshBar();
+             }}));
 
     if (fix) {
         _reason = textField(content, u"fixReason"_s, 500);
@@ -462,7 +472,7 @@ void ReceiptCard::_rebuildRows() {
     _rows.clear();
     for (int i = 0; i < _lines.size(); ++i) {
         _rows.push_back(std::make_unique<Row>());
-        _rowsLayout->addWidget(_rowOf(i));
+        _linesBlock.rowsLayout->addWidget(_rowOf(i));
     }
     _refreshLines();
 }
@@ -693,13 +703,13 @@ void ReceiptCard::_refreshRow(int index) {
 }
 
 void ReceiptCard::_refreshLines() {
-    if (!_totalLabel)
+    if (!_linesBlock.totalLabel)
         return;
     const std::optional<QString> sum = total();
-    _totalLabel->setText(sum ? _t().totalIs(money(*sum)) : QString());
-    _totalLabel->setVisible(sum.has_value());
-    _noLines->setVisible(_lines.isEmpty());
-    _linesHead->setVisible(!_lines.isEmpty() && _builtWide);
+    _linesBlock.totalLabel->setText(sum ? _t().totalIs(money(*sum)) : QString());
+    _linesBlock.totalLabel->setVisible(sum.has_value());
+    _linesBlock.noLines->setVisible(_lines.isEmpty());
+    _linesBlock.linesHead->setVisible(!_lines.isEmpty() && _builtWide);
     for (int i = 0; i < int(_rows.size()); ++i)
         _refreshRow(i);
     if (_removeButton) {
@@ -753,8 +763,8 @@ void ReceiptCard::_changed() {
 void ReceiptCard::_next(int index) {
     if (index >= 0 && index + 1 < int(_rows.size()))
         _rows[index + 1]->qty->setFocus();
-    else if (_picker)
-        _picker->field()->setFocus();
+    else if (_linesBlock.picker)
+        _linesBlock.picker->field()->setFocus();
 }
 
 int ReceiptCard::_indexOf(int lineId) const {
