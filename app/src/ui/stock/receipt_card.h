@@ -122,6 +122,20 @@ struct ReceiptLinesBlock {
                    const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks);
 };
 
+// The save bar under the receipt card: save and cancel, and on a new receipt the user may post
+// the "post" box.
+struct ReceiptSaveRow {
+    QCheckBox* postBox = nullptr;
+    SaveBar* bar = nullptr;
+
+    // Makes the bar in a box of the card's.
+    QWidget* build(QWidget* card, bool fix, bool offersPost, bool postNow,
+                   std::function<void(bool on)> postToggled, std::function<void()> cancel);
+    // The hint (none keeps it), the error, the save (none: disabled) and the cancel.
+    void refresh(const std::optional<QString>& hint, const std::optional<QString>& error,
+                 std::function<void()> onSave, bool cancelShown, bool busy);
+};
+
 // The widgets of one line of the receipt card: in one row when wide, else with captions. What
 // they change goes to the card through the hooks, which find the line by itself.
 struct ReceiptLineRow {
@@ -326,8 +340,7 @@ private:
     QLabel* _reasonErrorLabel = nullptr;
     ReceiptLinesBlock _linesBlock;
     std::vector<std::unique_ptr<Row>> _rows;
-    SaveBar* _bar = nullptr;
-    QCheckBox* _postBox = nullptr;
+    ReceiptSaveRow _saveRow;
     QPushButton* _removeButton = nullptr;
     QScrollArea* _scroll = nullptr;
 };

@@ -245,6 +245,48 @@ QWidget* ReceiptLinesBlock::build(QWidget* card, BusinessController* c, QWidget*
     return lines;
 }
 
+QWidget* ReceiptSaveRow::build(QWidget* card, bool fix, bool offersPost, bool postNow,
+                               std::function<void(bool on)> postToggled, std::function<void()> cancel) {
+    const Strings& s = Strings::of(card);
+    QWidget* extra = nullptr;
+    if (offersPost) {
+        extra = new QWidget(card);
+        extra->setObjectName(u"postNow"_s);
+        auto* h = new QHBoxLayout(extra);
+        h->setContentsMargins(0, 0, 0, 0);
+        postBox = new QCheckBox(s.docs().post(), extra);
+        postBox->setObjectName(u"postNowBox"_s);
+        postBox->setChecked(postNow);
+        QObject::connect(postBox, &QCheckBox::toggled, postBox, std::move(postToggled));
+        h->addWidget(postBox);
+    }
+    bar = new SaveBar({.saveLabel = fix ? s.stock().fxSave() : s.goods().save(),
+                       .saveKey = fix ? u"saveFix"_s : u"saveReceipt"_s,
+                       .onCancel = std::move(cancel),
+                       .extra = extra},
+                      card);
+    auto* barBox = new QWidget(card);
+    auto* barRow = new QVBoxLayout(barBox);
+    barRow->setContentsMargins(24, 10, 24, 12);
+    bar->setParent(barBox);
+    barRow->addWidget(bar);
+    return barBox;
+}
+
+void ReceiptSaveRow::refresh(const std::optional<QString>& hint, const std::optional<QString>& error,
+                             std::function<void()> onSave, bool cancelShown, bool busy) {
+    if (hint)
+        bar->setHint(*hint);
+    bar->setError(error);
+    bar->setOnSave(std::move(onSave));
+    if (auto* cancel = bar->cancelButton()) {
+        cancel->setVisible(cancelShown);
+        cancel->setEnabled(!busy);
+    }
+    if (postBox)
+        postBox->setEnabled(!busy);
+}
+
 void ReceiptCard::_build() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
@@ -356,41 +398,19 @@ void ReceiptCard::_build() {
     }
     col->addStretch();
 
-    if (editable) {
-        QWidget* extra = nullptr;
-        if (!fix && _mayPost()) {
-            extra = new QWidget(this);
-            extra->setObjectName(u"postNow"_s);
-            auto* h = new QHBoxLayout(extra);
-            h->setContentsMargins(0, 0, 0, 0);
-            _postBox = new QCheckBox(s.docs().post(), extra);
-            _postBox->setObjectName(u"postNowBox"_s);
-            _postBox->setChecked(_postNow);
-            connect(_postBox, &QCheckBox::toggled, this, [this](bool on) { _postNow = on; });
-            h->addWidget(_postBox);
-        }
-        _bar = new SaveBar({.saveLabel = fix ? t.fxSave() : s.goods().save(),
-                            .saveKey = fix ? u"saveFix"_s : u"saveReceipt"_s,
-                            .onCancel =
-                                [this] {
-                                    if (_busy)
-                                        return;
-                                    if (_fix()) {
-                                        if (_p.onClose)
-                                            _p.onClose();
-                                    } else if (_chain.theirVersion) {
-                                        _takeTheirs();
-                                    }
-                                },
-                            .extra = extra},
-                           this);
-        auto* barBox = new QWidget(this);
-        auto* barRow = new QVBoxLayout(barBox);
-        barRow->setContentsMargins(24, 10, 24, 12);
-        _bar->setParent(barBox);
-        barRow->addWidget(_bar);
-        outer->addWidget(barBox);
-    }
+    if (editable)
+        outer->addWidget(_saveRow.build(
+            this, fix, !fix && _mayPost(), _postNow, [this](bool on) { _postNow = on; },
+            [this] {
+                if (_busy)
+                    return;
+                if (_fix()) {
+                    if (_p.onClose)
+                        _p.onClose();
+                } else if (_chain.theirVersion) {
+                    _takeTheirs();
+                }
+            }));
 }
 
 void ReceiptCard::_fill(const StockDocument& document) {
@@ -721,25 +741,18 @@ void ReceiptCard::_refreshLines() {
 }
 
 void ReceiptCard::_refreshBar() {
-    if (!_bar)
+    if (!_saveRow.bar)
         return;
-    if (!_fix())
-        _bar->setHint(stateLine());
-    _bar->setError(_error);
     const bool can = !_busy && !_pickerForm && !_lines.isEmpty();
-    _bar->setOnSave(can ? std::function<void()>([this] {
-        if (_fix())
-            _saveFix();
-        else
-            _saveReceipt();
-    })
-                        : std::function<void()>());
-    if (auto* cancel = _bar->cancelButton()) {
-        cancel->setVisible(_fix() || _chain.theirVersion.has_value());
-        cancel->setEnabled(!_busy);
-    }
-    if (_postBox)
-        _postBox->setEnabled(!_busy);
+    _saveRow.refresh(_fix() ? std::nullopt : std::optional<QString>(stateLine()), _error,
+                     can ? std::function<void()>([this] {
+                         if (_fix())
+                             _saveFix();
+                         else
+                             _saveReceipt();
+                     })
+                         : std::function<void()>(),
+                     _fix() || _chain.theirVersion.has_value(), _busy);
 }
 
 void ReceiptCard::_setError(std::optional<QString> error) {
