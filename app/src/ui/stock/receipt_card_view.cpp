@@ -73,6 +73,35 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* field, const Q
     }
     return box;
 }
+
+// The card's title and the line under it: the warehouse, then the receipt fixed, the number it
+// gets on saving, or the draft's supplier and state.
+std::pair<QString, QString> headTexts(const Strings& s, const ReceiptCardParams& p,
+                                      const std::optional<StockDocument>& draft) {
+    const StockTexts& t = s.stock();
+    QString heading;
+    QStringList parts{plainText(p.warehouse.name)};
+    if (p.fixOf.has_value()) {
+        heading = t.fxTitle();
+        const StockDocument& f = *p.fixOf;
+        QStringList title;
+        if (f.supplierName)
+            title << plainText(*f.supplierName);
+        if (f.externalNo)
+            title << t.invoice(*f.externalNo);
+        parts << (title.isEmpty() ? t.receiptNoSupplier() : title.join(u" · "_s));
+    } else if (!draft) {
+        heading = s.docs().newTitle(u"RECEIPT"_s).value_or(QString());
+        parts << t.rcNumberOnSave();
+    } else {
+        const std::optional<QString>& number = draft->docNo;
+        heading = t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed();
+        if (draft->supplierName)
+            parts << plainText(*draft->supplierName);
+        parts << (draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, draft->raw));
+    }
+    return {heading, parts.join(u" · "_s)};
+}
 } // namespace
 
 QWidget* ReceiptHeadFields::build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
@@ -454,30 +483,9 @@ void ReceiptCard::resizeEvent(QResizeEvent* event) {
 }
 
 void ReceiptCard::_refreshHead() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    QStringList parts{plainText(_p.warehouse.name)};
-    if (_fix()) {
-        _title->setText(t.fxTitle());
-        const StockDocument& f = *_p.fixOf;
-        QStringList title;
-        if (f.supplierName)
-            title << plainText(*f.supplierName);
-        if (f.externalNo)
-            title << t.invoice(*f.externalNo);
-        parts << (title.isEmpty() ? t.receiptNoSupplier() : title.join(u" · "_s));
-    } else if (!_chain.draft) {
-        _title->setText(s.docs().newTitle(u"RECEIPT"_s).value_or(QString()));
-        parts << t.rcNumberOnSave();
-    } else {
-        const std::optional<QString>& number = _chain.draft->docNo;
-        _title->setText(t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed());
-        if (_chain.draft->supplierName)
-            parts << plainText(*_chain.draft->supplierName);
-        parts << (_chain.draft->status == u"DRAFT" ? s.docs().stUnposted()
-                                                   : documentState(t, _chain.draft->raw));
-    }
-    _subtitle->setText(parts.join(u" · "_s));
+    const auto [title, subtitle] = headTexts(Strings::of(this), _p, _chain.draft);
+    _title->setText(title);
+    _subtitle->setText(subtitle);
 }
 
 void ReceiptCard::_refreshDates() {
