@@ -1,7 +1,7 @@
 // The editor's lines: their tiles, the dialog of one line, and the pickers of kind, item and
 // entry it opens.
+#include "ui/stock/document_editor_lines.h"
 #include "async/owner_watch.h"
-#include "ui/stock/document_editor_screen.h"
 
 #include "api/uuid.h"
 #include "async/spawn.h"
@@ -74,14 +74,27 @@ QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& 
 
 // ---- Lines -------------------------------------------------------------------------------------
 
-QWidget* DocumentEditorScreen::_section(const QString& title) {
-    return styledLabel(nullptr, title, 16, QFont::DemiBold, theme().neutrals.text);
+EditorLines::EditorLines(QWidget* editor, BusinessController& controller, TabroScreenCalls& calls,
+                         const QString& type, std::function<void()> changed)
+    : _editor(editor), _controller(&controller), _calls(&calls), _processing(type == u"PROCESSING"),
+      _priced(type == u"RECEIPT" || type == u"OPENING_BALANCE"),
+      _chooses(type == u"WRITE_OFF" || _processing), _changed(std::move(changed)) {}
+
+const StockTexts& EditorLines::_t() const {
+    return Strings::of(_editor).stock();
 }
 
-QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& key,
-                                          std::optional<QString> role) {
+const GoodsTexts& EditorLines::g() const {
+    return Strings::of(_editor).goods();
+}
+
+QWidget* EditorLines::_section(const QString& title) {
+    return styledLabel(nullptr, title, 16, QFont::DemiBold, TabroTheme::of(_editor).neutrals.text);
+}
+
+QWidget* EditorLines::_addButton(const QString& label, const QString& key, std::optional<QString> role) {
     auto* button = new TabroButton({.label = label,
-                                    .action = [this, role] { _editLine(std::nullopt, role); },
+                                    .action = [this, role] { edit(std::nullopt, role); },
                                     .glyph = TabroIcon::named(u"add"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
@@ -94,8 +107,8 @@ QWidget* DocumentEditorScreen::_addButton(const QString& label, const QString& k
     return row;
 }
 
-QWidget* DocumentEditorScreen::_lineTile(int position) {
-    const StockDraftLine& line = _lines.at(position);
+QWidget* EditorLines::_lineTile(int position) {
+    const StockDraftLine& line = lines.at(position);
     const StockTexts& t = _t();
     const QString name = line.name.value_or(QString());
     const QString unit = line.unit.value_or(QString());
@@ -118,70 +131,71 @@ QWidget* DocumentEditorScreen::_lineTile(int position) {
     remove->setObjectName(u"removeLine-"_s + QString::number(position));
     remove->setToolTip(t.removeItem());
     remove->setAccessibleName(t.removeItem());
-    remove->setIcon(TabroIcon::named(u"close").toIcon(theme().neutrals.icon));
+    remove->setIcon(TabroIcon::named(u"close").toIcon(TabroTheme::of(_editor).neutrals.icon));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
-    connect(remove, &QToolButton::clicked, this, [this, position] {
-        if (position < _lines.size()) {
-            _lines.removeAt(position);
+    QObject::connect(remove, &QToolButton::clicked, _editor, [this, position] {
+        if (position < lines.size()) {
+            lines.removeAt(position);
             _changed();
         }
     });
-    QWidget* body = tileBody(theme(), name.isEmpty() ? t.itemFallback() : name, parts.join(u" · "_s), remove);
+    QWidget* body = tileBody(TabroTheme::of(_editor), name.isEmpty() ? t.itemFallback() : name,
+                             parts.join(u" · "_s), remove);
     auto* tile = new TabroPressable(
-        body, [this, position] { _editLine(position, std::nullopt); }, 10);
+        body, [this, position] { edit(position, std::nullopt); }, 10);
     tile->setObjectName(u"editLine-"_s + QString::number(position));
     return tile;
 }
 
-void DocumentEditorScreen::_fillLines() {
+void EditorLines::fill(QWidget* holder) {
     QList<QWidget*> widgets;
-    if (_processing()) {
+    if (_processing) {
         widgets << _section(g().receivedTitle());
-        for (int i = 0; i < _lines.size(); ++i)
-            if (_lines[i].output())
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].output())
                 widgets << _lineTile(i);
         widgets << _addButton(g().addOutput(), u"addOutput"_s, processingOutput);
         widgets << _section(g().inputs());
-        for (int i = 0; i < _lines.size(); ++i)
-            if (!_lines[i].output())
+        for (int i = 0; i < lines.size(); ++i)
+            if (!lines[i].output())
                 widgets << _lineTile(i);
         widgets << _addButton(g().addInput(), u"addLine"_s, processingInput);
     } else {
         widgets << _section(_t().items());
-        if (_lines.isEmpty())
-            widgets << styledLabel(nullptr, _t().addAtLeastOne(), 14, QFont::Normal, theme().neutrals.muted,
-                                   u"addAtLeastOne"_s);
-        for (int i = 0; i < _lines.size(); ++i)
+        if (lines.isEmpty())
+            widgets << styledLabel(nullptr, _t().addAtLeastOne(), 14, QFont::Normal,
+                                   TabroTheme::of(_editor).neutrals.muted, u"addAtLeastOne"_s);
+        for (int i = 0; i < lines.size(); ++i)
             widgets << _lineTile(i);
         widgets << _addButton(_t().addItem(), u"addLine"_s, std::nullopt);
     }
-    refill(_linesHolder, widgets);
+    refill(holder, widgets);
 }
 
-void DocumentEditorScreen::_put(std::optional<int> position, StockDraftLine line) {
-    if (position && *position < _lines.size())
-        _lines[*position] = std::move(line);
+void EditorLines::_put(std::optional<int> position, StockDraftLine line) {
+    if (position && *position < lines.size())
+        lines[*position] = std::move(line);
     else
-        _lines.append(std::move(line));
+        lines.append(std::move(line));
     _changed();
 }
 
-void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<QString> role) {
-    if (!_items)
+void EditorLines::edit(std::optional<int> position, std::optional<QString> role) {
+    if (!items)
         return;
-    calls().run(u"line"_s, [this, position, given = role](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _calls->run(u"line"_s, [this, position, given = role](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<QString> role = given;
         std::optional<StockDraftLine> edited;
         if (position) {
-            if (*position >= _lines.size())
+            if (*position >= lines.size())
                 co_return;
-            edited = _lines.at(*position);
+            edited = lines.at(*position);
         }
         if (!role && edited)
             role = edited->role;
 
-        if (_chooses() && role != processingOutput && (!_dishes.isEmpty() || !_addons.isEmpty())) {
+        if (_chooses && role != processingOutput && (!dishes.isEmpty() || !addons.isEmpty())) {
             std::optional<QString> kind;
             if (edited)
                 kind = edited->productVariantId ? u"DISH"_s : edited->modifierId ? u"MODIFIER"_s : u"ITEM"_s;
@@ -193,7 +207,7 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
                 co_return;
             if (*kind != u"ITEM") {
                 const bool dish = *kind == u"DISH";
-                const QList<Choice> entries = dish ? _dishes : _addons;
+                const QList<Choice> entries = dish ? dishes : addons;
                 std::optional<Choice> entry;
                 if (edited) {
                     const std::optional<QString>& id = dish ? edited->productVariantId : edited->modifierId;
@@ -216,16 +230,16 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
 
         std::optional<InventoryItem> item;
         if (edited) {
-            item = documentEntryById(*_items, edited->itemId);
+            item = documentEntryById(*items, edited->itemId);
         } else {
             auto pickCall = _pickItem(ticket);
             item = co_await ticket.step(pickCall);
         }
         if (!item)
             co_return;
-        BusinessController* c = &controller();
+        BusinessController* c = _controller;
         const QString itemId = item->id;
-        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+        auto conversionsCall = guard(_editor, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
         const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
         if (!conversions)
             co_return;
@@ -234,123 +248,52 @@ void DocumentEditorScreen::_editLine(std::optional<int> position, std::optional<
     });
 }
 
-QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std::optional<int> position,
-                                                    InventoryItem item, std::optional<QString> role,
-                                                    QList<ItemConversion> conversions) {
+QCoro::Task<void> EditorLines::_itemDialog(TabroCallTicket& ticket, std::optional<int> position,
+                                           InventoryItem item, std::optional<QString> role,
+                                           QList<ItemConversion> conversions) {
     const StockTexts& t = _t();
-    const GoodsTexts& goods = g();
     const std::optional<StockDraftLine> edited =
-        position && *position < _lines.size() ? std::optional(_lines.at(*position)) : std::nullopt;
-    const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
-    const QString baseUnit = lineUnit.baseUnit;
+        position && *position < lines.size() ? std::optional(lines.at(*position)) : std::nullopt;
+    const LineUnits lineUnit =
+        lineUnits(t, item.baseUnit, units, conversions, edited ? edited->unit : std::nullopt);
 
-    struct Form {
-        QString qty;
-        QString unit;
-        QString price;
-        QString lot;
-        QString share;
-        std::optional<QString> expiry;
-    };
-    auto form = std::make_shared<Form>();
-    form->unit = lineUnit.unit;
+    ItemLineDialog::Values start{.unit = lineUnit.unit};
     if (edited) {
-        form->qty = fieldNumber(StockDocument::linked(edited->qty));
-        form->price = fieldNumber(StockDocument::linked(edited->unitPrice));
-        form->lot = edited->lotNo.value_or(QString());
+        start.qty = fieldNumber(StockDocument::linked(edited->qty));
+        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
+        start.lot = edited->lotNo.value_or(QString());
         if (const auto share = StockDocument::linked(edited->costShare))
-            form->share = processingPercentOf(*share);
-        form->expiry = StockDocument::linked(edited->expiryDate);
+            start.share = processingPercentOf(*share);
+        start.expiry = StockDocument::linked(edited->expiryDate);
     }
-    const bool priced = _priced();
+    const bool priced = _priced;
     const bool output = role == processingOutput;
-    const bool lots = priced && item.trackLot;
-    const bool expiry = priced && item.trackExpiry;
-    const auto labelOf = [lineUnit](const QString& code) { return lineUnit.labelOf(code); };
-
-    const TabroTheme& theme = this->theme();
-    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t,
-                                                                            &goods](QWidget*,
-                                                                                    const FormEdit& edit) {
-        QList<QWidget*> widgets;
-        widgets << styledLabel(nullptr, t.storedIn(baseUnit), 13, QFont::Normal, theme.neutrals.muted,
-                               u"storedIn"_s);
-        QLineEdit* qty = lineField(form->qty, u"lineQty"_s, 32);
-        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        QObject::connect(qty, &QLineEdit::textEdited, qty,
-                         [form, edit](const QString& text) { edit([&] { form->qty = text; }); });
-        widgets << new LabeledField(t.qtyField(), qty);
-        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
-
-        QLabel* priceCaption = nullptr;
-        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
-        auto* unitSelect = new TabroSelect(unitParams);
-        unitSelect->setObjectName(u"lineUnit"_s);
-        widgets << new LabeledField(t.unitField(), unitSelect);
-
-        if (priced) {
-            auto* priceBox = new QWidget;
-            auto* priceColumn = new QVBoxLayout(priceBox);
-            priceColumn->setContentsMargins(0, 0, 0, 0);
-            priceColumn->setSpacing(4);
-            priceCaption = styledLabel(priceBox, t.priceFor(labelOf(form->unit)), 12, QFont::Normal,
-                                       theme.neutrals.muted, u"priceCaption"_s);
-            QLineEdit* price = lineField(form->price, u"linePrice"_s, 32);
-            price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-            QObject::connect(price, &QLineEdit::textEdited, price,
-                             [form, edit](const QString& text) { edit([&] { form->price = text; }); });
-            priceColumn->addWidget(priceCaption);
-            priceColumn->addWidget(price);
-            priceColumn->addWidget(
-                styledLabel(priceBox, t.priceHelp(), 12, QFont::Normal, theme.neutrals.muted));
-            widgets << priceBox;
-        }
-        unitParams.onChanged = [form, edit, priceCaption, labelOf, &t](const QVariant& v) {
-            edit([&] { form->unit = v.toString(); });
-            if (priceCaption)
-                priceCaption->setText(t.priceFor(labelOf(form->unit)));
-        };
-        unitSelect->setParams(unitParams);
-
-        if (output) {
-            QLineEdit* share = lineField(form->share, u"lineShare"_s, 16);
-            QObject::connect(share, &QLineEdit::textEdited, share,
-                             [form, edit](const QString& text) { edit([&] { form->share = text; }); });
-            widgets << new LabeledField(goods.costShare(), share);
-            widgets << styledLabel(nullptr, goods.costShareHelp(), 12, QFont::Normal, theme.neutrals.muted);
-        }
-        if (lots) {
-            QLineEdit* lot = lineField(form->lot, u"lineLot"_s, 100);
-            QObject::connect(lot, &QLineEdit::textEdited, lot,
-                             [form, edit](const QString& text) { edit([&] { form->lot = text; }); });
-            widgets << new LabeledField(t.lotNoField(), lot);
-        }
-        if (expiry) {
-            QPushButton* button = expiryButton(
-                t, [form] { return form->expiry; },
-                [form, edit](const QString& day) { edit([&] { form->expiry = day; }); }, documentToday);
-            widgets << new LabeledField(t.expiryRequired(), button);
-        }
-        return widgets;
-    };
-    const std::function<bool()> valid = [form, priced, expiry] {
-        return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
-    };
-    auto dialogCall = lineFormDialog(this, item.name, body, valid);
+    ItemLineDialog dialog({.units = lineUnit,
+                           .priced = priced,
+                           .share = output,
+                           .lots = priced && item.trackLot,
+                           .expiry = priced && item.trackExpiry,
+                           .priceHelp = t.priceHelp(),
+                           .unitLabel = [lineUnit](const QString& code) { return lineUnit.labelOf(code); },
+                           .priceOf = [](const QString& typed) { return priceOrNull(typed); },
+                           .today = documentToday},
+                          start);
+    auto dialogCall = dialog.open(_editor, item.name);
     const bool confirmed = co_await ticket.step(dialogCall);
-    if (!confirmed || !valid())
+    if (!confirmed || !dialog.valid())
         co_return;
-    StockDraftLine line{.itemId = item.id, .qty = *qtyOrNull(form->qty), .unit = form->unit};
+    const ItemLineDialog::Values& form = dialog.values();
+    StockDraftLine line{.itemId = item.id, .qty = *qtyOrNull(form.qty), .unit = form.unit};
     if (priced) {
-        line.unitPrice = *priceOrNull(form->price);
-        if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
+        line.unitPrice = *priceOrNull(form.price);
+        if (const QString lot = form.lot.trimmed(); !lot.isEmpty())
             line.lotNo = lot;
-        line.expiryDate = form->expiry;
+        line.expiryDate = form.expiry;
     }
-    if (_processing())
+    if (_processing)
         line.role = role.value_or(processingInput);
     if (output)
-        line.costShare = processingShareOf(form->share);
+        line.costShare = processingShareOf(form.share);
     // A comment taken over with the line stays: the dialog does not edit it.
     if (edited)
         line.comment = edited->comment;
@@ -358,12 +301,12 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     _put(position, line);
 }
 
-QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std::optional<int> position,
-                                                    Choice entry, QString kind) {
+QCoro::Task<void> EditorLines::_editChosen(TabroCallTicket& ticket, std::optional<int> position, Choice entry,
+                                           QString kind) {
     const bool dish = kind == u"DISH";
     auto qty = std::make_shared<QString>();
-    if (position && *position < _lines.size())
-        *qty = fieldNumber(StockDocument::linked(_lines.at(*position).qty));
+    if (position && *position < lines.size())
+        *qty = fieldNumber(StockDocument::linked(lines.at(*position).qty));
     const QString label = dish ? g().portions() : g().pieces();
     const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body =
         [qty, label](QWidget*, const FormEdit& edit) {
@@ -375,7 +318,7 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
             return QList<QWidget*>{new LabeledField(label, field)};
         };
     const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
-    auto dialogCall = lineFormDialog(this, entry.name, body, valid);
+    auto dialogCall = lineFormDialog(_editor, entry.name, body, valid);
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -383,18 +326,18 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
                         .unit = u"pcs"_s,
                         .name = entry.name.isEmpty() ? std::nullopt : std::optional(entry.name)};
     (dish ? line.productVariantId : line.modifierId) = entry.id;
-    if (_processing())
+    if (_processing)
         line.role = processingInput;
     _put(position, line);
 }
 
-QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTicket& ticket) {
+QCoro::Task<std::optional<QString>> EditorLines::_pickKind(TabroCallTicket& ticket) {
     const GoodsTexts& goods = g();
     const QString title = _t().addItem();
     const QList<QPair<QString, QString>> kinds{
         {u"ITEM"_s, goods.kindItem()}, {u"DISH"_s, goods.kindDish()}, {u"MODIFIER"_s, goods.kindAddon()}};
     TabroRoute* route = showTabroDialog(
-        this,
+        _editor,
         [title, kinds](TabroRoute* r) -> QWidget* {
             auto* content = new QWidget;
             auto* column = new QVBoxLayout(content);
@@ -416,28 +359,29 @@ QCoro::Task<std::optional<QString>> DocumentEditorScreen::_pickKind(TabroCallTic
     co_return answer->toString();
 }
 
-QCoro::Task<std::optional<InventoryItem>> DocumentEditorScreen::_pickItem(TabroCallTicket& ticket) {
+QCoro::Task<std::optional<InventoryItem>> EditorLines::_pickItem(TabroCallTicket& ticket) {
     const StockTexts& t = _t();
-    const QList<InventoryItem> items = *_items;
+    const QList<InventoryItem> all = *items;
     QList<PickEntryRow> rows;
-    for (const InventoryItem& item : items)
+    for (const InventoryItem& item : all)
         rows.append({.id = item.id,
                      .title = item.name,
                      .subtitle = t.itemType(item.type) + u" · "_s + t.storedIn(item.baseUnit).toLower()});
     auto pickCall = pickEntry(
-        this, {.title = t.stockItem(), .listKey = u"itemPicker"_s, .rows = rows, .emptyText = t.nothingFound()});
+        _editor,
+        {.title = t.stockItem(), .listKey = u"itemPicker"_s, .rows = rows, .emptyText = t.nothingFound()});
     const std::optional<int> picked = co_await ticket.step(pickCall);
-    if (!picked || *picked >= items.size())
+    if (!picked || *picked >= all.size())
         co_return std::nullopt;
-    co_return items.at(*picked);
+    co_return all.at(*picked);
 }
 
-QCoro::Task<std::optional<DocumentEditorScreen::Choice>>
-DocumentEditorScreen::_pickFrom(TabroCallTicket& ticket, QList<Choice> entries) {
+QCoro::Task<std::optional<EditorLines::Choice>> EditorLines::_pickFrom(TabroCallTicket& ticket,
+                                                                       QList<Choice> entries) {
     QList<PickEntryRow> rows;
     for (const Choice& entry : entries)
         rows.append({.id = entry.id, .title = entry.name});
-    auto pickCall = pickEntry(this, {.listKey = u"chosenPicker"_s, .rows = rows});
+    auto pickCall = pickEntry(_editor, {.listKey = u"chosenPicker"_s, .rows = rows});
     const std::optional<int> picked = co_await ticket.step(pickCall);
     if (!picked || *picked >= entries.size())
         co_return std::nullopt;

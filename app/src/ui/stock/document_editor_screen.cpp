@@ -85,7 +85,7 @@ template <typename Record> QCoro::Task<QList<Record>> noList() {
 DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, DocumentEditorInputs inputs,
                                            QWidget* parent)
     : AppScreen(controller, parent), _in(std::move(inputs)), _operationId(uuidV7()),
-      _root(new QVBoxLayout(this)) {
+      _lines(this, controller, calls(), _in.type, [this] { _changed(); }), _root(new QVBoxLayout(this)) {
     setObjectName(u"documentEditorScreen"_s);
     if (_in.draft)
         _mode = Mode::draft;
@@ -114,7 +114,7 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
             if (d.occurredAt)
                 _when = _clock().of(*d.occurredAt);
         }
-        _lines = StockDraftLine::listOf(d);
+        _lines.lines = StockDraftLine::listOf(d);
     }
 
     _leaveGuard = new CardLeaveGuard(this, [this] { return _dirty && !_saving; });
@@ -213,8 +213,8 @@ void DocumentEditorScreen::_load() {
         if (!lists)
             co_return;
 
-        QList<Choice> dishes;
-        QList<Choice> addons;
+        QList<EditorLines::Choice> dishes;
+        QList<EditorLines::Choice> addons;
         if (_chooses() && MenuApi::canSeeMenu(*c)) {
             try {
                 auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
@@ -247,15 +247,15 @@ void DocumentEditorScreen::_load() {
             } catch (...) {
             }
         }
-        _items = lists->items;
-        _units = lists->units;
+        _lines.items = lists->items;
+        _lines.units = lists->units;
         _reasons = lists->reasons;
         _otherWarehouses.clear();
         for (const Warehouse& warehouse : lists->warehouses)
             if (warehouse.id != _in.warehouseId)
                 _otherWarehouses.append(warehouse);
-        _dishes = dishes;
-        _addons = addons;
+        _lines.dishes = dishes;
+        _lines.addons = addons;
         _categories = categories;
         _build();
         apply();
@@ -328,7 +328,7 @@ void DocumentEditorScreen::_build() {
     _bar = bar;
     _root->addWidget(_bar);
 
-    if (!_items) {
+    if (!_lines.items) {
         _body = emptyNote(_t().loadingItems(), u"editorLoading"_s);
         retextOnLanguage(_body, [this, body = _body] {
             if (auto* label = body->findChild<QLabel*>())
@@ -525,7 +525,7 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
 
 // Redraws what follows the state: the type fields, the category, the date, the lines.
 void DocumentEditorScreen::_redraw() {
-    if (!_items)
+    if (!_lines.items)
         return;
     if (_typeHolder)
         _fillType();
@@ -533,7 +533,7 @@ void DocumentEditorScreen::_redraw() {
         _categoryField();
     if (_dateHolder)
         _fillDate();
-    _fillLines();
+    _lines.fill(_linesHolder);
     apply();
 }
 
@@ -769,7 +769,7 @@ DocumentDraft DocumentEditorScreen::_draft() const {
             .when = _when,
             .today = _today(),
             .correctionOf = _in.source && !_in.copy ? std::optional(QJsonValue(_document->id)) : std::nullopt,
-            .lines = _lines};
+            .lines = _lines.lines};
 }
 
 bool DocumentEditorScreen::_valid() const {
@@ -822,7 +822,7 @@ void DocumentEditorScreen::_save() {
         std::optional<DocumentEditorResult> result;
         if (mode == Mode::draft) {
             const QJsonObject draft = *_in.draft;
-            const QJsonArray lines = StockDraftLine::listToJson(_lines);
+            const QJsonArray lines = StockDraftLine::listToJson(_lines.lines);
             const std::optional<QString> before = StockDocument::linked(_document->expenseCategoryId);
             if (_categoryShown() && _categoryOverride != before) {
                 const QJsonObject changed{{u"expenseCategoryId"_s,

@@ -13,6 +13,7 @@
 #include "state/write_off_reason_record.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
+#include "ui/stock/document_editor_lines.h"
 #include "ui/stock/document_editor_rules.h"
 
 #include <QCoro/QCoroTask>
@@ -68,9 +69,9 @@ public:
     open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs);
 
     // The lines as they stand.
-    const QList<StockDraftLine>& lines() const { return _lines; }
+    const QList<StockDraftLine>& lines() const { return _lines.lines; }
     const QString& operationId() const { return _operationId; }
-    bool loaded() const { return _items.has_value(); }
+    bool loaded() const { return _lines.items.has_value(); }
     bool saving() const { return _saving; }
 
 protected:
@@ -116,10 +117,6 @@ private:
     void _fillType();
     void _categoryField();
     void _fillDate();
-    void _fillLines();
-    QWidget* _lineTile(int position);
-    QWidget* _section(const QString& title);
-    QWidget* _addButton(const QString& label, const QString& key, std::optional<QString> role);
     std::optional<QString> _reasonCategory() const;
     QString _destinationName() const;
     void _changed();
@@ -131,23 +128,6 @@ private:
     void _pickDate();
     void _pickTime();
     void _pickInvoiceDate();
-
-    // Lines.
-    void _editLine(std::optional<int> position, std::optional<QString> role);
-    // Parts of the line flow: they step with its ticket.
-    QCoro::Task<std::optional<QString>> _pickKind(TabroCallTicket& ticket);
-    // A dish's size or an add-on a line may count: its id and the name shown.
-    struct Choice {
-        QString id;
-        QString name;
-    };
-    QCoro::Task<std::optional<Choice>> _pickFrom(TabroCallTicket& ticket, QList<Choice> entries);
-    QCoro::Task<std::optional<InventoryItem>> _pickItem(TabroCallTicket& ticket);
-    QCoro::Task<void> _editChosen(TabroCallTicket& ticket, std::optional<int> position, Choice entry,
-                                  QString kind);
-    QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, InventoryItem item,
-                                  std::optional<QString> role, QList<ItemConversion> conversions);
-    void _put(std::optional<int> position, StockDraftLine line);
 
     // Saving.
     // The header and lines as they stand, for the save's check and bodies.
@@ -178,15 +158,11 @@ private:
     std::optional<QString> _output;
     std::optional<QString> _categoryOverride;
 
-    // Lines and the lists they choose from.
-    QList<StockDraftLine> _lines;
-    std::optional<QList<InventoryItem>> _items;
-    QList<MeasureUnit> _units;
+    // The lines and the lists they choose from; the lists of the header.
+    EditorLines _lines;
     QList<Warehouse> _otherWarehouses;
     QList<WriteOffReason> _reasons;
     QList<MoneyCategory> _categories;
-    QList<Choice> _dishes;
-    QList<Choice> _addons;
 
     bool _saving = false;
     bool _dirty = false;

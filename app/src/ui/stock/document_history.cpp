@@ -9,7 +9,7 @@
 #include "theme/tabro_pressable.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/doc_frame.h"
-#include "ui/stock/document_screen.h"
+#include "ui/stock/document_screen_parts.h"
 #include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
@@ -76,25 +76,27 @@ QWidget* panel(const QString& key, const QString& title, const std::vector<QWidg
 
 } // namespace
 
-QWidget* DocumentScreen::_versionsBlock(const StockDocument& d) {
-    const StockTexts& st = Strings::of(this).stock();
-    const TabroTheme& t = theme();
-    const bool costs = _costs();
+namespace docparts {
+
+QWidget* CardHistory::versions(const StockDocument& d, const QList<StockDocumentVersion>& chain) const {
+    const StockTexts& st = Strings::of(_c.card).stock();
+    const TabroTheme& t = TabroTheme::of(_c.card);
+    const bool costs = _c.costs;
     std::vector<QWidget*> rows;
     int number = 0;
-    for (const StockDocumentVersion& version : _versionChain) {
+    for (const StockDocumentVersion& version : chain) {
         const StockDocument& member = version.document;
         ++number;
         const bool shown = member.id == d.id;
         QStringList head{st.chVersion(number)};
         if (member.postedAt)
-            head << st.chPosted(_clock().format(*member.postedAt));
+            head << st.chPosted(_c.clock->format(*member.postedAt));
         if (costs && member.totalAmount)
             head << tenge(*member.totalAmount);
         std::vector<QWidget*> lines{label(head.join(u" · "_s), 14, shown ? 700 : 500, t.neutrals.text)};
         const bool fixed = version.fixedAt.has_value();
         if (fixed) {
-            QString second = st.chFixed(_clock().format(*version.fixedAt));
+            QString second = st.chFixed(_c.clock->format(*version.fixedAt));
             if (version.fixReason)
                 second += u". "_s + st.versionReason(plainText(*version.fixReason));
             lines.push_back(label(second, 12, 400, t.neutrals.muted, u"versionFixed"_s));
@@ -108,13 +110,13 @@ QWidget* DocumentScreen::_versionsBlock(const StockDocument& d) {
             trailing = label(st.chOpen(), 14, 600, t.action());
         std::function<void()> onPress;
         if (!shown)
-            onPress = [this, id = member.id] { _open(id); };
+            onPress = [open = _c.open, id = member.id] { open(id); };
         rows.push_back(entry(u"version-"_s + member.id, lines, trailing, std::move(onPress)));
     }
-    return panel(u"versions"_s, st.chTitle(), rows, this);
+    return panel(u"versions"_s, st.chTitle(), rows, _c.card);
 }
 
-QString DocumentScreen::lines(const StockRevisionSnapshot& snapshot) {
+QString CardHistory::lines(const StockRevisionSnapshot& snapshot) {
     QStringList texts;
     for (const StockRevisionSnapshot::Line& line : snapshot.lines) {
         QString text = line.name + u' ' + line.qty;
@@ -125,8 +127,8 @@ QString DocumentScreen::lines(const StockRevisionSnapshot& snapshot) {
     return texts.join(u", "_s);
 }
 
-QStringList DocumentScreen::diff(const Strings& s, const BranchClock& clock, bool costs,
-                                 const StockRevision& revision) {
+QStringList CardHistory::diff(const Strings& s, const BranchClock& clock, bool costs,
+                              const StockRevision& revision) {
     const StockTexts& st = s.stock();
     if (!revision.before || !revision.after)
         return {};
@@ -153,39 +155,39 @@ QStringList DocumentScreen::diff(const Strings& s, const BranchClock& clock, boo
     return texts;
 }
 
-QWidget* DocumentScreen::_revisionsBlock(const StockDocument& d) {
-    const Strings& s = Strings::of(this);
+QWidget* CardHistory::revisions(const StockDocument& d, const QList<StockRevision>& list) const {
+    const Strings& s = Strings::of(_c.card);
     const StockTexts& st = s.stock();
-    const TabroTheme& t = theme();
-    const bool costs = _costs();
+    const TabroTheme& t = TabroTheme::of(_c.card);
+    const bool costs = _c.costs;
     std::vector<QWidget*> rows;
-    for (auto it = _revisionList.crbegin(); it != _revisionList.crend(); ++it) {
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
         const StockRevision& revision = *it;
         const QString& number = revision.revisionNo;
         const QString& action = revision.action;
         const bool own = revision.versionId == d.id;
         std::vector<QWidget*> lines{label(st.hvHead(number, st.hvAction(action)), 14, own ? 700 : 500,
                                           t.neutrals.text, u"revisionHead"_s)};
-        QStringList when{revision.createdAt ? _clock().format(*revision.createdAt) : QString()};
+        QStringList when{revision.createdAt ? _c.clock->format(*revision.createdAt) : QString()};
         if (revision.actorName)
             when << *revision.actorName;
         lines.push_back(label(when.join(u" · "_s), 12, 400, t.neutrals.muted, u"revisionWhen"_s));
         if (revision.reason)
             lines.push_back(label(st.hvReason(plainText(*revision.reason)), 12, 400, t.neutrals.muted,
                                   u"revisionReason"_s));
-        for (const QString& change : diff(s, _clock(), costs, revision))
+        for (const QString& change : diff(s, *_c.clock, costs, revision))
             lines.push_back(label(change, 12, 400, t.neutrals.muted, u"revisionChange"_s));
         std::function<void()> onPress;
         const QString versionId = revision.versionId.value_or(QString());
         if (!own && !versionId.isEmpty())
-            onPress = [this, versionId] { _open(versionId); };
+            onPress = [open = _c.open, versionId] { open(versionId); };
         rows.push_back(entry(u"revision-"_s + number + u'-' + action, lines, nullptr, std::move(onPress)));
     }
-    return panel(u"revisions"_s, st.hvTitle(), rows, this);
+    return panel(u"revisions"_s, st.hvTitle(), rows, _c.card);
 }
 
-std::vector<QWidget*> DocumentScreen::_revisionBanner(const StockDocument& d) {
-    const StockTexts& st = Strings::of(this).stock();
+std::vector<QWidget*> CardHistory::revisionBanner(const StockDocument& d) const {
+    const StockTexts& st = Strings::of(_c.card).stock();
     const std::optional<QString>& latest = d.latestRevisionId;
     const bool older = latest && *latest != d.id;
     const bool deleted = d.deleted;
@@ -195,7 +197,7 @@ std::vector<QWidget*> DocumentScreen::_revisionBanner(const StockDocument& d) {
     spacer->setFixedHeight(12);
     if (older) {
         auto* open = new TabroButton({.label = st.openLatest(),
-                                      .action = [this, id = *latest] { _open(id); },
+                                      .action = [open = _c.open, id = *latest] { open(id); },
                                       .kind = TabroButtonKind::text,
                                       .compact = true,
                                       .key = u"openLatest"_s});
@@ -209,12 +211,12 @@ std::vector<QWidget*> DocumentScreen::_revisionBanner(const StockDocument& d) {
                 .tone = TabroStatus::neutral, .title = st.deletedBanner(), .key = u"deletedDocument"_s})};
 }
 
-QList<DocHistoryEntry> DocumentScreen::_events(const StockDocument& d) {
-    const Strings& s = Strings::of(this);
+QList<DocHistoryEntry> CardHistory::events(const StockDocument& d) const {
+    const Strings& s = Strings::of(_c.card);
     const DocsTexts& docs = s.docs();
     QList<DocHistoryEntry> events;
-    const auto when = [this](const std::optional<QDateTime>& moment) {
-        return moment ? _clock().format(*moment) : QString();
+    const auto when = [clock = _c.clock](const std::optional<QDateTime>& moment) {
+        return moment ? clock->format(*moment) : QString();
     };
     if (d.createdAt || d.createdByName)
         events.append({when(d.createdAt), docs.created(d.createdByName.value_or(s.stock().notSpecified()))});
@@ -227,13 +229,13 @@ QList<DocHistoryEntry> DocumentScreen::_events(const StockDocument& d) {
     return events;
 }
 
-std::vector<QWidget*> DocumentScreen::_movements(const StockDocument& d, bool wideCard) {
+QWidget* CardHistory::movements(const StockDocument& d, bool wideCard) const {
     const QList<StockDocumentMovement>& movements = d.movements;
     if (movements.isEmpty())
-        return {};
-    const Strings& s = Strings::of(this);
+        return nullptr;
+    const Strings& s = Strings::of(_c.card);
     const StockTexts& st = s.stock();
-    const bool costs = _costs();
+    const bool costs = _c.costs;
     QHash<QString, QString> names;
     QHash<QString, QString> units;
     for (const StockDocumentLine& line : d.lineList()) {
@@ -281,7 +283,7 @@ std::vector<QWidget*> DocumentScreen::_movements(const StockDocument& d, bool wi
         table->setObjectName(u"movementsTable"_s);
         child = table;
     } else {
-        const TabroTheme& t = theme();
+        const TabroTheme& t = TabroTheme::of(_c.card);
         std::vector<QWidget*> rows;
         for (const Shown& m : shown) {
             std::vector<QWidget*> lines{label(m.label, 14, 500, t.neutrals.text, u"movementLabel"_s)};
@@ -298,6 +300,7 @@ std::vector<QWidget*> DocumentScreen::_movements(const StockDocument& d, bool wi
     }
     auto* block = new TabroPanel(TabroPanel::Params{.title = st.stockMovements(), .child = child});
     block->setObjectName(u"documentMovements"_s);
-    _movesAnchor = block;
-    return {block};
+    return block;
 }
+
+} // namespace docparts

@@ -61,48 +61,25 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kAct = u"act"_s;
 
-// A kit dialog with the given content, a text button answering false and, when given, the main
-// button answering true.
-TabroRoute* openDialog(QWidget* context, const QString& key, const QString& title,
-                       const std::vector<QWidget*>& content, const QString& noLabel, const QString& noKey,
-                       std::optional<QString> yesLabel = std::nullopt, const QString& yesKey = {},
-                       int maxWidth = 480) {
-    return showTabroDialog(
-        context,
-        [=](TabroRoute* route) {
-            auto* body = new QWidget;
-            auto* column = new QVBoxLayout(body);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(10);
-            for (QWidget* w : content)
-                column->addWidget(w);
-            auto* footer = new QWidget;
-            auto* row = new QHBoxLayout(footer);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(8);
-            row->addStretch(1);
-            row->addWidget(new TabroButton(TabroButtonParams{.label = noLabel,
-                                                             .action = [route] { route->pop(false); },
-                                                             .kind = TabroButtonKind::text,
-                                                             .compact = true,
-                                                             .key = noKey}));
-            if (yesLabel)
-                row->addWidget(new TabroButton(TabroButtonParams{.label = *yesLabel,
-                                                                 .action = [route] { route->pop(true); },
-                                                                 .compact = true,
-                                                                 .key = yesKey}));
-            auto* frame = new TabroDialogFrame(
-                TabroDialogFrameParams{.title = title, .content = body, .footer = footer});
-            frame->setObjectName(key);
-            return frame;
-        },
-        maxWidth);
-}
-
-QCoro::Task<bool> answerOf(TabroRoute* route) {
-    auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
-    co_return answer && answer->toBool();
+// Scrolls the anchor's scroll area to it.
+void scrollTo(QWidget* context, QPointer<QWidget> anchor) {
+    // After the frame: a block built just now has its place only then.
+    QTimer::singleShot(0, context, [anchor] {
+        if (!anchor)
+            return;
+        for (QWidget* w = anchor->parentWidget(); w; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<QScrollArea*>(w);
+            if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(anchor))
+                continue;
+            const int target = std::clamp(anchor->mapTo(scroll->widget(), QPoint(0, 0)).y(), 0,
+                                          scroll->verticalScrollBar()->maximum());
+            auto* motion = new QPropertyAnimation(scroll->verticalScrollBar(), "value", scroll);
+            motion->setDuration(200);
+            motion->setEndValue(target);
+            motion->start(QAbstractAnimation::DeleteWhenStopped);
+            return;
+        }
+    });
 }
 
 struct PostOutcome {
@@ -200,63 +177,6 @@ QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent) {
     return column;
 }
 
-// ---- The duplicate invoice question ------------------------------------------------------------
-
-QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiException error,
-                                                        BranchClock clock) {
-    const TabroOwnerWatch<QWidget> page(context);
-    const Strings& s = Strings::of(context);
-    const StockTexts& st = s.stock();
-    const TabroTheme& t = TabroTheme::of(context);
-    std::vector<QWidget*> content{
-        plainLabel(st.duplicateText(), 14, 400, t.neutrals.text, u"duplicateText"_s)};
-    QList<QPushButton*> rows;
-    for (const StockDuplicateCandidate& candidate : StockDuplicateCandidate::listFromDetails(error.details)) {
-        const QString& id = candidate.documentId;
-        auto* row = new QPushButton;
-        row->setObjectName(u"duplicate-"_s + id);
-        row->setProperty("documentId", id);
-        row->setCursor(Qt::PointingHandCursor);
-        row->setFlat(true);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(8, 8, 8, 8);
-        line->setSpacing(10);
-        auto* icon = new QLabel;
-        icon->setPixmap(TabroIcon::named(u"info").toIcon(t.neutrals.icon).pixmap(20, 20));
-        line->addWidget(icon);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(plainLabel(st.duplicateRow(candidate.path == u"GOODS_RECEIPT", candidate.externalNo),
-                                    14, 500, t.neutrals.text, u"duplicateRowTitle"_s));
-        texts->addWidget(plainLabel(
-            st.duplicateSubtitle(candidate.supplierName, candidate.warehouseName,
-                                 candidate.occurredAt ? clock.format(*candidate.occurredAt) : QString()),
-            12, 400, t.neutrals.muted, u"duplicateRowSubtitle"_s));
-        line->addLayout(texts, 1);
-        auto* arrow = new QLabel;
-        arrow->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon).pixmap(16, 16));
-        line->addWidget(arrow);
-        for (QLabel* label : row->findChildren<QLabel*>()) {
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            label->setWordWrap(false);
-        }
-        row->setMinimumHeight(56);
-        rows.append(row);
-        content.push_back(row);
-    }
-    TabroRoute* route =
-        openDialog(context, u"duplicateInvoice"_s, st.duplicateTitle(), content,
-                   TabroStrings::of(context).close(), u"duplicateClose"_s, std::nullopt, {}, 560);
-    for (QPushButton* row : rows)
-        QObject::connect(row, &QPushButton::clicked, route,
-                         [route, id = row->property("documentId").toString()] { route->pop(id); });
-    auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await page.step(answerCall);
-    if (!answer || answer->typeId() != QMetaType::QString)
-        co_return std::nullopt;
-    co_return answer->toString();
-}
-
 // ---- DocumentScreen ------------------------------------------------------------------------------
 
 DocumentScreen::DocumentScreen(BusinessController& c, QString documentId, QWidget* parent)
@@ -303,6 +223,19 @@ const BranchClock& DocumentScreen::_clock() const {
 
 bool DocumentScreen::_costs() const {
     return FinanceApi(controller()).has(u"stock.cost.view"_s);
+}
+
+CardContext DocumentScreen::_context() {
+    return {.card = this,
+            .controller = &controller(),
+            .clock = &_clock(),
+            .costs = _costs(),
+            .open = [this](const QString& id) { _open(id); }};
+}
+
+QStringList DocumentScreen::diff(const Strings& strings, const BranchClock& clock, bool costs,
+                                 const StockRevision& revision) {
+    return CardHistory::diff(strings, clock, costs, revision);
 }
 
 std::optional<DocumentScreen::KeptPost> DocumentScreen::_keptPost() const {
@@ -480,30 +413,36 @@ void DocumentScreen::_build() {
     const bool wideCard = _builtWide;
     const QString& type = d.type;
     const auto kept = _keptPost();
-    ActionSet set = type == u"TRANSFER" ? _transferActions(d) : _actions(d);
+    const CardContext context = _context();
+    const CardView view(context);
+    const CardHistory history(context);
+    CardOffer offer = type == u"TRANSFER" ? transferOffer(context, d) : cardOffer(context, d, kept);
+    std::vector<QWidget*> buttons;
+    for (const CardOffer::Button& b : offer.buttons)
+        buttons.push_back(_actionButton(b.label, b.key, _runner(b.op), d, b.main));
 
-    std::vector<QWidget*> blocks{_header(d, wideCard)};
-    for (int i = 0; i < set.notes.size(); ++i)
-        blocks.push_back(plainLabel(set.notes.at(i), 14, 400, theme().neutrals.muted,
+    std::vector<QWidget*> blocks{view.header(d, wideCard, _categoryNames)};
+    for (int i = 0; i < offer.notes.size(); ++i)
+        blocks.push_back(plainLabel(offer.notes.at(i), 14, 400, theme().neutrals.muted,
                                     u"documentNote-"_s + QString::number(i)));
-    if (QWidget* layout = _layout(d))
+    if (QWidget* layout = view.layout(d))
         blocks.push_back(layout);
-    blocks.push_back(type == u"TRANSFER" ? _transferLines(d, wideCard) : _lines(d, wideCard));
+    blocks.push_back(type == u"TRANSFER" ? view.transferLines(d, wideCard) : view.lines(d, wideCard));
     // The movements block is its own anchor: without movements "moves" finds nothing.
-    _movesAnchor = nullptr;
-    for (QWidget* block : _movements(d, wideCard))
-        blocks.push_back(block);
+    _movesAnchor = history.movements(d, wideCard);
+    if (_movesAnchor)
+        blocks.push_back(_movesAnchor);
 
     std::vector<QWidget*> extras;
     if (!_revisionList.isEmpty())
-        extras.push_back(_revisionsBlock(d));
+        extras.push_back(history.revisions(d, _revisionList));
     auto* versions = new QWidget;
     versions->setObjectName(u"versionsAnchor"_s);
     versions->setFixedHeight(0);
     _versionsAnchor = versions;
     extras.push_back(versions);
     if (!_versionChain.isEmpty())
-        extras.push_back(_versionsBlock(d));
+        extras.push_back(history.versions(d, _versionChain));
     if (JournalHistorySection::shown(controller(), u"stock_document"_s)) {
         if (!_history)
             _history = new JournalHistorySection(controller(), u"stock_document"_s, _documentId);
@@ -532,11 +471,11 @@ void DocumentScreen::_build() {
     const DocState state = kept && kept->waits && d.status == u"DRAFT" ? DocState::waiting : stockDocState(d);
     _frame = new DocFrame(DocFrameParams{.title = title,
                                          .state = state,
-                                         .actions = set.buttons,
+                                         .actions = buttons,
                                          .moreItems = docMenu(this, acts, onAct, print, false),
-                                         .notes = set.banners,
+                                         .notes = offer.banners,
                                          .blocks = blocks,
-                                         .history = _events(d),
+                                         .history = history.events(d),
                                          .historyExtras = extras,
                                          .listKey = u"document"_s,
                                          .historyFirst = _historyShown});
@@ -595,81 +534,32 @@ QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key,
                           .key = key});
 }
 
-DocumentScreen::ActionSet DocumentScreen::_actions(const StockDocument& d) {
-    ActionSet set;
-    const QString& type = d.type;
-    if (type == u"NO_REVENUE")
-        return set;
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
-    const QString& status = d.status;
-    const auto kept = _keptPost();
-    const bool openDraft = status == u"DRAFT" && (!kept || kept->refusal);
-    const bool manual = !d.sourceType;
-    const bool reversed = d.reversed();
-    const bool livePosted = status == u"POSTED" && !reversed && type != u"REVERSAL" && manual;
-    const bool mayDraft = canDraftStock(controller(), type);
-    const bool mayPost = canPostStock(controller(), type);
-    const bool deleted = d.deleted;
-    const bool ownLatest = !d.latestRevisionId || *d.latestRevisionId == d.id;
-    const auto button = [&](const QString& label, const QString& key, Runner run, bool main = false) {
-        set.buttons.push_back(_actionButton(label, key, run, d, main));
-    };
-    if (openDraft && mayDraft) {
-        button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel);
-        button(st.editLines(), u"editDocument"_s, &DocumentScreen::_edit);
+DocumentScreen::Runner DocumentScreen::_runner(CardOp op) {
+    switch (op) {
+    case CardOp::cancel:
+        return &DocumentScreen::_cancel;
+    case CardOp::edit:
+        return &DocumentScreen::_edit;
+    case CardOp::correct:
+        return &DocumentScreen::_correct;
+    case CardOp::revise:
+        return &DocumentScreen::_revise;
+    case CardOp::restore:
+        return &DocumentScreen::_restore;
+    case CardOp::fix:
+        return &DocumentScreen::_fix;
+    case CardOp::reverse:
+        return &DocumentScreen::_reverse;
+    case CardOp::post:
+        return &DocumentScreen::_post;
+    case CardOp::dispatch:
+        return &DocumentScreen::_dispatch;
+    case CardOp::receive:
+        return &DocumentScreen::_receive;
+    case CardOp::settle:
+        return &DocumentScreen::_settle;
     }
-    if (status == u"POSTED" && reversed && !d.correctedByDocumentId && manual &&
-        (type == u"RECEIPT" || type == u"WRITE_OFF") && mayDraft)
-        button(st.createCorrection(), u"correctDocument"_s, &DocumentScreen::_correct);
-    if (livePosted && type != u"OPENING_BALANCE" && mayPost && mayDraft)
-        button(s.docs().edit(), u"reviseDocument"_s, &DocumentScreen::_revise);
-    if (deleted && ownLatest && mayPost && mayDraft)
-        button(s.docs().restore(), u"restoreDocument"_s, &DocumentScreen::_restore);
-    if (livePosted && mayPost && mayDraft)
-        button(st.fix(), u"fixDocument"_s, &DocumentScreen::_fix);
-    if (livePosted && mayPost)
-        button(st.reverse(), u"reverseDocument"_s, &DocumentScreen::_reverse);
-    if (openDraft && mayPost)
-        button(st.post(), u"postDocument"_s, &DocumentScreen::_post, true);
-
-    if (openDraft && !mayPost)
-        set.notes << st.draftNoRight();
-    if (status == u"POSTED" && !manual)
-        set.notes << st.processHint(d.sourceType.value_or(QString()));
-    if (livePosted && mayPost)
-        set.notes << (type == u"OPENING_BALANCE" ? st.postedNotEditableOpening(st.openingMistakes())
-                                                 : st.postedNotEditable());
-
-    set.banners = _revisionBanner(d);
-    if (kept && status == u"DRAFT") {
-        if (kept->waits) {
-            auto* badge = new StatusBadge(TabroStatus::info, st.postWaits());
-            badge->setObjectName(u"postWaits"_s);
-            set.banners.push_back(badge);
-        } else {
-            auto* refused = new QWidget;
-            auto* row = new QHBoxLayout(refused);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(8);
-            row->addWidget(plainLabel(st.notSent(kept->refusal.value_or(QString())), 14, 500,
-                                      theme().problem.foreground, u"postRefused"_s),
-                           1);
-            BusinessController* c = &controller();
-            row->addWidget(new TabroButton({.label = st.understood(),
-                                            .action =
-                                                [c, pressId = kept->pressId] {
-                                                    spawn(c->stockQueue().dismiss(pressId),
-                                                          u"dismissing a refused posting"_s);
-                                                },
-                                            .kind = TabroButtonKind::text,
-                                            .compact = true,
-                                            .key = u"postRefusedRead"_s}),
-                           0, Qt::AlignRight);
-            set.banners.push_back(refused);
-        }
-    }
-    return set;
+    return nullptr;
 }
 
 DocActs DocumentScreen::_acts(const StockDocument& d) {
@@ -707,16 +597,16 @@ QCoro::Task<void> DocumentScreen::_act(TabroCallTicket& ticket, QString name, St
             co_return;
         }
     if (name == u"versions")
-        _show(_versionsAnchor);
+        scrollTo(this, _versionsAnchor);
     else if (name == u"moves")
-        _show(_movesAnchor);
+        scrollTo(this, _movesAnchor);
     else if (name == u"reversal") {
         if (const auto id = StockDocument::linked(d.reversedByDocumentId))
             _open(*id);
     } else if (name == u"history") {
         _historyShown = true;
         _build();
-        _show(_historyAnchor);
+        scrollTo(this, _historyAnchor);
     }
 }
 
@@ -727,26 +617,6 @@ void DocumentScreen::_open(const QString& documentId) {
         return;
     }
     pushWindowPage(this, new DocumentScreen(controller(), documentId));
-}
-
-void DocumentScreen::_show(QPointer<QWidget> anchor) {
-    // After the frame: a block built just now has its place only then.
-    QTimer::singleShot(0, this, [anchor] {
-        if (!anchor)
-            return;
-        for (QWidget* w = anchor->parentWidget(); w; w = w->parentWidget()) {
-            auto* scroll = qobject_cast<QScrollArea*>(w);
-            if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(anchor))
-                continue;
-            const int target = std::clamp(anchor->mapTo(scroll->widget(), QPoint(0, 0)).y(), 0,
-                                          scroll->verticalScrollBar()->maximum());
-            auto* motion = new QPropertyAnimation(scroll->verticalScrollBar(), "value", scroll);
-            motion->setDuration(200);
-            motion->setEndValue(target);
-            motion->start(QAbstractAnimation::DeleteWhenStopped);
-            return;
-        }
-    });
 }
 
 // ---- Posting ---------------------------------------------------------------------------------------
@@ -782,7 +652,7 @@ QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, StockDocument d
             reload);
         const auto answer = co_await ticket.step(postCall);
         if (outcome->openingClosed)
-            _openingClosed(*outcome->openingClosed);
+            openingClosedDialog(this, *outcome->openingClosed);
         else if (answer && *answer)
             _posted(**answer);
         co_return;
@@ -823,27 +693,8 @@ QCoro::Task<void> DocumentScreen::_shortage(TabroCallTicket& ticket, StockDocume
     const std::optional<QList<StockShortage>> shortages = co_await ticket.step(shortagesCall);
     if (!shortages)
         co_return;
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
-    const GoodsTexts& g = s.goods();
     const bool mayGoNegative = StockApi(controller()).canPostNegative();
-    std::vector<QWidget*> content{plainLabel(message, 14, 400, theme().neutrals.text, u"shortageMessage"_s)};
-    int n = 0;
-    for (const StockShortage& entry : *shortages) {
-        QString amount = st.noValue();
-        if (std::optional<QString> shortQty = entry.shortQty) {
-            if (shortQty->startsWith(u'-'))
-                shortQty->remove(0, 1);
-            amount = qtyText(st, shortQty, entry.baseUnit);
-        }
-        content.push_back(plainLabel(g.shortLine(entry.itemName, amount), 14, 400, theme().neutrals.text,
-                                     u"shortLine-"_s + QString::number(n++)));
-    }
-    if (!mayGoNegative)
-        content.push_back(plainLabel(g.noNegative(), 14, 400, theme().neutrals.muted, u"noNegative"_s));
-    TabroRoute* route = openDialog(
-        this, u"shortage"_s, g.shortTitle(), content, TabroStrings::of(this).back(), u"shortageBack"_s,
-        mayGoNegative ? std::optional(g.postNegative()) : std::nullopt, u"postNegative"_s);
+    TabroRoute* route = shortageDialog(this, message, *shortages, mayGoNegative);
     auto answerCall = answerOf(route);
     const bool negative = co_await ticket.step(answerCall);
     if (!negative)
@@ -869,32 +720,7 @@ QCoro::Task<void> DocumentScreen::_duplicate(TabroCallTicket& ticket, ApiExcepti
 QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, StockDocument d) {
     auto warehouseCall = _warehouseOf(ticket, d);
     const Warehouse warehouse = co_await ticket.step(warehouseCall);
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
-    QList<std::pair<std::optional<QString>, std::optional<QString>>> priced;
-    const QList<StockDocumentLine>& lines = d.lineList();
-    for (const StockDocumentLine& line : lines)
-        priced.append({line.inputQty, line.inputUnitPrice});
-    auto* text = plainLabel(st.confirmOpeningText(), 14, 400, theme().neutrals.text, u"confirmOpeningText"_s);
-    const std::vector<QWidget*> content{
-        new InfoLine(st.warehouse(), warehouse.name),
-        new InfoLine(st.openingOfDayLabel(),
-                     d.occurredAt ? _clock().format(*d.occurredAt).section(u' ', 0, 0) : QString()),
-        new InfoLine(st.itemsCount(), QString::number(lines.size())),
-        new InfoLine(st.sum(), tenge(pricedSum(priced))), text};
-    TabroRoute* route =
-        openDialog(this, u"confirmOpening"_s, st.confirmOpeningTitle(), content,
-                   TabroStrings::of(this).back(), u"confirmOpeningBack"_s, st.post(), u"confirmPost"_s);
+    TabroRoute* route = confirmOpeningDialog(this, warehouse, d, _clock());
     auto answerCall = answerOf(route);
     co_return co_await ticket.step(answerCall);
 }
-
-void DocumentScreen::_openingClosed(const ApiException& error) {
-    const StockTexts& st = Strings::of(this).stock();
-    const std::vector<QWidget*> content{
-        plainLabel(error.message, 14, 400, theme().neutrals.text, u"openingClosedMessage"_s),
-        plainLabel(st.openingClosedText(), 14, 400, theme().neutrals.text, u"openingClosedText"_s)};
-    openDialog(this, u"openingClosed"_s, st.openingClosedTitle(), content, st.understood(),
-               u"openingClosedRead"_s);
-}
-

@@ -28,11 +28,14 @@
 
 class ApiException;
 class DocFrame;
+namespace docparts {
+struct CardContext;
+enum class CardOp;
+} // namespace docparts
 class JournalHistorySection;
 struct DocumentEditorInputs;
 struct DocumentEditorResult;
 struct ReasonAsk;
-struct DocHistoryEntry;
 class QVBoxLayout;
 class Strings;
 class TitledBar;
@@ -127,26 +130,9 @@ public:
     // The document's warehouse among the chosen branch's, else one named "Склад".
     QCoro::Task<Warehouse> _warehouseOf(TabroCallTicket& ticket, StockDocument document);
 
-    // The forms of a line's values.
-    static std::pair<QString, std::optional<QString>> _qty(const Strings& strings,
-                                                           const StockDocumentLine& line);
-    static std::optional<QString> _factor(const Strings& strings, const StockDocumentLine& line);
-    static std::optional<QString> _price(const Strings& strings, const StockDocumentLine& line);
-    static QString _date(const QString& text);
-    // The document's total as money text, or none.
-    static std::optional<QString> _total(const StockDocument& document,
-                                         const QList<StockDocumentLine>& lines);
-
-    // What a revision changed, as texts; the lines of a snapshot as one text.
+    // What a revision changed, as texts.
     static QStringList diff(const Strings& strings, const BranchClock& clock, bool costs,
                             const StockRevision& revision);
-    static QString lines(const StockRevisionSnapshot& snapshot);
-
-    struct ActionSet {
-        std::vector<QWidget*> banners;
-        std::vector<QWidget*> buttons;
-        QStringList notes;
-    };
 
 protected:
     void apply() override;
@@ -168,38 +154,26 @@ private:
     void _build();
     const BranchClock& _clock() const;
     bool _costs() const;
-
-    QWidget* _header(const StockDocument& document, bool wide);
-    QWidget* _layout(const StockDocument& document);
-    QWidget* _lines(const StockDocument& document, bool wide);
-    QWidget* _transferLines(const StockDocument& document, bool wide);
-
-    QWidget* _versionsBlock(const StockDocument& document);
-    QWidget* _revisionsBlock(const StockDocument& document);
-    QList<DocHistoryEntry> _events(const StockDocument& document);
-    std::vector<QWidget*> _movements(const StockDocument& document, bool wide);
+    // What the card's pieces draw with.
+    docparts::CardContext _context();
 
     using Runner = QCoro::Task<void> (DocumentScreen::*)(TabroCallTicket&, StockDocument);
     using Action = std::function<QCoro::Task<void>(TabroCallTicket&)>;
     // An action button that runs the operation with the document, while no action runs.
     QWidget* _actionButton(const QString& label, const QString& key, Runner run,
                            const StockDocument& document, bool main = false);
-    ActionSet _actions(const StockDocument& document);
-    ActionSet _transferActions(const StockDocument& document);
-    std::vector<QWidget*> _revisionBanner(const StockDocument& document);
+    static Runner _runner(docparts::CardOp op);
     DocActs _acts(const StockDocument& document);
     // Runs the action of the name, or what make() starts, unless an action runs already.
     void _press(const QString& name);
     void _busyRun(Action action);
     QCoro::Task<void> _act(TabroCallTicket& ticket, QString name, StockDocument document);
     void _open(const QString& documentId);
-    void _show(QPointer<QWidget> anchor);
 
     QCoro::Task<void> _post(TabroCallTicket& ticket, StockDocument document);
     QCoro::Task<void> _shortage(TabroCallTicket& ticket, StockDocument document, QString message);
     QCoro::Task<void> _duplicate(TabroCallTicket& ticket, ApiException error);
     QCoro::Task<bool> _confirmOpening(TabroCallTicket& ticket, StockDocument document);
-    void _openingClosed(const ApiException& error);
     // The answered document takes the shown one's place.
     void _posted(const StockDocument& answer);
 

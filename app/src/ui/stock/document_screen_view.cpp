@@ -145,14 +145,17 @@ QWidget* lineCard(const QString& title, const QString& key, const std::vector<QW
 
 // ---- Header, breakdown and lines -----------------------------------------------------------------
 
-QWidget* DocumentScreen::_header(const StockDocument& d, bool wideCard) {
-    const Strings& s = Strings::of(this);
+namespace docparts {
+
+QWidget* CardView::header(const StockDocument& d, bool wideCard,
+                          const QHash<QString, QString>& categoryNames) const {
+    const Strings& s = Strings::of(_c.card);
     const StockTexts& st = s.stock();
     const GoodsTexts& g = s.goods();
     const QString& type = d.type;
     const QString& status = d.status;
-    const BranchClock& clock = _clock();
-    const bool costs = _costs();
+    const BranchClock& clock = *_c.clock;
+    const bool costs = _c.costs;
     const auto at = [&clock](const std::optional<QDateTime>& moment) {
         return moment ? clock.format(*moment) : QString();
     };
@@ -182,9 +185,9 @@ QWidget* DocumentScreen::_header(const StockDocument& d, bool wideCard) {
         add(st.reasonLabel(),
             d.reasonName.value_or(st.writeOffReason(*d.reasonCode).value_or(st.otherReason())));
     if (type == u"WRITE_OFF" &&
-        (status != u"DRAFT" || RightsTable::allowsAction(controller(), u"writeOff/changeCategory"_s)) &&
-        d.expenseCategoryId && _categoryNames.contains(*d.expenseCategoryId))
-        add(g.expenseCategory(), _categoryNames.value(*d.expenseCategoryId));
+        (status != u"DRAFT" || RightsTable::allowsAction(*_c.controller, u"writeOff/changeCategory"_s)) &&
+        d.expenseCategoryId && categoryNames.contains(*d.expenseCategoryId))
+        add(g.expenseCategory(), categoryNames.value(*d.expenseCategoryId));
     add(st.createdBy(), d.createdByName.value_or(st.notSpecified()));
     if (d.postedAt) {
         QStringList parts;
@@ -217,7 +220,7 @@ QWidget* DocumentScreen::_header(const StockDocument& d, bool wideCard) {
     }
 
     // The links are the card's buttons: they never outlive it.
-    const auto opener = [this](const QString& id) { return [this, id] { _open(id); }; };
+    const auto opener = [open = _c.open](const QString& id) { return [open, id] { open(id); }; };
     std::vector<QWidget*> links;
     if (const auto id = StockDocument::linked(d.reversalOfDocumentId))
         links.push_back(linkButton(st.reversalOf(), u"reversalOf"_s, TabroIcon::named(u"refresh"), opener(*id)));
@@ -228,14 +231,14 @@ QWidget* DocumentScreen::_header(const StockDocument& d, bool wideCard) {
             linkButton(st.settledWithShortage(), u"settlement"_s, TabroIcon::named(u"check"), opener(*id)));
     if (type == u"NO_REVENUE" && d.sourceType == u"ORDER" && d.sourceId) {
         const QString orderId = *d.sourceId;
-        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroIcon::named(u"info"), [this, orderId] {
-            BusinessController* c = &controller();
-            spawn(openFullPage(this, u"orderCardDialog"_s,
-                               [c, orderId](QWidget* window) -> QWidget* {
-                                   return new OrderCardDialog(*c, orderId, window);
-                               }),
-                  u"order card"_s);
-        }));
+        links.push_back(linkButton(g.openOrder(), u"openOrder"_s, TabroIcon::named(u"info"),
+                                   [card = _c.card, c = _c.controller, orderId] {
+                                       spawn(openFullPage(card, u"orderCardDialog"_s,
+                                                          [c, orderId](QWidget* window) -> QWidget* {
+                                                              return new OrderCardDialog(*c, orderId, window);
+                                                          }),
+                                             u"order card"_s);
+                                   }));
     }
     if (!links.empty()) {
         auto* row = new QWidget;
@@ -263,7 +266,7 @@ QWidget* DocumentScreen::_header(const StockDocument& d, bool wideCard) {
     return panel;
 }
 
-QWidget* DocumentScreen::_layout(const StockDocument& d) {
+QWidget* CardView::layout(const StockDocument& d) const {
     const QList<StockDocumentSelection>& selections = d.selections;
     const QList<StockDocumentLine>& lines = d.lineList();
     const bool derived = std::any_of(lines.begin(), lines.end(), [](const StockDocumentLine& line) {
@@ -271,11 +274,11 @@ QWidget* DocumentScreen::_layout(const StockDocument& d) {
     });
     if (selections.isEmpty() || !derived)
         return nullptr;
-    const Strings& s = Strings::of(this);
+    const Strings& s = Strings::of(_c.card);
     const StockTexts& st = s.stock();
     const GoodsTexts& g = s.goods();
-    const bool costs = _costs();
-    const TabroTheme& t = theme();
+    const bool costs = _c.costs;
+    const TabroTheme& t = TabroTheme::of(_c.card);
     const QString dot = u" · "_s;
     std::vector<QWidget*> rows;
     for (const StockDocumentSelection& selection : selections) {
@@ -311,8 +314,8 @@ QWidget* DocumentScreen::_layout(const StockDocument& d) {
     return panel;
 }
 
-std::pair<QString, std::optional<QString>> DocumentScreen::_qty(const Strings& s,
-                                                                const StockDocumentLine& line) {
+std::pair<QString, std::optional<QString>> CardView::qtyTexts(const Strings& s,
+                                                              const StockDocumentLine& line) {
     const StockTexts& st = s.stock();
     const QString inputUnit = line.inputUnit.value_or(QString());
     const QString baseUnit = line.baseUnit.value_or(QString());
@@ -325,7 +328,7 @@ std::pair<QString, std::optional<QString>> DocumentScreen::_qty(const Strings& s
     return {main, u"= "_s + qtyText(st, line.baseQty, baseUnit)};
 }
 
-std::optional<QString> DocumentScreen::_factor(const Strings& s, const StockDocumentLine& line) {
+std::optional<QString> CardView::factorText(const Strings& s, const StockDocumentLine& line) {
     const StockTexts& st = s.stock();
     const QString inputUnit = line.inputUnit.value_or(QString());
     const QString baseUnit = line.baseUnit.value_or(QString());
@@ -336,20 +339,20 @@ std::optional<QString> DocumentScreen::_factor(const Strings& s, const StockDocu
            st.unit(baseUnit);
 }
 
-std::optional<QString> DocumentScreen::_price(const Strings& s, const StockDocumentLine& line) {
+std::optional<QString> CardView::priceText(const Strings& s, const StockDocumentLine& line) {
     if (!line.inputUnitPrice)
         return std::nullopt;
     return s.stock().costPer(money(line.inputUnitPrice), s.stock().unit(line.inputUnit.value_or(QString())));
 }
 
-QString DocumentScreen::_date(const QString& text) {
+QString CardView::dayText(const QString& text) {
     const QStringList parts = text.split(u'-');
     if (parts.size() != 3)
         return text;
     return parts.at(2) + u'.' + parts.at(1) + u'.' + parts.at(0);
 }
 
-std::optional<QString> DocumentScreen::_total(const StockDocument& d, const QList<StockDocumentLine>& lines) {
+std::optional<QString> CardView::totalText(const StockDocument& d, const QList<StockDocumentLine>& lines) {
     if (d.totalAmount)
         return money(d.totalAmount);
     if (lines.isEmpty())
@@ -363,12 +366,12 @@ std::optional<QString> DocumentScreen::_total(const StockDocument& d, const QLis
     return tenge(pricedSum(priced));
 }
 
-QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
-    const Strings& s = Strings::of(this);
+QWidget* CardView::lines(const StockDocument& d, bool wideCard) const {
+    const Strings& s = Strings::of(_c.card);
     const StockTexts& st = s.stock();
-    const bool costs = _costs();
+    const bool costs = _c.costs;
     const QList<StockDocumentLine>& lines = d.lineList();
-    const std::optional<QString> total = _total(d, lines);
+    const std::optional<QString> total = totalText(d, lines);
     if (wideCard) {
         std::vector<TabroTableColumn> columns{{.caption = st.itemLabel(), .share = 2.6},
                                               {.caption = st.colQty(), .share = 2.2}};
@@ -379,7 +382,7 @@ QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
         columns.push_back({.caption = st.colExpiry(), .share = 1.6});
         std::vector<TabroTableRow> rows;
         for (const StockDocumentLine& line : lines) {
-            const auto [main, second] = _qty(s, line);
+            const auto [main, second] = qtyTexts(s, line);
             QStringList itemDetail;
             if (line.lotNo)
                 itemDetail << st.lot(*line.lotNo);
@@ -388,17 +391,17 @@ QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
             QStringList qtyDetail;
             if (second)
                 qtyDetail << *second;
-            if (const auto factor = _factor(s, line))
+            if (const auto factor = factorText(s, line))
                 qtyDetail << *factor;
             TabroTableRow row{.cells = {lineName(st, line), main}, .key = lineKey(line)};
             row.styles = {{.weight = 500, .detail = itemDetail.join(u" · "_s)},
                           {.detail = qtyDetail.join(u" · "_s)}};
             if (costs) {
-                row.cells << _price(s, line).value_or(QString()) << lineAmount(line);
+                row.cells << priceText(s, line).value_or(QString()) << lineAmount(line);
                 row.styles.push_back({.shrink = true});
                 row.styles.push_back({});
             }
-            row.cells << (line.expiryDate ? _date(*line.expiryDate) : QString());
+            row.cells << (line.expiryDate ? dayText(*line.expiryDate) : QString());
             row.styles.push_back({.shrink = true});
             rows.push_back(std::move(row));
         }
@@ -406,7 +409,7 @@ QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
             TabroTableRow row{.cells = {st.totalLabel(), st.itemsLower(int(lines.size()))},
                               .highlighted = true,
                               .key = u"linesTotal"_s};
-            row.styles = {{.weight = 600}, {.color = theme().neutrals.muted}};
+            row.styles = {{.weight = 600}, {.color = TabroTheme::of(_c.card).neutrals.muted}};
             if (costs) {
                 row.cells << QString() << *total;
                 row.styles.push_back({});
@@ -417,23 +420,23 @@ QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
         }
         return linesPanel(st.linesTitle(int(lines.size())), std::move(columns), std::move(rows));
     }
-    std::vector<QWidget*> cards{linesTitleLabel(this, st.linesTitle(int(lines.size())))};
+    std::vector<QWidget*> cards{linesTitleLabel(_c.card, st.linesTitle(int(lines.size())))};
     for (const StockDocumentLine& line : lines) {
         std::vector<QWidget*> facts;
-        const auto [main, second] = _qty(s, line);
+        const auto [main, second] = qtyTexts(s, line);
         facts.push_back(fact(st.colQty(), second ? main + u' ' + *second : main));
         const QString inputUnit = line.inputUnit.value_or(QString());
-        if (const auto factor = _factor(s, line);
+        if (const auto factor = factorText(s, line);
             factor && inputUnit != kitchenUnitOf(line.baseUnit.value_or(QString())))
             facts.push_back(fact(st.factor(), *factor));
         if (costs) {
-            if (const auto price = _price(s, line))
+            if (const auto price = priceText(s, line))
                 facts.push_back(fact(st.colPrice(), *price));
             if (line.amount)
                 facts.push_back(fact(st.sumLabel(), lineAmount(line)));
         }
         if (line.expiryDate)
-            facts.push_back(fact(st.colExpiry(), _date(*line.expiryDate)));
+            facts.push_back(fact(st.colExpiry(), dayText(*line.expiryDate)));
         if (line.lotNo)
             facts.push_back(fact(st.lotField(), *line.lotNo));
         if (line.comment)
@@ -441,16 +444,16 @@ QWidget* DocumentScreen::_lines(const StockDocument& d, bool wideCard) {
         cards.push_back(lineCard(lineName(st, line), lineKey(line), facts));
     }
     if (total && costs)
-        cards.push_back(totalBox(this, st.totalLabel(), *total));
+        cards.push_back(totalBox(_c.card, st.totalLabel(), *total));
     QWidget* column = separatedBy(cards);
     column->setObjectName(u"documentLines"_s);
     return column;
 }
 
-QWidget* DocumentScreen::_transferLines(const StockDocument& d, bool wideCard) {
-    const Strings& s = Strings::of(this);
+QWidget* CardView::transferLines(const StockDocument& d, bool wideCard) const {
+    const Strings& s = Strings::of(_c.card);
     const StockTexts& st = s.stock();
-    const bool costs = _costs();
+    const bool costs = _c.costs;
     const bool draft = d.status == u"DRAFT";
     const QList<StockDocumentLine>& lines = d.lineList();
     if (wideCard) {
@@ -495,7 +498,7 @@ QWidget* DocumentScreen::_transferLines(const StockDocument& d, bool wideCard) {
         return linesPanel(st.linesTitle(int(lines.size())), std::move(columns), std::move(rows));
     }
     static const QRegularExpression nonZero(u"[1-9]"_s);
-    std::vector<QWidget*> cards{linesTitleLabel(this, st.linesTitle(int(lines.size())))};
+    std::vector<QWidget*> cards{linesTitleLabel(_c.card, st.linesTitle(int(lines.size())))};
     for (const StockDocumentLine& line : lines) {
         const QString unit = line.baseUnit.value_or(QString());
         std::vector<QWidget*> facts;
@@ -514,3 +517,5 @@ QWidget* DocumentScreen::_transferLines(const StockDocument& d, bool wideCard) {
     column->setObjectName(u"documentLines"_s);
     return column;
 }
+
+} // namespace docparts

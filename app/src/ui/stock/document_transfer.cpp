@@ -12,7 +12,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/form_dialog.h"
-#include "ui/stock/document_screen.h"
+#include "ui/stock/document_screen_parts.h"
 #include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
@@ -98,48 +98,6 @@ QJsonArray TransferReceipt::body() const {
     return received;
 }
 
-// ---- The action set --------------------------------------------------------------------------------
-
-DocumentScreen::ActionSet DocumentScreen::_transferActions(const StockDocument& d) {
-    const StockTexts& st = Strings::of(this).stock();
-    const QString& status = d.status;
-    const bool may = RightsTable::allowsAction(controller(), u"receipt/post"_s);
-    const bool reversed = d.reversed();
-    const bool settled = d.settlementDocumentId.has_value();
-    const bool draft = status == u"DRAFT";
-    const bool fixable = (status == u"DISPATCHED" || (status == u"RECEIVED" && !settled)) && !reversed && may;
-    ActionSet set;
-    const auto button = [&](const QString& label, const QString& key, Runner run, bool main) {
-        set.buttons.push_back(_actionButton(label, key, run, d, main));
-    };
-    if (draft && may) {
-        button(st.cancelDraft(), u"cancelDocument"_s, &DocumentScreen::_cancel, false);
-        button(st.editLines(), u"editDocument"_s, &DocumentScreen::_edit, false);
-    }
-    if (fixable) {
-        button(st.fix(), u"fixDocument"_s, &DocumentScreen::_fix, false);
-        button(st.reverse(), u"reverseDocument"_s, &DocumentScreen::_reverse, false);
-    }
-    if (draft && may)
-        button(st.send(), u"dispatchTransfer"_s, &DocumentScreen::_dispatch, true);
-    if (status == u"DISPATCHED" && !reversed && may)
-        button(st.accept(), u"receiveTransfer"_s, &DocumentScreen::_receive, true);
-    if (status == u"PARTIAL" && may)
-        button(st.closeTransfer(), u"settleTransfer"_s, &DocumentScreen::_settle, true);
-
-    if (draft)
-        set.notes << st.transferDraftNote();
-    if (draft && !may)
-        set.notes << st.transferNoRight();
-    if (status == u"DISPATCHED" && !reversed)
-        set.notes << st.transferInTransitNote();
-    if (status == u"PARTIAL")
-        set.notes << st.transferPartialNote();
-    if (!draft)
-        set.notes << st.transferSentNote();
-    return set;
-}
-
 // ---- Dispatch, receipt and settlement ----------------------------------------------------------------
 
 QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, StockDocument d) {
@@ -163,12 +121,20 @@ QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, StockDocume
     showInfo(this, Strings::of(this).stock().sentInTransit());
 }
 
-QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocument d) {
-    const StockTexts& st = Strings::of(this).stock();
-    const QString id = d.id;
-    const bool required = controller().stockReasonRequired();
-    auto receipt = std::make_shared<TransferReceipt>(d);
-    auto answer = std::make_shared<std::optional<StockDocument>>();
+// ---- The receipt dialog ------------------------------------------------------------------------------
+
+namespace docparts {
+
+TransferReceiveDialog::TransferReceiveDialog(BusinessController& c, const StockDocument& transfer)
+    : _c(&c), _id(transfer.id), _required(c.stockReasonRequired()),
+      _receipt(std::make_shared<TransferReceipt>(transfer)),
+      _answer(std::make_shared<std::optional<StockDocument>>()) {}
+
+QCoro::Task<bool> TransferReceiveDialog::open(QWidget* context, std::function<QCoro::Task<void>()> refresh) {
+    const StockTexts& st = Strings::of(context).stock();
+    const bool required = _required;
+    auto receipt = _receipt;
+    auto answer = _answer;
     auto errors = std::make_shared<FormErrors>();
     auto body = [receipt, required, st = &st](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
         const TabroTheme& t = TabroTheme::of(dialog);
@@ -236,33 +202,41 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
         }
         return controls;
     };
-    auto dialogCall = formDialog(
-        this, FormDialogParams{.actionKey = u"confirmReceive"_s,
-                               .body = body,
-                               .valid = [receipt, required] { return receipt->valid(required); },
-                               .errors = errors,
-                               .refresh = [this] { return _load(); },
-                               .submit = [c = &controller(), id, receipt, answer]() -> QCoro::Task<void> {
-                                   auto receiveCall = StockApi(*c).receiveTransfer(id, receipt->body());
-                                   *answer = co_await std::move(receiveCall);
-                               },
-                               .texts =
-                                   [](const Strings& s) {
-                                       const StockTexts& st = s.stock();
-                                       return FormDialogTexts{.title = st.receiveTitle(),
-                                                              .actionLabel = st.accept()};
-                                   }});
+    return formDialog(
+        context, FormDialogParams{.actionKey = u"confirmReceive"_s,
+                                  .body = body,
+                                  .valid = [receipt, required] { return receipt->valid(required); },
+                                  .errors = errors,
+                                  .refresh = std::move(refresh),
+                                  .submit = [c = _c, id = _id, receipt, answer]() -> QCoro::Task<void> {
+                                      auto receiveCall = StockApi(*c).receiveTransfer(id, receipt->body());
+                                      *answer = co_await std::move(receiveCall);
+                                  },
+                                  .texts =
+                                      [](const Strings& s) {
+                                          const StockTexts& st = s.stock();
+                                          return FormDialogTexts{.title = st.receiveTitle(),
+                                                                 .actionLabel = st.accept()};
+                                      }});
+}
+
+} // namespace docparts
+
+QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocument d) {
+    docparts::TransferReceiveDialog dialog(controller(), d);
+    auto dialogCall = dialog.open(this, [this] { return _load(); });
     const bool received = co_await ticket.step(dialogCall);
-    if (!received || !*answer || !isVisible())
+    const std::optional<StockDocument> answer = dialog.answer();
+    if (!received || !answer || !isVisible())
         co_return;
     if (_loadedDocument) {
         QJsonObject merged = _loadedDocument->raw;
-        const QJsonObject& answered = (*answer)->raw;
+        const QJsonObject& answered = answer->raw;
         for (auto it = answered.begin(); it != answered.end(); ++it)
             merged.insert(it.key(), it.value());
         _loadedDocument = StockDocument::fromJson(merged);
     }
-    const bool partly = (*answer)->status == u"PARTIAL";
+    const bool partly = answer->status == u"PARTIAL";
     auto reloadCall = _load();
     co_await ticket.step(reloadCall);
     showInfo(this,

@@ -112,29 +112,16 @@ void DocumentsTab::retranslate() {
 // ---- Loads ------------------------------------------------------------------------------------
 
 StockDocumentsQuery DocumentsTab::_query() const {
-    return {.warehouseId = _whId,
-            .type = _kind,
-            .from = _period ? std::optional(_period->first) : std::nullopt,
-            .to = _period ? std::optional(_period->second) : std::nullopt,
-            .search = _search,
-            .deleted = _showDeleted};
+    return _pages.query(_whId, _kind);
 }
 
 QCoro::Task<DocumentsTab::Loaded> DocumentsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
                                                        bool names) {
     StockApi api(*c);
-    Loaded loaded;
     // Write-offs made from orders are never drafts.
-    if (q.type != kNoRevenue) {
-        StockDocumentsQuery drafts = q;
-        drafts.status = u"DRAFT"_s;
-        drafts.limit = 100;
-        drafts.deleted = false;
-        auto draftsCall = api.stockDocuments(drafts);
-        loaded.drafts = co_await std::move(draftsCall);
-    }
-    auto pageCall = api.stockDocuments(q);
-    loaded.page = co_await std::move(pageCall);
+    auto firstCall = DocPages::first(c, q, q.type != kNoRevenue);
+    const DocPages::First first = co_await std::move(firstCall);
+    Loaded loaded{.drafts = first.drafts, .page = first.page};
     if (names) {
         auto warehousesCall = api.allWarehouses();
         loaded.warehouses = co_await std::move(warehousesCall);
@@ -219,10 +206,8 @@ DocListParams DocumentsTab::_listParams() {
     }
     if (FinanceApi(controller()).has(u"stock.cost.view"_s))
         p.sumTitle = _type == u"RECEIPT" ? d.colSum() : d.colCost();
-    p.hasMore = _pages.nextCursor.has_value();
-    p.loadingMore = _pages.loadingMore;
-    p.onMore = [this] { spawn(_more(), u"documents more"_s); };
-    p.onRefresh = [this] { return _load(); };
+    _pages.wire(
+        p, [this] { return _load(); }, [this] { return _more(); }, u"documents"_s);
     if (_type != u"TRANSFER" && _type != u"OPENING_BALANCE") {
         BusinessController* c = &controller();
         // A draft whose posting waits in the queue is posted from there, never a second time.
@@ -240,14 +225,6 @@ DocListParams DocumentsTab::_listParams() {
     } else {
         p.canPost = [](const DocRow&) { return false; };
     }
-    p.onSearch = [this](const QString& text) {
-        _search = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-        spawn(_load(), u"documents search"_s);
-    };
-    p.onPeriod = [this](std::optional<DocRange> range) {
-        _period = range;
-        spawn(_load(), u"documents period"_s);
-    };
     if (_chooser)
         p.filters.push_back(_chooser);
     // The filters are made once and handed to the list again, so a load or a change of language
@@ -262,10 +239,8 @@ DocListParams DocumentsTab::_listParams() {
         p.filters.push_back(_kindFilter);
     }
     if (_kind != kNoRevenue) {
-        p.filters.push_back(keptShowDeletedSwitch(_deletedFilter, s, _showDeleted, [this](bool on) {
-            _showDeleted = on;
-            spawn(_load(), u"documents deleted"_s);
-        }));
+        p.filters.push_back(_pages.deletedSwitch(
+            _deletedFilter, s, [this] { return _load(); }, u"documents"_s));
     } else {
         // The list drops a filter it is not handed.
         _deletedFilter = nullptr;

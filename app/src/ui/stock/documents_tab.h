@@ -76,9 +76,6 @@ private:
     QWidget* _chooser;
     QString _kind;
     DocPages _pages;
-    std::optional<QString> _search;
-    bool _showDeleted = false;
-    std::optional<DocRange> _period;
     QHash<QString, QString> _warehouseNames;
     mutable std::optional<BranchClock> _branchClock;
     std::optional<QString> _openId;

@@ -532,117 +532,44 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::optional<StockDraftLine> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
     const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
-    const QString baseUnit = lineUnit.baseUnit;
-
-    struct Form {
-        QString qty;
-        QString unit;
-        QString price;
-        QString lot;
-        std::optional<QString> expiry;
-        QPointer<QLabel> sum;
-        QPointer<QLabel> priceCaption;
-    };
-    auto form = std::make_shared<Form>();
-    form->unit = lineUnit.unit;
+    ItemLineDialog::Values start{.unit = lineUnit.unit};
     if (edited) {
-        form->qty = fieldNumber(StockDocument::linked(edited->qty));
-        form->price = fieldNumber(StockDocument::linked(edited->unitPrice));
-        form->lot = edited->lotNo.value_or(QString());
-        form->expiry = StockDocument::linked(edited->expiryDate);
+        start.qty = fieldNumber(StockDocument::linked(edited->qty));
+        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
+        start.lot = edited->lotNo.value_or(QString());
+        start.expiry = StockDocument::linked(edited->expiryDate);
     }
-    const bool lots = item.trackLot;
-    const bool expiry = item.trackExpiry;
-    const auto sumText = [form, &t] {
-        const auto qty = qtyOrNull(form->qty);
-        const auto price = openingPriceOrNull(form->price);
-        if (!qty || !price)
-            return t.sumLater();
-        return t.sumIs(money(lineSum(*qty, *price)));
-    };
-    const auto redraw = [form, sumText, &t] {
-        if (form->sum)
-            form->sum->setText(sumText());
-        if (form->priceCaption)
-            form->priceCaption->setText(t.priceFor(t.unit(form->unit)));
-    };
     const QDate today = _clock().now().date();
-
-    const TabroTheme& theme = this->theme();
-    const std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body = [=, &t, &theme](QWidget*,
-                                                                                         const FormEdit& edit) {
-        const auto change = [edit, redraw](const std::function<void()>& step) {
-            edit(step);
-            redraw();
-        };
-        QList<QWidget*> widgets;
-        widgets << styledLabel(nullptr, t.storedIn(baseUnit), 13, QFont::Normal, theme.neutrals.muted, u"storedIn"_s);
-        auto* qty = new QLineEdit(form->qty);
-        qty->setObjectName(u"lineQty"_s);
-        qty->setMaxLength(32);
-        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        QObject::connect(qty, &QLineEdit::textEdited, qty,
-                         [form, change](const QString& text) { change([&] { form->qty = text; }); });
-        widgets << new LabeledField(t.qtyField(), qty);
-        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
-
-        TabroSelectParams unitParams = lineUnit.selectParams(form->unit);
-        unitParams.onChanged = [form, change](const QVariant& v) { change([&] { form->unit = v.toString(); }); };
-        auto* unitSelect = new TabroSelect(unitParams);
-        unitSelect->setObjectName(u"lineUnit"_s);
-        widgets << new LabeledField(t.unitField(), unitSelect);
-
-        auto* priceBox = new QWidget;
-        auto* priceColumn = new QVBoxLayout(priceBox);
-        priceColumn->setContentsMargins(0, 0, 0, 0);
-        priceColumn->setSpacing(4);
-        form->priceCaption = styledLabel(priceBox, t.priceFor(t.unit(form->unit)), 12, QFont::Normal,
-                                         theme.neutrals.muted, u"priceCaption"_s);
-        auto* price = new QLineEdit(form->price);
-        price->setObjectName(u"linePrice"_s);
-        price->setMaxLength(32);
-        price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        QObject::connect(price, &QLineEdit::textEdited, price,
-                         [form, change](const QString& text) { change([&] { form->price = text; }); });
-        priceColumn->addWidget(form->priceCaption);
-        priceColumn->addWidget(price);
-        QLabel* help = styledLabel(priceBox, t.openingPriceHelp(), 12, QFont::Normal, theme.neutrals.muted, u"priceHelp"_s);
-        help->setMaximumHeight(help->fontMetrics().lineSpacing() * 3 + 2);
-        priceColumn->addWidget(help);
-        widgets << priceBox;
-
-        if (lots) {
-            auto* lot = new QLineEdit(form->lot);
-            lot->setObjectName(u"lineLot"_s);
-            lot->setMaxLength(100);
-            QObject::connect(lot, &QLineEdit::textEdited, lot,
-                             [form, change](const QString& text) { change([&] { form->lot = text; }); });
-            widgets << new LabeledField(t.lotNoField(), lot);
-        }
-        if (expiry) {
-            QPushButton* button = expiryButton(
-                t, [form] { return form->expiry; },
-                [form, change](const QString& day) { change([&] { form->expiry = day; }); }, [today] { return today; });
-            widgets << new LabeledField(t.expiryRequired(), button);
-        }
-        form->sum = styledLabel(nullptr, sumText(), 14, QFont::DemiBold, theme.neutrals.text, u"lineSumPreview"_s);
-        widgets << form->sum;
-        return widgets;
-    };
-    const std::function<bool()> valid = [form, expiry] {
-        return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
-    };
-    auto dialogCall = lineFormDialog(this, item.name, body, valid);
+    ItemLineDialog dialog({.units = lineUnit,
+                           .lots = item.trackLot,
+                           .expiry = item.trackExpiry,
+                           .priceHelp = t.openingPriceHelp(),
+                           .priceHelpKey = u"priceHelp"_s,
+                           .shortHelp = true,
+                           .unitLabel = [st = &t](const QString& code) { return st->unit(code); },
+                           .priceOf = [](const QString& typed) { return openingPriceOrNull(typed); },
+                           .today = [today] { return today; },
+                           .sum =
+                               [st = &t](const ItemLineDialog::Values& form) {
+                                   const auto qty = qtyOrNull(form.qty);
+                                   const auto price = openingPriceOrNull(form.price);
+                                   if (!qty || !price)
+                                       return st->sumLater();
+                                   return st->sumIs(money(lineSum(*qty, *price)));
+                               }},
+                          start);
+    auto dialogCall = dialog.open(this, item.name);
     const bool confirmed = co_await ticket.step(dialogCall);
-    if (!confirmed || !valid())
+    if (!confirmed || !dialog.valid())
         co_return;
+    const ItemLineDialog::Values& form = dialog.values();
     StockDraftLine line{.itemId = item.id,
-                        .qty = *qtyOrNull(form->qty),
-                        .unit = form->unit,
-                        .unitPrice = *openingPriceOrNull(form->price),
-                        .expiryDate = form->expiry,
+                        .qty = *qtyOrNull(form.qty),
+                        .unit = form.unit,
+                        .unitPrice = *openingPriceOrNull(form.price),
+                        .expiryDate = form.expiry,
                         .name = item.name};
-    if (const QString lot = form->lot.trimmed(); !lot.isEmpty())
+    if (const QString lot = form.lot.trimmed(); !lot.isEmpty())
         line.lotNo = lot;
     if (index && *index < _lines.size())
         _lines[*index] = line;

@@ -58,7 +58,7 @@ QCoro::Task<bool> flushedOrNot(QCoro::Task<std::optional<bool>> flushCall) {
 } // namespace
 
 ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)), _draftKey(uuidV7()),
+    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)),
       _supplierOperation(uuidV7()) {
     setObjectName(u"receiptCard"_s);
     for (const QJsonObject& item : std::as_const(_p.items))
@@ -67,17 +67,17 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
     _searchTimer.setSingleShot(true);
     _searchTimer.setInterval(250);
     connect(&_searchTimer, &QTimer::timeout, this, [this] {
-        if (_supplier)
-            _search(_supplier->text().trimmed());
+        if (_head.supplier)
+            _search(_head.supplier->text().trimmed());
     });
     _build();
     const std::optional<StockDocument>& source = _p.fixOf ? _p.fixOf : _p.draft;
     if (source) {
-        _draft = _p.draft;
+        _chain.draft = _p.draft;
         _fill(*source);
         if (_fix() && !_invoiceDate)
             _invoiceDate = _clock.of(_when).date();
-        _savedBody = body();
+        _chain.savedBody = body();
     }
     _rebuildRows();
     _refreshHead();
@@ -108,8 +108,8 @@ bool ReceiptCard::_buys() const {
 }
 
 bool ReceiptCard::_touched() const {
-    return !_lines.isEmpty() || !_supplier->text().trimmed().isEmpty() ||
-           !_number->text().trimmed().isEmpty() || !_comment->text().trimmed().isEmpty();
+    return !_lines.isEmpty() || !_head.supplier->text().trimmed().isEmpty() ||
+           !_head.number->text().trimmed().isEmpty() || !_head.comment->text().trimmed().isEmpty();
 }
 
 bool ReceiptCard::_incomplete() const {
@@ -121,14 +121,14 @@ bool ReceiptCard::_hasWhole() const {
 }
 
 bool ReceiptCard::_unsaved() const {
-    if (!_draft)
+    if (!_chain.draft)
         return _touched();
-    return body() != _savedBody || _incomplete();
+    return body() != _chain.savedBody || _incomplete();
 }
 
 bool ReceiptCard::dirty() const {
     if (_fix())
-        return body() != _savedBody || !_reason->text().trimmed().isEmpty();
+        return body() != _chain.savedBody || !_reason->text().trimmed().isEmpty();
     return _unsaved();
 }
 
@@ -148,7 +148,7 @@ QString ReceiptCard::stateLine() const {
         return t.rcStateIncomplete();
     if (!_mayPost())
         return t.rcNoPostRight();
-    if (!_draft)
+    if (!_chain.draft)
         return _touched() ? t.rcStateUnsaved() : t.rcStateNew();
     return _unsaved() ? t.rcStateUnsaved() : t.rcStateSaved();
 }
@@ -163,7 +163,7 @@ void ReceiptCard::addLine(const InventoryItem& item) {
     _lines << line;
     _lineIds << _nextLineId++;
     _rows.push_back(std::make_unique<Row>());
-    _rowsLayout->addWidget(_rowOf(int(_lines.size()) - 1));
+    _linesBlock.rowsLayout->addWidget(_rowOf(int(_lines.size()) - 1));
     _refreshLines();
     _report();
     const int id = _lineIds.last();
@@ -216,7 +216,7 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         }
         if (!last)
             co_return;
-        const QString typed = _supplier->text().trimmed();
+        const QString typed = _head.supplier->text().trimmed();
         const std::optional<QString> used = typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
         _hintSupplier = used;
         std::optional<ItemLastReceipt> receipt;
@@ -229,7 +229,7 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         }
         if (_indexOf(lineId) < 0)
             co_return;
-        const QString now = _supplier->text().trimmed();
+        const QString now = _head.supplier->text().trimmed();
         if ((now.isEmpty() ? std::nullopt : std::optional<QString>(now)) != used)
             co_return;
         const int i = _indexOf(lineId);
@@ -238,8 +238,8 @@ void ReceiptCard::_loadLine(int lineId, bool last) {
         _suggest(line);
         _refreshLines();
         const std::optional<QString> named = receipt ? receipt->supplierName : std::nullopt;
-        if (named && !used && !_supplier->hasFocus() && !_fix()) {
-            _supplier->setText(*named);
+        if (named && !used && !_head.supplier->hasFocus() && !_fix()) {
+            _head.supplier->setText(*named);
             _hintSupplier = *named;
             _changed();
         } else if (line.q()) {
@@ -321,7 +321,7 @@ void ReceiptCard::setInvoiceDay(const QDate& day) {
 void ReceiptCard::_supplierEdited() {
     _refreshSuggestions();
     _searchTimer.stop();
-    if (_supplier->text().trimmed().isEmpty() || !_buys())
+    if (_head.supplier->text().trimmed().isEmpty() || !_buys())
         return;
     _searchTimer.start();
 }
@@ -338,46 +338,16 @@ void ReceiptCard::_search(QString text) {
         } catch (...) {
             answered = false;
         }
-        if (!answered || _supplier->text().trimmed() != text)
+        if (!answered || _head.supplier->text().trimmed() != text)
             co_return;
-        _found.clear();
+        _head.found.clear();
         for (const SupplierRecord& s : found) {
             if (!s.mergedIntoId)
-                _found << s;
+                _head.found << s;
         }
-        _foundFor = text;
+        _head.foundFor = text;
         _refreshSuggestions();
     });
-}
-
-QStringList ReceiptCard::_candidates() const {
-    if (!_supplier->hasFocus())
-        return {};
-    const QString text = _supplier->text().trimmed();
-    QStringList names;
-    if (_foundFor && *_foundFor == text) {
-        for (const SupplierRecord& s : _found)
-            names << s.name;
-    } else {
-        for (const QString& n : _p.supplierNames) {
-            if (n.contains(text, Qt::CaseInsensitive))
-                names << n;
-        }
-    }
-    names.removeIf([&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; });
-    return names;
-}
-
-bool ReceiptCard::_offersCreation() const {
-    const QString text = _supplier->text().trimmed();
-    if (!_supplier->hasFocus() || text.size() < 4 ||
-        !RightsTable::allowsAction(controller(), u"supplier/manage"_s))
-        return false;
-    const auto same = [&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; };
-    if (std::any_of(_p.supplierNames.begin(), _p.supplierNames.end(), same))
-        return false;
-    return std::none_of(_found.begin(), _found.end(),
-                        [&](const SupplierRecord& s) { return same(s.name); });
 }
 
 namespace {
@@ -397,39 +367,17 @@ TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QStr
 } // namespace
 
 void ReceiptCard::_refreshSuggestions() {
-    // Dropped later, not deleted here: a press on a suggestion lands here from within its own button.
-    tabroEmptyLayout(_suggestionList);
-    const QStringList names = _candidates();
-    const bool create = _offersCreation();
-    const bool show =
-        !names.isEmpty() || create || (_supplier->hasFocus() && !_supplier->text().trimmed().isEmpty());
-    _suggestions->setVisible(show);
-    if (!show)
-        return;
-    const StockTexts& t = _t();
-    for (const QString& name : names) {
-        _suggestionList->addWidget(suggestion(
-            plainText(name), {}, u"pickSupplier-"_s + name, [this, name] { _pickSupplier(name); },
-            _suggestions));
-    }
-    if (names.isEmpty() && !create) {
-        auto* none = new QLabel(t.rcSupplierNone(), _suggestions);
-        none->setObjectName(u"supplierNone"_s);
-        _suggestionList->addWidget(none);
-    }
-    if (create) {
-        _suggestionList->addWidget(suggestion(
-            t.rcCreateSupplier(_supplier->text().trimmed()), TabroIcon::named(u"add"), u"createSupplier"_s,
-            [this] { _createSupplier(); }, _suggestions));
-    }
+    _head.refreshSuggestions(
+        _t(), _p.supplierNames, RightsTable::allowsAction(controller(), u"supplier/manage"_s),
+        [this](const QString& name) { _pickSupplier(name); }, [this] { _createSupplier(); });
 }
 
 void ReceiptCard::_pickSupplier(const QString& name) {
-    _supplier->setText(name);
-    _found.clear();
-    _foundFor.reset();
-    if (_supplier->hasFocus())
-        _supplier->clearFocus(); // the focus listener runs _changed
+    _head.supplier->setText(name);
+    _head.found.clear();
+    _head.foundFor.reset();
+    if (_head.supplier->hasFocus())
+        _head.supplier->clearFocus(); // the focus listener runs _changed
     else
         _changed();
     _refreshSuggestions();
@@ -437,7 +385,7 @@ void ReceiptCard::_pickSupplier(const QString& name) {
 
 void ReceiptCard::_createSupplier() {
     calls().run(u"supplier"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString name = _supplier->text().trimmed();
+        const QString name = _head.supplier->text().trimmed();
         BusinessController* c = &controller();
         auto createCall = saveGuard(
             this, [c, name, id = _supplierOperation] { return StockApi(*c).createSupplier(id, name); },
@@ -455,23 +403,23 @@ void ReceiptCard::_createSupplier() {
 // ---- Saving -------------------------------------------------------------------------------------
 
 ReceiptBody ReceiptCard::body() const {
-    return receiptBody({.supplierName = _supplier->text(),
-                        .externalNo = _number->text(),
+    return receiptBody({.supplierName = _head.supplier->text(),
+                        .externalNo = _head.number->text(),
                         .invoiceDate = _invoiceDate,
                         .occurredAt = _when,
-                        .comment = _comment->text(),
+                        .comment = _head.comment->text(),
                         .lines = _lines});
 }
 
 void ReceiptCard::_queueSave() {
     if (_fix() || !StockApi(controller()).canDraftReceipt())
         return;
-    if (!_draft && !_hasWhole())
+    if (!_chain.draft && !_hasWhole())
         return;
-    if (_savedBody && body() == *_savedBody)
+    if (_chain.savedBody && body() == *_chain.savedBody)
         return;
     if (saving()) {
-        _resave = true;
+        _chain.resave = true;
         return;
     }
     _saving = TabroSharedTask<void>::start([this] {
@@ -480,108 +428,41 @@ void ReceiptCard::_queueSave() {
 }
 
 QCoro::Task<void> ReceiptCard::_save(TabroCallTicket& ticket) {
-    BusinessController* c = &controller();
-    do {
-        _resave = false;
-        if (_followNow)
-            _when = _clock.now();
-        const ReceiptBody sent = body();
-        _theirs.reset();
-        _refreshDates();
-        _refreshBar();
-        std::exception_ptr failure;
-        try {
-            if (!_draft) {
-                auto createCall = StockApi(*c).createReceiptDraft(_draftKey, receiptCreationBody(sent, _p.warehouse.id));
-                const StockDocument answer = co_await ticket.step(createCall);
-                // Without an id the answer is no document: never taken as a posted receipt.
-                if (answer.id.isEmpty())
-                    throw FormatException(u"the created receipt has no id"_s);
-                if (answer.status != u"DRAFT") {
-                    _saving = {};
-                    if (_p.onPosted)
-                        _p.onPosted(answer);
-                    co_return;
-                }
-                _draft = answer;
-                if (receiptSpelled(receiptBodyOf(answer)) == receiptSpelled(sent)) {
-                    _savedBody = sent;
-                } else {
-                    _savedBody.reset();
-                    _resave = true;
-                }
-                if (_p.onSaved)
-                    _p.onSaved(answer);
-            } else if (sent.lines.isEmpty()) {
-                if (!_lines.isEmpty()) {
-                    // Lines remain but none is complete: leave the server's draft as it was.
-                    continue;
-                }
-                const QString id = _draft->id;
-                auto cancelCall = StockApi(*c).cancelStockDocument(id, _t().rcDraftNoLines());
-                co_await ticket.step(cancelCall);
-                _draft.reset();
-                _savedBody.reset();
-                _sent.clear();
-                _draftKey = uuidV7();
-                if (_p.onRemoved)
-                    _p.onRemoved(id);
-            } else {
-                _sent.insert(receiptSpelled(sent));
-                bool conflict = false;
-                try {
-                    auto updateCall = StockApi(*c).updateStockDraft(_draft->raw, sent.toJson());
-                    const StockDocument answer = co_await ticket.step(updateCall);
-                    _draft = answer;
-                    _savedBody = sent;
-                    _sent.clear();
-                    if (_p.onSaved)
-                        _p.onSaved(answer);
-                } catch (const ApiException& e) {
-                    if (!e.versionConflict())
-                        throw;
-                    conflict = true;
-                }
-                if (conflict) {
-                    auto fetchCall = StockApi(*c).stockDocument(_draft->id);
-                    const StockDocument fetched = co_await ticket.step(fetchCall);
-                    const QString theirs = receiptSpelled(receiptBodyOf(fetched));
-                    std::optional<QString> mine;
-                    if (_savedBody)
-                        mine = receiptSpelled(*_savedBody);
-                    if (fetched.status != u"DRAFT" || (theirs != mine && !_sent.contains(theirs))) {
-                        _theirs = fetched;
-                        _error = _t().rcDraftChanged();
-                        break;
-                    }
-                    _draft = fetched;
-                    _sent.clear();
-                    if (_p.onSaved)
-                        _p.onSaved(fetched);
-                    if (theirs == receiptSpelled(body())) {
-                        _savedBody = body();
-                    } else {
-                        _savedBody.reset();
-                        _resave = true;
-                    }
-                }
-            }
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
-                auto recordedCall =
-                    page_frame_detail::afterRecorded(QPointer<QWidget>(this), *recorded, PageRefresh());
-                co_await ticket.step(recordedCall);
-            } else {
-                _error = errorMessage(failure, Strings::of(this));
-            }
-            break;
-        }
-    } while (_resave);
+    bool posted = false;
+    auto runCall = _chain.run(ticket, this, &controller(), _p.warehouse.id,
+                              {.body = [this] { return body(); },
+                               .hasLines = [this] { return !_lines.isEmpty(); },
+                               .starting =
+                                   [this] {
+                                       if (_followNow)
+                                           _when = _clock.now();
+                                   },
+                               .started =
+                                   [this] {
+                                       _refreshDates();
+                                       _refreshBar();
+                                   },
+                               .posted =
+                                   [this, &posted](const StockDocument& answer) {
+                                       posted = true;
+                                       _saving = {};
+                                       if (_p.onPosted)
+                                           _p.onPosted(answer);
+                                   },
+                               .saved =
+                                   [this](const StockDocument& answer) {
+                                       if (_p.onSaved)
+                                           _p.onSaved(answer);
+                                   },
+                               .removed =
+                                   [this](const QString& id) {
+                                       if (_p.onRemoved)
+                                           _p.onRemoved(id);
+                                   },
+                               .error = [this](QString error) { _error = std::move(error); }});
+    co_await ticket.step(runCall);
+    if (posted)
+        co_return;
     _saving = {};
     _refreshHead();
     _refreshLines();
@@ -605,9 +486,9 @@ QCoro::Task<bool> ReceiptCard::_flush(TabroCallTicket& ticket) {
         const TabroSharedTask<void> running = _saving;
         co_await ticket.step(running);
     }
-    if (_error || !_draft)
+    if (_error || !_chain.draft)
         co_return false;
-    co_return _savedBody&& body() == *_savedBody;
+    co_return _chain.savedBody&& body() == *_chain.savedBody;
 }
 
 void ReceiptCard::_saveReceipt() {
@@ -623,43 +504,14 @@ void ReceiptCard::_saveReceipt() {
         auto flushCall = _flush(ticket);
         const bool flushed = co_await ticket.step(flushCall);
         if (flushed && _postNow && _mayPost()) {
-            BusinessController* c = &controller();
-            const QString id = _draft->id;
-            const BranchClock clock = _clock;
-            std::optional<StockDocument> posted;
-            std::exception_ptr failure;
-            try {
-                auto postCall = StockApi(*c).postStockDocument(id);
-                posted = co_await ticket.step(postCall);
-            } catch (const TabroFlowEnded&) {
-                throw;
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            std::optional<ApiException> duplicate;
-            try {
-                if (failure)
-                    std::rethrow_exception(failure);
-            } catch (const ApiException& e) {
-                if (e.rule() == u"DUPLICATE_INVOICE"_s)
-                    duplicate = e;
-            } catch (...) {
-            }
-            if (duplicate) {
-                auto askCall = askDuplicateInvoice(this, *duplicate, clock);
-                const std::optional<QString> chosen = co_await ticket.step(askCall);
-                if (chosen && _p.onOpenDocument)
-                    _p.onOpenDocument(*chosen);
-            } else if (failure) {
-                if (const std::optional<OperationRecorded> recorded =
-                        page_frame_detail::recordedOf(failure)) {
-                    auto recordedCall =
-                        page_frame_detail::afterRecorded(QPointer<QWidget>(this), *recorded, PageRefresh());
-                    co_await ticket.step(recordedCall);
-                } else {
-                    _error = errorMessage(failure, Strings::of(this));
-                }
-            }
+            auto postCall = _chain.post(
+                ticket, this, &controller(), _clock,
+                [this](const QString& id) {
+                    if (_p.onOpenDocument)
+                        _p.onOpenDocument(id);
+                },
+                [this](QString error) { _error = std::move(error); });
+            const std::optional<StockDocument> posted = co_await ticket.step(postCall);
             _busy = false;
             _refreshLines();
             if (posted)
@@ -731,10 +583,10 @@ void ReceiptCard::_remove() {
             const TabroSharedTask<void> running = _saving;
             co_await ticket.step(running);
         }
-        if (!_draft)
+        if (!_chain.draft)
             co_return;
         BusinessController* c = &controller();
-        const QString id = _draft->id;
+        const QString id = _chain.draft->id;
         const QString reason = _t().rcDraftNotNeeded();
         _busy = true;
         _refreshLines();
@@ -750,18 +602,18 @@ void ReceiptCard::_remove() {
 }
 
 void ReceiptCard::_takeTheirs() {
-    if (!_theirs)
+    if (!_chain.theirVersion)
         return;
-    const StockDocument theirs = *_theirs;
+    const StockDocument theirs = *_chain.theirVersion;
     const QString& status = theirs.status;
     if (status == u"DRAFT") {
-        _theirs.reset();
+        _chain.theirVersion.reset();
         _error.reset();
         _tried = false;
-        _sent.clear();
+        _chain.sentBodies.clear();
         _fill(theirs);
-        _draft = theirs;
-        _savedBody = body();
+        _chain.draft = theirs;
+        _chain.savedBody = body();
         _rebuildRows();
         _refreshHead();
         _refreshDates();
@@ -774,4 +626,206 @@ void ReceiptCard::_takeTheirs() {
     } else if (_p.onPosted) {
         _p.onPosted(theirs);
     }
+}
+
+// ---- The draft's save chain ------------------------------------------------------------------
+
+ReceiptDraftChain::ReceiptDraftChain() : draftKey(uuidV7()) {}
+
+QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card, BusinessController* c,
+                                         QString warehouseId, Hooks hooks) {
+    const StockTexts& t = Strings::of(card).stock();
+    do {
+        resave = false;
+        hooks.starting();
+        const ReceiptBody sent = hooks.body();
+        theirVersion.reset();
+        hooks.started();
+        std::exception_ptr failure;
+        try {
+            if (!draft) {
+                auto createCall =
+                    StockApi(*c).createReceiptDraft(draftKey, receiptCreationBody(sent, warehouseId));
+                const StockDocument answer = co_await ticket.step(createCall);
+                // Without an id the answer is no document: never taken as a posted receipt.
+                if (answer.id.isEmpty())
+                    throw FormatException(u"the created receipt has no id"_s);
+                if (answer.status != u"DRAFT") {
+                    hooks.posted(answer);
+                    co_return;
+                }
+                draft = answer;
+                if (receiptSpelled(receiptBodyOf(answer)) == receiptSpelled(sent)) {
+                    savedBody = sent;
+                } else {
+                    savedBody.reset();
+                    resave = true;
+                }
+                hooks.saved(answer);
+            } else if (sent.lines.isEmpty()) {
+                if (hooks.hasLines()) {
+                    // Lines remain but none is complete: leave the server's draft as it was.
+                    continue;
+                }
+                const QString id = draft->id;
+                auto cancelCall = StockApi(*c).cancelStockDocument(id, t.rcDraftNoLines());
+                co_await ticket.step(cancelCall);
+                draft.reset();
+                savedBody.reset();
+                sentBodies.clear();
+                draftKey = uuidV7();
+                hooks.removed(id);
+            } else {
+                sentBodies.insert(receiptSpelled(sent));
+                bool conflict = false;
+                try {
+                    auto updateCall = StockApi(*c).updateStockDraft(draft->raw, sent.toJson());
+                    const StockDocument answer = co_await ticket.step(updateCall);
+                    draft = answer;
+                    savedBody = sent;
+                    sentBodies.clear();
+                    hooks.saved(answer);
+                } catch (const ApiException& e) {
+                    if (!e.versionConflict())
+                        throw;
+                    conflict = true;
+                }
+                if (conflict) {
+                    auto fetchCall = StockApi(*c).stockDocument(draft->id);
+                    const StockDocument fetched = co_await ticket.step(fetchCall);
+                    const QString theirs = receiptSpelled(receiptBodyOf(fetched));
+                    std::optional<QString> mine;
+                    if (savedBody)
+                        mine = receiptSpelled(*savedBody);
+                    if (fetched.status != u"DRAFT" || (theirs != mine && !sentBodies.contains(theirs))) {
+                        theirVersion = fetched;
+                        hooks.error(t.rcDraftChanged());
+                        break;
+                    }
+                    draft = fetched;
+                    sentBodies.clear();
+                    hooks.saved(fetched);
+                    if (theirs == receiptSpelled(hooks.body())) {
+                        savedBody = hooks.body();
+                    } else {
+                        savedBody.reset();
+                        resave = true;
+                    }
+                }
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
+                auto recordedCall =
+                    page_frame_detail::afterRecorded(QPointer<QWidget>(card), *recorded, PageRefresh());
+                co_await ticket.step(recordedCall);
+            } else {
+                hooks.error(errorMessage(failure, Strings::of(card)));
+            }
+            break;
+        }
+    } while (resave);
+}
+
+// ---- The supplier's suggestions -----------------------------------------------------------------
+
+QStringList ReceiptHeadFields::candidates(const QStringList& known) const {
+    if (!supplier->hasFocus())
+        return {};
+    const QString text = supplier->text().trimmed();
+    QStringList names;
+    if (foundFor && *foundFor == text) {
+        for (const SupplierRecord& s : found)
+            names << s.name;
+    } else {
+        for (const QString& n : known) {
+            if (n.contains(text, Qt::CaseInsensitive))
+                names << n;
+        }
+    }
+    names.removeIf([&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; });
+    return names;
+}
+
+bool ReceiptHeadFields::offersCreation(const QStringList& known, bool mayManage) const {
+    const QString text = supplier->text().trimmed();
+    if (!supplier->hasFocus() || text.size() < 4 || !mayManage)
+        return false;
+    const auto same = [&](const QString& n) { return n.compare(text, Qt::CaseInsensitive) == 0; };
+    if (std::any_of(known.begin(), known.end(), same))
+        return false;
+    return std::none_of(found.begin(), found.end(), [&](const SupplierRecord& s) { return same(s.name); });
+}
+
+void ReceiptHeadFields::refreshSuggestions(const StockTexts& t, const QStringList& known, bool mayManage,
+                                           std::function<void(const QString&)> pick,
+                                           std::function<void()> create) {
+    // Dropped later, not deleted here: a press on a suggestion lands here from within its own button.
+    tabroEmptyLayout(suggestionList);
+    const QStringList names = candidates(known);
+    const bool creates = offersCreation(known, mayManage);
+    const bool show =
+        !names.isEmpty() || creates || (supplier->hasFocus() && !supplier->text().trimmed().isEmpty());
+    suggestions->setVisible(show);
+    if (!show)
+        return;
+    for (const QString& name : names) {
+        suggestionList->addWidget(suggestion(
+            plainText(name), {}, u"pickSupplier-"_s + name, [pick, name] { pick(name); }, suggestions));
+    }
+    if (names.isEmpty() && !creates) {
+        auto* none = new QLabel(t.rcSupplierNone(), suggestions);
+        none->setObjectName(u"supplierNone"_s);
+        suggestionList->addWidget(none);
+    }
+    if (creates) {
+        suggestionList->addWidget(suggestion(t.rcCreateSupplier(supplier->text().trimmed()),
+                                             TabroIcon::named(u"add"), u"createSupplier"_s, create,
+                                             suggestions));
+    }
+}
+
+QCoro::Task<std::optional<StockDocument>>
+ReceiptDraftChain::post(TabroCallTicket& ticket, QWidget* card, BusinessController* c, BranchClock clock,
+                        std::function<void(const QString& documentId)> openDocument,
+                        std::function<void(QString message)> error) {
+    const QString id = draft->id;
+    std::optional<StockDocument> posted;
+    std::exception_ptr failure;
+    try {
+        auto postCall = StockApi(*c).postStockDocument(id);
+        posted = co_await ticket.step(postCall);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::optional<ApiException> duplicate;
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const ApiException& e) {
+        if (e.rule() == u"DUPLICATE_INVOICE"_s)
+            duplicate = e;
+    } catch (...) {
+    }
+    if (duplicate) {
+        auto askCall = askDuplicateInvoice(card, *duplicate, clock);
+        const std::optional<QString> chosen = co_await ticket.step(askCall);
+        if (chosen)
+            openDocument(*chosen);
+    } else if (failure) {
+        if (const std::optional<OperationRecorded> recorded = page_frame_detail::recordedOf(failure)) {
+            auto recordedCall =
+                page_frame_detail::afterRecorded(QPointer<QWidget>(card), *recorded, PageRefresh());
+            co_await ticket.step(recordedCall);
+        } else {
+            error(errorMessage(failure, Strings::of(card)));
+        }
+    }
+    co_return posted;
 }

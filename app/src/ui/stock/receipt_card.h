@@ -4,6 +4,7 @@
 // run at a time (later requests make it cycle again), creation under the card's own key, updates
 // under the draft's version, and its own earlier writes recognised after a version conflict.
 
+#include "async/screen_calls.h"
 #include "async/shared_task.h"
 #include "state/supplier_catalogue.h"
 #include "state/warehouse_record.h"
@@ -57,6 +58,163 @@ struct ReceiptCardParams {
     std::function<void(const QString&)> onOpenDocument{};
 };
 
+// The header fields of the receipt card: the supplier with its suggestions, the supplier's
+// document number, the arrival and invoice dates and the comment. What they change goes to the
+// card through the hooks.
+struct ReceiptHeadFields {
+    struct Hooks {
+        std::function<void()> supplierEdited;
+        // Return in the supplier field.
+        std::function<void()> supplierEntered;
+        std::function<void()> changed;
+        std::function<void(bool invoice)> pickDay;
+        std::function<void()> pickTime;
+    };
+
+    QLineEdit* supplier = nullptr;
+    QWidget* suggestions = nullptr;
+    QVBoxLayout* suggestionList = nullptr;
+    QLineEdit* number = nullptr;
+    QLineEdit* comment = nullptr;
+    // None on a fix: its arrival stays.
+    QPushButton* dayButton = nullptr;
+    QPushButton* timeButton = nullptr;
+    QPushButton* invoiceButton = nullptr;
+    QLabel* datesNote = nullptr;
+    // What the supplier search found, for the text it searched.
+    QList<SupplierRecord> found;
+    std::optional<QString> foundFor;
+
+    // Makes the fields in the content of the card; the grid it returns holds them.
+    QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable, bool fix,
+                   Hooks hooks);
+    // The arrival and invoice dates as the card holds them, and the note under them.
+    void refreshDates(const QWidget* card, const QString& when, const std::optional<QDate>& invoiceDate,
+                      bool fix, bool future);
+
+    // The names offered under the focused field: the search's for its text, else the known names
+    // that hold it; never the text itself.
+    QStringList candidates(const QStringList& known) const;
+    // A new supplier of the typed name, offered to one who may manage suppliers.
+    bool offersCreation(const QStringList& known, bool mayManage) const;
+    void refreshSuggestions(const StockTexts& texts, const QStringList& known, bool mayManage,
+                            std::function<void(const QString& name)> pick, std::function<void()> create);
+};
+
+// The lines block of the receipt card: its title with the total, the help, the column heads of
+// the wide form, the rows' column and the item picker of an editable card.
+struct ReceiptLinesBlock {
+    struct Hooks {
+        std::function<void(const QJsonObject& item)> picked;
+        std::function<void(const QJsonObject& item)> created;
+        // The picker's creation form opened or closed.
+        std::function<void(bool open)> createForm;
+    };
+
+    QLabel* totalLabel = nullptr;
+    QLabel* noLines = nullptr;
+    QWidget* linesHead = nullptr;
+    QVBoxLayout* rowsLayout = nullptr;
+    ItemPicker* picker = nullptr;
+
+    // Makes the block in the content of the card, its title in the title font.
+    QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
+                   const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks);
+};
+
+// The save bar under the receipt card: save and cancel, and on a new receipt the user may post
+// the "post" box.
+struct ReceiptSaveRow {
+    QCheckBox* postBox = nullptr;
+    SaveBar* bar = nullptr;
+
+    // Makes the bar in a box of the card's.
+    QWidget* build(QWidget* card, bool fix, bool offersPost, bool postNow,
+                   std::function<void(bool on)> postToggled, std::function<void()> cancel);
+    // The hint (none keeps it), the error, the save (none: disabled) and the cancel.
+    void refresh(const std::optional<QString>& hint, const std::optional<QString>& error,
+                 std::function<void()> onSave, bool cancelShown, bool busy);
+};
+
+// The widgets of one line of the receipt card: in one row when wide, else with captions. What
+// they change goes to the card through the hooks, which find the line by itself.
+struct ReceiptLineRow {
+    struct Hooks {
+        // Each keystroke of the quantity or the price: the line's text changes, never the field.
+        std::function<void(QString ReceiptLine::*field, const QString& text)> typed;
+        std::function<void()> changed;
+        std::function<void()> qtyNext;
+        std::function<void()> priceNext;
+        std::function<void()> pickUnit;
+        std::function<void()> pickExpiry;
+        std::function<void()> remove;
+        std::function<void(const QString& text)> lotTyped;
+    };
+
+    QWidget* widget = nullptr;
+    QLabel* name = nullptr;
+    QLabel* toStock = nullptr;
+    QLabel* lastNote = nullptr;
+    NumField* qty = nullptr;
+    TabroSelectButton* unit = nullptr;
+    NumField* price = nullptr;
+    QLabel* sum = nullptr;
+    QPushButton* expiry = nullptr;
+    QLineEdit* lot = nullptr;
+
+    // Makes the row's widgets for the line at the index; the widget it returns holds them.
+    QWidget* build(const QWidget* context, const ReceiptLine& line, int index, bool editable, bool wide,
+                   Hooks hooks);
+    // Shows what follows from the line: its stock quantity, last receipt, unit, sum and expiry,
+    // and, once a save was tried, what is missing.
+    void refresh(const QWidget* context, const ReceiptLine& line, const QList<MeasureUnit>& units,
+                 bool tried);
+};
+
+// The save chain of a receipt draft: the creation under the card's own key, the updates under
+// the draft's version, and the card's own earlier writes recognised after a version conflict.
+// The card runs it, one run at a time; a request during a run sets resave and the run goes round
+// again.
+class ReceiptDraftChain {
+public:
+    ReceiptDraftChain();
+
+    std::optional<StockDocument> draft;
+    // The creation's key; a new one once the draft went.
+    QString draftKey;
+    // The body the server holds, as the card last sent or took it.
+    std::optional<ReceiptBody> savedBody;
+    // The bodies sent and not yet answered, spelled out: met again after a conflict they are ours.
+    QSet<QString> sentBodies;
+    // Another's version met after a conflict; the chain stops on it.
+    std::optional<StockDocument> theirVersion;
+    bool resave = false;
+
+    struct Hooks {
+        // The card's body as it stands; whether it holds lines at all, complete or not.
+        std::function<ReceiptBody()> body;
+        std::function<bool()> hasLines;
+        // Before each round: before the body is read, and once the card may show the round.
+        std::function<void()> starting;
+        std::function<void()> started;
+        // The creation was answered posted: the run ends.
+        std::function<void(const StockDocument&)> posted;
+        std::function<void(const StockDocument&)> saved;
+        // The draft went with its last line.
+        std::function<void(const QString& id)> removed;
+        std::function<void(QString message)> error;
+    };
+    // Saves until the server holds the body as it stands, a failure or another's version.
+    QCoro::Task<void> run(TabroCallTicket& ticket, QWidget* card, BusinessController* c, QString warehouseId,
+                          Hooks hooks);
+    // Posts the saved draft: the posted document, or none once a failure is told or, for a
+    // duplicate invoice, the matching document the user chose is opened.
+    QCoro::Task<std::optional<StockDocument>>
+    post(TabroCallTicket& ticket, QWidget* card, BusinessController* c, BranchClock clock,
+         std::function<void(const QString& documentId)> openDocument,
+         std::function<void(QString message)> error);
+};
+
 class ReceiptCard : public AppScreen {
     Q_OBJECT
 public:
@@ -71,8 +229,8 @@ public:
     QCoro::Task<bool> flush();
 
     const QList<ReceiptLine>& lines() const { return _lines; }
-    const std::optional<StockDocument>& draft() const { return _draft; }
-    const QString& draftKey() const { return _draftKey; }
+    const std::optional<StockDocument>& draft() const { return _chain.draft; }
+    const QString& draftKey() const { return _chain.draftKey; }
     const QDateTime& when() const { return _when; }
     bool followsNow() const { return _followNow; }
     const std::optional<QString>& error() const { return _error; }
@@ -93,7 +251,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Row;
+    using Row = ReceiptLineRow;
 
     const StockTexts& _t() const;
     bool _fix() const { return _p.fixOf.has_value(); }
@@ -117,6 +275,7 @@ private:
     void _refreshBar();
     void _refreshSuggestions();
     QWidget* _rowOf(int index);
+    void _pickUnit(int lineId);
     void _rebuildRows();
     void _changed();
     void _report();
@@ -136,8 +295,6 @@ private:
     void _search(QString text);
     void _pickSupplier(const QString& name);
     void _createSupplier();
-    QStringList _candidates() const;
-    bool _offersCreation() const;
 
     // Saving.
     void _queueSave();
@@ -161,20 +318,13 @@ private:
     QDateTime _when;
     bool _followNow = true;
     std::optional<QDate> _invoiceDate;
-    std::optional<StockDocument> _draft;
-    QString _draftKey;
+    ReceiptDraftChain _chain;
     QString _supplierOperation; // the supplier creation of this card, exactly once
-    std::optional<ReceiptBody> _savedBody;
-    QSet<QString> _sent;
-    std::optional<StockDocument> _theirs;
     TabroSharedTask<void> _saving;
-    bool _resave = false;
     bool _busy = false;
     bool _pickerForm = false;
     bool _tried = false;
     bool _postNow = true;
-    QList<SupplierRecord> _found;
-    std::optional<QString> _foundFor;
     QTimer _searchTimer;
     std::optional<QString> _error;
     std::optional<QString> _reasonError;
@@ -185,39 +335,12 @@ private:
     // Widgets.
     QLabel* _title = nullptr;
     QLabel* _subtitle = nullptr;
-    QLineEdit* _supplier = nullptr;
-    QWidget* _suggestions = nullptr;
-    QVBoxLayout* _suggestionList = nullptr;
-    QLineEdit* _number = nullptr;
-    QLineEdit* _comment = nullptr;
+    ReceiptHeadFields _head;
     QLineEdit* _reason = nullptr;
     QLabel* _reasonErrorLabel = nullptr;
-    QPushButton* _dayButton = nullptr;
-    QPushButton* _timeButton = nullptr;
-    QPushButton* _invoiceButton = nullptr;
-    QLabel* _datesNote = nullptr;
-    QLabel* _totalLabel = nullptr;
-    QLabel* _noLines = nullptr;
-    QWidget* _linesHead = nullptr;
-    QVBoxLayout* _rowsLayout = nullptr;
+    ReceiptLinesBlock _linesBlock;
     std::vector<std::unique_ptr<Row>> _rows;
-    ItemPicker* _picker = nullptr;
-    SaveBar* _bar = nullptr;
-    QCheckBox* _postBox = nullptr;
+    ReceiptSaveRow _saveRow;
     QPushButton* _removeButton = nullptr;
     QScrollArea* _scroll = nullptr;
-};
-
-// The widgets of one line.
-struct ReceiptCard::Row {
-    QWidget* widget = nullptr;
-    QLabel* name = nullptr;
-    QLabel* toStock = nullptr;
-    QLabel* lastNote = nullptr;
-    NumField* qty = nullptr;
-    TabroSelectButton* unit = nullptr;
-    NumField* price = nullptr;
-    QLabel* sum = nullptr;
-    QPushButton* expiry = nullptr;
-    QLineEdit* lot = nullptr;
 };

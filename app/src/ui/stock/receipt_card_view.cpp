@@ -73,7 +73,248 @@ QWidget* labelled(QWidget* parent, const QString& label, QWidget* field, const Q
     }
     return box;
 }
+
+// The card's title and the line under it: the warehouse, then the receipt fixed, the number it
+// gets on saving, or the draft's supplier and state.
+std::pair<QString, QString> headTexts(const Strings& s, const ReceiptCardParams& p,
+                                      const std::optional<StockDocument>& draft) {
+    const StockTexts& t = s.stock();
+    QString heading;
+    QStringList parts{plainText(p.warehouse.name)};
+    if (p.fixOf.has_value()) {
+        heading = t.fxTitle();
+        const StockDocument& f = *p.fixOf;
+        QStringList title;
+        if (f.supplierName)
+            title << plainText(*f.supplierName);
+        if (f.externalNo)
+            title << t.invoice(*f.externalNo);
+        parts << (title.isEmpty() ? t.receiptNoSupplier() : title.join(u" · "_s));
+    } else if (!draft) {
+        heading = s.docs().newTitle(u"RECEIPT"_s).value_or(QString());
+        parts << t.rcNumberOnSave();
+    } else {
+        const std::optional<QString>& number = draft->docNo;
+        heading = t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed();
+        if (draft->supplierName)
+            parts << plainText(*draft->supplierName);
+        parts << (draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, draft->raw));
+    }
+    return {heading, parts.join(u" · "_s)};
+}
 } // namespace
+
+QWidget* ReceiptHeadFields::build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
+                                  bool fix, Hooks hooks) {
+    const Strings& s = Strings::of(card);
+    const StockTexts& t = s.stock();
+    supplier = textField(content, u"supplier"_s, 200, t.supplierHint());
+    supplier->setEnabled(editable);
+    QObject::connect(supplier, &QLineEdit::textEdited, supplier, hooks.supplierEdited);
+    QObject::connect(supplier, &QLineEdit::returnPressed, supplier, hooks.supplierEntered);
+    auto* supplierBox = new QWidget(content);
+    auto* supplierCol = new QVBoxLayout(supplierBox);
+    supplierCol->setContentsMargins(0, 0, 0, 0);
+    const bool manages = RightsTable::allowsAction(*c, u"supplier/manage"_s);
+    supplierCol->addWidget(labelled(supplierBox, t.supplier(), supplier,
+                                    manages ? t.rcSupplierHelp() : t.rcSupplierHelpNoRight()));
+    suggestions = new QWidget(supplierBox);
+    suggestions->setObjectName(u"supplierSuggestions"_s);
+    suggestionList = new QVBoxLayout(suggestions);
+    suggestionList->setContentsMargins(0, 0, 0, 0);
+    suggestions->hide();
+    supplierCol->addWidget(suggestions);
+    if (PurchaseApi::canListSuppliers(*c)) {
+        auto* suppliers =
+            new TabroButton({.label = s.menu().tabSuppliers(),
+                             .action = [card, c] { spawn(openSuppliers(card, *c), u"open suppliers"_s); },
+                             .glyph = TabroIcon::named(u"contacts"),
+                             .kind = TabroButtonKind::text,
+                             .compact = true,
+                             .key = u"openSuppliers"_s},
+                            supplierBox);
+        supplierCol->addWidget(suppliers, 0, Qt::AlignLeft);
+    }
+    number = textField(content, u"invoiceNo"_s, 100);
+    number->setEnabled(editable);
+    QObject::connect(number, &QLineEdit::editingFinished, number, hooks.changed);
+    comment = textField(content, u"documentComment"_s, 1000);
+    comment->setEnabled(editable);
+    QObject::connect(comment, &QLineEdit::editingFinished, comment, hooks.changed);
+
+    auto* dates = new QWidget(content);
+    auto* datesCol = new QVBoxLayout(dates);
+    datesCol->setContentsMargins(0, 0, 0, 0);
+    datesCol->addWidget(new QLabel(t.rcArrived(), dates));
+    auto* buttonsBox = new QWidget(dates);
+    auto* buttons = new WrapLayout(buttonsBox, 8);
+    datesCol->addWidget(buttonsBox);
+    if (fix) {
+        auto* arrived = new QLabel(dates);
+        arrived->setObjectName(u"fixArrived"_s);
+        buttons->addWidget(arrived);
+        dayButton = nullptr;
+        auto* fixed = new QLabel(t.fxDateFixed(), dates);
+        fixed->setWordWrap(true);
+        datesCol->addWidget(fixed);
+    } else {
+        dayButton = new QPushButton(dates);
+        dayButton->setObjectName(u"documentDate"_s);
+        dayButton->setEnabled(editable);
+        QObject::connect(dayButton, &QPushButton::clicked, dayButton,
+                         [pick = hooks.pickDay] { pick(false); });
+        timeButton = new QPushButton(dates);
+        timeButton->setObjectName(u"documentTime"_s);
+        timeButton->setEnabled(editable);
+        QObject::connect(timeButton, &QPushButton::clicked, timeButton, hooks.pickTime);
+        buttons->addWidget(dayButton);
+        buttons->addWidget(timeButton);
+    }
+    invoiceButton = new QPushButton(dates);
+    invoiceButton->setObjectName(u"invoiceDate"_s);
+    invoiceButton->setEnabled(editable);
+    QObject::connect(invoiceButton, &QPushButton::clicked, invoiceButton,
+                     [pick = hooks.pickDay] { pick(true); });
+    buttons->addWidget(invoiceButton);
+    datesNote = new QLabel(dates);
+    datesNote->setWordWrap(true);
+    datesCol->addWidget(datesNote);
+
+    return new FieldGrid({supplierBox, labelled(content, t.rcSupplierDocNo(), number, t.rcNumberHelp()),
+                          dates, labelled(content, s.stock().commentLabel(), comment, t.rcCommentHelp())},
+                         240, content);
+}
+
+void ReceiptHeadFields::refreshDates(const QWidget* card, const QString& when,
+                                     const std::optional<QDate>& invoiceDate, bool fix, bool future) {
+    const StockTexts& t = Strings::of(card).stock();
+    if (auto* arrived = card->findChild<QLabel*>(u"fixArrived"_s))
+        arrived->setText(when);
+    if (dayButton) {
+        dayButton->setText(when.section(u' ', 0, 0));
+        timeButton->setText(when.section(u' ', 1));
+    }
+    const QString invoiceLabel = t.rcInvoiceDate();
+    if (!invoiceDate)
+        invoiceButton->setText(invoiceLabel + u": "_s + t.rcSameDay().toLower());
+    else if (fix)
+        invoiceButton->setText(invoiceLabel + u": "_s + dateText(receiptDay(*invoiceDate)));
+    else
+        invoiceButton->setText(dateText(receiptDay(*invoiceDate)));
+    if (future) {
+        datesNote->setText(t.rcArrivedFuture());
+        datesNote->setObjectName(u"futureError"_s);
+    } else {
+        datesNote->setText(fix ? t.rcInvoiceDateHelp() : t.rcArrivedHelp() + u". "_s + t.rcInvoiceDateHelp());
+        datesNote->setObjectName(u"datesHelp"_s);
+    }
+}
+
+QWidget* ReceiptLinesBlock::build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
+                                  const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks) {
+    const Strings& s = Strings::of(card);
+    const StockTexts& t = s.stock();
+    auto* lines = new QWidget(content);
+    lines->setObjectName(u"rcLines"_s);
+    auto* linesCol = new QVBoxLayout(lines);
+    linesCol->setContentsMargins(0, 0, 0, 0);
+    auto* titleRow = new QHBoxLayout();
+    auto* linesTitle = new QLabel(t.items(), lines);
+    linesTitle->setFont(titleFont);
+    titleRow->addWidget(linesTitle);
+    titleRow->addStretch();
+    totalLabel = new QLabel(lines);
+    totalLabel->setObjectName(u"receiptTotal"_s);
+    QFont totalFont = totalLabel->font();
+    totalFont.setBold(true);
+    totalLabel->setFont(totalFont);
+    titleRow->addWidget(totalLabel);
+    linesCol->addLayout(titleRow);
+    auto* help = new QLabel(t.rcLinesHelp(), lines);
+    help->setWordWrap(true);
+    linesCol->addWidget(help);
+    noLines = new QLabel(t.rcNoLines(), lines);
+    linesCol->addWidget(noLines);
+    linesHead = new QWidget(lines);
+    {
+        auto* h = new QHBoxLayout(linesHead);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(t.rcProduct(), linesHead), 1);
+        const auto head = [&](const QString& text, int w, bool right) {
+            auto* l = new QLabel(text, linesHead);
+            l->setFixedWidth(w);
+            if (right)
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            h->addWidget(l);
+        };
+        head(s.stock().qtyField(), 96, true);
+        head(t.unitField(), 120, false);
+        head(t.rcPriceCol(), 112, true);
+        head(t.sum(), 104, true);
+        head(t.rcExpiryCol(), 128, false);
+        h->addSpacing(32);
+    }
+    linesCol->addWidget(linesHead);
+    rowsLayout = new QVBoxLayout();
+    rowsLayout->setSpacing(0);
+    linesCol->addLayout(rowsLayout);
+    if (editable) {
+        picker = new ItemPicker(*c,
+                                {.items = items,
+                                 .onPick = std::move(hooks.picked),
+                                 .canCreate = RecipeApi::canEditRecipes(*c),
+                                 .onCreated = std::move(hooks.created),
+                                 .hint = s.goods().addItem(),
+                                 .onCreateForm = std::move(hooks.createForm)},
+                                lines);
+        picker->setObjectName(u"receiptPicker"_s);
+        picker->setMaximumWidth(720);
+        linesCol->addWidget(picker);
+    }
+    return lines;
+}
+
+QWidget* ReceiptSaveRow::build(QWidget* card, bool fix, bool offersPost, bool postNow,
+                               std::function<void(bool on)> postToggled, std::function<void()> cancel) {
+    const Strings& s = Strings::of(card);
+    QWidget* extra = nullptr;
+    if (offersPost) {
+        extra = new QWidget(card);
+        extra->setObjectName(u"postNow"_s);
+        auto* h = new QHBoxLayout(extra);
+        h->setContentsMargins(0, 0, 0, 0);
+        postBox = new QCheckBox(s.docs().post(), extra);
+        postBox->setObjectName(u"postNowBox"_s);
+        postBox->setChecked(postNow);
+        QObject::connect(postBox, &QCheckBox::toggled, postBox, std::move(postToggled));
+        h->addWidget(postBox);
+    }
+    bar = new SaveBar({.saveLabel = fix ? s.stock().fxSave() : s.goods().save(),
+                       .saveKey = fix ? u"saveFix"_s : u"saveReceipt"_s,
+                       .onCancel = std::move(cancel),
+                       .extra = extra},
+                      card);
+    auto* barBox = new QWidget(card);
+    auto* barRow = new QVBoxLayout(barBox);
+    barRow->setContentsMargins(24, 10, 24, 12);
+    bar->setParent(barBox);
+    barRow->addWidget(bar);
+    return barBox;
+}
+
+void ReceiptSaveRow::refresh(const std::optional<QString>& hint, const std::optional<QString>& error,
+                             std::function<void()> onSave, bool cancelShown, bool busy) {
+    if (hint)
+        bar->setHint(*hint);
+    bar->setError(error);
+    bar->setOnSave(std::move(onSave));
+    if (auto* cancel = bar->cancelButton()) {
+        cancel->setVisible(cancelShown);
+        cancel->setEnabled(!busy);
+    }
+    if (postBox)
+        postBox->setEnabled(!busy);
+}
 
 void ReceiptCard::_build() {
     const Strings& s = Strings::of(this);
@@ -112,44 +353,24 @@ void ReceiptCard::_build() {
     }
 
     // Header fields.
-    _supplier = textField(content, u"supplier"_s, 200, t.supplierHint());
-    _supplier->setEnabled(editable);
-    connect(_supplier, &QLineEdit::textEdited, this, [this] { _supplierEdited(); });
-    connect(_supplier, &QLineEdit::returnPressed, this, [this] {
-        const QStringList c = _candidates();
-        if (c.size() == 1)
-            _pickSupplier(c.first());
-    });
-    auto* supplierBox = new QWidget(content);
-    auto* supplierCol = new QVBoxLayout(supplierBox);
-    supplierCol->setContentsMargins(0, 0, 0, 0);
-    const bool manages = RightsTable::allowsAction(controller(), u"supplier/manage"_s);
-    supplierCol->addWidget(labelled(supplierBox, t.supplier(), _supplier,
-                                    manages ? t.rcSupplierHelp() : t.rcSupplierHelpNoRight()));
-    _suggestions = new QWidget(supplierBox);
-    _suggestions->setObjectName(u"supplierSuggestions"_s);
-    _suggestionList = new QVBoxLayout(_suggestions);
-    _suggestionList->setContentsMargins(0, 0, 0, 0);
-    _suggestions->hide();
-    supplierCol->addWidget(_suggestions);
-    if (PurchaseApi::canListSuppliers(controller())) {
-        BusinessController* c = &controller();
-        auto* suppliers = new TabroButton({.label = Strings::of(this).menu().tabSuppliers(),
-                                           .action = [this, c] { spawn(openSuppliers(this, *c), u"open suppliers"_s); },
-                                           .glyph = TabroIcon::named(u"contacts"),
-                                           .kind = TabroButtonKind::text,
-                                           .compact = true,
-                                           .key = u"openSuppliers"_s},
-                                          supplierBox);
-        supplierCol->addWidget(suppliers, 0, Qt::AlignLeft);
-    }
+    col->addWidget(_head.build(this, &controller(), content, editable, fix,
+                               {.supplierEdited = [this] { _supplierEdited(); },
+                                .supplierEntered =
+                                    [this] {
+                                        const QStringList c = _head.candidates(_p.supplierNames);
+                                        if (c.size() == 1)
+                                            _pickSupplier(c.first());
+                                    },
+                                .changed = [this] { _changed(); },
+                                .pickDay = [this](bool invoice) { _pickDay(invoice); },
+                                .pickTime = [this] { _pickTime(); }}));
     _focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old != _supplier && now != _supplier)
+        if (old != _head.supplier && now != _head.supplier)
             return;
         _refreshSuggestions();
-        if (old == _supplier && now != _supplier) {
+        if (old == _head.supplier && now != _head.supplier) {
             _changed();
-            const QString s = _supplier->text().trimmed();
+            const QString s = _head.supplier->text().trimmed();
             const std::optional<QString> used = s.isEmpty() ? std::nullopt : std::optional<QString>(s);
             if (used != _hintSupplier) {
                 for (int i = 0; i < _lines.size(); ++i) {
@@ -160,121 +381,19 @@ void ReceiptCard::_build() {
         }
     });
 
-    _number = textField(content, u"invoiceNo"_s, 100);
-    _number->setEnabled(editable);
-    connect(_number, &QLineEdit::editingFinished, this, [this] { _changed(); });
-    _comment = textField(content, u"documentComment"_s, 1000);
-    _comment->setEnabled(editable);
-    connect(_comment, &QLineEdit::editingFinished, this, [this] { _changed(); });
-
-    auto* dates = new QWidget(content);
-    auto* datesCol = new QVBoxLayout(dates);
-    datesCol->setContentsMargins(0, 0, 0, 0);
-    datesCol->addWidget(new QLabel(t.rcArrived(), dates));
-    auto* buttonsBox = new QWidget(dates);
-    auto* buttons = new WrapLayout(buttonsBox, 8);
-    datesCol->addWidget(buttonsBox);
-    if (fix) {
-        auto* arrived = new QLabel(dates);
-        arrived->setObjectName(u"fixArrived"_s);
-        buttons->addWidget(arrived);
-        _dayButton = nullptr;
-        auto* fixed = new QLabel(t.fxDateFixed(), dates);
-        fixed->setWordWrap(true);
-        datesCol->addWidget(fixed);
-    } else {
-        _dayButton = new QPushButton(dates);
-        _dayButton->setObjectName(u"documentDate"_s);
-        _dayButton->setEnabled(editable);
-        connect(_dayButton, &QPushButton::clicked, this, [this] { _pickDay(false); });
-        _timeButton = new QPushButton(dates);
-        _timeButton->setObjectName(u"documentTime"_s);
-        _timeButton->setEnabled(editable);
-        connect(_timeButton, &QPushButton::clicked, this, [this] { _pickTime(); });
-        buttons->addWidget(_dayButton);
-        buttons->addWidget(_timeButton);
-    }
-    _invoiceButton = new QPushButton(dates);
-    _invoiceButton->setObjectName(u"invoiceDate"_s);
-    _invoiceButton->setEnabled(editable);
-    connect(_invoiceButton, &QPushButton::clicked, this, [this] { _pickDay(true); });
-    buttons->addWidget(_invoiceButton);
-    _datesNote = new QLabel(dates);
-    _datesNote->setWordWrap(true);
-    datesCol->addWidget(_datesNote);
-
-    col->addWidget(
-        new FieldGrid({supplierBox, labelled(content, t.rcSupplierDocNo(), _number, t.rcNumberHelp()), dates,
-                       labelled(content, s.stock().commentLabel(), _comment, t.rcCommentHelp())},
-                      240, content));
-
-    // Lines.
-    auto* lines = new QWidget(content);
-    lines->setObjectName(u"rcLines"_s);
-    auto* linesCol = new QVBoxLayout(lines);
-    linesCol->setContentsMargins(0, 0, 0, 0);
-    auto* linesHead = new QHBoxLayout();
-    auto* linesTitle = new QLabel(t.items(), lines);
-    linesTitle->setFont(_title->font());
-    linesHead->addWidget(linesTitle);
-    linesHead->addStretch();
-    _totalLabel = new QLabel(lines);
-    _totalLabel->setObjectName(u"receiptTotal"_s);
-    QFont totalFont = _totalLabel->font();
-    totalFont.setBold(true);
-    _totalLabel->setFont(totalFont);
-    linesHead->addWidget(_totalLabel);
-    linesCol->addLayout(linesHead);
-    auto* help = new QLabel(t.rcLinesHelp(), lines);
-    help->setWordWrap(true);
-    linesCol->addWidget(help);
-    _noLines = new QLabel(t.rcNoLines(), lines);
-    linesCol->addWidget(_noLines);
-    _linesHead = new QWidget(lines);
-    {
-        auto* h = new QHBoxLayout(_linesHead);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(t.rcProduct(), _linesHead), 1);
-        const auto head = [&](const QString& text, int w, bool right) {
-            auto* l = new QLabel(text, _linesHead);
-            l->setFixedWidth(w);
-            if (right)
-                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            h->addWidget(l);
-        };
-        head(s.stock().qtyField(), 96, true);
-        head(t.unitField(), 120, false);
-        head(t.rcPriceCol(), 112, true);
-        head(t.sum(), 104, true);
-        head(t.rcExpiryCol(), 128, false);
-        h->addSpacing(32);
-    }
-    linesCol->addWidget(_linesHead);
-    _rowsLayout = new QVBoxLayout();
-    _rowsLayout->setSpacing(0);
-    linesCol->addLayout(_rowsLayout);
-    if (editable) {
-        _picker = new ItemPicker(controller(),
-                                 {.items = _p.items,
-                                  .onPick = [this](const QJsonObject& item) { addLine(InventoryItem::fromJson(item)); },
-                                  .canCreate = RecipeApi::canEditRecipes(controller()),
-                                  .onCreated =
-                                      [this](const QJsonObject& item) {
-                                          if (_p.onItemCreated)
-                                              _p.onItemCreated(item);
-                                      },
-                                  .hint = Strings::of(this).goods().addItem(),
-                                  .onCreateForm =
-                                      [this](bool open) {
-                                          _pickerForm = open;
-                                          _refreshBar();
-                                      }},
-                                 lines);
-        _picker->setObjectName(u"receiptPicker"_s);
-        _picker->setMaximumWidth(720);
-        linesCol->addWidget(_picker);
-    }
-    col->addWidget(lines);
+    col->addWidget(_linesBlock.build(
+        this, &controller(), content, editable, _title->font(), _p.items,
+        {.picked = [this](const QJsonObject& item) { addLine(InventoryItem::fromJson(item)); },
+         .created =
+             [this](const QJsonObject& item) {
+                 if (_p.onItemCreated)
+                     _p.onItemCreated(item);
+             },
+         .createForm =
+             [this](bool open) {
+                 _pickerForm = open;
+                 _refreshBar();
+             }}));
 
     if (fix) {
         _reason = textField(content, u"fixReason"_s, 500);
@@ -297,7 +416,7 @@ void ReceiptCard::_build() {
         _reason->hide();
         if (editable) {
             _removeButton = new RemoveButton(u"clearReceipt"_s, s.docs().del(), [this] {
-                if (_draft)
+                if (_chain.draft)
                     _remove();
                 else if (_p.onClose)
                     _p.onClose();
@@ -308,49 +427,27 @@ void ReceiptCard::_build() {
     }
     col->addStretch();
 
-    if (editable) {
-        QWidget* extra = nullptr;
-        if (!fix && _mayPost()) {
-            extra = new QWidget(this);
-            extra->setObjectName(u"postNow"_s);
-            auto* h = new QHBoxLayout(extra);
-            h->setContentsMargins(0, 0, 0, 0);
-            _postBox = new QCheckBox(s.docs().post(), extra);
-            _postBox->setObjectName(u"postNowBox"_s);
-            _postBox->setChecked(_postNow);
-            connect(_postBox, &QCheckBox::toggled, this, [this](bool on) { _postNow = on; });
-            h->addWidget(_postBox);
-        }
-        _bar = new SaveBar({.saveLabel = fix ? t.fxSave() : s.goods().save(),
-                            .saveKey = fix ? u"saveFix"_s : u"saveReceipt"_s,
-                            .onCancel =
-                                [this] {
-                                    if (_busy)
-                                        return;
-                                    if (_fix()) {
-                                        if (_p.onClose)
-                                            _p.onClose();
-                                    } else if (_theirs) {
-                                        _takeTheirs();
-                                    }
-                                },
-                            .extra = extra},
-                           this);
-        auto* barBox = new QWidget(this);
-        auto* barRow = new QVBoxLayout(barBox);
-        barRow->setContentsMargins(24, 10, 24, 12);
-        _bar->setParent(barBox);
-        barRow->addWidget(_bar);
-        outer->addWidget(barBox);
-    }
+    if (editable)
+        outer->addWidget(_saveRow.build(
+            this, fix, !fix && _mayPost(), _postNow, [this](bool on) { _postNow = on; },
+            [this] {
+                if (_busy)
+                    return;
+                if (_fix()) {
+                    if (_p.onClose)
+                        _p.onClose();
+                } else if (_chain.theirVersion) {
+                    _takeTheirs();
+                }
+            }));
 }
 
 void ReceiptCard::_fill(const StockDocument& document) {
     _lines.clear();
     _lineIds.clear();
-    _supplier->setText(document.supplierName.value_or(QString()));
-    _number->setText(document.externalNo.value_or(QString()));
-    _comment->setText(document.comment.value_or(QString()));
+    _head.supplier->setText(document.supplierName.value_or(QString()));
+    _head.number->setText(document.externalNo.value_or(QString()));
+    _head.comment->setText(document.comment.value_or(QString()));
     _followNow = false;
     if (document.occurredAt && document.occurredAt->isValid())
         _when = _clock.of(*document.occurredAt);
@@ -371,8 +468,8 @@ void ReceiptCard::retranslate() {
 
 void ReceiptCard::restyle() {
     const TabroTheme& th = theme();
-    if (_datesNote)
-        tabroSetTextColor(_datesNote, _future() ? th.problem.foreground : th.neutrals.muted);
+    if (_head.datesNote)
+        tabroSetTextColor(_head.datesNote, _future() ? th.problem.foreground : th.neutrals.muted);
     if (_subtitle)
         tabroSetTextColor(_subtitle, th.neutrals.muted);
     if (_reasonErrorLabel)
@@ -386,55 +483,13 @@ void ReceiptCard::resizeEvent(QResizeEvent* event) {
 }
 
 void ReceiptCard::_refreshHead() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    QStringList parts{plainText(_p.warehouse.name)};
-    if (_fix()) {
-        _title->setText(t.fxTitle());
-        const StockDocument& f = *_p.fixOf;
-        QStringList title;
-        if (f.supplierName)
-            title << plainText(*f.supplierName);
-        if (f.externalNo)
-            title << t.invoice(*f.externalNo);
-        parts << (title.isEmpty() ? t.receiptNoSupplier() : title.join(u" · "_s));
-    } else if (!_draft) {
-        _title->setText(s.docs().newTitle(u"RECEIPT"_s).value_or(QString()));
-        parts << t.rcNumberOnSave();
-    } else {
-        const std::optional<QString>& number = _draft->docNo;
-        _title->setText(t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed());
-        if (_draft->supplierName)
-            parts << plainText(*_draft->supplierName);
-        parts << (_draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, _draft->raw));
-    }
-    _subtitle->setText(parts.join(u" · "_s));
+    const auto [title, subtitle] = headTexts(Strings::of(this), _p, _chain.draft);
+    _title->setText(title);
+    _subtitle->setText(subtitle);
 }
 
 void ReceiptCard::_refreshDates() {
-    const StockTexts& t = _t();
-    const QString when = _clock.format(_when);
-    if (auto* arrived = findChild<QLabel*>(u"fixArrived"_s))
-        arrived->setText(when);
-    if (_dayButton) {
-        _dayButton->setText(when.section(u' ', 0, 0));
-        _timeButton->setText(when.section(u' ', 1));
-    }
-    const QString invoiceLabel = t.rcInvoiceDate();
-    if (!_invoiceDate)
-        _invoiceButton->setText(invoiceLabel + u": "_s + t.rcSameDay().toLower());
-    else if (_fix())
-        _invoiceButton->setText(invoiceLabel + u": "_s + dateText(receiptDay(*_invoiceDate)));
-    else
-        _invoiceButton->setText(dateText(receiptDay(*_invoiceDate)));
-    if (_future()) {
-        _datesNote->setText(t.rcArrivedFuture());
-        _datesNote->setObjectName(u"futureError"_s);
-    } else {
-        _datesNote->setText(_fix() ? t.rcInvoiceDateHelp()
-                                   : t.rcArrivedHelp() + u". "_s + t.rcInvoiceDateHelp());
-        _datesNote->setObjectName(u"datesHelp"_s);
-    }
+    _head.refreshDates(this, _clock.format(_when), _invoiceDate, _fix(), _future());
     restyle();
 }
 
@@ -445,19 +500,119 @@ void ReceiptCard::_rebuildRows() {
     _rows.clear();
     for (int i = 0; i < _lines.size(); ++i) {
         _rows.push_back(std::make_unique<Row>());
-        _rowsLayout->addWidget(_rowOf(i));
+        _linesBlock.rowsLayout->addWidget(_rowOf(i));
     }
     _refreshLines();
 }
 
+void ReceiptLineRow::refresh(const QWidget* context, const ReceiptLine& line, const QList<MeasureUnit>& units,
+                             bool tried) {
+    const StockTexts& t = Strings::of(context).stock();
+    ReceiptLineRow& r = *this;
+    const QString& base = line.item.baseUnit;
+    const std::optional<QString> factor = factorToBase(base, line.unit, units, line.conversions);
+    const std::optional<QString> q = line.q();
+    if (q && factor && line.unit != base) {
+        r.toStock->setText(t.rcToStock(qtyText(t, decMul(*q, *factor), base)));
+        r.toStock->show();
+    } else {
+        r.toStock->hide();
+    }
+    if (line.last) {
+        const std::optional<QString>& supplier = line.last->supplierName;
+        r.lastNote->setText(
+            t.rcLastReceipt(dmy(line.last->occurredAt ? QVariant(*line.last->occurredAt) : QVariant()),
+                            supplier ? std::optional<QString>(plainText(*supplier)) : std::nullopt,
+                            line.hint ? std::optional<QString>(money(*line.hint)) : std::nullopt));
+        r.lastNote->show();
+    } else {
+        r.lastNote->hide();
+    }
+    r.unit->setParams({.value = t.unit(line.unit), .onTap = r.unit->params().onTap, .label = t.unitField()});
+    r.price->setPlaceholderText(line.hint ? fieldNumber(line.hint) : QString());
+    r.price->setAccessibleName(t.priceFor(t.unit(line.unit)));
+    const std::optional<QString> sum = line.sum();
+    r.sum->setText(sum ? money(*sum) : QString());
+    r.expiry->setText(line.expiry          ? dateText(*line.expiry)
+                      : line.needsExpiry() ? t.rcExpiryNeeded()
+                                           : t.expiryShort());
+    r.qty->setError(tried && !q);
+    r.price->setError(tried && !line.p());
+    tabroSetButtonLook(r.expiry, tried && line.needsExpiry() && !line.expiry
+                                     ? TabroButtonLook{.border = TabroTheme::of(context).problem.foreground,
+                                                       .borderWidth = 1}
+                                     : TabroButtonLook{});
+}
+
 QWidget* ReceiptCard::_rowOf(int index) {
-    const StockTexts& t = _t();
-    const bool editable = _editable();
-    const bool wide = _builtWide;
-    Row& r = *_rows[index];
-    const ReceiptLine& line = _lines[index];
-    const QString n = QString::number(index);
     const int id = _lineIds[index];
+    const auto lineIndex = [this, id] { return _indexOf(id); };
+    // The row's widgets are the card's: the hooks never outlive it.
+    ReceiptLineRow::Hooks hooks{.typed =
+                                    [this, lineIndex](QString ReceiptLine::*field, const QString& text) {
+                                        const int i = lineIndex();
+                                        if (i < 0)
+                                            return;
+                                        _lines[i].*field = text;
+                                        _refreshRow(i);
+                                        _refreshLines();
+                                    },
+                                .changed = [this] { _changed(); },
+                                .qtyNext =
+                                    [this, lineIndex] {
+                                        const int i = lineIndex();
+                                        if (i >= 0 && _editable())
+                                            _rows[i]->price->setFocus();
+                                    },
+                                .priceNext = [this, lineIndex] { _next(lineIndex()); },
+                                .pickUnit = [this, id] { _pickUnit(id); },
+                                .pickExpiry = [this, id] { _pickExpiry(id); },
+                                .remove =
+                                    [this, lineIndex] {
+                                        const int i = lineIndex();
+                                        if (i >= 0)
+                                            _removeLine(i);
+                                    },
+                                .lotTyped =
+                                    [this, lineIndex](const QString& text) {
+                                        const int i = lineIndex();
+                                        if (i >= 0)
+                                            _lines[i].lot = text;
+                                    }};
+    return _rows[index]->build(this, _lines[index], index, _editable(), _builtWide, std::move(hooks));
+}
+
+// The same modal menu as before: the unit is picked in place, its choices named by code.
+void ReceiptCard::_pickUnit(int lineId) {
+    const int i = _indexOf(lineId);
+    if (i < 0)
+        return;
+    QMenu menu(this);
+    const ReceiptLine& l = _lines[i];
+    for (const UnitChoice& choice : unitChoices(_t(), l.item.baseUnit, _p.units, l.conversions)) {
+        QAction* a = menu.addAction(choice.label);
+        a->setObjectName(u"unit-"_s + choice.code);
+        a->setCheckable(true);
+        a->setChecked(choice.code == l.unit);
+        a->setData(choice.code);
+    }
+    const TabroSelectButton* button = _rows[i]->unit;
+    const QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+    const int j = _indexOf(lineId);
+    if (!chosen || j < 0)
+        return;
+    _lines[j].unit = chosen->data().toString();
+    _suggest(_lines[j]);
+    _refreshRow(j);
+    _changed();
+}
+
+QWidget* ReceiptLineRow::build(const QWidget* context, const ReceiptLine& line, int index, bool editable,
+                               bool wide, Hooks hooks) {
+    const StockTexts& t = Strings::of(context).stock();
+    const TabroTheme& theme = TabroTheme::of(context);
+    ReceiptLineRow& r = *this;
+    const QString n = QString::number(index);
     auto* w = new QWidget();
     w->setObjectName(u"rcLine-"_s + n);
     r.widget = w;
@@ -477,74 +632,36 @@ QWidget* ReceiptCard::_rowOf(int index) {
     r.lastNote->setObjectName(u"lastReceipt-"_s + n);
     r.lastNote->setWordWrap(true);
     nameCol->addWidget(r.lastNote);
-    tabroSetTextColor(r.toStock, theme().neutrals.muted);
-    tabroSetTextColor(r.lastNote, theme().neutrals.muted);
+    tabroSetTextColor(r.toStock, theme.neutrals.muted);
+    tabroSetTextColor(r.lastNote, theme.neutrals.muted);
 
-    const auto lineIndex = [this, id] { return _indexOf(id); };
-    // Each keystroke updates the line's text and what follows from it, never the field itself.
-    const auto typed = [this, lineIndex](QString ReceiptLine::*field) {
-        return [this, lineIndex, field](const QString& text) {
-            const int i = lineIndex();
-            if (i < 0)
-                return;
-            _lines[i].*field = text;
-            _refreshRow(i);
-            _refreshLines();
-        };
+    const auto typed = [typed = hooks.typed](QString ReceiptLine::*field) {
+        return [typed, field](const QString& text) { typed(field, text); };
     };
     r.qty = new NumField({.text = line.qty,
-                          .onCommit = [this](const QString&) { _changed(); },
+                          .onCommit = [changed = hooks.changed](const QString&) { changed(); },
                           .onChange = typed(&ReceiptLine::qty),
                           .enabled = editable,
                           .width = 96,
-                          .label = Strings::of(this).stock().qtyField(),
-                          .onNext =
-                              [this, lineIndex] {
-                                  const int i = lineIndex();
-                                  if (i >= 0 && _editable())
-                                      _rows[i]->price->setFocus();
-                              }},
+                          .label = t.qtyField(),
+                          .onNext = hooks.qtyNext},
                          w);
     r.qty->setObjectName(u"lineQty-"_s + n);
-    // The same modal menu as before: the unit is picked in place, its choices named by code.
-    const auto pickUnit = [this, lineIndex] {
-        const int i = lineIndex();
-        if (i < 0)
-            return;
-        QMenu menu(this);
-        const ReceiptLine& l = _lines[i];
-        for (const UnitChoice& choice : unitChoices(_t(), l.item.baseUnit, _p.units, l.conversions)) {
-            QAction* a = menu.addAction(choice.label);
-            a->setObjectName(u"unit-"_s + choice.code);
-            a->setCheckable(true);
-            a->setChecked(choice.code == l.unit);
-            a->setData(choice.code);
-        }
-        const TabroSelectButton* button = _rows[i]->unit;
-        const QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
-        const int j = lineIndex();
-        if (!chosen || j < 0)
-            return;
-        _lines[j].unit = chosen->data().toString();
-        _suggest(_lines[j]);
-        _refreshRow(j);
-        _changed();
-    };
     // Without a tap the select is disabled: a posted receipt keeps its unit.
     r.unit = new TabroSelectButton(
-        {.value = t.unit(line.unit), .onTap = editable ? std::function<void()>(pickUnit) : nullptr, .label = t.unitField()},
+        {.value = t.unit(line.unit), .onTap = editable ? hooks.pickUnit : nullptr, .label = t.unitField()},
         w);
     r.unit->setObjectName(u"lineUnit-"_s + n);
     r.unit->setFixedSize(120, 40);
     r.unit->setToolTip(t.unitField());
     r.price = new NumField({.text = line.price,
                             .unit = u"₸"_s,
-                            .onCommit = [this](const QString&) { _changed(); },
+                            .onCommit = [changed = hooks.changed](const QString&) { changed(); },
                             .onChange = typed(&ReceiptLine::price),
                             .enabled = editable,
                             .width = 112,
                             .label = t.priceFor(t.unit(line.unit)),
-                            .onNext = [this, lineIndex] { _next(lineIndex()); }},
+                            .onNext = hooks.priceNext},
                            w);
     r.price->setObjectName(u"linePrice-"_s + n);
     r.sum = new QLabel(w);
@@ -555,18 +672,14 @@ QWidget* ReceiptCard::_rowOf(int index) {
     r.expiry->setObjectName(u"lineExpiry-"_s + n);
     r.expiry->setFixedWidth(128);
     r.expiry->setEnabled(editable);
-    connect(r.expiry, &QPushButton::clicked, this, [this, id] { _pickExpiry(id); });
+    QObject::connect(r.expiry, &QPushButton::clicked, r.expiry, hooks.pickExpiry);
     QToolButton* remove = nullptr;
     if (editable) {
         remove = new QToolButton(w);
         remove->setObjectName(u"removeLine-"_s + n);
         remove->setIcon(TabroIcon::named(u"close").toIcon());
         remove->setToolTip(t.removeLine());
-        connect(remove, &QToolButton::clicked, this, [this, lineIndex] {
-            const int i = lineIndex();
-            if (i >= 0)
-                _removeLine(i);
-        });
+        QObject::connect(remove, &QToolButton::clicked, remove, hooks.remove);
     }
 
     if (wide) {
@@ -591,7 +704,7 @@ QWidget* ReceiptCard::_rowOf(int index) {
         col->addLayout(top);
         auto* cellsBox = new QWidget(w);
         auto* cells = new WrapLayout(cellsBox, 8);
-        cells->addWidget(new Captioned(Strings::of(this).stock().qtyField(), r.qty, cellsBox));
+        cells->addWidget(new Captioned(t.qtyField(), r.qty, cellsBox));
         cells->addWidget(new Captioned(t.unitField(), r.unit, cellsBox));
         cells->addWidget(new Captioned(t.rcPriceCol(), r.price, cellsBox));
         cells->addWidget(new Captioned(t.rcExpiryCol(), r.expiry, cellsBox));
@@ -603,97 +716,51 @@ QWidget* ReceiptCard::_rowOf(int index) {
         r.lot->setFixedWidth(260);
         r.lot->setEnabled(editable);
         r.lot->setAccessibleName(t.lotNoField());
-        connect(r.lot, &QLineEdit::textEdited, this, [this, lineIndex](const QString& text) {
-            const int i = lineIndex();
-            if (i >= 0)
-                _lines[i].lot = text;
-        });
-        connect(r.lot, &QLineEdit::editingFinished, this, [this] { _changed(); });
+        QObject::connect(r.lot, &QLineEdit::textEdited, r.lot, hooks.lotTyped);
+        QObject::connect(r.lot, &QLineEdit::editingFinished, r.lot, hooks.changed);
         col->addWidget(labelled(w, t.lotNoField(), r.lot, {}));
     }
-    tabroSetBox(w, {.border = theme().neutrals.border, .borderWidth = 1, .edges = Qt::BottomEdge});
+    tabroSetBox(w, {.border = theme.neutrals.border, .borderWidth = 1, .edges = Qt::BottomEdge});
     return w;
 }
 
 void ReceiptCard::_refreshRow(int index) {
     if (index < 0 || index >= int(_rows.size()))
         return;
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    Row& r = *_rows[index];
-    const ReceiptLine& line = _lines[index];
-    const QString& base = line.item.baseUnit;
-    const std::optional<QString> factor = factorToBase(base, line.unit, _p.units, line.conversions);
-    const std::optional<QString> q = line.q();
-    if (q && factor && line.unit != base) {
-        r.toStock->setText(t.rcToStock(qtyText(t, decMul(*q, *factor), base)));
-        r.toStock->show();
-    } else {
-        r.toStock->hide();
-    }
-    if (line.last) {
-        const std::optional<QString>& supplier = line.last->supplierName;
-        r.lastNote->setText(t.rcLastReceipt(
-            dmy(line.last->occurredAt ? QVariant(*line.last->occurredAt) : QVariant()),
-            supplier ? std::optional<QString>(plainText(*supplier)) : std::nullopt,
-            line.hint ? std::optional<QString>(money(*line.hint)) : std::nullopt));
-        r.lastNote->show();
-    } else {
-        r.lastNote->hide();
-    }
-    r.unit->setParams({.value = t.unit(line.unit), .onTap = r.unit->params().onTap, .label = t.unitField()});
-    r.price->setPlaceholderText(line.hint ? fieldNumber(line.hint) : QString());
-    r.price->setAccessibleName(t.priceFor(t.unit(line.unit)));
-    const std::optional<QString> sum = line.sum();
-    r.sum->setText(sum ? money(*sum) : QString());
-    r.expiry->setText(line.expiry          ? dateText(*line.expiry)
-                      : line.needsExpiry() ? t.rcExpiryNeeded()
-                                           : t.expiryShort());
-    r.qty->setError(_tried && !q);
-    r.price->setError(_tried && !line.p());
-    tabroSetButtonLook(r.expiry, _tried && line.needsExpiry() && !line.expiry
-                                     ? TabroButtonLook{.border = theme().problem.foreground, .borderWidth = 1}
-                                     : TabroButtonLook{});
+    _rows[index]->refresh(this, _lines[index], _p.units, _tried);
 }
 
 void ReceiptCard::_refreshLines() {
-    if (!_totalLabel)
+    if (!_linesBlock.totalLabel)
         return;
     const std::optional<QString> sum = total();
-    _totalLabel->setText(sum ? _t().totalIs(money(*sum)) : QString());
-    _totalLabel->setVisible(sum.has_value());
-    _noLines->setVisible(_lines.isEmpty());
-    _linesHead->setVisible(!_lines.isEmpty() && _builtWide);
+    _linesBlock.totalLabel->setText(sum ? _t().totalIs(money(*sum)) : QString());
+    _linesBlock.totalLabel->setVisible(sum.has_value());
+    _linesBlock.noLines->setVisible(_lines.isEmpty());
+    _linesBlock.linesHead->setVisible(!_lines.isEmpty() && _builtWide);
     for (int i = 0; i < int(_rows.size()); ++i)
         _refreshRow(i);
     if (_removeButton) {
-        _removeButton->setVisible(_draft || _touched());
-        _removeButton->setObjectName(_draft ? u"removeDraft"_s : u"clearReceipt"_s);
+        _removeButton->setVisible(_chain.draft || _touched());
+        _removeButton->setObjectName(_chain.draft ? u"removeDraft"_s : u"clearReceipt"_s);
         _removeButton->setEnabled(!_busy);
     }
     _refreshBar();
 }
 
 void ReceiptCard::_refreshBar() {
-    if (!_bar)
+    if (!_saveRow.bar)
         return;
-    if (!_fix())
-        _bar->setHint(stateLine());
-    _bar->setError(_error);
     const bool can = !_busy && !_pickerForm && !_lines.isEmpty();
-    _bar->setOnSave(can ? std::function<void()>([this] {
-        if (_fix())
-            _saveFix();
-        else
-            _saveReceipt();
-    })
-                        : std::function<void()>());
-    if (auto* cancel = _bar->cancelButton()) {
-        cancel->setVisible(_fix() || _theirs.has_value());
-        cancel->setEnabled(!_busy);
-    }
-    if (_postBox)
-        _postBox->setEnabled(!_busy);
+    _saveRow.refresh(_fix() ? std::nullopt : std::optional<QString>(stateLine()), _error,
+                     can ? std::function<void()>([this] {
+                         if (_fix())
+                             _saveFix();
+                         else
+                             _saveReceipt();
+                     })
+                         : std::function<void()>(),
+                     _fix() || _chain.theirVersion.has_value(), _busy);
 }
 
 void ReceiptCard::_setError(std::optional<QString> error) {
@@ -717,8 +784,8 @@ void ReceiptCard::_changed() {
 void ReceiptCard::_next(int index) {
     if (index >= 0 && index + 1 < int(_rows.size()))
         _rows[index + 1]->qty->setFocus();
-    else if (_picker)
-        _picker->field()->setFocus();
+    else if (_linesBlock.picker)
+        _linesBlock.picker->field()->setFocus();
 }
 
 int ReceiptCard::_indexOf(int lineId) const {

@@ -97,27 +97,16 @@ void ReceiptsTab::retranslate() {
 // ---- Loads ------------------------------------------------------------------------------------
 
 StockDocumentsQuery ReceiptsTab::_query() const {
-    return {.warehouseId = _whId,
-            .type = u"RECEIPT"_s,
-            .from = _period ? std::optional(_period->first) : std::nullopt,
-            .to = _period ? std::optional(_period->second) : std::nullopt,
-            .search = _search,
-            .deleted = _showDeleted};
+    return _pages.query(_whId, u"RECEIPT"_s);
 }
 
 QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
                                                      std::optional<QList<QJsonObject>> items,
                                                      QList<MeasureUnit> units) {
     StockApi api(*c);
-    Loaded loaded;
-    StockDocumentsQuery drafts = q;
-    drafts.status = u"DRAFT"_s;
-    drafts.limit = 100;
-    drafts.deleted = false;
-    auto draftsCall = api.stockDocuments(drafts);
-    loaded.drafts = co_await std::move(draftsCall);
-    auto pageCall = api.stockDocuments(q);
-    loaded.page = co_await std::move(pageCall);
+    auto firstCall = DocPages::first(c, q, true);
+    const DocPages::First first = co_await std::move(firstCall);
+    Loaded loaded{.drafts = first.drafts, .page = first.page};
     if (items) {
         loaded.items = *items;
         loaded.units = units;
@@ -252,10 +241,8 @@ DocListParams ReceiptsTab::_listParams() {
     }
     if (FinanceApi(controller()).has(u"stock.cost.view"_s))
         p.sumTitle = d.colSum();
-    p.hasMore = _pages.nextCursor.has_value();
-    p.loadingMore = _pages.loadingMore;
-    p.onMore = [this] { spawn(_more(), u"receipts more"_s); };
-    p.onRefresh = [this] { return load(); };
+    _pages.wire(
+        p, [this] { return load(); }, [this] { return _more(); }, u"receipts"_s);
     const bool posts = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     p.canPost = [this, posts](const DocRow& row) {
         return posts && row.type == u"RECEIPT" && !stockPostWaits(controller(), row.id);
@@ -268,22 +255,12 @@ DocListParams ReceiptsTab::_listParams() {
             co_await ticket.step(reloadCall);
         });
     };
-    p.onSearch = [this](const QString& text) {
-        _search = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-        spawn(load(), u"receipts search"_s);
-    };
-    p.onPeriod = [this](std::optional<DocRange> range) {
-        _period = range;
-        spawn(load(), u"receipts period"_s);
-    };
     p.unpostedWording = true;
     if (_chooser)
         p.filters.push_back(_chooser);
     // Handed again on each refresh: a load or a change of language keeps the switch.
-    p.filters.push_back(keptShowDeletedSwitch(_deletedFilter, s, _showDeleted, [this](bool on) {
-        _showDeleted = on;
-        spawn(load(), u"receipts deleted"_s);
-    }));
+    p.filters.push_back(_pages.deletedSwitch(
+        _deletedFilter, s, [this] { return load(); }, u"receipts"_s));
     return p;
 }
 

@@ -88,9 +88,6 @@ private:
     QString _whId;
     QWidget* _chooser;
     DocPages _pages;
-    std::optional<QString> _search;
-    bool _showDeleted = false;
-    std::optional<DocRange> _period;
     QList<GoodsReceiptRecord> _goodsReceipts;
     // The numbers of the purchase orders the page knows, by goods receipt id.
     QHash<QString, QString> _orderNumbers;

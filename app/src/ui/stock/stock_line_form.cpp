@@ -1,18 +1,24 @@
 #include "ui/stock/stock_line_form.h"
 
 #include "async/owner_watch.h"
+#include "i18n/goods.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/form_helpers.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/stock/stock_form_parts.h"
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -156,4 +162,118 @@ QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,
                                            return FormDialogTexts{.title = title,
                                                                   .actionLabel = TabroStrings::of().done()};
                                        }});
+}
+
+// ---- The item line dialog -----------------------------------------------------------------------
+
+struct ItemLineDialog::State {
+    Params params;
+    Values values;
+    QPointer<QLabel> priceCaption;
+    QPointer<QLabel> sum;
+
+    bool valid() const {
+        return qtyOrNull(values.qty) && (!params.priced || params.priceOf(values.price)) &&
+               (!params.expiry || values.expiry);
+    }
+};
+
+ItemLineDialog::ItemLineDialog(Params params, Values start)
+    : _state(std::make_shared<State>(State{.params = std::move(params), .values = std::move(start)})) {}
+
+bool ItemLineDialog::valid() const {
+    return _state->valid();
+}
+
+const ItemLineDialog::Values& ItemLineDialog::values() const {
+    return _state->values;
+}
+
+QCoro::Task<bool> ItemLineDialog::open(QWidget* context, const QString& title) {
+    const Strings* strings = &Strings::of(context);
+    const TabroTheme* theme = &TabroTheme::of(context);
+    const std::shared_ptr<State> state = _state;
+    // The caption and the sum follow every change.
+    const auto redraw = [state, strings] {
+        const Params& p = state->params;
+        if (state->priceCaption)
+            state->priceCaption->setText(strings->stock().priceFor(p.unitLabel(state->values.unit)));
+        if (state->sum && p.sum)
+            state->sum->setText(p.sum(state->values));
+    };
+    const auto body = [state, strings, theme, redraw](QWidget*, const FormEdit& edit) {
+        const StockTexts& t = strings->stock();
+        const Params& p = state->params;
+        Values& form = state->values;
+        const auto change = [edit, redraw](const std::function<void()>& step) {
+            edit(step);
+            redraw();
+        };
+        // A field of the form: typing changes the value it stands for.
+        const auto field = [state, change](const QString& text, const QString& key, int maxLength,
+                                           QString Values::*value) {
+            QLineEdit* line = lineField(text, key, maxLength);
+            QObject::connect(line, &QLineEdit::textEdited, line,
+                             [state, change, value](const QString& typed) {
+                                 change([&] { (state->values).*value = typed; });
+                             });
+            return line;
+        };
+        QList<QWidget*> widgets;
+        widgets << styledLabel(nullptr, t.storedIn(p.units.baseUnit), 13, QFont::Normal,
+                               theme->neutrals.muted, u"storedIn"_s);
+        QLineEdit* qty = field(form.qty, u"lineQty"_s, 32, &Values::qty);
+        qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        widgets << new LabeledField(t.qtyField(), qty);
+        QTimer::singleShot(0, qty, [qty] { qty->setFocus(); });
+
+        TabroSelectParams unitParams = p.units.selectParams(form.unit);
+        unitParams.onChanged = [state, change](const QVariant& v) {
+            change([&] { state->values.unit = v.toString(); });
+        };
+        auto* unitSelect = new TabroSelect(unitParams);
+        unitSelect->setObjectName(u"lineUnit"_s);
+        widgets << new LabeledField(t.unitField(), unitSelect);
+
+        if (p.priced) {
+            auto* priceBox = new QWidget;
+            auto* priceColumn = new QVBoxLayout(priceBox);
+            priceColumn->setContentsMargins(0, 0, 0, 0);
+            priceColumn->setSpacing(4);
+            state->priceCaption = styledLabel(priceBox, t.priceFor(p.unitLabel(form.unit)), 12, QFont::Normal,
+                                              theme->neutrals.muted, u"priceCaption"_s);
+            QLineEdit* price = field(form.price, u"linePrice"_s, 32, &Values::price);
+            price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            priceColumn->addWidget(state->priceCaption);
+            priceColumn->addWidget(price);
+            QLabel* help =
+                styledLabel(priceBox, p.priceHelp, 12, QFont::Normal, theme->neutrals.muted, p.priceHelpKey);
+            if (p.shortHelp)
+                help->setMaximumHeight(help->fontMetrics().lineSpacing() * 3 + 2);
+            priceColumn->addWidget(help);
+            widgets << priceBox;
+        }
+        if (p.share) {
+            const GoodsTexts& goods = strings->goods();
+            widgets << new LabeledField(goods.costShare(),
+                                        field(form.share, u"lineShare"_s, 16, &Values::share));
+            widgets << styledLabel(nullptr, goods.costShareHelp(), 12, QFont::Normal, theme->neutrals.muted);
+        }
+        if (p.lots)
+            widgets << new LabeledField(t.lotNoField(), field(form.lot, u"lineLot"_s, 100, &Values::lot));
+        if (p.expiry) {
+            QPushButton* button = expiryButton(
+                t, [state] { return state->values.expiry; },
+                [state, change](const QString& day) { change([&] { state->values.expiry = day; }); },
+                p.today);
+            widgets << new LabeledField(t.expiryRequired(), button);
+        }
+        if (p.sum) {
+            state->sum = styledLabel(nullptr, p.sum(form), 14, QFont::DemiBold, theme->neutrals.text,
+                                     u"lineSumPreview"_s);
+            widgets << state->sum;
+        }
+        return widgets;
+    };
+    return lineFormDialog(context, title, body, [state] { return state->valid(); });
 }

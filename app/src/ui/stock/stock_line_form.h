@@ -8,11 +8,13 @@
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class StockTexts;
@@ -59,3 +61,45 @@ LineUnits lineUnits(const StockTexts& texts, const QString& baseUnit, const QLis
 QCoro::Task<bool> lineFormDialog(QWidget* context, const QString& title,
                                  std::function<QList<QWidget*>(QWidget*, const FormEdit&)> body,
                                  std::function<bool()> valid);
+
+// The dialog of an item's line: its quantity and unit and, as the editor asks, the price with
+// its caption naming the unit, the cost share, the lot, the expiry day and the line's sum.
+class ItemLineDialog {
+public:
+    struct Values {
+        QString qty;
+        QString unit;
+        QString price;
+        QString lot;
+        QString share;
+        std::optional<QString> expiry;
+    };
+    struct Params {
+        LineUnits units;
+        bool priced = true;
+        bool share = false;
+        bool lots = false;
+        bool expiry = false;
+        // The help under the price, with its key when given; kept short, it shows three lines at most.
+        QString priceHelp;
+        QString priceHelpKey{};
+        bool shortHelp = false;
+        // The unit as the price caption names it.
+        std::function<QString(const QString& unit)> unitLabel;
+        // The price as sent, or none while the typed text does not read as one.
+        std::function<std::optional<QString>(const QString& typed)> priceOf;
+        std::function<QDate()> today;
+        // The line's sum under the fields, when given.
+        std::function<QString(const Values&)> sum{};
+    };
+
+    ItemLineDialog(Params params, Values start);
+    // Whether the dialog was confirmed; the values then are the ones it holds.
+    QCoro::Task<bool> open(QWidget* context, const QString& title);
+    bool valid() const;
+    const Values& values() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
