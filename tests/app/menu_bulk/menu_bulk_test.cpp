@@ -51,6 +51,8 @@ struct Page {
         QTRY_VERIFY(host.find<TabroMenuPoint>(entry) && host.find<TabroMenuPoint>(entry)->isVisible());
         // From the keyboard: the popup may still be moving into place under the pointer.
         QTest::keyClick(host.find<TabroMenuPoint>(entry), Qt::Key_Space);
+        // Closed before anything else: a later choice must not land on this popup while it goes.
+        QTRY_VERIFY(!host.find<TabroMenuPoint>(entry) || !host.find<TabroMenuPoint>(entry)->isVisible());
     }
     const PageMessage* message() const {
         const std::optional<PageMessage>& shown =
@@ -417,6 +419,8 @@ private Q_SLOTS:
             QCOMPARE(sent.last().json().toObject(),
                      (Obj{{"allDrafts", true}, {"changeReason", "Сезонное меню"}}));
             keys.append(sent.last().header("Idempotency-Key"));
+            // The next round must not find this round's dialog while it closes.
+            QTRY_VERIFY(!page.host.find("reason"));
             page.press("menuSelect");
         }
         QVERIFY(keys[0] != keys[1]);
