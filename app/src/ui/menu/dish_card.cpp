@@ -557,12 +557,12 @@ QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
     }
     return calls().runAwaited(
         QStringLiteral("produced-") + size.id,
-        [this, size = size.raw, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             auto produceCall = guard(
                 this, withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
                                     Strings::of(this).menu()));
-            const std::optional<QJsonObject> done = co_await ticket.step(produceCall);
+            const std::optional<DishSize> done = co_await ticket.step(produceCall);
             if (done && _calls.onSaved)
                 _calls.onSaved(productId());
         });
@@ -673,12 +673,12 @@ QCoro::Task<void> DishCard::_pickNewUntil() {
 void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _dish ? _dish->name : QString();
-    run(setShown(active,
+    run(setShown<Dish>(active,
                  {.title = m.removeDishTitle(name),
                   .text = m.productHiddenWarning(),
                   .confirmLabel = m.removeFromMenu(),
                   .confirmKey = QStringLiteral("confirmRemoveDish")},
-                 [c = &controller()](QJsonObject product, QJsonObject changes) {
+                 [c = &controller()](Dish product, QJsonObject changes) {
                      return MenuApi(*c).updateProduct(product, changes);
                  }),
         QStringLiteral("dish shown"));
@@ -747,7 +747,7 @@ QCoro::Task<void> DishCard::_save() {
             }
             if (progress->created) {
                 // The product exists now: the next attempt patches it.
-                _record = *progress->created;
+                _record = progress->created->raw;
                 takeDish();
                 rebuildSizes();
                 redraw();
