@@ -128,7 +128,8 @@ MenuRequest versioned(QByteArray method, const QString& collection, const QStrin
 template <typename Record>
 MenuRequest versioned(QByteArray method, const QString& collection, const Record& record, QStringList tail,
                       QJsonValue body) {
-    return versioned(std::move(method), collection, record.id, record.version, std::move(tail), std::move(body));
+    return versioned(std::move(method), collection, record.id, record.version, std::move(tail),
+                     std::move(body));
 }
 
 template <typename Record> QCoro::Task<Record> recordOf(BusinessController& c, MenuRequest r) {
@@ -331,8 +332,8 @@ QCoro::Task<MenuSummary> MenuApi::menuAvailabilitySummary() const {
 }
 
 QCoro::Task<MenuScopePrices> MenuApi::menuScopePrices() const {
-    return recordOf<MenuScopePrices>(_c,
-                                     get({QStringLiteral("menu"), QStringLiteral("prices")}, queryOf(menuScope())));
+    return recordOf<MenuScopePrices>(
+        _c, get({QStringLiteral("menu"), QStringLiteral("prices")}, queryOf(menuScope())));
 }
 
 // Changes from the menu list.
@@ -434,7 +435,8 @@ QCoro::Task<DishSize> MenuApi::createVariant(Dish product, NewVariant variant, Q
 }
 
 QCoro::Task<DishSize> MenuApi::updateVariant(DishSize variant, QJsonObject changes) const {
-    return recordOf<DishSize>(_c, versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
+    return recordOf<DishSize>(_c,
+                              versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
 }
 
 QCoro::Task<void> MenuApi::setVariantOnSale(QString variantId, bool onSale, QString reason) const {
@@ -536,14 +538,15 @@ QCoro::Task<MenuCostChecks> MenuApi::menuChecks() const {
 // Categories.
 
 QCoro::Task<MenuCategory> MenuApi::createCategory(QString name, int sortOrder, QString key) const {
-    return answerRecord<MenuCategory>(createWithCode(
-        _c, {QStringLiteral("menu-categories")},
-        QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("sortOrder"), sortOrder}}, key,
-        menuCode(name)));
+    return answerRecord<MenuCategory>(
+        createWithCode(_c, {QStringLiteral("menu-categories")},
+                       QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("sortOrder"), sortOrder}},
+                       key, menuCode(name)));
 }
 
 QCoro::Task<MenuCategory> MenuApi::updateCategory(MenuCategory category, QJsonObject changes) const {
-    return recordOf<MenuCategory>(_c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
+    return recordOf<MenuCategory>(
+        _c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
 }
 
 QCoro::Task<void> MenuApi::orderProducts(QString categoryId, QStringList productIds) const {
@@ -578,7 +581,8 @@ QCoro::Task<AddonGroup> MenuApi::createModifierGroup(QString name, QString key, 
 }
 
 QCoro::Task<AddonGroup> MenuApi::updateModifierGroup(AddonGroup group, QJsonObject changes) const {
-    return recordOf<AddonGroup>(_c, versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
+    return recordOf<AddonGroup>(_c,
+                                versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
 }
 
 QCoro::Task<MenuChange> MenuApi::attachGroup(QString groupId, QStringList productIds) const {
@@ -613,7 +617,8 @@ QCoro::Task<Addon> MenuApi::updateModifier(Addon modifier, QJsonObject changes) 
 }
 
 QCoro::Task<Addon> MenuApi::replaceModifierVariants(Addon modifier, QJsonArray items) const {
-    return recordOf<Addon>(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("variants")},
+    return recordOf<Addon>(_c, versioned("PUT", QStringLiteral("modifiers"), modifier,
+                                         {QStringLiteral("variants")},
                                          QJsonObject{{QStringLiteral("items"), items}}));
 }
 
@@ -625,8 +630,9 @@ QCoro::Task<Addon> MenuApi::replaceModifierVariants(Addon modifier, QList<AddonS
 }
 
 QCoro::Task<Addon> MenuApi::replaceModifierDeltas(Addon modifier, QJsonArray items) const {
-    return recordOf<Addon>(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("deltas")},
-                                         QJsonObject{{QStringLiteral("items"), items}}));
+    return recordOf<Addon>(_c,
+                           versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("deltas")},
+                                     QJsonObject{{QStringLiteral("items"), items}}));
 }
 
 QCoro::Task<void> MenuApi::setModifierStop(QString modifierId, std::optional<QString> channel,
@@ -663,15 +669,16 @@ QCoro::Task<InventoryItem> MenuApi::createInventoryItem(QString baseUnit, QStrin
 }
 
 QCoro::Task<InventoryItem> MenuApi::updateInventoryItem(InventoryItem item, QJsonObject changes) const {
-    return recordOf<InventoryItem>(_c, versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes));
+    return recordOf<InventoryItem>(_c,
+                                   versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes));
 }
 
 QCoro::Task<ItemConversion> MenuApi::addItemConversion(QString itemId, QString factorToBase,
                                                        QString fromUnit) const {
-    return recordOf<ItemConversion>(_c,
-                    write("POST", {QStringLiteral("inventory-items"), itemId, QStringLiteral("conversions")},
-                          QJsonObject{{QStringLiteral("fromUnit"), fromUnit},
-                                      {QStringLiteral("factorToBase"), factorToBase}}));
+    return recordOf<ItemConversion>(
+        _c, write("POST", {QStringLiteral("inventory-items"), itemId, QStringLiteral("conversions")},
+                  QJsonObject{{QStringLiteral("fromUnit"), fromUnit},
+                              {QStringLiteral("factorToBase"), factorToBase}}));
 }
 
 QCoro::Task<QList<StockCategory>> MenuApi::itemCategories() const {

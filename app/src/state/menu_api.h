@@ -56,7 +56,6 @@ struct MenuAvailabilityOptions {
     std::optional<QString> reason;
 };
 
-
 // A new size of a dish; the code is made from the dish's code and the size label.
 struct NewVariant {
     QString name;
@@ -104,7 +103,8 @@ public:
     QCoro::Task<QList<QJsonObject>>
     branchModifierAvailability(std::optional<QString> restaurantId = std::nullopt) const;
     // The current branch's menu for a channel; fails before sending without a current branch.
-    QCoro::Task<BranchMenu> branchMenu(QString channel, std::optional<QString> aggregator = std::nullopt) const;
+    QCoro::Task<BranchMenu> branchMenu(QString channel,
+                                       std::optional<QString> aggregator = std::nullopt) const;
     QCoro::Task<MenuSummary> menuAvailabilitySummary() const;
     QCoro::Task<MenuScopePrices> menuScopePrices() const;
     // The menu page's whole load, one request after another (state/menu_snapshot.h): fails
@@ -189,11 +189,12 @@ public:
                                      std::optional<QString> groupId = std::nullopt) const;
 
     // Stock items.
-    QCoro::Task<InventoryItem> createInventoryItem(QString baseUnit, QString category, QString key, QString name,
-                                                   QString type,
+    QCoro::Task<InventoryItem> createInventoryItem(QString baseUnit, QString category, QString key,
+                                                   QString name, QString type,
                                                    std::optional<QString> folderId = std::nullopt) const;
     QCoro::Task<InventoryItem> updateInventoryItem(InventoryItem item, QJsonObject changes) const;
-    QCoro::Task<ItemConversion> addItemConversion(QString itemId, QString factorToBase, QString fromUnit) const;
+    QCoro::Task<ItemConversion> addItemConversion(QString itemId, QString factorToBase,
+                                                  QString fromUnit) const;
     QCoro::Task<QList<StockCategory>> itemCategories() const;
 
     // Sends send(code), then code_2 .. code_20 while the server refuses the code as taken; the

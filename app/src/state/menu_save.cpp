@@ -4,7 +4,6 @@
 #include "state/menu_api.h"
 #include "state/recipe_api.h"
 
-
 namespace {
 
 QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,

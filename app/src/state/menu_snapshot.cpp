@@ -202,7 +202,8 @@ MenuScopePrices MenuScopePrices::fromJson(const QJsonObject& json) {
     return {.items = itemsIn<MenuScopePrice>(json)};
 }
 
-MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<MenuSummary> summary, std::optional<MenuScopePrices> prices) {
+MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<MenuSummary> summary,
+                                        std::optional<MenuScopePrices> prices) {
     MenuScopeSnapshot scope;
     if (summary)
         scope.summaryItems = firstBy(summary->items, &MenuSummaryEntry::id);

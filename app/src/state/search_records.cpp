@@ -45,9 +45,9 @@ SearchItem SearchItem::fromJson(const QJsonObject& json) {
 SearchDish SearchDish::of(const Dish& dish) {
     SearchDish found{.id = dish.id, .name = dish.name, .nameKk = dish.nameKk};
     for (const DishSize& size : dish.sizes)
-        found.variants << SearchDishSize{.id = size.id, .sizeLabel = size.sizeLabel.isEmpty()
-                                                                          ? std::nullopt
-                                                                          : std::optional(size.sizeLabel)};
+        found.variants << SearchDishSize{
+            .id = size.id,
+            .sizeLabel = size.sizeLabel.isEmpty() ? std::nullopt : std::optional(size.sizeLabel)};
     return found;
 }
 

@@ -218,7 +218,7 @@ private Q_SLOTS:
         DishSaveProgress progress;
         progress.sizes[first] = {.savedPrice = QStringLiteral("3 390")};
         progress.sizes["new-row"] = {.variant = DishSize::fromJson(size("v3", "Плов 700 г", "700 г", true)),
-                                   .needsDraft = true};
+                                     .needsDraft = true};
         d.take(progress);
         QCOMPARE(rowOf(d, "v1")->savedPrice, QStringLiteral("3 390"));
         QCOMPARE(d.rows.last().id(), QStringLiteral("v3"));

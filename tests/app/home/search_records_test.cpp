@@ -67,16 +67,17 @@ private Q_SLOTS:
 
     void dishes() {
         // Read as the menu reads a dish: a label sent as a number by its digits, an empty one as none.
-        const SearchDish dish = SearchDish::of(
-            Dish::fromJson(Obj{{"id", "p1"},
-                               {"name", "Плов"},
-                               {"nameKk", "Палау"},
-                               {"variants", Arr{Obj{{"id", "v1"}, {"sizeLabel", "0,5"}}, Obj{{"id", 7}, {"sizeLabel", 3}},
-                                                Obj{{"id", "v3"}, {"sizeLabel", ""}}, "x"}}}));
+        const SearchDish dish = SearchDish::of(Dish::fromJson(
+            Obj{{"id", "p1"},
+                {"name", "Плов"},
+                {"nameKk", "Палау"},
+                {"variants", Arr{Obj{{"id", "v1"}, {"sizeLabel", "0,5"}}, Obj{{"id", 7}, {"sizeLabel", 3}},
+                                 Obj{{"id", "v3"}, {"sizeLabel", ""}}, "x"}}}));
         QCOMPARE(dish.name, u"Плов"_s);
         QCOMPARE(dish.nameKk, u"Палау"_s);
-        QCOMPARE(dish.variants, (QList<SearchDishSize>{
-                                    {u"v1"_s, Text(u"0,5"_s)}, {u"7"_s, Text(u"3"_s)}, {u"v3"_s, Text()}, {}}));
+        QCOMPARE(dish.variants,
+                 (QList<SearchDishSize>{
+                     {u"v1"_s, Text(u"0,5"_s)}, {u"7"_s, Text(u"3"_s)}, {u"v3"_s, Text()}, {}}));
         QVERIFY(SearchDish::of(Dish::fromJson(Obj{{"variants", "x"}})).variants.isEmpty());
     }
 

@@ -1,5 +1,6 @@
 // The menu's load answers read into records: a branch's menu, the place's summary and prices; the
 // version every record that is changed later sends back; and the body a dish's PATCH sends.
+#include "api/api_exception.h"
 #include "state/addon_group_record.h"
 #include "state/addon_record.h"
 #include "state/dish_record.h"
@@ -7,7 +8,6 @@
 #include "state/menu_category_record.h"
 #include "state/menu_save.h"
 #include "state/menu_snapshot.h"
-#include "api/api_exception.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -90,8 +90,9 @@ private Q_SLOTS:
 
     // Every level must be a list; sizes come in answer order and the later of an id wins by id.
     void branchMenuShape() {
-        for (const Obj& bad : {Obj{}, Obj{{"categories", Obj{}}}, Obj{{"categories", Arr{Obj{{"products", 1}}}}},
-                               Obj{{"categories", Arr{Obj{{"products", Arr{Obj{{"variants", "v1"}}}}}}}}})
+        for (const Obj& bad :
+             {Obj{}, Obj{{"categories", Obj{}}}, Obj{{"categories", Arr{Obj{{"products", 1}}}}},
+              Obj{{"categories", Arr{Obj{{"products", Arr{Obj{{"variants", "v1"}}}}}}}}})
             QVERIFY_THROWS_EXCEPTION(FormatException, BranchMenu::fromJson(bad));
         const Obj menu{
             {"categories",
@@ -156,18 +157,14 @@ private Q_SLOTS:
     void dishChanges_data() {
         QTest::addColumn<Obj>("stored");
         QTest::addColumn<Obj>("sent");
-        const Obj same{{"id", "p1"},          {"name", "Плов"},      {"nameKk", "Палау"},
-                       {"description", "С бараниной"}, {"descriptionKk", ""}, {"categoryId", "c1"},
-                       {"isNew", true},       {"newUntil", "2026-07-01"}};
+        const Obj same{
+            {"id", "p1"},          {"name", "Плов"},     {"nameKk", "Палау"}, {"description", "С бараниной"},
+            {"descriptionKk", ""}, {"categoryId", "c1"}, {"isNew", true},     {"newUntil", "2026-07-01"}};
         QTest::newRow("nothing differs") << same << Obj{};
         QTest::newRow("all differ")
             << Obj{{"id", "p1"}, {"name", "Щи"}, {"categoryId", "c2"}, {"descriptionKk", "Қой"}}
-            << Obj{{"name", "Плов"},
-                   {"nameKk", "Палау"},
-                   {"description", "С бараниной"},
-                   {"descriptionKk", ""},
-                   {"categoryId", "c1"},
-                   {"isNew", true},
+            << Obj{{"name", "Плов"},          {"nameKk", "Палау"},  {"description", "С бараниной"},
+                   {"descriptionKk", ""},     {"categoryId", "c1"}, {"isNew", true},
                    {"newUntil", "2026-07-01"}};
     }
     void dishChanges() {
@@ -181,7 +178,8 @@ private Q_SLOTS:
                             .newUntil = u"2026-07-01"_s};
         QTEST(save.changes(Dish::fromJson(stored)), "sent");
         const DishSave cleared{.name = u"Плов"_s, .categoryId = std::nullopt, .isNew = false};
-        QCOMPARE(cleared.changes(Dish::fromJson(Obj{{"name", "Плов"}, {"categoryId", "c1"}, {"newUntil", "2026-07-01"}})),
+        QCOMPARE(cleared.changes(
+                     Dish::fromJson(Obj{{"name", "Плов"}, {"categoryId", "c1"}, {"newUntil", "2026-07-01"}})),
                  (Obj{{"categoryId", QJsonValue()}, {"newUntil", QJsonValue()}}));
     }
 };

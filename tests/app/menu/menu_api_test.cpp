@@ -455,11 +455,11 @@ private Q_SLOTS:
              }),
              "PATCH", "/modifiers/m1", QJsonObject{{"name", "Соус"}}, "\"5\""},
             {"add-on sizes",
-             call([slots](MenuApi a) { return a.replaceModifierVariants(record<Addon>("m1", 5), slots); }), "PUT",
-             "/modifiers/m1/variants", QJsonObject{{"items", slots}}, "\"5\""},
+             call([slots](MenuApi a) { return a.replaceModifierVariants(record<Addon>("m1", 5), slots); }),
+             "PUT", "/modifiers/m1/variants", QJsonObject{{"items", slots}}, "\"5\""},
             {"add-on deltas",
-             call([slots](MenuApi a) { return a.replaceModifierDeltas(record<Addon>("m1", 6), slots); }), "PUT",
-             "/modifiers/m1/deltas", QJsonObject{{"items", slots}}, "\"6\""},
+             call([slots](MenuApi a) { return a.replaceModifierDeltas(record<Addon>("m1", 6), slots); }),
+             "PUT", "/modifiers/m1/deltas", QJsonObject{{"items", slots}}, "\"6\""},
             {"add-on stop",
              call([](MenuApi a) { return a.setModifierStop("m1", QStringLiteral("APP"), "r1", true); }),
              "PUT", "/modifiers/m1/availability",
@@ -603,7 +603,8 @@ private Q_SLOTS:
         MenuFixture m;
         MenuApi api(m.c());
         QVERIFY(failsBeforeSending(m, api.updateProduct(Dish::fromJson({{"id", "p1"}}), {{"name", "x"}})));
-        QVERIFY(failsBeforeSending(m, api.updateModifier(Addon::fromJson({{"id", "m1"}, {"version", "7"}}), {})));
+        QVERIFY(
+            failsBeforeSending(m, api.updateModifier(Addon::fromJson({{"id", "m1"}, {"version", "7"}}), {})));
         QVERIFY(failsBeforeSending(m, api.updateCategory(MenuCategory::fromJson({{"version", 1}}), {})));
         m.server().queue("GET", m.path("/products"), FakeResponse::json(QJsonObject{{"items", 5}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.catalog()));

@@ -805,7 +805,9 @@ private Q_SLOTS:
 
         page.screen->publish(oneCategory({dish("a", "Борщ", "c1")}), {});
         page.screen->publishScope(MenuScopeSnapshot::of(
-            MenuSummary::fromJson({{"items", QJsonArray{QJsonObject{{"id", "a"}, {"channels", QJsonObject{{"WEB", QJsonObject{{"off", 1}}}}}}}}}),
+            MenuSummary::fromJson(
+                {{"items", QJsonArray{QJsonObject{
+                               {"id", "a"}, {"channels", QJsonObject{{"WEB", QJsonObject{{"off", 1}}}}}}}}}),
             std::nullopt));
         QVERIFY(queuedWorkDone());
         QVERIFY(!chip("hidden"));

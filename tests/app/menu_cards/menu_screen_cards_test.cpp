@@ -58,8 +58,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen->dirty());
         const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].header("If-Match"),
-                 "\"" + QByteArray::number(*before.version + 1) + "\"");
+        QCOMPARE(sent[0].header("If-Match"), "\"" + QByteArray::number(*before.version + 1) + "\"");
         QCOMPARE(sent[0].json().toObject(), (QJsonObject{{"name", "Первые блюда"}}));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
 

@@ -388,8 +388,8 @@ QCoro::Task<void> AddonCard::_save() {
                 return changes;
             },
         .update = [c](Addon base, QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
-        .after = [c, sizes, sizesKey, rowsSent](
-                     Addon current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
+        .after = [c, sizes, sizesKey,
+                  rowsSent](Addon current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
     return calls().runAwaited(QStringLiteral("addonSave"),
                               [this, steps, rowsKey, wasNew](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   auto saveCall = save(steps);
@@ -409,13 +409,13 @@ void AddonCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = storedAddon().value_or(Addon()).name;
     spawn(setShown<Addon>(active,
-                   {.title = m.removeAddonTitle(name),
-                    .text = m.removeAddonText(),
-                    .confirmLabel = m.removeAddon(),
-                    .confirmKey = QStringLiteral("confirmRemoveAddon")},
-                   [c = &controller()](Addon addon, QJsonObject changes) {
-                       return MenuApi(*c).updateModifier(addon, changes);
-                   }),
+                          {.title = m.removeAddonTitle(name),
+                           .text = m.removeAddonText(),
+                           .confirmLabel = m.removeAddon(),
+                           .confirmKey = QStringLiteral("confirmRemoveAddon")},
+                          [c = &controller()](Addon addon, QJsonObject changes) {
+                              return MenuApi(*c).updateModifier(addon, changes);
+                          }),
           QStringLiteral("addon shown"));
 }
 

@@ -340,8 +340,8 @@ QCoro::Task<void> CategoryCard::saveCategory() {
             auto saveCall = save<MenuCategory>(
                 {.create = [c, name, order,
                             key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
-                 .changes =
-                     [name, nameKk, order](const MenuCategory& base) { return base.changes(name, nameKk, *order); },
+                 .changes = [name, nameKk,
+                             order](const MenuCategory& base) { return base.changes(name, nameKk, *order); },
                  .update = [c](MenuCategory base,
                                QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
             co_await ticket.step(saveCall);
@@ -352,13 +352,13 @@ void CategoryCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = category().value_or(MenuCategory()).name;
     spawn(setShown<MenuCategory>(active,
-                   {.title = m.removeCategoryTitle(name),
-                    .text = m.categoryHiddenWarning(),
-                    .confirmLabel = m.removeFromMenu(),
-                    .confirmKey = QStringLiteral("confirmRemoveCategory")},
-                   [c = &controller()](MenuCategory category, QJsonObject changes) {
-                       return MenuApi(*c).updateCategory(category, changes);
-                   }),
+                                 {.title = m.removeCategoryTitle(name),
+                                  .text = m.categoryHiddenWarning(),
+                                  .confirmLabel = m.removeFromMenu(),
+                                  .confirmKey = QStringLiteral("confirmRemoveCategory")},
+                                 [c = &controller()](MenuCategory category, QJsonObject changes) {
+                                     return MenuApi(*c).updateCategory(category, changes);
+                                 }),
           QStringLiteral("category shown"));
 }
 

@@ -674,13 +674,13 @@ void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _dish ? _dish->name : QString();
     run(setShown<Dish>(active,
-                 {.title = m.removeDishTitle(name),
-                  .text = m.productHiddenWarning(),
-                  .confirmLabel = m.removeFromMenu(),
-                  .confirmKey = QStringLiteral("confirmRemoveDish")},
-                 [c = &controller()](Dish product, QJsonObject changes) {
-                     return MenuApi(*c).updateProduct(product, changes);
-                 }),
+                       {.title = m.removeDishTitle(name),
+                        .text = m.productHiddenWarning(),
+                        .confirmLabel = m.removeFromMenu(),
+                        .confirmKey = QStringLiteral("confirmRemoveDish")},
+                       [c = &controller()](Dish product, QJsonObject changes) {
+                           return MenuApi(*c).updateProduct(product, changes);
+                       }),
         QStringLiteral("dish shown"));
 }
 

@@ -188,9 +188,7 @@ DishSave DishDraft::save(const std::optional<Dish>& product, const QString& crea
     const std::optional<QString> oldPlace = product ? product->place() : std::nullopt;
     for (const DishSizeRow& row : rows) {
         const QString label = row.label.trimmed();
-        DishSizeSave size{.rowKey = row.rowKey,
-                          .variant = row.variant,
-                          .needsDraft = row.needsDraft};
+        DishSizeSave size{.rowKey = row.rowKey, .variant = row.variant, .needsDraft = row.needsDraft};
         if (!row.variant) {
             const bool kitchen = row.kitchen && !row.bundle;
             size.name = QString(trimmed + u' ' + label).trimmed();

@@ -399,31 +399,31 @@ void MenuEditCard::revert() {
 QCoro::Task<void> MenuEditCard::saveMaps(MapSave save) {
     _saving = true;
     redraw();
-    return calls().runAwaited(
-        QStringLiteral("cardSave"), [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            auto saveCall = saveGuard(this, save.run, saveErrorSetter());
-            const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
-            _saving = false;
-            if (saved) {
-                _dirty = false;
-                _record = *saved;
-                redraw();
-                if (_calls.onDirty)
-                    _calls.onDirty(false);
-                if (_calls.onSaved)
-                    _calls.onSaved(menuRecordId(*saved));
-                co_return;
-            }
-            if (const std::optional<QJsonObject> created = save.created()) {
-                // The create went through: from now on this card edits that record.
-                _record = *created;
-                redraw();
-                if (_calls.onCreated)
-                    _calls.onCreated(menuRecordId(*_record));
-                co_return;
-            }
-            redraw();
-        });
+    return calls().runAwaited(QStringLiteral("cardSave"),
+                              [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto saveCall = saveGuard(this, save.run, saveErrorSetter());
+                                  const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+                                  _saving = false;
+                                  if (saved) {
+                                      _dirty = false;
+                                      _record = *saved;
+                                      redraw();
+                                      if (_calls.onDirty)
+                                          _calls.onDirty(false);
+                                      if (_calls.onSaved)
+                                          _calls.onSaved(menuRecordId(*saved));
+                                      co_return;
+                                  }
+                                  if (const std::optional<QJsonObject> created = save.created()) {
+                                      // The create went through: from now on this card edits that record.
+                                      _record = *created;
+                                      redraw();
+                                      if (_calls.onCreated)
+                                          _calls.onCreated(menuRecordId(*_record));
+                                      co_return;
+                                  }
+                                  redraw();
+                              });
 }
 
 std::function<void(std::optional<QString>)> MenuEditCard::saveErrorSetter() {
