@@ -295,23 +295,22 @@ QCoro::Task<QList<MenuHintAnswer>> MenuApi::menuHintAnswers() const {
         itemsOf(_c, get({QStringLiteral("menu"), QStringLiteral("hint-answers")})));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::branchAvailability(std::optional<QString> restaurantId) const {
+QCoro::Task<QList<MenuStop>> MenuApi::branchAvailability(std::optional<QString> restaurantId) const {
     const std::optional<QString> branch = branchOr(_c, restaurantId);
     MenuRequest r =
         get({QStringLiteral("restaurants"), branch.value_or(QString()), QStringLiteral("availability")});
     if (!branch)
         r.refusal = noBranch();
-    return itemsOf(_c, std::move(r));
+    return answerRecords<MenuStop>(itemsOf(_c, std::move(r)));
 }
 
-QCoro::Task<QList<QJsonObject>>
-MenuApi::branchModifierAvailability(std::optional<QString> restaurantId) const {
+QCoro::Task<QList<MenuStop>> MenuApi::branchModifierAvailability(std::optional<QString> restaurantId) const {
     const std::optional<QString> branch = branchOr(_c, restaurantId);
     MenuRequest r = get(
         {QStringLiteral("restaurants"), branch.value_or(QString()), QStringLiteral("modifier-availability")});
     if (!branch)
         r.refusal = noBranch();
-    return itemsOf(_c, std::move(r));
+    return answerRecords<MenuStop>(itemsOf(_c, std::move(r)));
 }
 
 QCoro::Task<BranchMenu> MenuApi::branchMenu(QString channel, std::optional<QString> aggregator) const {

@@ -98,9 +98,9 @@ public:
     QCoro::Task<QList<Addon>> menuModifiers() const;
     QCoro::Task<QList<AddonGroupLink>> productModifierGroups() const;
     QCoro::Task<QList<MenuHintAnswer>> menuHintAnswers() const;
-    QCoro::Task<QList<QJsonObject>>
-    branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
-    QCoro::Task<QList<QJsonObject>>
+    // The branch's stop records of sizes and of add-ons: the given branch, else the current one.
+    QCoro::Task<QList<MenuStop>> branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
+    QCoro::Task<QList<MenuStop>>
     branchModifierAvailability(std::optional<QString> restaurantId = std::nullopt) const;
     // The current branch's menu for a channel; fails before sending without a current branch.
     QCoro::Task<BranchMenu> branchMenu(QString channel,

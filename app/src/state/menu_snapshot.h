@@ -97,8 +97,8 @@ struct MenuCatalogue {
     std::optional<QList<Recipe>> recipes;
     // The current branch's POS menu by size id.
     QHash<QString, BranchMenuSize> availability;
-    QList<QJsonObject> variantStops;
-    QList<QJsonObject> modifierStops;
+    QList<MenuStop> variantStops;
+    QList<MenuStop> modifierStops;
     QList<QJsonObject> flags;
 };
 

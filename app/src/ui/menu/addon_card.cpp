@@ -297,8 +297,8 @@ QList<MenuStop> AddonCard::_stopsHere() const {
     // That branch did not load: the snapshot still knows whether the add-on is stopped there.
     QList<MenuStop> known;
     const QString mine = id();
-    for (const QJsonObject& json : _data.modifierStops())
-        if (const MenuStop r = MenuStop::fromJson(json); r.modifierId == mine && r.byHand())
+    for (const MenuStop& r : _data.modifierStops())
+        if (r.modifierId == mine && r.byHand())
             known << r;
     return known;
 }

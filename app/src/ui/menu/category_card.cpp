@@ -208,8 +208,7 @@ CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QStr
                 onSale.insert(size.id);
             }
         }
-        for (const QJsonObject& json : data.manualStops(product)) {
-            const MenuStop stop = MenuStop::fromJson(json);
+        for (const MenuStop& stop : data.manualStops(product)) {
             // Only sizes on sale count, so the line never names more stopped than there are.
             if (onSale.contains(stop.productVariantId))
                 stopped.insert(stop.productVariantId);

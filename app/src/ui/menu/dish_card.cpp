@@ -412,11 +412,7 @@ QList<MenuStop> DishCard::_stopsHere() const {
     const std::optional<Branch>& here = controller().currentBranch();
     if (here && _stops.contains(here->id))
         return _stops.value(here->id);
-    QList<MenuStop> known;
-    if (_record)
-        for (const QJsonObject& r : _data.manualStops(*_record))
-            known << MenuStop::fromJson(r);
-    return known;
+    return _record ? _data.manualStops(*_record) : QList<MenuStop>();
 }
 
 bool DishCard::stoppedHere() const {

@@ -50,8 +50,8 @@ MenuCatalogue catalogueOf(MenuMaps maps) {
                     .items = recordsOf<InventoryItem>(maps.items),
                     .recipes = std::nullopt,
                     .availability = {},
-                    .variantStops = std::move(maps.variantStops),
-                    .modifierStops = std::move(maps.modifierStops),
+                    .variantStops = recordsOf<MenuStop>(maps.variantStops),
+                    .modifierStops = recordsOf<MenuStop>(maps.modifierStops),
                     .flags = std::move(maps.flags)};
     if (maps.recipes)
         f.recipes = recordsOf<Recipe>(*maps.recipes);
@@ -124,12 +124,11 @@ struct MenuData::State {
             }
         }
         for (qsizetype i = 0; i < f.variantStops.size(); ++i) {
-            const MenuStop stop = MenuStop::fromJson(f.variantStops[i]);
+            const MenuStop& stop = f.variantStops[i];
             if (stop.byHand())
                 stopsAt[stop.productVariantId].append(i);
         }
-        for (const QJsonObject& json : std::as_const(f.modifierStops)) {
-            const MenuStop stop = MenuStop::fromJson(json);
+        for (const MenuStop& stop : std::as_const(f.modifierStops)) {
             if (stop.byHand())
                 stoppedModifiers.insert(stop.modifierId);
         }
@@ -224,10 +223,10 @@ const std::optional<QList<Recipe>>& MenuData::recipes() const {
 const QHash<QString, BranchMenuSize>& MenuData::availability() const {
     return _s->f.availability;
 }
-const QList<QJsonObject>& MenuData::variantStops() const {
+const QList<MenuStop>& MenuData::variantStops() const {
     return _s->f.variantStops;
 }
-const QList<QJsonObject>& MenuData::modifierStops() const {
+const QList<MenuStop>& MenuData::modifierStops() const {
     return _s->f.modifierStops;
 }
 const QList<QJsonObject>& MenuData::flags() const {
@@ -331,7 +330,7 @@ std::optional<MenuAvailability> MenuData::autoStopOf(const Dish& dish) const {
     return std::nullopt;
 }
 
-QList<QJsonObject> MenuData::manualStops(const QJsonObject& product) const {
+QList<MenuStop> MenuData::manualStops(const QJsonObject& product) const {
     QList<qsizetype> at;
     for (const DishSize& size : dishOf(product).sizes)
         at += _s->stopsAt.value(size.id);

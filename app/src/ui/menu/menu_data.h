@@ -77,8 +77,8 @@ public:
     const std::optional<QList<Recipe>>& recipes() const;
     // The current branch's POS menu by size id.
     const QHash<QString, BranchMenuSize>& availability() const;
-    const QList<QJsonObject>& variantStops() const;
-    const QList<QJsonObject>& modifierStops() const;
+    const QList<MenuStop>& variantStops() const;
+    const QList<MenuStop>& modifierStops() const;
     const QList<QJsonObject>& flags() const;
 
     // The same lists read once into records when the snapshot is made, in the same order.
@@ -109,7 +109,7 @@ public:
     std::optional<QJsonObject> autoStopped(const QJsonObject& product) const;
     // The branch's row of the first size that does not sell, or none.
     std::optional<MenuAvailability> autoStopOf(const Dish& dish) const;
-    QList<QJsonObject> manualStops(const QJsonObject& product) const;
+    QList<MenuStop> manualStops(const QJsonObject& product) const;
     // Some size of the dish is on the stop list by hand (manualStops is not empty).
     bool stoppedByHand(const QJsonObject& product) const;
     bool modifierStopped(const QString& modifierId) const;
