@@ -11,7 +11,9 @@ AddonGroup AddonGroup::fromJson(const QJsonObject& json) {
             .nameKk = looseText(json, u"nameKk"_s),
             .minSelect = jsonInteger(json.value("minSelect"_L1)),
             .maxSelect = jsonInteger(json.value("maxSelect"_L1)),
-            .active = json.value("active"_L1) != QJsonValue(false)};
+            .active = json.value("active"_L1) != QJsonValue(false),
+            .version = jsonInteger(json.value("version"_L1)),
+            .raw = json};
 }
 
 QJsonObject AddonGroup::changes(const QString& typedName, const QString& typedNameKk, qint64 least,

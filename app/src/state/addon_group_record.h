@@ -19,6 +19,10 @@ struct AddonGroup {
     std::optional<qint64> maxSelect;
     // Hidden only when the server says false.
     bool active = true;
+    // What a save sends in If-Match; none refuses the save.
+    std::optional<qint64> version;
+    // The object as it came, for the cards that still patch against it.
+    QJsonObject raw;
 
     static AddonGroup fromJson(const QJsonObject& json);
     // What a save sends for the typed name, Kazakh name and rule: only what differs; an emptied

@@ -63,5 +63,6 @@ Addon Addon::fromJson(const QJsonObject& json) {
             .kind = looseText(json, u"kind"_s),
             .active = looseTrue(json.value("active"_L1)),
             .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),
-            .deltas = looseObjects(json.value("deltas"_L1), AddonStockRow::fromJson)};
+            .deltas = looseObjects(json.value("deltas"_L1), AddonStockRow::fromJson),
+            .raw = json};
 }

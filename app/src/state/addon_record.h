@@ -61,6 +61,8 @@ struct Addon {
     bool active = false;
     QList<AddonSizeRow> variants;
     QList<AddonStockRow> deltas;
+    // The object as it came, for the cards that still patch against it.
+    QJsonObject raw;
 
     static Addon fromJson(const QJsonObject& json);
     // The amount of an add-on's cost answer (GET /stock/modifier-cost/{id}) as exact decimal

@@ -16,10 +16,10 @@ QCoro::Task<BranchStops> readBranches(BusinessController* c, QList<Branch> branc
         try {
             auto availabilityCall = w.modifierId ? MenuApi(*c).branchModifierAvailability(b.id)
                                                  : MenuApi(*c).branchAvailability(b.id);
-            const QList<QJsonObject> records = co_await std::move(availabilityCall);
+            const QList<MenuStop> records = co_await std::move(availabilityCall);
             QList<MenuStop> list;
-            for (const QJsonObject& json : records)
-                if (const MenuStop r = MenuStop::fromJson(json); wanted(w, r))
+            for (const MenuStop& r : records)
+                if (wanted(w, r))
                     list << r;
             found.insert(b.id, list);
         } catch (...) {

@@ -6,7 +6,7 @@
 #include "state/record_calls.h"
 
 QCoro::Task<QList<MenuCategory>> BusinessController::menuCategories() {
-    return answerRecords<MenuCategory>(MenuApi(*this).menuCategoryList());
+    return MenuApi(*this).menuCategoryList();
 }
 
 QCoro::Task<void> BusinessController::setTillPin(QString pin, QString password, std::optional<QString> code) {

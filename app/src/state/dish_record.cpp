@@ -51,6 +51,8 @@ QString Dish::idIn(const QJsonObject& json) {
 
 Dish Dish::fromJson(const QJsonObject& json) {
     return {.id = idIn(json),
+            .code = looseText(json, u"code"_s),
+            .version = looseWhole(json.value("version"_L1)),
             .name = looseText(json, u"name"_s),
             .nameKk = looseText(json, u"nameKk"_s),
             .description = looseText(json, u"description"_s),

@@ -44,6 +44,10 @@ struct DishSize {
 
 struct Dish {
     QString id;
+    // The server code its sizes' codes are made from; "" for none.
+    QString code;
+    // What a save sends in If-Match; none refuses the save.
+    std::optional<qint64> version;
     QString name;
     QString nameKk;
     QString description;

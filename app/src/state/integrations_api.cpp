@@ -374,19 +374,13 @@ QCoro::Task<QList<MenuModifier>> IntegrationsApi::_modifiers(BusinessController&
 
 QCoro::Task<QList<MenuSizeOption>> IntegrationsApi::_menuSizes(BusinessController& c) {
     auto call = MenuApi(c).branchMenu(QStringLiteral("AGGREGATOR"));
-    const QJsonObject menu = co_await std::move(call);
+    const BranchMenu menu = co_await std::move(call);
     QList<MenuSizeOption> sizes;
-    for (const QJsonValue& category : menu.value(QStringLiteral("categories")).toArray()) {
-        const QJsonObject c = category.toObject();
-        const QString categoryName = looseText(c, QStringLiteral("name"));
-        for (const QJsonValue& product : c.value(QStringLiteral("products")).toArray())
-            for (const QJsonValue& variant : product.toObject().value(QStringLiteral("variants")).toArray()) {
-                const QJsonObject v = variant.toObject();
-                sizes.append({.id = recordId(v, "variant"),
-                              .category = categoryName,
-                              .name = looseText(v, QStringLiteral("name")),
-                              .sizeLabel = looseOptText(v, QStringLiteral("sizeLabel"))});
-            }
+    for (const BranchMenuSize& size : menu.sizes) {
+        if (size.sale.id.isEmpty())
+            throw FormatException(QStringLiteral("variant: no id"));
+        sizes.append(
+            {.id = size.sale.id, .category = size.category, .name = size.name, .sizeLabel = size.sizeLabel});
     }
     co_return sizes;
 }

@@ -30,6 +30,7 @@ InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
             .lastPurchasePrice = looseFilled(looseOptText(json.value("lastPurchasePrice"_L1))),
             .folderId = looseFilled(looseOptString(json, "folderId"_L1)),
             .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson),
+            .version = looseWhole(json.value("version"_L1)),
             .json = json};
 }
 

@@ -50,6 +50,8 @@ struct InventoryItem {
     std::optional<QString> folderId;
     // The warehouses holding it; a row that is no object counts with no name.
     QList<InventoryItemStock> stocks;
+    // What a save sends in If-Match; none refuses the save.
+    std::optional<qint64> version;
     // The map as it came, for the pages that still take maps.
     QJsonObject json;
 

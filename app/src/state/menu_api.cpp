@@ -2,7 +2,6 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
-#include "format/json_number.h"
 #include "state/answers.h"
 #include "state/record_calls.h"
 
@@ -126,10 +125,19 @@ MenuRequest versioned(QByteArray method, const QString& collection, const QStrin
     return r;
 }
 
-MenuRequest versioned(QByteArray method, const QString& collection, const QJsonObject& record,
-                      QStringList tail, QJsonValue body) {
-    return versioned(std::move(method), collection, record.value(u"id").toString(),
-                     jsonInteger(record.value(u"version")), std::move(tail), std::move(body));
+template <typename Record>
+MenuRequest versioned(QByteArray method, const QString& collection, const Record& record, QStringList tail,
+                      QJsonValue body) {
+    return versioned(std::move(method), collection, record.id, record.version, std::move(tail),
+                     std::move(body));
+}
+
+template <typename Record> QCoro::Task<Record> recordOf(BusinessController& c, MenuRequest r) {
+    return answerRecord<Record>(objectOf(c, std::move(r)));
+}
+
+template <typename Record> QCoro::Task<QList<Record>> recordsAt(BusinessController& c, QString collection) {
+    return answerRecords<Record>(itemsOf(c, get({std::move(collection)})));
 }
 
 std::exception_ptr noBranch() {
@@ -264,20 +272,20 @@ QJsonObject MenuApi::_attachTarget(const QStringList& productIds) {
 
 // Loading.
 
-QCoro::Task<QList<QJsonObject>> MenuApi::catalog() const {
-    return itemsOf(_c, get({QStringLiteral("products")}));
+QCoro::Task<QList<Dish>> MenuApi::catalog() const {
+    return recordsAt<Dish>(_c, QStringLiteral("products"));
 }
-QCoro::Task<QList<QJsonObject>> MenuApi::menuCategoryList() const {
-    return itemsOf(_c, get({QStringLiteral("menu-categories")}));
+QCoro::Task<QList<MenuCategory>> MenuApi::menuCategoryList() const {
+    return recordsAt<MenuCategory>(_c, QStringLiteral("menu-categories"));
 }
-QCoro::Task<QList<QJsonObject>> MenuApi::productionStations() const {
-    return itemsOf(_c, get({QStringLiteral("production-stations")}));
+QCoro::Task<QList<KitchenStation>> MenuApi::productionStations() const {
+    return recordsAt<KitchenStation>(_c, QStringLiteral("production-stations"));
 }
-QCoro::Task<QList<QJsonObject>> MenuApi::menuModifierGroups() const {
-    return itemsOf(_c, get({QStringLiteral("modifier-groups")}));
+QCoro::Task<QList<AddonGroup>> MenuApi::menuModifierGroups() const {
+    return recordsAt<AddonGroup>(_c, QStringLiteral("modifier-groups"));
 }
-QCoro::Task<QList<QJsonObject>> MenuApi::menuModifiers() const {
-    return itemsOf(_c, get({QStringLiteral("modifiers")}));
+QCoro::Task<QList<Addon>> MenuApi::menuModifiers() const {
+    return recordsAt<Addon>(_c, QStringLiteral("modifiers"));
 }
 QCoro::Task<QList<AddonGroupLink>> MenuApi::productModifierGroups() const {
     return answerRecords<AddonGroupLink>(itemsOf(_c, get({QStringLiteral("product-modifier-groups")})));
@@ -287,26 +295,25 @@ QCoro::Task<QList<MenuHintAnswer>> MenuApi::menuHintAnswers() const {
         itemsOf(_c, get({QStringLiteral("menu"), QStringLiteral("hint-answers")})));
 }
 
-QCoro::Task<QList<QJsonObject>> MenuApi::branchAvailability(std::optional<QString> restaurantId) const {
+QCoro::Task<QList<MenuStop>> MenuApi::branchAvailability(std::optional<QString> restaurantId) const {
     const std::optional<QString> branch = branchOr(_c, restaurantId);
     MenuRequest r =
         get({QStringLiteral("restaurants"), branch.value_or(QString()), QStringLiteral("availability")});
     if (!branch)
         r.refusal = noBranch();
-    return itemsOf(_c, std::move(r));
+    return answerRecords<MenuStop>(itemsOf(_c, std::move(r)));
 }
 
-QCoro::Task<QList<QJsonObject>>
-MenuApi::branchModifierAvailability(std::optional<QString> restaurantId) const {
+QCoro::Task<QList<MenuStop>> MenuApi::branchModifierAvailability(std::optional<QString> restaurantId) const {
     const std::optional<QString> branch = branchOr(_c, restaurantId);
     MenuRequest r = get(
         {QStringLiteral("restaurants"), branch.value_or(QString()), QStringLiteral("modifier-availability")});
     if (!branch)
         r.refusal = noBranch();
-    return itemsOf(_c, std::move(r));
+    return answerRecords<MenuStop>(itemsOf(_c, std::move(r)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::branchMenu(QString channel, std::optional<QString> aggregator) const {
+QCoro::Task<BranchMenu> MenuApi::branchMenu(QString channel, std::optional<QString> aggregator) const {
     const std::optional<QString> branch = branchOr(_c, std::nullopt);
     ApiQuery query{{QStringLiteral("restaurantId"), branch.value_or(QString())},
                    {QStringLiteral("channel"), channel}};
@@ -315,16 +322,17 @@ QCoro::Task<QJsonObject> MenuApi::branchMenu(QString channel, std::optional<QStr
     MenuRequest r = get({QStringLiteral("menu")}, query);
     if (!branch)
         r.refusal = noBranch();
-    return objectOf(_c, std::move(r));
+    return recordOf<BranchMenu>(_c, std::move(r));
 }
 
-QCoro::Task<QJsonObject> MenuApi::menuAvailabilitySummary() const {
-    return objectOf(
+QCoro::Task<MenuSummary> MenuApi::menuAvailabilitySummary() const {
+    return recordOf<MenuSummary>(
         _c, get({QStringLiteral("menu"), QStringLiteral("availability-summary")}, queryOf(menuScope())));
 }
 
-QCoro::Task<QJsonObject> MenuApi::menuScopePrices() const {
-    return objectOf(_c, get({QStringLiteral("menu"), QStringLiteral("prices")}, queryOf(menuScope())));
+QCoro::Task<MenuScopePrices> MenuApi::menuScopePrices() const {
+    return recordOf<MenuScopePrices>(
+        _c, get({QStringLiteral("menu"), QStringLiteral("prices")}, queryOf(menuScope())));
 }
 
 // Changes from the menu list.
@@ -391,16 +399,16 @@ QCoro::Task<void> MenuApi::answerMenuHint(QString categoryId) const {
 
 // Products and sizes.
 
-QCoro::Task<QJsonObject> MenuApi::createProduct(QString categoryId, QString name, QString description,
-                                                QString key) const {
+QCoro::Task<Dish> MenuApi::createProduct(QString categoryId, QString name, QString description,
+                                         QString key) const {
     QJsonObject body{{QStringLiteral("categoryId"), categoryId}, {QStringLiteral("name"), name}};
     if (!description.isEmpty())
         body.insert(u"description", description);
-    return createWithCode(_c, {QStringLiteral("products")}, body, key, menuCode(name));
+    return answerRecord<Dish>(createWithCode(_c, {QStringLiteral("products")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::updateProduct(QJsonObject product, QJsonObject changes) const {
-    return objectOf(_c, versioned("PATCH", QStringLiteral("products"), product, {}, changes));
+QCoro::Task<Dish> MenuApi::updateProduct(Dish product, QJsonObject changes) const {
+    return recordOf<Dish>(_c, versioned("PATCH", QStringLiteral("products"), product, {}, changes));
 }
 
 QCoro::Task<void> MenuApi::putProductPhoto(QString productId, QByteArray bytes, QString contentType) const {
@@ -411,7 +419,7 @@ QCoro::Task<void> MenuApi::removeProductPhoto(QString productId) const {
     return noneOf(_c, write("DELETE", {QStringLiteral("products"), productId, QStringLiteral("image")}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::createVariant(QJsonObject product, NewVariant variant, QString key) const {
+QCoro::Task<DishSize> MenuApi::createVariant(Dish product, NewVariant variant, QString key) const {
     QJsonObject body{{QStringLiteral("name"), variant.name}};
     insertGiven(body, QStringLiteral("sizeLabel"), variant.sizeLabel);
     body.insert(u"productionRequired", variant.productionRequired);
@@ -420,15 +428,14 @@ QCoro::Task<QJsonObject> MenuApi::createVariant(QJsonObject product, NewVariant 
         body.insert(u"assemblyOnly", true);
     if (variant.composite)
         body.insert(u"kind", QStringLiteral("COMPOSITE"));
-    const QString code =
-        menuCode(product.value(u"code").toString() + u' ' + variant.sizeLabel.value_or(QString()));
-    return createWithCode(
-        _c, {QStringLiteral("products"), product.value(u"id").toString(), QStringLiteral("variants")}, body,
-        key, code);
+    const QString code = menuCode(product.code + u' ' + variant.sizeLabel.value_or(QString()));
+    return answerRecord<DishSize>(createWithCode(
+        _c, {QStringLiteral("products"), product.id, QStringLiteral("variants")}, body, key, code));
 }
 
-QCoro::Task<QJsonObject> MenuApi::updateVariant(QJsonObject variant, QJsonObject changes) const {
-    return objectOf(_c, versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
+QCoro::Task<DishSize> MenuApi::updateVariant(DishSize variant, QJsonObject changes) const {
+    return recordOf<DishSize>(_c,
+                              versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
 }
 
 QCoro::Task<void> MenuApi::setVariantOnSale(QString variantId, bool onSale, QString reason) const {
@@ -529,15 +536,16 @@ QCoro::Task<MenuCostChecks> MenuApi::menuChecks() const {
 
 // Categories.
 
-QCoro::Task<QJsonObject> MenuApi::createCategory(QString name, int sortOrder, QString key) const {
-    return createWithCode(
-        _c, {QStringLiteral("menu-categories")},
-        QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("sortOrder"), sortOrder}}, key,
-        menuCode(name));
+QCoro::Task<MenuCategory> MenuApi::createCategory(QString name, int sortOrder, QString key) const {
+    return answerRecord<MenuCategory>(
+        createWithCode(_c, {QStringLiteral("menu-categories")},
+                       QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("sortOrder"), sortOrder}},
+                       key, menuCode(name)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::updateCategory(QJsonObject category, QJsonObject changes) const {
-    return objectOf(_c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
+QCoro::Task<MenuCategory> MenuApi::updateCategory(MenuCategory category, QJsonObject changes) const {
+    return recordOf<MenuCategory>(
+        _c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
 }
 
 QCoro::Task<void> MenuApi::orderProducts(QString categoryId, QStringList productIds) const {
@@ -562,16 +570,18 @@ QCoro::Task<void> MenuApi::setCategoryStop(QString categoryId, std::optional<QSt
 
 // Add-on groups and add-ons.
 
-QCoro::Task<QJsonObject> MenuApi::createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
-                                                      int minSelect) const {
+QCoro::Task<AddonGroup> MenuApi::createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
+                                                     int minSelect) const {
     QJsonObject body{{QStringLiteral("name"), name}, {QStringLiteral("minSelect"), minSelect}};
     if (maxSelect)
         body.insert(u"maxSelect", *maxSelect);
-    return createWithCode(_c, {QStringLiteral("modifier-groups")}, body, key, menuCode(name));
+    return answerRecord<AddonGroup>(
+        createWithCode(_c, {QStringLiteral("modifier-groups")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::updateModifierGroup(QJsonObject group, QJsonObject changes) const {
-    return objectOf(_c, versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
+QCoro::Task<AddonGroup> MenuApi::updateModifierGroup(AddonGroup group, QJsonObject changes) const {
+    return recordOf<AddonGroup>(_c,
+                                versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
 }
 
 QCoro::Task<MenuChange> MenuApi::attachGroup(QString groupId, QStringList productIds) const {
@@ -591,38 +601,37 @@ QCoro::Task<void> MenuApi::orderDishGroups(QString productId, QStringList groupI
                   QJsonObject{{QStringLiteral("groupIds"), QJsonArray::fromStringList(groupIds)}}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::createModifier(QString groupId, QString name, QString priceDelta,
-                                                 QString key, QString kind,
-                                                 std::optional<QString> excludeItemId) const {
+QCoro::Task<Addon> MenuApi::createModifier(QString groupId, QString name, QString priceDelta, QString key,
+                                           QString kind, std::optional<QString> excludeItemId) const {
     QJsonObject body{{QStringLiteral("groupId"), groupId},
                      {QStringLiteral("name"), name},
                      {QStringLiteral("kind"), kind},
                      {QStringLiteral("priceDelta"), priceDelta}};
     insertGiven(body, QStringLiteral("excludeItemId"), excludeItemId);
-    return createWithCode(_c, {QStringLiteral("modifiers")}, body, key, menuCode(name));
+    return answerRecord<Addon>(createWithCode(_c, {QStringLiteral("modifiers")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::updateModifier(QJsonObject modifier, QJsonObject changes) const {
-    return objectOf(_c, versioned("PATCH", QStringLiteral("modifiers"), modifier, {}, changes));
+QCoro::Task<Addon> MenuApi::updateModifier(Addon modifier, QJsonObject changes) const {
+    return recordOf<Addon>(_c, versioned("PATCH", QStringLiteral("modifiers"), modifier, {}, changes));
 }
 
-QCoro::Task<QJsonObject> MenuApi::replaceModifierVariants(QJsonObject modifier, QJsonArray items) const {
-    return objectOf(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("variants")},
-                                  QJsonObject{{QStringLiteral("items"), items}}));
+QCoro::Task<Addon> MenuApi::replaceModifierVariants(Addon modifier, QJsonArray items) const {
+    return recordOf<Addon>(_c, versioned("PUT", QStringLiteral("modifiers"), modifier,
+                                         {QStringLiteral("variants")},
+                                         QJsonObject{{QStringLiteral("items"), items}}));
 }
 
-QCoro::Task<QJsonObject> MenuApi::replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const {
+QCoro::Task<Addon> MenuApi::replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const {
     QJsonArray items;
     for (const AddonSizeRow& row : rows)
         items.append(row.raw);
-    return objectOf(_c,
-                    versioned("PUT", QStringLiteral("modifiers"), modifier.id, modifier.version,
-                              {QStringLiteral("variants")}, QJsonObject{{QStringLiteral("items"), items}}));
+    return replaceModifierVariants(std::move(modifier), std::move(items));
 }
 
-QCoro::Task<QJsonObject> MenuApi::replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const {
-    return objectOf(_c, versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("deltas")},
-                                  QJsonObject{{QStringLiteral("items"), items}}));
+QCoro::Task<Addon> MenuApi::replaceModifierDeltas(Addon modifier, QJsonArray items) const {
+    return recordOf<Addon>(_c,
+                           versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("deltas")},
+                                     QJsonObject{{QStringLiteral("items"), items}}));
 }
 
 QCoro::Task<void> MenuApi::setModifierStop(QString modifierId, std::optional<QString> channel,
@@ -646,27 +655,29 @@ QCoro::Task<MenuChange> MenuApi::menuBulk(QString action, QStringList productIds
 
 // Stock items.
 
-QCoro::Task<QJsonObject> MenuApi::createInventoryItem(QString baseUnit, QString category, QString key,
-                                                      QString name, QString type,
-                                                      std::optional<QString> folderId) const {
+QCoro::Task<InventoryItem> MenuApi::createInventoryItem(QString baseUnit, QString category, QString key,
+                                                        QString name, QString type,
+                                                        std::optional<QString> folderId) const {
     QJsonObject body{{QStringLiteral("name"), name},
                      {QStringLiteral("type"), type},
                      {QStringLiteral("category"), category},
                      {QStringLiteral("baseUnit"), baseUnit}};
     insertGiven(body, QStringLiteral("folderId"), folderId);
-    return createWithCode(_c, {QStringLiteral("inventory-items")}, body, key, menuCode(name));
+    return answerRecord<InventoryItem>(
+        createWithCode(_c, {QStringLiteral("inventory-items")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<QJsonObject> MenuApi::updateInventoryItem(QJsonObject item, QJsonObject changes) const {
-    return objectOf(_c, versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes));
+QCoro::Task<InventoryItem> MenuApi::updateInventoryItem(InventoryItem item, QJsonObject changes) const {
+    return recordOf<InventoryItem>(_c,
+                                   versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes));
 }
 
-QCoro::Task<QJsonObject> MenuApi::addItemConversion(QString itemId, QString factorToBase,
-                                                    QString fromUnit) const {
-    return objectOf(_c,
-                    write("POST", {QStringLiteral("inventory-items"), itemId, QStringLiteral("conversions")},
-                          QJsonObject{{QStringLiteral("fromUnit"), fromUnit},
-                                      {QStringLiteral("factorToBase"), factorToBase}}));
+QCoro::Task<ItemConversion> MenuApi::addItemConversion(QString itemId, QString factorToBase,
+                                                       QString fromUnit) const {
+    return recordOf<ItemConversion>(
+        _c, write("POST", {QStringLiteral("inventory-items"), itemId, QStringLiteral("conversions")},
+                  QJsonObject{{QStringLiteral("fromUnit"), fromUnit},
+                              {QStringLiteral("factorToBase"), factorToBase}}));
 }
 
 QCoro::Task<QList<StockCategory>> MenuApi::itemCategories() const {

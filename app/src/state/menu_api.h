@@ -14,8 +14,11 @@
 #include "state/business_controller.h"
 #include "state/dish_record.h"
 #include "state/inventory_item_record.h"
+#include "state/kitchen_records.h"
+#include "state/menu_category_record.h"
 #include "state/menu_change_record.h"
 #include "state/menu_hint_record.h"
+#include "state/menu_snapshot.h"
 #include "state/rights.h"
 
 #include <QByteArray>
@@ -53,9 +56,6 @@ struct MenuAvailabilityOptions {
     std::optional<QString> reason;
 };
 
-struct MenuSnapshot;
-struct MenuScopeSnapshot;
-
 // A new size of a dish; the code is made from the dish's code and the size label.
 struct NewVariant {
     QString name;
@@ -91,22 +91,22 @@ public:
     static QJsonObject _attachTarget(const QStringList& productIds);
 
     // Loading.
-    QCoro::Task<QList<QJsonObject>> catalog() const;
-    QCoro::Task<QList<QJsonObject>> menuCategoryList() const;
-    QCoro::Task<QList<QJsonObject>> productionStations() const;
-    QCoro::Task<QList<QJsonObject>> menuModifierGroups() const;
-    QCoro::Task<QList<QJsonObject>> menuModifiers() const;
+    QCoro::Task<QList<Dish>> catalog() const;
+    QCoro::Task<QList<MenuCategory>> menuCategoryList() const;
+    QCoro::Task<QList<KitchenStation>> productionStations() const;
+    QCoro::Task<QList<AddonGroup>> menuModifierGroups() const;
+    QCoro::Task<QList<Addon>> menuModifiers() const;
     QCoro::Task<QList<AddonGroupLink>> productModifierGroups() const;
     QCoro::Task<QList<MenuHintAnswer>> menuHintAnswers() const;
-    QCoro::Task<QList<QJsonObject>>
-    branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
-    QCoro::Task<QList<QJsonObject>>
+    // The branch's stop records of sizes and of add-ons: the given branch, else the current one.
+    QCoro::Task<QList<MenuStop>> branchAvailability(std::optional<QString> restaurantId = std::nullopt) const;
+    QCoro::Task<QList<MenuStop>>
     branchModifierAvailability(std::optional<QString> restaurantId = std::nullopt) const;
     // The current branch's menu for a channel; fails before sending without a current branch.
-    QCoro::Task<QJsonObject> branchMenu(QString channel,
-                                        std::optional<QString> aggregator = std::nullopt) const;
-    QCoro::Task<QJsonObject> menuAvailabilitySummary() const;
-    QCoro::Task<QJsonObject> menuScopePrices() const;
+    QCoro::Task<BranchMenu> branchMenu(QString channel,
+                                       std::optional<QString> aggregator = std::nullopt) const;
+    QCoro::Task<MenuSummary> menuAvailabilitySummary() const;
+    QCoro::Task<MenuScopePrices> menuScopePrices() const;
     // The menu page's whole load, one request after another (state/menu_snapshot.h): fails
     // only when the categories, the dishes or the stations do.
     QCoro::Task<MenuSnapshot> snapshot() const;
@@ -126,13 +126,13 @@ public:
     // server's still fails.
 
     // Products and sizes.
-    QCoro::Task<QJsonObject> createProduct(QString categoryId, QString name, QString description,
-                                           QString key) const;
-    QCoro::Task<QJsonObject> updateProduct(QJsonObject product, QJsonObject changes) const;
+    QCoro::Task<Dish> createProduct(QString categoryId, QString name, QString description, QString key) const;
+    // A change sends `changes` against the record's id and version; it gives the changed record.
+    QCoro::Task<Dish> updateProduct(Dish product, QJsonObject changes) const;
     QCoro::Task<void> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
     QCoro::Task<void> removeProductPhoto(QString productId) const;
-    QCoro::Task<QJsonObject> createVariant(QJsonObject product, NewVariant variant, QString key) const;
-    QCoro::Task<QJsonObject> updateVariant(QJsonObject variant, QJsonObject changes) const;
+    QCoro::Task<DishSize> createVariant(Dish product, NewVariant variant, QString key) const;
+    QCoro::Task<DishSize> updateVariant(DishSize variant, QJsonObject changes) const;
     QCoro::Task<void> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
     QCoro::Task<void> setStopList(QString variantId, std::optional<QString> channel, QString restaurantId,
                                   bool stopped, std::optional<QString> reason = std::nullopt) const;
@@ -156,8 +156,8 @@ public:
     QCoro::Task<MenuCostChecks> menuChecks() const;
 
     // Categories.
-    QCoro::Task<QJsonObject> createCategory(QString name, int sortOrder, QString key) const;
-    QCoro::Task<QJsonObject> updateCategory(QJsonObject category, QJsonObject changes) const;
+    QCoro::Task<MenuCategory> createCategory(QString name, int sortOrder, QString key) const;
+    QCoro::Task<MenuCategory> updateCategory(MenuCategory category, QJsonObject changes) const;
     QCoro::Task<void> orderProducts(QString categoryId, QStringList productIds) const;
     // The given branch, else the current one; fails before sending without either.
     QCoro::Task<void> setCategoryStop(QString categoryId, std::optional<QString> channel, bool stopped,
@@ -165,20 +165,20 @@ public:
                                       std::optional<QString> restaurantId = std::nullopt) const;
 
     // Add-on groups and add-ons.
-    QCoro::Task<QJsonObject> createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
-                                                 int minSelect) const;
-    QCoro::Task<QJsonObject> updateModifierGroup(QJsonObject group, QJsonObject changes) const;
+    QCoro::Task<AddonGroup> createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
+                                                int minSelect) const;
+    QCoro::Task<AddonGroup> updateModifierGroup(AddonGroup group, QJsonObject changes) const;
     QCoro::Task<MenuChange> attachGroup(QString groupId, QStringList productIds) const;
     QCoro::Task<void> detachDishGroup(QString productId, QString groupId) const;
     QCoro::Task<void> orderDishGroups(QString productId, QStringList groupIds) const;
-    QCoro::Task<QJsonObject> createModifier(QString groupId, QString name, QString priceDelta, QString key,
-                                            QString kind = QStringLiteral("ADD"),
-                                            std::optional<QString> excludeItemId = std::nullopt) const;
-    QCoro::Task<QJsonObject> updateModifier(QJsonObject modifier, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> replaceModifierVariants(QJsonObject modifier, QJsonArray items) const;
+    QCoro::Task<Addon> createModifier(QString groupId, QString name, QString priceDelta, QString key,
+                                      QString kind = QStringLiteral("ADD"),
+                                      std::optional<QString> excludeItemId = std::nullopt) const;
+    QCoro::Task<Addon> updateModifier(Addon modifier, QJsonObject changes) const;
+    QCoro::Task<Addon> replaceModifierVariants(Addon modifier, QJsonArray items) const;
     // The rows go as they came, members this program does not know included.
-    QCoro::Task<QJsonObject> replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const;
-    QCoro::Task<QJsonObject> replaceModifierDeltas(QJsonObject modifier, QJsonArray items) const;
+    QCoro::Task<Addon> replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const;
+    QCoro::Task<Addon> replaceModifierDeltas(Addon modifier, QJsonArray items) const;
     QCoro::Task<void> setModifierStop(QString modifierId, std::optional<QString> channel,
                                       QString restaurantId, bool stopped,
                                       std::optional<QString> reason = std::nullopt) const;
@@ -189,11 +189,12 @@ public:
                                      std::optional<QString> groupId = std::nullopt) const;
 
     // Stock items.
-    QCoro::Task<QJsonObject> createInventoryItem(QString baseUnit, QString category, QString key,
-                                                 QString name, QString type,
-                                                 std::optional<QString> folderId = std::nullopt) const;
-    QCoro::Task<QJsonObject> updateInventoryItem(QJsonObject item, QJsonObject changes) const;
-    QCoro::Task<QJsonObject> addItemConversion(QString itemId, QString factorToBase, QString fromUnit) const;
+    QCoro::Task<InventoryItem> createInventoryItem(QString baseUnit, QString category, QString key,
+                                                   QString name, QString type,
+                                                   std::optional<QString> folderId = std::nullopt) const;
+    QCoro::Task<InventoryItem> updateInventoryItem(InventoryItem item, QJsonObject changes) const;
+    QCoro::Task<ItemConversion> addItemConversion(QString itemId, QString factorToBase,
+                                                  QString fromUnit) const;
     QCoro::Task<QList<StockCategory>> itemCategories() const;
 
     // Sends send(code), then code_2 .. code_20 while the server refuses the code as taken; the

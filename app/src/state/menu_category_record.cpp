@@ -10,7 +10,9 @@ MenuCategory MenuCategory::fromJson(const QJsonObject& json) {
             .name = looseText(json, u"name"_s),
             .nameKk = looseText(json, u"nameKk"_s),
             .sortOrder = jsonInteger(json.value("sortOrder"_L1)),
-            .active = looseTrue(json.value("active"_L1))};
+            .active = looseTrue(json.value("active"_L1)),
+            .version = jsonInteger(json.value("version"_L1)),
+            .raw = json};
 }
 
 QJsonObject MenuCategory::changes(const QString& typedName, const QString& typedNameKk, qint64 order) const {

@@ -16,6 +16,10 @@ struct MenuCategory {
     std::optional<qint64> sortOrder;
     // Shown only when the server says true.
     bool active = false;
+    // What a save sends in If-Match; none refuses the save.
+    std::optional<qint64> version;
+    // The object as it came, for the cards that still patch against it.
+    QJsonObject raw;
 
     static MenuCategory fromJson(const QJsonObject& json);
     // What a save sends for the typed names and order number: only what differs.

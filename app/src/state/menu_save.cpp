@@ -4,45 +4,11 @@
 #include "state/menu_api.h"
 #include "state/recipe_api.h"
 
-#include <QLocale>
-
 namespace {
-
-QString textOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> optText(const QJsonValue& value) {
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return textOf(value);
-}
-
-// What the PATCH of the product sends, against the map the server holds now.
-QJsonObject productChanges(const DishSave& save, const QJsonObject& dish) {
-    QJsonObject patch;
-    const auto differs = [&](const char* key, const QString& value) {
-        if (value != textOf(dish.value(QLatin1String(key))))
-            patch.insert(QLatin1String(key), value);
-    };
-    differs("name", save.name);
-    differs("description", save.description);
-    differs("nameKk", save.nameKk);
-    differs("descriptionKk", save.descriptionKk);
-    if (save.categoryId != optText(dish.value(u"categoryId")))
-        patch.insert(u"categoryId", save.categoryId ? QJsonValue(*save.categoryId) : QJsonValue());
-    if (save.isNew != dish.value(u"isNew").toBool(false))
-        patch.insert(u"isNew", save.isNew);
-    if (save.newUntil != optText(dish.value(u"newUntil")))
-        patch.insert(u"newUntil", save.newUntil ? QJsonValue(*save.newUntil) : QJsonValue(QJsonValue::Null));
-    return patch;
-}
 
 QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
                                std::shared_ptr<DishSaveProgress> progress) {
-    QJsonObject dish;
+    Dish dish;
     if (save.product) {
         dish = *save.product;
     } else {
@@ -51,7 +17,7 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
         dish = co_await std::move(createCall);
         progress->created = dish;
     }
-    const QJsonObject patch = productChanges(save, dish);
+    const QJsonObject patch = save.changes(dish);
     if (!patch.isEmpty()) {
         auto updateCall = MenuApi(*c).updateProduct(dish, patch);
         dish = co_await std::move(updateCall);
@@ -60,7 +26,7 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
     }
     for (const DishSizeSave& size : save.sizes) {
         DishSizeSaved& saved = progress->sizes[size.rowKey];
-        QString variantId = size.variant ? textOf(size.variant->value(u"id")) : QString();
+        QString variantId = size.variant ? size.variant->id : QString();
         bool needsDraft = size.needsDraft;
         if (!size.variant) {
             auto createCall =
@@ -72,9 +38,9 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
                                            .assemblyOnly = size.assemblyOnly,
                                            .composite = size.bundle},
                                           size.rowKey);
-            const QJsonObject variant = co_await std::move(createCall);
+            const DishSize variant = co_await std::move(createCall);
             saved.variant = variant;
-            variantId = textOf(variant.value(u"id"));
+            variantId = variant.id;
             needsDraft = size.kitchen && size.draftWanted;
             saved.needsDraft = needsDraft;
         } else if (!size.changes.isEmpty()) {
@@ -92,7 +58,7 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
             saved.savedPrice = size.typedPrice;
         }
     }
-    co_return textOf(dish.value(u"id"));
+    co_return dish.id;
 }
 
 } // namespace
@@ -101,27 +67,23 @@ QString menuRecordId(const QJsonObject& record) {
     return looseText(record, QStringLiteral("id"));
 }
 
-QCoro::Task<QJsonObject> saveMenuRecord(std::optional<QJsonObject> base, MenuSaveSteps steps,
-                                        std::shared_ptr<std::optional<QJsonObject>> created) {
-    if (!base) {
-        auto createCall = steps.create();
-        base = co_await std::move(createCall);
-        *created = base;
-    }
-    QJsonObject current = *base;
-    const QJsonObject changes = steps.changes(current);
-    if (!changes.isEmpty()) {
-        auto updateCall = steps.update(current, changes);
-        current = co_await std::move(updateCall);
-        // A later step may still fail: the adopted record is the newest one.
-        if (*created)
-            *created = current;
-    }
-    if (steps.after) {
-        auto afterCall = steps.after(current);
-        current = co_await std::move(afterCall);
-    }
-    co_return current;
+QJsonObject DishSave::changes(const Dish& stored) const {
+    QJsonObject patch;
+    const auto differs = [&](const char* key, const QString& value, const QString& was) {
+        if (value != was)
+            patch.insert(QLatin1String(key), value);
+    };
+    differs("name", name, stored.name);
+    differs("description", description, stored.description);
+    differs("nameKk", nameKk, stored.nameKk);
+    differs("descriptionKk", descriptionKk, stored.descriptionKk);
+    if (categoryId != stored.categoryId)
+        patch.insert(u"categoryId", categoryId ? QJsonValue(*categoryId) : QJsonValue());
+    if (isNew != stored.isNew)
+        patch.insert(u"isNew", isNew);
+    if (newUntil != stored.newUntil)
+        patch.insert(u"newUntil", newUntil ? QJsonValue(*newUntil) : QJsonValue(QJsonValue::Null));
+    return patch;
 }
 
 QCoro::Task<QString> saveDish(BusinessController& c, DishSave save,

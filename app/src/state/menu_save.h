@@ -5,6 +5,7 @@
 // attempt patches it instead of making it again.
 
 #include "state/business_controller.h"
+#include "state/dish_record.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -17,28 +18,49 @@
 #include <optional>
 
 // A card's record: the create (when there is no record yet), then one PATCH of what differs
-// from the map the previous step returned, then the card's further requests.
-struct MenuSaveSteps {
-    std::function<QCoro::Task<QJsonObject>()> create{};
-    std::function<QJsonObject(const QJsonObject& base)> changes{};
-    std::function<QCoro::Task<QJsonObject>(QJsonObject base, QJsonObject changes)> update{};
-    // Further requests after the PATCH, given the map it (or the create) returned.
-    std::function<QCoro::Task<QJsonObject>(QJsonObject current)> after{};
+// from the record the previous step returned, then the card's further requests.
+template <typename Record> struct MenuSaveSteps {
+    std::function<QCoro::Task<Record>()> create{};
+    std::function<QJsonObject(const Record& base)> changes{};
+    std::function<QCoro::Task<Record>(Record base, QJsonObject changes)> update{};
+    // Further requests after the PATCH, given the record it (or the create) returned.
+    std::function<QCoro::Task<Record>(Record current)> after{};
 };
 // The id of a record a card edits (the map kept whole for the PATCH against it): a text, or a
 // number by its digits; "" for none.
 QString menuRecordId(const QJsonObject& record);
 // Gives the saved record. `created` holds the record once the create went through, and its
-// newest map after a later step.
-QCoro::Task<QJsonObject> saveMenuRecord(std::optional<QJsonObject> base, MenuSaveSteps steps,
-                                        std::shared_ptr<std::optional<QJsonObject>> created);
+// newest state after a later step.
+template <typename Record>
+QCoro::Task<Record> saveMenuRecord(std::optional<Record> base, MenuSaveSteps<Record> steps,
+                                   std::shared_ptr<std::optional<Record>> created) {
+    if (!base) {
+        auto createCall = steps.create();
+        base = co_await std::move(createCall);
+        *created = base;
+    }
+    Record current = *base;
+    const QJsonObject changes = steps.changes(current);
+    if (!changes.isEmpty()) {
+        auto updateCall = steps.update(current, changes);
+        current = co_await std::move(updateCall);
+        // A later step may still fail: the adopted record is the newest one.
+        if (*created)
+            *created = current;
+    }
+    if (steps.after) {
+        auto afterCall = steps.after(current);
+        current = co_await std::move(afterCall);
+    }
+    co_return current;
+}
 
 // One size of a dish save, under the row key the card keeps for it (the create's
 // idempotency key too).
 struct DishSizeSave {
     QString rowKey;
     // The saved size; none: the size is created.
-    std::optional<QJsonObject> variant{};
+    std::optional<DishSize> variant{};
     // A saved size: what its PATCH sends (nothing when empty).
     QJsonObject changes{};
     // A new size: what its create sends.
@@ -58,7 +80,7 @@ struct DishSizeSave {
 
 struct DishSave {
     // The saved product; none: it is created first, in `categoryId`, under `createKey`.
-    std::optional<QJsonObject> product{};
+    std::optional<Dish> product{};
     QString createKey{};
     QString name{};
     QString nameKk{};
@@ -68,16 +90,19 @@ struct DishSave {
     bool isNew = false;
     std::optional<QString> newUntil{};
     QList<DishSizeSave> sizes{};
+
+    // What the PATCH of the product sends against the stored one: only what differs.
+    QJsonObject changes(const Dish& stored) const;
 };
 
 // What of a dish save went through, for the card to take over.
 struct DishSizeSaved {
-    std::optional<QJsonObject> variant{};
+    std::optional<DishSize> variant{};
     std::optional<bool> needsDraft{};
     std::optional<QString> savedPrice{};
 };
 struct DishSaveProgress {
-    std::optional<QJsonObject> created{};
+    std::optional<Dish> created{};
     QHash<QString, DishSizeSaved> sizes{};
 };
 

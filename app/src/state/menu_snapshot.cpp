@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "state/import_api.h"
+#include "state/loose_fields.h"
 #include "state/menu_api.h"
 #include "state/production_api.h"
 #include "state/recipe_api.h"
@@ -20,19 +21,22 @@ QList<QJsonObject> objectsOf(const QJsonValue& value, const char* what) {
     return list;
 }
 
-// The entries of an answer's "items" read, by their key; the first entry of a key counts.
-template <typename Record, typename Key>
-QHash<QString, Record> firstBy(const std::optional<QJsonObject>& answer, Key key) {
+// The entries by their key; the first entry of a key counts.
+template <typename Record, typename Key> QHash<QString, Record> firstBy(const QList<Record>& items, Key key) {
     QHash<QString, Record> entries;
-    if (!answer)
-        return entries;
-    for (const QJsonValue& item : answer->value(u"items").toArray()) {
-        Record entry = Record::fromJson(item.toObject());
-        const QString id = entry.*key;
+    for (const Record& entry : items) {
+        const QString& id = entry.*key;
         if (!entries.contains(id))
-            entries.insert(id, std::move(entry));
+            entries.insert(id, entry);
     }
     return entries;
+}
+
+template <typename Record> QList<Record> itemsIn(const QJsonObject& answer) {
+    QList<Record> items;
+    for (const QJsonValue& item : answer.value(u"items").toArray())
+        items.append(Record::fromJson(item.toObject()));
+    return items;
 }
 
 // A list the page does without: its failure leaves it empty.
@@ -46,8 +50,8 @@ template <typename T> QCoro::Task<QList<T>> orEmpty(QCoro::Task<QList<T>> task) 
 }
 
 QCoro::Task<MenuScopeSnapshot> loadScope(BusinessController& c) {
-    std::optional<QJsonObject> summary;
-    std::optional<QJsonObject> prices;
+    std::optional<MenuSummary> summary;
+    std::optional<MenuScopePrices> prices;
     try {
         auto summaryCall = MenuApi(c).menuAvailabilitySummary();
         summary = co_await std::move(summaryCall);
@@ -89,7 +93,7 @@ QCoro::Task<MenuSnapshot> loadSnapshot(BusinessController& c) {
     // The page does without the items: their failure leaves them empty.
     try {
         auto itemsCall = StockApi(c).inventoryItems();
-        f.items = itemMaps(co_await std::move(itemsCall));
+        f.items = co_await std::move(itemsCall);
     } catch (...) {
     }
     if (RecipeApi::canSeeRecipes(c)) {
@@ -112,8 +116,8 @@ QCoro::Task<MenuSnapshot> loadSnapshot(BusinessController& c) {
     if (c.currentBranch()) {
         try {
             auto menuCall = MenuApi(c).branchMenu(QStringLiteral("POS"));
-            const QJsonObject menu = co_await std::move(menuCall);
-            f.availability = menuAvailabilityOf(menu);
+            const BranchMenu menu = co_await std::move(menuCall);
+            f.availability = menu.byId();
         } catch (...) {
             f.availability.clear();
         }
@@ -158,11 +162,54 @@ QHash<QString, QJsonObject> menuAvailabilityOf(const QJsonObject& branchMenu) {
     return availability;
 }
 
-MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<QJsonObject> summary, std::optional<QJsonObject> prices) {
+BranchMenuSize BranchMenuSize::of(const QString& category, const QJsonObject& dish, const QJsonObject& size) {
+    return {.category = category,
+            .name = looseText(size, QStringLiteral("name")),
+            .sizeLabel = looseOptText(size, QStringLiteral("sizeLabel")),
+            .sale = SizeAvailability::fromJson(size),
+            .stop = MenuAvailability::of(dish, size)};
+}
+
+BranchMenuSize BranchMenuSize::fromJson(const QJsonObject& json) {
+    BranchMenuSize size = of(QString(), QJsonObject(), json);
+    size.stop = MenuAvailability::fromJson(json);
+    return size;
+}
+
+BranchMenu BranchMenu::fromJson(const QJsonObject& json) {
+    BranchMenu menu;
+    for (const MenuRow& row : menuRows(json))
+        menu.sizes.append(
+            BranchMenuSize::of(looseText(row.category, QStringLiteral("name")), row.product, row.size));
+    return menu;
+}
+
+QHash<QString, BranchMenuSize> BranchMenu::byId() const {
+    QHash<QString, BranchMenuSize> found;
+    for (const BranchMenuSize& size : sizes)
+        found.insert(size.sale.id, size);
+    return found;
+}
+
+MenuSummary MenuSummary::fromJson(const QJsonObject& json) {
+    QStringList ids;
+    for (const QJsonValue& id : json.value(u"restaurantIds").toArray())
+        ids.append(id.toString());
+    return {.restaurantIds = ids, .items = itemsIn<MenuSummaryEntry>(json)};
+}
+
+MenuScopePrices MenuScopePrices::fromJson(const QJsonObject& json) {
+    return {.items = itemsIn<MenuScopePrice>(json)};
+}
+
+MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<MenuSummary> summary,
+                                        std::optional<MenuScopePrices> prices) {
     MenuScopeSnapshot scope;
-    scope.summaryItems = firstBy<MenuSummaryEntry>(summary, &MenuSummaryEntry::id);
-    scope.priceItems = firstBy<MenuScopePrice>(prices, &MenuScopePrice::variantId);
-    scope.branches = summary ? int(summary->value(u"restaurantIds").toArray().size()) : 0;
+    if (summary)
+        scope.summaryItems = firstBy(summary->items, &MenuSummaryEntry::id);
+    if (prices)
+        scope.priceItems = firstBy(prices->items, &MenuScopePrice::variantId);
+    scope.branches = summary ? int(summary->restaurantIds.size()) : 0;
     scope.summary = std::move(summary);
     scope.prices = std::move(prices);
     return scope;

@@ -21,6 +21,7 @@ struct MenuStop {
     std::optional<QDateTime> updatedAt;
 
     static MenuStop fromJson(const QJsonObject& json);
+    bool operator==(const MenuStop&) const = default;
     bool byHand() const { return status == u"STOP_LIST"; }
     // The one channel it holds for; none for every channel.
     std::optional<QString> onlyChannel() const;

@@ -69,8 +69,8 @@ QString RecipeApi::utcMoment(const QDateTime& moment) {
     return moment.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QCoro::Task<QList<QJsonObject>> RecipeApi::recipes(RecipeQuery which) const {
-    return _recipes(_c, std::move(which));
+QCoro::Task<QList<Recipe>> RecipeApi::recipes(RecipeQuery which) const {
+    return answerRecords<Recipe>(_recipes(_c, std::move(which)));
 }
 
 QCoro::Task<QList<QJsonObject>> RecipeApi::_recipes(BusinessController& c, RecipeQuery which) {
@@ -237,10 +237,10 @@ QCoro::Task<RecipeLoad> recipeOfSubject(BusinessController& c, QString subjectId
     const bool item = subjectId.startsWith(u"item:");
     auto recipesCall = item ? RecipeApi(c).recipes({.outputItemId = subjectId.mid(5)})
                             : RecipeApi(c).recipes({.productVariantId = subjectId});
-    const QList<QJsonObject> found = co_await std::move(recipesCall);
+    const QList<Recipe> found = co_await std::move(recipesCall);
     if (found.isEmpty())
         co_return RecipeLoad{};
-    Recipe recipe = Recipe::fromJson(found.first());
+    Recipe recipe = found.first();
     auto versionsCall = RecipeApi(c).recipeVersions(recipe.id);
     QList<RecipeVersion> versions = co_await std::move(versionsCall);
     co_return RecipeLoad{.recipe = std::move(recipe), .versions = std::move(versions)};

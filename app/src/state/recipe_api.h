@@ -61,7 +61,7 @@ public:
     }
 
     // The recipes asked for, in the current branch.
-    QCoro::Task<QList<QJsonObject>> recipes(RecipeQuery which = {}) const;
+    QCoro::Task<QList<Recipe>> recipes(RecipeQuery which = {}) const;
     // All versions of a recipe, in the server's order.
     QCoro::Task<QList<RecipeVersion>> recipeVersions(QString recipeId) const;
     // One version with its "recipeId".

@@ -42,21 +42,13 @@ SearchItem SearchItem::fromJson(const QJsonObject& json) {
                       .type = keyOf(json, "type"_L1)};
 }
 
-SearchDish SearchDish::fromJson(const QJsonObject& json) {
-    SearchDish dish{
-        .id = keyOf(json, "id"_L1), .name = keyOf(json, "name"_L1), .nameKk = keyOf(json, "nameKk"_L1)};
-    for (const QJsonValue& v : json.value("variants"_L1).toArray()) {
-        const QJsonObject size = v.toObject();
-        dish.variants << SearchDishSize{.id = keyOf(size, "id"_L1),
-                                        .sizeLabel = looseOptString(size, "sizeLabel"_L1)};
-    }
-    return dish;
-}
-
-SearchRecipe SearchRecipe::fromJson(const QJsonObject& json) {
-    return SearchRecipe{.id = keyOf(json, "id"_L1),
-                        .productVariantId = keyOf(json, "productVariantId"_L1),
-                        .outputItemId = keyOf(json, "outputItemId"_L1)};
+SearchDish SearchDish::of(const Dish& dish) {
+    SearchDish found{.id = dish.id, .name = dish.name, .nameKk = dish.nameKk};
+    for (const DishSize& size : dish.sizes)
+        found.variants << SearchDishSize{
+            .id = size.id,
+            .sizeLabel = size.sizeLabel.isEmpty() ? std::nullopt : std::optional(size.sizeLabel)};
+    return found;
 }
 
 SearchEmployee SearchEmployee::of(const StaffEmployee& employee) {

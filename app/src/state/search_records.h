@@ -2,6 +2,7 @@
 // What the shell's search shows of each kind of thing it finds, read once per answer: stock
 // documents, suppliers, stock items, dishes with their sizes, recipes and employees.
 
+#include "state/dish_record.h"
 #include "state/staff_records.h"
 
 #include <QJsonObject>
@@ -57,17 +58,9 @@ struct SearchDish {
     QString nameKk;
     QList<SearchDishSize> variants;
 
-    static SearchDish fromJson(const QJsonObject& json);
+    // The dish as the menu read it; a size without a label has none.
+    static SearchDish of(const Dish& dish);
     bool operator==(const SearchDish&) const = default;
-};
-
-struct SearchRecipe {
-    QString id;
-    QString productVariantId;
-    QString outputItemId;
-
-    static SearchRecipe fromJson(const QJsonObject& json);
-    bool operator==(const SearchRecipe&) const = default;
 };
 
 struct SearchEmployee {

@@ -96,7 +96,8 @@ private Q_SLOTS:
                              .barcode = u"4600000000017"_s,
                              .shelfLifeDays = 30,
                              .trackLot = true,
-                             .trackExpiry = true};
+                             .trackExpiry = true,
+                             .version = 4};
         QTest::newRow("card: odd members")
             << Obj{{"nameKk", 5}, {"shelfLifeDays", 2.5}, {"trackLot", "true"}, {"trackExpiry", 1}}
             << InventoryItem{};

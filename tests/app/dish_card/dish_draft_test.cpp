@@ -217,7 +217,8 @@ private Q_SLOTS:
         rowOf(d, "v1")->price = "3 390";
         DishSaveProgress progress;
         progress.sizes[first] = {.savedPrice = QStringLiteral("3 390")};
-        progress.sizes["new-row"] = {.variant = size("v3", "Плов 700 г", "700 г", true), .needsDraft = true};
+        progress.sizes["new-row"] = {.variant = DishSize::fromJson(size("v3", "Плов 700 г", "700 г", true)),
+                                     .needsDraft = true};
         d.take(progress);
         QCOMPARE(rowOf(d, "v1")->savedPrice, QStringLiteral("3 390"));
         QCOMPARE(d.rows.last().id(), QStringLiteral("v3"));

@@ -66,24 +66,24 @@ private Q_SLOTS:
     }
 
     void dishes() {
-        const SearchDish dish =
-            SearchDish::fromJson(Obj{{"id", "p1"},
-                                     {"name", "Плов"},
-                                     {"nameKk", "Палау"},
-                                     {"variants", Arr{Obj{{"id", "v1"}, {"sizeLabel", "0,5"}},
-                                                      Obj{{"id", 7}, {"sizeLabel", 3}}, "x"}}});
+        // Read as the menu reads a dish: a label sent as a number by its digits, an empty one as none.
+        const SearchDish dish = SearchDish::of(Dish::fromJson(
+            Obj{{"id", "p1"},
+                {"name", "Плов"},
+                {"nameKk", "Палау"},
+                {"variants", Arr{Obj{{"id", "v1"}, {"sizeLabel", "0,5"}}, Obj{{"id", 7}, {"sizeLabel", 3}},
+                                 Obj{{"id", "v3"}, {"sizeLabel", ""}}, "x"}}}));
         QCOMPARE(dish.name, u"Плов"_s);
         QCOMPARE(dish.nameKk, u"Палау"_s);
-        QCOMPARE(dish.variants, (QList<SearchDishSize>{{u"v1"_s, Text(u"0,5"_s)}, {u"7"_s, Text()}, {}}));
-        QVERIFY(SearchDish::fromJson(Obj{{"variants", "x"}}).variants.isEmpty());
+        QCOMPARE(dish.variants,
+                 (QList<SearchDishSize>{
+                     {u"v1"_s, Text(u"0,5"_s)}, {u"7"_s, Text(u"3"_s)}, {u"v3"_s, Text()}, {}}));
+        QVERIFY(SearchDish::of(Dish::fromJson(Obj{{"variants", "x"}})).variants.isEmpty());
     }
 
-    void itemsRecipesEmployees() {
+    void itemsAndEmployees() {
         QCOMPARE(SearchItem::fromJson(Obj{{"id", "i1"}, {"name", "Молоко"}, {"type", "FROZEN"}}),
                  (SearchItem{u"i1"_s, u"Молоко"_s, QString(), u"FROZEN"_s}));
-        QCOMPARE(SearchRecipe::fromJson(
-                     Obj{{"id", 3}, {"productVariantId", "v1"}, {"outputItemId", QJsonValue()}}),
-                 (SearchRecipe{u"3"_s, u"v1"_s, QString()}));
         const auto employee = [](const Obj& json) {
             return SearchEmployee::of(StaffEmployee::fromJson(json));
         };

@@ -32,8 +32,9 @@ struct Expected {
     QString key = fresh;
 };
 
-QJsonObject record(const QString& id, int version) {
-    return {{"id", id}, {"version", version}};
+// A record the server gave earlier, as the calls that change it take it.
+template <typename Record> Record record(const QString& id, int version) {
+    return Record::fromJson({{"id", id}, {"version", version}});
 }
 
 template <typename T> bool failsBeforeSending(MenuFixture& m, QCoro::Task<T> task) {
@@ -82,6 +83,7 @@ private Q_SLOTS:
         MenuFixture m;
         for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
             m.server().on(method, m.path("/**"), FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+        m.server().on("GET", m.path("/menu"), FakeResponse::json(QJsonObject{{"categories", QJsonArray()}}));
         const QJsonArray slots{QJsonObject{{"slot", 1}}};
         const QDateTime from(QDate(2025, 3, 5), QTime(0, 0), QTimeZone(5 * 3600));
         const QList<Expected> table{
@@ -235,14 +237,14 @@ private Q_SLOTS:
              {},
              "card-2"},
             {"dish change", call([](MenuApi a) {
-                 return a.updateProduct(record("p/1", 12), {{"name", "Щи"}});
+                 return a.updateProduct(record<Dish>("p/1", 12), {{"name", "Щи"}});
              }),
              "PATCH", "/products/p%2F1", QJsonObject{{"name", "Щи"}}, "\"12\""},
             {"photo off", call([](MenuApi a) { return a.removeProductPhoto("p1"); }), "DELETE",
              "/products/p1/image", QJsonObject()},
             {"new size",
              call([](MenuApi a) {
-                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}},
+                 return a.createVariant(Dish::fromJson({{"id", "p1"}, {"code", "BORSCH"}}),
                                         {.name = "Борщ",
                                          .sizeLabel = QStringLiteral("0,5 л"),
                                          .productionRequired = true,
@@ -260,7 +262,7 @@ private Q_SLOTS:
              "size-1"},
             {"new bundle size without a label",
              call([](MenuApi a) {
-                 return a.createVariant(QJsonObject{{"id", "p1"}, {"code", "BORSCH"}},
+                 return a.createVariant(Dish::fromJson({{"id", "p1"}, {"code", "BORSCH"}}),
                                         {.name = "Сет", .assemblyOnly = true, .composite = true}, "size-2");
              }),
              "POST",
@@ -273,7 +275,7 @@ private Q_SLOTS:
              {},
              "size-2"},
             {"size change", call([](MenuApi a) {
-                 return a.updateVariant(record("v1", 3), {{"active", false}});
+                 return a.updateVariant(record<DishSize>("v1", 3), {{"active", false}});
              }),
              "PATCH", "/product-variants/v1", QJsonObject{{"active", false}}, "\"3\""},
             {"on sale", call([](MenuApi a) { return a.setVariantOnSale("v1", true, ""); }), "POST",
@@ -380,7 +382,7 @@ private Q_SLOTS:
              {},
              "cat-1"},
             {"category change", call([](MenuApi a) {
-                 return a.updateCategory(record("c1", 2), {{"active", true}});
+                 return a.updateCategory(record<MenuCategory>("c1", 2), {{"active", true}});
              }),
              "PATCH", "/menu-categories/c1", QJsonObject{{"active", true}}, "\"2\""},
             {"category stop here", call([](MenuApi a) {
@@ -410,7 +412,7 @@ private Q_SLOTS:
              {},
              "grp-2"},
             {"group change", call([](MenuApi a) {
-                 return a.updateModifierGroup(record("g1", 1), {{"maxSelect", 3}});
+                 return a.updateModifierGroup(record<AddonGroup>("g1", 1), {{"maxSelect", 3}});
              }),
              "PATCH", "/modifier-groups/g1", QJsonObject{{"maxSelect", 3}}, "\"1\""},
             {"attach", call([](MenuApi a) {
@@ -449,15 +451,15 @@ private Q_SLOTS:
              {},
              "mod-2"},
             {"add-on change", call([](MenuApi a) {
-                 return a.updateModifier(record("m1", 5), {{"name", "Соус"}});
+                 return a.updateModifier(record<Addon>("m1", 5), {{"name", "Соус"}});
              }),
              "PATCH", "/modifiers/m1", QJsonObject{{"name", "Соус"}}, "\"5\""},
             {"add-on sizes",
-             call([slots](MenuApi a) { return a.replaceModifierVariants(record("m1", 5), slots); }), "PUT",
-             "/modifiers/m1/variants", QJsonObject{{"items", slots}}, "\"5\""},
+             call([slots](MenuApi a) { return a.replaceModifierVariants(record<Addon>("m1", 5), slots); }),
+             "PUT", "/modifiers/m1/variants", QJsonObject{{"items", slots}}, "\"5\""},
             {"add-on deltas",
-             call([slots](MenuApi a) { return a.replaceModifierDeltas(record("m1", 6), slots); }), "PUT",
-             "/modifiers/m1/deltas", QJsonObject{{"items", slots}}, "\"6\""},
+             call([slots](MenuApi a) { return a.replaceModifierDeltas(record<Addon>("m1", 6), slots); }),
+             "PUT", "/modifiers/m1/deltas", QJsonObject{{"items", slots}}, "\"6\""},
             {"add-on stop",
              call([](MenuApi a) { return a.setModifierStop("m1", QStringLiteral("APP"), "r1", true); }),
              "PUT", "/modifiers/m1/availability",
@@ -487,7 +489,7 @@ private Q_SLOTS:
              {},
              "item-1"},
             {"stock item change", call([](MenuApi a) {
-                 return a.updateInventoryItem(record("i1", 9), {{"name", "Соль"}});
+                 return a.updateInventoryItem(record<InventoryItem>("i1", 9), {{"name", "Соль"}});
              }),
              "PATCH", "/inventory-items/i1", QJsonObject{{"name", "Соль"}}, "\"9\""},
             {"conversion", call([](MenuApi a) { return a.addItemConversion("i1", "1000", "kg"); }), "POST",
@@ -600,9 +602,10 @@ private Q_SLOTS:
     void wrongShapesAndRefusalsFail() {
         MenuFixture m;
         MenuApi api(m.c());
-        QVERIFY(failsBeforeSending(m, api.updateProduct(QJsonObject{{"id", "p1"}}, {{"name", "x"}})));
-        QVERIFY(failsBeforeSending(m, api.updateModifier(QJsonObject{{"id", "m1"}, {"version", "7"}}, {})));
-        QVERIFY(failsBeforeSending(m, api.updateCategory(QJsonObject{{"version", 1}}, {})));
+        QVERIFY(failsBeforeSending(m, api.updateProduct(Dish::fromJson({{"id", "p1"}}), {{"name", "x"}})));
+        QVERIFY(
+            failsBeforeSending(m, api.updateModifier(Addon::fromJson({{"id", "m1"}, {"version", "7"}}), {})));
+        QVERIFY(failsBeforeSending(m, api.updateCategory(MenuCategory::fromJson({{"version", 1}}), {})));
         m.server().queue("GET", m.path("/products"), FakeResponse::json(QJsonObject{{"items", 5}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.catalog()));
         m.server().queue("GET", m.path("/menu/checks"), FakeResponse::json(QJsonArray{}));
@@ -616,7 +619,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.orderDishGroups("p1", {"g1"})));
         m.staleVersion("PATCH", "/products/p1", 3, 4);
         try {
-            awaitTask(api.updateProduct(record("p1", 3), {{"name", "x"}}));
+            awaitTask(api.updateProduct(record<Dish>("p1", 3), {{"name", "x"}}));
             QFAIL("a stale version went through");
         } catch (const ApiException& e) {
             QVERIFY(e.versionConflict());
@@ -631,7 +634,7 @@ private Q_SLOTS:
     void callsOutliveTheirGroupAndStopAtAFailure() {
         MenuFixture m;
         m.slow("GET", "/products", QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "p1"}}}}}, 100);
-        QCoro::Task<QList<QJsonObject>> later = MenuApi(m.c()).catalog();
+        QCoro::Task<QList<Dish>> later = MenuApi(m.c()).catalog();
         QCOMPARE(awaitTask(std::move(later)).size(), 1);
         m.codeConflicts("POST", "/menu-categories", 1);
         m.failAt(2);

@@ -224,7 +224,8 @@ private Q_SLOTS:
                              .variantStops = stops,
                              .modifierStops = {QJsonObject{{"modifierId", "m1"}, {"status", "ACTIVE"}},
                                                QJsonObject{{"modifierId", "m3"}, {"status", "STOP_LIST"}}}});
-        QCOMPARE(data.manualStops(product), (QList<QJsonObject>{stops[0], stops[2]}));
+        QCOMPARE(data.manualStops(product),
+                 (QList<MenuStop>{MenuStop::fromJson(stops[0]), MenuStop::fromJson(stops[2])}));
         QCOMPARE(data.modifiers().size(), 2);
         // Another kind is offered to no dish, yet found by id and listed with its group.
         QVERIFY(data.modifier("m2"));

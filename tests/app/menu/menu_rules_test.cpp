@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(MenuRules::byFilter(view, data).size(), 0);
         const QJsonObject summary{{"restaurantIds", QJsonArray{"r1", "r2"}},
                                   {"items", QJsonArray{webOff("a", 1), webOff("a", 0), webOff("b", 0)}}};
-        view.scope = MenuScopeSnapshot::of(summary, std::nullopt);
+        view.scope = MenuScopeSnapshot::of(MenuSummary::fromJson(summary), std::nullopt);
         QCOMPARE(idsOf(MenuRules::byFilter(view, data)), QStringList{"a"});
         QCOMPARE(MenuRules::counts(view, data).of(MenuFilter::notOnWeb), 1);
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
             QJsonArray items;
             for (int d = 0; d < 12; ++d)
                 items.append(webOff(QStringLiteral("d%1").arg(d), d % 3 == 1));
-            view.scope = MenuScopeSnapshot::of(QJsonObject{{"items", items}}, std::nullopt);
+            view.scope = MenuScopeSnapshot::of(MenuSummary::fromJson({{"items", items}}), std::nullopt);
         }
         if (links)
             view.withAddons = QSet<QString>{"d0", "d3", "d4"};
@@ -188,7 +188,8 @@ private Q_SLOTS:
                                   {"items", QJsonArray{webOff("a", 2), webOff("a", 0), QJsonObject{{"id", 7}}}}};
         const QJsonObject prices{{"items", QJsonArray{QJsonObject{{"variantId", "v1"}, {"price", "100"}},
                                                       QJsonObject{{"variantId", "v1"}, {"price", "200"}}}}};
-        const MenuScopeSnapshot scope = MenuScopeSnapshot::of(summary, prices);
+        const MenuScopeSnapshot scope =
+            MenuScopeSnapshot::of(MenuSummary::fromJson(summary), MenuScopePrices::fromJson(prices));
         QCOMPARE(scope.branches, 3);
         QCOMPARE(scope.entryOf("a"), std::optional(MenuSummaryEntry::fromJson(webOff("a", 2))));
         // An id the server sent as a number is found by its digits.

@@ -3,6 +3,7 @@
 #include "i18n/strings.h"
 #include "menu_fixture.h"
 #include "state/menu_api.h"
+#include "state/record_calls.h"
 #include "test_main.h"
 #include "ui/menu/menu_rows.h"
 
@@ -19,15 +20,15 @@ QCoro::Task<QList<QJsonObject>> itemsAt(BusinessController& c, QString path, Api
 MenuData load(BusinessController& c) {
     MenuApi api(c);
     const QString branch = c.currentBranch()->id;
-    return MenuData(MenuData::Fields{
+    return MenuData(MenuCatalogue{
         .categories = awaitTask(api.menuCategoryList()),
         .products = awaitTask(api.catalog()),
         .stations = awaitTask(api.productionStations()),
         .groups = awaitTask(api.menuModifierGroups()),
         .modifiers = awaitTask(api.menuModifiers()),
-        .items = awaitTask(itemsAt(c, "/inventory-items", {{"active", "true"}})),
-        .recipes = awaitTask(itemsAt(c, "/recipes", {{"restaurantId", branch}})),
-        .availability = MenuData::availabilityOf(awaitTask(api.branchMenu("POS"))),
+        .items = recordsOf<InventoryItem>(awaitTask(itemsAt(c, "/inventory-items", {{"active", "true"}}))),
+        .recipes = recordsOf<Recipe>(awaitTask(itemsAt(c, "/recipes", {{"restaurantId", branch}}))),
+        .availability = awaitTask(api.branchMenu("POS")).byId(),
         .variantStops = awaitTask(api.branchAvailability()),
         .modifierStops = awaitTask(api.branchModifierAvailability()),
         .flags = awaitTask(itemsAt(c, "/recipe-review-flags", {{"status", "OPEN"}})),
@@ -89,7 +90,7 @@ private Q_SLOTS:
         const QList<Branch> branches = c.branches();
         for (const Branch& branch : branches) {
             awaitTask(c.selectBranch(branch));
-            QVERIFY(!menuRows(awaitTask(api.branchMenu("POS"))).isEmpty());
+            QVERIFY(!awaitTask(api.branchMenu("POS")).sizes.isEmpty());
             QVERIFY(!awaitTask(api.branchAvailability()).isEmpty());
             awaitTask(api.branchModifierAvailability());
         }
@@ -120,21 +121,21 @@ private Q_SLOTS:
                                                          : ViewPlace::network();
         awaitTask(c.setPlace(place));
         MenuApi api(c);
-        const QJsonObject summary = awaitTask(api.menuAvailabilitySummary());
-        QCOMPARE(summary["restaurantIds"].toArray().size(), branches);
+        const MenuSummary summary = awaitTask(api.menuAvailabilitySummary());
+        QCOMPARE(summary.restaurantIds.size(), branches);
         std::optional<MenuSummaryEntry> okroshka;
-        for (const QJsonObject& entry : MenuApi::_list(summary))
-            if (entry["id"] == u"p-okroshka"_qs)
-                okroshka = MenuSummaryEntry::fromJson(entry);
+        for (const MenuSummaryEntry& entry : summary.items)
+            if (entry.id == u"p-okroshka"_qs)
+                okroshka = entry;
         QCOMPARE(_offIn(okroshka, QStringLiteral("WEB")), branches);
         QCOMPARE(_offIn(okroshka, QStringLiteral("POS")), 0);
-        std::optional<QJsonObject> plov;
-        for (const QJsonObject& entry : MenuApi::_list(awaitTask(api.menuScopePrices())))
-            if (entry["variantId"] == u"v-plov-l"_qs)
+        std::optional<MenuScopePrice> plov;
+        for (const MenuScopePrice& entry : awaitTask(api.menuScopePrices()).items)
+            if (entry.variantId == u"v-plov-l"_qs)
                 plov = entry;
         QVERIFY(plov);
-        QTEST((*plov)["price"].toString(), "plovPrice");
-        QCOMPARE((*plov)["ownIn"].toArray().size(), plovOwn);
+        QTEST(plov->price.value_or(QString()), "plovPrice");
+        QCOMPARE(plov->ownIn.size(), plovOwn);
     }
 };
 

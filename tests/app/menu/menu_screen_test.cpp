@@ -264,7 +264,7 @@ private Q_SLOTS:
         awaitTask(m.c().setPlace(ViewPlace::restaurant(QStringLiteral("r-abay"))));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         QVERIFY(page.screen->summary());
-        QCOMPARE(page.screen->summary()->value(u"restaurantIds").toArray(), QJsonArray{"r-abay"});
+        QCOMPARE(page.screen->summary()->restaurantIds, QStringList{"r-abay"});
     }
 
     void recipeVersionFocus_data() {
@@ -805,7 +805,9 @@ private Q_SLOTS:
 
         page.screen->publish(oneCategory({dish("a", "Борщ", "c1")}), {});
         page.screen->publishScope(MenuScopeSnapshot::of(
-            QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "a"}, {"channels", QJsonObject{{"WEB", QJsonObject{{"off", 1}}}}}}}}},
+            MenuSummary::fromJson(
+                {{"items", QJsonArray{QJsonObject{
+                               {"id", "a"}, {"channels", QJsonObject{{"WEB", QJsonObject{{"off", 1}}}}}}}}}),
             std::nullopt));
         QVERIFY(queuedWorkDone());
         QVERIFY(!chip("hidden"));

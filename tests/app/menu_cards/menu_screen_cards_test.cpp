@@ -13,9 +13,9 @@
 
 namespace {
 
-QJsonObject soups(BusinessController& c) {
-    for (const QJsonObject& category : awaitTask(MenuApi(c).menuCategoryList()))
-        if (category.value("id").toString() == u"cat-soups")
+MenuCategory soups(BusinessController& c) {
+    for (const MenuCategory& category : awaitTask(MenuApi(c).menuCategoryList()))
+        if (category.id == u"cat-soups")
             return category;
     return {};
 }
@@ -44,22 +44,21 @@ private Q_SLOTS:
         QTRY_VERIFY(screen->dirty());
 
         // Someone else changed the category meanwhile; the menu reloads.
-        const QJsonObject before = soups(m.c());
+        const MenuCategory before = soups(m.c());
         awaitTask(MenuApi(m.c()).updateCategory(before, QJsonObject{{"nameKk", "Сорпа"}}));
         awaitTask(screen->reload());
         QCOMPARE(window.findChild<CategoryCard*>("card-category-cat-soups"), card.data());
         QCOMPARE(name->text(), QStringLiteral("Первые блюда"));
         // The field left untouched shows the other change, and the save does not undo it.
         QCOMPARE(window.findChild<QLineEdit*>("categoryNameKk")->text(), QStringLiteral("Сорпа"));
-        QCOMPARE(card->record()->value("version").toInteger(), before.value("version").toInteger() + 1);
+        QCOMPARE(card->record()->value("version").toInteger(), *before.version + 1);
 
         m.server().clearLog();
         QTest::mouseClick(window.findChild<TabroButton*>("saveCategory")->face(), Qt::LeftButton);
         QTRY_VERIFY(!screen->dirty());
         const QList<FakeRequest> sent = requestlog::writes(m.server());
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].header("If-Match"),
-                 "\"" + QByteArray::number(before.value("version").toInteger() + 1) + "\"");
+        QCOMPARE(sent[0].header("If-Match"), "\"" + QByteArray::number(*before.version + 1) + "\"");
         QCOMPARE(sent[0].json().toObject(), (QJsonObject{{"name", "Первые блюда"}}));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
 
@@ -96,16 +95,14 @@ private Q_SLOTS:
         QTRY_VERIFY(window.findChild<DishCard*>());
         QPointer<DishCard> card = window.findChild<DishCard*>();
         const auto changedSummary = [&] {
-            QJsonObject summary = *screen->summary();
-            QJsonArray items = summary.value("items").toArray();
-            for (qsizetype i = 0; i < items.size(); ++i) {
-                QJsonObject entry = items.at(i).toObject();
-                if (entry.value("id").toString() == u"p-borsch") {
-                    entry.insert("changedElsewhere", entry.value("changedElsewhere").toInt() + 1);
-                    items.replace(i, entry);
+            MenuSummary summary = *screen->summary();
+            for (MenuSummaryEntry& entry : summary.items) {
+                if (entry.id == u"p-borsch") {
+                    QJsonObject changed = entry.raw;
+                    changed.insert("changedElsewhere", changed.value("changedElsewhere").toInt() + 1);
+                    entry = MenuSummaryEntry::fromJson(changed);
                 }
             }
-            summary.insert("items", items);
             return summary;
         };
 

@@ -193,7 +193,9 @@ private Q_SLOTS:
         QVERIFY(!c.currentBranch());
         f->server.on("GET", kBase + "/recipes", FakeResponse::json(itemsOf({Obj{{"id", "rc1"}}})));
         f->server.clearLog();
-        QCOMPARE(awaitTask(RecipeApi(c).recipes()), (QList<QJsonObject>{Obj{{"id", "rc1"}}}));
+        const QList<Recipe> found = awaitTask(RecipeApi(c).recipes());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().id, QStringLiteral("rc1"));
         const FakeRequest r = f->server.requests("GET", kBase + "/recipes").first();
         QVERIFY(!QString::fromLatin1(r.rawTarget).contains(u'?'));
         awaitTask(RecipeApi(c).recipes({.q = QString("плов")}));

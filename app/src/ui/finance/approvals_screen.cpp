@@ -201,7 +201,7 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
     QList<Approval> out;
     if (!RecipeApi::canApproveRecipes(*c))
         co_return out;
-    auto recipesCall = _quiet([c] { return answerRecords<Recipe>(RecipeApi(*c).recipes()); });
+    auto recipesCall = _quiet([c] { return RecipeApi(*c).recipes(); });
     const std::optional<QList<Recipe>> recipes = co_await std::move(recipesCall);
     if (!recipes)
         co_return out;
@@ -431,7 +431,7 @@ QCoro::Task<QList<Approval>> loadApprovalsOf(BusinessController& controller) {
 }
 
 QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller) {
-    return namesOf(answerRecords<Dish>(MenuApi(controller).catalog()));
+    return namesOf(MenuApi(controller).catalog());
 }
 
 Approval tillApproval(BusinessController& controller, const QJsonObject& shift) {

@@ -37,9 +37,9 @@ namespace {
 
 using dish_block::column;
 
-QCoro::Task<QJsonObject> sizesAndRows(BusinessController* c, QJsonObject current, QJsonArray sizes,
-                                      QString sizesKey, std::optional<QJsonArray> rows) {
-    if (AddonDraft::storedVariantsKey(Addon::fromJson(current)) != sizesKey) {
+QCoro::Task<Addon> sizesAndRows(BusinessController* c, Addon current, QJsonArray sizes, QString sizesKey,
+                                std::optional<QJsonArray> rows) {
+    if (AddonDraft::storedVariantsKey(current) != sizesKey) {
         auto sizesCall = MenuApi(*c).replaceModifierVariants(current, sizes);
         current = co_await std::move(sizesCall);
     }
@@ -297,8 +297,8 @@ QList<MenuStop> AddonCard::_stopsHere() const {
     // That branch did not load: the snapshot still knows whether the add-on is stopped there.
     QList<MenuStop> known;
     const QString mine = id();
-    for (const QJsonObject& json : _data.modifierStops())
-        if (const MenuStop r = MenuStop::fromJson(json); r.modifierId == mine && r.byHand())
+    for (const MenuStop& r : _data.modifierStops())
+        if (r.modifierId == mine && r.byHand())
             known << r;
     return known;
 }
@@ -367,15 +367,14 @@ QCoro::Task<void> AddonCard::_save() {
     const bool wasNew = !_record;
     const QString rowsKey = _deltasKey();
     BusinessController* c = &controller();
-    const SaveSteps steps{
+    const SaveSteps<Addon> steps{
         .create =
             [c, groupId = *_draft.groupId, name, price = *price, key = _createKey, kind = _draft.kind,
              replaces = _draft.kind == u"REPLACE" ? _draft.replacesItemId : std::nullopt] {
                 return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
             },
         .changes =
-            [name, nameKk, article, priceText, price = *price](const QJsonObject& stored) {
-                const Addon base = Addon::fromJson(stored);
+            [name, nameKk, article, priceText, price = *price](const Addon& base) {
                 QJsonObject changes;
                 if (name != base.name)
                     changes.insert(u"name", name);
@@ -388,10 +387,9 @@ QCoro::Task<void> AddonCard::_save() {
                     changes.insert(u"priceDelta", price);
                 return changes;
             },
-        .update = [c](QJsonObject base,
-                      QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
-        .after = [c, sizes, sizesKey, rowsSent](
-                     QJsonObject current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
+        .update = [c](Addon base, QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
+        .after = [c, sizes, sizesKey,
+                  rowsSent](Addon current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
     return calls().runAwaited(QStringLiteral("addonSave"),
                               [this, steps, rowsKey, wasNew](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   auto saveCall = save(steps);
@@ -410,14 +408,14 @@ QCoro::Task<void> AddonCard::_save() {
 void AddonCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = storedAddon().value_or(Addon()).name;
-    spawn(setShown(active,
-                   {.title = m.removeAddonTitle(name),
-                    .text = m.removeAddonText(),
-                    .confirmLabel = m.removeAddon(),
-                    .confirmKey = QStringLiteral("confirmRemoveAddon")},
-                   [c = &controller()](QJsonObject addon, QJsonObject changes) {
-                       return MenuApi(*c).updateModifier(addon, changes);
-                   }),
+    spawn(setShown<Addon>(active,
+                          {.title = m.removeAddonTitle(name),
+                           .text = m.removeAddonText(),
+                           .confirmLabel = m.removeAddon(),
+                           .confirmKey = QStringLiteral("confirmRemoveAddon")},
+                          [c = &controller()](Addon addon, QJsonObject changes) {
+                              return MenuApi(*c).updateModifier(addon, changes);
+                          }),
           QStringLiteral("addon shown"));
 }
 

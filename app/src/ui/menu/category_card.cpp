@@ -26,15 +26,15 @@ namespace {
 // Renumbers the categories 10, 20, 30 in the new order, one request at a time, skipping those
 // that hold their number already; a failure stops the walk.
 QCoro::Task<void> renumber(BusinessController& c, QList<OrderSectionItem> ordered,
-                           QList<QJsonObject> categories) {
+                           QList<MenuCategory> categories) {
     for (qsizetype i = 0; i < ordered.size(); ++i) {
         const qint64 wanted = (i + 1) * 10;
         const QString& id = ordered[i].id;
-        QJsonObject category;
-        for (const QJsonObject& candidate : categories)
-            if (MenuCategory::fromJson(candidate).id == id)
+        MenuCategory category;
+        for (const MenuCategory& candidate : categories)
+            if (candidate.id == id)
                 category = candidate;
-        if (MenuCategory::fromJson(category).sortOrder == wanted)
+        if (category.sortOrder == wanted)
             continue;
         auto updateCall = MenuApi(c).updateCategory(category, QJsonObject{{"sortOrder", wanted}});
         co_await std::move(updateCall);
@@ -114,7 +114,7 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
          .onSave =
              [c = &controller, card = QPointer<CategoryCard>(this)](QList<OrderSectionItem> ordered) {
                  // Without the card there is no record to renumber: the walk fails before sending.
-                 return renumber(*c, ordered, card ? card->_data.categories() : QList<QJsonObject>());
+                 return renumber(*c, ordered, card ? card->_data.categoryRecords() : QList<MenuCategory>());
              },
          .onDone =
              [this] {
@@ -208,8 +208,7 @@ CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QStr
                 onSale.insert(size.id);
             }
         }
-        for (const QJsonObject& json : data.manualStops(product)) {
-            const MenuStop stop = MenuStop::fromJson(json);
+        for (const MenuStop& stop : data.manualStops(product)) {
             // Only sizes on sale count, so the line never names more stopped than there are.
             if (onSale.contains(stop.productVariantId))
                 stopped.insert(stop.productVariantId);
@@ -337,14 +336,12 @@ QCoro::Task<void> CategoryCard::saveCategory() {
             }
             const QString nameKk = _nameKk->text().trimmed();
             BusinessController* c = &controller();
-            auto saveCall = save(
+            auto saveCall = save<MenuCategory>(
                 {.create = [c, name, order,
                             key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
-                 .changes =
-                     [name, nameKk, order](const QJsonObject& base) {
-                         return MenuCategory::fromJson(base).changes(name, nameKk, *order);
-                     },
-                 .update = [c](QJsonObject base,
+                 .changes = [name, nameKk,
+                             order](const MenuCategory& base) { return base.changes(name, nameKk, *order); },
+                 .update = [c](MenuCategory base,
                                QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
             co_await ticket.step(saveCall);
         });
@@ -353,14 +350,14 @@ QCoro::Task<void> CategoryCard::saveCategory() {
 void CategoryCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = category().value_or(MenuCategory()).name;
-    spawn(setShown(active,
-                   {.title = m.removeCategoryTitle(name),
-                    .text = m.categoryHiddenWarning(),
-                    .confirmLabel = m.removeFromMenu(),
-                    .confirmKey = QStringLiteral("confirmRemoveCategory")},
-                   [c = &controller()](QJsonObject category, QJsonObject changes) {
-                       return MenuApi(*c).updateCategory(category, changes);
-                   }),
+    spawn(setShown<MenuCategory>(active,
+                                 {.title = m.removeCategoryTitle(name),
+                                  .text = m.categoryHiddenWarning(),
+                                  .confirmLabel = m.removeFromMenu(),
+                                  .confirmKey = QStringLiteral("confirmRemoveCategory")},
+                                 [c = &controller()](MenuCategory category, QJsonObject changes) {
+                                     return MenuApi(*c).updateCategory(category, changes);
+                                 }),
           QStringLiteral("category shown"));
 }
 

@@ -66,8 +66,8 @@ QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString k
                                   std::optional<int> maxSelect, int minSelect, QString productId,
                                   std::shared_ptr<std::optional<QString>> created) {
     auto createCall = MenuApi(c).createModifierGroup(name, key, maxSelect, minSelect);
-    const QJsonObject group = co_await std::move(createCall);
-    *created = AddonGroup::fromJson(group).id;
+    const AddonGroup group = co_await std::move(createCall);
+    *created = group.id;
     auto attachCall = MenuApi(c).attachGroup(**created, QStringList{productId});
     co_await std::move(attachCall);
 }
@@ -75,7 +75,7 @@ QCoro::Task<void> createAndAttach(BusinessController& c, QString name, QString k
 QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString name, QString price,
                                  QString key, QList<DishSize> sizes) {
     auto createCall = MenuApi(c).createModifier(groupId, name, price, key);
-    const Addon addon = Addon::fromJson(co_await std::move(createCall));
+    const Addon addon = co_await std::move(createCall);
     auto offerCall = MenuApi(c).replaceModifierVariants(addon, DishAddons::_offerRows(addon, sizes, true));
     co_await std::move(offerCall);
 }

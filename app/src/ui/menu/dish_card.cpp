@@ -412,11 +412,7 @@ QList<MenuStop> DishCard::_stopsHere() const {
     const std::optional<Branch>& here = controller().currentBranch();
     if (here && _stops.contains(here->id))
         return _stops.value(here->id);
-    QList<MenuStop> known;
-    if (_record)
-        for (const QJsonObject& r : _data.manualStops(*_record))
-            known << MenuStop::fromJson(r);
-    return known;
+    return _record ? _data.manualStops(*_record) : QList<MenuStop>();
 }
 
 bool DishCard::stoppedHere() const {
@@ -557,12 +553,12 @@ QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
     }
     return calls().runAwaited(
         QStringLiteral("produced-") + size.id,
-        [this, size = size.raw, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             auto produceCall = guard(
                 this, withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
                                     Strings::of(this).menu()));
-            const std::optional<QJsonObject> done = co_await ticket.step(produceCall);
+            const std::optional<DishSize> done = co_await ticket.step(produceCall);
             if (done && _calls.onSaved)
                 _calls.onSaved(productId());
         });
@@ -673,14 +669,14 @@ QCoro::Task<void> DishCard::_pickNewUntil() {
 void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _dish ? _dish->name : QString();
-    run(setShown(active,
-                 {.title = m.removeDishTitle(name),
-                  .text = m.productHiddenWarning(),
-                  .confirmLabel = m.removeFromMenu(),
-                  .confirmKey = QStringLiteral("confirmRemoveDish")},
-                 [c = &controller()](QJsonObject product, QJsonObject changes) {
-                     return MenuApi(*c).updateProduct(product, changes);
-                 }),
+    run(setShown<Dish>(active,
+                       {.title = m.removeDishTitle(name),
+                        .text = m.productHiddenWarning(),
+                        .confirmLabel = m.removeFromMenu(),
+                        .confirmKey = QStringLiteral("confirmRemoveDish")},
+                       [c = &controller()](Dish product, QJsonObject changes) {
+                           return MenuApi(*c).updateProduct(product, changes);
+                       }),
         QStringLiteral("dish shown"));
 }
 
@@ -747,7 +743,7 @@ QCoro::Task<void> DishCard::_save() {
             }
             if (progress->created) {
                 // The product exists now: the next attempt patches it.
-                _record = *progress->created;
+                _record = progress->created->raw;
                 takeDish();
                 rebuildSizes();
                 redraw();

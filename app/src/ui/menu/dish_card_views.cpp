@@ -195,8 +195,7 @@ void DishCard::fillChoices() {
         _station->clear();
         _station->addItem(m.noKitchenShort(), QString());
         int chosen = _draft.stationId && _draft.stationId->isEmpty() ? 0 : -1;
-        for (const QJsonObject& json : _data.stations()) {
-            const KitchenStation s = KitchenStation::fromJson(json);
+        for (const KitchenStation& s : _data.stations()) {
             if (!s.active && _draft.stationId != s.id)
                 continue;
             if (_draft.stationId == s.id)
@@ -291,8 +290,8 @@ QWidget* DishCard::makeHeader() {
     if (!_nameKk->text().trimmed().isEmpty())
         parts << m.inKazakh(_nameKk->text().trimmed());
     if (_draft.stationId && !_draft.stationId->isEmpty())
-        for (const QJsonObject& json : _data.stations())
-            if (const KitchenStation s = KitchenStation::fromJson(json); s.id == *_draft.stationId)
+        for (const KitchenStation& s : _data.stations())
+            if (s.id == *_draft.stationId)
                 parts << m.stationOf(s.name);
     if (!parts.isEmpty())
         texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
@@ -420,7 +419,7 @@ QWidget* DishCard::makeHeader() {
             const auto it = _data.availability().find(id);
             if (it == _data.availability().end() || manual.contains(id))
                 continue;
-            const SizeAvailability here = SizeAvailability::fromJson(*it);
+            const SizeAvailability& here = it->sale;
             if (here.sells())
                 continue;
             const QString& reason = here.stopReason;
@@ -431,7 +430,7 @@ QWidget* DishCard::makeHeader() {
                     QStringLiteral(". ") + (here.stoppedByModifiers ? m.backWithAddon() : m.backByItself());
             lines << line;
             if (!firstRow)
-                firstRow = *it;
+                firstRow = it->stop.raw;
         }
         if (firstRow)
             notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,

@@ -175,7 +175,7 @@ DishDraft::Refusal DishDraft::refusal() const {
 
 DishSave DishDraft::save(const std::optional<Dish>& product, const QString& createKey, Rights rights) const {
     const QString trimmed = name.trimmed();
-    DishSave s{.product = product ? std::optional(product->raw) : std::nullopt,
+    DishSave s{.product = product,
                .createKey = createKey,
                .name = trimmed,
                .nameKk = nameKk.trimmed(),
@@ -188,9 +188,7 @@ DishSave DishDraft::save(const std::optional<Dish>& product, const QString& crea
     const std::optional<QString> oldPlace = product ? product->place() : std::nullopt;
     for (const DishSizeRow& row : rows) {
         const QString label = row.label.trimmed();
-        DishSizeSave size{.rowKey = row.rowKey,
-                          .variant = row.variant ? std::optional(row.variant->raw) : std::nullopt,
-                          .needsDraft = row.needsDraft};
+        DishSizeSave size{.rowKey = row.rowKey, .variant = row.variant, .needsDraft = row.needsDraft};
         if (!row.variant) {
             const bool kitchen = row.kitchen && !row.bundle;
             size.name = QString(trimmed + u' ' + label).trimmed();
@@ -242,7 +240,7 @@ void DishDraft::take(const DishSaveProgress& progress) {
         if (it == progress.sizes.end())
             continue;
         if (it->variant)
-            row.variant = DishSize::fromJson(*it->variant);
+            row.variant = *it->variant;
         if (it->needsDraft)
             row.needsDraft = *it->needsDraft;
         if (it->savedPrice)

@@ -245,21 +245,20 @@ QCoro::Task<void> GroupCard::saveGroup() {
             }
             const QString nameKk = _nameKk->text().trimmed();
             BusinessController* c = &controller();
-            auto saveCall =
-                save({.create =
-                          [c, name, rule = *rule, key = _createKey] {
-                              return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
-                          },
-                      .changes =
-                          [name, nameKk, rule = *rule](const QJsonObject& base) {
-                              return AddonGroup::fromJson(base).changes(
-                                  name, nameKk, rule.least,
-                                  rule.most ? std::optional<qint64>(*rule.most) : std::nullopt);
-                          },
-                      .update =
-                          [c](QJsonObject base, QJsonObject changes) {
-                              return MenuApi(*c).updateModifierGroup(base, changes);
-                          }});
+            auto saveCall = save<AddonGroup>(
+                {.create =
+                     [c, name, rule = *rule, key = _createKey] {
+                         return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
+                     },
+                 .changes =
+                     [name, nameKk, rule = *rule](const AddonGroup& base) {
+                         return base.changes(name, nameKk, rule.least,
+                                             rule.most ? std::optional<qint64>(*rule.most) : std::nullopt);
+                     },
+                 .update =
+                     [c](AddonGroup base, QJsonObject changes) {
+                         return MenuApi(*c).updateModifierGroup(base, changes);
+                     }});
             co_await ticket.step(saveCall);
         });
 }
@@ -267,13 +266,13 @@ QCoro::Task<void> GroupCard::saveGroup() {
 void GroupCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = group().value_or(AddonGroup()).name;
-    spawn(setShown(active,
-                   {.title = m.removeGroupTitle(name),
-                    .text = m.removeGroupText(),
-                    .confirmLabel = m.removeGroup(),
-                    .confirmKey = QStringLiteral("confirmRemoveGroup")},
-                   [c = &controller()](QJsonObject group, QJsonObject changes) {
-                       return MenuApi(*c).updateModifierGroup(group, changes);
-                   }),
+    spawn(setShown<AddonGroup>(active,
+                               {.title = m.removeGroupTitle(name),
+                                .text = m.removeGroupText(),
+                                .confirmLabel = m.removeGroup(),
+                                .confirmKey = QStringLiteral("confirmRemoveGroup")},
+                               [c = &controller()](AddonGroup group, QJsonObject changes) {
+                                   return MenuApi(*c).updateModifierGroup(group, changes);
+                               }),
           QStringLiteral("group shown"));
 }

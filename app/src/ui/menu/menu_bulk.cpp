@@ -395,8 +395,7 @@ QCoro::Task<void> MenuBulk::approve(bool allDrafts) {
                     for (const DishSize& size : dish.sizes)
                         sizes.insert(size.id);
             QStringList recipeIds;
-            for (const QJsonObject& json : data.recipes().value_or(QList<QJsonObject>())) {
-                const Recipe recipe = Recipe::fromJson(json);
+            for (const Recipe& recipe : data.recipes().value_or(QList<Recipe>())) {
                 if (recipe.productVariantId && sizes.contains(*recipe.productVariantId))
                     recipeIds.append(recipe.id);
             }

@@ -266,7 +266,7 @@ void MenuEditCard::dropHidden() {
     _hidden = nullptr;
 }
 
-QCoro::Task<void> MenuEditCard::setShown(bool active, HideQuestion question, RecordUpdate update) {
+QCoro::Task<void> MenuEditCard::setShownMap(bool active, HideQuestion question, MapUpdate update) {
     if (!_record)
         return doneTask();
     return calls().runAwaited(
@@ -396,37 +396,34 @@ void MenuEditCard::revert() {
         _calls.onDirty(false);
 }
 
-QCoro::Task<void> MenuEditCard::save(SaveSteps steps) {
+QCoro::Task<void> MenuEditCard::saveMaps(MapSave save) {
     _saving = true;
     redraw();
-    return calls().runAwaited(
-        QStringLiteral("cardSave"), [this, steps](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            auto created = std::make_shared<std::optional<QJsonObject>>();
-            auto saveCall = saveGuard(
-                this, [base = _record, steps, created] { return saveMenuRecord(base, steps, created); },
-                saveErrorSetter());
-            const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
-            _saving = false;
-            if (saved) {
-                _dirty = false;
-                _record = *saved;
-                redraw();
-                if (_calls.onDirty)
-                    _calls.onDirty(false);
-                if (_calls.onSaved)
-                    _calls.onSaved(menuRecordId(*saved));
-                co_return;
-            }
-            if (*created) {
-                // The create went through: from now on this card edits that record.
-                _record = **created;
-                redraw();
-                if (_calls.onCreated)
-                    _calls.onCreated(menuRecordId(*_record));
-                co_return;
-            }
-            redraw();
-        });
+    return calls().runAwaited(QStringLiteral("cardSave"),
+                              [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  auto saveCall = saveGuard(this, save.run, saveErrorSetter());
+                                  const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+                                  _saving = false;
+                                  if (saved) {
+                                      _dirty = false;
+                                      _record = *saved;
+                                      redraw();
+                                      if (_calls.onDirty)
+                                          _calls.onDirty(false);
+                                      if (_calls.onSaved)
+                                          _calls.onSaved(menuRecordId(*saved));
+                                      co_return;
+                                  }
+                                  if (const std::optional<QJsonObject> created = save.created()) {
+                                      // The create went through: from now on this card edits that record.
+                                      _record = *created;
+                                      redraw();
+                                      if (_calls.onCreated)
+                                          _calls.onCreated(menuRecordId(*_record));
+                                      co_return;
+                                  }
+                                  redraw();
+                              });
 }
 
 std::function<void(std::optional<QString>)> MenuEditCard::saveErrorSetter() {

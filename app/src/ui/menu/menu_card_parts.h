@@ -85,6 +85,20 @@ QVariant stopMoment(const MenuStop& stop);
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
                           QWidget* parent = nullptr);
 
+// A record call's answer as the card keeps its record: the map it came as.
+template <typename Record> QCoro::Task<QJsonObject> menuMapOf(QCoro::Task<Record> call) {
+    const Record record = co_await std::move(call);
+    co_return record.raw;
+}
+
+template <typename Record>
+QCoro::Task<QJsonObject> savedMenuMap(std::optional<Record> base, MenuSaveSteps<Record> steps,
+                                      std::shared_ptr<std::optional<Record>> created) {
+    auto saveCall = saveMenuRecord(std::move(base), std::move(steps), std::move(created));
+    const Record saved = co_await std::move(saveCall);
+    co_return saved.raw;
+}
+
 class MenuEditCard : public AppScreen, public MenuCardInputs {
     Q_OBJECT
 public:
@@ -133,9 +147,15 @@ protected:
         QString confirmLabel;
         QString confirmKey;
     };
-    using RecordUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record, QJsonObject changes)>;
+    template <typename Record>
+    using RecordUpdate = std::function<QCoro::Task<Record>(Record record, QJsonObject changes)>;
     // Hiding asks first; either way the change goes at once and the screen reloads the record.
-    QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate update);
+    template <typename Record>
+    QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate<Record> update) {
+        return setShownMap(active, std::move(question), [update](QJsonObject record, QJsonObject changes) {
+            return menuMapOf(update(Record::fromJson(record), std::move(changes)));
+        });
+    }
 
     // Lays the sections out (each shown or not) and the bar (none: no bar).
     void layOut(const std::vector<std::pair<QWidget*, bool>>& sections, std::optional<BarShape> bar);
@@ -151,13 +171,36 @@ protected:
 
     // The chain of a save: the create (new cards), then one PATCH of what differs from the map
     // the previous step returned, then the card's further steps.
-    using SaveSteps = MenuSaveSteps;
-    QCoro::Task<void> save(SaveSteps steps);
+    template <typename Record> using SaveSteps = MenuSaveSteps<Record>;
+    template <typename Record> QCoro::Task<void> save(SaveSteps<Record> steps) {
+        std::optional<Record> base;
+        if (_record)
+            base = Record::fromJson(*_record);
+        auto created = std::make_shared<std::optional<Record>>();
+        return saveMaps({.run = [base, steps, created] { return savedMenuMap(base, steps, created); },
+                         .created = [created]() -> std::optional<QJsonObject> {
+                             if (*created)
+                                 return (*created)->raw;
+                             return std::nullopt;
+                         }});
+    }
     // Where a save shows its failure: the bar's error, set while the card is still there.
     std::function<void(std::optional<QString>)> saveErrorSetter();
 
     MenuData _data;
     std::optional<QJsonObject> _record;
+
+private:
+    // The chain run, and the created record's map once the create went through.
+    struct MapSave {
+        std::function<QCoro::Task<QJsonObject>()> run;
+        std::function<std::optional<QJsonObject>()> created;
+    };
+    QCoro::Task<void> saveMaps(MapSave save);
+    using MapUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record, QJsonObject changes)>;
+    QCoro::Task<void> setShownMap(bool active, HideQuestion question, MapUpdate update);
+
+protected:
     MenuCardCalls _calls;
     const QString _createKey;
     bool _dirty = false;

@@ -5,6 +5,7 @@
 #include "state/inventory_item_record.h"
 #include "state/menu_stop_record.h"
 #include "state/recipe_records.h"
+#include "state/record_calls.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QJsonArray>
@@ -32,10 +33,37 @@ std::optional<QJsonObject> lookUp(const QList<QJsonObject>& records, const QHash
     return records[*found];
 }
 
+template <typename Record> QList<QJsonObject> mapsOf(const QList<Record>& records) {
+    QList<QJsonObject> maps;
+    maps.reserve(records.size());
+    for (const Record& record : records)
+        maps.append(record.raw);
+    return maps;
+}
+
+MenuCatalogue catalogueOf(MenuMaps maps) {
+    MenuCatalogue f{.categories = recordsOf<MenuCategory>(maps.categories),
+                    .products = recordsOf<Dish>(maps.products),
+                    .stations = recordsOf<KitchenStation>(maps.stations),
+                    .groups = recordsOf<AddonGroup>(maps.groups),
+                    .modifiers = recordsOf<Addon>(maps.modifiers),
+                    .items = recordsOf<InventoryItem>(maps.items),
+                    .recipes = std::nullopt,
+                    .availability = {},
+                    .variantStops = recordsOf<MenuStop>(maps.variantStops),
+                    .modifierStops = recordsOf<MenuStop>(maps.modifierStops),
+                    .flags = std::move(maps.flags)};
+    if (maps.recipes)
+        f.recipes = recordsOf<Recipe>(*maps.recipes);
+    for (auto it = maps.availability.constBegin(); it != maps.availability.constEnd(); ++it)
+        f.availability.insert(it.key(), BranchMenuSize::fromJson(it.value()));
+    return f;
+}
+
 } // namespace
 
 struct MenuData::State {
-    Fields f;
+    MenuCatalogue f;
     QHash<QString, qsizetype> categoryAt, productAt, groupAt, modifierAt, itemAt;
     // Recipes with an active version, by the size or the stock item they belong to.
     QSet<QString> recipeVariants, recipeItems;
@@ -46,52 +74,47 @@ struct MenuData::State {
     // The chef flags read, in f.flags order.
     QList<RecipeReviewFlag> flagRecords;
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
-    // Every add-on as loaded; f.modifiers keeps those of kind "ADD".
-    QList<QJsonObject> everyModifier;
+    // The maps the records came as, for the cards that still take maps; adds: those of kind "ADD".
+    QList<QJsonObject> categoryMaps, productMaps, groupMaps, everyModifier, addMaps, itemMaps;
     // The semi-finished items: their places in f.items and their records.
     QList<qsizetype> semiAt;
     QList<InventoryItem> semis;
-    // The records read, in the order of their f lists (adds: f.modifiers), and the branch's rows.
-    QList<MenuCategory> categories;
-    QList<Dish> dishes;
-    QList<AddonGroup> groups;
-    QList<Addon> adds, everyAddon;
+    // The add-ons of kind "ADD" (f.modifiers keeps every kind), and the branch's rows.
+    QList<Addon> adds;
     QHash<QString, MenuAvailability> rows;
 
-    explicit State(Fields fields) : f(std::move(fields)) {
-        QList<QJsonObject> addObjects;
-        for (const QJsonObject& json : std::as_const(f.modifiers)) {
-            const Addon addon = Addon::fromJson(json);
-            everyByGroup[addon.groupId.value_or(QString())].append(everyModifier.size());
-            everyModifier.append(json);
-            everyAddon.append(addon);
+    explicit State(MenuCatalogue catalogue) : f(std::move(catalogue)) {
+        for (qsizetype i = 0; i < f.modifiers.size(); ++i) {
+            const Addon& addon = f.modifiers[i];
+            everyByGroup[addon.groupId.value_or(QString())].append(i);
+            everyModifier.append(addon.raw);
             if (addon.kind != u"ADD")
                 continue;
-            modifiersByGroup[addon.groupId.value_or(QString())].append(addObjects.size());
-            addObjects.append(json);
+            modifiersByGroup[addon.groupId.value_or(QString())].append(adds.size());
+            addMaps.append(addon.raw);
             adds.append(addon);
         }
-        f.modifiers = std::move(addObjects);
-        categories = readAll<MenuCategory>(f.categories);
-        dishes = readAll<Dish>(f.products);
-        groups = readAll<AddonGroup>(f.groups);
-        const QList<InventoryItem> items = readAll<InventoryItem>(f.items);
-        categoryAt = indexById(categories);
-        productAt = indexById(dishes);
-        groupAt = indexById(groups);
-        modifierAt = indexById(everyAddon);
-        itemAt = indexById(items);
+        categoryMaps = mapsOf(f.categories);
+        productMaps = mapsOf(f.products);
+        groupMaps = mapsOf(f.groups);
+        itemMaps.reserve(f.items.size());
+        for (const InventoryItem& item : std::as_const(f.items))
+            itemMaps.append(item.json);
+        categoryAt = indexById(f.categories);
+        productAt = indexById(f.products);
+        groupAt = indexById(f.groups);
+        modifierAt = indexById(f.modifiers);
+        itemAt = indexById(f.items);
         rows.reserve(f.availability.size());
         for (auto it = f.availability.constBegin(); it != f.availability.constEnd(); ++it)
-            rows.insert(it.key(), MenuAvailability::fromJson(it.value()));
-        for (qsizetype i = 0; i < items.size(); ++i)
-            if (items[i].type == u"SEMI_FINISHED") {
+            rows.insert(it.key(), it->stop);
+        for (qsizetype i = 0; i < f.items.size(); ++i)
+            if (f.items[i].type == u"SEMI_FINISHED") {
                 semiAt.append(i);
-                semis.append(items[i]);
+                semis.append(f.items[i]);
             }
         if (f.recipes) {
-            for (const QJsonObject& json : std::as_const(*f.recipes)) {
-                const Recipe recipe = Recipe::fromJson(json);
+            for (const Recipe& recipe : std::as_const(*f.recipes)) {
                 if (!recipe.hasActiveVersion)
                     continue;
                 if (recipe.productVariantId)
@@ -101,12 +124,11 @@ struct MenuData::State {
             }
         }
         for (qsizetype i = 0; i < f.variantStops.size(); ++i) {
-            const MenuStop stop = MenuStop::fromJson(f.variantStops[i]);
+            const MenuStop& stop = f.variantStops[i];
             if (stop.byHand())
                 stopsAt[stop.productVariantId].append(i);
         }
-        for (const QJsonObject& json : std::as_const(f.modifierStops)) {
-            const MenuStop stop = MenuStop::fromJson(json);
+        for (const MenuStop& stop : std::as_const(f.modifierStops)) {
             if (stop.byHand())
                 stoppedModifiers.insert(stop.modifierId);
         }
@@ -121,19 +143,11 @@ struct MenuData::State {
         }
     }
 
-    template <typename Record> static QList<Record> readAll(const QList<QJsonObject>& objects) {
-        QList<Record> records;
-        records.reserve(objects.size());
-        for (const QJsonObject& json : objects)
-            records.append(Record::fromJson(json));
-        return records;
-    }
-
     Dish dishOf(const QJsonObject& product) const {
         // The snapshot's own object is the same shared data: the comparison ends at once.
         const auto at = productAt.constFind(Dish::idIn(product));
-        if (at != productAt.constEnd() && f.products[*at] == product)
-            return dishes[*at];
+        if (at != productAt.constEnd() && productMaps[*at] == product)
+            return f.products[*at];
         return Dish::fromJson(product);
     }
 
@@ -183,43 +197,45 @@ struct MenuData::State {
     }
 };
 
-MenuData::MenuData() : MenuData(Fields{}) {}
+MenuData::MenuData() : MenuData(MenuCatalogue{}) {}
 
 const QList<QJsonObject>& MenuData::categories() const {
-    return _s->f.categories;
+    return _s->categoryMaps;
 }
 const QList<QJsonObject>& MenuData::products() const {
-    return _s->f.products;
+    return _s->productMaps;
 }
-const QList<QJsonObject>& MenuData::stations() const {
+const QList<KitchenStation>& MenuData::stations() const {
     return _s->f.stations;
 }
 const QList<QJsonObject>& MenuData::groups() const {
-    return _s->f.groups;
+    return _s->groupMaps;
 }
 const QList<QJsonObject>& MenuData::modifiers() const {
-    return _s->f.modifiers;
+    return _s->addMaps;
 }
 const QList<QJsonObject>& MenuData::items() const {
-    return _s->f.items;
+    return _s->itemMaps;
 }
-const std::optional<QList<QJsonObject>>& MenuData::recipes() const {
+const std::optional<QList<Recipe>>& MenuData::recipes() const {
     return _s->f.recipes;
 }
-const QHash<QString, QJsonObject>& MenuData::availability() const {
+const QHash<QString, BranchMenuSize>& MenuData::availability() const {
     return _s->f.availability;
 }
-const QList<QJsonObject>& MenuData::variantStops() const {
+const QList<MenuStop>& MenuData::variantStops() const {
     return _s->f.variantStops;
 }
-const QList<QJsonObject>& MenuData::modifierStops() const {
+const QList<MenuStop>& MenuData::modifierStops() const {
     return _s->f.modifierStops;
 }
 const QList<QJsonObject>& MenuData::flags() const {
     return _s->f.flags;
 }
 
-MenuData::MenuData(Fields fields) : _s(std::make_shared<const State>(std::move(fields))) {}
+MenuData::MenuData(Fields fields) : MenuData(catalogueOf(std::move(fields))) {}
+
+MenuData::MenuData(MenuCatalogue catalogue) : _s(std::make_shared<const State>(std::move(catalogue))) {}
 
 QHash<QString, QJsonObject> MenuData::availabilityOf(const QJsonObject& branchMenu) {
     return menuAvailabilityOf(branchMenu);
@@ -233,13 +249,13 @@ QList<QJsonObject> MenuData::variantsOf(const QJsonObject& product) {
 }
 
 const QList<MenuCategory>& MenuData::categoryRecords() const {
-    return _s->categories;
+    return _s->f.categories;
 }
 const QList<Dish>& MenuData::dishes() const {
-    return _s->dishes;
+    return _s->f.products;
 }
 const QList<AddonGroup>& MenuData::groupRecords() const {
-    return _s->groups;
+    return _s->f.groups;
 }
 
 const QList<Addon>& MenuData::addons() const {
@@ -314,7 +330,7 @@ std::optional<MenuAvailability> MenuData::autoStopOf(const Dish& dish) const {
     return std::nullopt;
 }
 
-QList<QJsonObject> MenuData::manualStops(const QJsonObject& product) const {
+QList<MenuStop> MenuData::manualStops(const QJsonObject& product) const {
     QList<qsizetype> at;
     for (const DishSize& size : dishOf(product).sizes)
         at += _s->stopsAt.value(size.id);
@@ -333,7 +349,7 @@ bool MenuData::modifierStopped(const QString& modifierId) const {
 }
 
 QList<QJsonObject> MenuData::modifiersOf(const QString& groupId) const {
-    return _s->pick(_s->f.modifiers, _s->modifiersByGroup.value(groupId));
+    return _s->pick(_s->addMaps, _s->modifiersByGroup.value(groupId));
 }
 
 QList<QJsonObject> MenuData::groupModifiers(const QString& groupId) const {
@@ -346,7 +362,7 @@ QList<QPair<QString, QList<qsizetype>>> MenuData::orphanFlagsAt() const {
     // The chips ask on every count; without flags there is no size to gather.
     if (_s->flagRecords.isEmpty())
         return groups;
-    for (const Dish& dish : _s->dishes)
+    for (const Dish& dish : _s->f.products)
         for (const DishSize& size : dish.sizes)
             sizeIds.insert(size.id);
     QHash<QString, qsizetype> groupAt;
@@ -379,21 +395,21 @@ QList<QPair<QString, QList<RecipeReviewFlag>>> MenuData::orphanFlagRecords() con
 }
 
 std::optional<QJsonObject> MenuData::item(const QString& id) const {
-    return lookUp(_s->f.items, _s->itemAt, id);
+    return lookUp(_s->itemMaps, _s->itemAt, id);
 }
 
 QList<QJsonObject> MenuData::semis() const {
-    return _s->pick(_s->f.items, _s->semiAt);
+    return _s->pick(_s->itemMaps, _s->semiAt);
 }
 
 std::optional<QJsonObject> MenuData::category(const QString& id) const {
-    return lookUp(_s->f.categories, _s->categoryAt, id);
+    return lookUp(_s->categoryMaps, _s->categoryAt, id);
 }
 std::optional<QJsonObject> MenuData::product(const QString& id) const {
-    return lookUp(_s->f.products, _s->productAt, id);
+    return lookUp(_s->productMaps, _s->productAt, id);
 }
 std::optional<QJsonObject> MenuData::group(const QString& id) const {
-    return lookUp(_s->f.groups, _s->groupAt, id);
+    return lookUp(_s->groupMaps, _s->groupAt, id);
 }
 std::optional<QJsonObject> MenuData::modifier(const QString& id) const {
     return lookUp(_s->everyModifier, _s->modifierAt, id);
@@ -420,10 +436,9 @@ DishMark MenuData::markOf(const Dish& dish) const {
 }
 
 MenuData MenuData::withItem(const QJsonObject& item) const {
-    Fields fields = _s->f;
-    fields.modifiers = _s->everyModifier;
-    fields.items.append(item);
-    return MenuData(std::move(fields));
+    MenuCatalogue catalogue = _s->f;
+    catalogue.items.append(InventoryItem::fromJson(item));
+    return MenuData(std::move(catalogue));
 }
 
 DishMark dishMark(const MenuData& data, const QJsonObject& product) {

@@ -37,14 +37,32 @@ enum class DishMark {
     onSale
 };
 
+// A snapshot given as the server's maps, read into its records when the data is made. The
+// availability rows carry their dish's "availableFrom" as "productAvailableFrom".
+struct MenuMaps {
+    QList<QJsonObject> categories;
+    QList<QJsonObject> products;
+    QList<QJsonObject> stations;
+    QList<QJsonObject> groups;
+    QList<QJsonObject> modifiers;
+    QList<QJsonObject> items;
+    std::optional<QList<QJsonObject>> recipes;
+    QHash<QString, QJsonObject> availability;
+    QList<QJsonObject> variantStops;
+    QList<QJsonObject> modifierStops;
+    QList<QJsonObject> flags;
+};
+
 class MenuData {
 public:
-    // What a load brings (the snapshot's records). The lists that offer add-ons to dishes hold
-    // only those of kind "ADD".
-    using Fields = MenuCatalogue;
+    // What a load brings as maps. The lists that offer add-ons to dishes hold only those of kind
+    // "ADD".
+    using Fields = MenuMaps;
 
     MenuData();
     explicit MenuData(Fields fields);
+    // The snapshot's records as loaded.
+    explicit MenuData(MenuCatalogue catalogue);
 
     // The size records of a branch menu answer by id, each with its dish's "availableFrom"
     // as "productAvailableFrom"; FormatException when a level of the answer is not a list.
@@ -52,14 +70,15 @@ public:
 
     const QList<QJsonObject>& categories() const;
     const QList<QJsonObject>& products() const;
-    const QList<QJsonObject>& stations() const;
+    const QList<KitchenStation>& stations() const;
     const QList<QJsonObject>& groups() const;
     const QList<QJsonObject>& modifiers() const;
     const QList<QJsonObject>& items() const;
-    const std::optional<QList<QJsonObject>>& recipes() const;
-    const QHash<QString, QJsonObject>& availability() const;
-    const QList<QJsonObject>& variantStops() const;
-    const QList<QJsonObject>& modifierStops() const;
+    const std::optional<QList<Recipe>>& recipes() const;
+    // The current branch's POS menu by size id.
+    const QHash<QString, BranchMenuSize>& availability() const;
+    const QList<MenuStop>& variantStops() const;
+    const QList<MenuStop>& modifierStops() const;
     const QList<QJsonObject>& flags() const;
 
     // The same lists read once into records when the snapshot is made, in the same order.
@@ -90,7 +109,7 @@ public:
     std::optional<QJsonObject> autoStopped(const QJsonObject& product) const;
     // The branch's row of the first size that does not sell, or none.
     std::optional<MenuAvailability> autoStopOf(const Dish& dish) const;
-    QList<QJsonObject> manualStops(const QJsonObject& product) const;
+    QList<MenuStop> manualStops(const QJsonObject& product) const;
     // Some size of the dish is on the stop list by hand (manualStops is not empty).
     bool stoppedByHand(const QJsonObject& product) const;
     bool modifierStopped(const QString& modifierId) const;

@@ -585,9 +585,9 @@ void MenuScreen::openFocusedVersion(QString versionId) {
             if (!_data || !_data->recipes() || !version.recipeId)
                 co_return;
             std::optional<Recipe> recipe;
-            for (const QJsonObject& r : *_data->recipes())
-                if (Recipe each = Recipe::fromJson(r); each.id == *version.recipeId) {
-                    recipe = std::move(each);
+            for (const Recipe& each : *_data->recipes())
+                if (each.id == *version.recipeId) {
+                    recipe = each;
                     break;
                 }
             if (!recipe)

@@ -48,8 +48,8 @@ public:
     // What the page shows.
     MenuView view() const;
     const std::optional<MenuData>& data() const { return _data; }
-    const std::optional<QJsonObject>& summary() const { return _scope.summary; }
-    const std::optional<QJsonObject>& prices() const { return _scope.prices; }
+    const std::optional<MenuSummary>& summary() const { return _scope.summary; }
+    const std::optional<MenuScopePrices>& prices() const { return _scope.prices; }
     const std::optional<MenuPick>& pick() const { return _pick; }
     const QSet<QString>& folded() const { return _folded; }
     // The card has unsaved edits.

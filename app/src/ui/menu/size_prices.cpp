@@ -89,18 +89,18 @@ QCoro::Task<PaysNow> paysNowOf(BusinessController* c, QString sizeId, QList<Netw
         pairs.append({channel, std::nullopt});
     for (const NetworkAggregator& a : aggregators)
         pairs.append({kAggregator, a.code});
-    std::vector<QCoro::Task<QJsonObject>> menus;
+    std::vector<QCoro::Task<BranchMenu>> menus;
     for (const auto& [channel, aggregator] : pairs)
         menus.push_back(MenuApi(*c).branchMenu(channel, aggregator));
     PaysNow result;
     result.emplace();
     for (size_t i = 0; i < menus.size(); ++i) {
         try {
-            const QJsonObject answer = co_await std::move(menus[i]);
+            const BranchMenu answer = co_await std::move(menus[i]);
             std::optional<SizeAvailability> found;
-            for (const MenuRow& r : menuRows(answer))
-                if (SizeAvailability size = SizeAvailability::fromJson(r.size); size.id == sizeId) {
-                    found = std::move(size);
+            for (const BranchMenuSize& size : answer.sizes)
+                if (size.sale.id == sizeId) {
+                    found = size.sale;
                     break;
                 }
             const auto& [channel, aggregator] = pairs[qsizetype(i)];

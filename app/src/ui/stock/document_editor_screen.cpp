@@ -217,13 +217,13 @@ void DocumentEditorScreen::_load() {
         QList<EditorLines::Choice> addons;
         if (_chooses() && MenuApi::canSeeMenu(*c)) {
             try {
-                auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
+                auto catalogCall = MenuApi(*c).catalog();
                 const QList<Dish> products = co_await ticket.step(catalogCall);
                 for (const Dish& product : products)
                     for (const DishSize& size : product.sizes)
                         dishes.append(
                             {.id = size.id, .name = QString(product.name + u' ' + size.name).trimmed()});
-                auto modifiersCall = answerRecords<Addon>(MenuApi(*c).menuModifiers());
+                auto modifiersCall = MenuApi(*c).menuModifiers();
                 const QList<Addon> modifiers = co_await ticket.step(modifiersCall);
                 for (const Addon& modifier : modifiers)
                     if (modifier.kind != u"EXCLUDE")

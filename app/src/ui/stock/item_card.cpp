@@ -185,18 +185,17 @@ namespace {
 
 QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
                                    std::shared_ptr<ItemCard::SaveProgress> progress) {
-    QJsonObject item;
+    InventoryItem item;
     if (in.item) {
-        item = *in.item;
+        item = InventoryItem::fromJson(*in.item);
     } else {
         auto createCall =
             MenuApi(*c).createInventoryItem(in.baseUnit, in.group, in.key, in.name, in.kind, in.folderId);
         item = co_await std::move(createCall);
-        progress->created = item;
+        progress->created = item.json;
     }
-    const InventoryItem read = InventoryItem::fromJson(item);
-    const QString id = read.id;
-    const QJsonObject changes = changesOf(read, in);
+    const QString id = item.id;
+    const QJsonObject changes = changesOf(item, in);
     if (!changes.isEmpty() && in.mayEdit) {
         auto patchCall = MenuApi(*c).updateInventoryItem(item, changes);
         item = co_await std::move(patchCall);
@@ -219,7 +218,7 @@ QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
             progress->minConflict = true;
         }
     }
-    co_return item;
+    co_return item.json;
 }
 
 } // namespace
@@ -1143,7 +1142,7 @@ QCoro::Task<void> ItemCard::_addPackage() {
             const QString unit = *_packageUnit;
             auto addCall = guard(
                 this, [c, id, factor, unit] { return MenuApi(*c).addItemConversion(id, factor, unit); });
-            const std::optional<QJsonObject> added = co_await ticket.step(addCall);
+            const std::optional<ItemConversion> added = co_await ticket.step(addCall);
             _adding = false;
             if (!added) {
                 apply();

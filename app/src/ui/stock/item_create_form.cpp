@@ -393,11 +393,10 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
     std::optional<QJsonObject> item = _made;
     if (!item) {
         auto createCall = MenuApi(c).createInventoryItem(unit, group, _key, name, kind);
-        const QJsonObject created = co_await ticket.through(createCall);
+        const InventoryItem made = co_await ticket.through(createCall);
         if (!ticket.newest())
             co_return std::nullopt;
-        _made = created;
-        const InventoryItem made = InventoryItem::fromJson(created);
+        _made = made.json;
         if (made.type != kind || made.baseUnit != unit) {
             // The key already made an item, with another kind or unit: show it as it is.
             _type = made.type;
@@ -406,10 +405,10 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
             apply();
             co_return std::nullopt;
         }
-        item = created;
+        item = made.json;
         apply();
     }
-    // The map goes back with the change: it carries the version.
+    // The record goes back with the change: it carries the version.
     const InventoryItem read = InventoryItem::fromJson(*item);
     QJsonObject changes;
     if (name != read.name)
@@ -419,15 +418,15 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
     if (barcode && *barcode != itemBarcode(read))
         changes.insert(u"barcode", *barcode);
     if (!changes.isEmpty()) {
-        auto updateCall = MenuApi(c).updateInventoryItem(*item, changes);
-        const QJsonObject updated = co_await ticket.through(updateCall);
+        auto updateCall = MenuApi(c).updateInventoryItem(read, changes);
+        const InventoryItem updated = co_await ticket.through(updateCall);
         if (!ticket.newest())
             co_return std::nullopt;
-        item = updated;
-        _made = updated;
+        item = updated.json;
+        _made = updated.json;
     }
     if (!package.isEmpty() && size) {
-        auto conversionCall = MenuApi(c).addItemConversion(InventoryItem::fromJson(*item).id, *size, package);
+        auto conversionCall = MenuApi(c).addItemConversion(read.id, *size, package);
         co_await ticket.through(conversionCall);
         if (!ticket.newest())
             co_return std::nullopt;

@@ -109,9 +109,9 @@ QCoro::Task<void> RecipesPage::load() {
     return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto loadCall = guard(this, [c]() -> QCoro::Task<QList<RecipeLine>> {
-            auto recipesCall = answerRecords<Recipe>(RecipeApi(*c).recipes());
+            auto recipesCall = RecipeApi(*c).recipes();
             const QList<Recipe> recipes = co_await std::move(recipesCall);
-            auto catalogCall = answerRecords<Dish>(MenuApi(*c).catalog());
+            auto catalogCall = MenuApi(*c).catalog();
             const QList<Dish> products = co_await std::move(catalogCall);
             auto itemsCall = StockApi(*c).inventoryItems();
             const QList<InventoryItem> items = co_await std::move(itemsCall);

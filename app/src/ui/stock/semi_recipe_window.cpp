@@ -53,7 +53,7 @@ QCoro::Task<void> SemiRecipeWindow::load() {
                 flags.clear();
             }
         }
-        _data = MenuData(MenuData::Fields{.items = itemMaps(*items), .flags = flags});
+        _data = MenuData(MenuCatalogue{.items = *items, .flags = flags});
         _showCard();
     });
 }

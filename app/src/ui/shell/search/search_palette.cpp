@@ -36,6 +36,15 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QCoro::Task<QList<SearchDish>> searchDishes(QCoro::Task<QList<Dish>> call) {
+    const QList<Dish> dishes = co_await std::move(call);
+    QList<SearchDish> found;
+    found.reserve(dishes.size());
+    for (const Dish& dish : dishes)
+        found << SearchDish::of(dish);
+    co_return found;
+}
 // The groups a search looks in, each a key of the palette's calls: a newer query drops them all.
 constexpr const char* kGroups[] = {"documents", "suppliers", "items", "recipes",
                                    "dishes",    "orders",    "staff", "guests"};
@@ -265,10 +274,10 @@ template <typename T> QCoro::Task<T> orEmpty(TabroSharedTask<T> load) {
 
 QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<QList<SearchDish>> catalog,
                                           TabroSharedTask<QList<SearchItem>> items) {
-    auto recipesCall = answerRecords<SearchRecipe>(RecipeApi(*x.c).recipes({.q = x.q}));
+    auto recipesCall = RecipeApi(*x.c).recipes({.q = x.q});
     auto productsCall = orEmpty(catalog);
     auto itemsCall = orEmpty(items);
-    const QList<SearchRecipe> recipes = co_await std::move(recipesCall);
+    const QList<Recipe> recipes = co_await std::move(recipesCall);
     const QList<SearchDish> products = co_await std::move(productsCall);
     const QList<SearchItem> stockItems = co_await std::move(itemsCall);
     QHash<QString, QPair<QString, QString>> variants;
@@ -285,10 +294,10 @@ QCoro::Task<QList<SearchHit>> lookRecipes(LookupContext x, TabroSharedTask<QList
     const Strings& s = appStrings();
     QList<SearchHit> hits;
     for (qsizetype i = 0; i < std::min<qsizetype>(5, recipes.size()); ++i) {
-        const SearchRecipe& recipe = recipes[i];
+        const Recipe& recipe = recipes[i];
         const QString key = QStringLiteral("recipes-") + recipe.id;
-        const QString variant = recipe.productVariantId;
-        const QString output = recipe.outputItemId;
+        const QString variant = recipe.productVariantId.value_or(QString());
+        const QString output = recipe.outputItemId.value_or(QString());
         if (!variant.isEmpty() && variants.contains(variant)) {
             const auto [label, productId] = variants.value(variant);
             hits.append(SearchHit{.key = key,
@@ -521,7 +530,7 @@ TabroSharedTask<SearchPalette::Items> SearchPalette::itemsLoad() {
 
 TabroSharedTask<SearchPalette::Dishes> SearchPalette::catalogLoad() {
     if (!_catalog.isValid())
-        _catalog = TabroSharedTask<Dishes>(answerRecords<SearchDish>(MenuApi(_c).catalog()));
+        _catalog = TabroSharedTask<Dishes>(searchDishes(MenuApi(_c).catalog()));
     return _catalog;
 }
 
