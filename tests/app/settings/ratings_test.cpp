@@ -43,7 +43,8 @@ QString tileValue(const SettingsPage& p, const QString& key) {
 }
 
 bool toned(const SettingsPage& p, const QString& key) {
-    return p.shown<TabroMetricCard>(key)->borderWidth() == 2;
+    const TabroMetricCard* tile = p.shown<TabroMetricCard>(key);
+    return tile && tile->borderWidth() == 2;
 }
 
 QDateTime at(int year, int month, int day) {
@@ -122,8 +123,9 @@ private Q_SLOTS:
                         .endsWith(u"/ratings?from=2026-03-01&to=2026-03-01&low=true"));
         QTRY_VERIFY(p.shown(u"ratingsNone"_s));
         QCOMPARE(p.label(u"ratingsNone"_s), u"Низких оценок за этот период нет"_s);
-        QVERIFY(toned(p, u"ratingsLow"_s));
-        QCOMPARE(tileValue(p, u"ratingsLow"_s), u"2 из 2"_s);
+        // The tiles are laid out again on a turn of their own.
+        QTRY_VERIFY(toned(p, u"ratingsLow"_s));
+        QTRY_COMPARE(tileValue(p, u"ratingsLow"_s), u"2 из 2"_s);
     }
 
     void theNewestPeriodWins() {
