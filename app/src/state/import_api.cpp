@@ -169,18 +169,14 @@ QCoro::Task<QList<ImportBatch>> ImportApi::_history(BusinessController& c) {
     return importBatches(c, u"/imports"_s);
 }
 
-QCoro::Task<QList<QJsonObject>> ImportApi::reviewFlags(QString status) const {
-    return _reviewFlags(_c, std::move(status));
+QCoro::Task<QList<RecipeReviewFlag>> ImportApi::reviewFlags(QString status) const {
+    return answerRecords<RecipeReviewFlag>(_reviewFlags(_c, std::move(status)));
 }
 
 QCoro::Task<QList<QJsonObject>> ImportApi::_reviewFlags(BusinessController& c, QString status) {
     auto flagsCall = c.api().get(u"/recipe-review-flags"_s, ApiQuery{{u"status"_s, std::move(status)}});
     const QJsonValue answer = co_await std::move(flagsCall);
     co_return answerItems(answer);
-}
-
-QCoro::Task<QList<RecipeReviewFlag>> ImportApi::reviewFlagRecords(QString status) const {
-    return answerRecords<RecipeReviewFlag>(_reviewFlags(_c, std::move(status)));
 }
 
 QCoro::Task<void> ImportApi::resolveReviewFlag(QString flagId, QString resolution) const {

@@ -152,10 +152,7 @@ public:
     QCoro::Task<QList<ImportBatch>> importHistory() const { return _history(_c); }
 
     // The review flags of a status ("OPEN" unless told).
-    QCoro::Task<QList<QJsonObject>> reviewFlags(QString status = QStringLiteral("OPEN")) const;
-    // The same flags read as records, for the screens that show them (the menu snapshot keeps
-    // the maps of the first form).
-    QCoro::Task<QList<RecipeReviewFlag>> reviewFlagRecords(QString status) const;
+    QCoro::Task<QList<RecipeReviewFlag>> reviewFlags(QString status = QStringLiteral("OPEN")) const;
     // Marks a flag resolved with what was decided.
     QCoro::Task<void> resolveReviewFlag(QString flagId, QString resolution) const;
 

@@ -99,7 +99,7 @@ struct MenuCatalogue {
     QHash<QString, BranchMenuSize> availability;
     QList<MenuStop> variantStops;
     QList<MenuStop> modifierStops;
-    QList<QJsonObject> flags;
+    QList<RecipeReviewFlag> flags;
 };
 
 // The availability summary and the prices of the view's place; each none when it did not load.

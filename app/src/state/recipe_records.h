@@ -156,5 +156,6 @@ struct RecipeReviewFlag {
     std::optional<qint64> versionNo;
     QString versionStatus;
 
+    bool operator==(const RecipeReviewFlag&) const = default;
     static RecipeReviewFlag fromJson(const QJsonObject& json);
 };

@@ -2,6 +2,7 @@
 #include "api/api_exception.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
+#include "state/record_calls.h"
 #include "test_main.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_rows.h"
@@ -174,7 +175,7 @@ private Q_SLOTS:
                                                        QJsonObject{{"id", "i2"}, {"type", "RAW"}}},
                                              .recipes = QList<QJsonObject>{recipe},
                                              .flags = {flag}});
-        QCOMPARE(data.flagsOf("item:i1"), QList<QJsonObject>{flag});
+        QCOMPARE(data.flagsOf("item:i1"), recordsOf<RecipeReviewFlag>({flag}));
         QVERIFY(data.flagsOf("i1").isEmpty());
         QVERIFY(data.sizesWithoutRecipe(dish(QJsonArray{size("item:i1")})).isEmpty());
         QCOMPARE(data.semis().size(), 1);
@@ -199,11 +200,11 @@ private Q_SLOTS:
         const auto orphans = data.orphanFlags();
         QCOMPARE(orphans.size(), 2);
         QCOMPARE(orphans[0].first, u"Бульон"_qs);
-        QCOMPARE(orphans[0].second, (QList<QJsonObject>{flags[1], flags[3]}));
+        QCOMPARE(orphans[0].second, recordsOf<RecipeReviewFlag>({flags[1], flags[3]}));
         QCOMPARE(orphans[1].first, u"null"_qs);
-        QCOMPARE(orphans[1].second, (QList<QJsonObject>{flags[2], flags[4]}));
+        QCOMPARE(orphans[1].second, recordsOf<RecipeReviewFlag>({flags[2], flags[4]}));
         QVERIFY(data.dishFlagged(product));
-        QCOMPARE(data.flagsOf("v2"), QList<QJsonObject>{flags[3]});
+        QCOMPARE(data.flagsOf("v2"), recordsOf<RecipeReviewFlag>({flags[3]}));
     }
 
     // Stops by status only, in the records' order; add-ons of other kinds are not in the menu.

@@ -31,7 +31,7 @@ MenuData load(BusinessController& c) {
         .availability = awaitTask(api.branchMenu("POS")).byId(),
         .variantStops = awaitTask(api.branchAvailability()),
         .modifierStops = awaitTask(api.branchModifierAvailability()),
-        .flags = awaitTask(itemsAt(c, "/recipe-review-flags", {{"status", "OPEN"}})),
+        .flags = recordsOf<RecipeReviewFlag>(awaitTask(itemsAt(c, "/recipe-review-flags", {{"status", "OPEN"}}))),
     });
 }
 

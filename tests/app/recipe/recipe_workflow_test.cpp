@@ -5,6 +5,7 @@
 #include "i18n/menu_kk.h"
 #include "kit_test_theme.h"
 #include "recipe_test_parts.h"
+#include "state/record_calls.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -686,7 +687,7 @@ private Q_SLOTS:
         auto resolved = std::make_shared<int>(0);
         m->server().on("POST", api("/recipe-review-flags/f2/resolve"), FakeResponse::json(Obj{}));
         Shown s =
-            showBlock(*m, {.id = "item:x", .title = "Техкарта", .flags = flags, .onFlagResolved = [resolved] {
+            showBlock(*m, {.id = "item:x", .title = "Техкарта", .flags = recordsOf<RecipeReviewFlag>(flags), .onFlagResolved = [resolved] {
                                ++*resolved;
                            }});
         QTRY_VERIFY(settled(s.block) && child(s.block, "cardChefChecks"));
@@ -751,7 +752,7 @@ private Q_SLOTS:
             Obj{{"id", "f-2"}, {"lineSequence", 1}, {"message", "Проверьте потери при варке"}}};
         Shown s = showBlock(m, {.id = "item:i-broth",
                                 .title = "Техкарта",
-                                .flags = flags,
+                                .flags = recordsOf<RecipeReviewFlag>(flags),
                                 .putOnSale = [](QString) -> QCoro::Task<void> { co_return; }});
         s.window->resize(760, 1400);
         s.window->setAutoFillBackground(true);

@@ -70,7 +70,7 @@ QString ChecksCard::flagHeading(const RecipeReviewFlag& flag, bool history, cons
 
 void ChecksCard::load() {
     calls().start(
-        kHistory, [c = &controller()] { return ImportApi(*c).reviewFlagRecords(QStringLiteral("RESOLVED")); },
+        kHistory, [c = &controller()] { return ImportApi(*c).reviewFlags(QStringLiteral("RESOLVED")); },
         [this](QList<RecipeReviewFlag> flags) { _history = std::move(flags); });
 }
 

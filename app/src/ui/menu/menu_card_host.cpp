@@ -129,8 +129,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             flags.emplace();
             for (const auto& [place, placeFlags] : data.orphanFlags())
                 if (place == *pick.id)
-                    for (const QJsonObject& flag : placeFlags)
-                        flags->append(RecipeReviewFlag::fromJson(flag));
+                    flags->append(placeFlags);
         }
         return new ChecksCard(_c, pick.id.value_or(Strings::of(_page).menu().checked()), flags, calls, checksKey);
     }

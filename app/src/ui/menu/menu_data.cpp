@@ -52,7 +52,7 @@ MenuCatalogue catalogueOf(MenuMaps maps) {
                     .availability = {},
                     .variantStops = recordsOf<MenuStop>(maps.variantStops),
                     .modifierStops = recordsOf<MenuStop>(maps.modifierStops),
-                    .flags = std::move(maps.flags)};
+                    .flags = recordsOf<RecipeReviewFlag>(maps.flags)};
     if (maps.recipes)
         f.recipes = recordsOf<Recipe>(*maps.recipes);
     for (auto it = maps.availability.constBegin(); it != maps.availability.constEnd(); ++it)
@@ -71,8 +71,6 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> stopsAt;
     QSet<QString> stoppedModifiers;
     QHash<QString, QList<qsizetype>> flagsByVariant, flagsByItem;
-    // The chef flags read, in f.flags order.
-    QList<RecipeReviewFlag> flagRecords;
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
     // The maps the records came as, for the cards that still take maps; adds: those of kind "ADD".
     QList<QJsonObject> categoryMaps, productMaps, groupMaps, everyModifier, addMaps, itemMaps;
@@ -132,14 +130,12 @@ struct MenuData::State {
             if (stop.byHand())
                 stoppedModifiers.insert(stop.modifierId);
         }
-        flagRecords.reserve(f.flags.size());
         for (qsizetype i = 0; i < f.flags.size(); ++i) {
-            const RecipeReviewFlag flag = RecipeReviewFlag::fromJson(f.flags[i]);
+            const RecipeReviewFlag& flag = f.flags[i];
             if (flag.productVariantId)
                 flagsByVariant[*flag.productVariantId].append(i);
             if (flag.outputItemId)
                 flagsByItem[*flag.outputItemId].append(i);
-            flagRecords.append(flag);
         }
     }
 
@@ -229,7 +225,7 @@ const QList<MenuStop>& MenuData::variantStops() const {
 const QList<MenuStop>& MenuData::modifierStops() const {
     return _s->f.modifierStops;
 }
-const QList<QJsonObject>& MenuData::flags() const {
+const QList<RecipeReviewFlag>& MenuData::flags() const {
     return _s->f.flags;
 }
 
@@ -270,13 +266,7 @@ QList<InventoryItem> MenuData::semiItems() const {
     return _s->semis;
 }
 
-QList<RecipeReviewFlag> MenuData::flagRecordsOf(const QString& target) const {
-    if (target.startsWith(kItemPrefix))
-        return _s->pick(_s->flagRecords, _s->flagsByItem.value(target.mid(kItemPrefix.size())));
-    return _s->pick(_s->flagRecords, _s->flagsByVariant.value(target));
-}
-
-QList<QJsonObject> MenuData::flagsOf(const QString& target) const {
+QList<RecipeReviewFlag> MenuData::flagsOf(const QString& target) const {
     if (target.startsWith(kItemPrefix))
         return _s->pick(_s->f.flags, _s->flagsByItem.value(target.mid(kItemPrefix.size())));
     return _s->pick(_s->f.flags, _s->flagsByVariant.value(target));
@@ -360,14 +350,14 @@ QList<QPair<QString, QList<qsizetype>>> MenuData::orphanFlagsAt() const {
     QSet<QString> sizeIds;
     QList<QPair<QString, QList<qsizetype>>> groups;
     // The chips ask on every count; without flags there is no size to gather.
-    if (_s->flagRecords.isEmpty())
+    if (_s->f.flags.isEmpty())
         return groups;
     for (const Dish& dish : _s->f.products)
         for (const DishSize& size : dish.sizes)
             sizeIds.insert(size.id);
     QHash<QString, qsizetype> groupAt;
-    for (qsizetype i = 0; i < _s->flagRecords.size(); ++i) {
-        const RecipeReviewFlag& flag = _s->flagRecords[i];
+    for (qsizetype i = 0; i < _s->f.flags.size(); ++i) {
+        const RecipeReviewFlag& flag = _s->f.flags[i];
         if (!flag.outputItemId && sizeIds.contains(flag.productVariantId.value_or(QString())))
             continue;
         auto found = groupAt.constFind(flag.targetName);
@@ -380,17 +370,10 @@ QList<QPair<QString, QList<qsizetype>>> MenuData::orphanFlagsAt() const {
     return groups;
 }
 
-QList<QPair<QString, QList<QJsonObject>>> MenuData::orphanFlags() const {
-    QList<QPair<QString, QList<QJsonObject>>> groups;
-    for (const auto& [name, at] : orphanFlagsAt())
-        groups.append({name, _s->pick(_s->f.flags, at)});
-    return groups;
-}
-
-QList<QPair<QString, QList<RecipeReviewFlag>>> MenuData::orphanFlagRecords() const {
+QList<QPair<QString, QList<RecipeReviewFlag>>> MenuData::orphanFlags() const {
     QList<QPair<QString, QList<RecipeReviewFlag>>> groups;
     for (const auto& [name, at] : orphanFlagsAt())
-        groups.append({name, _s->pick(_s->flagRecords, at)});
+        groups.append({name, _s->pick(_s->f.flags, at)});
     return groups;
 }
 

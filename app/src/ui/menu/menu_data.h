@@ -79,7 +79,7 @@ public:
     const QHash<QString, BranchMenuSize>& availability() const;
     const QList<MenuStop>& variantStops() const;
     const QList<MenuStop>& modifierStops() const;
-    const QList<QJsonObject>& flags() const;
+    const QList<RecipeReviewFlag>& flags() const;
 
     // The same lists read once into records when the snapshot is made, in the same order.
     const QList<MenuCategory>& categoryRecords() const;
@@ -89,8 +89,6 @@ public:
     const QList<Addon>& addons() const;
     QList<Addon> addonsOf(const QString& groupId) const;
     QList<InventoryItem> semiItems() const;
-    QList<RecipeReviewFlag> flagRecordsOf(const QString& target) const;
-    QList<QPair<QString, QList<RecipeReviewFlag>>> orphanFlagRecords() const;
 
     static QList<QJsonObject> variantsOf(const QJsonObject& product);
     // The dish record of a product: the snapshot's own, read when it was made, when the product
@@ -98,7 +96,7 @@ public:
     Dish dishOf(const QJsonObject& product) const;
     DishMark markOf(const Dish& dish) const;
     // A size id, or "item:" and a stock item id for that item's recipe.
-    QList<QJsonObject> flagsOf(const QString& target) const;
+    QList<RecipeReviewFlag> flagsOf(const QString& target) const;
     bool dishFlagged(const QJsonObject& product) const;
     bool dishFlagged(const Dish& dish) const;
     static bool untranslated(const QJsonObject& record);
@@ -118,7 +116,7 @@ public:
     // The group's add-ons of every kind, in snapshot order.
     QList<QJsonObject> groupModifiers(const QString& groupId) const;
     // Flags shown on no dish card, by target name ("null" for none) in the order first met.
-    QList<QPair<QString, QList<QJsonObject>>> orphanFlags() const;
+    QList<QPair<QString, QList<RecipeReviewFlag>>> orphanFlags() const;
     std::optional<QJsonObject> item(const QString& id) const;
     QList<QJsonObject> semis() const;
 

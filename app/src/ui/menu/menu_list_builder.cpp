@@ -171,7 +171,7 @@ struct MenuListBuilder::Shared {
         MenuPick pick{.kind = MenuKind::dish, .id = dish.id};
         if (state.view.filter == MenuFilter::chef)
             for (const DishSize& size : dish.sizes) {
-                const QList<RecipeReviewFlag> flags = state.data.flagRecordsOf(size.id);
+                const QList<RecipeReviewFlag> flags = state.data.flagsOf(size.id);
                 if (!flags.isEmpty()) {
                     pick.productVariantId = size.id;
                     pick.recipeVersionId = flags.first().recipeVersionId;
@@ -398,7 +398,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
 
     // 3. Chef checks.
     if (v.filter == MenuFilter::chef) {
-        const auto orphans = data.orphanFlagRecords();
+        const auto orphans = data.orphanFlags();
         if (!orphans.isEmpty()) {
             const QString title = m.checksWithoutCard();
             paint([title] { return areaTitle(title, std::nullopt, QStringLiteral("checksArea"), {}); }, 44);

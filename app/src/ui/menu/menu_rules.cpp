@@ -127,7 +127,7 @@ MenuFilterCounts MenuRules::counts(const MenuView& view, const MenuData& data) {
         for (MenuFilter filter : MenuFilterCounts::filters)
             if (addonKept(data, addon, filter))
                 ++counts.of(filter);
-    counts.of(MenuFilter::chef) += int(data.orphanFlagRecords().size());
+    counts.of(MenuFilter::chef) += int(data.orphanFlags().size());
     return counts;
 }
 

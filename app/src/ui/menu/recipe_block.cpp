@@ -39,19 +39,11 @@ const QString kChecks = u"checks"_s;
 // What the user changes: the block is busy meanwhile.
 const QString kWork = u"work"_s;
 
-QList<RecipeReviewFlag> flagsOf(const QList<QJsonObject>& flags) {
-    QList<RecipeReviewFlag> read;
-    read.reserve(flags.size());
-    for (const QJsonObject& flag : flags)
-        read.append(RecipeReviewFlag::fromJson(flag));
-    return read;
-}
-
 } // namespace
 
 RecipeBlock::RecipeBlock(Params params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)), _column(new QVBoxLayout(this)),
-      _flags(flagsOf(_params.flags)) {
+      _flags(_params.flags) {
     setObjectName(u"recipe-"_s + _params.id);
     _column->setContentsMargins(0, 0, 0, 0);
     // Drawn again when the work starts or ends, so what it may not be pressed twice is shown so.
@@ -73,7 +65,7 @@ RecipeBlock::~RecipeBlock() {
 void RecipeBlock::setParams(Params params) {
     const bool another = params.id != _params.id;
     _params = std::move(params);
-    _flags = flagsOf(_params.flags);
+    _flags = _params.flags;
     setObjectName(u"recipe-"_s + _params.id);
     // Before the first show there is nothing loaded yet: the show opens the new subject.
     if (!another || !_started) {

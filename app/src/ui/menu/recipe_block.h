@@ -36,7 +36,7 @@ public:
         QString id;
         QString title;
         QList<QJsonObject> items{};
-        QList<QJsonObject> flags{};
+        QList<RecipeReviewFlag> flags{};
         QWidget* sizeSwitch = nullptr;
         bool mainActions = true;
         std::function<QCoro::Task<void>(QString)> putOnSale{};

@@ -40,7 +40,7 @@ QCoro::Task<void> SemiRecipeWindow::load() {
         const std::optional<QList<InventoryItem>> items = co_await ticket.step(itemsCall);
         if (!items)
             co_return;
-        QList<QJsonObject> flags;
+        QList<RecipeReviewFlag> flags;
         const FinanceApi rights(controller());
         if (rights.has(QStringLiteral("recipe.view")) || rights.has(QStringLiteral("recipe.edit"))) {
             // No flags is what a failure here means; the card shows none.
