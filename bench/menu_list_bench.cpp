@@ -91,7 +91,7 @@ std::unique_ptr<MenuScreen> shownScreen(const MenuData& data, const QJsonObject&
     screen->resize(kSize);
     screen->show();
     QCoreApplication::processEvents();
-    screen->publishScope(MenuScopeSnapshot::of(summary, prices));
+    screen->publishScope(MenuScopeSnapshot::of(MenuSummary::fromJson(summary), MenuScopePrices::fromJson(prices)));
     screen->publish(data, QSet<QString>{});
     benchPaintFrame(screen->list());
     return screen;
