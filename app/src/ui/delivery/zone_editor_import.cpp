@@ -186,79 +186,82 @@ void ZoneEditorScreen::_applyImport() {
     _refreshPreview();
 }
 
-void ZoneEditorScreen::_newZone() {
-    calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto termsCall = ZoneTermsDialog::open(this, controller(), std::nullopt);
-        const std::optional<Zone> zone = co_await ticket.step(termsCall);
-        if (!zone)
-            co_return;
-        showInfo(_say(), Strings::of(this).delivery().zoneCreated(zone->name));
-        auto reloadCall = _reloadZones();
-        co_await ticket.step(reloadCall);
-    });
-}
-
-void ZoneEditorScreen::_editZone(const Zone& zone) {
-    calls().run(kZoneDialog, [this, zone](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto termsCall = ZoneTermsDialog::open(this, controller(), zone);
-        const std::optional<Zone> saved = co_await ticket.step(termsCall);
-        if (!saved)
-            co_return;
-        // Named as the user knew it when opening the dialog.
-        showInfo(_say(), Strings::of(this).delivery().zoneTermsChanged(zone.name));
-        auto reloadCall = _reloadZones();
-        co_await ticket.step(reloadCall);
-    });
-}
-
-void ZoneEditorScreen::_orderZones() {
-    calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto orderCall = ZoneOrderDialog::open(this, controller(), _map ? _map->zones : QList<Zone>());
-        const bool saved = co_await ticket.step(orderCall);
-        if (!saved)
-            co_return;
-        showInfo(_say(), Strings::of(this).delivery().zoneOrderSaved());
-        auto reloadCall = _reloadZones();
-        co_await ticket.step(reloadCall);
-    });
-}
-
 void ZoneEditorScreen::_removeArea(int index) {
     if (index < 0 || index >= _areas.size())
         return;
     _step([this, index] { _areas.removeAt(index); });
 }
 
-void ZoneEditorScreen::_switchZone(const Zone& zone, bool on) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    if (_dirty()) {
-        _complain(t.saveMapFirst());
+// ---- Zone calls -----------------------------------------------------------------------------------
+
+void ZoneEditorZoneCalls::newZone() {
+    _s.calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto termsCall = ZoneTermsDialog::open(&_s, _s.controller(), std::nullopt);
+        const std::optional<Zone> zone = co_await ticket.step(termsCall);
+        if (!zone)
+            co_return;
+        showInfo(_s._say(), Strings::of(&_s).delivery().zoneCreated(zone->name));
+        auto reloadCall = _s._reloadZones();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void ZoneEditorZoneCalls::editZone(const Zone& zone) {
+    _s.calls().run(kZoneDialog, [this, zone](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto termsCall = ZoneTermsDialog::open(&_s, _s.controller(), zone);
+        const std::optional<Zone> saved = co_await ticket.step(termsCall);
+        if (!saved)
+            co_return;
+        // Named as the user knew it when opening the dialog.
+        showInfo(_s._say(), Strings::of(&_s).delivery().zoneTermsChanged(zone.name));
+        auto reloadCall = _s._reloadZones();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void ZoneEditorZoneCalls::orderZones() {
+    _s.calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto orderCall =
+            ZoneOrderDialog::open(&_s, _s.controller(), _s._map ? _s._map->zones : QList<Zone>());
+        const bool saved = co_await ticket.step(orderCall);
+        if (!saved)
+            co_return;
+        showInfo(_s._say(), Strings::of(&_s).delivery().zoneOrderSaved());
+        auto reloadCall = _s._reloadZones();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void ZoneEditorZoneCalls::switchZone(const Zone& zone, bool on) {
+    const DeliveryTexts& t = Strings::of(&_s).delivery();
+    if (_s._dirty()) {
+        _s._complain(t.saveMapFirst());
         return;
     }
     const ReasonAsk ask{.title = on ? t.zoneOnTitle(zone.name) : t.zoneOffTitle(zone.name),
                         .hint = t.switchReason(),
                         .note = on ? t.zoneOnText() : t.zoneOffText()};
     // One flow per zone: switching another zone meanwhile does not drop this one's follow-up.
-    calls().run(QString(kSwitch + zone.code),
+    _s.calls().run(QString(kSwitch + zone.code),
                 [this, zone, on, ask](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                    auto reasonCall = askReason(this, ask);
+                    auto reasonCall = askReason(&_s, ask);
                     const std::optional<QString> reason = co_await ticket.step(reasonCall);
                     if (!reason)
                         co_return;
-                    BusinessController* c = &controller();
-                    auto switchCall = guard(_say(), [c, zone, on, reason = *reason] {
+                    BusinessController* c = &_s.controller();
+                    auto switchCall = guard(_s._say(), [c, zone, on, reason = *reason] {
                         return DeliveryZonesApi(*c).setZoneActive(zone, on, reason);
                     });
                     const std::optional<Zone> switched = co_await ticket.step(switchCall);
                     if (!switched)
                         co_return;
                     // The whole map again: nothing was unsaved, so nothing is lost.
-                    auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
+                    auto mapCall = guard(_s._say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
                     const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
                     if (!map)
                         co_return;
-                    _take(*map);
-                    const DeliveryTexts& said = Strings::of(this).delivery();
-                    showInfo(_say(), on ? said.zoneOnDone(zone.name) : said.zoneOffDone(zone.name));
+                    _s._take(*map);
+                    const DeliveryTexts& said = Strings::of(&_s).delivery();
+                    showInfo(_s._say(), on ? said.zoneOnDone(zone.name) : said.zoneOffDone(zone.name));
                 });
 }

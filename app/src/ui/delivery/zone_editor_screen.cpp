@@ -76,12 +76,12 @@ ZoneEditorScreen::ZoneEditorScreen(BusinessController& controller, std::optional
                .finishDraw = [this] { _finishDrawing(); },
                .exitMode = [this] { _exitMode(); }}),
       _side(this, controller, *this, _chrome,
-            {.cards = {.edit = [this](const Zone& zone) { _editZone(zone); },
-                       .switchTo = [this](const Zone& zone, bool on) { _switchZone(zone, on); },
+            {.cards = {.edit = [this](const Zone& zone) { _zones.editZone(zone); },
+                       .switchTo = [this](const Zone& zone, bool on) { _zones.switchZone(zone, on); },
                        .removeArea = [this](int area) { _removeArea(area); },
                        .draw = [this](const Zone& zone) { _startDraw(zone); }},
-             .newZone = [this] { _newZone(); },
-             .orderZones = [this] { _orderZones(); },
+             .newZone = [this] { _zones.newZone(); },
+             .orderZones = [this] { _zones.orderZones(); },
              .undoAll =
                  [this] {
                      const ZoneSnap saved = _saved;

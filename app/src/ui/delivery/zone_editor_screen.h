@@ -27,6 +27,25 @@ struct TabroMapMarker;
 struct TabroMapPolygon;
 struct TabroMarkerPointer;
 
+class ZoneEditorScreen;
+struct Zone;
+
+// The zone calls of the editor beside the map's save: the zone terms and order dialogs, and
+// switching a zone on or off with a reason; what they change is loaded again after them.
+class ZoneEditorZoneCalls {
+public:
+    explicit ZoneEditorZoneCalls(ZoneEditorScreen& screen) : _s(screen) {}
+
+    void newZone();
+    void editZone(const Zone& zone);
+    void orderZones();
+    // Refused while the map has unsaved changes.
+    void switchZone(const Zone& zone, bool on);
+
+private:
+    ZoneEditorScreen& _s;
+};
+
 class ZoneEditorScreen : public AppScreen, public ZoneEditorScreenState {
     Q_OBJECT
 public:
@@ -71,12 +90,6 @@ public:
     qsizetype _maxFileBorderPoints = kMaxFileBorderPoints;
     ZoneImportPreview* _previewPanel(QWidget* parent);
     void _applyImport();
-    // Zone terms and order; the zone lists are loaded again after a result.
-    void _newZone();
-    void _editZone(const Zone& zone);
-    void _orderZones();
-    // Switching a zone on or off, with a reason; refused while the map has unsaved changes.
-    void _switchZone(const Zone& zone, bool on);
     // Removes the area at that position of _areas as one step.
     void _removeArea(int index);
 
@@ -91,6 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class ZoneEditorZoneCalls;
+
     void _makeMapView(const DeliveryMap& map);
     void _buildPage();
     void _refreshChrome();
@@ -120,6 +135,7 @@ private:
     ZoneEditorChrome _chrome;
     ZoneEditorPanel _side;
     ZoneMapLayers _layers;
+    ZoneEditorZoneCalls _zones{*this};
     bool _shownDirty = false;
     // During a drag: whether all but what it moves differs from the saved content, for the drag
     // it was worked out for (the rest does not change while the drag lives).

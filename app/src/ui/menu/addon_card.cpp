@@ -137,25 +137,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     _deltasSection->setObjectName(QStringLiteral("addonDeltas"));
     addSection(_deltasSection);
 
-    // Dishes: the search keeps its text and focus while the list under it is redrawn.
-    auto* dishes = column(nullptr, 10);
-    _dishesBody = static_cast<QVBoxLayout*>(dishes->layout());
-    _dishSearch = new QLineEdit(dishes);
-    _dishSearch->setObjectName(QStringLiteral("addonDishSearch"));
-    _dishSearch->setClearButtonEnabled(true);
-    _dishSearch->addAction(searchIcon(theme().neutrals.icon), QLineEdit::LeadingPosition);
-    connect(_dishSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
-        _dishQuery = text.trimmed().toLower();
-        redraw();
-    });
-    _dishesBody->addWidget(_dishSearch);
-    auto* count = new QWidget;
-    _countHolder = new QHBoxLayout(count);
-    _countHolder->setContentsMargins(0, 0, 0, 0);
-    _dishesSection =
-        new CardSection({.title = QString(), .badges = {count}, .body = dishes, .note = QString()}, this);
-    _dishesSection->setObjectName(QStringLiteral("addonDishes"));
-    addSection(_dishesSection);
+    addSection(_dishes.build(this, {.searched = [this] { redraw(); }, .changed = [this] { changed(); }}));
 
     _stopsHolder = column(this, 0);
     addSection(_stopsHolder);
@@ -201,7 +183,7 @@ void AddonCard::fill() {
     _draft.take(m);
     _savedDeltasKey = _deltasKey();
     _deltasShape.clear();
-    _dishesShape.clear();
+    _dishes.forget();
 }
 
 QString AddonCard::_deltasKey() const {
@@ -237,14 +219,6 @@ bool AddonCard::fieldsDiffer() const {
            _deltasKey() != _savedDeltasKey;
 }
 
-QList<DishSize> AddonCard::sizesOf(const Dish& dish) {
-    QList<DishSize> sizes;
-    for (const DishSize& size : dish.sizes)
-        if (size.kind != u"COMPOSITE")
-            sizes << size;
-    return sizes;
-}
-
 const AddonCard::DishesRead& AddonCard::dishesRead() const {
     if (_dishesRead && _dishesRead->from.sameAs(_data))
         return *_dishesRead;
@@ -262,7 +236,8 @@ const AddonCard::DishesRead& AddonCard::dishesRead() const {
         const MenuCategory category = MenuCategory::fromJson(json);
         read.categoryNames.insert(category.id, category.name);
         for (const Dish& dish : dishes)
-            if (dish.categoryId.value_or(QString()) == category.id && dish.active && !sizesOf(dish).isEmpty())
+            if (dish.categoryId.value_or(QString()) == category.id && dish.active &&
+                !AddonDishesSection::sizesOf(dish).isEmpty())
                 read.candidates << dish;
     }
     _dishesRead = std::move(read);

@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <functional>
+
 class CardHeader;
 class CardSection;
 class ItemPicker;
@@ -22,6 +24,44 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class TabroSelect;
+
+// The dishes section of the add-on card: the dishes that may offer the add-on under a search,
+// the count of the ticked ones and a price per ticked size. Ticks and prices go into the card's
+// draft; the card redraws it.
+class AddonDishesSection {
+public:
+    struct Hooks {
+        std::function<void()> searched;
+        std::function<void()> changed;
+    };
+
+    // Makes the section in the card; the card adds it.
+    CardSection* build(QWidget* card, Hooks hooks);
+    CardSection* section() const { return _section; }
+    QLineEdit* search() const { return _search; }
+    // The list is drawn again at the next redraw.
+    void forget() { _shape.clear(); }
+    // Draws the list again when what it shows changed: the dishes, the ticks, the search, the
+    // general price the fields hint and whether it is edited.
+    void redraw(QWidget* card, AddonDraft& draft, QString& badSize, const QList<Dish>& all,
+                const QHash<QString, QString>& categoryNames, const QString& general, bool edit);
+    // The sizes of a dish an add-on may go with.
+    static QList<DishSize> sizesOf(const Dish& dish);
+
+private:
+    // Ticks all sizes of the dish, or none once one was ticked.
+    void tick(AddonDraft& draft, const Dish& dish);
+
+    Hooks _hooks;
+    QString _query;
+    CardSection* _section = nullptr;
+    QHBoxLayout* _countHolder = nullptr;
+    QWidget* _count = nullptr;
+    QLineEdit* _search = nullptr;
+    QVBoxLayout* _body = nullptr;
+    QWidget* _list = nullptr;
+    QString _shape;
+};
 
 class AddonCard : public MenuEditCard {
     Q_OBJECT
@@ -59,7 +99,6 @@ private:
     QString nameOf(const QString& itemId) const;
     QString unitOf(const QString& itemId) const;
     QString _sizeName(const QString& sizeId) const;
-    static QList<DishSize> sizesOf(const Dish& dish);
     // What the card reads of the snapshot's dishes and categories, once per snapshot.
     struct DishesRead {
         MenuData from;
@@ -73,9 +112,7 @@ private:
     void redrawChoices();
     void redrawSwitch();
     void redrawDeltas(bool edit);
-    void redrawDishes(bool edit);
     void redrawStops();
-    void tick(const Dish& dish);
 
     QCoro::Task<void> _save();
     QCoro::Task<void> _loadStops();
@@ -86,7 +123,6 @@ private:
 
     AddonDraft _draft;
     std::optional<QString> _cost{};
-    QString _dishQuery;
     BranchStops _stops;
     QString _savedDeltasKey;
     std::optional<QString> _nameError{};
@@ -117,13 +153,7 @@ private:
     QHash<QString, NumField*> _netFields;
     ItemPicker* _picker;
 
-    CardSection* _dishesSection;
-    QHBoxLayout* _countHolder;
-    QWidget* _count = nullptr;
-    QLineEdit* _dishSearch;
-    QVBoxLayout* _dishesBody;
-    QWidget* _dishList = nullptr;
-    QString _dishesShape;
+    AddonDishesSection _dishes;
 
     QWidget* _stopsHolder;
     QWidget* _stopsSection = nullptr;

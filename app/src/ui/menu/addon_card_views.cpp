@@ -71,13 +71,13 @@ void AddonCard::retranslate() {
             label->setText(note);
     };
     retitle(_deltasSection, m.addonTakes(), m.addonTakesNote());
-    retitle(_dishesSection, m.addonDishes(), m.addonDishesNote());
-    _dishSearch->setPlaceholderText(m.findDish());
+    retitle(_dishes.section(), m.addonDishes(), m.addonDishesNote());
+    _dishes.search()->setPlaceholderText(m.findDish());
     dropHidden();
     _switchShape.clear();
     _choicesShape.clear();
     _deltasShape.clear();
-    _dishesShape.clear();
+    _dishes.forget();
     _stopsStale = true;
     redraw();
 }
@@ -106,7 +106,8 @@ void AddonCard::redraw() {
     redrawSwitch();
     redrawChoices();
     redrawDeltas(edit);
-    redrawDishes(edit);
+    _dishes.redraw(this, _draft, _badSize, candidates(), dishesRead().categoryNames,
+                   _priceInput->text().trimmed(), edit);
     redrawStops();
 
     bool anyStops = false;
@@ -123,7 +124,7 @@ void AddonCard::redraw() {
             {hiddenSection(), hidden},
             {_fields, true},
             {_deltasSection, true},
-            {_dishesSection, true},
+            {_dishes.section(), true},
             {_stopsHolder, existing && anyStops},
             {removeButton()->parentWidget(), existing && edit && !hidden}},
            bar);
@@ -390,38 +391,73 @@ void AddonCard::redrawDeltas(bool edit) {
     box->show();
 }
 
-void AddonCard::tick(const Dish& dish) {
+// ---- The dishes ---------------------------------------------------------------------------------
+
+CardSection* AddonDishesSection::build(QWidget* card, Hooks hooks) {
+    _hooks = std::move(hooks);
+    // The search keeps its text and focus while the list under it is redrawn.
+    auto* dishes = column(nullptr, 10);
+    _body = static_cast<QVBoxLayout*>(dishes->layout());
+    _search = new QLineEdit(dishes);
+    _search->setObjectName(QStringLiteral("addonDishSearch"));
+    _search->setClearButtonEnabled(true);
+    _search->addAction(searchIcon(TabroTheme::of(card).neutrals.icon), QLineEdit::LeadingPosition);
+    QObject::connect(_search, &QLineEdit::textChanged, card, [this](const QString& text) {
+        _query = text.trimmed().toLower();
+        _hooks.searched();
+    });
+    _body->addWidget(_search);
+    auto* count = new QWidget;
+    _countHolder = new QHBoxLayout(count);
+    _countHolder->setContentsMargins(0, 0, 0, 0);
+    _section =
+        new CardSection({.title = QString(), .badges = {count}, .body = dishes, .note = QString()}, card);
+    _section->setObjectName(QStringLiteral("addonDishes"));
+    return _section;
+}
+
+QList<DishSize> AddonDishesSection::sizesOf(const Dish& dish) {
+    QList<DishSize> sizes;
+    for (const DishSize& size : dish.sizes)
+        if (size.kind != u"COMPOSITE")
+            sizes << size;
+    return sizes;
+}
+
+void AddonDishesSection::tick(AddonDraft& draft, const Dish& dish) {
     const QList<DishSize> sizes = sizesOf(dish);
     const bool ticked = std::any_of(sizes.begin(), sizes.end(), [&](const DishSize& size) {
-        return _draft.chosenSizes.contains(size.id);
+        return draft.chosenSizes.contains(size.id);
     });
     for (const DishSize& size : sizes) {
         const QString& sizeId = size.id;
         if (ticked)
-            _draft.chosenSizes.removeAll(sizeId);
-        else if (!_draft.chosenSizes.contains(sizeId))
-            _draft.chosenSizes << sizeId;
+            draft.chosenSizes.removeAll(sizeId);
+        else if (!draft.chosenSizes.contains(sizeId))
+            draft.chosenSizes << sizeId;
     }
-    changed();
+    _hooks.changed();
 }
 
-void AddonCard::redrawDishes(bool edit) {
-    const QList<Dish>& all = candidates();
-    _dishSearch->setVisible(all.size() > 8);
-    const QString general = _priceInput->text().trimmed();
-    const QString shape = _draft.chosenSizes.join(u',') + u'|' + _dishQuery + u'|' + (edit ? u'e' : u'r') +
+void AddonDishesSection::redraw(QWidget* card, AddonDraft& draft, QString& badSize, const QList<Dish>& all,
+                                const QHash<QString, QString>& categoryNames, const QString& general,
+                                bool edit) {
+    _search->setVisible(all.size() > 8);
+    const QString shape = draft.chosenSizes.join(u',') + u'|' + _query + u'|' + (edit ? u'e' : u'r') +
                           QString::number(all.size()) + u'|' + general;
-    if (shape == _dishesShape)
+    if (shape == _shape)
         return;
-    _dishesShape = shape;
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
-    const QPointer<AddonCard> card(this);
+    _shape = shape;
+    const MenuTexts& m = Strings::of(card).menu();
+    const TabroTheme& t = TabroTheme::of(card);
+    const QPointer<QWidget> alive(card);
+    AddonDraft* edited = &draft;
+    QString* bad = &badSize;
 
     int ticked = 0;
     for (const Dish& dish : all)
         for (const DishSize& size : sizesOf(dish))
-            if (_draft.chosenSizes.contains(size.id)) {
+            if (draft.chosenSizes.contains(size.id)) {
                 ++ticked;
                 break;
             }
@@ -431,22 +467,21 @@ void AddonCard::redrawDishes(bool edit) {
     _count->setObjectName(QStringLiteral("addonDishesCount"));
     _countHolder->addWidget(_count);
 
-    tabroDropLater(_dishList);
+    tabroDropLater(_list);
     auto* list = column(nullptr, 8);
-    _dishList = list;
-    _dishesBody->addWidget(list);
-    const QHash<QString, QString>& categoryNames = dishesRead().categoryNames;
+    _list = list;
+    _body->addWidget(list);
     int shown = 0;
     for (const Dish& dish : all) {
         const QString& name = dish.name;
-        if (!name.toLower().contains(_dishQuery))
+        if (!name.toLower().contains(_query))
             continue;
         ++shown;
         const QString& dishId = dish.id;
         const QList<DishSize> sizes = sizesOf(dish);
         QList<DishSize> chosen;
         for (const DishSize& size : sizes)
-            if (_draft.chosenSizes.contains(size.id))
+            if (draft.chosenSizes.contains(size.id))
                 chosen << size;
         auto* block = column(list, 6);
         block->setObjectName(QStringLiteral("addonDish-") + dishId);
@@ -469,9 +504,9 @@ void AddonCard::redrawDishes(bool edit) {
         faceRow->addWidget(texts, 1);
         std::function<void()> onTap;
         if (edit)
-            onTap = [card, dish] {
-                if (card)
-                    card->tick(dish);
+            onTap = [this, alive, edited, dish] {
+                if (alive)
+                    tick(*edited, dish);
             };
         auto* row = new TabroPressable(face, onTap, 10, block);
         row->setObjectName(QStringLiteral("addonDishOn-") + dishId);
@@ -484,24 +519,24 @@ void AddonCard::redrawDishes(bool edit) {
             for (const DishSize& size : chosen) {
                 const QString sizeId = size.id;
                 const QString label = size.sizeLabel.isEmpty() ? size.name : size.sizeLabel;
-                auto* field = new NumField({.text = _draft.sizePrices.value(sizeId),
+                auto* field = new NumField({.text = draft.sizePrices.value(sizeId),
                                             .unit = QStringLiteral("₸"),
                                             .onChange =
-                                                [card, sizeId](const QString& text) {
-                                                    if (!card)
+                                                [this, alive, edited, bad, sizeId](const QString& text) {
+                                                    if (!alive)
                                                         return;
-                                                    card->_draft.sizePrices.insert(sizeId, text);
-                                                    if (card->_badSize == sizeId) {
-                                                        card->_badSize.clear();
-                                                        if (auto* f = card->findChild<NumField*>(
+                                                    edited->sizePrices.insert(sizeId, text);
+                                                    if (*bad == sizeId) {
+                                                        bad->clear();
+                                                        if (auto* f = alive->findChild<NumField*>(
                                                                 QStringLiteral("addonSizePrice-") + sizeId))
                                                             f->setError(false);
                                                     }
-                                                    card->changed();
+                                                    _hooks.changed();
                                                 },
                                             .width = 110,
                                             .hint = general,
-                                            .error = _badSize == sizeId,
+                                            .error = badSize == sizeId,
                                             .label = m.addonPriceForSize(label)});
                 field->setObjectName(QStringLiteral("addonSizePrice-") + sizeId);
                 auto* entry = new QWidget(prices);

@@ -58,9 +58,9 @@ QCoro::Task<bool> flushedOrNot(QCoro::Task<std::optional<bool>> flushCall) {
 } // namespace
 
 ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)),
-      _supplierOperation(uuidV7()) {
+    : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)) {
     setObjectName(u"receiptCard"_s);
+    _head.supplierOperation = uuidV7();
     for (const QJsonObject& item : std::as_const(_p.items))
         _itemRecords << InventoryItem::fromJson(item);
     _when = _clock.now();
@@ -328,25 +328,9 @@ void ReceiptCard::_supplierEdited() {
 
 void ReceiptCard::_search(QString text) {
     calls().run(u"search"_s, [this, text](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QList<SupplierRecord> found;
-        bool answered = true;
-        try {
-            auto findCall = SupplierDebtsApi(controller()).findSuppliers<SupplierRecord>(text);
-            found = co_await ticket.step(findCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            answered = false;
-        }
-        if (!answered || _head.supplier->text().trimmed() != text)
-            co_return;
-        _head.found.clear();
-        for (const SupplierRecord& s : found) {
-            if (!s.mergedIntoId)
-                _head.found << s;
-        }
-        _head.foundFor = text;
-        _refreshSuggestions();
+        auto findCall = _head.search(ticket, &controller(), text);
+        if (co_await ticket.step(findCall))
+            _refreshSuggestions();
     });
 }
 
@@ -373,9 +357,7 @@ void ReceiptCard::_refreshSuggestions() {
 }
 
 void ReceiptCard::_pickSupplier(const QString& name) {
-    _head.supplier->setText(name);
-    _head.found.clear();
-    _head.foundFor.reset();
+    _head.take(name);
     if (_head.supplier->hasFocus())
         _head.supplier->clearFocus(); // the focus listener runs _changed
     else
@@ -386,14 +368,10 @@ void ReceiptCard::_pickSupplier(const QString& name) {
 void ReceiptCard::_createSupplier() {
     calls().run(u"supplier"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const QString name = _head.supplier->text().trimmed();
-        BusinessController* c = &controller();
-        auto createCall = saveGuard(
-            this, [c, name, id = _supplierOperation] { return StockApi(*c).createSupplier(id, name); },
-            [this](std::optional<QString> e) { _setError(std::move(e)); });
-        const std::optional<SupplierRecord> created = co_await ticket.step(createCall);
-        if (!created)
+        auto createCall = _head.createSupplier(ticket, this, &controller(),
+                                               [this](std::optional<QString> e) { _setError(std::move(e)); });
+        if (!co_await ticket.step(createCall))
             co_return;
-        _supplierOperation = uuidV7(); // the next creation here is another supplier
         if (_p.onSupplierCreated)
             _p.onSupplierCreated(name);
         _pickSupplier(name);
@@ -732,6 +710,47 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
 }
 
 // ---- The supplier's suggestions -----------------------------------------------------------------
+
+QCoro::Task<bool> ReceiptHeadFields::search(TabroCallTicket& ticket, BusinessController* c, QString text) {
+    QList<SupplierRecord> answer;
+    try {
+        auto findCall = SupplierDebtsApi(*c).findSuppliers<SupplierRecord>(text);
+        answer = co_await ticket.step(findCall);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        co_return false;
+    }
+    if (supplier->text().trimmed() != text)
+        co_return false;
+    found.clear();
+    for (const SupplierRecord& s : answer) {
+        if (!s.mergedIntoId)
+            found << s;
+    }
+    foundFor = text;
+    co_return true;
+}
+
+void ReceiptHeadFields::take(const QString& name) {
+    supplier->setText(name);
+    found.clear();
+    foundFor.reset();
+}
+
+QCoro::Task<bool> ReceiptHeadFields::createSupplier(TabroCallTicket& ticket, QWidget* card,
+                                                    BusinessController* c,
+                                                    std::function<void(std::optional<QString>)> error) {
+    const QString name = supplier->text().trimmed();
+    auto createCall = saveGuard(
+        card, [c, name, id = supplierOperation] { return StockApi(*c).createSupplier(id, name); },
+        std::move(error));
+    const std::optional<SupplierRecord> created = co_await ticket.step(createCall);
+    if (!created)
+        co_return false;
+    supplierOperation = uuidV7(); // the next creation here is another supplier
+    co_return true;
+}
 
 QStringList ReceiptHeadFields::candidates(const QStringList& known) const {
     if (!supplier->hasFocus())

@@ -84,6 +84,8 @@ struct ReceiptHeadFields {
     // What the supplier search found, for the text it searched.
     QList<SupplierRecord> found;
     std::optional<QString> foundFor;
+    // The supplier creation of this card, exactly once.
+    QString supplierOperation;
 
     // Makes the fields in the content of the card; the grid it returns holds them.
     QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable, bool fix,
@@ -97,6 +99,13 @@ struct ReceiptHeadFields {
     QStringList candidates(const QStringList& known) const;
     // A new supplier of the typed name, offered to one who may manage suppliers.
     bool offersCreation(const QStringList& known, bool mayManage) const;
+    // Finds the suppliers of the text; true when the answer came and the field still holds it.
+    QCoro::Task<bool> search(TabroCallTicket& ticket, BusinessController* c, QString text);
+    // The name picked into the field, the search's answer dropped.
+    void take(const QString& name);
+    // Creates the supplier the field names; true once the server holds it.
+    QCoro::Task<bool> createSupplier(TabroCallTicket& ticket, QWidget* card, BusinessController* c,
+                                     std::function<void(std::optional<QString>)> error);
     void refreshSuggestions(const StockTexts& texts, const QStringList& known, bool mayManage,
                             std::function<void(const QString& name)> pick, std::function<void()> create);
 };
@@ -319,7 +328,6 @@ private:
     bool _followNow = true;
     std::optional<QDate> _invoiceDate;
     ReceiptDraftChain _chain;
-    QString _supplierOperation; // the supplier creation of this card, exactly once
     TabroSharedTask<void> _saving;
     bool _busy = false;
     bool _pickerForm = false;
