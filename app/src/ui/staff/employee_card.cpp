@@ -2,41 +2,37 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
-#include "async/owner_watch.h"
 #include "format/tabro_format.h"
 #include "i18n/roles.h"
 #include "i18n/settings_texts.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
-#include "native/tabro_clipboard.h"
 #include "state/business_controller.h"
 #include "state/rights_table.h"
 #include "state/roles_api.h"
 #include "state/staff_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/ask_reason.h"
-#include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/retext.h"
 #include "ui/common/role_label.h"
 #include "ui/common/when_empty.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/entry/till_pin.h"
-#include "ui/finance/form_dialog.h"
 #include "ui/finance/form_errors.h"
 #include "ui/menu/menu_chip.h"
+#include "ui/staff/employee_card_dialogs.h"
+#include "ui/staff/employee_card_parts.h"
+#include "ui/staff/employee_card_sections.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
-#include "widgets/workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
@@ -47,13 +43,13 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace employee_card_parts;
 
 namespace {
 
 const QString kLoad = u"load"_s;
 const QString kSave = u"save"_s;
 const QString kSignIn = u"signIn"_s;
-constexpr int kReasonMax = 500;
 
 // A call whose failure of any kind reads as none: the card's load shows no error.
 template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
@@ -62,13 +58,6 @@ template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
     } catch (...) {
         co_return std::nullopt;
     }
-}
-
-// A server time in the chosen branch's zone; one without a zone of its own stays as it is.
-std::optional<QDateTime> shownInBranch(const std::optional<QDateTime>& at) {
-    if (!at || at->timeSpec() == Qt::LocalTime)
-        return at;
-    return chosenBranchClock().of(*at);
 }
 
 // Spaces, brackets and hyphens go; every other character stays for the server to judge.
@@ -117,95 +106,6 @@ QCoro::Task<SavedCard> sendCard(BusinessController* c, SaveMode mode, EmployeeDr
     }
 }
 
-QLabel* iconLabel(QWidget* parent, const TabroIcon& icon, const QColor& color, int size = 18) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(icon.toIcon(color).pixmap(size, size));
-    label->setFixedSize(size, size);
-    return label;
-}
-
-TabroButton* textButton(QWidget* parent, const QString& key, const QString& label, const TabroIcon& icon,
-                        std::function<void()> action) {
-    return new TabroButton({.label = label,
-                            .action = std::move(action),
-                            .glyph = icon,
-                            .kind = TabroButtonKind::text,
-                            .compact = true,
-                            .key = key},
-                           parent);
-}
-
-QWidget* column(QWidget* parent, int spacing, QVBoxLayout** layout = nullptr) {
-    auto* box = new QWidget(parent);
-    auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(spacing);
-    if (layout)
-        *layout = lines;
-    return box;
-}
-
-// The round mark of a new person and the numbers of the list of what comes next.
-class RoundMark : public QWidget {
-public:
-    RoundMark(int diameter, TabroIcon icon, QString number, QWidget* parent = nullptr)
-        : QWidget(parent), _icon(icon), _number(std::move(number)) {
-        setFixedSize(diameter, diameter);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const TabroTheme& t = TabroTheme::of(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(t.isDark() ? t.palette.darkSoft : t.palette.soft);
-        painter.drawEllipse(rect());
-        const QColor ink = t.isDark() ? t.palette.darkAccent : t.palette.onSoft;
-        if (_icon) {
-            const double side = width() / 2.0;
-            _icon.paint(painter, QRectF((width() - side) / 2, (height() - side) / 2, side, side), ink);
-            return;
-        }
-        painter.setPen(ink);
-        painter.setFont(tabroKitFont(height() * 0.55, 600));
-        painter.drawText(rect(), Qt::AlignCenter, _number);
-    }
-
-private:
-    TabroIcon _icon;
-    QString _number;
-};
-
-// Shown at once: a layout shows what it is given only on the next turn of the event loop, and
-// a part drawn anew would stand hidden for that turn.
-void showItems(QLayout* layout) {
-    for (int i = 0; i < layout->count(); ++i)
-        if (QWidget* widget = layout->itemAt(i)->widget())
-            widget->show();
-}
-
-// A caption over a control and a hint under it.
-struct FieldBox {
-    QWidget* box;
-    QLabel* caption;
-    QLabel* hint;
-};
-FieldBox fieldBox(const QString& caption, QWidget* control, const std::optional<QString>& hint = std::nullopt) {
-    QVBoxLayout* lines = nullptr;
-    QWidget* box = column(nullptr, 4, &lines);
-    QLabel* top = tabroMakeLabel(box, caption);
-    tabroStyleLabel(top, 12, 400, TabroTheme::of().neutrals.muted);
-    lines->addWidget(top);
-    control->setParent(box);
-    lines->addWidget(control);
-    QLabel* under = tabroMakeLabel(box, hint.value_or(QString()));
-    tabroStyleLabel(under, 12, 400, TabroTheme::of().neutrals.muted);
-    under->setVisible(hint.has_value());
-    lines->addWidget(under);
-    return {box, top, under};
-}
-
 } // namespace
 
 // ---- The card ------------------------------------------------------------------------------
@@ -216,8 +116,9 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
         _pinSet = _params.employee->pinSet;
     const StaffTexts& texts = Strings::of(this).staff();
 
+    const EmployeeCardHead head(*this);
     std::vector<QWidget*> sections;
-    sections.push_back(_header());
+    sections.push_back(head.header());
     sections.push_back(_mainSection());
     _policyHolder = column(this, 0);
     _policyHolder->setObjectName(u"dataPolicyHolder"_s);
@@ -226,7 +127,7 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
     _rightsHolder->setObjectName(u"rightsHolder"_s);
     sections.push_back(_rightsHolder);
     if (isNew())
-        sections.push_back(_nextSection());
+        sections.push_back(head.next());
     if (_params.employee && _params.extra) {
         _extraHolder = column(this, 0);
         _extraHolder->layout()->addWidget(_params.extra);
@@ -237,7 +138,7 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
         _params.extra = nullptr;
     }
     if (_params.employee && _params.onChecklists)
-        sections.push_back(_checklistsSection());
+        sections.push_back(head.checklists());
     if (_params.employee && _params.onDismiss) {
         const std::function<void()> dismiss = _params.onDismiss;
         auto* holder = new QWidget;
@@ -318,10 +219,7 @@ std::optional<RoleRecord> EmployeeCard::_rightsRole() const {
 }
 
 QString EmployeeCard::_rightText(const QString& code) const {
-    const auto entry = _permissions.constFind(code);
-    return entry != _permissions.cend() && entry->description && !entry->description->isEmpty()
-               ? *entry->description
-               : code;
+    return EmployeeCardRights(_permissions, _denied).text(code);
 }
 
 void EmployeeCard::setExtra(QWidget* extra) {
@@ -336,49 +234,6 @@ void EmployeeCard::setExtra(QWidget* extra) {
 }
 
 // ---- Parts built once ------------------------------------------------------------------------
-
-QWidget* EmployeeCard::_header() {
-    const StaffTexts& texts = Strings::of(this).staff();
-    auto* header = new QWidget(this);
-    header->setObjectName(u"employeeHeader"_s);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    QVBoxLayout* lines = nullptr;
-    QWidget* words = column(header, 2, &lines);
-    if (!_params.employee) {
-        row->addWidget(new RoundMark(48, TabroIcon::named(u"person_add"), {}, header), 0, Qt::AlignTop);
-        QLabel* title = tabroMakeLabel(words, texts.newEmployee());
-        title->setObjectName(u"employeeTitle"_s);
-        tabroStyleLabel(title, 20, 700, theme().neutrals.text);
-        lines->addWidget(title);
-    } else {
-        const StaffEmployee& e = *_params.employee;
-        row->addWidget(new TabroAvatar(e.fullName, 48, false, header), 0, Qt::AlignTop);
-        QLabel* title = tabroMakeLabel(words, e.fullName);
-        title->setObjectName(u"employeeTitle"_s);
-        tabroStyleLabel(title, 20, 700, theme().neutrals.text);
-        lines->addWidget(title);
-        QStringList branchNames;
-        for (const EmployeeBranch& branch : e.restaurants)
-            if (!branch.name.isEmpty())
-                branchNames.append(branch.name);
-        QStringList parts;
-        const QString position = e.positionName();
-        if (!position.isEmpty())
-            parts.append(position);
-        if (!branchNames.isEmpty())
-            parts.append(branchNames.join(u", "_s));
-        if (!parts.isEmpty()) {
-            QLabel* subtitle = tabroMakeLabel(words, parts.join(u" · "_s));
-            subtitle->setObjectName(u"employeeSubtitle"_s);
-            tabroStyleLabel(subtitle, 14, 400, theme().neutrals.muted);
-            lines->addWidget(subtitle);
-        }
-    }
-    row->addWidget(words, 1);
-    return header;
-}
 
 QWidget* EmployeeCard::_mainSection() {
     BusinessController& c = controller();
@@ -481,44 +336,6 @@ QWidget* EmployeeCard::_mainSection() {
     auto* section = new CardSection({.title = texts.employee(), .body = body}, this);
     section->setObjectName(u"employeeMain"_s);
     return section;
-}
-
-QWidget* EmployeeCard::_nextSection() {
-    const StaffTexts& texts = Strings::of(this).staff();
-    QVBoxLayout* lines = nullptr;
-    QWidget* body = column(nullptr, 10, &lines);
-    const QStringList items = inviteMode() ? texts.nextInvite() : texts.nextCard();
-    for (int i = 0; i < items.size(); ++i) {
-        auto* row = new QWidget(body);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
-        layout->addWidget(new RoundMark(22, {}, QString::number(i + 1), row), 0, Qt::AlignTop);
-        QLabel* text = tabroMakeLabel(row, items[i]);
-        text->setObjectName(u"nextItem-"_s + QString::number(i + 1));
-        tabroStyleLabel(text, 14, 400, theme().neutrals.text);
-        layout->addWidget(text, 1);
-        lines->addWidget(row);
-    }
-    auto* section = new CardSection({.title = texts.nextTitle(), .body = body}, this);
-    section->setObjectName(u"whatNext"_s);
-    return section;
-}
-
-QWidget* EmployeeCard::_checklistsSection() {
-    const StaffTexts& texts = Strings::of(this).staff();
-    QVBoxLayout* lines = nullptr;
-    QWidget* body = column(nullptr, 8, &lines);
-    const std::function<void()> open = _params.onChecklists;
-    lines->addWidget(new TabroButton({.label = texts.openChecklists(),
-                                      .action = [open] { open(); },
-                                      .kind = TabroButtonKind::secondary,
-                                      .key = u"openChecklists"_s}),
-                     0, Qt::AlignLeft);
-    QLabel* note = tabroMakeLabel(body, texts.checklistsText());
-    tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
-    lines->addWidget(note);
-    return new CardSection({.title = texts.tabChecklists(), .body = body}, this);
 }
 
 // ---- Filling, editing, validating ------------------------------------------------------------
@@ -665,7 +482,7 @@ void EmployeeCard::_save() {
             if (!done->temporaryPassword) {
                 showInfo(this, Strings::of(this).staff().passwordShownBefore());
             } else {
-                auto dialogCall = showTemporaryPassword(this, done->login, *done->temporaryPassword);
+                auto dialogCall = TemporaryPasswordDialog::show(this, done->login, *done->temporaryPassword);
                 co_await ticket.step(dialogCall);
             }
         }
@@ -845,197 +662,22 @@ QString EmployeeCard::_where(const RoleAssignment& assignment) const {
 }
 
 void EmployeeCard::_drawAssignments() {
-    BusinessController& c = controller();
-    const StaffTexts& texts = Strings::of(this).staff();
-    const TabroTheme& t = theme();
-    tabroEmptyLayout(_assignmentsColumn);
-    const bool lines = !isNew() && StaffApi::canManageNetworkRoles(c) && !_assignments.isEmpty();
-    if (lines)
-        for (const RoleAssignment& a : _assignments) {
-            auto* row = new QWidget(_assignmentsBox);
-            row->setObjectName(u"assignment-"_s + a.id);
-            auto* layout = new QHBoxLayout(row);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(8);
-            layout->addWidget(iconLabel(row, TabroIcon::named(u"badge"), t.neutrals.icon));
-            QLabel* role = tabroMakeLabel(row, _assigned(a));
-            role->setObjectName(u"assignmentRole"_s);
-            tabroStyleLabel(role, 14, 700, t.neutrals.text);
-            layout->addWidget(role);
-            QLabel* where = tabroMakeLabel(row, u"· "_s + _where(a));
-            where->setObjectName(u"assignmentWhere"_s);
-            tabroStyleLabel(where, 14, 400, t.neutrals.muted);
-            layout->addWidget(where, 1);
-            auto* revoke = new TabroButton({.label = texts.revokeRole(),
-                                            .action = [this, a] { _revoke(a); },
-                                            .kind = TabroButtonKind::text,
-                                            .compact = true,
-                                            .key = u"revokeRole-"_s + a.id,
-                                            .ink = TabroButtonInk::problem},
-                                           row);
-            revoke->setProperty("busyBlocked", true);
-            layout->addWidget(revoke);
-            _assignmentsColumn->addWidget(row);
-        }
-    if (!isNew() && !_userId().isEmpty() && RightsTable::allowsAction(c, u"employee/roles"_s)) {
-        TabroButton* give = textButton(_assignmentsBox, u"giveRole"_s, texts.giveRole(),
-                                       TabroIcon::named(u"add"), [this] { _giveRole(); });
-        give->setProperty("busyBlocked", true);
-        give->setProperty("needsRoles", true);
-        _assignmentsColumn->addWidget(give, 0, Qt::AlignLeft);
-    }
-    showItems(_assignmentsColumn);
-    _assignmentsBox->setVisible(_assignmentsColumn->count() > 0);
+    EmployeeCardLines(*this, controller()).assignments(_assignmentsBox, _assignmentsColumn);
 }
 
 void EmployeeCard::_drawAccess() {
-    BusinessController& c = controller();
-    const Strings& s = Strings::of(this);
-    const StaffTexts& texts = s.staff();
-    const TabroStrings& kit = TabroStrings::of(this);
-    tabroEmptyLayout(_accessColumn);
-    const bool signedIn = !isNew() && !_userId().isEmpty();
-    if (signedIn && RightsTable::allowsAction(c, u"employee/password"_s)) {
-        TabroButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(),
-                                           TabroIcon::named(u"key"), [this] { _newPassword(); });
-        password->setProperty("busyBlocked", true);
-        _accessColumn->addWidget(password, 0, Qt::AlignLeft);
-        _accessColumn->addWidget(_signInBlock());
-    }
-    if (signedIn && editable()) {
-        if (!_pinSet) {
-            TabroButton* pin = textButton(_accessBox, u"setPin"_s, kit.setPin(), TabroIcon::named(u"pin"),
-                                          [this] { _setPin(); });
-            pin->setProperty("busyBlocked", true);
-            _accessColumn->addWidget(pin, 0, Qt::AlignLeft);
-        } else {
-            auto* line = new QWidget(_accessBox);
-            line->setObjectName(u"pinLine"_s);
-            auto* layout = new QHBoxLayout(line);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(8);
-            layout->addWidget(iconLabel(line, TabroIcon::named(u"pin"), theme().neutrals.muted));
-            QLabel* text = tabroMakeLabel(line, kit.tillPin() + u": "_s + kit.tillPinSet().toLower());
-            text->setObjectName(u"pinText"_s);
-            tabroStyleLabel(text, 14, 400, theme().neutrals.muted);
-            layout->addWidget(text, 1);
-            _accessColumn->addWidget(line);
-        }
-    }
-    showItems(_accessColumn);
-    _accessBox->setVisible(_accessColumn->count() > 0);
-}
-
-QWidget* EmployeeCard::_signInBlock() {
-    const StaffTexts& texts = Strings::of(this).staff();
-    const TabroTheme& t = theme();
-    QVBoxLayout* lines = nullptr;
-    QWidget* block = column(_accessBox, 6, &lines);
-    block->setObjectName(u"signInBlock"_s);
-    const bool blocked = _signIn && _signIn->blocked();
-    if (_signIn) {
-        QLabel* status = tabroMakeLabel(block, blocked ? texts.signInBlocked() : texts.signInOpen());
-        status->setObjectName(u"signInStatus"_s);
-        tabroStyleLabel(status, 14, blocked ? 600 : 400, blocked ? t.problem.foreground : t.neutrals.muted);
-        lines->addWidget(status);
-    }
-    auto* buttons = new QWidget(block);
-    auto* row = new WrapLayout(buttons, 8);
-    const auto action = [this, buttons, row](const QString& key, TabroIcon icon, const QString& label,
-                                             std::function<void()> run) {
-        TabroButton* button = textButton(buttons, key, label, icon, std::move(run));
-        button->setProperty("busyBlocked", true);
-        row->addWidget(button);
-    };
-    action(u"unlockSignIn"_s, TabroIcon::named(u"lock_reset"), texts.unlockSignIn(), [this] { _unlock(); });
-    if (_signIn && blocked)
-        action(u"unblockSignIn"_s, TabroIcon::named(u"lock_open"), texts.unblockSignIn(), [this] { _block(false); });
-    if (_signIn && !blocked)
-        action(u"blockSignIn"_s, TabroIcon::named(u"lock"), texts.blockSignIn(), [this] { _block(true); });
-    action(u"resetCode"_s, TabroIcon::named(u"phonelink_erase"), texts.resetCode(), [this] { _resetCode(); });
-    if (RightsTable::allowsAction(controller(), u"employee/roles"_s) && !_assignments.isEmpty())
-        action(u"revokeAll"_s, TabroIcon::named(u"remove_moderator"), texts.revokeAll(), [this] { _revokeAll(); });
-    lines->addWidget(buttons);
-    return block;
+    EmployeeCardLines(*this, controller()).access(_accessBox, _accessColumn);
 }
 
 void EmployeeCard::_drawPolicy() {
     tabroEmptyLayout(_policyHolder->layout());
     if (_policy)
-        _policyHolder->layout()->addWidget(_dataPolicy(*_policy));
+        _policyHolder->layout()->addWidget(EmployeeDataPolicyView::section(this, *_policy));
     showItems(_policyHolder->layout());
     showCardSection(_policyHolder, _policy.has_value());
 }
 
-QWidget* EmployeeCard::_dataPolicy(const EmployeeDataPolicy& policy) {
-    const StaffTexts& texts = Strings::of(this).staff();
-    const TabroTheme& t = theme();
-    QVBoxLayout* lines = nullptr;
-    QWidget* body = column(nullptr, 8, &lines);
-    const auto version = [&texts](const PolicyAcceptance& item) {
-        if (item.ownNotice)
-            return texts.dataPolicyTabroNotice();
-        const std::optional<QDateTime> at = shownInBranch(item.versionPublishedAt);
-        return at ? texts.dataPolicyVersion(TabroFormat::date(*at)) : QString();
-    };
-    const auto when = [](const PolicyAcceptance& item) {
-        const std::optional<QDateTime> at = shownInBranch(item.acceptedAt);
-        return at ? TabroFormat::date(*at) + u' ' + TabroFormat::time(*at) : QString();
-    };
-    // A part that cannot be read is left out rather than shown wrong.
-    const auto line = [&](const PolicyAcceptance& item, const QString& key) {
-        QStringList parts;
-        for (const QString& part : {version(item), texts.dataPolicyApp(item.app), when(item)})
-            if (!part.isEmpty())
-                parts.append(part);
-        QLabel* label = tabroMakeLabel(body, parts.join(u" · "_s));
-        label->setObjectName(key);
-        tabroStyleLabel(label, 14, 400, t.neutrals.text);
-        return label;
-    };
-    if (!policy.hasLogin) {
-        QLabel* none = tabroMakeLabel(body, texts.dataPolicyNoLogin());
-        none->setObjectName(u"dataPolicyNoLogin"_s);
-        tabroStyleLabel(none, 14, 400, t.neutrals.muted);
-        lines->addWidget(none);
-    } else {
-        const bool accepted = policy.accepted;
-        auto* chip = new TabroChip(accepted ? texts.dataPolicyAccepted() : texts.dataPolicyNotAccepted(),
-                                   accepted ? TabroStatus::success : TabroStatus::attention, body);
-        chip->setObjectName(u"dataPolicyChip"_s);
-        lines->addWidget(chip, 0, Qt::AlignLeft);
-        QList<PolicyAcceptance> earlier;
-        std::optional<PolicyAcceptance> inForce;
-        for (const PolicyAcceptance& item : policy.items) {
-            if (!inForce && policy.currentVersion && item.version == policy.currentVersion)
-                inForce = item;
-            else
-                earlier.append(item);
-        }
-        if (inForce) {
-            lines->addWidget(line(*inForce, u"dataPolicyCurrent"_s));
-        } else {
-            QLabel* note = tabroMakeLabel(body, texts.dataPolicyNotAcceptedNote());
-            note->setObjectName(u"dataPolicyNote"_s);
-            tabroStyleLabel(note, 13, 400, t.neutrals.muted);
-            lines->addWidget(note);
-        }
-        if (!earlier.isEmpty()) {
-            QLabel* caption = tabroMakeLabel(body, texts.dataPolicyEarlier());
-            caption->setObjectName(u"dataPolicyEarlier"_s);
-            tabroStyleLabel(caption, 13, 600, t.neutrals.muted);
-            lines->addWidget(caption);
-            for (int i = 0; i < earlier.size(); ++i)
-                lines->addWidget(line(earlier[i], u"dataPolicyEarlier-"_s + QString::number(i)));
-        }
-    }
-    auto* section = new CardSection({.title = texts.dataPolicySection(), .body = body});
-    section->setObjectName(u"dataPolicySection"_s);
-    return section;
-}
-
 void EmployeeCard::_drawRights() {
-    const StaffTexts& texts = Strings::of(this).staff();
     tabroEmptyLayout(_rightsHolder->layout());
     const std::optional<RoleRecord> role = _rightsRole();
     const QStringList codes = role ? role->permissions : QStringList();
@@ -1044,54 +686,17 @@ void EmployeeCard::_drawRights() {
         return;
     }
     const bool toggles = !isNew() && !_userId().isEmpty() && RightsTable::allowsAction(controller(), u"employee/roles"_s);
-    QVBoxLayout* lines = nullptr;
-    QWidget* body = column(nullptr, 6, &lines);
-    QLabel* hint = tabroMakeLabel(body, texts.rightsHint());
-    tabroStyleLabel(hint, 13, 400, theme().neutrals.muted);
-    lines->addWidget(hint);
-    if (_rightsOpen)
-        for (const QString& code : codes)
-            lines->addWidget(_rightLine(code, toggles && _permissions.value(code).deniable));
-    TabroButton* fold =
-        textButton(nullptr, u"rightsFold"_s, QString(),
-                   _rightsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"), [this] {
-                       _rightsOpen = !_rightsOpen;
-                       _drawRights();
-                       apply();
-                   });
-    auto* section = new CardSection({.title = texts.rightsTitle(int(codes.size())), .trailing = fold, .body = body});
-    section->setObjectName(u"rightsSection"_s);
-    _rightsHolder->layout()->addWidget(section);
+    const EmployeeCardRights rights(_permissions, _denied);
+    _rightsHolder->layout()->addWidget(rights.section(
+        this, codes, _rightsOpen, toggles,
+        [this] {
+            _rightsOpen = !_rightsOpen;
+            _drawRights();
+            apply();
+        },
+        [this](const QString& code, bool allow) { _right(code, allow); }));
     showItems(_rightsHolder->layout());
     showCardSection(_rightsHolder, true);
-}
-
-QWidget* EmployeeCard::_rightLine(const QString& code, bool toggles) {
-    const StaffTexts& texts = Strings::of(this).staff();
-    const TabroTheme& t = theme();
-    const QString text = _rightText(code);
-    const bool off = _denied.contains(code);
-    auto* line = new QWidget;
-    line->setObjectName(u"right-"_s + code);
-    auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(off ? iconLabel(line, TabroIcon::named(u"block"), t.problem.foreground)
-                          : iconLabel(line, TabroIcon::named(u"check"), t.neutrals.muted),
-                      0, Qt::AlignVCenter);
-    const QString shown = off ? text + u", "_s + texts.rightOff() : text;
-    if (toggles) {
-        auto* toggle = new TabroSwitchRow(
-            {.title = shown, .value = !off, .onChanged = [this, code](bool on) { _right(code, on); }}, line);
-        toggle->setObjectName(u"rightSwitch-"_s + code);
-        layout->addWidget(toggle, 1);
-    } else {
-        QLabel* label = tabroMakeLabel(line, shown);
-        label->setObjectName(u"rightText"_s);
-        tabroStyleLabel(label, 14, 400, t.neutrals.text);
-        layout->addWidget(label, 1);
-    }
-    return line;
 }
 
 // ---- State on screen ------------------------------------------------------------------------------
@@ -1165,164 +770,8 @@ void EmployeeCard::_giveRole() {
         BusinessController* c = &controller();
         auto citiesCall = quiet(StaffApi(*c).cities());
         const QList<City> cities = (co_await ticket.step(citiesCall)).value_or(QList<City>());
-        const Strings* s = &Strings::of(this);
-        const StaffTexts* texts = &s->staff();
-        const RolesTexts* rolesTexts = &s->roles();
-
-        struct Form {
-            std::optional<QString> role;
-            std::optional<QString> scope;
-            std::optional<QString> branch;
-            std::optional<QString> city;
-        };
-        auto form = std::make_shared<Form>();
-        QList<RoleRecord> offered;
-        for (const RoleRecord& role : _roles)
-            if (role.active)
-                offered.append(role);
-        const QList<Branch> branches = c->branches();
-        if (!_branches.isEmpty()) {
-            form->branch = _branches.first();
-            for (const Branch& branch : branches)
-                if (branch.id == *form->branch && branch.cityId)
-                    form->city = branch.cityId;
-        }
-        if (!form->city && !cities.isEmpty())
-            form->city = cities.first().id;
-        const auto scopesOf = [offered](const std::optional<QString>& id) {
-            for (const RoleRecord& role : offered)
-                if (id && role.id == *id)
-                    return role.allowedScopes;
-            return QStringList();
-        };
-        const QString userId = _userId();
-        auto errors = std::make_shared<FormErrors>();
-        FormDialogParams params{
-            .actionKey = u"giveRoleSubmit"_s,
-            .body = [form, offered, branches, cities, scopesOf, s, texts,
-                     rolesTexts](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                auto* roleSelect = new TabroSelect({});
-                roleSelect->setObjectName(u"giveRoleRole"_s);
-                auto* scopeSelect = new TabroSelect({});
-                scopeSelect->setObjectName(u"giveRoleScope"_s);
-                auto* branchSelect = new TabroSelect({});
-                branchSelect->setObjectName(u"giveRoleBranch"_s);
-                auto* citySelect = new TabroSelect({});
-                citySelect->setObjectName(u"giveRoleCity"_s);
-                WhenEmpty* branchNote = whenEmpty(branchSelect, qsizetype(branches.size()), s->emptyChoice(u"branches"_s));
-                WhenEmpty* cityNote = whenEmpty(citySelect, qsizetype(cities.size()), s->emptyChoice(u"cities"_s));
-                const FieldBox role = fieldBox(texts->programsAccess(), roleSelect, texts->roleHelp());
-                const FieldBox scope = fieldBox(rolesTexts->whereSection(), scopeSelect, QString());
-                const FieldBox branch = fieldBox(rolesTexts->scopeName(u"RESTAURANT"_s), branchNote);
-                const FieldBox city = fieldBox(rolesTexts->scopeName(u"CITY"_s), cityNote);
-                retextOnLanguage(role.box, [role, scope, branch, city] {
-                    const Strings& now = Strings::of(role.box);
-                    role.caption->setText(now.staff().programsAccess());
-                    role.hint->setText(now.staff().roleHelp());
-                    scope.caption->setText(now.roles().whereSection());
-                    branch.caption->setText(now.roles().scopeName(u"RESTAURANT"_s));
-                    city.caption->setText(now.roles().scopeName(u"CITY"_s));
-                });
-                // Every choice draws the fields again from the form.
-                auto redraw = std::make_shared<std::function<void()>>();
-                *redraw = [=, weak = std::weak_ptr<std::function<void()>>(redraw)] {
-                    const auto again = [edit, weak](std::function<void()> change) {
-                        edit([&] {
-                            change();
-                            if (const auto draw = weak.lock())
-                                (*draw)();
-                        });
-                    };
-                    std::vector<std::pair<QVariant, QString>> roleOptions;
-                    for (const RoleRecord& r : offered)
-                        roleOptions.emplace_back(r.id, roleLabel(r, *s));
-                    roleSelect->setParams(
-                        {.value = form->role ? std::optional<QVariant>(*form->role) : std::nullopt,
-                         .options = std::move(roleOptions),
-                         .onChanged = [form, again, scopesOf](const QVariant& value) {
-                             again([form, value, scopesOf] {
-                                 form->role = value.toString();
-                                 const QStringList scopes = scopesOf(form->role);
-                                 form->scope = scopes.size() == 1 ? std::optional<QString>(scopes.first()) : std::nullopt;
-                             });
-                         },
-                         .label = texts->programsAccess()});
-                    const QStringList scopes = scopesOf(form->role);
-                    std::vector<std::pair<QVariant, QString>> scopeOptions;
-                    for (const QString& type : scopes)
-                        scopeOptions.emplace_back(type, rolesTexts->scopeName(type));
-                    scopeSelect->setParams(
-                        {.value = form->scope ? std::optional<QVariant>(*form->scope) : std::nullopt,
-                         .options = std::move(scopeOptions),
-                         .onChanged = [form, again](const QVariant& value) {
-                             again([form, value] { form->scope = value.toString(); });
-                         },
-                         .label = rolesTexts->whereSection()});
-                    scopeSelect->setEnabled(scopes.size() >= 2);
-                    scope.box->setVisible(form->role.has_value());
-                    scope.hint->setText(form->scope ? rolesTexts->scopeHint(*form->scope) : QString());
-                    scope.hint->setVisible(form->scope.has_value());
-
-                    std::vector<std::pair<QVariant, QString>> branchOptions;
-                    for (const Branch& b : branches)
-                        branchOptions.emplace_back(b.id, b.name);
-                    branchSelect->setParams(
-                        {.value = form->branch ? std::optional<QVariant>(*form->branch) : std::nullopt,
-                         .options = std::move(branchOptions),
-                         .onChanged = [form, again](const QVariant& value) {
-                             again([form, value] { form->branch = value.toString(); });
-                         },
-                         .label = rolesTexts->scopeName(u"RESTAURANT"_s)});
-                    branch.box->setVisible(form->scope == u"RESTAURANT"_s);
-
-                    std::vector<std::pair<QVariant, QString>> cityOptions;
-                    bool cityListed = false;
-                    for (const City& ct : cities) {
-                        cityOptions.emplace_back(ct.id, ct.name);
-                        cityListed = cityListed || (form->city && ct.id == *form->city);
-                    }
-                    if (!cityListed)
-                        form->city.reset();
-                    citySelect->setParams(
-                        {.value = form->city ? std::optional<QVariant>(*form->city) : std::nullopt,
-                         .options = std::move(cityOptions),
-                         .onChanged = [form, again](const QVariant& value) {
-                             again([form, value] { form->city = value.toString(); });
-                         },
-                         .label = rolesTexts->scopeName(u"CITY"_s)});
-                    city.box->setVisible(form->scope == u"CITY"_s);
-                };
-                (*redraw)();
-                // The fields hold the drawing for as long as they live.
-                QObject::connect(roleSelect, &QObject::destroyed, roleSelect, [redraw] {});
-                return {role.box, scope.box, branch.box, city.box};
-            },
-            .valid =
-                [form] {
-                    if (!form->role || !form->scope)
-                        return false;
-                    if (*form->scope == u"RESTAURANT")
-                        return form->branch.has_value();
-                    if (*form->scope == u"CITY")
-                        return form->city.has_value();
-                    return true;
-                },
-            .errors = errors,
-            .submit =
-                [c, userId, form] {
-                    const RoleGrant grant{.roleId = form->role.value_or(QString()),
-                                          .scopeType = form->scope.value_or(QString()),
-                                          .restaurantId = form->branch.value_or(QString()),
-                                          .cityId = form->city.value_or(QString())};
-                    return StaffApi(*c).giveRole(userId, grant);
-                },
-            .texts =
-                [](const Strings& strings) {
-                    const StaffTexts& t = strings.staff();
-                    return FormDialogTexts{.title = t.giveRoleTitle(), .actionLabel = t.giveRole()};
-                },
-        };
-        auto dialogCall = formDialog(this, std::move(params));
+        const GiveRoleDialog dialog(*c, _userId(), _roles, _branches, cities);
+        auto dialogCall = dialog.open(this);
         const bool given = co_await ticket.step(dialogCall);
         if (!given)
             co_return;
@@ -1337,41 +786,8 @@ void EmployeeCard::_revoke(const RoleAssignment& assignment) {
     const QString id = assignment.id;
     const QString role = _assigned(assignment);
     calls().run(u"revoke"_s, [this, id, role](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        const StaffTexts* texts = &Strings::of(this).staff();
-        // The dialog's reason: what was typed stays through a refusal.
-        auto reason = std::make_shared<QString>();
-        FormDialogParams params{
-            .actionKey = u"revokeConfirm"_s,
-            .body = [texts, reason](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                QLabel* text = tabroMakeLabel(nullptr, texts->revokeRoleText());
-                tabroStyleLabel(text, 14, 400, TabroTheme::of().neutrals.text);
-                auto* field = new QLineEdit;
-                field->setObjectName(u"revokeReason"_s);
-                field->setMaxLength(kReasonMax);
-                field->setAccessibleName(texts->revokeReason());
-                QObject::connect(field, &QLineEdit::textChanged, field,
-                                 [edit, reason](const QString& typed) { edit([&] { *reason = typed; }); });
-                QTimer::singleShot(0, field, [field] { field->setFocus(); });
-                const FieldBox box = fieldBox(texts->revokeReason(), field, texts->revokeReasonHint());
-                retextOnLanguage(box.box, [text, field, box] {
-                    const StaffTexts& now = Strings::of(field).staff();
-                    text->setText(now.revokeRoleText());
-                    field->setAccessibleName(now.revokeReason());
-                    box.caption->setText(now.revokeReason());
-                    box.hint->setText(now.revokeReasonHint());
-                });
-                return {text, box.box};
-            },
-            .valid = [reason] { return reason->trimmed().size() >= 3; },
-            .submit = [c, id, reason] { return StaffApi(*c).revokeRole(id, reason->trimmed()); },
-            .texts =
-                [role](const Strings& s) {
-                    const StaffTexts* texts = &s.staff();
-                    return FormDialogTexts{.title = texts->revokeRoleTitle(role),
-                                           .actionLabel = texts->revokeRole()};
-                }};
-        auto dialogCall = formDialog(this, std::move(params));
+        const RevokeRoleDialog dialog(controller(), id, role);
+        auto dialogCall = dialog.open(this);
         const bool revoked = co_await ticket.step(dialogCall);
         if (!revoked)
             co_return;
@@ -1506,7 +922,7 @@ void EmployeeCard::_newPassword() {
             showError(this, std::make_exception_ptr(std::runtime_error("no temporary password in the answer")));
             co_return;
         }
-        auto dialogCall = showTemporaryPassword(this, answer->login, *answer->temporaryPassword);
+        auto dialogCall = TemporaryPasswordDialog::show(this, answer->login, *answer->temporaryPassword);
         co_await ticket.step(dialogCall);
     });
 }
@@ -1526,57 +942,3 @@ void EmployeeCard::_setPin() {
 }
 
 // ---- The temporary password ------------------------------------------------------------------------
-
-QCoro::Task<void> EmployeeCard::showTemporaryPassword(QWidget* context, QString login, QString password) {
-    const TabroOwnerWatch<QWidget> page(context);
-    const StaffTexts& texts = Strings::of(context).staff();
-    TabroRoute::Params params;
-    params.kind = TabroRoute::Kind::dialog;
-    params.maxWidth = 420 + 48;
-    params.barrier = TabroTheme::of().scrim();
-    params.barrierLabel = texts.passwordTitle();
-    // Passed on by word of mouth: a stray click must not lose it.
-    params.barrierDismisses = false;
-    TabroRoute* route = TabroRoute::open(context, params, [&](TabroRoute* r) {
-        const TabroTheme& t = TabroTheme::of();
-        QVBoxLayout* lines = nullptr;
-        QWidget* content = column(nullptr, 12, &lines);
-        content->setFixedWidth(420);
-        QLabel* loginLine = tabroMakeLabel(content, texts.loginIs(login));
-        loginLine->setObjectName(u"passwordLogin"_s);
-        tabroStyleLabel(loginLine, 14, 400, t.neutrals.muted);
-        lines->addWidget(loginLine);
-        QLabel* secret = tabroMakeLabel(content, password, false);
-        secret->setObjectName(u"temporaryPassword"_s);
-        secret->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        tabroStyleLabel(secret, 26, 600, t.neutrals.text);
-        QFont mono(u"monospace"_s);
-        mono.setStyleHint(QFont::Monospace);
-        mono.setPixelSize(26);
-        mono.setWeight(QFont::DemiBold);
-        mono.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-        secret->setFont(mono);
-        lines->addWidget(secret);
-        QLabel* note = tabroMakeLabel(content, texts.passwordOnce());
-        tabroStyleLabel(note, 13, 400, t.neutrals.muted);
-        lines->addWidget(note);
-
-        auto* footer = new QWidget;
-        auto* row = new QHBoxLayout(footer);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addStretch(1);
-        const QString copied = texts.passwordCopied();
-        row->addWidget(textButton(footer, u"copyPassword"_s, texts.copyPassword(), TabroIcon::named(u"content_copy"),
-                                  [r, password, copied] {
-                                      TabroClipboard::write(password);
-                                      showInfo(r, copied);
-                                  }));
-        row->addWidget(new TabroButton(
-            {.label = texts.passwordDone(), .action = [r] { r->pop(true); }, .compact = true, .key = u"passwordDone"_s},
-            footer));
-        return new TabroDialogFrame({.title = texts.passwordTitle(), .content = content, .footer = footer});
-    });
-    route->setObjectName(u"temporaryPasswordDialog"_s);
-    auto closedCall = TabroRoute::result(route);
-    co_await page.step(closedCall);
-}

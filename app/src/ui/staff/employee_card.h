@@ -60,9 +60,6 @@ public:
 
     // A network's own role, not a built-in one.
     static bool ownRole(const std::optional<RoleRecord>& role);
-    // The temporary password, shown once: a click beside it does not close it, the password can
-    // be selected and copied. Ends when the user closed it.
-    static QCoro::Task<void> showTemporaryPassword(QWidget* context, QString login, QString password);
 
     bool isNew() const { return !_params.employee.has_value(); }
     bool inviteMode() const;
@@ -108,6 +105,8 @@ public:
     void _setPin();
     // The role whose rights are listed: the invitation's, else the first assignment's.
     std::optional<RoleRecord> _rightsRole() const;
+    QString _userId() const;
+    QString _employeeId() const;
 
 Q_SIGNALS:
     // A load was taken in and drawn.
@@ -118,20 +117,14 @@ protected:
     void apply() override;
 
 private:
-    QWidget* _header();
     QWidget* _mainSection();
-    QWidget* _nextSection();
-    QWidget* _checklistsSection();
     // Redraws what the loaded lists decide: the role field, the assignments, the sign-in and
     // PIN parts, the consent and the rights.
     void _redraw();
     void _drawAssignments();
     void _drawAccess();
-    QWidget* _signInBlock();
     void _drawPolicy();
-    QWidget* _dataPolicy(const EmployeeDataPolicy& policy);
     void _drawRights();
-    QWidget* _rightLine(const QString& code, bool toggles);
     // The common run of a sign-in action: busy, the call under guard, then the notice and a load.
     QCoro::Task<void> _signInStep(TabroCallTicket& ticket, std::function<QCoro::Task<void>()> call, QString done);
     // A sign-in action that asks why first.
@@ -143,8 +136,6 @@ private:
     const RoleRecord* _role(const QString& id) const;
     // The catalogue's text of a right, the code itself without one.
     QString _rightText(const QString& code) const;
-    QString _userId() const;
-    QString _employeeId() const;
 
     EmployeeCardParams _params;
     QString _invitationKey;

@@ -153,7 +153,6 @@ public:
     QWidget* _detail();
     int _checklistsTab() const;
     QWidget* _extra(const StaffEmployee& employee);
-    TabroChip* _nowChip(const StaffEmployee& employee);
     void _training(const StaffEmployee& employee, bool on);
     void _openShift(const StaffEmployee& employee);
     void _closeShift(const TimesheetShift& shift);
