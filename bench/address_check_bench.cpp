@@ -3,8 +3,8 @@
 // first painted frame, one more page of 100 appended and painted, and scrolling end to end.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
-#include "state/delivery_zones_api.h"
+#include "i18n/common/strings.h"
+#include "state/delivery/delivery_zones_api.h"
 #include "ui/delivery/address_check_screen.h"
 #include "ui/delivery/geo_tiles.h"
 

@@ -5,8 +5,8 @@
 #include "api/core_api.h"
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/business_controller.h"
-#include "state/finance_api.h"
+#include "state/common/business_controller.h"
+#include "state/finance/finance_api.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/cash_desk_screens.h"
 

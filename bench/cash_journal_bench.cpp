@@ -4,7 +4,7 @@
 // and painted, and scrolling the list end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/cash_journal_screen.h"
 

@@ -6,7 +6,7 @@
 #include "fake_server.h"
 #include "format/display_forms.h"
 #include "ui/common/value_texts.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 #include "ui/finance/planning/cashflow_screen.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // formatted the same, read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/branch_clock.h"
 #include "ui/chats/chats_screen.h"
 

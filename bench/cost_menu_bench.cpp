@@ -4,7 +4,7 @@
 // (a sort of all rows) and scrolling end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/reports/cost_report.h"
 #include "ui/reports/menu_report.h"
 #include "ui/reports/report_loader.h"

@@ -3,7 +3,7 @@
 // in which rows and inline fields are updated in place. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/stock_queue.h"
+#include "state/stock/stock_queue.h"
 #include "ui/stock/inventory_session_screen.h"
 
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // frame, the whole scroll timed. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/courier_stats_api.h"
+#include "state/delivery/courier_stats_api.h"
 #include "ui/reports/stats_screen.h"
 
 #include <QJsonArray>

@@ -3,9 +3,9 @@
 // formatted the same, read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/bonus.h"
-#include "i18n/strings.h"
-#include "state/crm_figures.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/bonus_texts.h"
+#include "state/guests/crm_figure_records.h"
 #include "ui/crm/churn_tab.h"
 
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // per repainted frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 #include "ui/finance/till/cash_screens.h"
 
 #include <QJsonArray>

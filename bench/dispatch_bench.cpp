@@ -6,7 +6,7 @@
 // scroll timed.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/dispatch_api.h"
+#include "state/delivery/dispatch_api.h"
 #include "ui/common/page.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_screen.h"

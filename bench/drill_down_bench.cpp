@@ -5,7 +5,7 @@
 // their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/control_api.h"
+#include "state/control/control_api.h"
 #include "ui/control/drill_down.h"
 
 #include <QJsonArray>

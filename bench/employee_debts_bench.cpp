@@ -4,7 +4,7 @@
 // frame, and scrolling the page end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/payroll/employee_debts_screen.h"
 

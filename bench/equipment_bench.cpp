@@ -5,7 +5,7 @@
 // frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/answers.h"
+#include "state/common/answers.h"
 #include "ui/devices/equipment_screen.h"
 
 #include <QJsonArray>

@@ -5,8 +5,8 @@
 // medians and their ratios.
 #include "bench_run.h"
 
-#include "i18n/finance.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/finance_texts.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/finance/settings/cash_types_screen.h"
 #include "ui/finance/settings/categories_screen.h"

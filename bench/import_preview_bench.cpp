@@ -4,8 +4,8 @@
 // frames, a combo box per column, a QTableView over a proxy) read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
 #include "i18n/tabro_strings.h"
 #include "ui/imports/import_contents.h"
 #include "ui/imports/import_preview_screen.h"

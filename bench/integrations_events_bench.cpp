@@ -4,8 +4,8 @@
 // QListView when narrow) of the same events' texts, formatted the same, read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/integrations_screen.h"
 

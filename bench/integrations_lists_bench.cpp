@@ -5,8 +5,8 @@
 // the table) of the same texts, read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/integration_problems_tab.h"

@@ -3,7 +3,7 @@
 // over a QSortFilterProxyModel of the same rows. Prints both medians and their ratio.
 #include "bench_run.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/stock/folder_tree.h"
 #include "ui/stock/nomenclature_page.h"

@@ -4,7 +4,7 @@
 // page end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/suppliers/opening_debts_screen.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // against a plain QListView of the same texts read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/integrations/partner_site_activity.h"
 #include "ui/integrations/partner_sites_tab.h"
 

@@ -5,7 +5,7 @@
 // per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/suppliers/payment_orders_screen.h"
 
 #include <QHeaderView>

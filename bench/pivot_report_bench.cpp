@@ -4,7 +4,7 @@
 // read through the same client, its cells written the same way, in a QTableView, and for the
 // cards the same texts card by card in a QListView of the cards' width.
 #include "bench_run.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/reports/pivot_report.h"
 #include "ui/reports/report_loader.h"
 #include "widgets/components.h"

@@ -5,7 +5,7 @@
 #include "async/shared_task.h"
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "ui/reports/pivot_filter_sheet.h"
 #include "widgets/overlay.h"
 

@@ -5,8 +5,8 @@
 // and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/finance_api.h"
-#include "state/pnl_records.h"
+#include "state/finance/finance_api.h"
+#include "state/finance/pnl_records.h"
 #include "ui/finance/planning/pnl_screen.h"
 
 #include <QJsonArray>

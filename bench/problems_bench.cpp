@@ -5,7 +5,7 @@
 // list end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/control_api.h"
+#include "state/control/control_api.h"
 #include "ui/control/problem_card.h"
 #include "ui/control/problems_tab.h"
 

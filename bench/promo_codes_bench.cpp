@@ -3,8 +3,8 @@
 // formatted the same, read from the same answer.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
 #include "ui/loyalty/promo_codes_tab.h"
 
 #include <QJsonArray>

@@ -5,9 +5,9 @@
 // read from the same answers.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
+#include "state/common/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
 #include "ui/loyalty/promotion_card.h"

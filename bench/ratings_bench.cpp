@@ -4,7 +4,7 @@
 // against the same circles drawn by a plain QWidget.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/branch_time.h"
 #include "ui/ratings/delivery_heatmap_tab.h"
 #include "ui/ratings/ratings_tab.h"

@@ -5,7 +5,7 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/accounts/reconciliation_screen.h"

@@ -5,7 +5,7 @@
 #include "bench_frame.h"
 #include "bench_turns.h"
 #include "bench_verdict.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/reports/report_page.h"
 

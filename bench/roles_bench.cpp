@@ -4,7 +4,7 @@
 // figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/roles.h"
+#include "i18n/staff/roles_texts.h"
 #include "ui/roles/roles_screen.h"
 
 #include <QJsonArray>

@@ -5,8 +5,8 @@
 // lines (the scrolling figures are the time of the whole pass).
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/accountant.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/accountant_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/finance/accounts/statement_screen.h"

@@ -3,7 +3,7 @@
 // same texts: from the answer to the first painted frame, one typed search letter (turnover) and
 // scrolling end to end one page per frame. Prints each and the ratios at the end.
 #include "bench_run.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/stock/stock_reports.h"

@@ -5,7 +5,7 @@
 #include "api/uuid.h"
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/stock_queue.h"
+#include "state/stock/stock_queue.h"
 #include "store/settings_store.h"
 
 #include <benchmark/benchmark.h>

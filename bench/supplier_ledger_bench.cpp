@@ -5,7 +5,7 @@
 // repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/supplier_operations_screen.h"
 

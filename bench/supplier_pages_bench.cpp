@@ -7,7 +7,7 @@
 // three passes: one pass on a busy machine says little).
 #include "bench_run.h"
 #include "fake_server.h"
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/suppliers/supplier_balance_screen.h"
 #include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/supplier_invoices_screen.h"

@@ -4,7 +4,7 @@
 // every 10 s that brings the same lists. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/payments/till_approvals_screen.h"
 
 #include <QJsonDocument>

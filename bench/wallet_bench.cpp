@@ -5,9 +5,9 @@
 // ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
-#include "state/loyalty_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
+#include "state/guests/loyalty_api.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/loyalty/wallet_movements.h"
 #include "ui/loyalty/wallet_section.h"

@@ -10,7 +10,7 @@
 // Prints the time ratio (goal: at most 1.0) and each writer's added peak against the size of
 // the file it wrote (goal for ours: at most 1.5).
 #include "bench_verdict.h"
-#include "state/xlsx.h"
+#include "state/common/xlsx.h"
 
 #include <QDate>
 #include <QFile>

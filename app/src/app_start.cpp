@@ -7,7 +7,7 @@
 #include "connect/network_directory.h"
 #include "connect/remember_me.h"
 #include "i18n/tabro_language.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/network_theme.h"
 #include "theme/theme_choice.h"
 #include "ui/common/controller_texts.h"

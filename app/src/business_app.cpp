@@ -1,8 +1,8 @@
 #include "business_app.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/network_theme.h"
 #include "theme/network_theme_builder.h"
 #include "theme/tabro_theme_data.h"

@@ -3,8 +3,8 @@
 // a field starts with, made from any server amount, reads back to that amount too.
 #include "fuzz_checks.h"
 
-#include "state/models.h"
-#include "state/money.h"
+#include "state/common/branch_records.h"
+#include "state/common/money.h"
 
 namespace {
 const Tiyn fieldLimit = Tiyn(1000000000000LL) * 100; // twelve whole digits

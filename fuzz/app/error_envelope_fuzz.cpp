@@ -4,8 +4,8 @@
 #include "fuzz_checks.h"
 
 #include "api/api_exception.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

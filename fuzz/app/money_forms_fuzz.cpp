@@ -4,8 +4,8 @@
 // amount compares with its bounds.
 #include "fuzz_checks.h"
 
-#include "i18n/strings.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "state/common/money.h"
 #include "ui/finance/form_errors.h"
 
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 // display forms never fail where they only move characters.
 #include "fuzz_checks.h"
 
-#include "state/models.h"
-#include "state/money.h"
+#include "state/common/branch_records.h"
+#include "state/common/money.h"
 
 #include <QRegularExpression>
 

@@ -3,8 +3,8 @@
 // and the six-decimal rounding of their points is stable.
 #include "fuzz_checks.h"
 
-#include "state/models.h"
-#include "state/zone_models.h"
+#include "state/common/branch_records.h"
+#include "state/delivery/zone_records.h"
 
 #include <QJsonDocument>
 

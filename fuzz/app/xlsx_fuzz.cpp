@@ -4,7 +4,7 @@
 // and the sheet name is one that spreadsheet programs open.
 #include "fuzz_checks.h"
 
-#include "state/xlsx.h"
+#include "state/common/xlsx.h"
 
 #include <QHash>
 #include <QRegularExpression>

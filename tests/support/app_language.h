@@ -3,7 +3,7 @@
 // the change told to every window; Russian again once the returned guard goes, whether the test
 // passed or not.
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "widgets/kit_control.h"
 
 #include <QScopeGuard>

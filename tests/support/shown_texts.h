@@ -2,7 +2,7 @@
 // What a user reads in a part of a window, and the language switched as the program switches it,
 // for tests that compare a part re-texted in place with the same part made in the new language.
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 

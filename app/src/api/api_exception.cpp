@@ -4,9 +4,9 @@
 #include "api/no_branch.h"
 #include "api/server_address.h"
 #include "format/json_number.h"
-#include "i18n/delivery_texts.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
+#include "i18n/stock/stock_texts.h"
 #include "store/store_failure.h"
 
 #include <QJsonArray>

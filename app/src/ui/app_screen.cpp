@@ -1,6 +1,6 @@
 #include "ui/app_screen.h"
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/guard.h"
 
 AppScreen::AppScreen(BusinessController& controller, QWidget* parent)

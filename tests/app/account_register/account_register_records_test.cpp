@@ -1,6 +1,6 @@
 // An account's register read from the server's answer: the full answer, members missing or of
 // another type (read as none), amounts that are no amounts, counts out of range, codes kept.
-#include "state/account_register_records.h"
+#include "state/finance/account_register_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 
 #include "../finance/accounts_fixture.h"
 #include "ui/finance/registers/account_register_screen.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/finance/registers/register_sides.h"
 
 #include <QScrollArea>

@@ -2,8 +2,8 @@
 // the Kazakh captions, and the files as saved (their names made plain, the numbers as numbers).
 #include "../till/till_windows_fixture.h"
 #include "register_fixture.h"
-#include "state/account_register_records.h"
-#include "state/xlsx.h"
+#include "state/common/xlsx.h"
+#include "state/finance/account_register_records.h"
 #include "test_main.h"
 #include "ui/finance/registers/account_register_print.h"
 

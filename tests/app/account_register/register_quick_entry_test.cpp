@@ -1,7 +1,7 @@
 // The quick entry: when the form is ready, what it says (problem, post error, hint), what it
 // posts and under which key, the supplier invoices it closes, and a screen closed mid-post.
 #include "quick_fixture.h"
-#include "state/models.h"
+#include "state/common/branch_records.h"
 #include "test_main.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/overlay.h"

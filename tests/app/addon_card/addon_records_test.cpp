@@ -1,9 +1,9 @@
 // The stored add-on read from the server's object: the full object, members missing or of another
 // type (read as none), numbers kept to their exact digits, unknown codes kept; and the size rows
 // a save sends.
-#include "state/addon_group_record.h"
-#include "state/addon_record.h"
-#include "state/menu_stock_item_record.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/menu_stock_item_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

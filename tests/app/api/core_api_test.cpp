@@ -6,7 +6,7 @@
 #include "child_process.h"
 #include "closed_port.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_network.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"

@@ -5,7 +5,7 @@
 #include "api/uuid.h"
 #include "await_task.h"
 #include "child_process.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
 

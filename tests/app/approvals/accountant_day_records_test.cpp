@@ -1,6 +1,6 @@
 // The accountant's day read from the server's answer: a full day, members missing or of another
 // type, counts out of range, unknown codes kept, and the key a case is known by on display.
-#include "state/accountant_day_record.h"
+#include "state/finance/accountant_day_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

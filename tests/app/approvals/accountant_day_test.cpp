@@ -3,7 +3,7 @@
 // transaction may take, classifying on the spot, and the language reload that keeps the cards.
 #include "approvals_fixture.h"
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/accountant_day.h"

@@ -3,9 +3,9 @@
 // follow the language given at display time.
 #include "approvals_fixture.h"
 #include "format/display_forms.h"
-#include "i18n/finance.h"
-#include "i18n/finance_kk.h"
-#include "state/dispatch_models.h"
+#include "i18n/finance/finance_texts.h"
+#include "i18n/finance/finance_texts_kk.h"
+#include "state/delivery/dispatch_records.h"
 #include "test_main.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "approvals_fixture.h"
 #include "await_task.h"
 #include "format/display_forms.h"
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 #include "test_main.h"
 
 #include <QUrlQuery>

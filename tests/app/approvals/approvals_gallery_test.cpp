@@ -3,7 +3,7 @@
 // (build/<preset>/screenshots/approvals_*.png, accountant_day_*.png).
 #include "approvals_fixture.h"
 #include "stand_in_routes.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/finance/accountant_day.h"

@@ -4,7 +4,7 @@
 #include "app_language.h"
 #include "approvals_fixture.h"
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
 #include "test_main.h"
 #include "ui/common/announcers.h"

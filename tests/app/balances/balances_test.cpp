@@ -3,9 +3,9 @@
 // sheet read back from real files, and the unused items report.
 #include "../stock_api/stock_fixture.h"
 #include "app_language.h"
-#include "i18n/goods.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/goods_texts.h"
+#include "i18n/stock/stock_texts.h"
 #include "kit_test_theme.h"
 #include "page_message.h"
 #include "screen_harness.h"

@@ -1,7 +1,7 @@
 // An inventory item read from the item lists' objects: full, numbers where texts are usual,
 // members missing or of another type, an unknown type kept; an item's packages and the answer
 // of taking it out of use.
-#include "state/inventory_item_record.h"
+#include "state/stock/inventory_item_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // type (read as none), numbers kept as their exact digits, unknown item types kept; the answer's
 // lists; and the row written back for the pages that take it whole.
 #include "api/api_exception.h"
-#include "state/stock_balance_records.h"
+#include "state/stock/stock_balance_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // hints and register entries; members missing or of another type read as none; counts out of
 // range kept within int; unknown statuses, codes and kinds kept as they came; and the bodies the
 // line actions send.
-#include "state/bank_statement_records.h"
-#include "state/money.h"
+#include "state/common/money.h"
+#include "state/finance/bank_statement_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

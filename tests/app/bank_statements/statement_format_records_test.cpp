@@ -1,7 +1,7 @@
 // The statement formats answer read from the server's object: the edit right, the built-in
 // format without an id, a format's layout with its column numbers in their text form, members
 // missing or of another type read as none, and only a JSON false switching a format off.
-#include "state/statement_format_records.h"
+#include "state/finance/statement_format_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

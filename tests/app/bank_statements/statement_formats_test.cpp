@@ -4,7 +4,7 @@
 #include "statements_fixture.h"
 #include "test_main.h"
 
-#include "i18n/accountant.h"
+#include "i18n/finance/accountant_texts.h"
 
 #include <QLineEdit>
 

@@ -4,7 +4,7 @@
 // the file dialogs answered in advance.
 
 #include "../finance/accounts_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_file_dialogs.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
 #include "ui/finance/accounts/statement_formats.h"

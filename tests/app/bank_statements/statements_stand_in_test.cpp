@@ -2,8 +2,8 @@
 // list of the stand-in server, which opens its March statement with its lines.
 #include "../account_register/register_fixture.h"
 #include "stand_in_routes.h"
-#include "state/bank_statement_records.h"
-#include "state/statement_format_records.h"
+#include "state/finance/bank_statement_records.h"
+#include "state/finance/statement_format_records.h"
 #include "test_main.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
 #include "ui/finance/accounts/statement_screen.h"

@@ -4,7 +4,7 @@
 #include "kit_test_theme.h"
 #include "picture_wait.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/banners/banner_editor_screen.h"
 #include "widgets/overlay.h"
 

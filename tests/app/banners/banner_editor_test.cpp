@@ -3,8 +3,8 @@
 // their upload and removal, the preview, and closing mid-call.
 #include "../crm/crm_fixture.h"
 #include "await_task.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"

@@ -2,9 +2,9 @@
 // server, the cards' pictures, and the form parts the editors share.
 #include "../crm/crm_fixture.h"
 #include "app_language.h"
-#include "i18n/sites_texts.h"
-#include "i18n/sites_texts_kk.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
+#include "i18n/sites/sites_texts_kk.h"
 #include "picture_wait.h"
 #include "screen_harness.h"
 #include "test_main.h"

@@ -3,7 +3,7 @@
 #include "../crm/crm_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/banners/info_pages_screen.h"
 
 #include <QFile>

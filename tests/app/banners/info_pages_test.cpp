@@ -2,8 +2,8 @@
 // page body, the status badge, and the page list with its cards, widths, reloads and their order.
 #include "../crm/crm_fixture.h"
 #include "await_task.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"

@@ -5,10 +5,10 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "page_message.h"
 #include "screen_harness.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/branch/branch_screen.h"
 #include "ui/branch/branch_section.h"
 #include "ui/common/page.h"

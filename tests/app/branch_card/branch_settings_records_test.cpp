@@ -1,6 +1,6 @@
 // The branch card's records read from the server's objects: full objects, members missing or of
 // another type (read as none), numbers kept in the digits the server wrote.
-#include "state/branch_settings_records.h"
+#include "state/settings/branch_settings_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "../reports/reports_fixture.h"
 #include "app_language.h"
 #include "async/shared_task.h"
-#include "i18n/branches_texts_kk.h"
+#include "i18n/settings/branches_texts_kk.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/settings/branch_close_dialog.h"

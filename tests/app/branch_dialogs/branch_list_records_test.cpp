@@ -1,6 +1,6 @@
 // The branches tab's list and cities read from the server's answers: in full, members missing
 // or of another type, an answer without its list.
-#include "state/branch_list_records.h"
+#include "state/settings/branch_list_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

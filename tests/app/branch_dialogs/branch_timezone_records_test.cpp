@@ -1,6 +1,6 @@
 // The time zone check and the busy refusal's details read from the server's objects: in full,
 // members missing or of another type, counts out of range.
-#include "state/branch_timezone_records.h"
+#include "state/settings/branch_timezone_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // The cash book read from the server's map: full, numbers where texts are usual, members missing,
 // of another type or out of range, and codes of no catalogue kept as they came.
-#include "state/cash_book_records.h"
+#include "state/finance/cash_book_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

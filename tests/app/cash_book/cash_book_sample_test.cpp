@@ -2,7 +2,7 @@
 // the stand-in server's sample data reaches both by their places and shows the sample data.
 #include "../home/home_fixture.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"

@@ -1,6 +1,6 @@
 // Category changes by cash operation type, read from the server's answer: a full item, missing
 // members, members of another type and counts out of range.
-#include "state/cash_type_change_records.h"
+#include "state/finance/cash_type_change_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

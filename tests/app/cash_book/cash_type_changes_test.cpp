@@ -4,7 +4,7 @@
 #include "app_language.h"
 #include "cash_book_fixture.h"
 #include "test_main.h"
-#include "i18n/cash_desk.h"
+#include "i18n/finance/cash_desk_texts.h"
 #include "widgets/components.h"
 
 using namespace cb;

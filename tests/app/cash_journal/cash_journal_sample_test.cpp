@@ -4,7 +4,7 @@
 #include "../home/home_fixture.h"
 #include "stand_in_routes.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "machine_zone.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"

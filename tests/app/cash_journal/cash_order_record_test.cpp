@@ -1,6 +1,6 @@
 // The cash order the server assembles, read from its object: every member, and how missing
 // members, members of another type, numbers and unknown codes read.
-#include "state/cash_order_record.h"
+#include "state/finance/cash_order_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

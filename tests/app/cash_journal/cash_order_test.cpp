@@ -2,8 +2,8 @@
 // signature lines, the organisation without a tax id, the reversed line, every value escaped,
 // and the card's button saving the page under a plain file name.
 #include "cash_journal_fixture.h"
-#include "i18n/cash_desk.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/cash_desk_texts.h"
 #include "test_main.h"
 #include "ui/common/print_document.h"
 #include "ui/finance/till/cash_order.h"

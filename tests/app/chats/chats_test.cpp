@@ -5,7 +5,7 @@
 #include "../settings/settings_fixture.h"
 #include "app_language.h"
 
-#include "state/whatsapp_api.h"
+#include "state/guests/whatsapp_api.h"
 #include "ui/chats/chat_card.h"
 #include "ui/chats/chats_screen.h"
 #include "ui/common/area_registry.h"

@@ -1,7 +1,7 @@
 // Checklist templates and runs read into records: whole objects, members missing, members of
 // another type, counts out of range and kinds the program does not know.
 #include "checklists_fixture.h"
-#include "state/checklist_records.h"
+#include "state/staff/checklist_records.h"
 #include "test_main.h"
 
 #include <QTest>

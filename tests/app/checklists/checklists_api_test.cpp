@@ -2,8 +2,8 @@
 // the caller's map stays as it was), the calls that need a branch failing before sending
 // without one, and the shared texts of the checklist screens as tables.
 #include "checklists_fixture.h"
-#include "i18n/strings.h"
-#include "state/checklists_api.h"
+#include "i18n/common/strings.h"
+#include "state/staff/checklists_api.h"
 #include "raw_target.h"
 #include "test_main.h"
 #include "ui/staff/checklists_texts.h"

@@ -3,8 +3,8 @@
 // the view closed while its run or a photo is in flight, and a language switch in place.
 #include "app_language.h"
 #include "checklists_fixture.h"
-#include "i18n/staff.h"
-#include "state/checklists_api.h"
+#include "i18n/staff/staff_texts.h"
+#include "state/staff/checklists_api.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
 #include "ui/staff/checklists_texts.h"

@@ -3,7 +3,7 @@
 // wide panel after a day switch, day loads answered out of order, and a tab closed mid-load.
 #include "app_language.h"
 #include "checklists_fixture.h"
-#include "i18n/staff.h"
+#include "i18n/staff/staff_texts.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
 #include "ui/staff/checklists_tab.h"

@@ -3,7 +3,7 @@
 #include "api/api_exception.h"
 #include "api/no_branch.h"
 #include "api/server_address.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_clock.h"

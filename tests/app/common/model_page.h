@@ -4,7 +4,7 @@
 // reload when the language changes.
 
 #include "async/spawn.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/app_screen.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"

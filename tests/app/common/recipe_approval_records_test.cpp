@@ -1,6 +1,6 @@
 // The answer of a bulk approval read for its notice: every approved entry counts, each failed one
 // keeps its name and reason; missing lists, other types and entries that are no object.
-#include "state/recipe_approval_records.h"
+#include "state/menu/recipe_approval_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

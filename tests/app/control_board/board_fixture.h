@@ -4,7 +4,7 @@
 
 #include "../overview/overview_fixture.h"
 
-#include "state/view_settings.h"
+#include "state/common/view_settings.h"
 #include "ui/control/board_tab.h"
 
 #include <QJsonArray>

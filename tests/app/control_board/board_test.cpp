@@ -6,7 +6,7 @@
 #include "board_fixture.h"
 #include "test_main.h"
 
-#include "i18n/control_texts.h"
+#include "i18n/control/control_texts.h"
 #include "ui/common/page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

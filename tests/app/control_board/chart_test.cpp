@@ -5,8 +5,8 @@
 #include "board_fixture.h"
 #include "test_main.h"
 
-#include "i18n/control_texts.h"
-#include "i18n/finance.h"
+#include "i18n/control/control_texts.h"
+#include "i18n/finance/finance_texts.h"
 #include "i18n/tabro_strings.h"
 #include "widgets/charts.h"
 

@@ -1,6 +1,6 @@
 // The analytics hints read from the server's objects: a full hint, members missing or of another
 // type, the effect's days out of range, unknown severities kept as they came.
-#include "state/hint_records.h"
+#include "state/reports/hint_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

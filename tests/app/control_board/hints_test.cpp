@@ -5,8 +5,8 @@
 #include "app_language.h"
 #include "test_main.h"
 
-#include "i18n/reports.h"
-#include "state/report_filter.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/reports/report_filter.h"
 #include "ui/common/page.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/reports/hints_panel.h"

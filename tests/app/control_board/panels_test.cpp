@@ -4,7 +4,7 @@
 #include "board_fixture.h"
 #include "test_main.h"
 
-#include "i18n/control_texts.h"
+#include "i18n/control/control_texts.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/page.h"
 #include "widgets/charts.h"

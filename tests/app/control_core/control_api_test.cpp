@@ -3,8 +3,8 @@
 // not send the program to.
 #include "api/api_exception.h"
 #include "control_fixture.h"
-#include "state/control_api.h"
-#include "state/decision_records.h"
+#include "state/common/decision_records.h"
+#include "state/control/control_api.h"
 #include "test_main.h"
 #include "ui/common/controller_texts.h"
 #include "ui/control/control_common.h"

@@ -1,7 +1,7 @@
 // The report catalogue's sections, the KPI dictionary's entries, a branch's online pause and its
 // live card read from the server's objects: a full object, members missing or of another type (read as none),
 // unknown codes kept.
-#include "state/control_records.h"
+#include "state/control/control_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // server's objects: a full object, members missing or of another type (read as none), counts out
 // of range, unknown codes kept.
 #include "api/api_exception.h"
-#include "state/dashboard_record.h"
+#include "state/control/dashboard_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

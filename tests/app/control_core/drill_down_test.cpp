@@ -3,7 +3,7 @@
 // is on its way; row values; the generic view of a server object and the labels of codes.
 #include "async/spawn.h"
 #include "control_fixture.h"
-#include "i18n/control_texts.h"
+#include "i18n/control/control_texts.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/control/control_common.h"

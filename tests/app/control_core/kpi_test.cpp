@@ -1,10 +1,10 @@
 // The period words of the control requests, KPI values and hints, and the KPI tile, as tables in
 // both languages.
 #include "control_fixture.h"
-#include "i18n/control_texts.h"
+#include "i18n/control/control_texts.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
-#include "state/view_settings.h"
+#include "state/common/view_settings.h"
 #include "test_main.h"
 #include "ui/control/control_common.h"
 #include "widgets/charts.h"

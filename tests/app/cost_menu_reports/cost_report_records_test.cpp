@@ -1,6 +1,6 @@
 // The food cost answer read from the server's object: a full answer, members missing or of
 // another type (read as none), numbers out of range, unit codes kept as they came.
-#include "state/cost_report_records.h"
+#include "state/reports/cost_report_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

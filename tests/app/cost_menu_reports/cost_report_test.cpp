@@ -2,7 +2,7 @@
 // percentages, the day chart as painted, every tap and the spreadsheet.
 #include "app_language.h"
 #include "cost_menu_fixture.h"
-#include "i18n/reports.h"
+#include "i18n/reports/reports_texts.h"
 #include "test_main.h"
 #include "ui/reports/goals_button.h"
 #include "ui/reports/report_cells.h"

@@ -1,6 +1,6 @@
 // The menu analysis and its unsold lists read from the server's objects: a full object, members
 // missing or of another type (read as none), numbers out of range, unknown codes kept.
-#include "state/menu_report_records.h"
+#include "state/reports/menu_report_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

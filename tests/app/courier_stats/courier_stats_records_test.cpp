@@ -1,6 +1,6 @@
 // The courier statistics and their items read from the server's objects: a full object, members
 // missing or of another type (read as none), numbers out of range, unknown codes kept.
-#include "state/courier_stats_records.h"
+#include "state/delivery/courier_stats_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "app_language.h"
 #include "couriers_fixture.h"
 #include "test_main.h"
-#include "i18n/delivery_texts.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
 #include "widgets/controls.h"

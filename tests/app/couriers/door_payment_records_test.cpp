@@ -2,8 +2,8 @@
 // missing, ids sent as numbers, unknown methods kept, and what fails the whole answer (a sum that
 // is no money text, a count that is no whole number or beyond range, a card total beyond any
 // sum); and the door payment of an order as the order card's line reads it.
-#include "state/door_payment_records.h"
-#include "state/model_reader.h"
+#include "state/common/model_reader.h"
+#include "state/delivery/door_payment_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

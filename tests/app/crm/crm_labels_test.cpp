@@ -1,7 +1,7 @@
 // The CRM label helpers: amounts, dates in branch time and segment names, in both languages.
 #include "crm_fixture.h"
-#include "i18n/crm_kk.h"
-#include "state/crm_customer_records.h"
+#include "i18n/guests/crm_texts_kk.h"
+#include "state/guests/crm_customer_records.h"
 #include "test_main.h"
 #include "ui/crm/crm_labels.h"
 

@@ -1,7 +1,7 @@
 // The CRM tasks: who sees which tasks and may do what to them, the reason asked before a change,
 // and where the actions stand.
 #include "crm_fixture.h"
-#include "state/guest_care_api.h"
+#include "state/guests/guest_care_api.h"
 #include "test_main.h"
 #include "ui/crm/crm_tasks_tab.h"
 #include "widgets/controls.h"

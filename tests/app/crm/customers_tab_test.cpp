@@ -1,7 +1,7 @@
 // The guest list: what it asks the server and when, which answer it shows, its layouts and
 // texts.
 #include "customers_fixture.h"
-#include "i18n/crm_kk.h"
+#include "i18n/guests/crm_texts_kk.h"
 #include "test_main.h"
 #include "widgets/controls.h"
 

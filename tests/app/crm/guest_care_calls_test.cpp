@@ -1,7 +1,7 @@
 // The guest-care calls and the CRM task calls: what reaches the server, which answers fail,
 // and the rights other sections ask.
 #include "crm_fixture.h"
-#include "state/guest_care_api.h"
+#include "state/guests/guest_care_api.h"
 #include "test_main.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // What every map stands on: projections, the self-crossing test, zone colours and names,
 // and the attribution label with its link.
 #include "held_pool.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_host.h"
 #include "test_main.h"
 #include "ui/delivery/map_copyright.h"

@@ -2,7 +2,7 @@
 // polygon whatever the text, and zone creation, change and order answers the program can read.
 #include "fake_server.h"
 #include "stand_in_routes.h"
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 #include "test_main.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // A production station and a switch's answer read from the server's objects: in full, members
 // missing or of another type.
-#include "state/production_station_record.h"
+#include "state/stock/production_station_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/card_parts.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_card.h"

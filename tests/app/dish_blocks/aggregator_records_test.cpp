@@ -1,7 +1,7 @@
 // The network's aggregators, a dish's visibility rules and the cities, read from the server's
 // objects: full, members missing or of another type (read as none), unknown levels kept.
-#include "state/aggregator_records.h"
-#include "state/city_record.h"
+#include "state/common/city_records.h"
+#include "state/menu/aggregator_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // A bundle size's composition read from the server's object: the full object, members missing or
 // of another type (read as none), numbers out of range; and the body its save writes.
-#include "state/bundle_composition_record.h"
+#include "state/menu/bundle_composition_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -6,9 +6,9 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/card_parts.h"
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_bundle.h"
 #include "ui/menu/menu_schedule.h"

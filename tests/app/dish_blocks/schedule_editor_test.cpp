@@ -5,7 +5,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/menu/menu_schedule.h"
 #include "widgets/components.h"
 

@@ -5,7 +5,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "state/models.h"
+#include "state/common/branch_records.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
 #include "ui/menu/dish_card.h"

@@ -5,7 +5,7 @@
 #include "menu_fixture.h"
 #include "test_main.h"
 
-#include "state/branch_stops.h"
+#include "state/menu/branch_stop_records.h"
 #include "ui/menu/dish_draft.h"
 
 #include <QJsonArray>

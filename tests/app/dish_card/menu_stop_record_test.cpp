@@ -1,6 +1,6 @@
 // A branch's availability row read from the server's object: the full row, members missing or of
 // another type (read as none), unknown statuses kept, and the channel a lift names.
-#include "state/menu_stop_record.h"
+#include "state/menu/menu_stop_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The delivery the card shows, a batch's explanation and the server's distribution read from the server's
 // objects: the full object, members missing or of another type (read as none), numbers out of range, unknown
 // codes kept as they came.
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

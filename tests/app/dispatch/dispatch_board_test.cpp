@@ -2,7 +2,7 @@
 // polls, the returned orders read one by one, which of overlapping loads wins, actions that
 // reload, and the sale of a returned order to staff.
 #include "dispatch_fixture.h"
-#include "state/dispatch_api.h"
+#include "state/delivery/dispatch_api.h"
 #include "test_main.h"
 #include "ui/shell/workplace.h"
 #include "widgets/overlay.h"

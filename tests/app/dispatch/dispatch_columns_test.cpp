@@ -3,9 +3,9 @@
 // whatever is shown, the way back, cards kept across polls, and which of overlapping loads wins.
 #include "dispatch_fixture.h"
 #include "format/tabro_format.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "machine_zone.h"
-#include "state/dispatch_api.h"
+#include "state/delivery/dispatch_api.h"
 #include "app_language.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"

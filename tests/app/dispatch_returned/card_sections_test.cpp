@@ -2,7 +2,7 @@
 // the handover candidates, marking a return as back in the branch, the decision panel with its
 // options, its single press and the option kept across reloads, and a card closed mid-request.
 #include "format/tabro_format.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "returned_fixture.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"

@@ -2,9 +2,9 @@
 // decision consults, the card at the foot of the problems column, and the board's own two
 // decisions as the requests they send and the reloads that follow.
 #include "format/tabro_format.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "returned_fixture.h"
-#include "state/dispatch_api.h"
+#include "state/delivery/dispatch_api.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/delivery/dispatch_returned.h"

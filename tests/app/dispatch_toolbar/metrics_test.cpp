@@ -1,7 +1,7 @@
 // The metrics view over the fake server on a fixed clock: the periods' queries, the number
 // forms, the rows of the three sections, the drill-down and the order in which answers land.
 #include "app_language.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "machine_zone.h"
 #include "test_main.h"
 #include "toolbar_fixture.h"

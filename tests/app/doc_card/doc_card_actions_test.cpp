@@ -6,8 +6,8 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "state/models.h"
-#include "state/money.h"
+#include "state/common/branch_records.h"
+#include "state/common/money.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/kept_document_screen.h"

@@ -3,7 +3,7 @@
 // the card in a window of a given width, and what the user sees of it.
 
 #include "../stock_api/stock_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/doc_frame.h"

@@ -1,6 +1,6 @@
 // The document card's load, header, lines and totals, widths and the page measures.
 #include "doc_card_fixture.h"
-#include "state/opening_balance.h"
+#include "state/stock/opening_balance.h"
 #include "test_main.h"
 
 #include <QTimeZone>

@@ -5,7 +5,7 @@
 
 #include "../stock_api/stock_fixture.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/document_editor_screen.h"

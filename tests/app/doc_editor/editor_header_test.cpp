@@ -1,7 +1,7 @@
 // The editor's opening state per mode, a change of language in place, its loading, the date and time choice with its bounds,
 // and the expense category that follows the reason until the user picks another.
 #include "editor_fixture.h"
-#include "i18n/stock.h"
+#include "i18n/stock/stock_texts.h"
 #include "app_language.h"
 #include "test_main.h"
 #include "widgets/date_time_pickers.h"

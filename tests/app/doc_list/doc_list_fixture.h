@@ -3,7 +3,7 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/stock/doc_list.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "../doc_card/doc_card_fixture.h"
 #include "async/spawn.h"
 #include "closed_port.h"
-#include "i18n/docs.h"
+#include "i18n/stock/stock_docs_texts.h"
 #include "test_main.h"
 #include "ui/stock/kept_document_screen.h"
 

@@ -3,8 +3,8 @@
 // document area and the editor's answers, the filters kept over loads and a change of language.
 #include "../doc_card/doc_card_fixture.h"
 #include "async/spawn.h"
-#include "i18n/goods.h"
-#include "i18n/strings.h"
+#include "i18n/stock/goods_texts.h"
+#include "i18n/common/strings.h"
 #include "app_language.h"
 #include "test_main.h"
 

@@ -2,10 +2,10 @@
 // the sign-in, the answer with a temporary password, the consent to the data policy and the
 // catalogue's deniable mark, each in full, with members missing or of another type and codes
 // the program does not know; and the bodies the card sends for a person and for a role given.
-#include "state/city_record.h"
-#include "state/role_assignment_records.h"
-#include "state/roles_api.h"
-#include "state/staff_records.h"
+#include "state/common/city_records.h"
+#include "state/staff/role_assignment_records.h"
+#include "state/staff/roles_api.h"
+#include "state/staff/staff_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,10 +2,10 @@
 // role (scopes, presets, empty lists), revoking one with a reason, and the rights of the first
 // role with the switches that turn one off or on for the person.
 #include "employee_card_fixture.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "shown_texts.h"
-#include "state/roles_api.h"
+#include "state/staff/roles_api.h"
 #include "test_main.h"
 #include "ui/common/role_label.h"
 #include "ui/common/when_empty.h"

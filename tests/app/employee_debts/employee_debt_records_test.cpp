@@ -1,6 +1,6 @@
 // The debts, a debt's operations, the till surpluses and the employees read from the server's
 // objects: full, members missing, of another type, numbers out of range and unknown kinds.
-#include "state/employee_debt_records.h"
+#include "state/finance/employee_debt_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -9,7 +9,7 @@
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
-#include "i18n/employee_debts.h"
+#include "i18n/finance/employee_debts_texts.h"
 #include "ui/common/load_failed.h"
 #include "widgets/table.h"
 

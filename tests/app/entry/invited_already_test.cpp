@@ -1,7 +1,7 @@
 // An invitation refused because the person was invited already, told from the refusal's details;
 // every other refusal is none, so the step shows it as a failure.
 #include "api/api_exception.h"
-#include "state/invitation_records.h"
+#include "state/staff/invitation_records.h"
 #include "test_main.h"
 
 #include <QJsonObject>

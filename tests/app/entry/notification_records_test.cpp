@@ -1,6 +1,6 @@
 // The user's notifications read from the server's answer: every member of a notification, how
 // members missing or of another type read, and the unread count out of range or of another type.
-#include "state/notification_records.h"
+#include "state/common/notification_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // The user's notification settings read from the server's answer: which kinds and channels are
 // on, the chosen branches and the quiet hours, and how members of another type read.
-#include "state/notification_settings_record.h"
+#include "state/common/notification_settings_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

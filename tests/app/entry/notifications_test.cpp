@@ -4,7 +4,7 @@
 #include "request_bodies.h"
 
 #include "async/spawn.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "test_main.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/leave_guard.h"

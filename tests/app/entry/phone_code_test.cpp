@@ -5,7 +5,7 @@
 
 #include "app_language.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "qr_reader.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"

@@ -1,6 +1,6 @@
 // The phone sign-in code read from the server's answer: in full, members missing or of another
 // type, a time that is no date-time.
-#include "state/phone_login_api.h"
+#include "state/common/phone_login_api.h"
 #include "test_main.h"
 
 #include <QJsonArray>

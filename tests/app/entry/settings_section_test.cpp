@@ -2,7 +2,7 @@
 // page asked for by its place, and the branches page with its summary, layouts and actions.
 #include "../home/home_fixture.h"
 
-#include "i18n/settings_texts.h"
+#include "i18n/settings/settings_texts.h"
 #include "test_main.h"
 #include "contents_ids.h"
 #include "ui/settings/branches_tab.h"

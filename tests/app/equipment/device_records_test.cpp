@@ -1,6 +1,6 @@
 // The equipment's records read from the server's objects (in full, members missing, of another
 // type, codes of a newer server) and the printer body they send.
-#include "state/device_records.h"
+#include "state/settings/device_records.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // What an account's card lists, read from the server's objects: full objects, members missing or
 // of another type (read as none), unknown codes kept, times in UTC whatever offset they came with.
-#include "state/account_card_records.h"
-#include "state/reconciliation_records.h"
+#include "state/finance/account_card_records.h"
+#include "state/finance/reconciliation_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

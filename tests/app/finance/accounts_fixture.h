@@ -14,7 +14,7 @@
 #include "ui/finance/pick_field.h"
 #include "widgets/controls.h"
 #include "async/awaiters.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "accounts_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/finance/finance_screen.h"
 
 #include <QLineEdit>

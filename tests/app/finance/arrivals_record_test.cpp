@@ -1,6 +1,6 @@
 // The arrivals of a clearing account read from the server's answer: a full answer, members
 // missing or of another type, number amounts as their exact digits.
-#include "state/arrivals_record.h"
+#include "state/finance/arrivals_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

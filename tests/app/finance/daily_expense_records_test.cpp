@@ -1,6 +1,6 @@
 // Entries of the day's expenses read from the server's objects: every member of a full entry,
 // and how missing members, members of another type, numbers and unknown codes read.
-#include "state/daily_expense_records.h"
+#include "state/finance/daily_expense_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // sample day, and its operation sheet as a side panel and as a bottom sheet, light and dark
 // (build/<preset>/screenshots/finance_section_*.png, daily_expenses_*.png, expense_sheet_*.png).
 #include "finance_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "test_main.h"

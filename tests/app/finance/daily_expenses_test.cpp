@@ -3,7 +3,7 @@
 // the date-time form, and loads that overtake one another or outlive the page.
 #include "finance_calls.h"
 #include "finance_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"

@@ -1,13 +1,13 @@
 // The money account, transaction, bank statement and reconciliation calls through the fake
 // server: what each sends, how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
-#include "state/account_card_records.h"
-#include "state/account_register_records.h"
-#include "state/bank_statement_records.h"
-#include "state/daily_expense_records.h"
-#include "state/posting_records.h"
-#include "state/reconciliation_records.h"
-#include "state/statement_format_records.h"
+#include "state/finance/account_card_records.h"
+#include "state/finance/account_register_records.h"
+#include "state/finance/bank_statement_records.h"
+#include "state/finance/daily_expense_records.h"
+#include "state/finance/posting_records.h"
+#include "state/finance/reconciliation_records.h"
+#include "state/finance/statement_format_records.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The finance rights checks against sets of rights, and the list and scope helpers of the
 // finance calls through the fake server.
 #include "finance_fixture.h"
-#include "state/finance_api.h"
-#include "state/supplier_debts_api.h"
+#include "state/finance/finance_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "test_main.h"
 
 #include <QTest>

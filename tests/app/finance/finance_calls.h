@@ -3,7 +3,7 @@
 // through the fake server, and, for the named exactly-once calls, how the key lives.
 
 #include "finance_fixture.h"
-#include "state/finance_api.h"
+#include "state/finance/finance_api.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The finance formatting helpers in both languages, the field error store and the two input
 // checks of the finance forms.
 #include "api/api_exception.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "test_main.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/finance/finance_common.h"

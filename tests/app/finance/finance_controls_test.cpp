@@ -3,7 +3,7 @@
 // fake server.
 #include "app_language.h"
 #include "finance_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"

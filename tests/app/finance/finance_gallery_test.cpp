@@ -2,7 +2,7 @@
 // dark, for looking over by eye (build/<preset>/screenshots/finance_*.png).
 #include "api/api_exception.h"
 #include "async/shared_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/finance/finance_common.h"

@@ -1,11 +1,11 @@
 // The payroll, employee debt and finance reference list calls through the fake server: what
 // each sends, how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
-#include "state/cash_operation_type_record.h"
-#include "state/employee_debt_records.h"
-#include "state/payment_connection_records.h"
-#include "state/payment_type_record.h"
-#include "state/payroll_records.h"
+#include "state/finance/cash_operation_type_records.h"
+#include "state/finance/employee_debt_records.h"
+#include "state/finance/payment_type_records.h"
+#include "state/finance/payroll_records.h"
+#include "state/settings/payment_connection_records.h"
 #include "test_main.h"
 
 #include <QTest>

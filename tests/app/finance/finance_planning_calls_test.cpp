@@ -1,17 +1,17 @@
 // The planning, reporting and period closing calls through the fake server: what each sends,
 // how the named ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
-#include "state/accountant_day_record.h"
-#include "state/budget_records.h"
-#include "state/cashflow_records.h"
-#include "state/money_dashboard_record.h"
-#include "state/no_revenue_records.h"
-#include "state/payment_calendar_records.h"
-#include "state/period_close_records.h"
-#include "state/pnl_records.h"
-#include "state/report_filter.h"
-#include "state/sales_report_records.h"
-#include "state/system_alert_record.h"
+#include "state/common/system_alert_records.h"
+#include "state/finance/accountant_day_records.h"
+#include "state/finance/budget_records.h"
+#include "state/finance/cashflow_records.h"
+#include "state/finance/money_dashboard_records.h"
+#include "state/finance/payment_calendar_records.h"
+#include "state/finance/period_close_records.h"
+#include "state/finance/pnl_records.h"
+#include "state/reports/no_revenue_records.h"
+#include "state/reports/report_filter.h"
+#include "state/reports/sales_report_records.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -3,9 +3,9 @@
 // groups following a change of rights.
 #include "contents_ids.h"
 #include "finance_fixture.h"
-#include "i18n/strings.h"
-#include "state/finance_api.h"
-#include "state/recent_places.h"
+#include "i18n/common/strings.h"
+#include "state/common/recent_places.h"
+#include "state/finance/finance_api.h"
 #include "test_main.h"
 #include "ui/finance/finance_screen.h"
 

@@ -1,16 +1,16 @@
 // The till shift and cash desk calls through the fake server: what each sends, how the named
 // ones keep their keys, and how their answers are read.
 #include "finance_calls.h"
-#include "state/account_card_records.h"
-#include "state/cash_book_records.h"
-#include "state/cash_order_record.h"
-#include "state/cash_type_change_records.h"
-#include "state/daily_expense_records.h"
-#include "state/till_consumption_records.h"
-#include "state/till_custody_records.h"
-#include "state/till_journal_records.h"
-#include "state/till_receipts_records.h"
-#include "state/till_shift_list_records.h"
+#include "state/finance/account_card_records.h"
+#include "state/finance/cash_book_records.h"
+#include "state/finance/cash_order_records.h"
+#include "state/finance/cash_type_change_records.h"
+#include "state/finance/daily_expense_records.h"
+#include "state/finance/till_consumption_records.h"
+#include "state/finance/till_custody_records.h"
+#include "state/finance/till_journal_records.h"
+#include "state/finance/till_receipts_records.h"
+#include "state/finance/till_shift_list_records.h"
 #include "test_main.h"
 
 #include <QTest>

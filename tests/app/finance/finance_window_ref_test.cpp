@@ -1,5 +1,5 @@
 // A stored window reference read back: the full one, members missing and of another type.
-#include "state/finance_window_ref.h"
+#include "state/finance/finance_window_ref.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The finance window kinds: titles, place notes and references as built and as rebuilt from a
 // stored reference, titles that follow the language, and the order window's buttons.
 #include "finance_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"

@@ -1,7 +1,7 @@
 // The money accounts as the lists, the pickers and the dashboard read them: full objects, members
 // missing or of another type (read as none), codes kept as they came.
-#include "state/money_account_record.h"
-#include "state/money_dashboard_record.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_dashboard_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

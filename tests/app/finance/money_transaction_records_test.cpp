@@ -1,7 +1,7 @@
 // Money transactions, their version history and management categories read from the server's
 // objects: full, with members missing, of another type or out of range (read as none), codes
 // kept as they came and times as instants.
-#include "state/money_transaction_records.h"
+#include "state/finance/money_transaction_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // its rows, the orders a delivery counts, the adjustments and totals, and a failed fetch.
 #include "payroll_fixture.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "widgets/components.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // be missing or of another type (read as none, as the page always showed them), and the ids the
 // page sends back, which fail the read with the place named.
 #include "api/api_exception.h"
-#include "state/payroll_records.h"
+#include "state/finance/payroll_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

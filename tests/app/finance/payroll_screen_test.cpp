@@ -3,7 +3,7 @@
 // the table, the control window, the export and pages closed while their answers wait.
 #include "payroll_fixture.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
 #include "ui/finance/tile_grid.h"
 #include "widgets/charts.h"

@@ -1,6 +1,6 @@
 // The payroll period's title and the count of shifts that keep it from approval, with the
 // blocking notice's title that reads the count.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/finance/approvals_screen.h"
 

@@ -1,6 +1,6 @@
 // A posting read from the server's object: the full posting, members missing, the texts shown
 // "as text" from numbers and truth values, an unknown relation kept, and a comment that is null.
-#include "state/posting_records.h"
+#include "state/finance/posting_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 // The postings window: its kind and reference, one block per posting with four or five lines,
 // the relation labels, a missing amount and an empty list.
 #include "async/shared_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
-#include "state/posting_records.h"
-#include "state/record_calls.h"
+#include "state/common/record_answers.h"
+#include "state/finance/posting_records.h"
 #include "test_main.h"
 #include "ui/finance/accounts/bank_statements_screen.h"
 

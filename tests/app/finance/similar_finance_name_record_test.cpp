@@ -1,5 +1,5 @@
 // A similar finance name read from the server's item: its name, missing or of another type.
-#include "state/similar_finance_name_record.h"
+#include "state/finance/similar_finance_name_records.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The cash on cashiers read from the server's objects: a custody row and a ledger entry, full,
 // with members missing or of another type (read as none), and codes kept as they came.
-#include "state/till_custody_records.h"
+#include "state/finance/till_custody_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // window, light and dark (build/<preset>/screenshots/transactions_*.png).
 #include "async/shared_task.h"
 #include "kit_test_theme.h"
-#include "state/posting_records.h"
-#include "state/record_calls.h"
+#include "state/common/record_answers.h"
+#include "state/finance/posting_records.h"
 #include "test_main.h"
 #include "transactions_fixture.h"
 #include "ui/finance/accounts/bank_statements_screen.h"

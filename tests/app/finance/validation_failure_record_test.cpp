@@ -1,7 +1,7 @@
 // The details of a validation refusal read into entries, fields and messages: the full shape, a
 // field named twice, and the shapes a server may send by mistake (fields, a field name, reasons
 // or a reason of another type).
-#include "state/validation_failure_record.h"
+#include "state/common/validation_failure_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // rows and tiles show, which row actions each status offers and what they send, and the page
 // closed while its requests are out.
 #include "calendar_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "app_language.h"
 #include "test_main.h"

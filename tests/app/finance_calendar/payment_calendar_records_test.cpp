@@ -1,6 +1,6 @@
 // The payment calendar's objects read from the server's: full objects, members missing or of
 // another type (read as none), numbers out of range, unknown codes kept; and the what-if body.
-#include "state/payment_calendar_records.h"
+#include "state/finance/payment_calendar_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

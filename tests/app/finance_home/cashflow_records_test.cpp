@@ -1,7 +1,7 @@
 // The cash flow statement and its drill-down read from the server's objects:
 // a full object, members missing or of another type (read as none), numbers out of range and
 // unknown codes kept; the sections in the statement's order; the signed amount of an operation.
-#include "state/cashflow_records.h"
+#include "state/finance/cashflow_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

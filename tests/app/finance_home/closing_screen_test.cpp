@@ -4,7 +4,7 @@
 #include "home_fixture.h"
 #include "test_main.h"
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/page.h"
 #include "ui/finance/planning/budget_screen.h"

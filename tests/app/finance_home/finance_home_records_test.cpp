@@ -2,9 +2,9 @@
 // signals, a period's checks, the month and week rows and the closing units, from full answers,
 // members missing or of another type, numbers out of range and unknown codes; and the units a
 // switch sends.
-#include "state/money_dashboard_record.h"
-#include "state/period_close_records.h"
-#include "state/system_alert_record.h"
+#include "state/common/system_alert_records.h"
+#include "state/finance/money_dashboard_records.h"
+#include "state/finance/period_close_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

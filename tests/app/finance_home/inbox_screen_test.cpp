@@ -3,8 +3,8 @@
 // on its own, where rows lead, and a page closed while its reads wait.
 #include "app_language.h"
 #include "home_fixture.h"
-#include "i18n/finance.h"
-#include "i18n/strings.h"
+#include "i18n/finance/finance_texts.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "format/display_forms.h"
 #include "ui/common/page.h"

@@ -1,6 +1,6 @@
 // A cash operation type read from the server's object: full, with members missing, of another
 // type or empty (read as none), and codes kept as they came.
-#include "state/cash_operation_type_record.h"
+#include "state/finance/cash_operation_type_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

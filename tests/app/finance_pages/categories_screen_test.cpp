@@ -5,8 +5,8 @@
 #include "test_main.h"
 #include "ui/finance/settings/categories_screen.h"
 #include "ui/finance/settings/similar_names_hint.h"
-#include "i18n/finance.h"
-#include "i18n/strings.h"
+#include "i18n/finance/finance_texts.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "widgets/context_menu.h"
 

@@ -1,6 +1,6 @@
 // The budget's versions and grid read from the server's objects: a full object, members missing
 // or of another type (read as none), unknown codes kept.
-#include "state/budget_records.h"
+#include "state/finance/budget_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

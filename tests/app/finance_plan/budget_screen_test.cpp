@@ -5,7 +5,7 @@
 #include "test_main.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/tabro_strings_kk.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/finance/planning/budget_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "widgets/controls.h"

@@ -1,6 +1,6 @@
 // The profit-and-loss answers read from the server's objects: full objects, members missing or of
 // another type (read as none), numbers beyond the whole range, codes kept as they came.
-#include "state/pnl_records.h"
+#include "state/finance/pnl_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

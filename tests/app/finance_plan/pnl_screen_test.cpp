@@ -3,9 +3,9 @@
 // marks, the company note, and the drill-down of a line with its paging and failures.
 #include "plan_fixture.h"
 #include "test_main.h"
-#include "i18n/finance.h"
-#include "i18n/finance_kk.h"
-#include "i18n/strings.h"
+#include "i18n/finance/finance_texts.h"
+#include "i18n/finance/finance_texts_kk.h"
+#include "i18n/common/strings.h"
 #include "ui/finance/planning/pnl_screen.h"
 #include "ui/finance/stat_tile.h"
 #include "widgets/components.h"

@@ -1,7 +1,7 @@
 // The forecast and plan answers read from the server's objects: full answers, members missing or
 // of another type (read as none), hours and counts out of range, unit codes kept as they came.
-#include "state/forecast_records.h"
-#include "state/report_count.h"
+#include "state/reports/forecast_records.h"
+#include "state/reports/report_count.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // what it drops, and how its figures, words and tables read.
 #include "app_language.h"
 #include "fp_fixture.h"
-#include "i18n/reports.h"
-#include "state/report_filter.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/reports/forecast_report.h"

@@ -1,6 +1,6 @@
 // The purchases answers read from the server's objects: full answers, members missing or of
 // another type (read as none), counts out of range, codes kept as they came.
-#include "state/purchase_report_records.h"
+#include "state/purchase/purchase_report_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

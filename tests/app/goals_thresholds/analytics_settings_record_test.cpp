@@ -1,6 +1,6 @@
 // The analytics settings read from the server's answer: the goals by key as the fields show
 // them, members of another type left out, and who may change them.
-#include "state/analytics_settings_record.h"
+#include "state/reports/analytics_settings_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "../state/controller_fixture.h"
 #include "async/shared_task.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "page_message.h"
 #include "screen_harness.h"

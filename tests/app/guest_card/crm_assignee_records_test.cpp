@@ -1,6 +1,6 @@
 // Who a new guest task may be given to, read from the server's list: both members, members
 // missing or of another type read as empty, so the choice never shows a stray value.
-#include "state/crm_task_record.h"
+#include "state/guests/crm_task_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

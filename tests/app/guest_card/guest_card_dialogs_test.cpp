@@ -1,7 +1,7 @@
 // The guest card's dialogs: the new CRM task (its body, due moment and refusals) and the guest
 // notes (counters, adding, hiding, the hidden toggle), each also closed with a request in flight.
 #include "guest_card_fixture.h"
-#include "i18n/crm.h"
+#include "i18n/guests/crm_texts.h"
 #include "shown_texts.h"
 #include "test_main.h"
 #include "ui/crm/crm_task_dialog.h"

@@ -1,8 +1,8 @@
 // The preview page of a guest file: what is sent for each mapping and option change, the one
 // key of the load across retries, and what the page shows of the server's reading.
 #include "guest_import_fixture.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
 #include "test_main.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "widgets/charts.h"

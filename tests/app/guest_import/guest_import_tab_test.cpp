@@ -1,8 +1,8 @@
 // The guest import tab: templates saved with one byte-order mark, the uploads list, the picked
 // file refused when too large or handed to the preview, and the uploads read again after a load.
 #include "guest_import_fixture.h"
-#include "i18n/guest_import_texts.h"
-#include "i18n/guest_import_texts_kk.h"
+#include "i18n/guests/guest_import_texts.h"
+#include "i18n/guests/guest_import_texts_kk.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/crm/guest_import_preview_screen.h"

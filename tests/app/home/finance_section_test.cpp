@@ -2,9 +2,9 @@
 // branch, and its pages are what the search lists and what recent places read.
 #include "home_fixture.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "machine_zone.h"
-#include "state/recent_places.h"
+#include "state/common/recent_places.h"
 #include "test_main.h"
 #include "ui/finance/till/cash_screens.h"
 #include "ui/finance/finance_screen.h"

@@ -12,7 +12,7 @@
 #include "native/memory_secure_storage.h"
 #include "screen_harness.h"
 #include "stand_in_routes.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "store/settings_store.h"
 #include "test_main.h"
 #include "ui/shell/home_screen.h"

@@ -5,10 +5,10 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
-#include "state/recent_places.h"
-#include "state/today_api.h"
+#include "state/common/recent_places.h"
+#include "state/common/today_api.h"
 #include "widgets/kit_control.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"

@@ -1,6 +1,6 @@
 // The pinned windows read from the user's view settings: every member, members missing or of
 // another type, and the entry the save writes (an entry read goes back as it came).
-#include "state/pinned_window_record.h"
+#include "state/common/pinned_window_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -4,9 +4,9 @@
 #include "home_fixture.h"
 
 #include "async/shared_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
-#include "state/recent_places.h"
+#include "state/common/recent_places.h"
 #include "screen_harness.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"

@@ -1,6 +1,6 @@
 // What the search reads of each thing it finds: full objects, members missing or of another type,
 // ids sent as numbers and codes it does not know.
-#include "state/search_records.h"
+#include "state/common/search_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

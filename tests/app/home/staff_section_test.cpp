@@ -2,7 +2,7 @@
 // the tab a place names, and the sample staff the section's calls read.
 #include "home_fixture.h"
 #include "kit_test_theme.h"
-#include "state/staff_api.h"
+#include "state/staff/staff_api.h"
 #include "test_main.h"
 #include "ui/common/section_tabs.h"
 #include "ui/staff/staff_screen.h"

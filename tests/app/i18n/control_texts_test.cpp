@@ -3,9 +3,9 @@
 // order and case endings.
 #include "test_main.h"
 
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "i18n/kk_case.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
 #include "i18n/tabro_strings.h"
 #include "text_pairs.h"
 

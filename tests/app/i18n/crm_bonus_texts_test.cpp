@@ -2,8 +2,8 @@
 // and go, the Kazakh word order and case endings, and the Russian count forms.
 #include "test_main.h"
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "i18n/tabro_strings.h"
 #include "text_pairs.h"
 

@@ -4,8 +4,8 @@
 #include "test_main.h"
 
 #include "finance_text_rows.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // The finance texts of both languages, and rows of a text table in both: the text each language
 // gave and the text wanted.
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 
 #include <QString>
 #include <QTest>

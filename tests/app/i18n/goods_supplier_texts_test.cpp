@@ -2,8 +2,8 @@
 // preorder start and the supplier code maps in both languages.
 #include "test_main.h"
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 
 #include <QTest>
 

@@ -17,7 +17,7 @@
 #include "held_updates.h"
 #include "i18n/tabro_language.h"
 #include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "store/settings_store.h"
 #include "test_waits.h"
 #include "ui/common/contents.h"

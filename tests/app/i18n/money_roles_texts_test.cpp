@@ -3,8 +3,8 @@
 // count forms and the code maps.
 #include "test_main.h"
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "text_pairs.h"
 
 #include <QTest>

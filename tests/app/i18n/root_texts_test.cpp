@@ -2,9 +2,9 @@
 // root's texts with parameters.
 #include "test_main.h"
 
-#include "i18n/menu_words.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
+#include "i18n/menu/menu_words_texts.h"
 
 #include <QTest>
 

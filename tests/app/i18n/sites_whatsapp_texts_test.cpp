@@ -3,8 +3,8 @@
 // spaces and the file size in megabytes.
 #include "test_main.h"
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "text_pairs.h"
 
 #include <QTest>

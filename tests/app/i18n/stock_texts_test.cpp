@@ -2,9 +2,9 @@
 // patterns with optional parts and the Kazakh word order and case endings.
 #include "test_main.h"
 
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "i18n/kk_case.h"
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
 
 #include <QTest>
 

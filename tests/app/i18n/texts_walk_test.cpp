@@ -3,8 +3,8 @@
 // own, no typing fault slipped in, and a map has the same codes in the same order in both languages.
 #include "test_main.h"
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 
 #include <QSet>
 #include <QTest>

@@ -2,8 +2,8 @@
 // and their last texts, the Kazakh word order and case endings, the durations and the count forms.
 #include "test_main.h"
 
-#include "i18n/strings.h"
-#include "i18n/strings_kk.h"
+#include "i18n/common/strings.h"
+#include "i18n/common/strings_kk.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/tabro_strings_kk.h"
 #include "text_pairs.h"

@@ -3,8 +3,8 @@
 // loaded recipes, with the refusals of an operation the server had already.
 #include "api/core_api.h"
 #include "api/operation_keys.h"
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
 #include "preview_window.h"
 #include "test_main.h"
 #include "ui/imports/import_contents.h"

@@ -4,7 +4,7 @@
 
 #include "../crm/crm_fixture.h"
 #include "screen_harness.h"
-#include "state/import_api.h"
+#include "state/settings/import_api.h"
 #include "test_file_dialogs.h"
 
 #include <QJsonArray>

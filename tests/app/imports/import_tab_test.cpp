@@ -1,7 +1,7 @@
 // The import tab: templates saved with one byte-order mark under the kind's name, a failed write
 // told as such, the picked file refused when too large or handed to the preview, the uploads
 // list, the wide rule and the way to the zone editor.
-#include "i18n/import_texts.h"
+#include "i18n/settings/import_texts.h"
 #include "import_fixture.h"
 #include "test_main.h"
 #include "ui/common/page.h"

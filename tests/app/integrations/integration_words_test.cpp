@@ -2,8 +2,8 @@
 // failures, headlines, times and decimals; the registry belonging to one session; the hub or
 // site wording of a connection; and the block with a raw error for support.
 #include "integrations_fixture.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/sites/sites_texts.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/integrations/integration_words.h"

@@ -3,7 +3,7 @@
 // into records, a malformed list failing; and the rights as a table.
 #include "integrations_fixture.h"
 #include "api/api_exception.h"
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "raw_target.h"
 #include "test_main.h"
 

@@ -3,7 +3,7 @@
 #include "api/api_exception.h"
 #include "integrations_fixture.h"
 #include "stand_in_routes.h"
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "test_main.h"
 
 #include <QSet>

@@ -6,7 +6,7 @@
 
 #include "async/shared_task.h"
 #include "log_capture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/integrations/partner_site_activity.h"
 #include "ui/integrations/partner_sites_tab.h"
 #include "widgets/components.h"

@@ -3,7 +3,7 @@
 // log line. Gallery shots of it and of the error details block, light and dark.
 #include "integrations_fixture.h"
 #include "async/shared_task.h"
-#include "i18n/sites_texts.h"
+#include "i18n/sites/sites_texts.h"
 #include "kit_test_theme.h"
 #include "log_capture.h"
 #include "native/tabro_clipboard.h"

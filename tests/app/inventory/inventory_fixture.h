@@ -3,7 +3,7 @@
 // the inventory screens in, and counts made to order.
 
 #include "../stock_api/stock_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "page_message.h"
 #include "screen_harness.h"
 #include "ui/stock/inventory_session_screen.h"

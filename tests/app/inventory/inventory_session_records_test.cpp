@@ -1,7 +1,7 @@
 // An inventory count, its lines, attempts and later changes read from the server's objects: a
 // full object, members missing or of another type (read as none), numbers out of range, unknown
 // codes kept as they came; the chosen attempt; the positions a review refusal names.
-#include "state/inventory_session_records.h"
+#include "state/stock/inventory_session_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "app_language.h"
 #include "inventory_fixture.h"
 #include "test_main.h"
-#include "i18n/goods.h"
+#include "i18n/stock/goods_texts.h"
 #include "ui/stock/goods_reports.h"
 #include "widgets/components.h"
 

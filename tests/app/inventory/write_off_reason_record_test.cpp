@@ -1,6 +1,6 @@
 // A write-off reason read from the server's object (full, numbers where texts are usual, members
 // missing or of another type) and the body saving one sends.
-#include "state/write_off_reason_record.h"
+#include "state/stock/write_off_reason_records.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 
 #include <QComboBox>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // Where an item is used, the replacement preview and its result read from the server's objects:
 // full objects, members missing or of another type (read as none), counts out of range or not
 // whole, codes kept as they came; which changes are blocked; how many new versions were made.
-#include "state/item_usage_records.h"
+#include "state/stock/item_usage_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

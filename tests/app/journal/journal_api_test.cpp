@@ -1,6 +1,6 @@
 // The journal's query and server calls through the fake server, and the shared dictionary.
 #include "journal_fixture.h"
-#include "state/journal_api.h"
+#include "state/control/journal_api.h"
 #include "test_main.h"
 #include "ui/journal/journal_common.h"
 

@@ -1,7 +1,7 @@
 // The entry card, the history block of an object's card and the journal list dialog, driven as
 // the user does over the fake server.
 #include "journal_fixture.h"
-#include "state/journal_api.h"
+#include "state/control/journal_api.h"
 #include "test_main.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_entry_card.h"

@@ -4,9 +4,9 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 
 #include <QJsonArray>
 #include <QTest>

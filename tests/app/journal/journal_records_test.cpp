@@ -1,7 +1,7 @@
 // The journal's answers read into records: whole objects, members missing, members of another
 // type, numbers out of range and codes the program does not know; and the template body sent.
 #include "journal_fixture.h"
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 #include "test_main.h"
 
 using namespace jr;

@@ -4,7 +4,7 @@
 #include "../journal/journal_fixture.h"
 #include "app_language.h"
 #include "i18n/tabro_language.h"
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/section_tabs.h"
 #include "ui/journal/journal_common.h"

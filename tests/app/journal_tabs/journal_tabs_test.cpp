@@ -3,7 +3,7 @@
 // the spreadsheet read back, and each tab closed while its load is out.
 #include "../journal/journal_fixture.h"
 #include "api/operation_keys.h"
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/common/section_tabs.h"

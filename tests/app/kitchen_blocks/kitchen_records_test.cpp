@@ -1,6 +1,6 @@
 // The kitchen records read from the server's objects: full objects, members missing or of another
 // type (read as none), unknown codes kept as they came.
-#include "state/kitchen_records.h"
+#include "state/settings/kitchen_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

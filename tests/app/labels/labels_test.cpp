@@ -4,7 +4,7 @@
 // handle, the pickers, the drawing's metrics, the logo's fetch rules and a change of language.
 #include "../inventory/inventory_fixture.h"
 #include "async/spawn.h"
-#include "i18n/stock.h"
+#include "i18n/stock/stock_texts.h"
 #include "picture_wait.h"
 #include "test_clock.h"
 #include "app_language.h"

@@ -2,9 +2,9 @@
 // members missing (their defaults), a member of another type or a number out of range failing
 // the record with its path, unknown codes kept as they came. A campaign's results read as far as
 // they go: each figure as it came, one of another type as missing.
-#include "state/campaign_records.h"
-#include "state/model_reader.h"
-#include "state/promotion_record.h"
+#include "state/common/model_reader.h"
+#include "state/guests/campaign_records.h"
+#include "state/guests/promotion_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

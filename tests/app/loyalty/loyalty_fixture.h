@@ -3,7 +3,7 @@
 // whose loyalty flag is given; dates in a fixed UTC+5 branch zone.
 
 #include "../crm/crm_fixture.h"
-#include "state/loyalty_api.h"
+#include "state/guests/loyalty_api.h"
 
 #include "screen_harness.h"
 #include "ui/common/message_area.h"

@@ -1,7 +1,7 @@
 // Screenshots of the bonus program tab with its content 1040 and 1039 wide, with edits and
 // errors, and the new-rule dialog empty and filled, light and dark, Russian and Kazakh
 // (build/<preset>/screenshots/program_*.png).
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"

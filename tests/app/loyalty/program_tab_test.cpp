@@ -2,7 +2,7 @@
 // the first save, what a new version sends and under which key, reloads that keep edits, the
 // cashback rules with their dialog and archiving, and closing mid-save.
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"

@@ -1,10 +1,10 @@
 // Promo codes: a code's row, which promotions codes can be issued for, the issue dialog's
 // checks and the request it sends, the count told after it, switching a code off, and closing
 // mid-request.
-#include "i18n/crm.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
 #include "loyalty_fixture.h"
-#include "state/record_calls.h"
+#include "state/common/record_answers.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"

@@ -4,7 +4,7 @@
 #include "kit_test_theme.h"
 #include "promotion_fixture.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/page.h"
 #include "ui/loyalty/promotions_tab.h"
 

@@ -1,7 +1,7 @@
 // The promotion records read from the listed objects: a full promotion, members missing or of
 // another type (read as none), numbers out of range, unknown codes kept; the economics; and the
 // body a version writes, which gives a loaded version back as it came.
-#include "state/promotion_record.h"
+#include "state/guests/promotion_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // the record it sends per channel, approving and switching off, and closing mid-request.
 #include "loyalty_fixture.h"
 #include "test_main.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
+#include "i18n/guests/crm_texts.h"
+#include "i18n/common/strings.h"
 #include "ui/common/message_area.h"
 #include "ui/loyalty/loyalty_labels.h"
 #include "ui/loyalty/templates_tab.h"

@@ -3,7 +3,7 @@
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/loyalty/wallet_section.h"
 
 #include <QScopeGuard>

@@ -1,7 +1,7 @@
 // A dish read from the server's object: the full answer, members missing or of another type (read
 // as none), ids sent as numbers, unknown kinds kept; the production place its sizes give; and a
 // size's price rows with exact amounts and their instants.
-#include "state/dish_record.h"
+#include "state/menu/dish_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,13 +1,13 @@
 // The menu's load answers read into records: a branch's menu, the place's summary and prices; the
 // version every record that is changed later sends back; and the body a dish's PATCH sends.
 #include "api/api_exception.h"
-#include "state/addon_group_record.h"
-#include "state/addon_record.h"
-#include "state/dish_record.h"
-#include "state/inventory_item_record.h"
-#include "state/menu_category_record.h"
-#include "state/menu_save.h"
-#include "state/menu_snapshot.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_category_records.h"
+#include "state/menu/menu_save.h"
+#include "state/menu/menu_snapshot.h"
+#include "state/stock/inventory_item_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

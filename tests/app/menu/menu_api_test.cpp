@@ -1,7 +1,7 @@
 // Every menu call against what reaches the server: method, path, query, body, version and key.
 #include "menu_fixture.h"
-#include "state/menu_api.h"
-#include "state/menu_snapshot.h"
+#include "state/menu/menu_api.h"
+#include "state/menu/menu_snapshot.h"
 #include "test_main.h"
 
 #include <QTest>

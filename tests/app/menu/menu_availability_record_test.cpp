@@ -1,7 +1,7 @@
 // A size's row of the branch menu read from its object: the full row, members missing or of
 // another type, an unknown availability code kept (and never selling); and the dish's time given
 // in a map of its own.
-#include "state/menu_availability_record.h"
+#include "state/menu/menu_availability_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // A change answer of the menu read from its object: the undo is offered only for a change id
 // given as a text that is not empty.
-#include "state/menu_change_record.h"
+#include "state/menu/menu_change_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

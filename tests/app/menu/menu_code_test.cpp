@@ -1,6 +1,6 @@
 // Codes made from names, and the create that steps past codes the server already holds.
 #include "menu_fixture.h"
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 #include "test_main.h"
 
 #include <QTest>

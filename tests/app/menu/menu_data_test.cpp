@@ -1,8 +1,8 @@
 // The snapshot's rules over small hand-made menus: marks, recipe gaps, stops and flags.
 #include "api/api_exception.h"
-#include "i18n/menu.h"
-#include "i18n/strings.h"
-#include "state/record_calls.h"
+#include "i18n/common/strings.h"
+#include "i18n/menu/menu_texts.h"
+#include "state/common/record_answers.h"
 #include "test_main.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_rows.h"

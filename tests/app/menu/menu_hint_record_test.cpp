@@ -1,6 +1,6 @@
 // A hint answer read from its object: the kind as it came, the target as text or a number's
 // digits, anything else none.
-#include "state/menu_hint_record.h"
+#include "state/menu/menu_hint_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The row controls as a user meets them: what they show, what a press or a typed price does,
 // and that without their callback nothing can be changed.
 #include "fake_server.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "picture_wait.h"
 #include "test_main.h"

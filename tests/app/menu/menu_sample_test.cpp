@@ -1,9 +1,9 @@
 // The stand-in server's sample menu, read the way the menu screen reads it, for every place.
-#include "i18n/menu.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/menu/menu_texts.h"
 #include "menu_fixture.h"
-#include "state/menu_api.h"
-#include "state/record_calls.h"
+#include "state/common/record_answers.h"
+#include "state/menu/menu_api.h"
 #include "test_main.h"
 #include "ui/menu/menu_rows.h"
 

@@ -1,7 +1,7 @@
 // Selling schedules read from the server's objects: a full answer, members missing or of another
 // type (read as none), weekdays out of range, unknown channel codes kept; and the schedule body
 // the editor sends.
-#include "state/menu_schedule_records.h"
+#include "state/menu/menu_schedule_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

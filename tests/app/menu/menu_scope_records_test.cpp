@@ -1,7 +1,7 @@
 // The availability summary's entries and the scope prices read from the server's objects: the
 // full entry, members missing or of another type (read as none), counts out of range, ids sent
 // as numbers, unknown scopes kept; amounts stay exact decimal text.
-#include "state/menu_scope_records.h"
+#include "state/menu/menu_scope_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // A branch's stop record read from its object: a size's or an add-on's, members missing or of
 // another type read as none, an unknown status kept and never a manual stop.
-#include "state/menu_stop_record.h"
+#include "state/menu/menu_stop_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -7,7 +7,7 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/menu/bulk_button.h"

@@ -5,7 +5,7 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/menu/category_card.h"
 #include "ui/menu/order_section.h"

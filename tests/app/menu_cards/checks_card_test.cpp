@@ -3,7 +3,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/menu/checks_card.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The add-on group and the menu category read from the server's objects: the full object,
 // members missing or of another type (read as none), numbers out of range; and the changes a
 // save sends.
-#include "state/addon_group_record.h"
-#include "state/menu_category_record.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/menu_category_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

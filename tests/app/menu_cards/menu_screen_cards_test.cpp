@@ -4,7 +4,7 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/page.h"
 #include "ui/menu/category_card.h"
 #include "ui/menu/dish_card.h"

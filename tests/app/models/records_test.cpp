@@ -1,7 +1,7 @@
 // The branch record, and the reader every typed record is read with: a required key that is
 // missing or of the wrong type fails the whole answer, and the error says which key it was.
-#include "state/loose_fields.h"
-#include "state/models.h"
+#include "state/common/branch_records.h"
+#include "state/common/loose_fields.h"
 #include "test_main.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // Display texts are compared code point by code point: a plain space where a no-break space
 // belongs, or a hyphen where U+2212 belongs, looks right and still breaks lines and screen readers.
-#include "state/models.h"
+#include "state/common/branch_records.h"
 #include "test_main.h"
 
 #include <QTest>

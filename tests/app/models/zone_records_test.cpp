@@ -1,5 +1,5 @@
 // Delivery maps and zone files: strict reading, and points written back at six decimals.
-#include "state/models.h"
+#include "state/common/branch_records.h"
 #include "test_main.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // Amounts are exact: what a user types, what the server sends and what goes back must agree
 // to the tiyn, with no drift through floating point and no silent overflow.
-#include "state/money.h"
+#include "state/common/money.h"
 #include "test_main.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // The item folders and the answers of folder work read from the server's objects: full, members
 // missing or of another type, numbers past the exact range; and the body a folder change sends.
-#include "state/inventory_folder_records.h"
+#include "state/stock/inventory_folder_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -8,8 +8,8 @@
 #include "test_main.h"
 #include "xlsx_reader.h"
 
-#include "i18n/goods.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/goods_texts.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/nomenclature_page.h"
 #include "widgets/controls.h"

@@ -1,6 +1,6 @@
 // A branch's warehouses and defaults read from the server's object: the full object, members
 // missing or of another type, empty ids naming no warehouse.
-#include "state/warehouse_settings_record.h"
+#include "state/stock/warehouse_settings_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -7,7 +7,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 
-#include "i18n/stock.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/stock/warehouses_screen.h"
 #include "widgets/controls.h"
 

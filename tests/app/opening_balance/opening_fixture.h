@@ -4,7 +4,7 @@
 // of warehouse "w1", where only the milk has moved.
 
 #include "../doc_editor/editor_fixture.h"
-#include "state/opening_balance.h"
+#include "state/stock/opening_balance.h"
 #include "test_file_dialogs.h"
 #include "ui/stock/opening_balance_editor.h"
 

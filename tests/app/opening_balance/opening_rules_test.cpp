@@ -1,8 +1,8 @@
 // Amounts, value rules, the line limit and the CSV reader of opening balances.
 
-#include "i18n/stock.h"
-#include "i18n/stock_kk.h"
-#include "state/opening_balance.h"
+#include "i18n/stock/stock_texts.h"
+#include "i18n/stock/stock_texts_kk.h"
+#include "state/stock/opening_balance.h"
 #include "test_main.h"
 #include "ui/stock/opening_csv_words.h"
 

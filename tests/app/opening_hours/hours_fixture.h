@@ -3,7 +3,7 @@
 // chosen among Абая (r1) and Мангилик Ел (r3), and an hours record the test gives.
 
 #include "../work_calendar/calendar_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/branch/day_dialog.h"
 #include "ui/branch/hours_screen.h"
 #include "ui/common/page.h"

@@ -1,6 +1,6 @@
 // The opening hours read from the server's object: the week (entries of no weekday from 1 to 7
 // left out), the special days, members missing or of another type read as none.
-#include "state/hours_records.h"
+#include "state/settings/hours_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

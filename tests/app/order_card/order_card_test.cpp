@@ -4,7 +4,7 @@
 #include "card_fixture.h"
 #include "app_language.h"
 #include "machine_zone.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/crm/customer_360_screen.h"

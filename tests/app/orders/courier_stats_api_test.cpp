@@ -2,7 +2,7 @@
 // in order, never with the channel.
 #include "../reports/reports_fixture.h"
 #include "api/api_exception.h"
-#include "state/courier_stats_api.h"
+#include "state/delivery/courier_stats_api.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The strict whole-tiyn readers and writer of order money, and the payments that may still be
 // corrected.
 #include "format/display_forms.h"
-#include "state/orders_api.h"
+#include "state/orders/orders_api.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The order records read from the server's objects: what a full order, a list page and a preorder give, and
 // how missing members, members of another type, numbers out of range and unknown codes read (as
 // the list and the card always showed them: none, or the text as it came).
-#include "state/order_history_records.h"
-#include "state/order_records.h"
+#include "state/orders/order_history_records.h"
+#include "state/orders/order_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

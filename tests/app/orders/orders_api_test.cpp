@@ -3,7 +3,7 @@
 #include "../reports/reports_fixture.h"
 #include "api/api_exception.h"
 #include "api/no_branch.h"
-#include "state/orders_api.h"
+#include "state/orders/orders_api.h"
 #include "test_main.h"
 
 #include <QTest>

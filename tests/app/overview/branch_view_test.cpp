@@ -6,8 +6,8 @@
 #include "overview_fixture.h"
 #include "test_main.h"
 
-#include "i18n/control_texts.h"
-#include "state/view_settings.h"
+#include "i18n/control/control_texts.h"
+#include "state/common/view_settings.h"
 #include "theme/colors.h"
 #include "ui/common/page.h"
 #include "ui/control/control_common.h"

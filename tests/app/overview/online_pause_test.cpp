@@ -4,7 +4,7 @@
 #include "overview_fixture.h"
 #include "test_main.h"
 
-#include "i18n/control_texts.h"
+#include "i18n/control/control_texts.h"
 #include "widgets/components.h"
 
 using namespace overview;

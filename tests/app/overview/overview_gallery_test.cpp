@@ -5,7 +5,7 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 
-#include "state/view_settings.h"
+#include "state/common/view_settings.h"
 #include "ui/control/overview_screen.h"
 
 using namespace overview;

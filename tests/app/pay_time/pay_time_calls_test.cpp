@@ -2,7 +2,7 @@
 // queries, bodies, and the names exactly-once writes go under.
 #include "../staff/staff_fixture.h"
 #include "api/operation_keys.h"
-#include "state/pay_rules_api.h"
+#include "state/staff/pay_rules_api.h"
 #include "test_main.h"
 
 #include <QJsonArray>

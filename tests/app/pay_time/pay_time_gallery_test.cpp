@@ -4,7 +4,7 @@
 #include "../staff/staff_fixture.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
-#include "state/pay_rules_api.h"
+#include "state/staff/pay_rules_api.h"
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/staff/pay_time_rules.h"

@@ -1,8 +1,8 @@
 // The time rules of pay: card lines, the dialog's checks and bodies per mode, and the block over
 // the fake server: read-only without the right, saving and resetting, closing mid-call.
 #include "../staff/staff_fixture.h"
-#include "i18n/pay_time.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/pay_time_texts.h"
 #include "page_message.h"
 #include "screen_harness.h"
 #include "test_main.h"

@@ -1,6 +1,6 @@
 // Employee settlements read into records: the whole answer, members missing or of another type,
 // money as the server wrote it, and row kinds the program does not know.
-#include "state/settlement_records.h"
+#include "state/finance/settlement_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

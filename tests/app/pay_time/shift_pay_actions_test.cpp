@@ -1,8 +1,8 @@
 // The approve and cancel buttons of a shift's pay: which show, in what order, the approval
 // dialog's checks and body, the cancel's reason, and nothing after the sheet is gone.
 #include "../staff/staff_fixture.h"
-#include "i18n/pay_time.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/pay_time_texts.h"
 #include "page_message.h"
 #include "screen_harness.h"
 #include "test_main.h"

@@ -1,6 +1,6 @@
 // The online payment connections read from the server's answer: a full answer, members missing or
 // of another type, unknown codes kept; and the bodies a connection's change sends.
-#include "state/payment_connection_records.h"
+#include "state/settings/payment_connection_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 #include "kit_test_theme.h"
 #include "payments_fixture.h"
 #include "stand_in_routes.h"
-#include "state/orders_api.h"
+#include "state/orders/orders_api.h"
 #include "test_file_dialogs.h"
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/orders/order_card_dialog.h"

@@ -1,9 +1,9 @@
 // The cashiers, cancellations and no-revenue answers read from the server's objects: full
 // answers, members missing or of another type (read as none), counts out of range.
-#include "state/cancellation_records.h"
-#include "state/cashier_records.h"
-#include "state/no_revenue_records.h"
-#include "state/repeat_guest_records.h"
+#include "state/reports/cancellation_records.h"
+#include "state/reports/cashier_records.h"
+#include "state/reports/no_revenue_records.h"
+#include "state/reports/repeat_guest_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

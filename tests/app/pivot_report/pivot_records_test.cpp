@@ -1,6 +1,6 @@
 // The pivot answer read from the server's object: a full answer, members missing or of another
 // type, indexes out of range and values of every form a measure arrives in.
-#include "state/pivot_records.h"
+#include "state/reports/pivot_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "pivot_fixture.h"
 #include "test_main.h"
 
-#include "i18n/reports.h"
+#include "i18n/reports/reports_texts.h"
 #include "ui/reports/pivot_field_picker.h"
 #include "ui/reports/pivot_save_view.h"
 #include "widgets/workspace.h"

@@ -2,9 +2,9 @@
 // travel, the saved form in its order and reading it back, the exclusive fields and the labels.
 #include "test_main.h"
 
-#include "i18n/reports.h"
-#include "i18n/reports_kk.h"
-#include "state/pivot_setup.h"
+#include "i18n/reports/reports_texts.h"
+#include "i18n/reports/reports_texts_kk.h"
+#include "state/reports/pivot_setup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // answers, double presses and failed sends; closing mid-flight.
 #include "native/tabro_clipboard.h"
 #include "problem_card_fixture.h"
-#include "state/control_api.h"
+#include "state/control/control_api.h"
 #include "test_main.h"
 #include "widgets/kit_control.h"
 #include "widgets/overlay.h"

@@ -1,7 +1,7 @@
 // The problem record read from the server's object: a full object, members missing or of another
 // type (read as none), numbers out of range, unknown codes kept; the options and assignees of the
 // work actions; and the bodies the work actions send.
-#include "state/problem_record.h"
+#include "state/control/problem_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // From a code to a section and page the user may open, and the page shown over the window: the
 // branch switch, the focus and tab requests, the way back and an open from inside.
 #include "problem_card_fixture.h"
-#include "state/business_controller.h"
-#include "state/control_api.h"
+#include "state/common/business_controller.h"
+#include "state/control/control_api.h"
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/control/resolve_screens.h"

@@ -4,7 +4,7 @@
 #include "problems_fixture.h"
 #include "test_main.h"
 
-#include "state/control_api.h"
+#include "state/control/control_api.h"
 #include "ui/common/load_failed.h"
 #include "ui/common/page_loading.h"
 #include "ui/control/problem_card.h"

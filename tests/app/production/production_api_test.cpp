@@ -3,7 +3,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "production_fixture.h"
 #include "api/no_branch.h"
-#include "state/production_api.h"
+#include "state/stock/production_api.h"
 #include "test_main.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"

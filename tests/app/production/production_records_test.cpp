@@ -1,8 +1,8 @@
 // The production records read from the server's objects: what a full object gives, which
 // members may be missing, what a wrong type or a bad date does, and the bodies the writes send.
 #include "production_fixture.h"
-#include "state/model_reader.h"
-#include "state/production_records.h"
+#include "state/common/model_reader.h"
+#include "state/stock/production_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

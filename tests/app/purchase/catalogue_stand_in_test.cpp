@@ -3,10 +3,10 @@
 // and a new supplier each show in the next read.
 #include "purchase_fixture.h"
 #include "stand_in_routes.h"
-#include "state/purchase_api.h"
-#include "state/stock_api.h"
-#include "state/supplier_catalogue.h"
-#include "state/supplier_debts_api.h"
+#include "state/purchase/purchase_api.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/purchase/supplier_debts_api.h"
+#include "state/stock/stock_api.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Screenshots of the goods receipt screen in every status, wide and narrow, as a page and
 // embedded, in Russian and Kazakh, and of its line dialog.
 #include "goods_receipt_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 

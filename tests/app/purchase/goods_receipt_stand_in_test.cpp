@@ -3,8 +3,8 @@
 // next read.
 #include "purchase_fixture.h"
 #include "stand_in_routes.h"
-#include "state/goods_receipt_record.h"
-#include "state/stock_api.h"
+#include "state/purchase/goods_receipt_records.h"
+#include "state/stock/stock_api.h"
 #include "test_main.h"
 
 #include <QTest>

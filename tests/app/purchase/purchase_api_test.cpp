@@ -4,8 +4,8 @@
 #include "../state/api_wire.h"
 #include "api/api_exception.h"
 #include "api/operation_keys.h"
-#include "state/purchase_api.h"
-#include "state/supplier_catalogue.h"
+#include "state/purchase/purchase_api.h"
+#include "state/purchase/supplier_catalogue_records.h"
 #include "raw_target.h"
 #include "test_main.h"
 

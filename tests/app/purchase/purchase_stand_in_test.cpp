@@ -2,7 +2,7 @@
 // making orders, a step and a receipt each show in the next read.
 #include "purchase_fixture.h"
 #include "stand_in_routes.h"
-#include "state/purchase_api.h"
+#include "state/purchase/purchase_api.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // what is typed, the bodies as sent, one operation over failed saves, the similar-names lookup
 // under the test's own clock, a double press, and forms closed with a request in flight.
 #include "catalogue_fixture.h"
-#include "i18n/supplier_catalogue_texts_kk.h"
+#include "i18n/purchase/supplier_catalogue_texts_kk.h"
 #include "test_clock.h"
 #include "test_main.h"
 #include "ui/purchase/supplier_forms.h"

@@ -4,8 +4,8 @@
 // editors closing each other, the journal filter's newest answer, the reason texts, and sheets
 // closed with a request in flight.
 #include "catalogue_fixture.h"
-#include "i18n/menu.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/menu/menu_texts.h"
 #include "test_main.h"
 #include "ui/purchase/supplier_sheet.h"
 #include "ui/purchase/suppliers_tab.h"

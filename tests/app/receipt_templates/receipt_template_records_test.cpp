@@ -1,7 +1,7 @@
 // The receipt template records read from the server's objects: full objects, members missing or of
 // another type (read as none or their default), numbers out of range, unknown codes kept; and the
 // working copy's edits, which keep every member they do not touch.
-#include "state/receipt_template_records.h"
+#include "state/settings/receipt_template_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

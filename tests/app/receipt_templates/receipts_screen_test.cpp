@@ -3,7 +3,7 @@
 // debounced preview with only its newest answer shown, closing mid-call, and the gallery.
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "page_message.h"
 #include "screen_harness.h"

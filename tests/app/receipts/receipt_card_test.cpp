@@ -3,7 +3,7 @@
 #include "receipt_fixture.h"
 #include "test_main.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/message_area.h"
 
 #include "ui/stock/item_picker.h"

@@ -10,8 +10,8 @@
 #include "ui/stock/receipts_tab.h"
 
 #include "closed_port.h"
-#include "state/stock_api.h"
-#include "state/stock_queue.h"
+#include "state/stock/stock_api.h"
+#include "state/stock/stock_queue.h"
 
 namespace {
 QJsonObject receipt(const QString& id, const QString& status) {

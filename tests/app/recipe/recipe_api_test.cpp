@@ -2,7 +2,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "api/api_exception.h"
 #include "api/operation_keys.h"
-#include "state/recipe_api.h"
+#include "state/menu/recipe_api.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The server's comparison of two recipe versions read from its object: the full object, members
 // missing or of another type (read as none), numbers by their exact digits, unknown change codes
 // kept.
-#include "state/recipe_compare_record.h"
+#include "state/menu/recipe_compare_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

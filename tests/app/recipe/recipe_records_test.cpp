@@ -2,7 +2,7 @@
 // answer and the chef's checks read from their objects: the full object, members missing or of
 // another type (read as none), numbers out of range, unknown codes kept; and the line a save
 // sends back.
-#include "state/recipe_records.h"
+#include "state/menu/recipe_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

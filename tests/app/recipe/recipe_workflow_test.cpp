@@ -1,11 +1,11 @@
 // The recipe block's road from draft to active, its totals, what changed and the chef flags,
 // against the fake server.
 #include "api/api_exception.h"
-#include "i18n/menu.h"
-#include "i18n/menu_kk.h"
+#include "i18n/menu/menu_texts.h"
+#include "i18n/menu/menu_texts_kk.h"
 #include "kit_test_theme.h"
 #include "recipe_test_parts.h"
-#include "state/record_calls.h"
+#include "state/common/record_answers.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"

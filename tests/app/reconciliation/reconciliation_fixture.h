@@ -4,7 +4,7 @@
 // and builders of summaries, records, lines and investigations as the server sends them.
 
 #include "../finance/accounts_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/finance/accounts/reconciliation_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"

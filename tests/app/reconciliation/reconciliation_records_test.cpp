@@ -1,7 +1,7 @@
 // The daily reconciliation read from the server's objects: the day with its lines, the material
 // behind a variance and the dashboard's accounts; members missing or of another type read as none,
 // unknown codes kept, amounts exact as sent.
-#include "state/reconciliation_records.h"
+#include "state/finance/reconciliation_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

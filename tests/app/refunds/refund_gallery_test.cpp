@@ -5,7 +5,7 @@
 #include "async/shared_task.h"
 #include "kit_test_theme.h"
 #include "stand_in_routes.h"
-#include "state/orders_api.h"
+#include "state/orders/orders_api.h"
 #include "test_main.h"
 #include "ui/orders/refund_dialog.h"
 

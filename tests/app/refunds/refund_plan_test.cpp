@@ -1,8 +1,8 @@
 // The refund plan over orders as the server sends them: every scope's parts and problems in one
 // table, and the value semantics of a part.
 #include "format/display_forms.h"
-#include "i18n/delivery_texts.h"
-#include "state/refund_plan.h"
+#include "i18n/delivery/delivery_texts.h"
+#include "state/orders/refund_plan.h"
 #include "test_main.h"
 #include "ui/orders/refund_dialog.h"
 

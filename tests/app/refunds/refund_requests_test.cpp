@@ -3,8 +3,8 @@
 // that are no success.
 #include "../reports/reports_fixture.h"
 #include "api/api_exception.h"
-#include "state/orders_api.h"
-#include "state/refunds_in_flight.h"
+#include "state/orders/orders_api.h"
+#include "state/orders/refunds_in_flight.h"
 #include "test_main.h"
 
 #include <QJsonDocument>

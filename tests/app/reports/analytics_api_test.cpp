@@ -2,7 +2,7 @@
 // the body; malformed answers; and the analytics rights.
 #include "api/api_exception.h"
 #include "reports_fixture.h"
-#include "state/analytics_api.h"
+#include "state/reports/analytics_api.h"
 #include "test_main.h"
 
 #include <QTest>

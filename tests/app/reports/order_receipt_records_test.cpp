@@ -1,8 +1,8 @@
 // What an order's receipt reads: the order's lines with sizes, modifiers, codes, comments and
 // line discounts, its shift, cashier and times; the unit economics and the money movements. A
 // full object, members missing or of another type (read as none), unknown codes kept.
-#include "state/order_receipt_records.h"
-#include "state/order_records.h"
+#include "state/orders/order_receipt_records.h"
+#include "state/orders/order_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

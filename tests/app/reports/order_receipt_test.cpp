@@ -2,7 +2,7 @@
 // branch's zone, the lines, payments and totals, status tones and the places the sale is counted.
 #include "app_language.h"
 #include "async/spawn.h"
-#include "i18n/reports_kk.h"
+#include "i18n/reports/reports_texts_kk.h"
 #include "kit_test_theme.h"
 #include "order_samples.h"
 #include "reports_fixture.h"

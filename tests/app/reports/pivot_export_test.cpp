@@ -2,7 +2,7 @@
 // and the page printed through the file-dialog seam into a PDF read back with pdftotext.
 #include "export_fixture.h"
 #include "native/tabro_printing.h"
-#include "state/xlsx.h"
+#include "state/common/xlsx.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"

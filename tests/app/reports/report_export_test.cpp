@@ -1,7 +1,7 @@
 // Spreadsheets and printable pages of reports saved through the file-dialog seam into a real
 // temporary folder, on 5 March 2025, and the messages the screen shows after.
 #include "export_fixture.h"
-#include "state/xlsx.h"
+#include "state/common/xlsx.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"

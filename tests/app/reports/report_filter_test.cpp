@@ -1,7 +1,7 @@
 // The shared report filter over a signed-in central state: its queries, how it follows the
 // view's period and place and keeps the channel, the report period and the report requests.
 #include "reports_fixture.h"
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "test_main.h"
 
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "kit_test_theme.h"
 #include "order_samples.h"
 #include "reports_fixture.h"
-#include "state/analytics_api.h"
+#include "state/reports/analytics_api.h"
 #include "test_main.h"
 #include "ui/finance/stat_tile.h"
 #include "ui/reports/analytics_common.h"

@@ -1,7 +1,7 @@
 // The report loader over a signed-in central state: the newest load decides, whatever order
 // the answers come in; the failure block and its retry; a screen closed mid-load.
 #include "reports_fixture.h"
-#include "state/analytics_api.h"
+#include "state/reports/analytics_api.h"
 #include "test_main.h"
 #include "ui/reports/report_loader.h"
 #include "widgets/components.h"

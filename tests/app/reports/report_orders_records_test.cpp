@@ -1,6 +1,6 @@
 // The orders behind a report figure and the receipt lines behind a purchases figure, read from
 // the server's objects: full answers, members missing or of another type, counts out of range.
-#include "state/report_orders_records.h"
+#include "state/reports/report_orders_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // narrow forms, the page's centring and refresh, the goals button and the filter bar.
 #include "kit_test_theme.h"
 #include "reports_fixture.h"
-#include "state/analytics_api.h"
+#include "state/reports/analytics_api.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"

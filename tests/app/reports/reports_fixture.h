@@ -5,7 +5,7 @@
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "screen_harness.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 
 #include <QJsonArray>
 #include <QUrlQuery>

@@ -4,9 +4,9 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "state/finance_api.h"
-#include "state/recent_places.h"
-#include "state/report_filter.h"
+#include "state/finance/finance_api.h"
+#include "state/common/recent_places.h"
+#include "state/reports/report_filter.h"
 #include "ui/common/page.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/reports/reports_screen.h"

@@ -1,7 +1,7 @@
 // A posted goods receipt as the return editor reads it: the header it shows and, per line, the
 // quantities in the base unit that decide how much may go back. Numbers where texts are usual,
 // members missing or of another type, and lines that are no objects.
-#include "state/goods_receipt_record.h"
+#include "state/purchase/goods_receipt_records.h"
 #include "test_main.h"
 
 #include "api/api_exception.h"

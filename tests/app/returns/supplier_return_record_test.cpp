@@ -1,7 +1,7 @@
 // A supplier return read from the server's object (full, numbers where texts are usual, members
 // missing or of another type, empty links and amounts, an unknown status kept) and the body a fix
 // of it sends.
-#include "state/supplier_return_record.h"
+#include "state/purchase/supplier_return_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -4,8 +4,8 @@
 // nothing of the server.
 #include "async/spawn.h"
 #include "stand_in_program.h"
-#include "state/business_controller.h"
-#include "state/rights_table.h"
+#include "state/common/business_controller.h"
+#include "state/common/rights_table.h"
 #include "test_main.h"
 #include "ui/common/contents.h"
 #include "ui/common/controller_texts.h"

@@ -4,8 +4,8 @@
 // risk events made to measure.
 
 #include "../reports/reports_fixture.h"
-#include "i18n/reports.h"
-#include "state/report_filter.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/reports/report_filter.h"
 #include "ui/common/message_area.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_loader.h"

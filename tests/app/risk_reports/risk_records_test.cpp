@@ -1,7 +1,7 @@
 // Risk events and the exceptions answer read from the server's
 // objects: full objects, members missing or of another type (read as none), numbers out of
 // range, unknown codes kept as they came.
-#include "state/risk_records.h"
+#include "state/control/risk_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "test_main.h"
 
 #include "app_language.h"
-#include "i18n/roles.h"
+#include "i18n/staff/roles_texts.h"
 #include "ui/common/card_parts.h"
 #include "widgets/controls.h"
 

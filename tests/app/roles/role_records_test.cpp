@@ -2,7 +2,7 @@
 // write.
 #include "test_main.h"
 
-#include "state/roles_api.h"
+#include "state/staff/roles_api.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -2,9 +2,9 @@
 // right codes in a server text turned into the rights' names.
 #include "test_main.h"
 
-#include "i18n/roles.h"
-#include "i18n/strings.h"
-#include "state/roles_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/roles_texts.h"
+#include "state/staff/roles_api.h"
 #include "ui/roles/role_card.h"
 #include "ui/roles/role_rights.h"
 

@@ -6,7 +6,7 @@
 #include "screen_harness.h"
 
 #include "async/spawn.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/roles/role_card.h"
 #include "ui/roles/role_rights.h"

@@ -1,7 +1,7 @@
 // The sales breakdown's rows and total, its filter entries and its single lines read from the
 // server's objects: a full object, members missing or of another type (read as none), counts out
 // of range, unknown codes kept as they came.
-#include "state/sales_records.h"
+#include "state/reports/sales_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

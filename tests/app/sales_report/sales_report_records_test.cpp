@@ -1,8 +1,8 @@
 // The sales report's answers read from the server's objects: the total's two forms of lines,
 // branches, days newest first, a day's orders with their further orders, members missing or of
 // another type (read as none), counts out of range.
-#include "state/city_record.h"
-#include "state/sales_report_records.h"
+#include "state/common/city_records.h"
+#include "state/reports/sales_report_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // A segment's count read from the server's answer: the size as it came (a number's whole digits
 // or a text), guests without a name or a phone, members of another type read as empty; the
 // saved segment; and an audience's result, whole, empty and with members of another type.
-#include "state/crm_customer_records.h"
+#include "state/guests/crm_customer_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

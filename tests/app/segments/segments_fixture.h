@@ -3,8 +3,8 @@
 // that drive their drop-downs and read what was sent.
 
 #include "../crm/crm_fixture.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
 #include "ui/crm/segment_builder_screen.h"
 #include "ui/crm/segments_tab.h"
 #include "widgets/controls.h"

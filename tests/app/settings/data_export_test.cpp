@@ -4,8 +4,8 @@
 #include "test_file_dialogs.h"
 #include "test_main.h"
 
-#include "i18n/settings_texts.h"
-#include "state/data_export_api.h"
+#include "i18n/settings/settings_texts.h"
+#include "state/common/data_export_api.h"
 #include "ui/data_export/data_export_tab.h"
 #include "ui/data_export/export_row.h"
 #include "widgets/controls.h"

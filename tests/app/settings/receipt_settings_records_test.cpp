@@ -1,8 +1,8 @@
 // The receipt settings' records: cancel and delivery reasons and the company settings read from
 // the server's objects (a full object, members missing or of another type read as none, only a
 // JSON true switching on), and the changes a save of the settings sends.
-#include "state/company_settings_record.h"
-#include "state/order_reason_records.h"
+#include "state/orders/order_reason_records.h"
+#include "state/settings/company_settings_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 
 #include "async/shared_task.h"
 #include "kit_test_theme.h"
-#include "state/receipts_control_api.h"
+#include "state/control/receipts_control_api.h"
 #include "ui/common/leave_guard.h"
 #include "ui/receipts/cancel_reason_dialog.h"
 #include "ui/receipts/receipt_settings_tab.h"

@@ -5,7 +5,7 @@
 #include "app_language.h"
 #include "settings_fixture.h"
 
-#include "state/reviews_api.h"
+#include "state/guests/reviews_api.h"
 #include "ui/common/announcers.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"

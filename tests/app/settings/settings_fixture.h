@@ -4,7 +4,7 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "page_message.h"
 #include "screen_harness.h"
 

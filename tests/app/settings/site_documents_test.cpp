@@ -6,7 +6,7 @@
 #include "test_main.h"
 
 #include "kit_test_theme.h"
-#include "state/site_documents_api.h"
+#include "state/sites/site_documents_api.h"
 #include "ui/common/page.h"
 #include "ui/settings/site_documents_screen.h"
 #include "widgets/components.h"

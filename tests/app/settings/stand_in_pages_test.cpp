@@ -5,7 +5,7 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/settings/network_settings.h"
 #include "ui/settings/site_documents_screen.h"

@@ -1,9 +1,9 @@
 // The brand style tab and the place templates against the fake server; a language switch
 // re-texts the tab in place.
 #include "app_language.h"
-#include "i18n/settings_texts.h"
+#include "i18n/settings/settings_texts.h"
 #include "setup_fixture.h"
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "theme/colors.h"

@@ -1,8 +1,8 @@
 // The first-run wizard against the fake server: where it opens, what a move sends, the side
 // list and the footer, the narrow layout, and closing it during a move.
 #include "setup_fixture.h"
-#include "i18n/strings.h"
-#include "state/onboarding_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/onboarding_api.h"
 #include "test_main.h"
 #include "ui/common/section_tabs.h"
 #include "ui/entry/onboarding_screen.h"

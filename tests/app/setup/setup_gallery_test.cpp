@@ -1,9 +1,9 @@
 // Screenshots of the first-run wizard, every step wide and one narrow, the brand style tab and
 // the place templates, in light and dark.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "setup_fixture.h"
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "test_main.h"
 #include "ui/entry/onboarding_screen.h"
 #include "ui/settings/brand_style_tab.h"

@@ -1,8 +1,8 @@
 // The wizard's branches, staff and summary steps against the fake server.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
 #include "setup_fixture.h"
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
 #include "ui/entry/branches_step.h"

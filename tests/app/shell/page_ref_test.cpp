@@ -1,6 +1,6 @@
 // The reference a page or window opened by reference is built again from: read from what an
 // area stored (members missing or of another type read as none) and written back the same way.
-#include "state/page_ref.h"
+#include "state/common/page_ref.h"
 #include "test_main.h"
 
 #include <QJsonArray>

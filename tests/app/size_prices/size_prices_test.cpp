@@ -5,7 +5,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/menu/size_prices.h"
 #include "widgets/controls.h"

@@ -1,7 +1,7 @@
 // One employee's personal rate, planned day and marked day: how each dialog starts from what it
 // reads first, which saves it allows, what it sends, and the names of day types in Kazakh.
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "pay_rules_fixture.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"

@@ -1,7 +1,7 @@
 // A new rate of a position: how the dialog starts from the rate in force, which amounts it takes,
 // when the zones show and how they are grouped, and what reaches the server.
 #include "async/spawn.h"
-#include "i18n/staff.h"
+#include "i18n/staff/staff_texts.h"
 #include "pay_rules_fixture.h"
 #include "shown_texts.h"
 #include "test_main.h"

@@ -1,6 +1,6 @@
 // The days and catalogue views of the pay rules tab: what they list, what the holiday setting
 // offers and sends, and what the day type and catalogue dialogs take and send.
-#include "i18n/staff.h"
+#include "i18n/staff/staff_texts.h"
 #include "pay_rules_fixture.h"
 #include "shown_texts.h"
 #include "test_main.h"

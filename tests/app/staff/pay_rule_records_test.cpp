@@ -1,7 +1,7 @@
 // The pay rules read into records: compensation and bonus rules, day types, the catalogue's
 // types, the payroll settings and shift plans, each in full, with members missing or of another
 // type and unknown kinds kept; which day a rule is in force on; the body a bonus rule sends.
-#include "state/pay_rule_records.h"
+#include "state/staff/pay_rule_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // small helpers; which rule of a position is current, next and in its history; the rates table,
 // the history sheet and the courier setting; the tab closed while it waits.
 #include "async/spawn.h"
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/staff_texts.h"
 #include "pay_rules_fixture.h"
 #include "test_main.h"
 #include "ui/common/page_loading.h"

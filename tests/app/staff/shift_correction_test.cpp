@@ -3,7 +3,7 @@
 // in UTC), one save at a time, a failure that keeps the input, the layouts and Escape.
 #include "async/shared_task.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "machine_zone.h"
 #include "screen_harness.h"

@@ -1,7 +1,7 @@
 // One shift's pay lines and their view: the order of the lines, whole minutes, approvals only
 // when they are objects, and which lines stand out as waiting.
-#include "i18n/pay_time.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/pay_time_texts.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/staff/shift_pay_view.h"

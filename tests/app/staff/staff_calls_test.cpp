@@ -2,8 +2,8 @@
 // and precondition it carries, how answers are read, and the rights that decide the section.
 #include "api/api_exception.h"
 #include "staff_fixture.h"
-#include "state/pay_rules_api.h"
-#include "state/staff_api.h"
+#include "state/staff/pay_rules_api.h"
+#include "state/staff/staff_api.h"
 #include "test_main.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // The staff answers read into records: employees, positions, users without a phone and the week
 // timesheet, each in full, with members missing or of another type, numbers out of range and
 // codes the program does not know.
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The staff section: which tabs the rights and modules give, which one it opens on, and what
 // a change of rights does while it is open; with its screenshots wide and narrow.
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/staff/staff_texts.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "staff_fixture.h"
 #include "test_main.h"

@@ -4,8 +4,8 @@
 // reinstatement, and a tab closed while its load is in flight.
 #include "app_language.h"
 #include "async/spawn.h"
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/staff_texts.h"
 #include "screen_harness.h"
 #include "staff_tab_fixture.h"
 #include "test_main.h"

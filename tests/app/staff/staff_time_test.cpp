@@ -1,6 +1,6 @@
 // The staff time and shift texts in a branch at UTC+5 while the machine's zone is UTC+14, so a
 // text that read the machine's zone would show another hour or day.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/staff/staff_time.h"

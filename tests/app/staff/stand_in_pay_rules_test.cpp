@@ -5,7 +5,7 @@
 #include "screen_harness.h"
 #include "staff_fixture.h"
 #include "stand_in_routes.h"
-#include "state/staff_api.h"
+#include "state/staff/staff_api.h"
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/staff/employee_days.h"

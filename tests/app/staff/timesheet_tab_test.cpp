@@ -3,9 +3,9 @@
 // a failed first load, the sheet's cards and its reload before it closes, and screens closed
 // while a request is out.
 #include "app_language.h"
-#include "i18n/pay_time.h"
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/pay_time_texts.h"
+#include "i18n/staff/staff_texts.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "staff_fixture.h"

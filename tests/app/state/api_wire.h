@@ -6,7 +6,7 @@
 #include "await_task.h"
 #include "fake_server.h"
 #include "raw_target.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 
 #include <QJsonValue>
 #include <QTest>

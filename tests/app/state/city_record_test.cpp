@@ -1,6 +1,6 @@
 // A city of the network read from the cities answer: the full object, missing members, members of
 // another type, and the list shapes the answer may have.
-#include "state/city_record.h"
+#include "state/common/city_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -9,7 +9,7 @@
 #include "fake_server.h"
 #include "i18n/tabro_language.h"
 #include "native/memory_secure_storage.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "store/settings_store.h"
 #include "theme/theme_choice.h"
 #include "ui/common/controller_texts.h"

@@ -2,9 +2,9 @@
 // out, access refreshes, and the view-settings writes.
 #include "await_task.h"
 #include "controller_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "screen_harness.h"
-#include "state/recent_places.h"
+#include "state/common/recent_places.h"
 #include "test_main.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"

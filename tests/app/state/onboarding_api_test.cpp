@@ -3,7 +3,7 @@
 #include "api/api_exception.h"
 #include "await_task.h"
 #include "controller_fixture.h"
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "test_main.h"
 
 #include <QJsonArray>

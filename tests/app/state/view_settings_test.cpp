@@ -1,8 +1,8 @@
 // The view's place, period and navigation layout as values: reading what the server kept,
 // period arithmetic on calendar days, and ordering by a key list. Also the recent places.
 #include "await_task.h"
-#include "state/recent_places.h"
-#include "state/view_settings.h"
+#include "state/common/recent_places.h"
+#include "state/common/view_settings.h"
 #include "test_main.h"
 
 #include <QJsonArray>

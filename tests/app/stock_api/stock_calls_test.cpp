@@ -1,6 +1,6 @@
 // What the stock calls send and keep of the answers, and the stock rights.
 #include "api/no_branch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "stock_fixture.h"
 #include "test_main.h"
 #include "ui/common/controller_texts.h"

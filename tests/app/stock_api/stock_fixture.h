@@ -5,8 +5,8 @@
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "closed_port.h"
-#include "state/stock_api.h"
-#include "state/stock_queue.h"
+#include "state/stock/stock_api.h"
+#include "state/stock/stock_queue.h"
 #include "store/store_journal.h"
 
 #include <QJsonArray>

@@ -5,8 +5,8 @@
 #include "await_task.h"
 #include "closed_port.h"
 #include "fake_server.h"
-#include "i18n/strings.h"
-#include "state/stock_queue.h"
+#include "i18n/common/strings.h"
+#include "state/stock/stock_queue.h"
 #include "store/store_lock.h"
 #include "test_main.h"
 

@@ -3,7 +3,7 @@
 // stock reports in, "today" fixed at 15 March 2025 branch time, and spreadsheets caught as bytes.
 
 #include "../stock_api/stock_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/branch_clock.h"
 #include "ui/reports/report_export.h"
 #include "ui/stock/stock_reports.h"

@@ -1,6 +1,6 @@
 // An item's movements and lots read from the server's objects: a full object, members missing or
 // of another type (read as none), numbers beyond what a double holds, unknown codes kept.
-#include "state/stock_movement_records.h"
+#include "state/stock/stock_movement_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // The negative balances report read from the server's object: full, members missing or of
 // another type, counts past the range of int, unknown codes kept.
-#include "state/stock_negatives_records.h"
+#include "state/stock/stock_negatives_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The turnover statement and an item's card read from the server's objects: full objects,
 // members missing or of another type (read as none), numbers beyond what a double holds, unknown
 // kinds kept, and rows read only when asked for telling the same as the rows read whole.
-#include "state/stock_report_records.h"
+#include "state/stock/stock_report_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // A stock document, its lines, revisions, shortages and duplicate candidates read from the
 // server's objects: a full object, members missing or of another type (read as none), numbers
 // out of range, unknown codes kept as they came.
-#include "state/stock_document_record.h"
+#include "state/stock/stock_document_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

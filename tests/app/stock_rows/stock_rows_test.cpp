@@ -1,6 +1,6 @@
 // Stock documents as list rows, the actions they offer and the bulk post of drafts.
 #include "../stock_api/stock_fixture.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/message_area.h"

@@ -6,7 +6,7 @@
 #include "screen_harness.h"
 #include "test_main.h"
 
-#include "state/recent_places.h"
+#include "state/common/recent_places.h"
 #include "ui/common/page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/stock/balances_tab.h"

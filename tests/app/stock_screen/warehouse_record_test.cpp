@@ -1,6 +1,6 @@
 // A warehouse read from the list's objects: full, a number id, members missing or of another
 // type, an unknown kind kept; the map as it came stays beside the members.
-#include "state/warehouse_record.h"
+#include "state/stock/warehouse_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

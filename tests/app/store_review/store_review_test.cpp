@@ -4,7 +4,7 @@
 #include "../settings/settings_fixture.h"
 
 #include "native/tabro_clipboard.h"
-#include "state/store_review_api.h"
+#include "state/sites/store_review_api.h"
 #include "ui/store_review/store_review_tab.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

@@ -7,7 +7,7 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 

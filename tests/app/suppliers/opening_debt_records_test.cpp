@@ -1,8 +1,8 @@
 // Opening debt documents and their versions read from the server's objects (full, members
 // missing or of another type, numbers out of range, unknown codes kept), and the body a draft
 // sends.
-#include "state/model_reader.h"
-#include "state/opening_debts.h"
+#include "state/common/model_reader.h"
+#include "state/purchase/opening_debt_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

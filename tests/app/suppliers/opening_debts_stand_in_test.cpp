@@ -11,8 +11,8 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/supplier_debts_api.h"
+#include "i18n/common/strings.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/common/message_area.h"
 #include "ui/suppliers/opening_debts_page.h"
 #include "ui/suppliers/opening_debts_screen.h"

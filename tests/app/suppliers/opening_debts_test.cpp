@@ -5,7 +5,7 @@
 #include "opening_fixture.h"
 
 #include "async/awaiters.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "widgets/kit_control.h"

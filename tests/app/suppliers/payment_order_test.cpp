@@ -5,8 +5,8 @@
 #include "test_main.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "i18n/suppliers.h"
+#include "i18n/common/strings.h"
+#include "i18n/purchase/suppliers_texts.h"
 #include "ui/common/value_texts.h"
 
 #include <QJsonDocument>

@@ -5,8 +5,8 @@
 #include "../state/api_wire.h"
 #include "api/api_exception.h"
 #include "api/operation_keys.h"
-#include "state/model_reader.h"
-#include "state/supplier_debts_api.h"
+#include "state/common/model_reader.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "test_main.h"
 
 #include <QTest>

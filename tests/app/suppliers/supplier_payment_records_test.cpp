@@ -1,7 +1,7 @@
 // The supplier desk's records read from the server's objects (full, members missing or of another
 // type, numbers out of range, unknown codes kept) and the bodies it sends.
-#include "state/supplier_catalogue.h"
-#include "state/supplier_payment_records.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/purchase/supplier_payment_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The printed supplier pages compared whole with the HTML they must be: escaped texts, blank
 // zero movements but printed zero balances, the notes under a document, the result sentence.
-#include "i18n/suppliers.h"
-#include "i18n/suppliers_kk.h"
+#include "i18n/purchase/suppliers_texts.h"
+#include "i18n/purchase/suppliers_texts_kk.h"
 #include "test_main.h"
 #include "ui/suppliers/supplier_print.h"
 

@@ -3,8 +3,8 @@
 // and the open items agree.
 #include "../purchase/purchase_fixture.h"
 #include "stand_in_routes.h"
-#include "state/money.h"
-#include "state/supplier_debts_api.h"
+#include "state/common/money.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "test_main.h"
 
 #include <QTest>

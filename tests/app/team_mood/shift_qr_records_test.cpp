@@ -1,6 +1,6 @@
 // The shift QR code's settings and the check-in points read into records: whole objects,
 // members missing or of another type, a version out of range and a mode the program does not know.
-#include "state/shift_qr_records.h"
+#include "state/staff/shift_qr_records.h"
 #include "test_main.h"
 
 #include <QTest>

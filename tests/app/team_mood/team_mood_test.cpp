@@ -2,8 +2,8 @@
 // both answers at once with the newest period winning, the two settings and their saves, the
 // empty answer, the request mark, and closing the tab with a load under way.
 #include "app_language.h"
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/staff_texts.h"
 #include "team_mood_fixture.h"
 #include "test_main.h"
 #include "theme/tabro_theme.h"

@@ -2,7 +2,7 @@
 // another type (read as none), unknown codes kept, which mark counts as the newest for the shift's
 // step and which as the operation's check status for the journal, and the shift it names; a list
 // answer of them, read operation by operation.
-#include "state/cash_operation_record.h"
+#include "state/finance/cash_operation_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

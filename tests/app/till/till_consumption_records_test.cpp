@@ -1,6 +1,6 @@
 // What chosen till shifts consumed and one item's write-off lines, read from the server's maps:
 // full, numbers where texts are usual, members missing, of another type or out of range.
-#include "state/till_consumption_records.h"
+#include "state/finance/till_consumption_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // know; the write-off lines of one item with a reversal and a cut list; and the page and its
 // sheet closed while they read.
 #include "app_language.h"
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till/till_consumption_page.h"

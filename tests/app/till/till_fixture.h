@@ -7,7 +7,7 @@
 #include "../state/controller_fixture.h"
 #include "async/awaiters.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "page_message.h"
 #include "screen_harness.h"
 #include "ui/common/chosen_branch_zone.h"

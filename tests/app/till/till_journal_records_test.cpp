@@ -1,6 +1,6 @@
 // The receipt journal read from the server's map: the totals and the lines, full, numbers where
 // texts are usual, members missing, of another type or out of range, kinds of no catalogue.
-#include "state/till_journal_records.h"
+#include "state/finance/till_journal_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

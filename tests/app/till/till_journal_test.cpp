@@ -3,7 +3,7 @@
 // in the cards on either side of 900, the spreadsheet read back, the first load failing into the
 // retry, and the page closed while it reads.
 #include "app_language.h"
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/common/page_loading.h"

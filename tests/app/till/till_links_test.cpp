@@ -4,7 +4,7 @@
 // at the same time, and the journal history of the changed shift or operation reads its events
 // again.
 #include "test_main.h"
-#include "state/till_changes.h"
+#include "state/finance/till_changes.h"
 #include "till_fixture.h"
 #include "ui/finance/till/cash_journal_screen.h"
 #include "ui/finance/till/cash_operation_card.h"

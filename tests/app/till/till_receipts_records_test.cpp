@@ -1,7 +1,7 @@
 // A till shift's receipts report read from the server's object: full, with members missing or
 // of another type (read as none), counts out of range, lists absent or odd, and codes kept as
 // they came.
-#include "state/till_receipts_records.h"
+#include "state/finance/till_receipts_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 // material with their signs, an empty shift, counts that are no whole numbers, and the page
 // closed while it reads.
 #include "app_language.h"
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till/till_receipts_page.h"

@@ -2,7 +2,7 @@
 // and the types decide is shown, enabled and sent; the allocations of a type; the keys of its
 // confirmation; bulk confirmation; split lines; receipts; an acceptance already recorded; and
 // the card closed while its requests run.
-#include "state/rights_table.h"
+#include "state/common/rights_table.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/till/till_report_card.h"

@@ -2,7 +2,7 @@
 // titles and chips, the reads each right allows, overlapping loads, the first pick, checks and
 // their journal, the period and the network's till settings; and the times of records in their
 // own branch's zone.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/till/till_common.h"

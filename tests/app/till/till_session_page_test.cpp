@@ -1,7 +1,7 @@
 // The till shift report page against the fake server: signed amounts and the laid-out chip, what
 // a shift's status and the user's rights show, the report's blocks and their operations, the two
 // layouts, cancelling a deduction, and the page and its sheet closed while they read.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "app_language.h"
 #include "test_main.h"
 #include "ui/reports/order_receipt.h"

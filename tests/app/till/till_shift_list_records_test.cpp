@@ -1,7 +1,7 @@
 // What the shift lists read beyond the shift's own record: the list entry's table members, the
 // summary over chosen shifts and a print answer, from full objects and from members missing or
 // of another type (read as none).
-#include "state/till_shift_list_records.h"
+#include "state/finance/till_shift_list_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

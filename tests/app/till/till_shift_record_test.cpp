@@ -1,7 +1,7 @@
 // A till shift, its operations and the accounts offered to its payment types read from the
 // server's objects: a full object, members missing or of another type (read as none), counts out
 // of range, unknown codes kept as they came, times with and without a zone.
-#include "state/till_shift_record.h"
+#include "state/finance/till_shift_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

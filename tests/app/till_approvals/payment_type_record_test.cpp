@@ -1,8 +1,8 @@
 // Payment types, and the network accounts they may be bound to, read from the server's objects:
 // every member of a full type, and how missing members, members of another type and unknown
 // kinds read.
-#include "state/payment_type_record.h"
-#include "state/till_shift_record.h"
+#include "state/finance/payment_type_records.h"
+#include "state/finance/till_shift_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // The till requests and the branch's PIN state read from the server's objects: every member of a
 // full request, and how missing members, members of another type and numbers out of range read.
-#include "state/till_approval_records.h"
+#include "state/finance/till_approval_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

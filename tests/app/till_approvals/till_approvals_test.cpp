@@ -1,6 +1,6 @@
 // The till approvals page over the fake server: its lists and reloads, decisions, the shift
 // opening for a dead phone, the PIN notices and the pause, and closing it mid-flight.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/staff/shift_for_sheet.h"

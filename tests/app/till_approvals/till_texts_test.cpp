@@ -1,7 +1,7 @@
 // The one-line texts of till requests by kind and details, the status badges and the reason
 // labels, in both languages where the wording differs.
-#include "i18n/delivery_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "test_main.h"
 #include "till_fixture.h"
 

@@ -5,9 +5,9 @@
 // layouts either side of 900, and the table closed while it waits.
 #include "../till/till_windows_fixture.h"
 #include "machine_zone.h"
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "app_language.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"

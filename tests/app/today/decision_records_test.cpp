@@ -1,8 +1,8 @@
 // The waiting decisions answer read into its record: a full answer of every kind, counts and the
 // total as whole numbers only, members missing or of another type read as none, codes kept as
 // they came, the document groups read as far as they go, and the required members of each kind.
-#include "state/decision_records.h"
-#include "state/model_reader.h"
+#include "state/common/decision_records.h"
+#include "state/common/model_reader.h"
 #include "test_main.h"
 
 #include <QJsonArray>

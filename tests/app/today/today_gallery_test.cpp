@@ -1,10 +1,10 @@
 // Screenshots of the today page over the stand-in server's own samples: filled in a wide and in
 // the narrowest window, in Kazakh, with nothing waiting and with a partial answer, light and dark
 // (build/<preset>/screenshots/today_*.png).
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "stand_in_routes.h"
-#include "state/recent_places.h"
+#include "state/common/recent_places.h"
 #include "test_main.h"
 #include "today_fixture.h"
 #include "ui/common/announcers.h"

@@ -2,10 +2,10 @@
 // figures, the "more" links, the page outside the shell, the direct actions, documents that
 // reload on close, loads that answer out of order, the first failure, the empty and partial
 // states, the two widths, and the page closed while it waits.
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
-#include "state/recent_places.h"
-#include "state/today_api.h"
+#include "state/common/recent_places.h"
+#include "state/common/today_api.h"
 #include "async/spawn.h"
 #include "test_main.h"
 #include "today_fixture.h"

@@ -2,10 +2,10 @@
 // the counts per place, the texts of each kind, the courier branch, a malformed answer, and who
 // sees the approvals section.
 #include "await_task.h"
-#include "i18n/strings.h"
-#include "state/decision_records.h"
-#include "state/model_reader.h"
-#include "state/today_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/decision_records.h"
+#include "state/common/model_reader.h"
+#include "state/common/today_api.h"
 #include "test_main.h"
 #include "today_fixture.h"
 #include "ui/finance/approvals_screen.h"

@@ -4,7 +4,7 @@
 #include "../settings/settings_fixture.h"
 
 #include "native/tabro_clipboard.h"
-#include "state/whatsapp_api.h"
+#include "state/guests/whatsapp_api.h"
 #include "ui/common/page_loading.h"
 #include "ui/whatsapp/code_channel_tile.h"
 #include "ui/whatsapp/quick_replies_editor.h"

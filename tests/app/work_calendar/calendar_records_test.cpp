@@ -1,6 +1,6 @@
 // The work calendar's month read from the server's answer: every member of a full month, and how
 // missing members, members of another type and ids written as numbers read; and the bodies of the writes.
-#include "state/work_calendar_records.h"
+#include "state/staff/work_calendar_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 // kind and hours, the date caption, month lengths and the grid's blank places, labels, signs
 // and screen-reader names.
 #include "calendar_fixture.h"
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/branch/calendar_marks.h"

@@ -1,7 +1,7 @@
 // The spreadsheet writer: the parts inside the package, the cells and styles in the sheet,
 // and a real spreadsheet program reading back exactly the cells that were written.
-#include "state/money.h"
-#include "state/xlsx.h"
+#include "state/common/money.h"
+#include "state/common/xlsx.h"
 #include "test_main.h"
 #include "xlsx_reader.h"
 

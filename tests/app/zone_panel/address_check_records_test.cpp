@@ -1,6 +1,6 @@
 // The address check read from the server's object: the full answer, members missing or of another
 // type (read as none), numbers out of range, unknown kinds kept as they came.
-#include "state/address_check_records.h"
+#include "state/delivery/address_check_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

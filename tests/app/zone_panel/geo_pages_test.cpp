@@ -2,7 +2,7 @@
 // rename dialog's checks and what it sends, paging the problems and their links.
 #include "../state/controller_fixture.h"
 #include "await_task.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "screen_harness.h"

@@ -1,6 +1,6 @@
 // Street renames read from the server's object (the full answer, members missing or of another
 // type, numbers out of range, unknown codes kept) and the body the rename dialog sends.
-#include "state/street_rename_records.h"
+#include "state/delivery/street_rename_records.h"
 #include "test_main.h"
 
 #include <QJsonArray>

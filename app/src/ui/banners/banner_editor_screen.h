@@ -3,7 +3,7 @@
 // what a tap opens, the four pictures, where and when it shows, and its captions. The server owns
 // the banner: each accepted change answers with the whole record, which replaces the page's copy.
 
-#include "state/banners_api.h"
+#include "state/sites/banners_api.h"
 #include "ui/banners/banner_form_editor.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "ui/banners/banner_form_parts.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/menu_pictures.h"

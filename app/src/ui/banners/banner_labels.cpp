@@ -1,6 +1,6 @@
 #include "ui/banners/banner_labels.h"
 
-#include "i18n/sites_texts.h"
+#include "i18n/sites/sites_texts.h"
 
 #include <QRegularExpression>
 

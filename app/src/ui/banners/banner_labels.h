@@ -2,7 +2,7 @@
 // What a person reads of a banner: its status badge, its thumbnail, its days and period, and what
 // a tap on it opens. The list, the editor and its preview share them.
 
-#include "state/banners_api.h"
+#include "state/sites/banners_api.h"
 #include "theme/tabro_theme.h"
 
 #include <QJsonValue>

@@ -1,8 +1,8 @@
 #include "ui/banners/banners_screen.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
+#include "state/common/business_controller.h"
 #include "ui/banners/banner_editor_screen.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/info_pages_screen.h"

@@ -3,7 +3,7 @@
 // section of the home screen, or one promotion's banners on a page of their own. Banners move up
 // and down among the editable ones; the new order shows only from the server's answer.
 
-#include "state/banners_api.h"
+#include "state/sites/banners_api.h"
 #include "ui/app_screen.h"
 #include "ui/banners/banner_cards_page.h"
 #include "widgets/components.h"

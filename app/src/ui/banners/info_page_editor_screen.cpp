@@ -1,10 +1,10 @@
 #include "ui/banners/info_page_editor_screen.h"
 
 #include "api/api_exception.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/banners/banner_editor_screen.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"

@@ -2,7 +2,7 @@
 // One info page: its Russian and Kazakh title and text and its picture, saved as a draft,
 // published or withdrawn. The server's answer to each change becomes the page.
 
-#include "state/banners_api.h"
+#include "state/sites/banners_api.h"
 #include "ui/banners/banner_form_editor.h"
 #include "widgets/kit_control.h"
 

@@ -1,9 +1,9 @@
 #include "ui/banners/info_pages_screen.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/info_page_editor_screen.h"

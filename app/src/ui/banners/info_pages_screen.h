@@ -2,7 +2,7 @@
 // The network's pages of text that a banner of the guests' site can open, each opened in the page
 // editor; the list is read again whenever the editor closes.
 
-#include "state/banners_api.h"
+#include "state/sites/banners_api.h"
 #include "ui/app_screen.h"
 #include "ui/banners/banner_cards_page.h"
 #include "widgets/components.h"

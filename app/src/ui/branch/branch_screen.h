@@ -4,7 +4,7 @@
 // button or switch, and the kitchen blocks around them. Every successful save loads the whole
 // card again; a field the user changed since it was last filled keeps its text.
 
-#include "state/branch_settings_records.h"
+#include "state/settings/branch_settings_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 

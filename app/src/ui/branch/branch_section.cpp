@@ -1,8 +1,8 @@
 #include "ui/branch/branch_section.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/rights_table.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/rights_table.h"
 #include "ui/branch/branch_screen.h"
 #include "ui/branch/new_branch_page.h"
 #include "ui/common/page.h"

@@ -1,6 +1,6 @@
 // The branch area's part of the shell: the work calendar as the branch section's "calendar" page.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/branch/calendar_screen.h"
 #include "ui/common/area_registry.h"
 

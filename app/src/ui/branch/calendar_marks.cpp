@@ -1,7 +1,7 @@
 #include "ui/branch/calendar_marks.h"
 
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 #include "i18n/tabro_strings.h"
 
 #include <QDate>

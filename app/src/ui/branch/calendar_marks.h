@@ -2,7 +2,7 @@
 // The work calendar's marks as texts and tones, shared by the calendar and the opening hours:
 // a day's kind, its hours and a date's caption.
 
-#include "state/work_calendar_records.h"
+#include "state/staff/work_calendar_records.h"
 #include "theme/tabro_theme.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // forecast events of the month and, for the network, the country whose public holidays apply.
 // The server works out which mark is in force; the page only shows and edits the marks.
 
-#include "state/work_calendar_records.h"
+#include "state/staff/work_calendar_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"

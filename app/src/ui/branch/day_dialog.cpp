@@ -1,10 +1,10 @@
 #include "ui/branch/day_dialog.h"
 
 #include "async/owner_watch.h"
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/answers.h"
+#include "state/common/answers.h"
 #include "ui/branch/calendar_marks.h"
 #include "ui/branch/hours_screen.h"
 #include "ui/common/form_helpers.h"

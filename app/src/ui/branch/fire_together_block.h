@@ -2,7 +2,7 @@
 // The fire-together block of the branch card: per kitchen station, whether its part of an
 // order starts late enough to be ready with the order's longest part.
 
-#include "state/kitchen_records.h"
+#include "state/settings/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 // The branch area's part of the shell: the opening hours as the branch section's "hours" page.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/branch/hours_screen.h"
 #include "ui/common/area_registry.h"
 

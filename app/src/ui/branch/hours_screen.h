@@ -3,7 +3,7 @@
 // special days the calendar sets for the coming days, and the copying of the week to other
 // branches. The hours live on the server; the page reads them once and sends the whole week.
 
-#include "state/hours_records.h"
+#include "state/settings/hours_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #include "ui/branch/kitchen_block_parts.h"
 
 #include "async/screen_calls.h"
-#include "state/branch_settings_api.h"
+#include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"

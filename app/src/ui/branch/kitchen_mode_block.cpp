@@ -1,8 +1,8 @@
 #include "ui/branch/kitchen_mode_block.h"
 
-#include "i18n/strings.h"
-#include "state/branch_settings_api.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/guard.h"

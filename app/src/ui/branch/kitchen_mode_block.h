@@ -3,7 +3,7 @@
 // mode is chosen here and saved by the card (through the callback, with a reason); in the
 // mixed mode each station's way (its screen or a ticket on a kitchen printer) is changed here.
 
-#include "state/kitchen_records.h"
+#include "state/settings/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

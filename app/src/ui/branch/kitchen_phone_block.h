@@ -2,7 +2,7 @@
 // The kitchen phone block of the branch card: per kitchen employee, whether the kitchen
 // section of the staff phone app is on, with the shift state and the last switch.
 
-#include "state/kitchen_records.h"
+#include "state/settings/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 // for the branch and per station, and who marks an order fully ready. Branch-wide values are
 // saved by the card through its callback, a station's own value by the block.
 
-#include "state/branch_settings_records.h"
-#include "state/kitchen_records.h"
+#include "state/settings/branch_settings_records.h"
+#include "state/settings/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

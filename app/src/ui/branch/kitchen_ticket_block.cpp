@@ -1,8 +1,8 @@
 #include "ui/branch/kitchen_ticket_block.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/network_settings_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/settings/network_settings_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/leave_guard.h"
 #include "ui/receipts/receipt_settings_tab.h"

@@ -1,9 +1,9 @@
 #include "ui/branch/kitchen_voice_block.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_host.h"
-#include "state/branch_settings_api.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
+#include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/guard.h"

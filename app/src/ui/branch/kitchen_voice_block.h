@@ -2,7 +2,7 @@
 // The voice block of the branch card: whether the kitchen screens speak, which events they
 // announce and each event's phrase in Russian and in Kazakh, with a sample to listen to.
 
-#include "state/kitchen_records.h"
+#include "state/settings/kitchen_records.h"
 #include "ui/app_screen.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "ui/branch/new_branch_copy.h"
 
-#include "i18n/strings.h"
-#include "state/models.h"
+#include "i18n/common/strings.h"
+#include "state/common/branch_records.h"
 #include "ui/branch/new_branch_page.h"
 #include "ui/common/card_parts.h"
 #include "widgets/components.h"

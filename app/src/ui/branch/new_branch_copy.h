@@ -2,7 +2,7 @@
 // The copy part of the new-branch form: the branch to copy from, the parts to copy and the
 // people of that branch who get access. It reads and sets the page's state; the page redraws.
 
-#include "state/branches_api.h"
+#include "state/settings/branches_api.h"
 
 #include <QObject>
 #include <QString>

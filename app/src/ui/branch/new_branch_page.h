@@ -3,8 +3,8 @@
 // branch to copy from with the parts and people to copy, a summary of what the new branch will
 // hold, and the one creation request, whose every attempt from this page carries the same key.
 
-#include "state/branches_api.h"
-#include "state/city_record.h"
+#include "state/common/city_records.h"
+#include "state/settings/branches_api.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 

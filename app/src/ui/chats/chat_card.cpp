@@ -2,9 +2,9 @@
 
 #include "async/spawn.h"
 #include "format/tabro_format.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_file_dialogs.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"

@@ -4,7 +4,7 @@
 // candidates, quick replies and promotions belong to the chats screen, so they outlive the chat;
 // the card itself follows each new answer in place, keeping the bubbles of the messages it had.
 
-#include "state/whatsapp_api.h"
+#include "state/guests/whatsapp_api.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/promo_codes_tab.h"
 #include "widgets/kit_control.h"

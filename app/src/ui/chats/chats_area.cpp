@@ -1,7 +1,7 @@
 // The guest chats' part of the shell: the page of the section "messages", which opens the chat
 // that another screen asked for.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/chats/chats_screen.h"
 #include "ui/common/area_registry.h"
 

@@ -3,7 +3,7 @@
 // in its place on narrow windows). The list and the open chat refresh quietly every 15 s while
 // the page is shown and the program is in the foreground.
 
-#include "state/whatsapp_api.h"
+#include "state/guests/whatsapp_api.h"
 #include "ui/app_screen.h"
 #include "ui/chats/chat_card.h"
 #include "ui/common/branch_clock.h"

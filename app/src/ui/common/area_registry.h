@@ -6,7 +6,7 @@
 // library takes in the app's code whole (app/CMakeLists.txt), so that the linker keeps those
 // files although nothing calls into them.
 
-#include "state/page_ref.h"
+#include "state/common/page_ref.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "ui/common/ask_reason.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 

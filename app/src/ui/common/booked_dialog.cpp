@@ -4,7 +4,7 @@
 #include "api/lost_answer.h"
 #include "async/owner_watch.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"

@@ -1,6 +1,6 @@
 #include "ui/common/branch_clock.h"
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 
 namespace {
 const QByteArray kFallbackZone = QByteArrayLiteral("Asia/Almaty");

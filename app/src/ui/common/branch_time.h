@@ -1,7 +1,7 @@
 #pragma once
 // Server times and document dates in the chosen branch's local time, and back.
 
-#include "state/models.h"
+#include "state/common/branch_records.h"
 #include "ui/common/branch_clock.h"
 
 #include <QDate>

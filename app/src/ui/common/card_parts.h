@@ -4,7 +4,7 @@
 // reports a value once the user finished typing, confirmation dialogs and two amount checks.
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "widgets/controls.h"

@@ -1,10 +1,10 @@
 #include "ui/common/controller_texts.h"
 
 #include "api/api_exception.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
-#include "state/business_controller.h"
-#include "state/stock_queue.h"
+#include "state/common/business_controller.h"
+#include "state/stock/stock_queue.h"
 
 const Strings& stringsOf(const BusinessController& c) {
     return stringsFor(c.language().value());

@@ -1,6 +1,6 @@
 #include "ui/common/error_message.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 
 QString loadFailure(std::exception_ptr error, const Strings& strings) {
     try {

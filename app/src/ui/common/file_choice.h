@@ -3,7 +3,7 @@
 // file-dialog seam: a picked file is refused above its cap before it is read, and a saved one
 // is written whole or not at all.
 
-#include "state/guest_import_api.h"
+#include "state/guests/guest_import_api.h"
 
 #include <QByteArray>
 #include <QString>

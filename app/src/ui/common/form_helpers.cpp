@@ -1,8 +1,8 @@
 #include "ui/common/form_helpers.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
-#include "state/recipe_approval_records.h"
+#include "i18n/common/strings.h"
+#include "state/menu/recipe_approval_records.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"

@@ -1,7 +1,7 @@
 #include "ui/common/guard.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 
 namespace page_frame_detail {
 std::optional<OperationRecorded> recordedOf(std::exception_ptr failure) {

@@ -1,6 +1,6 @@
 #include "ui/common/load_failed.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/error_message.h"
 #include "widgets/states.h"
 

@@ -1,7 +1,7 @@
 #include "ui/common/merged_section.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 

@@ -1,6 +1,6 @@
 #include "ui/common/message_area.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/error_message.h"

@@ -1,6 +1,6 @@
 #include "ui/common/no_rights_page.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "widgets/states.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/common/place_picker.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/choice_row.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"

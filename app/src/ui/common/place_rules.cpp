@@ -1,9 +1,9 @@
 #include "ui/common/place_rules.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/recent_places.h"
-#include "state/rights_table.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/recent_places.h"
+#include "state/common/rights_table.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/stock_pages.h"
 

@@ -1,7 +1,7 @@
 #include "ui/common/role_label.h"
 
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 
 QString roleLabel(const RoleRecord& role, const Strings& root) {
     // A built-in role that the network did not rename reads as the catalogue names its code.

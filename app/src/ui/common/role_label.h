@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/roles_api.h"
+#include "state/staff/roles_api.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "ui/common/value_texts.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/models.h"
+#include "state/common/branch_records.h"
 #include "ui/common/branch_time.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The screens' ways of showing amounts, percentages, dates and periods. A text that stands in
 // for a missing value comes from the given finance texts, else from the current catalogue's.
 
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 
 #include <QDate>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/common/announcers.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/controller_texts.h"

@@ -2,7 +2,7 @@
 // The view bar: the place and period buttons with their pickers and steps, and what each shown
 // page needs of them (ViewUse), so the place button words the place truthfully.
 
-#include "state/view_settings.h"
+#include "state/common/view_settings.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

@@ -3,10 +3,10 @@
 #include "api/api_paths.h"
 #include "format/display_forms.h"
 #include "format/json_number.h"
-#include "i18n/control_texts.h"
-#include "i18n/finance.h"
+#include "i18n/control/control_texts.h"
+#include "i18n/finance/finance_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/common/value_texts.h"
 #include "widgets/charts.h"
 

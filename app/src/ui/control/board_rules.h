@@ -3,8 +3,8 @@
 // query, the tile width, the title and banner lines, the children table's cells, the problem
 // lines, the revenue chart's bars and the sales channels.
 
-#include "state/control_api.h"
-#include "state/models.h"
+#include "state/common/branch_records.h"
+#include "state/control/control_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/control/control_common.h"
 

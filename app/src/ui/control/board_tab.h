@@ -4,8 +4,8 @@
 // revenue chart and sales channels, the running pauses and the analytics hints. Only the newest
 // load shows its answer and its side data; a failed reload keeps the answer shown.
 
-#include "state/control_api.h"
-#include "state/models.h"
+#include "state/common/branch_records.h"
+#include "state/control/control_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/control/board_rules.h"

@@ -2,7 +2,7 @@
 // One branch at a glance: its live card (what happens there now), the online orders panel for
 // users who may pause them, and the branch's KPI tiles for the view period.
 
-#include "state/dashboard_record.h"
+#include "state/control/dashboard_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/kit_control.h"

@@ -4,7 +4,7 @@
 // panel (ui/common) and a text that never breaks inside a word. Server objects and their
 // code labels are in core_object.h.
 
-#include "state/dashboard_record.h"
+#include "state/control/dashboard_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/load_failed.h"
 #include "ui/control/core_object.h"

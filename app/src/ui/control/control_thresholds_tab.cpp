@@ -1,8 +1,8 @@
-#include "state/control_api.h"
+#include "state/control/control_api.h"
 #include "ui/control/control_thresholds_tab.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"

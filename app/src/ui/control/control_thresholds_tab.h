@@ -2,7 +2,7 @@
 // The network's control thresholds: fifteen numbers in five groups at which the control rules
 // raise a problem, changed together with a mandatory reason and one save.
 
-#include "state/control_records.h"
+#include "state/control/control_records.h"
 #include "ui/app_screen.h"
 
 #include <QHash>

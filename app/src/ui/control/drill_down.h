@@ -2,7 +2,7 @@
 // What a KPI's number is made of: the drill-down page with its rows, paged by the server's
 // offsets. Rows are painted; a row with a path opens its server object.
 
-#include "state/dashboard_record.h"
+#include "state/control/dashboard_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

@@ -3,7 +3,7 @@
 // and the buttons that start and end them, the dialog that picks how long, and the banner of
 // every running pause and extra time in the network.
 
-#include "state/control_records.h"
+#include "state/control/control_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #include "ui/control/overview_screen.h"
 
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
+#include "state/common/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/page.h"
 #include "ui/common/view_bar.h"

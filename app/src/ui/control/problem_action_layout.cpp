@@ -1,7 +1,7 @@
 #include "ui/control/problem_action_layout.h"
 
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
 #include "theme/tabro_style.h"
 #include "ui/control/problem_card_kit.h"
 #include "widgets/components.h"

@@ -2,7 +2,7 @@
 // How the problem card lays out its work actions: which one leads, what fits on one line, what
 // goes to the menu, and the box and the page's bottom bar that hold them.
 
-#include "state/problem_record.h"
+#include "state/control/problem_records.h"
 #include "theme/tabro_icon.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // that take it to its end, the server's question and action rows, and the window and page
 // that hold it.
 
-#include "state/problem_record.h"
+#include "state/control/problem_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/control/problem_action_layout.h"

@@ -1,9 +1,9 @@
 #include "ui/control/problem_facts.h"
 
 #include "format/display_forms.h"
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_style.h"
 #include "ui/control/problem_card.h"
 #include "ui/control/problem_card_kit.h"

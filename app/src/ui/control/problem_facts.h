@@ -2,7 +2,7 @@
 // The facts of a problem as its card shows them: the head with its times, the tasks, the related
 // objects and the history.
 
-#include "state/problem_record.h"
+#include "state/control/problem_records.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // card on a wide window, as cards that open the problem in a window on a narrow one; and the
 // server's checks run on demand.
 
-#include "state/control_records.h"
+#include "state/control/control_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

@@ -1,9 +1,9 @@
 #include "ui/control/reports_tab.h"
 
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/control_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
+#include "state/common/business_controller.h"
+#include "state/control/control_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/guard.h"

@@ -4,7 +4,7 @@
 // indicators by area. Both load when they open and again on a language switch, keeping what
 // they show until the new list arrives.
 
-#include "state/control_records.h"
+#include "state/control/control_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

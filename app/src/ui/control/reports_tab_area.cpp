@@ -1,7 +1,7 @@
 // The reports section and its one table of report pages, by tab id; a new report adds its line
 // here.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/control/reports_tab.h"
 #include "ui/crm/crm_dashboard_tab.h"

@@ -2,7 +2,7 @@
 // From a problem to the screen where it is fixed: the resolve codes, the place a code names
 // for this user and branch, and the page that shows that section over the problem.
 
-#include "state/problem_record.h"
+#include "state/control/problem_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -3,8 +3,8 @@
 // control, with an optional message channel and an attribution window), and showing what the
 // server measured for an audience.
 
-#include "state/campaign_records.h"
-#include "state/crm_customer_records.h"
+#include "state/guests/campaign_records.h"
+#include "state/guests/crm_customer_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 // and the guests lost in that month. The server computes everything; the tab picks the month and
 // changes the rules.
 
-#include "state/crm_figures.h"
+#include "state/guests/crm_figure_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

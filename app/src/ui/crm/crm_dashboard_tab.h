@@ -4,7 +4,7 @@
 // a guest's value, the average check by segment and retention by month of the first order.
 // Users who manage the CRM ask the server to compute them again.
 
-#include "state/crm_figures.h"
+#include "state/guests/crm_figure_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #include "ui/crm/crm_labels.h"
 
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 

@@ -3,7 +3,7 @@
 // reads as the CRM placeholder ("нет"). Texts are the given ones, else the current catalogue's.
 // They have a namespace of their own: the finance helpers of the same names show other texts.
 
-#include "i18n/crm.h"
+#include "i18n/guests/crm_texts.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

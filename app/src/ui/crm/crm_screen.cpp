@@ -1,9 +1,9 @@
 #include "ui/crm/crm_screen.h"
 
-#include "i18n/bonus.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/guests/bonus_texts.h"
+#include "i18n/guests/crm_texts.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/no_rights_page.h"

@@ -8,7 +8,7 @@
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include "state/crm_task_record.h"
+#include "state/guests/crm_task_records.h"
 
 #include <QJsonObject>
 #include <QList>

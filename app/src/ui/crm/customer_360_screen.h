@@ -5,7 +5,7 @@
 // user's rights and sends back consents, the birth date and new tasks. After a merge the answer
 // names the surviving guest, and every action goes to that one.
 
-#include "state/customer_360_record.h"
+#include "state/guests/customer_360_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 // windows, or as cards in a narrow page. The server computes everything; the list shows its
 // first 100 and how many match in all.
 
-#include "state/crm_customer_records.h"
+#include "state/guests/crm_customer_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"

@@ -2,9 +2,9 @@
 
 #include "async/spawn.h"
 #include "format/tabro_format.h"
-#include "i18n/crm.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
+#include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/first_load.h"
 #include "ui/common/guard.h"

@@ -3,7 +3,7 @@
 // side by side, and for a manager a new search, a merge keeping either side, or "different
 // people". Each merge and dismissal asks for a written reason, sent with it.
 
-#include "state/duplicates_api.h"
+#include "state/guests/duplicates_api.h"
 #include "ui/app_screen.h"
 #include "widgets/cell_parts.h"
 #include "widgets/painted_list.h"

@@ -4,7 +4,7 @@
 // out, the errors by row and the rows themselves; then the load, exactly once under the page's
 // operation name. Closes with true from its done button, false from cancel or another file.
 
-#include "state/guest_import_api.h"
+#include "state/guests/guest_import_api.h"
 #include "ui/app_screen.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // with its template and file buttons, and the network's earlier uploads. The file goes to the
 // preview page; the uploads are read again after a load there.
 
-#include "state/guest_import_api.h"
+#include "state/guests/guest_import_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/numbered_card.h"
 

@@ -3,7 +3,7 @@
 // adding a plain note and hiding one with a reason. A hidden note stays in the history and can
 // be shown again.
 
-#include "state/customer_360_record.h"
+#include "state/guests/customer_360_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

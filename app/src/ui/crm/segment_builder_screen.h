@@ -4,7 +4,7 @@
 // builds the definition, shows what the server counts and sends the definition back. Closes
 // its page with true once saved.
 
-#include "state/crm_customer_records.h"
+#include "state/guests/crm_customer_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 // own segments and the audiences built from them. A segment opens its guests; a user who
 // manages the CRM builds audiences and new segments here. Audience rows open their results.
 
-#include "state/crm_customer_records.h"
+#include "state/guests/crm_customer_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,10 +1,10 @@
 #include "ui/data_export/data_export_tab.h"
 
 #include "format/file_names.h"
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"

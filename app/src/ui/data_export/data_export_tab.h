@@ -3,7 +3,7 @@
 // sections) and the journal of exports, followed every few seconds while one is prepared; a
 // ready archive of the user's own is saved where the user chooses.
 
-#include "state/data_export_api.h"
+#include "state/common/data_export_api.h"
 #include "ui/app_screen.h"
 #include "ui/reports/report_export.h"
 

@@ -1,8 +1,8 @@
 #include "ui/data_export/export_row.h"
 
 #include "format/display_forms.h"
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/branch_time.h"
 #include "widgets/kit_widget.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One export of the export journal: what its row says, and the painted journal of them.
 
-#include "state/data_export_api.h"
+#include "state/common/data_export_api.h"
 #include "widgets/painted_list.h"
 
 #include <QList>

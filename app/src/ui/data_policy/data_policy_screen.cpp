@@ -1,9 +1,9 @@
 #include "ui/data_policy/data_policy_screen.h"
 
 #include "api/api_exception.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/data_policy_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/data_policy_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_style.h"
 #include "ui/common/form_helpers.h"

@@ -1,10 +1,10 @@
-#include "state/delivery_zones_api.h"
+#include "state/delivery/delivery_zones_api.h"
 #include "ui/delivery/address_check_screen.h"
 
 #include "format/json_number.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "store/settings_store.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"

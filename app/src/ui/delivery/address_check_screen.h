@@ -3,7 +3,7 @@
 // last check's share, its history, the problems by kind and the problems themselves page by
 // page, with links to the places on the public map's website where the data can be fixed.
 
-#include "state/address_check_records.h"
+#include "state/delivery/address_check_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

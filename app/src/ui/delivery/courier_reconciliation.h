@@ -5,7 +5,7 @@
 // retry. The answer's sums are read when it arrives, so a malformed one fails the load rather
 // than a paint. Also the door-payment line of the order card.
 
-#include "state/door_payment_records.h"
+#include "state/delivery/door_payment_records.h"
 #include "ui/app_screen.h"
 #include "ui/payments/slip_photo.h"
 #include "widgets/painted_list.h"

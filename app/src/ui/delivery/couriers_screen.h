@@ -7,7 +7,7 @@
 // accepts the cash a courier brings, and confirms or rejects a settlement; every action ends
 // with a load. Any user opens a courier's reconciliation in a window of its own.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 

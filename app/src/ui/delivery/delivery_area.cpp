@@ -1,6 +1,6 @@
 // The delivery area's part of the shell: the zone editor as the branch section's "zones" page.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/delivery/zone_editor_screen.h"
 

@@ -5,7 +5,7 @@
 // decide a returned order). The board hands it its data and callbacks; each call the card waits
 // for resumes only while the card is shown.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

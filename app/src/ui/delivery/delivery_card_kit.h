@@ -1,7 +1,7 @@
 #pragma once
 // The small pieces the delivery card and its sections are built of.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "format/display_forms.h"
 #include "format/json_number.h"
 #include "format/tabro_format.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/branch_time.h"

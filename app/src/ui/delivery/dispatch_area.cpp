@@ -1,6 +1,6 @@
 // The dispatch board as the "delivery" section's page; the shell keys it by the branch.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/delivery/dispatch_screen.h"
 

@@ -1,6 +1,6 @@
 #include "ui/delivery/dispatch_board_view.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/page.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_couriers.h"

@@ -4,7 +4,7 @@
 // the tabs and the one column of the tab chosen. It is updated in place; a poll that brings the
 // same board changes nothing but the subtitle.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "ui/delivery/dispatch_card.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "ui/delivery/dispatch_card.h"
 
 #include "format/display_forms.h"
-#include "i18n/delivery_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"

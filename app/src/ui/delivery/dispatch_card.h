@@ -2,7 +2,7 @@
 // One delivery on the dispatch board: its state text, the actions that apply to it for the
 // user's rights, and the painted cards that show them.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "widgets/card_column.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "ui/delivery/dispatch_columns.h"
 
-#include "i18n/delivery_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "ui/delivery/dispatch_returned.h"
 #include "widgets/controls.h"
 

@@ -2,7 +2,7 @@
 // The board's lists of cards: the painted stack of delivery cards, the block of returned
 // orders, and the column frame that holds them under a title and a count.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "ui/delivery/dispatch_card.h"
 #include "widgets/kit_control.h"
 

@@ -2,8 +2,8 @@
 
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
-#include "i18n/delivery_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"

@@ -3,7 +3,7 @@
 // off shift, and one card per courier with its state, its shift so far and its cash; a courier
 // that can be reported takes a press to report a broken-down vehicle.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "theme/tabro_theme.h"
 #include "widgets/card_column.h"
 #include "widgets/painted_list.h"

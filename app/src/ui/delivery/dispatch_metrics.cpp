@@ -2,9 +2,9 @@
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/dispatch_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/delivery/dispatch_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"

@@ -3,7 +3,7 @@
 // over today, seven or thirty days; a row opens its deliveries, and a delivery its card. The
 // server computes the figures; the screen formats them itself, on decimal digits.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "ui/app_screen.h"
 #include "ui/reports/report_page.h"
 

@@ -4,7 +4,7 @@
 // too. Writing off and sending out again are the board's own (DispatchScreen::_writeOff,
 // _redeliver), defined beside the card.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
 

@@ -5,7 +5,7 @@
 // narrow), the metrics view or the card of a delivery or of a returned order. Polls update the
 // cards in place. Actions run through _run, which reloads the board after them.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "ui/app_screen.h"
 #include "ui/delivery/delivery_card.h"
 #include "ui/delivery/dispatch_card.h"

@@ -1,6 +1,6 @@
 #include "ui/delivery/dispatch_settings_sheet.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"

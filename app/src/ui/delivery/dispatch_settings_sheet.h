@@ -4,7 +4,7 @@
 // It edits a copy of the settings it is given and hands back only what the user changed; it
 // talks to no server.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #include "ui/delivery/dispatch_toolbar.h"
 
 #include "format/json_number.h"
-#include "i18n/strings.h"
-#include "state/dispatch_api.h"
+#include "i18n/common/strings.h"
+#include "state/delivery/dispatch_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/wrap_layout.h"

@@ -3,7 +3,7 @@
 // limit, the dispatch settings, the metrics view, a refresh and "distribute now". Controls
 // that need the assignment right, or a setting the board does not give, are left out.
 
-#include "state/dispatch_models.h"
+#include "state/delivery/dispatch_records.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // The projection a branch's tiles are drawn in: the map view's own spherical Web Mercator, or
 // the ellipsoidal World Mercator (EPSG:3395) that some tile sources use.
 
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 #include "widgets/map_geometry.h"
 
 #include <QPointF>

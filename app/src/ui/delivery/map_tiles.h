@@ -1,7 +1,7 @@
 #pragma once
 // The tile layer of a branch's map, as its server names the tiles.
 
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 #include "widgets/map_tile_layer.h"
 
 // 256 px tiles from the map's template and subdomains, native zooms 0 to 17, fading in; the

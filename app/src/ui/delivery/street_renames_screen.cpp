@@ -1,9 +1,9 @@
-#include "state/delivery_zones_api.h"
+#include "state/delivery/delivery_zones_api.h"
 #include "ui/delivery/street_renames_screen.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"

@@ -3,7 +3,7 @@
 // street name with its source and what the map knows of it, the pairs of the register of acts
 // that the city lacks, and for a user who may edit the map, adding and revoking pairs.
 
-#include "state/street_rename_records.h"
+#include "state/delivery/street_rename_records.h"
 #include "ui/app_screen.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ui/delivery/zone_cards.h"
 
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/delivery/zone_color_mark.h"

@@ -2,7 +2,7 @@
 // The zone cards of the zone editor's side panel: an active zone with its terms and its drawn
 // parts, and a switched-off zone. Their actions are offered only in the editor's view mode.
 
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 
 #include <functional>
 

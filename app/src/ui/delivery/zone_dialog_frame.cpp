@@ -1,6 +1,6 @@
 #include "ui/delivery/zone_dialog_frame.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/retext.h"
 #include "widgets/overlay.h"

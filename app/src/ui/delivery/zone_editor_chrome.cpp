@@ -2,7 +2,7 @@
 // the editor's actions wherever the page shows them.
 #include "ui/delivery/zone_editor_chrome.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"

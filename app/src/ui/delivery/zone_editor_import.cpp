@@ -1,9 +1,9 @@
 // The zone editor's zone files and zone dialogs: the parse of a file up to the import preview,
 // the preview in place of the side panel, taking its lines in as one step, opening the zone
 // terms and order dialogs, switching a zone on or off and removing an area.
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/delivery_zones_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/delivery/delivery_zones_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"

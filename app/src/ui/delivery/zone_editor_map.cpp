@@ -2,7 +2,7 @@
 // the draft); what it shows comes from ZoneMapLayers.
 #include "ui/delivery/zone_editor_screen.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/message_area.h"
 #include "ui/delivery/map_copyright.h"

@@ -1,8 +1,8 @@
 #include "ui/delivery/zone_editor_panel.h"
 
 #include "format/display_forms.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/windows/floating_windows.h"

@@ -1,10 +1,10 @@
-#include "state/delivery_zones_api.h"
+#include "state/delivery/delivery_zones_api.h"
 #include "ui/delivery/zone_editor_screen.h"
 
 #include "async/awaiters.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"

@@ -3,7 +3,7 @@
 // content as last loaded or saved, the step history, the mode, the draft of a new area and the
 // drag of a handle. The page drives it and rebuilds after each change (_rebuild).
 
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Checks of a zone's border as drawn: longitude as x and latitude as y, no projection.
 
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 
 #include <QList>
 

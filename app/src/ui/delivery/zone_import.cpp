@@ -2,9 +2,9 @@
 
 #include "api/api_exception.h"
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/message_area.h"

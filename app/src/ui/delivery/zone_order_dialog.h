@@ -3,7 +3,7 @@
 // address in several of them: moved up and down and saved with a reason.
 
 #include "async/screen_calls.h"
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

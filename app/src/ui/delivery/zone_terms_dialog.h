@@ -4,7 +4,7 @@
 // decimal text and sent as typed (with a point), never through a floating-point number.
 
 #include "async/screen_calls.h"
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
 #include "widgets/kit_control.h"
 
 #include <QAbstractButton>

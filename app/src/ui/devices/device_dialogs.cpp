@@ -1,7 +1,7 @@
 #include "ui/devices/device_dialogs.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"

@@ -2,7 +2,7 @@
 // The small dialogs of the equipment screen: adding a found printer, adding a device, a
 // device's screen theme, and the theme choice the last two share.
 
-#include "state/production_station_record.h"
+#include "state/stock/production_station_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

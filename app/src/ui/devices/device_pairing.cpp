@@ -1,6 +1,6 @@
 #include "ui/devices/device_pairing.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "native/tabro_links.h"

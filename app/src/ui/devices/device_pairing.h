@@ -2,7 +2,7 @@
 // The one-time codes a device or the branch computer joins the branch with: the pairing code
 // dialog (also shown by the shift QR page) and the branch computer's set-up dialog.
 
-#include "state/device_records.h"
+#include "state/settings/device_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -1,7 +1,7 @@
 // The devices area's part of the shell: the equipment screen as the branch section's "devices"
 // page.
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/devices/equipment_screen.h"
 

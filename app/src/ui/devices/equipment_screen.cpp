@@ -2,9 +2,9 @@
 
 #include "async/awaiters.h"
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/devices_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/settings/devices_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/app_foreground.h"

@@ -4,9 +4,9 @@
 // page reloads quietly every 20 s while shown and when the program comes back to the
 // foreground; it starts the pairing, set-up and test print flows.
 
-#include "state/device_records.h"
-#include "state/kitchen_records.h"
-#include "state/production_station_record.h"
+#include "state/settings/device_records.h"
+#include "state/settings/kitchen_records.h"
+#include "state/stock/production_station_records.h"
 #include "ui/app_screen.h"
 #include "ui/devices/equipment_rows.h"
 

@@ -1,7 +1,7 @@
 #include "ui/devices/printer_dialog.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/devices/equipment_dialog.h"

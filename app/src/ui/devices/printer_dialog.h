@@ -2,9 +2,9 @@
 // The printer dialog of the equipment screen: a new printer or an edited one, and the body to
 // save, built by the dialog's own rules (what an edit clears, what a new printer leaves out).
 
-#include "state/device_records.h"
-#include "state/kitchen_records.h"
-#include "state/production_station_record.h"
+#include "state/settings/device_records.h"
+#include "state/settings/kitchen_records.h"
+#include "state/stock/production_station_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #include "ui/devices/stations_screen.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/devices_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/settings/devices_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"

@@ -3,7 +3,7 @@
 // holder of the network right "recipe.edit" creates stations, edits their names and switches
 // them off and on; everyone else only sees them.
 
-#include "state/production_station_record.h"
+#include "state/stock/production_station_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,9 +1,9 @@
 #include "ui/entry/branches_step.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/entry/setup_parts.h"
 #include "widgets/controls.h"

@@ -1,9 +1,9 @@
 #include "ui/entry/onboarding_screen.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"

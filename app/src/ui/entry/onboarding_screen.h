@@ -4,7 +4,7 @@
 // leave and come back later. Every move saves the step on the server, so the wizard opens again
 // where the user stopped.
 
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -2,10 +2,10 @@
 
 #include "api/api_exception.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
-#include "state/business_controller.h"
-#include "state/invitation_records.h"
+#include "state/common/business_controller.h"
+#include "state/staff/invitation_records.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/entry/setup_parts.h"

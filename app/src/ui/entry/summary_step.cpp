@@ -1,8 +1,8 @@
 #include "ui/entry/summary_step.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/entry/setup_parts.h"
 #include "widgets/controls.h"
 

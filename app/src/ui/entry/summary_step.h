@@ -2,7 +2,7 @@
 // The wizard's last step: which parts of the setup are done, counted from the record, and the
 // checks that matter before the first order, read from the server once per visit.
 
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "ui/app_screen.h"
 
 #include <optional>

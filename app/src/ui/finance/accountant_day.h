@@ -4,8 +4,8 @@
 // that counter's cases, from which each case opens the place where it is settled, and a
 // transaction without a category is classified on the spot.
 
-#include "state/accountant_day_record.h"
-#include "state/money_transaction_records.h"
+#include "state/finance/accountant_day_records.h"
+#include "state/finance/money_transaction_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #include "ui/finance/amount_texts.h"
 
 #include "format/display_forms.h"
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 
 #include <exception>
 

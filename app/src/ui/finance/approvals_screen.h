@@ -5,8 +5,8 @@
 // shifts that keep a calculated period from approval. The today screen reuses the items, their
 // builders and ApprovalsLoader.
 
-#include "state/dispatch_models.h"
-#include "state/payroll_records.h"
+#include "state/delivery/dispatch_records.h"
+#include "state/finance/payroll_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,10 +1,10 @@
 #include "ui/finance/finance_common.h"
 
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/models.h"
-#include "state/money.h"
+#include "state/common/branch_records.h"
+#include "state/common/money.h"
 #include "ui/common/branch_time.h"
 #include "widgets/kit_control.h"
 

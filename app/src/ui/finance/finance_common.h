@@ -3,8 +3,8 @@
 // forms of amounts, percentages, dates and periods that other areas share too are
 // ui/common/value_texts.h.
 
-#include "i18n/finance.h"
-#include "i18n/text_map.h"
+#include "i18n/common/text_map.h"
+#include "i18n/finance/finance_texts.h"
 #include "ui/common/value_texts.h"
 
 #include <QDate>

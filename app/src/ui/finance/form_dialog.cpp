@@ -2,7 +2,7 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/busy_dismissal.h"
 #include "ui/common/windows/floating_windows.h"

@@ -1,9 +1,9 @@
 #include "ui/finance/form_errors.h"
 
 #include "api/api_exception.h"
-#include "i18n/finance.h"
-#include "state/exact_int.h"
-#include "state/validation_failure_record.h"
+#include "i18n/finance/finance_texts.h"
+#include "state/common/exact_int.h"
+#include "state/common/validation_failure_records.h"
 #include "ui/common/error_message.h"
 
 #include <QRegularExpression>

@@ -4,11 +4,11 @@
 // month, the payroll periods that wait, and the open system signals; every tile or row leads to
 // the page where the matter is handled. Each of its six reads fails on its own, quietly.
 
-#include "state/money_dashboard_record.h"
-#include "state/payment_calendar_records.h"
-#include "state/payroll_records.h"
-#include "state/period_close_records.h"
-#include "state/system_alert_record.h"
+#include "state/common/system_alert_records.h"
+#include "state/finance/money_dashboard_records.h"
+#include "state/finance/payment_calendar_records.h"
+#include "state/finance/payroll_records.h"
+#include "state/finance/period_close_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 

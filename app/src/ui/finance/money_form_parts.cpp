@@ -1,9 +1,9 @@
 #include "ui/finance/money_form_parts.h"
 
 #include "ui/common/form_helpers.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/retext.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/common/value_texts.h"
 #include "widgets/kit_control.h"
 

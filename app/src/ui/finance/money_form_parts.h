@@ -2,8 +2,8 @@
 // The pieces the money forms are made of: a caption over a field, a text field that reports
 // each keystroke to its form, notes and plain lines.
 
-#include "state/money_account_record.h"
-#include "state/money_transaction_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_transaction_records.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/pick_field.h"
 

@@ -1,7 +1,7 @@
 #include "ui/finance/period_bar.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"

@@ -1,6 +1,6 @@
 #include "ui/finance/pick_field.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "widgets/controls.h"
 
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/finance/plain_table.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
 #include "widgets/kit_widget.h"
 

@@ -2,8 +2,8 @@
 
 #include "format/display_forms.h"
 #include "format/json_number.h"
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"

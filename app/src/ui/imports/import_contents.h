@@ -3,7 +3,7 @@
 // import treats apart, and the rows one by one. They only read the reading; however large the
 // file, a bounded number of lines is built and the counts name the rest.
 
-#include "state/import_api.h"
+#include "state/settings/import_api.h"
 #include "theme/tabro_theme.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "ui/imports/import_mapping_panel.h"
 
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
 #include "ui/crm/guest_import_preview_screen.h"

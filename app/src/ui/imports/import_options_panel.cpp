@@ -1,8 +1,8 @@
 #include "ui/imports/import_options_panel.h"
 
 #include "format/json_number.h"
-#include "i18n/control_texts.h"
-#include "i18n/strings.h"
+#include "i18n/control/control_texts.h"
+#include "i18n/common/strings.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/controls.h"
 #include "theme/tabro_theme.h"

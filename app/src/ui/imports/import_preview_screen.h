@@ -4,8 +4,8 @@
 // then the load, exactly once under the screen's operation name. Closes with true from its done
 // button, false from cancel or another file.
 
-#include "state/import_api.h"
-#include "state/recipe_approval_records.h"
+#include "state/menu/recipe_approval_records.h"
+#include "state/settings/import_api.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 // and the network's recent uploads. A chosen file goes to the preview page; the uploads are read
 // again after a load there.
 
-#include "state/import_api.h"
+#include "state/settings/import_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

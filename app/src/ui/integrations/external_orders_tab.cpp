@@ -1,8 +1,8 @@
 #include "ui/integrations/external_orders_tab.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
+#include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"

@@ -2,7 +2,7 @@
 // The orders the aggregators sent: a status filter, and one card per order with where it stands,
 // its sums, guest and positions, and the actions its status and the user's rights allow.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -1,10 +1,10 @@
 #include "ui/integrations/hub_connection_settings.h"
 
 #include "async/screen_calls.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/form_dialog.h"

@@ -4,7 +4,7 @@
 // the dialog that changes them.
 
 #include "async/screen_calls.h"
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

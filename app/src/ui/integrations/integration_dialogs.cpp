@@ -1,9 +1,9 @@
 #include "ui/integrations/integration_dialogs.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/transliteration.h"
 #include "ui/finance/form_dialog.h"

@@ -2,7 +2,7 @@
 // The aggregators tab's two dialogs: a new aggregator connection, and the venues of one
 // connection with the branches that prepare their orders.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -2,7 +2,7 @@
 // The problems centre: the messages the server sends to aggregators and partners with their
 // delivery state, filtered by status; a failed or given-up one can be retried or closed.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 
 #include <optional>

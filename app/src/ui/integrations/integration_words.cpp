@@ -1,9 +1,9 @@
 #include "ui/integrations/integration_words.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
+#include "state/common/business_controller.h"
+#include "state/common/money.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"

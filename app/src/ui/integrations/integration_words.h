@@ -3,7 +3,7 @@
 // what happened to an outgoing event, why a delivery to a partner failed, when something
 // happened and what a commission is; and the block that shows a raw error for support.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "widgets/kit_control.h"
 
 #include <QHash>

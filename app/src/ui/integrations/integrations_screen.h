@@ -2,7 +2,7 @@
 // The integrations section: its tabs, and the aggregator connections as cards with their
 // switches and actions beside the recent outgoing events, one of them in detail.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "ui/integrations/mapping_tab.h"
 
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/integrations/card_list.h"

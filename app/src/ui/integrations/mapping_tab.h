@@ -3,7 +3,7 @@
 // pair for yet, and every position of one chosen connection with its present pairing; each
 // opens the dialog that pairs it with a menu size or an add-on, or marks it as not sold.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "ui/integrations/card_list.h"
 #include "ui/app_screen.h"
 

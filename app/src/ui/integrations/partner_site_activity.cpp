@@ -1,7 +1,7 @@
 #include "ui/integrations/partner_site_activity.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"

@@ -3,7 +3,7 @@
 // notification and its outcome, a new signing secret (shown once), and the connection's recent
 // requests with a filter for errors.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

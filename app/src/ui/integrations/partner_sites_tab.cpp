@@ -1,8 +1,8 @@
 #include "ui/integrations/partner_sites_tab.h"
 
 #include "async/owner_watch.h"
-#include "i18n/sites_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "theme/tabro_icon.h"
@@ -201,7 +201,7 @@ QCoro::Task<void> showOnce(QWidget* context, QString name, SitesText body, Sites
 
 // ---- the tab ----------------------------------------------------------------------------------
 
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"

@@ -2,7 +2,7 @@
 // The partner-site and hub connections share their screens: ConnectionTexts picks the hub or
 // the site wording, and showOnce shows a key or signing secret the server issued, exactly once.
 
-#include "state/integrations_api.h"
+#include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 

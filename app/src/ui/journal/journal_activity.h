@@ -3,7 +3,7 @@
 // kind every person caused, with totals; a number opens its events in the feed, and the table
 // saves as a spreadsheet.
 
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 #include "ui/app_screen.h"
 #include "ui/reports/report_loader.h"
 #include "widgets/kit_control.h"

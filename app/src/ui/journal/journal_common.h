@@ -4,7 +4,7 @@
 // the history of one object inside its card and in a dialog; and the dialog of journal pages.
 
 #include "async/shared_task.h"
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"

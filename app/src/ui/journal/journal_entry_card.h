@@ -3,7 +3,7 @@
 // with what result and which fields changed; and the ways on to its order, till shift, stock
 // document, the object's history and the other entries of the same operation.
 
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 #include "ui/app_screen.h"
 
 #include <QString>

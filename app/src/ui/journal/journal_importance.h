@@ -2,7 +2,7 @@
 // The journal's importance tab: every event type by section with the importance in force,
 // whether the network set it, a local search and the picker that sets or resets it.
 
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // The journal's integrity tab: the result of the last check of the journal's chain, a check on
 // demand and the way to the broken record.
 
-#include "state/journal_records.h"
+#include "state/control/journal_records.h"
 #include "ui/app_screen.h"
 
 #include <exception>

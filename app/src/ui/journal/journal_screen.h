@@ -3,7 +3,7 @@
 // search, filter sheet, chips of the active filters, saved templates and the server's
 // spreadsheet. The filter value and the sheet's parts live here too.
 
-#include "state/journal_api.h"
+#include "state/control/journal_api.h"
 #include "ui/app_screen.h"
 #include "widgets/overlay.h"
 

@@ -3,7 +3,7 @@
 // to or removed from that by hand (AudiencePick), and the page on which it is chosen while the
 // server counts who will and who will not receive the message (AudiencePickScreen).
 
-#include "state/campaign_records.h"
+#include "state/guests/campaign_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

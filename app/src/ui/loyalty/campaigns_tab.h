@@ -4,7 +4,7 @@
 // not finished, shows one's results, and composes a new one (the audience is chosen on the
 // audience page). Every count and figure is the server's.
 
-#include "state/campaign_records.h"
+#include "state/guests/campaign_records.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/audience_pick_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"

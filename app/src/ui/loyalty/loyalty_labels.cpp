@@ -1,7 +1,7 @@
 #include "ui/loyalty/loyalty_labels.h"
 
-#include "i18n/crm.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/crm_texts.h"
 #include "theme/tabro_theme.h"
 
 #include <QFontMetrics>

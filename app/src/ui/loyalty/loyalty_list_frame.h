@@ -3,7 +3,7 @@
 // the loading frame until the first answer, the line of an empty list, the painted rows, F5 to
 // reload) and the reading of a list answer into typed records.
 
-#include "state/model_reader.h"
+#include "state/common/model_reader.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

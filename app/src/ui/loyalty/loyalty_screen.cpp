@@ -1,9 +1,9 @@
 #include "ui/loyalty/loyalty_screen.h"
 
-#include "i18n/crm.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/loyalty_api.h"
+#include "i18n/guests/crm_texts.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/guests/loyalty_api.h"
 #include "ui/common/page.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/loyalty/program_tab.h"

@@ -5,7 +5,7 @@
 // archiving. A reload while the form holds edits keeps them.
 
 #include "api/caller_key.h"
-#include "state/loyalty_api.h"
+#include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 // makes), and switching a code off with a reason. Batches make lists of many thousands, so the
 // rows are painted, each with texts made once per load.
 
-#include "state/promotion_record.h"
+#include "state/guests/promotion_records.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"
 #include "widgets/cell_parts.h"

@@ -5,7 +5,7 @@
 // page with true once the server took it. Which promotion applies to an order is the server's
 // business: the page only states the rules.
 
-#include "state/loyalty_api.h"
+#include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
 
 #include <QHash>

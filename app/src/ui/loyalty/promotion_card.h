@@ -4,7 +4,7 @@
 // promotions tab holds the card; the narrow layout opens it as a page. The text renderers of a
 // promotion, shared with the list, live here too.
 
-#include "state/promotion_record.h"
+#include "state/guests/promotion_records.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/promotions_tab.h"
 

@@ -3,7 +3,7 @@
 // beside the chosen promotion's card on wide windows, cards on narrow ones. The economics are
 // asked four at a time and kept for the period; the ready-made promotions share the tab.
 
-#include "state/promotion_record.h"
+#include "state/guests/promotion_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

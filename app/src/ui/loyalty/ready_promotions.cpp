@@ -1,10 +1,10 @@
 #include "ui/loyalty/ready_promotions.h"
 
 #include "async/spawn.h"
-#include "i18n/bonus.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/bonus_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"

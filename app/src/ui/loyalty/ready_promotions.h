@@ -3,7 +3,7 @@
 // from it, switching off archives the promotions made from it, and its numbers can be set for
 // the whole network. The server keeps the templates and what was made from them.
 
-#include "state/loyalty_api.h"
+#include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
 
 #include <QList>

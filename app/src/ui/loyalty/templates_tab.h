@@ -3,7 +3,7 @@
 // WhatsApp, a push in the guests' app), a new template, marking a hand-approved WhatsApp
 // template approved, and switching a template off with a reason. Every change reloads the list.
 
-#include "state/campaign_records.h"
+#include "state/guests/campaign_records.h"
 #include "ui/app_screen.h"
 #include "ui/loyalty/loyalty_labels.h"
 #include "ui/loyalty/loyalty_list_frame.h"

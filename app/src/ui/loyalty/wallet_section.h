@@ -4,7 +4,7 @@
 // deduct bonuses by hand and, once per guest, bring over the balance of the old system. After
 // each change the server's answer is the shown wallet.
 
-#include "state/loyalty_api.h"
+#include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 

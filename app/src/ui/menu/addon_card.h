@@ -5,7 +5,7 @@
 // One save sends the create, the PATCH, the sizes and the stock rows in that order, each with
 // the map the step before returned.
 
-#include "state/dish_record.h"
+#include "state/menu/dish_records.h"
 #include "ui/menu/addon_draft.h"
 #include "ui/menu/menu_card_parts.h"
 

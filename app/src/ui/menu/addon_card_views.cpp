@@ -4,12 +4,12 @@
 // stock rows, the dishes that offer it with their prices, and the stops by branch.
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/addon_group_record.h"
-#include "state/business_controller.h"
-#include "state/menu_api.h"
-#include "state/models.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "state/common/branch_records.h"
+#include "state/common/business_controller.h"
+#include "state/common/money.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"

@@ -1,7 +1,7 @@
 #include "ui/menu/addon_draft.h"
 
 #include "format/display_forms.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/dish_addons.h"

@@ -3,8 +3,8 @@
 // a new add-on), the sizes that offer it with a price each, and the stock rows; what a save
 // sends of them and what refuses it. The names, article and price are the card's text fields.
 
-#include "state/addon_record.h"
-#include "state/menu_stock_item_record.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/menu_stock_item_records.h"
 #include "ui/menu/menu_data.h"
 
 #include <QHash>

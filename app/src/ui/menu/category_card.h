@@ -2,8 +2,8 @@
 // The menu category card: names and order number saved with the card; hiding, returning,
 // stops of the whole category and the order of its dishes and of all categories sent at once.
 
-#include "state/dish_record.h"
-#include "state/menu_category_record.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_category_records.h"
 #include "ui/menu/menu_card_parts.h"
 
 class FieldGrid;

@@ -2,7 +2,7 @@
 // The chef's checks of one place (recipe review flags no dish card shows), with a button that
 // marks a flag resolved; or, without flags, the history of flags resolved before.
 
-#include "state/recipe_records.h"
+#include "state/menu/recipe_records.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_pick.h"
 

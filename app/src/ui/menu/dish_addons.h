@@ -6,9 +6,9 @@
 // once; afterwards the menu and the dish's group links are loaded again, so what it shows is
 // what the server holds.
 
-#include "state/addon_group_record.h"
-#include "state/addon_record.h"
-#include "state/dish_record.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/dish_records.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"

@@ -1,9 +1,9 @@
 #include "ui/menu/dish_aggregators.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/menu_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"

@@ -3,8 +3,8 @@
 // network, a city or a branch): a branch's own setting beats its city's, a city's the network's,
 // and with none anywhere the dish shows.
 
-#include "state/aggregator_records.h"
-#include "state/city_record.h"
+#include "state/common/city_records.h"
+#include "state/menu/aggregator_records.h"
 #include "ui/menu/dish_block.h"
 
 #include <QCoro/QCoroTask>

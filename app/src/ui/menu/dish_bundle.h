@@ -3,8 +3,8 @@
 // fill it (one always goes in; of several the guest picks, one is the default), each option with
 // its surcharge. Loaded, edited here and saved as a whole with the loaded version.
 
-#include "state/bundle_composition_record.h"
-#include "state/dish_record.h"
+#include "state/menu/bundle_composition_records.h"
+#include "state/menu/dish_records.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 

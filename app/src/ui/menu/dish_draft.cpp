@@ -2,7 +2,7 @@
 
 #include "api/uuid.h"
 #include "format/display_forms.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/common/card_parts.h"
 #include "ui/menu/menu_card_parts.h"
 

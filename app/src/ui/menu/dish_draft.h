@@ -3,8 +3,8 @@
 // and size rows as typed; whether they differ from the product, what refuses a save, what a
 // save sends, and how a dirty form takes a reloaded product. No widgets: the card draws it.
 
-#include "state/dish_record.h"
-#include "state/menu_save.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_save.h"
 
 #include <QDateTime>
 #include <QHash>

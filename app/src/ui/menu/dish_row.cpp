@@ -2,8 +2,8 @@
 
 #include "ui/menu/row_pictures.h"
 
-#include "i18n/menu.h"
-#include "i18n/strings.h"
+#include "i18n/menu/menu_texts.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/inline_edit.h"
 #include "widgets/components.h"

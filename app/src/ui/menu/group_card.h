@@ -2,7 +2,7 @@
 // The add-on group card: names and the rule of how many add-ons a guest takes saved with the
 // card; hiding and returning the group sent at once; its add-ons listed to open.
 
-#include "state/addon_group_record.h"
+#include "state/menu/addon_group_records.h"
 #include "ui/menu/menu_card_parts.h"
 
 class QVBoxLayout;

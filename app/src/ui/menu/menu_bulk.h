@@ -6,11 +6,11 @@
 // runs under one key, so the band is disabled while it is under way; after it the selection
 // empties, the menu reloads quietly and the message offers the undo for 30 s.
 
-#include "state/addon_group_record.h"
-#include "state/dish_record.h"
-#include "state/menu_category_record.h"
-#include "state/menu_change_record.h"
-#include "state/recipe_approval_records.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_category_records.h"
+#include "state/menu/menu_change_records.h"
+#include "state/menu/recipe_approval_records.h"
 
 #include <QCoro/QCoroTask>
 

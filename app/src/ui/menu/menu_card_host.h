@@ -4,7 +4,7 @@
 // (a record just made keeps the card it was made in). A card that stays takes each reloaded
 // snapshot, so it edits the record's newest version.
 
-#include "state/menu_snapshot.h"
+#include "state/menu/menu_snapshot.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
 

@@ -8,9 +8,9 @@
 // takeInputs. The card then edits the reloaded record (its new version); a clean card fills
 // its fields again, a dirty one keeps what was typed.
 
-#include "state/branch_stops.h"
-#include "state/menu_save.h"
-#include "state/models.h"
+#include "state/common/branch_records.h"
+#include "state/menu/branch_stop_records.h"
+#include "state/menu/menu_save.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"

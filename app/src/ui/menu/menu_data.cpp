@@ -1,11 +1,11 @@
 #include "ui/menu/menu_data.h"
 
-#include "i18n/menu.h"
-#include "state/addon_record.h"
-#include "state/inventory_item_record.h"
-#include "state/menu_stop_record.h"
-#include "state/recipe_records.h"
-#include "state/record_calls.h"
+#include "i18n/menu/menu_texts.h"
+#include "state/common/record_answers.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/menu_stop_records.h"
+#include "state/menu/recipe_records.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QJsonArray>

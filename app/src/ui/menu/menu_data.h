@@ -4,14 +4,14 @@
 // made (the cards still take the server's objects); what the rules look up by id is indexed then
 // too, so no rule walks whole lists.
 
-#include "state/addon_group_record.h"
-#include "state/addon_record.h"
-#include "state/dish_record.h"
-#include "state/inventory_item_record.h"
-#include "state/menu_availability_record.h"
-#include "state/menu_category_record.h"
-#include "state/menu_snapshot.h"
-#include "state/recipe_records.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_availability_records.h"
+#include "state/menu/menu_category_records.h"
+#include "state/menu/menu_snapshot.h"
+#include "state/menu/recipe_records.h"
+#include "state/stock/inventory_item_records.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "ui/menu/menu_export.h"
 
-#include "i18n/finance.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/finance_texts.h"
 #include "ui/reports/report_export.h"
 
 #include <QVariantList>

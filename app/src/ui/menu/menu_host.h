@@ -3,7 +3,7 @@
 // its widget, the calls its flows run under, what it shows, and its loads. The pieces are parts
 // of the page and live exactly as long as it does.
 
-#include "state/menu_snapshot.h"
+#include "state/menu/menu_snapshot.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_rules.h"
 

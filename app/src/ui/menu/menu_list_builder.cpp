@@ -1,7 +1,7 @@
 #include "ui/menu/menu_list_builder.h"
 
 #include "format/display_forms.h"
-#include "i18n/menu.h"
+#include "i18n/menu/menu_texts.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/menu_list_head.h"
 
-#include "i18n/menu.h"
-#include "i18n/strings.h"
-#include "state/menu_category_record.h"
+#include "i18n/common/strings.h"
+#include "i18n/menu/menu_texts.h"
+#include "state/menu/menu_category_records.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_bulk.h"

@@ -4,8 +4,8 @@
 // own), the two answers of the add-ons hint, and the message after each with its undo. Each runs
 // as a flow of the page under the key of its record, so actions on different rows may overlap.
 
-#include "state/dish_record.h"
-#include "state/menu_scope_records.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_scope_records.h"
 
 #include <QCoro/QCoroTask>
 

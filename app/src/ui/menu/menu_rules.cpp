@@ -1,7 +1,7 @@
 #include "ui/menu/menu_rules.h"
 
 #include "format/display_forms.h"
-#include "i18n/menu_words.h"
+#include "i18n/menu/menu_words_texts.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QRegularExpression>

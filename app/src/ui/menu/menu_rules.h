@@ -4,7 +4,7 @@
 // add-ons, and the table the print and the spreadsheet show. Pure functions of values, with no
 // widgets: the screen, its list, its counts and the benchmark all ask the same ones.
 
-#include "state/menu_snapshot.h"
+#include "state/menu/menu_snapshot.h"
 #include "ui/menu/menu_data.h"
 
 #include <QHash>

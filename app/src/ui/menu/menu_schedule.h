@@ -2,7 +2,7 @@
 // Selling schedules: their texts, the editor, the block of a dish or category and the category
 // card's section with the network's out-of-schedule setting.
 
-#include "state/menu_schedule_records.h"
+#include "state/menu/menu_schedule_records.h"
 #include "ui/menu/dish_block.h"
 
 #include <QCoro/QCoroTask>

@@ -6,7 +6,7 @@
 // (menu_list_builder.h), the rows' actions (menu_row_actions.h), the selection and its bulk
 // actions (menu_bulk.h), and the print and the spreadsheet (menu_export.h).
 
-#include "state/menu_snapshot.h"
+#include "state/menu/menu_snapshot.h"
 #include "ui/app_screen.h"
 #include "ui/menu/menu_bulk.h"
 #include "ui/menu/menu_card_host.h"

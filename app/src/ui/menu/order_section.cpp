@@ -1,7 +1,7 @@
 #include "ui/menu/order_section.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/recipe_compare.h"
 
 #include "format/display_forms.h"
-#include "i18n/menu.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/menu/menu_texts.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/recipe_lines.h"

@@ -3,8 +3,8 @@
 // cloned from (worked out here from both versions' lines), and the server's comparison of two
 // versions. Which version each is compared with is decided here too.
 
-#include "state/recipe_compare_record.h"
-#include "state/recipe_records.h"
+#include "state/menu/recipe_compare_records.h"
+#include "state/menu/recipe_records.h"
 
 #include <QHash>
 #include <QList>

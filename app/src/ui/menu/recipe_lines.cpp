@@ -1,7 +1,7 @@
 #include "ui/menu/recipe_lines.h"
 
 #include "format/display_forms.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "ui/common/card_parts.h"
 
 #include <QStringList>

@@ -4,8 +4,8 @@
 // recipe block draws from it and sends what it gives. Every change is sent at once as the
 // whole list, so a new load of the version starts the typed texts over.
 
-#include "state/inventory_item_record.h"
-#include "state/recipe_records.h"
+#include "state/menu/recipe_records.h"
+#include "state/stock/inventory_item_records.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -2,9 +2,9 @@
 
 #include "async/owner_watch.h"
 #include "format/json_number.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/money.h"
+#include "state/common/money.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/recipe_workflow.h"
 
 #include "format/json_number.h"
-#include "i18n/menu.h"
-#include "state/recipe_api.h"
+#include "i18n/menu/menu_texts.h"
+#include "state/menu/recipe_api.h"
 
 #include <functional>
 

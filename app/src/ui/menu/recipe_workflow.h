@@ -5,8 +5,8 @@
 // first, the call, what is said after it and which version opens then. The recipe block runs
 // every row through one flow (RecipeBlock::_step). The loads are RecipeApi's.
 
-#include "state/recipe_compare_record.h"
-#include "state/recipe_records.h"
+#include "state/menu/recipe_compare_records.h"
+#include "state/menu/recipe_records.h"
 #include "theme/tabro_icon.h"
 
 #include <QCoro/QCoroTask>

@@ -1,8 +1,8 @@
 #include "ui/menu/size_packaging.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/menu_api.h"
+#include "i18n/common/strings.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"

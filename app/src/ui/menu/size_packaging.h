@@ -2,8 +2,8 @@
 // The packaging of one saved size: per order type, which stock item goes with the dish and how
 // many. Loaded from the server, edited here and saved as a whole list with the loaded version.
 
-#include "state/dish_record.h"
-#include "state/menu_stock_item_record.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_stock_item_records.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 

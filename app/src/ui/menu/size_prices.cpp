@@ -2,9 +2,9 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/menu_api.h"
+#include "state/menu/menu_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/form_helpers.h"

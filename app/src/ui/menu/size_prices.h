@@ -6,8 +6,8 @@
 // one in force from its start.
 
 #include "async/shared_task.h"
-#include "state/dish_record.h"
-#include "state/menu_stop_record.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_stop_records.h"
 #include "ui/common/branch_clock.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"

@@ -1,7 +1,7 @@
 #include "ui/menu/stop_dialog.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_chip.h"
 #include "widgets/controls.h"

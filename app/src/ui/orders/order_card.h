@@ -4,7 +4,7 @@
 // the status history. Times are the order's branch's. A reload keeps the order on screen until
 // the new one arrives; a failed reload says nothing.
 
-#include "state/order_records.h"
+#include "state/orders/order_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -2,7 +2,7 @@
 // An order's card on its own: in a kit dialog at most 680 wide and 90 % of the window high,
 // in a window or as a page; the card's close button closes whatever holds it.
 
-#include "state/order_records.h"
+#include "state/orders/order_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

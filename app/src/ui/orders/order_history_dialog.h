@@ -3,8 +3,8 @@
 // time, author and the facts of each change) and, on a second tab, the journal's entries about
 // the order.
 
-#include "state/journal_records.h"
-#include "state/order_history_records.h"
+#include "state/control/journal_records.h"
+#include "state/orders/order_history_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

@@ -2,7 +2,7 @@
 // The rows of the orders list painted in one widget: number and time, channel, type and guest,
 // the amount and the status chip at the right. The rows' texts are made once per page.
 
-#include "state/order_records.h"
+#include "state/orders/order_records.h"
 #include "widgets/painted_list.h"
 
 #include <QHash>

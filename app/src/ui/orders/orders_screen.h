@@ -4,8 +4,8 @@
 // footer; the chosen order's card beside the list on a wide window, in its place on a narrow
 // one. The list refreshes itself quietly and after a refund or correction in the card.
 
-#include "state/orders_api.h"
-#include "state/payment_type_record.h"
+#include "state/finance/payment_type_records.h"
+#include "state/orders/orders_api.h"
 #include "ui/app_screen.h"
 
 #include <QHash>

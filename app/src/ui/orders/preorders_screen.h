@@ -3,7 +3,7 @@
 // one-line warning the home screen shows above its other pages while one must start soon.
 // Whether a preorder starts soon, and in how many minutes, is the server's word.
 
-#include "state/order_records.h"
+#include "state/orders/order_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

@@ -10,8 +10,8 @@
 // refund, locked as it was sent, until the server answers it.
 
 #include "api/operation_keys.h"
-#include "state/refund_plan.h"
-#include "state/refunds_in_flight.h"
+#include "state/orders/refund_plan.h"
+#include "state/orders/refunds_in_flight.h"
 #include "ui/app_screen.h"
 #include "ui/common/booked_dialog.h"
 #include "ui/common/guard.h"

@@ -8,9 +8,9 @@
 // as already recorded, or its answer holds no number) closes the dialog without a result and
 // without the offer to retry: the opener reloads the order and says so.
 
-#include "state/money.h"
-#include "state/order_records.h"
-#include "state/payment_type_record.h"
+#include "state/common/money.h"
+#include "state/finance/payment_type_records.h"
+#include "state/orders/order_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/booked_dialog.h"
 #include "ui/common/guard.h"

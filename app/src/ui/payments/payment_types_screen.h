@@ -5,9 +5,9 @@
 
 #include "ui/app_screen.h"
 
-#include "state/money_transaction_records.h"
-#include "state/payment_type_record.h"
-#include "state/till_shift_record.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_type_records.h"
+#include "state/finance/till_shift_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 // employee whose phone is dead), the latest answers, and the approval-PIN state of the branch
 // with the button that lifts a pause after wrong PINs. The page reads itself again every 10 s.
 
-#include "state/till_approval_records.h"
+#include "state/finance/till_approval_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"

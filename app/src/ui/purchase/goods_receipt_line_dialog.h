@@ -4,8 +4,8 @@
 // batch and the expiry date. A save sends every line of the receipt and gives the receipt the
 // server answered.
 
-#include "state/goods_receipt_record.h"
-#include "state/inventory_item_record.h"
+#include "state/purchase/goods_receipt_records.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 // opens the line dialog. As a page pushed by the order page, or embedded in the receipts page
 // of the stock section, which follows the receipt's changes through onChanged.
 
-#include "state/goods_receipt_record.h"
+#include "state/purchase/goods_receipt_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

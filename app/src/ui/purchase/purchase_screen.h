@@ -2,7 +2,7 @@
 // The purchasing section: the need list the kitchens' requests make, the purchase orders and
 // one order's page with its steps; an open order takes the place of the tabs.
 
-#include "state/purchase_api.h"
+#include "state/purchase/purchase_api.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

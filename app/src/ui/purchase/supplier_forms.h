@@ -4,8 +4,8 @@
 // opens and keeps it for every attempt, so a press repeated after a lost answer is the same
 // operation.
 
-#include "state/purchase_api.h"
-#include "state/supplier_catalogue.h"
+#include "state/purchase/purchase_api.h"
+#include "state/purchase/supplier_catalogue_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

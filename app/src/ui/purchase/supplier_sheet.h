@@ -4,8 +4,8 @@
 // position, and the journal of price changes with a filter by position. One editor is open at
 // a time, and one save runs at a time, whichever it is.
 
-#include "state/purchase_api.h"
-#include "state/supplier_catalogue.h"
+#include "state/purchase/purchase_api.h"
+#include "state/purchase/supplier_catalogue_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

@@ -3,7 +3,7 @@
 // for those who manage suppliers, the start of a new one. The purchasing section's third tab
 // and the page of the suppliers window.
 
-#include "state/supplier_catalogue.h"
+#include "state/purchase/supplier_catalogue_records.h"
 #include "ui/app_screen.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "ui/purchase/suppliers_window.h"
 
-#include "i18n/menu.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/menu/menu_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/window_area.h"

@@ -4,8 +4,8 @@
 // late ones or those rated low. A marker lists the cell's orders in a sheet; an order opens its
 // receipt over it.
 
-#include "state/ratings.h"
-#include "state/zone_models.h"
+#include "state/delivery/zone_records.h"
+#include "state/guests/rating_records.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_widget.h"
 #include "widgets/map_view.h"

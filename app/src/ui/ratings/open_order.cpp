@@ -1,6 +1,6 @@
 #include "ui/ratings/open_order.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"

@@ -1,8 +1,8 @@
 #include "ui/ratings/ratings_section.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/rights_table.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/rights_table.h"
 #include "ui/common/section_tabs.h"
 #include "ui/ratings/delivery_heatmap_tab.h"
 #include "ui/ratings/ratings_tab.h"

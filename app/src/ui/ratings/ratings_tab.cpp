@@ -1,9 +1,9 @@
 #include "ui/ratings/ratings_tab.h"
 
 #include "format/json_number.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/guest_care_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/guests/guest_care_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"

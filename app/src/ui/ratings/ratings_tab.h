@@ -3,7 +3,7 @@
 // operators, the low ratings, the averages per branch, courier and operator, and the ratings
 // themselves, newest first; a rating opens its order's receipt.
 
-#include "state/ratings.h"
+#include "state/guests/rating_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/screen_parts.h"

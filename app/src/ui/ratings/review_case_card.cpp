@@ -2,8 +2,8 @@
 
 #include "format/display_forms.h"
 #include "format/json_number.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/retext.h"

@@ -3,7 +3,7 @@
 // the guest, a compensation and the closing note. The typed texts and the compensation choice
 // belong to the cases tab, so they outlive the card, which is made again from each answer.
 
-#include "state/reviews_api.h"
+#include "state/guests/reviews_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/loyalty/promo_codes_tab.h"
 #include "widgets/kit_control.h"

@@ -3,7 +3,7 @@
 // beside the list (or in its place on narrow windows). The list refreshes quietly every 30 s
 // while the page is shown; the card is read when a case is opened and after each action.
 
-#include "state/reviews_api.h"
+#include "state/guests/reviews_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/master_list_parts.h"
 #include "ui/ratings/review_case_card.h"

@@ -2,7 +2,7 @@
 // Which food score earns a guest the offer to review the branch on the map services, and the
 // links of the network's and each branch's map cards. Only "crm.manage" changes them.
 
-#include "state/ratings.h"
+#include "state/guests/rating_records.h"
 #include "ui/app_screen.h"
 
 #include <QHash>

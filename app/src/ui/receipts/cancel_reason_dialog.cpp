@@ -1,10 +1,10 @@
 #include "ui/receipts/cancel_reason_dialog.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
-#include "state/receipts_control_api.h"
+#include "state/common/business_controller.h"
+#include "state/control/receipts_control_api.h"
 #include "ui/common/guard.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"

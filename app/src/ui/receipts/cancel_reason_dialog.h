@@ -1,7 +1,7 @@
 #pragma once
 // Choosing the reason an order is cancelled with, and naming a reason in Kazakh.
 
-#include "state/order_reason_records.h"
+#include "state/orders/order_reason_records.h"
 #include <QCoro/QCoroTask>
 
 #include <QList>

@@ -4,7 +4,7 @@
 // The server sends each line as its final row of characters: nothing is laid out or aligned
 // here, characters are only mapped to cells with their line's size, weight and inversion.
 
-#include "state/receipt_template_records.h"
+#include "state/settings/receipt_template_records.h"
 #include "widgets/kit_control.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // The receipt settings tab's two lists of reasons: cancel reasons (with or without a write-off
 // of products, fixed at creation) and reasons for a delivery outside the zones.
 #include "api/api_exception.h"
-#include "i18n/strings.h"
-#include "state/receipts_control_api.h"
+#include "i18n/common/strings.h"
+#include "state/control/receipts_control_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/receipts/cancel_reason_dialog.h"

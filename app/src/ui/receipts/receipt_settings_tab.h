@@ -3,11 +3,11 @@
 // template, the Kazakh names printers put on paper, the seller on a branch's receipt, two till
 // rules, and the lists of cancel and delivery reasons.
 
-#include "state/company_settings_record.h"
-#include "state/order_reason_records.h"
-#include "state/receipt_template_records.h"
-#include "state/receipt_templates_api.h"
-#include "state/site_documents_api.h"
+#include "state/orders/order_reason_records.h"
+#include "state/settings/company_settings_records.h"
+#include "state/settings/receipt_template_records.h"
+#include "state/settings/receipt_templates_api.h"
+#include "state/sites/site_documents_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -4,8 +4,8 @@
 // copy of the level's template (its lines, feed, cut and copies) and a column beside it shows the
 // server's rendering of that copy on the paper tape.
 
-#include "state/receipt_template_records.h"
-#include "state/receipt_templates_api.h"
+#include "state/settings/receipt_template_records.h"
+#include "state/settings/receipt_templates_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/leave_guard.h"
 

@@ -3,7 +3,7 @@
 // the loader, the filter bar, the page parts and cells, the spreadsheet and print output, and the
 // orders and receipt lines behind a figure.
 
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "ui/reports/goals_button.h"
 #include "ui/reports/goals_dialog.h"
 #include "ui/reports/report_cells.h"

@@ -1,9 +1,9 @@
 #include "ui/reports/cancellations_report.h"
 
 #include "async/spawn.h"
-#include "i18n/reports.h"
-#include "i18n/strings.h"
-#include "state/receipts_control_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/control/receipts_control_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"

@@ -3,7 +3,7 @@
 // products. A reason opens a dialog with its orders, each opening the order's card. The report
 // reads only the filter's dates and place, never its channel.
 
-#include "state/cancellation_records.h"
+#include "state/reports/cancellation_records.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 

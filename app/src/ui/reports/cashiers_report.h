@@ -4,7 +4,7 @@
 // shifts, a shift opens its orders. The whole table, every shift included, saves as a
 // spreadsheet.
 
-#include "state/cashier_records.h"
+#include "state/reports/cashier_records.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 

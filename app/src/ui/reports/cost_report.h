@@ -3,8 +3,8 @@
 // moved it (product prices and recipe norms), the share day by day as a painted bar chart, and
 // the cost by menu category and item. Every figure opens the orders or receipts behind it.
 
-#include "state/cost_report_records.h"
-#include "state/report_filter.h"
+#include "state/reports/cost_report_records.h"
+#include "state/reports/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 #include "ui/reports/report_loader.h"

@@ -3,7 +3,7 @@
 // past forecasts came, the staff each peak needs and tomorrow's preparation and order plan.
 // The page picks its branch once when it opens and loads on its own, with no period filter.
 
-#include "state/forecast_records.h"
+#include "state/reports/forecast_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 

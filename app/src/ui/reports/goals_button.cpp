@@ -1,8 +1,8 @@
 #include "ui/reports/goals_button.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/analytics_api.h"
+#include "i18n/common/strings.h"
+#include "state/reports/analytics_api.h"
 #include "ui/common/guard.h"
 #include "ui/reports/goals_dialog.h"
 

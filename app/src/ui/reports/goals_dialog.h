@@ -4,7 +4,7 @@
 // optional reason, by those the server lets manage them.
 
 #include "async/screen_calls.h"
-#include "state/analytics_settings_record.h"
+#include "state/reports/analytics_settings_records.h"
 #include "widgets/kit_control.h"
 
 #include <QHash>

@@ -3,8 +3,8 @@
 // money effect over its days, the report that explains it and, for those allowed, a task for
 // someone of a branch. Loads once, quietly, and takes no room while there is nothing to show.
 
-#include "state/hint_records.h"
-#include "state/report_filter.h"
+#include "state/reports/hint_records.h"
+#include "state/reports/report_filter.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 // bar, the loader's placeholder and the body made from the answer, all made again when the
 // answer, the language or the theme changes. Also the parts the report sheets share.
 
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"

@@ -4,8 +4,8 @@
 // dishes a branch has stopped selling and the long stop-list entries. The basis of the groups is
 // chosen here and reorders the list without asking the server again.
 
-#include "state/menu_report_records.h"
-#include "state/report_filter.h"
+#include "state/reports/menu_report_records.h"
+#include "state/reports/report_filter.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"

@@ -2,9 +2,9 @@
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
-#include "i18n/reports.h"
-#include "i18n/strings.h"
-#include "state/finance_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/finance/finance_api.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/stat_tile.h"

@@ -3,7 +3,7 @@
 // payment type, employee, dish or day, each group opening a sheet of its orders, each order its
 // receipt.
 
-#include "state/no_revenue_records.h"
+#include "state/reports/no_revenue_records.h"
 #include "ui/common/retext.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"

@@ -5,9 +5,9 @@
 // callers show another order through a fresh receipt.
 
 #include "async/screen_calls.h"
-#include "i18n/reports.h"
-#include "state/order_receipt_records.h"
-#include "state/order_records.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/orders/order_receipt_records.h"
+#include "state/orders/order_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

@@ -1,9 +1,9 @@
 #include "ui/reports/pivot_export.h"
 
-#include "i18n/reports.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/xlsx.h"
+#include "i18n/common/strings.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/common/business_controller.h"
+#include "state/common/xlsx.h"
 #include "ui/common/print_document.h"
 #include "ui/reports/report_cells.h"
 

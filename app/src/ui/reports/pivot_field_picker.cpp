@@ -1,9 +1,9 @@
 #include "ui/reports/pivot_field_picker.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/pivot_setup.h"
+#include "state/reports/pivot_setup.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"

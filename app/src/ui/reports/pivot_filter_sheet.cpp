@@ -2,8 +2,8 @@
 
 #include "api/api_exception.h"
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
-#include "state/analytics_api.h"
+#include "i18n/common/strings.h"
+#include "state/reports/analytics_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"

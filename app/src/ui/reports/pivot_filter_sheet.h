@@ -3,8 +3,8 @@
 // channel, loaded once, ticked and answered as the field's value filter.
 
 #include "async/screen_calls.h"
-#include "state/pivot_setup.h"
-#include "state/report_filter.h"
+#include "state/reports/pivot_setup.h"
+#include "state/reports/report_filter.h"
 #include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
 

@@ -4,9 +4,9 @@
 // The wide table is one painted grid (a fixed label column beside value blocks that scroll
 // sideways), the narrow one a painted list of row cards: never a widget per cell.
 
-#include "state/pivot_records.h"
-#include "state/pivot_setup.h"
-#include "state/report_filter.h"
+#include "state/reports/pivot_records.h"
+#include "state/reports/pivot_setup.h"
+#include "state/reports/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/reports/pivot_export.h"
 #include "ui/reports/report_loader.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/pivot_save_view.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/reports/pivot_setup_parts.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/pivot_setup_editor.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"

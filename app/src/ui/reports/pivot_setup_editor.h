@@ -6,8 +6,8 @@
 // change only its draft until "show" is pressed.
 
 #include "async/screen_calls.h"
-#include "state/pivot_setup.h"
-#include "state/report_filter.h"
+#include "state/reports/pivot_setup.h"
+#include "state/reports/report_filter.h"
 #include "theme/tabro_pressable.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/kit_control.h"

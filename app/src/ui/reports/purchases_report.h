@@ -4,7 +4,7 @@
 // day with the discrepancies recorded at receipt. Switching the view or the grouping clears the
 // answer and loads again, so one view is never drawn from the other's answer.
 
-#include "state/purchase_report_records.h"
+#include "state/purchase/purchase_report_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 #include "ui/reports/report_loader.h"

@@ -4,8 +4,8 @@
 // orders and an order's receipt. Also the badge of a position's ABC (or XYZ) class.
 
 #include "async/screen_calls.h"
-#include "state/repeat_guest_records.h"
-#include "state/report_filter.h"
+#include "state/reports/repeat_guest_records.h"
+#include "state/reports/report_filter.h"
 #include "widgets/kit_control.h"
 
 #include <QList>

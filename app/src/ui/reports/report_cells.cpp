@@ -1,7 +1,7 @@
 #include "ui/reports/report_cells.h"
 
-#include "i18n/strings.h"
-#include "state/models.h"
+#include "i18n/common/strings.h"
+#include "state/common/branch_records.h"
 
 #include <QLocale>
 

@@ -2,9 +2,9 @@
 
 #include "async/owner_watch.h"
 #include "format/file_names.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/xlsx.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/xlsx.h"
 #include "ui/common/message_area.h"
 #include "ui/reports/report_cells.h"
 

@@ -1,8 +1,8 @@
 #include "ui/reports/report_filter_bar.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/report_filter.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/reports/report_filter.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/report_page.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/report_loader.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/error_message.h"
 #include "widgets/components.h"
 #include "widgets/tabro_spinner.h"

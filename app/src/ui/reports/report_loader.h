@@ -11,7 +11,7 @@
 // The answer is the call's record, read once by the call; the loader holds it as it came.
 
 #include "async/screen_calls.h"
-#include "state/report_filter.h"
+#include "state/reports/report_filter.h"
 #include "widgets/kit_control.h"
 
 #include <QObject>

@@ -4,8 +4,8 @@
 // receipt lines behind a purchases figure, each opening its stock document.
 
 #include "async/screen_calls.h"
-#include "state/report_filter.h"
-#include "state/report_orders_records.h"
+#include "state/reports/report_filter.h"
+#include "state/reports/report_orders_records.h"
 #include "ui/common/retext.h"
 #include "widgets/kit_control.h"
 

@@ -1,6 +1,6 @@
 #include "ui/reports/report_page.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/page.h"
 #include "widgets/components.h"

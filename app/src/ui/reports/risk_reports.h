@@ -3,7 +3,7 @@
 // event: the operation's text, its sum, and opening the order, the cashier's custody card or the
 // cash transaction it touched.
 
-#include "state/risk_records.h"
+#include "state/control/risk_records.h"
 #include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_time.h"

@@ -5,7 +5,7 @@
 
 #include "api/api_paths.h"
 #include "async/screen_calls.h"
-#include "state/sales_records.h"
+#include "state/reports/sales_records.h"
 #include "ui/reports/pivot_export.h"
 #include "ui/reports/report_page.h"
 #include "widgets/kit_control.h"

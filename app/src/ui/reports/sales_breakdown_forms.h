@@ -2,7 +2,7 @@
 // How the sales breakdown writes its amounts, counts and shares, and the ids of its rows.
 
 #include "format/display_forms.h"
-#include "state/sales_records.h"
+#include "state/reports/sales_records.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_cells.h"
 

@@ -1,7 +1,7 @@
 #include "ui/reports/sales_export.h"
 
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/reports/sales_breakdown_forms.h"
 #include "ui/reports/sales_filter_words.h"
 #include "ui/reports/sales_row_maker.h"

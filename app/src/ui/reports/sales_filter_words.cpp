@@ -1,6 +1,6 @@
 #include "ui/reports/sales_filter_words.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/reports/sales_breakdown_forms.h"
 
 using namespace Qt::StringLiterals;

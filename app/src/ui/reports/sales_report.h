@@ -5,7 +5,7 @@
 // spreadsheet; and the breakdown by dish or by station for the same place and period.
 
 #include "async/screen_calls.h"
-#include "state/sales_report_records.h"
+#include "state/reports/sales_report_records.h"
 #include "widgets/kit_control.h"
 #include "widgets/table.h"
 

@@ -1,9 +1,9 @@
 #include "ui/reports/sales_report_phone.h"
 
 #include "format/display_forms.h"
-#include "i18n/reports.h"
-#include "i18n/strings.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "i18n/reports/reports_texts.h"
+#include "state/common/money.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"

@@ -1,7 +1,7 @@
 #include "ui/reports/sales_row_maker.h"
 
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_cells.h"
 #include "ui/reports/sales_breakdown_forms.h"

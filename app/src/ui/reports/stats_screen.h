@@ -4,8 +4,8 @@
 // batched trips. Every figure opens the orders, shifts or cash operations it is made of; the
 // report narrows to one courier, saves as the server's CSV and reloads itself quietly.
 
-#include "state/courier_stats_records.h"
-#include "state/report_filter.h"
+#include "state/delivery/courier_stats_records.h"
+#include "state/reports/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 #include "ui/reports/report_export.h"

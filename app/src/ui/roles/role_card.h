@@ -5,7 +5,7 @@
 // its page of the first edit and of every changed role the server answered.
 
 #include "api/caller_key.h"
-#include "state/roles_api.h"
+#include "state/staff/roles_api.h"
 #include "ui/app_screen.h"
 
 #include <QList>

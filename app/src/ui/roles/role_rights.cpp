@@ -1,6 +1,6 @@
 #include "ui/roles/role_rights.h"
 
-#include "i18n/roles.h"
+#include "i18n/staff/roles_texts.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"

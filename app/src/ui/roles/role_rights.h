@@ -3,7 +3,7 @@
 // kinds of action, right codes in server texts turned into the rights' names, and the painted
 // list of the role card's rights section (a framed block per group, opened by its header).
 
-#include "state/roles_api.h"
+#include "state/staff/roles_api.h"
 #include "widgets/painted_list.h"
 
 #include <QList>

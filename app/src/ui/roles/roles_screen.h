@@ -3,7 +3,7 @@
 // narrow windows), which also makes a new role. The list and the permission catalogue are read
 // on opening, on F5 and when the language changes.
 
-#include "state/roles_api.h"
+#include "state/staff/roles_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/list_choice.h"
 #include "ui/roles/role_card.h"

@@ -2,7 +2,7 @@
 
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"

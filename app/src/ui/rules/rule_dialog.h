@@ -4,7 +4,7 @@
 // which a money rule's new value applies, and the rule's history. It sends nothing but the
 // history request: it closes with the change, which the rules screen sends.
 
-#include "state/network_rules_api.h"
+#include "state/settings/network_rules_api.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 

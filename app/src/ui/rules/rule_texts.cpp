@@ -2,7 +2,7 @@
 
 #include "format/display_forms.h"
 #include "format/json_number.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 
 #include <QLocale>

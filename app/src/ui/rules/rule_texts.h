@@ -2,7 +2,7 @@
 // What the rules screen and the rule dialog say of a rule: its values, where its value comes
 // from, its days, and what a typed value is worth.
 
-#include "state/network_rules_api.h"
+#include "state/settings/network_rules_api.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/rules/rules_screen.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "widgets/kit_widget.h"
 #include "ui/common/guard.h"

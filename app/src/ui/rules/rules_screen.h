@@ -3,7 +3,7 @@
 // the branch): each rule's value in force and where it comes from, grouped by section, with a
 // search. A rule opens its dialog, whose change this page sends; the answer replaces the row.
 
-#include "state/network_rules_api.h"
+#include "state/settings/network_rules_api.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

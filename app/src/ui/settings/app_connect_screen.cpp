@@ -1,8 +1,8 @@
 #include "ui/settings/app_connect_screen.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"

@@ -2,7 +2,7 @@
 // The settings page that tells how an employee gets onto the staff apps and offers the store
 // links of the network's three apps, as the server gives them.
 
-#include "state/app_connect_api.h"
+#include "state/sites/app_connect_api.h"
 #include "ui/app_screen.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // what moves (only the latest choice's answer counts); the change goes with a reason, exactly
 // once under a name made when the dialog opens, so a press after a lost answer sends the same key.
 
-#include "state/branch_timezone_records.h"
+#include "state/settings/branch_timezone_records.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 

@@ -2,8 +2,8 @@
 // Every branch of the network, closed ones too, with its city, address, hours and status, a
 // summary line, and for network administrators renaming, the time zone, closing and reopening.
 
-#include "state/branch_list_records.h"
-#include "state/site_documents_api.h"
+#include "state/settings/branch_list_records.h"
+#include "state/sites/site_documents_api.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

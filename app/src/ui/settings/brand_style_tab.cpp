@@ -1,9 +1,9 @@
 #include "ui/settings/brand_style_tab.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/network_theme_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/settings/network_theme_api.h"
 #include "theme/colors.h"
 #include "theme/tabro_style.h"
 #include "ui/common/error_message.h"

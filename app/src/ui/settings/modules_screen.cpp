@@ -1,9 +1,9 @@
 #include "ui/settings/modules_screen.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/network_rules_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/settings/network_rules_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"

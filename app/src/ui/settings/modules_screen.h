@@ -2,7 +2,7 @@
 // The network's optional modules: each one a network rule of the section "MODULES", switched
 // on and off by the owner; switching off asks first, and one module switches at a time.
 
-#include "state/network_rules_api.h"
+#include "state/settings/network_rules_api.h"
 #include "ui/app_screen.h"
 
 #include <QList>

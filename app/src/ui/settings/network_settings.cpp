@@ -1,9 +1,9 @@
 #include "ui/settings/network_settings.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/finance_api.h"
-#include "state/rights_table.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/rights_table.h"
+#include "state/finance/finance_api.h"
 #include "ui/control/control_thresholds_tab.h"
 #include "ui/data_export/data_export_tab.h"
 #include "ui/devices/stations_screen.h"

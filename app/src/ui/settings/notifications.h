@@ -3,7 +3,7 @@
 // notification's row (painted alike in the settings page's inbox), its time label, and opening the
 // place a notification is about.
 
-#include "state/notification_records.h"
+#include "state/common/notification_records.h"
 #include "theme/tabro_pressable.h"
 #include "widgets/painted_list.h"
 

@@ -1,9 +1,9 @@
 #include "ui/settings/notifications_screen.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/guest_care_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/guests/guest_care_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"

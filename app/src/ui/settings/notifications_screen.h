@@ -2,8 +2,8 @@
 // The user's notification settings beside the received notifications: which kinds, through
 // which channels, about which branches, and the quiet hours. Everything lives on the server.
 
-#include "state/notification_records.h"
-#include "state/notification_settings_record.h"
+#include "state/common/notification_records.h"
+#include "state/common/notification_settings_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "ui/settings/phone_qr_sheet.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
-#include "state/phone_login_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/phone_login_api.h"
 #include "ui/common/error_message.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"

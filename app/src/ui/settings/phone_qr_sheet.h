@@ -2,7 +2,7 @@
 // The one-time code with which the signed-in user's phone signs in as the same user: its QR
 // code, the lifetime counting down, a new code once it has expired, and where to get the app.
 
-#include "state/phone_login_api.h"
+#include "state/common/phone_login_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

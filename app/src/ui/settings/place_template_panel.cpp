@@ -1,8 +1,8 @@
 #include "ui/settings/place_template_panel.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"

@@ -3,7 +3,7 @@
 // panel marks the one the network has, shows what applying the highlighted one would change,
 // what the owner set by hand and keeps, and where cities or branches keep values of their own.
 
-#include "state/onboarding_api.h"
+#include "state/common/onboarding_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -2,7 +2,7 @@
 // The guest site's documents and contacts in the network settings: a page per document kind
 // (its version in force, earlier versions, publishing a new one) and the contacts page.
 
-#include "state/site_documents_api.h"
+#include "state/sites/site_documents_api.h"
 #include "ui/app_screen.h"
 #include "ui/common/contents.h"
 

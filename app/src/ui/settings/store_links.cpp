@@ -1,7 +1,7 @@
 #include "ui/settings/store_links.h"
 
-#include "i18n/settings_texts.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/settings/settings_texts.h"
 #include "native/tabro_links.h"
 #include "ui/common/message_area.h"
 #include "widgets/controls.h"

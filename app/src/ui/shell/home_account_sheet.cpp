@@ -1,9 +1,9 @@
 #include "ui/shell/home_account_sheet.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/roles_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/staff/roles_api.h"
 #include "theme/tabro_theme.h"
 #include "theme/theme_switch.h"
 #include "ui/common/controller_texts.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/home_nav_arrangement.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_theme.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"

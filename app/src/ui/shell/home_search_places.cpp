@@ -1,9 +1,9 @@
 #include "ui/shell/home_search_places.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/production_api.h"
-#include "state/recipe_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/menu/recipe_api.h"
+#include "state/stock/production_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/shell/workplace.h"
 

@@ -1,8 +1,8 @@
 #include "ui/shell/home_sections.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/classic/classic.h"
 #include "ui/common/no_rights_page.h"
 

@@ -4,7 +4,7 @@
 // order of sections and the phone bar (the rules of places it shares stand in
 // ui/common/place_rules.h).
 
-#include "state/view_settings.h"
+#include "state/common/view_settings.h"
 #include "ui/common/place_rules.h"
 #include "theme/tabro_icon.h"
 

@@ -3,7 +3,7 @@
 // a day; every value the dialog holds survives a switch of kind, metric or award type, so going
 // back shows what was typed.
 
-#include "state/pay_rule_records.h"
+#include "state/staff/pay_rule_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

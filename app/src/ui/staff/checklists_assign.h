@@ -3,12 +3,12 @@
 // chosen weekdays with a due time, or (issue mode) hands one template out once, for today or
 // tomorrow, with a due time. It closes with true after a save; any other close gives nothing.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
-#include "state/checklist_records.h"
+#include "state/staff/checklist_records.h"
 
 #include <QJsonObject>
 #include <QList>

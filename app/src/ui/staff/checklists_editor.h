@@ -5,7 +5,7 @@
 
 #include "ui/app_screen.h"
 
-#include "state/checklist_records.h"
+#include "state/staff/checklist_records.h"
 
 #include <QJsonObject>
 #include <QList>

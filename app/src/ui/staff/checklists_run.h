@@ -9,7 +9,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include "state/checklist_records.h"
+#include "state/staff/checklist_records.h"
 #include <QString>
 
 #include <optional>

@@ -10,7 +10,7 @@
 #include "widgets/painted_list.h"
 
 #include <QDate>
-#include "state/checklist_records.h"
+#include "state/staff/checklist_records.h"
 #include <QList>
 #include <QPointer>
 #include <QString>

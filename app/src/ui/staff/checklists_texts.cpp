@@ -1,9 +1,9 @@
 #include "ui/staff/checklists_texts.h"
 
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/staff_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/checklists_api.h"
+#include "state/staff/checklists_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/retext.h"
 #include "ui/staff/staff_time.h"

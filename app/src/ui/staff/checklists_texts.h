@@ -5,7 +5,7 @@
 
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
-#include "state/checklist_records.h"
+#include "state/staff/checklist_records.h"
 
 #include <QList>
 #include <QString>

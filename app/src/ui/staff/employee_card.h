@@ -7,10 +7,10 @@
 // Everything comes from the server when the card opens and after its own actions; the card
 // keeps nothing on the machine and never holds on to a password it showed.
 
-#include "state/city_record.h"
-#include "state/role_assignment_records.h"
-#include "state/roles_api.h"
-#include "state/staff_records.h"
+#include "state/common/city_records.h"
+#include "state/staff/role_assignment_records.h"
+#include "state/staff/roles_api.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/ask_reason.h"
 

@@ -4,8 +4,8 @@
 // given and answer whether the server took the change; the card runs them in its flows and
 // loads again.
 
-#include "state/city_record.h"
-#include "state/roles_api.h"
+#include "state/common/city_records.h"
+#include "state/staff/roles_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

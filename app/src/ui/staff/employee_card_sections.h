@@ -3,8 +3,8 @@
 // once, the role and sign-in lines of the main section, the rights of the shown role and the
 // personal-data consent. The card keeps the state and runs the actions; these only draw.
 
-#include "state/roles_api.h"
-#include "state/staff_records.h"
+#include "state/staff/roles_api.h"
+#include "state/staff/staff_records.h"
 
 #include <QHash>
 #include <QSet>

@@ -5,8 +5,8 @@
 // needs first (a failure is shown and nothing opens), tells its success in a short message and
 // reloads nothing. True when something was saved.
 
-#include "state/pay_rule_records.h"
-#include "state/staff_records.h"
+#include "state/staff/pay_rule_records.h"
+#include "state/staff/staff_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

@@ -2,12 +2,12 @@
 // existing one, the section only the staff section shows, and the actions on shifts and training
 // that section starts. Every action that changed something reloads the tab.
 
-#include "i18n/staff.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/checklists_api.h"
-#include "state/pay_rules_api.h"
-#include "state/staff_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/staff_texts.h"
+#include "state/common/business_controller.h"
+#include "state/staff/checklists_api.h"
+#include "state/staff/pay_rules_api.h"
+#include "state/staff/staff_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"

@@ -3,7 +3,7 @@
 // marked, training mode, the week's hours, what the employee does now and the actions on shifts
 // and pay days. The buttons act through the tab, which reloads after each change.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/common/branch_clock.h"
 
 class BusinessController;

@@ -1,6 +1,6 @@
 #include "ui/staff/pay_form_fields.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/retext.h"

@@ -2,8 +2,8 @@
 // The rates view of the pay rules tab: each position's rate in force and the next one planned,
 // their history, a new rate from a chosen day, the courier setting and the personal rates.
 
-#include "state/pay_rule_records.h"
-#include "state/staff_records.h"
+#include "state/staff/pay_rule_records.h"
+#include "state/staff/staff_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -2,7 +2,7 @@
 // The days and catalogue views of the pay rules tab: the network's day types with the holiday
 // setting, and the fines and bonuses offered in a pay period's calculation.
 
-#include "state/pay_rule_records.h"
+#include "state/staff/pay_rule_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

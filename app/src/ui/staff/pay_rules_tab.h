@@ -4,8 +4,8 @@
 // Everything is read in one load, call after call, and replaced together; every change made from
 // a view is sent, told and followed by a whole new load. Only the newest load gives its data.
 
-#include "state/pay_rule_records.h"
-#include "state/staff_records.h"
+#include "state/staff/pay_rule_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/staff/bonus_rules.h"
 #include "ui/staff/pay_rates.h"

@@ -2,7 +2,7 @@
 // The shifts view of the pay rules tab: lateness and early-leave fines, the labour-cost target,
 // the planned shifts and the pay-time rules.
 
-#include "state/pay_rule_records.h"
+#include "state/staff/pay_rule_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -4,8 +4,8 @@
 // them. The server resolves the levels; the block never merges them. Changes need
 // "payroll.manage"; without it the block only shows.
 
-#include "state/pay_rule_records.h"
-#include "state/staff_records.h"
+#include "state/staff/pay_rule_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 // the pay approvals). After any change the timesheet reloads, then the sheet closes, so it never
 // shows stale data.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

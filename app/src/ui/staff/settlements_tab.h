@@ -4,7 +4,7 @@
 // employee's balance line by line in a sheet, the document behind a line, and the whole table
 // for a spreadsheet through the clipboard. Only the newest load gives its data.
 
-#include "state/settlement_records.h"
+#include "state/finance/settlement_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/retext.h"
 

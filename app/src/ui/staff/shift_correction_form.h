@@ -5,7 +5,7 @@
 // the body of the correction sheet. Times are read on the branch date of the marked check-in
 // and sent as UTC instants.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

@@ -1,9 +1,9 @@
 #include "ui/staff/shift_for_sheet.h"
 
-#include "i18n/staff.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/staff_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/staff/staff_texts.h"
+#include "state/common/business_controller.h"
+#include "state/staff/staff_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"

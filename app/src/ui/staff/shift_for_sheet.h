@@ -4,7 +4,7 @@
 // The server takes the moment of the request as the start or the end. Each sheet gives the
 // server's answer, or none when it was closed; the caller confirms and reloads.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 // first three in one row and the lines that wait for approval in the error colour. The person
 // week sheet shows it under every shift; the payroll sources window reuses it.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

@@ -6,7 +6,7 @@
 
 #include "ui/app_screen.h"
 
-#include "state/shift_qr_records.h"
+#include "state/staff/shift_qr_records.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -5,7 +5,7 @@
 // card of the shown employee with its shift and pay section. It dismisses and reinstates, and
 // asks before unsaved edits of the card are lost.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"

@@ -2,11 +2,11 @@
 
 #include "format/display_forms.h"
 #include "format/json_number.h"
-#include "i18n/control_texts.h"
-#include "i18n/staff.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
+#include "i18n/staff/staff_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/loose_fields.h"
+#include "state/common/loose_fields.h"
 #include "ui/common/branch_clock.h"
 
 #include <QVariant>

@@ -2,7 +2,7 @@
 // The staff screens' texts of times, hours and shifts. Times are shown in the branch's zone
 // through its clock, whatever the machine's zone; "now" is read through staffNow alone.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "theme/tabro_theme.h"
 
 #include <QDate>

@@ -5,7 +5,7 @@
 // shifts, a bar per day or week, tables by branch and by position, and the comments.
 // The same file keeps the mark with which a hint elsewhere asks the staff section to open here.
 
-#include "state/team_mood_records.h"
+#include "state/staff/team_mood_records.h"
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 

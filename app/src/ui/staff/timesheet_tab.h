@@ -4,7 +4,7 @@
 // under the employee's line; narrow, a painted list of employees. An employee opens the person
 // week sheet. The server chooses the week around the reference date and computes every figure.
 
-#include "state/staff_records.h"
+#include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/painted_list.h"

@@ -1,8 +1,8 @@
 #include "ui/stock/balances_print.h"
 
-#include "i18n/goods.h"
-#include "i18n/stock.h"
-#include "state/models.h"
+#include "i18n/stock/goods_texts.h"
+#include "i18n/stock/stock_texts.h"
+#include "state/common/branch_records.h"
 #include "ui/common/print_document.h"
 #include "ui/stock/stock_common.h"
 

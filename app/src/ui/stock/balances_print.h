@@ -1,8 +1,8 @@
 #pragma once
 // The printed balance sheet: one A4 page of HTML made from what the balances page shows.
 
-#include "state/stock_balance_records.h"
-#include "state/warehouse_record.h"
+#include "state/stock/stock_balance_records.h"
+#include "state/stock/warehouse_records.h"
 
 #include <QList>
 #include <QString>

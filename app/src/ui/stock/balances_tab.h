@@ -5,9 +5,9 @@
 // filters and sorts on the machine, lists the counts still open, opens an item's movements, and
 // exports or prints what it shows.
 
-#include "state/inventory_session_records.h"
-#include "state/stock_balance_records.h"
-#include "state/warehouse_record.h"
+#include "state/stock/inventory_session_records.h"
+#include "state/stock/stock_balance_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"

@@ -2,7 +2,7 @@
 // Barcodes from a keyboard-wedge scanner: it types a whole code within a few milliseconds and
 // ends it with Enter, so a burst that fast is a scan and slower typing is a person.
 
-#include "state/inventory_item_record.h"
+#include "state/stock/inventory_item_records.h"
 
 #include <QDateTime>
 #include <QJsonObject>

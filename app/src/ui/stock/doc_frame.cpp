@@ -1,7 +1,7 @@
 #include "ui/stock/doc_frame.h"
 #include "ui/common/retext.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"

@@ -1,9 +1,9 @@
 #include "ui/stock/doc_list.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
 #include "ui/common/card_parts.h"

@@ -2,7 +2,7 @@
 // The pages of a stock document list read so far: the drafts, the documents and the cursor of
 // the next page, the load of that page, and the filters the list asks the server under.
 
-#include "state/stock_api.h"
+#include "state/stock/stock_api.h"
 #include "ui/stock/doc_list.h"
 
 #include <QCoro/QCoroTask>

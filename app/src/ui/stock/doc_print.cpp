@@ -1,6 +1,6 @@
 #include "ui/stock/doc_print.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/print_document.h"
 #include "ui/reports/report_export.h"
 

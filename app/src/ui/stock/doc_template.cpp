@@ -1,6 +1,6 @@
 #include "ui/stock/doc_template.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 
 DocState stockDocState(const StockDocument& document) {
     if (document.deleted)

@@ -2,9 +2,9 @@
 // What every document list and card shares: the display state of a document, its badge and
 // the row record of one document in a list.
 
-#include "state/inventory_session_records.h"
-#include "state/stock_document_record.h"
-#include "state/supplier_return_record.h"
+#include "state/purchase/supplier_return_records.h"
+#include "state/stock/inventory_session_records.h"
+#include "state/stock/stock_document_records.h"
 #include "widgets/components.h"
 
 #include <QDateTime>

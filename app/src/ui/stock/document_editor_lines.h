@@ -4,9 +4,9 @@
 // It lives as long as its editor, whose calls run the flow.
 
 #include "async/screen_calls.h"
-#include "state/inventory_item_record.h"
-#include "state/stock_document_record.h"
-#include "state/supplier_catalogue.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/stock_document_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

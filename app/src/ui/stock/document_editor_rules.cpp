@@ -1,6 +1,6 @@
 #include "ui/stock/document_editor_rules.h"
 
-#include "state/stock_decimal.h"
+#include "state/stock/stock_decimal.h"
 #include "ui/stock/stock_form_parts.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // as one value, whether it may be saved, the bodies it sends, and the cost share of a processing
 // output. Quantities and shares are exact decimal texts.
 
-#include "state/stock_document_record.h"
-#include "state/write_off_reason_record.h"
+#include "state/stock/stock_document_records.h"
+#include "state/stock/write_off_reason_records.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -5,12 +5,12 @@
 // back through the stock calls. Its opener awaits the result: the saved document, the id of the
 // press kept offline, or none when the user left.
 
-#include "state/inventory_item_record.h"
-#include "state/money_transaction_records.h"
-#include "state/stock_document_record.h"
-#include "state/supplier_catalogue.h"
-#include "state/warehouse_record.h"
-#include "state/write_off_reason_record.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/stock_document_records.h"
+#include "state/stock/warehouse_records.h"
+#include "state/stock/write_off_reason_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/document_editor_lines.h"

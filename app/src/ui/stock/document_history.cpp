@@ -1,11 +1,11 @@
 // The card's history panel: the versions chain, the revisions with what each changed, the
 // banner of an older or deleted version, the history entries and the stock movements.
 
-#include "i18n/docs.h"
-#include "i18n/strings.h"
-#include "state/finance_api.h"
-#include "state/models.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/stock_docs_texts.h"
+#include "state/common/branch_records.h"
+#include "state/common/money.h"
+#include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/doc_frame.h"

@@ -2,12 +2,12 @@
 // under its header and the banners of a kept posting.
 
 #include "async/spawn.h"
-#include "i18n/docs.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/rights_table.h"
-#include "state/stock_api.h"
-#include "state/stock_queue.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/stock_docs_texts.h"
+#include "state/common/business_controller.h"
+#include "state/common/rights_table.h"
+#include "state/stock/stock_api.h"
+#include "state/stock/stock_queue.h"
 #include "ui/stock/document_screen_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"

@@ -5,8 +5,8 @@
 // among them. While one action runs the card's buttons and menu entries are disabled, so a
 // second press starts nothing.
 
-#include "state/stock_document_record.h"
-#include "state/warehouse_record.h"
+#include "state/stock/stock_document_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"

@@ -3,7 +3,7 @@
 // and the pieces the card is made of: its drawing, its history blocks, the choice of its
 // operations and the dialogs of its posting and its transfer receipt.
 
-#include "state/stock_document_record.h"
+#include "state/stock/stock_document_records.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
 

@@ -1,12 +1,12 @@
 // A transfer on the document card: its buttons and notes, the dispatch, the receipt of what
 // actually arrived and the settlement of a shortfall.
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
-#include "state/finance_api.h"
-#include "state/money.h"
-#include "state/rights_table.h"
-#include "state/stock_api.h"
+#include "state/common/money.h"
+#include "state/common/rights_table.h"
+#include "state/finance/finance_api.h"
+#include "state/stock/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How the document card reads the values of a stock document map.
 
-#include "state/money.h"
+#include "state/common/money.h"
 
 #include <QJsonValue>
 #include <QPointer>

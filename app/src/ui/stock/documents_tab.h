@@ -4,8 +4,8 @@
 // the type kept offline above them, and in the list's place the card of the chosen document.
 // The page sends nothing but its loads and the bulk posting of drafts.
 
-#include "state/stock_api.h"
-#include "state/warehouse_record.h"
+#include "state/stock/stock_api.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"

@@ -3,7 +3,7 @@
 // chosen language, the chain of names down to a folder, the branch under a folder and the
 // folders a moving folder may go to. Pure: it never changes the folders.
 
-#include "state/inventory_folder_records.h"
+#include "state/stock/inventory_folder_records.h"
 
 #include <QHash>
 #include <QList>

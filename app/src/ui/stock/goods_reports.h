@@ -2,9 +2,9 @@
 // The network's write-off reasons: listed, added, renamed, tied to a WRITE_OFF management
 // category and switched off. Reasons are never deleted.
 
-#include "state/inventory_item_record.h"
-#include "state/money_transaction_records.h"
-#include "state/write_off_reason_record.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/write_off_reason_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -9,9 +9,9 @@
 // edits; what was typed is kept by item, so typing in one position survives the reloads that
 // other positions cause.
 
-#include "state/inventory_session_records.h"
-#include "state/stock_queue.h"
-#include "state/supplier_catalogue.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/inventory_session_records.h"
+#include "state/stock/stock_queue.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/painted_list.h"

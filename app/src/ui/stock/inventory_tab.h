@@ -2,9 +2,9 @@
 // The inventory page of one warehouse: its counts, active ones first, a new count made through
 // its three steps, and one count opened in place of the list.
 
-#include "state/inventory_item_record.h"
-#include "state/inventory_session_records.h"
-#include "state/warehouse_record.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/inventory_session_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"

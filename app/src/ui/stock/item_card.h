@@ -4,11 +4,11 @@
 // saved through the menu catalogue's item calls; the minimum level and activity through the
 // stock calls, the minimum under its own right and version.
 
-#include "state/inventory_item_record.h"
-#include "state/item_usage_records.h"
-#include "state/stock_balance_records.h"
-#include "state/stock_movement_records.h"
-#include "state/warehouse_record.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/item_usage_records.h"
+#include "state/stock/stock_balance_records.h"
+#include "state/stock/stock_movement_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

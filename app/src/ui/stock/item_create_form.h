@@ -4,7 +4,7 @@
 // key lives as long as the form, so a press repeated after a lost answer reaches the item made
 // the first time; once made, the item is never made again, only corrected.
 
-#include "state/inventory_item_record.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "ui/stock/item_picker.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/item_create_form.h"

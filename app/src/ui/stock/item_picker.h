@@ -4,7 +4,7 @@
 // when the item is missing, the form that creates it in place. The picker itself never calls
 // the server; only its create form does.
 
-#include "state/inventory_item_record.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 #include "ui/stock/barcode_scan.h"
 

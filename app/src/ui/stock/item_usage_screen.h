@@ -3,8 +3,8 @@
 // recipe in the menu section, and replacing the item by another one of the same unit in every
 // recipe, confirmed on the preview of what changes.
 
-#include "state/inventory_item_record.h"
-#include "state/item_usage_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/item_usage_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

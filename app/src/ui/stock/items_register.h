@@ -4,7 +4,7 @@
 // Filtered by text and category in memory; deleted items on a switch; a spreadsheet of the
 // shown lines; the items tab opened as a page to add or change items.
 
-#include "state/inventory_item_record.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 // will print. The server lays the label out: every change that alters the printed label asks
 // for a new preview after a pause. The opener awaits the saved template, or none.
 
-#include "state/production_records.h"
+#include "state/stock/production_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

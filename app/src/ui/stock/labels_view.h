@@ -2,7 +2,7 @@
 // The labels view of the production page: the network's label templates, each opening the
 // template editor; a saved editor reloads the list. It keeps nothing but the list it loaded.
 
-#include "state/production_records.h"
+#include "state/stock/production_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 

@@ -3,9 +3,9 @@
 // movements, newest first, 50 a page, for all time or a period of days. Embedded in the
 // balances page it is a short card with the three newest movements.
 
-#include "state/stock_balance_records.h"
-#include "state/stock_movement_records.h"
-#include "state/warehouse_settings_record.h"
+#include "state/stock/stock_balance_records.h"
+#include "state/stock/stock_movement_records.h"
+#include "state/stock/warehouse_settings_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

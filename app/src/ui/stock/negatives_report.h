@@ -2,7 +2,7 @@
 // The items whose balance went below zero in any warehouse of the current branch over a
 // period: how often and when last, and on demand the movements that took each below zero.
 
-#include "state/stock_negatives_records.h"
+#include "state/stock/stock_negatives_records.h"
 #include "ui/app_screen.h"
 #include "ui/stock/stock_reports.h"
 

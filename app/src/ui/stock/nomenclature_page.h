@@ -5,7 +5,7 @@
 // and drop; narrow, folder tiles and one folder's list at a time. Search, scope and filters work
 // in memory over the loaded items.
 
-#include "state/warehouse_record.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/stock/folder_tree.h"
 #include "ui/stock/nomenclature_rules.h"

@@ -1,9 +1,9 @@
 #include "ui/stock/nomenclature_rules.h"
 
-#include "i18n/goods.h"
-#include "i18n/items.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/goods_texts.h"
+#include "i18n/stock/items_texts.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/table.h"
 

@@ -2,7 +2,7 @@
 // The rules of the items page without its widgets: the drag payload, the view state that decides
 // which items show, the price and sign of an item, and the table's rows made once per load.
 
-#include "state/inventory_item_record.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/stock/folder_tree.h"
 
 #include <QByteArray>

@@ -4,10 +4,10 @@
 // which items already moved (the server decides for good when the document is posted). The
 // opener awaits the result: the saved document, or none when the user left.
 
-#include "state/inventory_item_record.h"
-#include "state/stock_document_record.h"
-#include "state/supplier_catalogue.h"
-#include "state/warehouse_record.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/stock_document_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

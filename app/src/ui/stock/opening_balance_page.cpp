@@ -1,7 +1,7 @@
 #include "ui/stock/opening_balance_page.h"
 
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/stock/documents_tab.h"

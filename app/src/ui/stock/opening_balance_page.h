@@ -2,8 +2,8 @@
 // The opening balance documents of one warehouse as a page of its own, opened from the balances
 // page; and the opening of the opening-balance editor, which the document pages await.
 
-#include "state/stock_document_record.h"
-#include "state/warehouse_record.h"
+#include "state/stock/stock_document_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

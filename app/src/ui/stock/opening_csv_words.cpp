@@ -1,6 +1,6 @@
 #include "ui/stock/opening_csv_words.h"
 
-#include "i18n/stock.h"
+#include "i18n/stock/stock_texts.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The words for why a row of an imported opening-balance table was not taken.
 
-#include "state/opening_balance.h"
+#include "state/stock/opening_balance.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "ui/stock/production_parts.h"
 
-#include "i18n/docs.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/stock_docs_texts.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"

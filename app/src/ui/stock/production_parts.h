@@ -2,7 +2,7 @@
 // The production page's drawn parts: the waste report and a batch's card. They take the
 // page's records and report presses through their callbacks; the page loads and acts.
 
-#include "state/production_records.h"
+#include "state/stock/production_records.h"
 #include "widgets/context_menu.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 // templates. Board, journal and waste report load together, and all three again after each
 // change; the newest load wins.
 
-#include "state/production_records.h"
+#include "state/stock/production_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

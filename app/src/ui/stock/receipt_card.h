@@ -6,8 +6,8 @@
 
 #include "async/screen_calls.h"
 #include "async/shared_task.h"
-#include "state/supplier_catalogue.h"
-#include "state/warehouse_record.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/receipt_rules.h"

@@ -1,7 +1,7 @@
 #include "ui/stock/receipt_rules.h"
 
-#include "state/loose_fields.h"
-#include "state/stock_decimal.h"
+#include "state/common/loose_fields.h"
+#include "state/stock/stock_decimal.h"
 #include "widgets/date_time_pickers.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // and best-before day a new line starts with, the days the pickers offer, and the bodies the
 // card sends and compares. Quantities and prices are exact decimal texts throughout.
 
-#include "state/inventory_item_record.h"
-#include "state/stock_document_record.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/stock_document_records.h"
 #include "ui/common/branch_clock.h"
 
 #include <QDate>

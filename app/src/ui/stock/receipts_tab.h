@@ -4,9 +4,9 @@
 // card for a new receipt, a draft or a fix, or the document view of any other receipt. The page
 // sends nothing but its loads and the bulk posting of drafts.
 
-#include "state/stock_api.h"
-#include "state/supplier_catalogue.h"
-#include "state/warehouse_record.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/stock_api.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/leave_guard.h"

@@ -3,9 +3,9 @@
 // semi-finished item it makes, marked by whether a version is in force. A dish line leads to the
 // menu section on that dish; a semi-finished line opens its recipe window.
 
-#include "state/dish_record.h"
-#include "state/inventory_item_record.h"
-#include "state/recipe_records.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/recipe_records.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 // print). A posted return is never edited: a fix cancels it and posts a correcting return,
 // which the host then shows in this card's place.
 
-#include "state/supplier_return_record.h"
+#include "state/purchase/supplier_return_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_template.h"

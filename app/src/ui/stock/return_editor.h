@@ -4,9 +4,9 @@
 // of one editor carries the same operation, so a retry after a lost answer makes one draft.
 // Typed values are kept by receipt line, so going to another receipt and back keeps them.
 
-#include "state/goods_receipt_record.h"
-#include "state/supplier_return_record.h"
-#include "state/warehouse_record.h"
+#include "state/purchase/goods_receipt_records.h"
+#include "state/purchase/supplier_return_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 

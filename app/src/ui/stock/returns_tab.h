@@ -3,8 +3,8 @@
 // the return card of the open return, which runs the action it was opened with once loaded.
 // New returns are drafted in an editor page of their own.
 
-#include "state/supplier_return_record.h"
-#include "state/warehouse_record.h"
+#include "state/purchase/supplier_return_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"

@@ -1,7 +1,7 @@
 // The stock area's part of the shell: the stock section's page, a document opened by its id
 // ({"id"}) and the state label of a found document.
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/area_registry.h"
 #include "ui/stock/doc_template.h"
 #include "ui/stock/document_screen.h"

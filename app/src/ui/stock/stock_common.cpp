@@ -1,8 +1,8 @@
 #include "ui/stock/stock_common.h"
 
-#include "i18n/strings.h"
-#include "state/models.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "state/common/branch_records.h"
+#include "state/common/money.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>

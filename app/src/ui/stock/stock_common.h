@@ -1,13 +1,13 @@
 #pragma once
 // The display of stock quantities, factors, prices and costs: exact decimal texts, whose
-// arithmetic is state/stock_decimal.h, never through floating point.
+// arithmetic is state/stock/stock_decimal.h, never through floating point.
 //
 // The display functions never raise: a value they cannot read is shown as the server wrote it.
 
-#include "state/inventory_item_record.h"
-#include "state/stock_decimal.h"
-#include "state/stock_document_record.h"
-#include "state/supplier_catalogue.h"
+#include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/stock_decimal.h"
+#include "state/stock/stock_document_records.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonObject>

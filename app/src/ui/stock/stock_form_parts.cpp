@@ -2,7 +2,7 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
-#include "i18n/stock.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/common/retext.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/date_time_pickers.h"

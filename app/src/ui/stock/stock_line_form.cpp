@@ -1,9 +1,9 @@
 #include "ui/stock/stock_line_form.h"
 
 #include "async/owner_watch.h"
-#include "i18n/goods.h"
-#include "i18n/stock.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/stock/goods_texts.h"
+#include "i18n/stock/stock_texts.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"

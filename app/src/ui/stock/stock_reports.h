@@ -6,9 +6,9 @@
 // its request started with, so a later load always wins. Quantities and money stay the
 // server's decimal texts.
 
-#include "state/stock_movement_records.h"
-#include "state/stock_report_records.h"
-#include "state/warehouse_record.h"
+#include "state/stock/stock_movement_records.h"
+#include "state/stock/stock_report_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/controls.h"

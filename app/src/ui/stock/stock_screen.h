@@ -3,7 +3,7 @@
 // shows the stock pages in groups, each built for the chosen warehouse; the balances page starts
 // a new write-off, the opening balances and the branch warehouses from here.
 
-#include "state/warehouse_record.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/contents.h"
 

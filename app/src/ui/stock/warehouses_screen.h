@@ -2,7 +2,7 @@
 // The warehouses of the current branch: each switched on or off and renamed, new ones added,
 // and the branch's defaults (main, receipt and per-station warehouses) chosen and saved.
 
-#include "state/warehouse_settings_record.h"
+#include "state/stock/warehouse_settings_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

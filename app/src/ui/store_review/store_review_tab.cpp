@@ -1,10 +1,10 @@
 #include "ui/store_review/store_review_tab.h"
 
 #include "api/api_exception.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
-#include "state/business_controller.h"
+#include "state/common/business_controller.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"

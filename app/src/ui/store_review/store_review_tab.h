@@ -2,7 +2,7 @@
 // The app stores' reviewers' sign-in: switched on with a service number, for which the server
 // issues a permanent code; the number can be changed, a new code issued, or sign-in switched off.
 
-#include "state/store_review_api.h"
+#include "state/sites/store_review_api.h"
 #include "ui/app_screen.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // a revision as a new version with the same number, and the history of its versions.
 
 #include "api/caller_key.h"
-#include "state/opening_debts.h"
+#include "state/purchase/opening_debt_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 // (display state, allowed actions, the document menu, carrying out an action) and the list of
 // documents of the finance section.
 
-#include "state/opening_debts.h"
+#include "state/purchase/opening_debt_records.h"
 #include "ui/app_screen.h"
 #include "ui/stock/doc_template.h"
 

@@ -2,8 +2,8 @@
 // The payment orders to suppliers: every order as the server lists it, printed on a tap; open
 // orders are ticked for the bank client's file, recorded as paid or cancelled from their menu.
 
-#include "state/lazy_records.h"
-#include "state/supplier_payment_records.h"
+#include "state/common/lazy_records.h"
+#include "state/purchase/supplier_payment_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

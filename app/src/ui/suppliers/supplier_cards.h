@@ -5,7 +5,7 @@
 // painted buttons or carry a tick box on its left; only the cards in view are painted, each
 // measured once per width. Tests find a card by its key, its buttons by theirs (`part`).
 
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "widgets/cell_parts.h"
 #include "widgets/painted_list.h"
 

@@ -3,7 +3,7 @@
 // toolbar button, the day picker and the supplier picker.
 
 #include "async/screen_calls.h"
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/suppliers/bar_button.h"
 #include "ui/suppliers/pick_day.h"
 #include "widgets/kit_control.h"

@@ -3,7 +3,7 @@
 // expense, a payment order to the bank with the bank details it needs, and the order's printed
 // page. Each sends its operation exactly once under a name made when it opens.
 
-#include "state/supplier_payment_records.h"
+#include "state/purchase/supplier_payment_records.h"
 #include "ui/finance/form_dialog.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #include "ui/suppliers/supplier_ledger.h"
 
-#include "i18n/suppliers.h"
-#include "state/supply_changes.h"
+#include "i18n/purchase/suppliers_texts.h"
+#include "state/purchase/supply_changes.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"

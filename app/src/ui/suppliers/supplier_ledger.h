@@ -3,7 +3,7 @@
 // about, their period and its two day buttons' rule, and the ledger table (the opening row, one
 // row per operation with its running balance, the closing row with the period's totals).
 
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 #include "ui/app_screen.h"
 
 #include <QDate>

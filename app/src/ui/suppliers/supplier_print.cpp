@@ -1,7 +1,7 @@
 #include "ui/suppliers/supplier_print.h"
 
-#include "i18n/strings.h"
-#include "i18n/suppliers.h"
+#include "i18n/common/strings.h"
+#include "i18n/purchase/suppliers_texts.h"
 #include "ui/common/print_document.h"
 #include "ui/reports/report_export.h"
 #include "ui/suppliers/supplier_common.h"

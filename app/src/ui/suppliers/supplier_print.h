@@ -2,7 +2,7 @@
 // The printed supplier pages: self-contained HTML for A4 that the report kit prints or saves.
 // Every text from the data or the catalogue goes into the page escaped.
 
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

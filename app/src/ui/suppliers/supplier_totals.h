@@ -2,7 +2,7 @@
 // The row of total cards the supplier lists open with: a muted caption over a bold amount,
 // 240 wide on a wide page and full width otherwise.
 
-#include "state/supplier_debts_api.h"
+#include "state/purchase/supplier_debts_api.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 // user's control board, the accountant's day, recent places and quick actions. It reloads the
 // decisions on its poll timer and keeps the badge of waiting decisions in step.
 
-#include "state/accountant_day_record.h"
-#include "state/dashboard_record.h"
-#include "state/decision_records.h"
+#include "state/common/decision_records.h"
+#include "state/control/dashboard_records.h"
+#include "state/finance/accountant_day_records.h"
 #include "ui/app_screen.h"
 #include "ui/today/today_rows.h"
 #include "ui/today/waiting.h"

@@ -1,6 +1,6 @@
 #include "ui/whatsapp/quick_replies_editor.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/chats/chat_card.h"
 #include "widgets/controls.h"
 

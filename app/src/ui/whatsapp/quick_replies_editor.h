@@ -2,7 +2,7 @@
 // The chats' quick replies, edited in place as rows of a title and a text and saved as one list.
 // Rows go by place: a reply's id is not kept, and a row deleted goes at once, unasked.
 
-#include "state/whatsapp_api.h"
+#include "state/guests/whatsapp_api.h"
 #include "widgets/kit_control.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "ui/whatsapp/whatsapp_settings_tab.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
-#include "state/business_controller.h"
-#include "state/receipts_control_api.h"
+#include "state/common/business_controller.h"
+#include "state/control/receipts_control_api.h"
 #include "ui/chats/chat_card.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"

@@ -3,7 +3,7 @@
 // support set the keys, the guests' login-code channels, the callback address and verify string,
 // the message templates, a test send and the chats' quick replies. Actions run one at a time.
 
-#include "state/whatsapp_api.h"
+#include "state/guests/whatsapp_api.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

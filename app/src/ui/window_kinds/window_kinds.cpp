@@ -1,8 +1,8 @@
 #include "ui/window_kinds/window_kinds.h"
 
-#include "i18n/strings.h"
-#include "state/inventory_item_record.h"
-#include "state/page_ref.h"
+#include "i18n/common/strings.h"
+#include "state/common/page_ref.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/purchase/suppliers_window.h"
 #include "ui/stock/semi_recipe_window.h"
 

@@ -1,6 +1,6 @@
 #include "ui/common/classic/classic.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "ui/common/announcers.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"

@@ -2,7 +2,7 @@
 
 #include "api/uuid.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "store/settings_store.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"

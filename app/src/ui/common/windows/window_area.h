@@ -4,7 +4,7 @@
 // pinned windows shown above every tab and saved for the user, and sizes remembered per kind.
 
 #include "async/screen_calls.h"
-#include "state/pinned_window_record.h"
+#include "state/common/pinned_window_records.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QDateTime>

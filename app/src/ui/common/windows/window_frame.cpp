@@ -1,7 +1,7 @@
 #include "ui/common/windows/window_frame.h"
 
 #include "async/spawn.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"
 #include "ui/common/message_area.h"

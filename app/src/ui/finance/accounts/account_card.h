@@ -4,8 +4,8 @@
 // money to it and its latest operations. From it the register opens, a cash-like account is
 // recounted (the difference is posted as a correction) and salaries are paid out.
 
-#include "state/account_card_records.h"
-#include "state/reconciliation_records.h"
+#include "state/finance/account_card_records.h"
+#include "state/finance/reconciliation_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 

@@ -4,8 +4,8 @@
 // all accounts, and the petty-cash page with only the petty-cash accounts. Users who create
 // transactions open new accounts here; a balance is never typed in, it comes from operations.
 
-#include "state/money_account_record.h"
-#include "state/money_dashboard_record.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_dashboard_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/accounts/account_card.h"
 #include "widgets/painted_list.h"

@@ -4,9 +4,9 @@
 // out of transit, arrived on a bank account, the day and a document), and the server posts the
 // difference as the bank's commission.
 
-#include "state/arrivals_record.h"
-#include "state/money_account_record.h"
-#include "state/money_transaction_records.h"
+#include "state/finance/arrivals_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_transaction_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"

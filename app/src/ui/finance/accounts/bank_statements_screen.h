@@ -13,9 +13,9 @@
 #include <functional>
 #include <optional>
 
-#include "state/bank_statement_records.h"
-#include "state/money_account_record.h"
-#include "state/posting_records.h"
+#include "state/finance/bank_statement_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/posting_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/windows/floating_windows.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A bank statement line whose money went to an employee, recorded as that employee's debt.
 
-#include "state/bank_statement_records.h"
+#include "state/finance/bank_statement_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -3,7 +3,7 @@
 // of a line's variance (with the day's operations it may have come by). Each sends what the user
 // entered and keeps the day as the server answered it; the page shows that answer and loads again.
 
-#include "state/reconciliation_records.h"
+#include "state/finance/reconciliation_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

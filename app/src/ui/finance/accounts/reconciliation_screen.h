@@ -6,9 +6,9 @@
 // computes every balance, total, variance and status; this page shows them as sent, sends what
 // the user enters and asks again after every change.
 
-#include "i18n/finance.h"
-#include "state/finance_api.h"
-#include "state/reconciliation_records.h"
+#include "i18n/finance/finance_texts.h"
+#include "state/finance/finance_api.h"
+#include "state/finance/reconciliation_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"

@@ -3,7 +3,7 @@
 // (which column holds what, the header rows, the delimiter, encoding, date form and decimal
 // comma). The built-in 1C client-bank format has no id and is never edited here.
 
-#include "state/statement_format_records.h"
+#include "state/finance/statement_format_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

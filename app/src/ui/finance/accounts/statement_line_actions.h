@@ -2,7 +2,7 @@
 // What a statement line's view offers and how its hints read; the employee-debt step a line
 // action hands over to.
 
-#include "state/bank_statement_records.h"
+#include "state/finance/bank_statement_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

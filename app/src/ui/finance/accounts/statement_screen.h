@@ -5,8 +5,8 @@
 // show. A press on a line opens its view, whose actions match, post, settle, ignore or reopen
 // it; every action answers with the whole statement, which replaces the one shown.
 
-#include "state/bank_statement_records.h"
-#include "state/money_account_record.h"
+#include "state/finance/bank_statement_records.h"
+#include "state/finance/money_account_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

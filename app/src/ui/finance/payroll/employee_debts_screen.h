@@ -5,9 +5,9 @@
 // and keep. A debt is never typed in: every change is one operation under its exactly-once name.
 // The form pieces and the picker rules serve the payout, statement-line and shortage dialogs too.
 
-#include "state/employee_debt_records.h"
-#include "state/money_transaction_records.h"
-#include "state/till_shift_record.h"
+#include "state/finance/employee_debt_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "widgets/painted_list.h"

@@ -1,9 +1,9 @@
 #include "ui/finance/payroll/payroll_breakdown.h"
 
 #include "format/display_forms.h"
-#include "i18n/finance.h"
-#include "i18n/strings.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/finance_texts.h"
+#include "state/common/money.h"
 #include "ui/common/retext.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"

@@ -4,7 +4,7 @@
 // it loads and a note when it could not load. Made again for each showing, beside the table on a
 // wide page and in the bottom sheet otherwise.
 
-#include "state/payroll_records.h"
+#include "state/finance/payroll_records.h"
 
 #include <QHash>
 #include <QString>

@@ -3,8 +3,8 @@
 // the sources window of a line's component and the adjustment of a line. Each builds its dialog
 // and answers what was done in it; the page acts on the answer and loads again.
 
-#include "state/pay_rule_records.h"
-#include "state/payroll_records.h"
+#include "state/finance/payroll_records.h"
+#include "state/staff/pay_rule_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

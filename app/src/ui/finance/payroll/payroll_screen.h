@@ -4,7 +4,7 @@
 // lines (a list on a narrow page) and the breakdown of the selected line, beside the table on a
 // wide page and in a bottom sheet otherwise. Every figure is the server's.
 
-#include "state/payroll_records.h"
+#include "state/finance/payroll_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/finance/detail_sheet.h"

@@ -3,7 +3,7 @@
 // and payable sums with the labour cost (else the head count); on a narrow one a card with the
 // period's title and status, the payable sum and the totals. Every figure is the server's.
 
-#include "state/payroll_records.h"
+#include "state/finance/payroll_records.h"
 #include "theme/tabro_theme.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // the server's; holders of "budget.manage" create versions, make a draft the active one and
 // enter the plan of one category and month at a time.
 
-#include "state/budget_records.h"
+#include "state/finance/budget_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 

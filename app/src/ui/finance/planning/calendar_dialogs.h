@@ -4,9 +4,9 @@
 // the what-if scenario with its answer window. Each builds its dialog from the records it is given and
 // answers whether it was saved; the page runs it in its flow and loads again.
 
-#include "state/money_transaction_records.h"
-#include "state/payment_calendar_records.h"
-#include "state/reconciliation_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_calendar_records.h"
+#include "state/finance/reconciliation_records.h"
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>

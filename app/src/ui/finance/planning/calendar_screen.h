@@ -7,9 +7,9 @@
 // server's.
 
 #include "async/screen_calls.h"
-#include "state/money_transaction_records.h"
-#include "state/payment_calendar_records.h"
-#include "state/reconciliation_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_calendar_records.h"
+#include "state/finance/reconciliation_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/planning/calendar_dialogs.h"

@@ -4,8 +4,8 @@
 // cash-flow section, the statement's lines and a table by days or months. Every line and period
 // opens a window of its operations, and every operation its card. The figures are the server's.
 
-#include "state/cashflow_records.h"
-#include "state/till_shift_record.h"
+#include "state/finance/cashflow_records.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 

@@ -4,7 +4,7 @@
 // closing units and, where the network closes weeks too, the same for a financial week. The
 // server owns the periods and runs their checks; the page shows them and sends the steps.
 
-#include "state/period_close_records.h"
+#include "state/finance/period_close_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 

@@ -5,7 +5,7 @@
 // operations behind it, beside the table on a wide page and in a bottom sheet otherwise. Every
 // figure is the server's; the page only chooses, formats and lays them out.
 
-#include "state/pnl_records.h"
+#include "state/finance/pnl_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/detail_sheet.h"
 #include "widgets/painted_list.h"

@@ -1,9 +1,9 @@
 #include "ui/finance/registers/account_register_open.h"
 
-#include "i18n/accountant.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/finance_api.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/accountant_texts.h"
+#include "state/common/business_controller.h"
+#include "state/finance/finance_api.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"

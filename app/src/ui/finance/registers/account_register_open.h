@@ -2,7 +2,7 @@
 // Opening a register entry: what it came from (a till shift, an order, another account's
 // register, a supplier's operations) or its details; the register loads again afterwards.
 
-#include "state/account_register_records.h"
+#include "state/finance/account_register_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

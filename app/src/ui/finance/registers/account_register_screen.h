@@ -8,10 +8,10 @@
 // line (RegisterQuickEntry); a line's menu, check box and the selection bar act on the
 // lines (register_line_actions.cpp).
 
-#include "state/account_register_records.h"
-#include "state/money.h"
-#include "state/money_account_record.h"
-#include "state/supplier_payment_records.h"
+#include "state/common/money.h"
+#include "state/finance/account_register_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/purchase/supplier_payment_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "ui/finance/registers/register_quick_entry.h"

@@ -5,9 +5,9 @@
 // edit dialog and the actions, the entries of a row's "more" menu and the history view; the
 // transactions page, the account register and the cash journal share them.
 
-#include "state/finance_api.h"
-#include "state/money_transaction_records.h"
-#include "state/till_shift_record.h"
+#include "state/finance/finance_api.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/common/guard.h"
 #include "widgets/context_menu.h"
 

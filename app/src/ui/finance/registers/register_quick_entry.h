@@ -5,9 +5,9 @@
 // holds it in the quick entry's place, shows it while the user may post, and lays it out wide or
 // narrow with the register.
 
-#include "state/account_register_records.h"
-#include "state/money.h"
-#include "state/supplier_payment_records.h"
+#include "state/common/money.h"
+#include "state/finance/account_register_records.h"
+#include "state/purchase/supplier_payment_records.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "ui/finance/registers/register_sides.h"

@@ -1,9 +1,9 @@
 #include "ui/finance/registers/register_sides.h"
 
 #include "async/owner_watch.h"
-#include "i18n/accountant.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/accountant_texts.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "ui/finance/finance_common.h"

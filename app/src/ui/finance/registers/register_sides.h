@@ -3,10 +3,10 @@
 // holders, the categories quick entry may use and the suppliers; the sides posted last; the
 // picker that chooses one; and the readers that take an entry apart by its second side.
 
-#include "state/account_register_records.h"
-#include "state/money_account_record.h"
-#include "state/money_transaction_records.h"
-#include "state/supplier_catalogue.h"
+#include "state/finance/account_register_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/purchase/supplier_catalogue_records.h"
 #include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
 

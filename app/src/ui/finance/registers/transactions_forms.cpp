@@ -3,11 +3,11 @@
 // balance and the settlement of card-acquiring money that reached the bank. Each works on the
 // lists the page held when it opened and sends one exactly-once operation.
 #include "api/uuid.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/finance_api.h"
-#include "state/money.h"
-#include "state/rights_table.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/money.h"
+#include "state/common/rights_table.h"
+#include "state/finance/finance_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/form_dialog.h"

@@ -9,8 +9,8 @@
 // headings on wide pages and one card per row under 560 pixels. Each button painted in a row
 // has the key its control would have ("post-t1", "more-t2"), by which tests find it.
 
-#include "state/money_account_record.h"
-#include "state/money_transaction_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_transaction_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"

@@ -3,7 +3,7 @@
 // category over the last 7 or 30 days, with a one-press offer of a type of its own for the
 // category most often chosen.
 
-#include "state/cash_type_change_records.h"
+#include "state/finance/cash_type_change_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

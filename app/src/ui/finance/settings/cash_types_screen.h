@@ -5,9 +5,9 @@
 // them in one dialog (types are turned off, never deleted), and see the accountant's category
 // changes under the list.
 
-#include "state/cash_operation_type_record.h"
-#include "state/money_transaction_records.h"
-#include "state/till_shift_record.h"
+#include "state/finance/cash_operation_type_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "widgets/table.h"
 

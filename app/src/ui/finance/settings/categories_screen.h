@@ -3,7 +3,7 @@
 // the server, each change sent at once and the tree read again. Holders of "budget.manage" add
 // top-level and nested categories, rename them, turn them off and on and delete them.
 
-#include "state/money_transaction_records.h"
+#include "state/finance/money_transaction_records.h"
 #include "ui/app_screen.h"
 #include "widgets/context_menu.h"
 #include "widgets/painted_list.h"

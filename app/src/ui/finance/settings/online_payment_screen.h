@@ -3,8 +3,8 @@
 // account, switching it on or off, making it the network's, creating one, and the connection
 // each branch pays through.
 
-#include "state/money_account_record.h"
-#include "state/payment_connection_records.h"
+#include "state/finance/money_account_records.h"
+#include "state/settings/payment_connection_records.h"
 #include "ui/app_screen.h"
 
 #include <QJsonObject>

@@ -5,9 +5,9 @@
 // the leave guard. Also the two rules other money pages share: who may change payment types,
 // and which accounts may take a type's money.
 
-#include "state/money_account_record.h"
-#include "state/money_transaction_records.h"
-#include "state/payment_type_record.h"
+#include "state/finance/money_account_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_type_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/form_errors.h"
 

@@ -4,7 +4,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/common/list_choice.h"
-#include "state/payment_type_record.h"
+#include "state/finance/payment_type_records.h"
 #include "ui/finance/settings/payment_types_card.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "ui/finance/settings/reference_page.h"
 
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"

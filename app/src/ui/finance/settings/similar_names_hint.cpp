@@ -1,8 +1,8 @@
 #include "ui/finance/settings/similar_names_hint.h"
 
-#include "i18n/strings.h"
-#include "state/record_calls.h"
-#include "state/supplier_debts_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/record_answers.h"
+#include "state/purchase/supplier_debts_api.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // asked 400 ms after the last change, the newest question's answer wins.
 
 #include "async/screen_calls.h"
-#include "state/similar_finance_name_record.h"
+#include "state/finance/similar_finance_name_records.h"
 #include "widgets/kit_control.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // acceptance card keeps a count of its own when the cash goes with the whole shift; the block
 // then shows the same form without its own accept button.
 
-#include "state/till_shift_record.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 

@@ -4,7 +4,7 @@
 // the end, as the server compiled it; exported as a spreadsheet and printed as an HTML page. A
 // line opens what stands behind it: its till shift's report or its transaction's postings.
 
-#include "state/cash_book_records.h"
+#include "state/finance/cash_book_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

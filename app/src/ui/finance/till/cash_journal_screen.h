@@ -5,7 +5,7 @@
 // deposit into a branch safe. Marks, photos and corrections are made in the card; the page only
 // keeps its list in step with what the card reports.
 
-#include "state/cash_operation_record.h"
+#include "state/finance/cash_operation_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"

@@ -5,7 +5,7 @@
 // cash order. Every change the server confirms goes back to the journal, which keeps its list
 // in step.
 
-#include "state/cash_operation_record.h"
+#include "state/finance/cash_operation_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"

@@ -2,8 +2,8 @@
 
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
-#include "i18n/cash_desk.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
+#include "i18n/finance/cash_desk_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/print_document.h"
 #include "ui/common/value_texts.h"

@@ -3,7 +3,7 @@
 // the outgoing one (KO-2) for a cash-out, laid out as an A4 HTML page from what the server
 // assembled, and handed to the report kit's print path.
 
-#include "state/cash_order_record.h"
+#include "state/finance/cash_order_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "api/api_exception.h"
 #include "async/spawn.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"

@@ -3,9 +3,9 @@
 // withdrawal made at the tills and every book expense that came from no till, with each
 // branch's spending of the day; and the read-only card of one such operation.
 
-#include "state/daily_expense_records.h"
-#include "state/finance_api.h"
-#include "state/money.h"
+#include "state/finance/daily_expense_records.h"
+#include "state/finance/finance_api.h"
+#include "state/common/money.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/controls.h"

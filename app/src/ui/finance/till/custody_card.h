@@ -4,9 +4,9 @@
 // entries newest first, each with the balance after it; an entry of a till shift opens that
 // shift's acceptance card.
 
-#include "state/money.h"
-#include "state/till_custody_records.h"
-#include "state/till_shift_record.h"
+#include "state/common/money.h"
+#include "state/finance/till_custody_records.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "widgets/painted_list.h"

@@ -3,7 +3,7 @@
 // cash account or another branch's safe) or come from outside, optionally under an income
 // category. The server posts it at once; it is corrected only by a reversal.
 
-#include "state/money_account_record.h"
+#include "state/finance/money_account_records.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

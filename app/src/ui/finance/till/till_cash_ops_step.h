@@ -3,7 +3,7 @@
 // the newest check mark, and for a user who accepts tills the amount that really arrived,
 // marked as checked. A mark never changes the operation: a difference is only shown.
 
-#include "state/cash_operation_record.h"
+#include "state/finance/cash_operation_records.h"
 #include "ui/app_screen.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #include "ui/finance/till/till_common.h"
 
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/money.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/common/money.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/value_texts.h"

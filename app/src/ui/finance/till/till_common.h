@@ -3,7 +3,7 @@
 // record's own branch, and the two readings of a shift's status (the lists' chip and the report
 // page's badge name and colour it differently).
 
-#include "i18n/finance.h"
+#include "i18n/finance/finance_texts.h"
 #include "theme/tabro_theme.h"
 
 #include <QCoro/QCoroTask>

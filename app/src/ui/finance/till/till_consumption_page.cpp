@@ -1,9 +1,9 @@
 #include "ui/finance/till/till_consumption_page.h"
 
 #include "format/json_number.h"
-#include "i18n/strings.h"
-#include "state/business_controller.h"
-#include "state/finance_api.h"
+#include "i18n/common/strings.h"
+#include "state/common/business_controller.h"
+#include "state/finance/finance_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"

@@ -4,7 +4,7 @@
 // the number of orders and, for those who may see it, the cost (the server says whether). A row
 // opens the write-off lines of its item; the list prints and saves as a spreadsheet.
 
-#include "state/till_consumption_records.h"
+#include "state/finance/till_consumption_records.h"
 #include "ui/finance/till/till_window_parts.h"
 
 #include <QList>

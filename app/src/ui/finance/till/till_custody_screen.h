@@ -3,7 +3,7 @@
 // chosen cashier's custody card beside the list (wide) or in its place (narrow). The server
 // keeps the ledger and computes the balances; the page only lists them.
 
-#include "state/till_custody_records.h"
+#include "state/finance/till_custody_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

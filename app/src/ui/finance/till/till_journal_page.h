@@ -4,7 +4,7 @@
 // as a table, a narrow one as cards; a line with an order opens it. The lines can be saved as a
 // spreadsheet. Everything shown is the server's.
 
-#include "state/till_journal_records.h"
+#include "state/finance/till_journal_records.h"
 #include "ui/finance/till/till_window_parts.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // what the server knows of each receipt, the refunds, the totals of each type and of the shift.
 // It prints and saves as a spreadsheet. The server counts and sums; the page lays out.
 
-#include "state/till_receipts_records.h"
+#include "state/finance/till_receipts_records.h"
 #include "ui/finance/till/till_window_parts.h"
 
 #include <QList>

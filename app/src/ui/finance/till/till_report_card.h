@@ -4,9 +4,9 @@
 // several), the cash-outs and cash-ins checked on steps of their own, the comment, and the
 // footer that tells what is laid out and accepts the shift.
 
-#include "state/finance_api.h"
-#include "state/money.h"
-#include "state/till_shift_record.h"
+#include "state/common/money.h"
+#include "state/finance/finance_api.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 #include "ui/finance/till/cash_accept_block.h"

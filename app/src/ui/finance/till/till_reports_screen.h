@@ -4,8 +4,8 @@
 // types of the shifts (a list, or on wide pages a journal) and carries the network's till
 // settings: the blind cash count and the mix-up hint tolerance.
 
-#include "state/account_card_records.h"
-#include "state/till_shift_list_records.h"
+#include "state/finance/account_card_records.h"
+#include "state/finance/till_shift_list_records.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 

@@ -7,7 +7,7 @@
 // own.
 
 #include "api/api_paths.h"
-#include "state/till_shift_record.h"
+#include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 

@@ -6,7 +6,7 @@
 // spreadsheet. Wide pages show the table, narrow ones a card a shift with the summary in a
 // sheet. The till shifts page loads the shifts and owns the period; the table owns the choice.
 
-#include "state/till_shift_list_records.h"
+#include "state/finance/till_shift_list_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"

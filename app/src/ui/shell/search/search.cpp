@@ -1,7 +1,7 @@
 #include "ui/shell/search/search.h"
 
 #include "async/owner_watch.h"
-#include "i18n/strings.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"

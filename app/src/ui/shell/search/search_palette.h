@@ -5,7 +5,7 @@
 
 #include "async/screen_calls.h"
 #include "async/shared_task.h"
-#include "state/search_records.h"
+#include "state/common/search_records.h"
 #include "ui/shell/search/search.h"
 
 #include <QHash>

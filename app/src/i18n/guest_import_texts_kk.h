@@ -1,8 +1,0 @@
-#pragma once
-#include "i18n/guest_import_texts.h"
-
-class GuestImportTextsKk : public GuestImportTexts {
-public:
-    QString guestFileTooLarge() const override;
-    QString uploadsFailed() const override;
-};

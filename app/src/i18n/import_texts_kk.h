@@ -1,8 +1,0 @@
-#pragma once
-#include "i18n/import_texts.h"
-
-class ImportTextsKk : public ImportTexts {
-public:
-    QString importFileTooLarge() const override;
-    QString templateNotSaved(const QString& fileName) const override;
-};

@@ -1,0 +1,27 @@
+#include "state/common/city_records.h"
+
+#include "state/common/loose_fields.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+City City::fromJson(const QJsonObject& json) {
+    return {.id = looseString(json, "id"_L1), .name = looseText(json, u"name"_s)};
+}
+
+QList<City> citiesOf(const QJsonValue& answer) {
+    const QJsonArray list =
+        answer.isArray() ? answer.toArray() : answer.toObject().value("items"_L1).toArray();
+    QList<City> out;
+    for (const QJsonValue& city : list)
+        out << City::fromJson(city.toObject());
+    return out;
+}
+
+std::optional<QString> cityName(const QList<City>& cities, const QString& id) {
+    for (const City& city : cities)
+        if (city.id == id)
+            return city.name.isEmpty() ? std::nullopt : std::optional(city.name);
+    return std::nullopt;
+}

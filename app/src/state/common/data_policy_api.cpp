@@ -1,0 +1,69 @@
+#include "state/common/data_policy_api.h"
+
+#include "api/api_exception.h"
+#include "state/common/answers.h"
+#include "state/common/business_controller.h"
+#include "state/staff/staff_records.h"
+
+DataPolicy DataPolicy::fromJson(const QJsonValue& value) {
+    const QJsonObject json = value.toObject();
+    const QJsonValue version = json.value(QStringLiteral("version"));
+    const QJsonValue title = json.value(QStringLiteral("title"));
+    if (!version.isString() || !title.isString())
+        throw FormatException(QStringLiteral("data policy: no version or title"));
+    const QJsonValue text = json.value(QStringLiteral("text"));
+    if (!text.isString() && !text.isNull() && !text.isUndefined())
+        throw FormatException(QStringLiteral("data policy: the text is not a text"));
+    const QJsonValue accepted = json.value(QStringLiteral("accepted"));
+    return {.version = version.toString(),
+            .title = title.toString(),
+            .text = text.isString() ? std::optional<QString>(text.toString()) : std::nullopt,
+            .accepted = accepted.isBool() && accepted.toBool()};
+}
+
+QCoro::Task<void> DataPolicyApi::_load(BusinessController& c, bool notify) {
+    try {
+        auto policyCall = c.api().get(QStringLiteral("/me/data-policy"));
+        const QJsonValue answer = co_await std::move(policyCall);
+        c._dataPolicy = DataPolicy::fromJson(answer);
+    } catch (...) {
+        c._dataPolicy.reset();
+    }
+    if (notify)
+        Q_EMIT c.changed();
+}
+
+QCoro::Task<void> DataPolicyApi::_accept(BusinessController& c) {
+    if (!c._dataPolicy)
+        co_return;
+    const QJsonObject body{{QStringLiteral("version"), c._dataPolicy->version},
+                           {QStringLiteral("app"), QStringLiteral("BUSINESS")}};
+    bool changedOnServer = false;
+    std::exception_ptr failure;
+    try {
+        auto acceptCall = c.api().post(QStringLiteral("/me/data-policy/accept"), body);
+        const QJsonValue answer = co_await std::move(acceptCall);
+        c._dataPolicy = DataPolicy::fromJson(answer);
+        Q_EMIT c.changed();
+        co_return;
+    } catch (const ApiException& e) {
+        changedOnServer = e.rule() == QStringLiteral("DATA_POLICY_CHANGED");
+        failure = std::current_exception();
+    }
+    if (changedOnServer) {
+        auto reload = _load(c, true);
+        co_await std::move(reload);
+    }
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<EmployeeDataPolicy> DataPolicyApi::employeeDataPolicy(QString employeeId) {
+    return _employeePolicy(_c, std::move(employeeId));
+}
+
+QCoro::Task<EmployeeDataPolicy> DataPolicyApi::_employeePolicy(BusinessController& c, QString employeeId) {
+    const QString path = apiPath({QStringLiteral("employees"), employeeId, QStringLiteral("data-policy")});
+    auto policyCall = c.api().get(path);
+    const QJsonValue answer = co_await std::move(policyCall);
+    co_return EmployeeDataPolicy::fromJson(answerObject(answer));
+}

@@ -1,0 +1,12 @@
+#include "state/common/waiting_changes.h"
+
+#include "state/common/business_controller.h"
+
+WaitingChanges& WaitingChanges::of(BusinessController& controller) {
+    auto* found = controller.findChild<WaitingChanges*>(QString(), Qt::FindDirectChildrenOnly);
+    return found ? *found : *new WaitingChanges(&controller);
+}
+
+void WaitingChanges::raise(const QString& place, const QObject* source) {
+    Q_EMIT settled(place, source);
+}

@@ -1,0 +1,12 @@
+#include "state/delivery/courier_changes.h"
+
+#include "state/common/business_controller.h"
+
+CourierChanges& CourierChanges::of(BusinessController& controller) {
+    auto* found = controller.findChild<CourierChanges*>(QString(), Qt::FindDirectChildrenOnly);
+    return found ? *found : *new CourierChanges(&controller);
+}
+
+void CourierChanges::raise(const QObject* source) {
+    Q_EMIT changed(source);
+}

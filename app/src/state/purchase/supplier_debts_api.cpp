@@ -1,0 +1,533 @@
+#include "state/purchase/supplier_debts_api.h"
+
+#include "api/api_exception.h"
+#include "api/core_api.h"
+#include "format/display_forms.h"
+#include "state/common/answers.h"
+#include "state/common/business_controller.h"
+#include "state/common/loose_fields.h"
+#include "state/common/model_reader.h"
+#include "state/common/record_answers.h"
+#include "state/common/rights.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each item of a list answer, a failure named by its place in the list.
+template <typename Record> QList<Record> itemRecords(const QList<QJsonObject>& items) {
+    QList<Record> out;
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out << JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); });
+    return out;
+}
+
+QCoro::Task<QList<OpeningDebtRevision>> revisionsOf(QCoro::Task<QJsonObject> call) {
+    co_return OpeningDebtRevision::listOf(co_await std::move(call));
+}
+
+QString pathOf(const QStringList& segments) {
+    QString path;
+    for (const QString& segment : segments)
+        path += u'/' + pathSegment(segment);
+    return path;
+}
+
+QString textOr(const JsonFields& f, const QString& key) {
+    return f.optText(key).value_or(QString());
+}
+
+QStringList textsOf(const JsonFields& f, const QString& key) {
+    QStringList texts;
+    for (const QJsonValue& v : f.optList(key).value_or(QJsonArray()))
+        if (v.isString())
+            texts << v.toString();
+    return texts;
+}
+
+} // namespace
+
+// ---- Records ------------------------------------------------------------------------------
+
+SupplierLedgerEntry SupplierLedgerEntry::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.entityId = textOr(f, u"entityId"_s),
+            .entityType = textOr(f, u"entityType"_s),
+            .kind = textOr(f, u"kind"_s),
+            .date = f.text(u"date"_s),
+            .title = textOr(f, u"title"_s),
+            .restaurantName = f.optText(u"restaurantName"_s),
+            .supplierName = textOr(f, u"supplierName"_s),
+            .increase = f.optDecimal(u"increase"_s),
+            .decrease = f.optDecimal(u"decrease"_s),
+            .balance = f.optDecimal(u"balance"_s)};
+}
+
+SupplierLedger SupplierLedger::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.name = textOr(f, u"name"_s),
+            .from = textOr(f, u"from"_s),
+            .to = textOr(f, u"to"_s),
+            .opening = f.optDecimal(u"opening"_s),
+            .totalIncrease = f.optDecimal(u"totalIncrease"_s),
+            .totalDecrease = f.optDecimal(u"totalDecrease"_s),
+            .closing = f.optDecimal(u"closing"_s),
+            .items = f.optRecords(u"items"_s, SupplierLedgerEntry::fromJson),
+            .mergedNames = textsOf(f, u"mergedNames"_s),
+            .networkName = f.optText(u"networkName"_s),
+            .taxId = f.optText(u"taxId"_s),
+            .bankDetails = f.optText(u"bankDetails"_s)};
+}
+
+SupplierBalanceRow SupplierBalanceRow::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.supplierId = f.text(u"supplierId"_s),
+            .name = f.text(u"name"_s),
+            .taxId = f.optText(u"taxId"_s),
+            .fromTill = f.optTruth(u"fromTill"_s).value_or(false),
+            .debt = f.optDecimal(u"debt"_s),
+            .advance = f.optDecimal(u"advance"_s),
+            .balance = f.optDecimal(u"balance"_s)};
+}
+
+SupplierBalances SupplierBalances::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.date = textOr(f, u"date"_s),
+            .items = f.records(u"items"_s, SupplierBalanceRow::fromJson),
+            .totalDebt = f.optDecimal(u"totalDebt"_s),
+            .totalAdvance = f.optDecimal(u"totalAdvance"_s),
+            .total = f.optDecimal(u"total"_s),
+            .receiptsWithoutSupplier = f.optNumber(u"receiptsWithoutSupplier"_s).value_or(0)};
+}
+
+PaymentCheckFinding PaymentCheckFinding::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    QStringList refs;
+    for (const QJsonValue& ref : f.optList(u"refs"_s).value_or(QJsonArray()))
+        refs << ref.toObject().value(u"title").toString();
+    return {.kind = f.text(u"kind"_s),
+            .supplierId = textOr(f, u"supplierId"_s),
+            .supplierName = textOr(f, u"supplierName"_s),
+            .date = textOr(f, u"date"_s),
+            .note = textOr(f, u"note"_s),
+            .refTitles = refs};
+}
+
+PaymentCheck PaymentCheck::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.days = f.optNumber(u"days"_s).value_or(0),
+            .small = f.optDecimal(u"small"_s),
+            .items = f.optRecords(u"items"_s, PaymentCheckFinding::fromJson)};
+}
+
+SupplierInvoice SupplierInvoice::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.id = f.text(u"id"_s),
+            .kind = textOr(f, u"kind"_s),
+            .supplierId = textOr(f, u"supplierId"_s),
+            .supplierName = textOr(f, u"supplierName"_s),
+            .title = textOr(f, u"title"_s),
+            .externalNo = f.optText(u"externalNo"_s),
+            .restaurantName = f.optText(u"restaurantName"_s),
+            .date = textOr(f, u"date"_s),
+            .dueDate = f.optText(u"dueDate"_s),
+            .paidOn = f.optText(u"paidOn"_s),
+            .amount = f.optDecimal(u"amount"_s),
+            .paid = f.optDecimal(u"paid"_s),
+            .remaining = f.optDecimal(u"remaining"_s),
+            .status = textOr(f, u"status"_s)};
+}
+
+SupplierOpenItem SupplierInvoice::openItem() const {
+    return {.id = id,
+            .kind = kind,
+            .title = title,
+            .externalNo = looseFilled(externalNo),
+            .remaining = remaining,
+            .date = date};
+}
+
+SupplierInvoices SupplierInvoices::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.items = f.optRecords(u"items"_s, SupplierInvoice::fromJson),
+            .totalRemaining = f.optDecimal(u"totalRemaining"_s),
+            .totalOverdue = f.optDecimal(u"totalOverdue"_s),
+            .totalAdvance = f.optDecimal(u"totalAdvance"_s),
+            .soonDays = f.optNumber(u"soonDays"_s).value_or(7)};
+}
+
+TillSupplier TillSupplier::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return {.id = f.text(u"id"_s),
+            .name = textOr(f, u"name"_s),
+            .phone = f.optText(u"phone"_s),
+            .taxId = f.optText(u"taxId"_s),
+            .addedAt = textOr(f, u"addedAt"_s),
+            .restaurantName = textOr(f, u"restaurantName"_s),
+            .addedByName = textOr(f, u"addedByName"_s),
+            .balance = f.optDecimal(u"balance"_s),
+            .similar = f.optRecords(u"similar"_s,
+                                    [](const QJsonObject& s) {
+                                        const JsonFields g(s);
+                                        return Similar{.id = g.text(u"id"_s),
+                                                       .name = textOr(g, u"name"_s),
+                                                       .why = textOr(g, u"why"_s)};
+                                    })};
+}
+
+// ---- Rights -------------------------------------------------------------------------------
+
+bool SupplierDebtsApi::canPaySuppliers() const {
+    return holdsAny(_c.permissions(), {"finance.transaction.create"});
+}
+
+bool SupplierDebtsApi::canSeeReconciliationAct() const {
+    return holdsAny(_c.permissions(), {"supplier.reconciliation.view"});
+}
+
+bool SupplierDebtsApi::canManageOpeningDebts() const {
+    return holdsAny(_c.permissions(), {"supplier.opening_debt.manage"});
+}
+
+bool SupplierDebtsApi::canSeeSupplierDebts() const {
+    return holdsAny(_c.permissions(), {"supplier.debt.view"});
+}
+
+bool SupplierDebtsApi::canSeeTillSuppliers() const {
+    return holdsAny(_c.permissions(), {"supplier.manage", "supplier.debt.view"}) || canMergeSuppliers();
+}
+
+bool SupplierDebtsApi::canCloseAdvances() const {
+    return holdsAny(_c.permissions(), {"finance.adjust"});
+}
+
+bool SupplierDebtsApi::canMergeSuppliers() const {
+    return holdsAny(_c.permissions(), {"supplier.merge"});
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+// Paths are made inside the tasks: an id that cannot be a path segment fails the task, not the
+// caller.
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_readMap(BusinessController& c, QStringList segments,
+                                                    std::optional<ApiQuery> query) {
+    auto call = c.api().get(pathOf(segments), std::move(query));
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_readItems(BusinessController& c, QStringList segments,
+                                                             std::optional<ApiQuery> query) {
+    auto call = c.api().get(pathOf(segments), std::move(query));
+    co_return answerItems(co_await std::move(call));
+}
+
+QCoro::Task<SupplierBalances> SupplierDebtsApi::supplierBalances(std::optional<QDate> date) const {
+    return _balances(_c, date);
+}
+
+QCoro::Task<SupplierBalances> SupplierDebtsApi::_balances(BusinessController& c, std::optional<QDate> date) {
+    std::optional<ApiQuery> query;
+    if (date)
+        query = ApiQuery{{u"date"_s, ymd(*date)}};
+    auto call = _readMap(c, {u"supplier-debts"_s}, std::move(query));
+    co_return SupplierBalances::fromJson(co_await std::move(call));
+}
+
+QCoro::Task<SupplierLedger> SupplierDebtsApi::supplierOperations(QString supplierId, QDate from,
+                                                                 QDate to) const {
+    return _ledger(_c, std::move(supplierId), u"operations"_s, from, to);
+}
+
+QCoro::Task<SupplierLedger> SupplierDebtsApi::reconciliationAct(QString supplierId, QDate from,
+                                                                QDate to) const {
+    return _ledger(_c, std::move(supplierId), u"reconciliation-act"_s, from, to);
+}
+
+QCoro::Task<SupplierLedger> SupplierDebtsApi::_ledger(BusinessController& c, QString supplierId, QString what,
+                                                      QDate from, QDate to) {
+    auto call = _readMap(c, {u"supplier-debts"_s, supplierId, what},
+                         ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}});
+    co_return SupplierLedger::fromJson(co_await std::move(call));
+}
+
+QCoro::Task<SupplierOpenItems> SupplierDebtsApi::supplierOpenItems(QString supplierId) const {
+    return answerRecord<SupplierOpenItems>(_supplierOpenItems(_c, std::move(supplierId)));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_supplierOpenItems(BusinessController& c, QString supplierId) {
+    return _readMap(c, {u"supplier-debts"_s, supplierId, u"open-items"_s}, std::nullopt);
+}
+
+QCoro::Task<SupplierInvoices>
+SupplierDebtsApi::supplierDebtInvoices(bool showPaid, std::optional<QString> supplierId) const {
+    return _invoices(_c, showPaid, std::move(supplierId));
+}
+
+QCoro::Task<SupplierInvoices> SupplierDebtsApi::_invoices(BusinessController& c, bool showPaid,
+                                                          std::optional<QString> supplierId) {
+    ApiQuery query;
+    if (supplierId)
+        query << qMakePair(u"supplierId"_s, *supplierId);
+    if (showPaid)
+        query << qMakePair(u"showPaid"_s, u"true"_s);
+    auto call = _readMap(c, {u"supplier-debt-invoices"_s},
+                         query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+    co_return SupplierInvoices::fromJson(co_await std::move(call));
+}
+
+QCoro::Task<PaymentCheck> SupplierDebtsApi::supplierPaymentCheck(QDate from, QDate to) const {
+    return _check(_c, from, to);
+}
+
+QCoro::Task<PaymentCheck> SupplierDebtsApi::_check(BusinessController& c, QDate from, QDate to) {
+    auto call =
+        _readMap(c, {u"supplier-payment-check"_s}, ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}});
+    co_return PaymentCheck::fromJson(co_await std::move(call));
+}
+
+QCoro::Task<LazyRecords<PaymentOrder>>
+SupplierDebtsApi::paymentOrders(std::optional<QString> status, std::optional<QString> supplierId) const {
+    ApiQuery query;
+    if (status)
+        query << qMakePair(u"status"_s, *status);
+    if (supplierId)
+        query << qMakePair(u"supplierId"_s, *supplierId);
+    return _orders(_c, {u"payment-orders"_s},
+                   query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+}
+
+QCoro::Task<LazyRecords<PaymentOrder>> SupplierDebtsApi::_orders(BusinessController& c, QStringList segments,
+                                                                 std::optional<ApiQuery> query) {
+    auto call = _readItems(c, std::move(segments), std::move(query));
+    co_return LazyRecords<PaymentOrder>(co_await std::move(call), &PaymentOrder::fromJson);
+}
+
+QCoro::Task<SupplierRecord> SupplierDebtsApi::supplier(QString supplierId) const {
+    return answerRecord<SupplierRecord>(_readMap(_c, {u"suppliers"_s, std::move(supplierId)}, std::nullopt));
+}
+
+QCoro::Task<QList<TillSupplier>> SupplierDebtsApi::tillSuppliers() const {
+    return _tillSuppliers(_c);
+}
+
+QCoro::Task<QList<TillSupplier>> SupplierDebtsApi::_tillSuppliers(BusinessController& c) {
+    auto call = _readItems(c, {u"suppliers-from-till"_s}, std::nullopt);
+    co_return itemRecords<TillSupplier>(co_await std::move(call));
+}
+
+QCoro::Task<QList<OpeningDebt>> SupplierDebtsApi::openingDebts(bool deleted) const {
+    return _openingDebts(_c, deleted);
+}
+
+QCoro::Task<QList<OpeningDebt>> SupplierDebtsApi::_openingDebts(BusinessController& c, bool deleted) {
+    auto call = _readItems(c, {u"supplier-opening-debts"_s},
+                           deleted ? std::optional<ApiQuery>(ApiQuery{{u"deleted"_s, u"true"_s}}) : std::nullopt);
+    co_return itemRecords<OpeningDebt>(co_await std::move(call));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::openingDebt(QString id) const {
+    return answerRecord<OpeningDebt>(_readMap(_c, {u"supplier-opening-debts"_s, std::move(id)}, std::nullopt));
+}
+
+QCoro::Task<QList<OpeningDebtRevision>> SupplierDebtsApi::openingDebtRevisions(QString id) const {
+    return revisionsOf(
+        _readMap(_c, {u"supplier-opening-debts"_s, std::move(id), u"revisions"_s}, std::nullopt));
+}
+
+QCoro::Task<QList<SimilarSupplier>> SupplierDebtsApi::similarSuppliers(QString name, QString phone) const {
+    return answerRecords<SimilarSupplier>(_similarSuppliers(_c, std::move(name), std::move(phone)));
+}
+
+QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarSuppliers(BusinessController& c, QString name,
+                                                                    QString phone) {
+    ApiQuery query;
+    if (!name.trimmed().isEmpty())
+        query << qMakePair(u"name"_s, name.trimmed());
+    if (!phone.trimmed().isEmpty())
+        query << qMakePair(u"phone"_s, phone.trimmed());
+    return _readItems(c, {u"suppliers-similar"_s},
+                      query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+}
+
+QCoro::Task<QList<SimilarFinanceName>> SupplierDebtsApi::similarFinanceNames(QString name) const {
+    return _similarFinanceNames(_c, std::move(name));
+}
+
+QCoro::Task<QList<SimilarFinanceName>> SupplierDebtsApi::_similarFinanceNames(BusinessController& c,
+                                                                              QString name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.size() < 3)
+        co_return {};
+    auto namesCall = answerRecords<SimilarFinanceName>(
+        _readItems(c, {u"finance-names-similar"_s}, ApiQuery{{u"name"_s, trimmed}}));
+    co_return co_await std::move(namesCall);
+}
+
+QCoro::Task<void> SupplierDebtsApi::_done(QCoro::Task<QJsonObject> call) {
+    co_await std::move(call);
+}
+
+// ---- Changing -----------------------------------------------------------------------------
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_post(BusinessController& c, QStringList segments,
+                                                 QJsonObject body) {
+    auto call = c.api().post(pathOf(segments), body);
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_once(BusinessController& c, QStringList segments,
+                                                 QJsonObject body, QString operation) {
+    auto call = c.api().postOnce(pathOf(segments), body, std::move(operation));
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_patch(BusinessController& c, QStringList segments,
+                                                  QJsonObject body) {
+    auto call = c.api().patch(pathOf(segments), body);
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c, SupplierRecord supplier,
+                                                           QJsonObject changes) {
+    // A version the server sent that is no whole number refuses the change: sent without one, it
+    // would go through unconditionally over whatever the supplier holds now.
+    const QJsonValue sent = supplier.json.value(u"version");
+    if (!supplier.version && !sent.isUndefined() && !sent.isNull())
+        throw FormatException(u"the supplier's version is not a whole number"_s);
+    std::optional<ApiVersion> version;
+    if (supplier.version)
+        version = ApiVersion(*supplier.version);
+    auto call = c.api().patch(pathOf({u"suppliers"_s, supplier.id}), changes, std::move(version));
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<void> SupplierDebtsApi::paySupplier(QJsonObject body, QString operation) const {
+    return _done(_once(_c, {u"supplier-payments"_s}, std::move(body), std::move(operation)));
+}
+
+QCoro::Task<void> SupplierDebtsApi::closeAdvance(QJsonObject body, QString operation) const {
+    return _done(_once(_c, {u"supplier-advance-closures"_s}, std::move(body), std::move(operation)));
+}
+
+QCoro::Task<PaymentOrder> SupplierDebtsApi::createPaymentOrder(QJsonObject body, QString operation) const {
+    return answerRecord<PaymentOrder>(_once(_c, {u"payment-orders"_s}, std::move(body), std::move(operation)));
+}
+
+QCoro::Task<void> SupplierDebtsApi::payPaymentOrder(QString orderId, QDate day) const {
+    const QString operation = u"payment-order-pay:"_s + orderId;
+    return _done(_once(_c, {u"payment-orders"_s, std::move(orderId), u"pay"_s},
+                       QJsonObject{{u"date"_s, ymd(day)}}, operation));
+}
+
+QCoro::Task<void> SupplierDebtsApi::cancelPaymentOrder(QString orderId, QString reason) const {
+    return _done(_post(_c, {u"payment-orders"_s, std::move(orderId), u"cancel"_s},
+                       QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<PaymentOrderBankFile> SupplierDebtsApi::exportPaymentOrders(QStringList ids) const {
+    return answerRecord<PaymentOrderBankFile>(
+        _post(_c, {u"payment-orders"_s, u"export"_s}, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
+}
+
+QCoro::Task<void> SupplierDebtsApi::setSupplierBankDetails(SupplierRecord supplier,
+                                                           QJsonObject changes) const {
+    return _done(_patchVersioned(_c, std::move(supplier), std::move(changes)));
+}
+
+QCoro::Task<void> SupplierDebtsApi::setAccountBankDetails(QString accountId, QJsonObject details) const {
+    return _done(
+        _patch(_c, {u"financial-accounts"_s, std::move(accountId), u"bank-details"_s}, std::move(details)));
+}
+
+QCoro::Task<void> SupplierDebtsApi::mergeSupplier(QString supplierId, QString intoSupplierId,
+                                                  std::optional<QString> reason) const {
+    QJsonObject body{{u"intoSupplierId"_s, intoSupplierId}};
+    if (reason)
+        body.insert(u"reason"_s, *reason);
+    // The target is part of the operation: a merge retried into another supplier is another
+    // merge, not a repeat of the first under its key.
+    const QString operation = u"supplier-merge:"_s + supplierId + u':' + intoSupplierId;
+    return _done(_once(_c, {u"suppliers"_s, std::move(supplierId), u"merge"_s}, std::move(body), operation));
+}
+
+QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const {
+    return _complete(_c, std::move(supplier), std::move(changes));
+}
+
+QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, SupplierRecord supplier,
+                                              QJsonObject changes) {
+    if (!changes.isEmpty()) {
+        auto patchCall = _patchVersioned(c, supplier, changes);
+        co_await std::move(patchCall);
+    }
+    auto reviewCall =
+        _post(c, {u"suppliers"_s, supplier.id, u"review"_s}, QJsonObject());
+    co_await std::move(reviewCall);
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::createOpeningDebt(OpeningDebtDraft draft, QString key) const {
+    return answerRecord<OpeningDebt>(_createOpening(_c, std::move(draft), std::move(key)));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_createOpening(BusinessController& c, OpeningDebtDraft draft,
+                                                          QString key) {
+    auto call = c.api().postDraft(u"/supplier-opening-debts"_s, draft.body(), std::move(key));
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::saveOpeningDebt(OpeningDebt document, OpeningDebtDraft draft) const {
+    return answerRecord<OpeningDebt>(_saveOpening(_c, std::move(document), std::move(draft)));
+}
+
+QCoro::Task<QJsonObject> SupplierDebtsApi::_saveOpening(BusinessController& c, OpeningDebt document,
+                                                        OpeningDebtDraft draft) {
+    QJsonObject body = draft.body();
+    if (document.version)
+        body.insert(u"version"_s, *document.version);
+    auto call = c.api().put(pathOf({u"supplier-opening-debts"_s, document.id}), body);
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::reviseOpeningDebt(QString id, OpeningDebtDraft draft) const {
+    const QString operation = u"opening-debt-save:"_s + id;
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, std::move(id), u"save"_s}, draft.body(), operation));
+}
+
+namespace {
+// A step of an opening debt document, named once by the step and the document.
+QString openingStep(const QString& step, const QString& id) {
+    return u"opening-debt-"_s + step + u':' + id;
+}
+} // namespace
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::postOpeningDebt(QString id) const {
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, id, u"post"_s}, {}, openingStep(u"post"_s, id)));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::unpostOpeningDebt(QString id) const {
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, id, u"unpost"_s}, {}, openingStep(u"unpost"_s, id)));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::reverseOpeningDebt(QString id, QString reason) const {
+    return answerRecord<OpeningDebt>(_once(_c, {u"supplier-opening-debts"_s, id, u"reverse"_s},
+                                           QJsonObject{{u"reason"_s, reason}}, openingStep(u"reverse"_s, id)));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::deleteOpeningDebt(QString id, QString reason) const {
+    return answerRecord<OpeningDebt>(_once(_c, {u"supplier-opening-debts"_s, id, u"delete"_s},
+                                           QJsonObject{{u"reason"_s, reason}}, openingStep(u"delete"_s, id)));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::restoreOpeningDebt(QString id) const {
+    return answerRecord<OpeningDebt>(
+        _once(_c, {u"supplier-opening-debts"_s, id, u"restore"_s}, {}, openingStep(u"restore"_s, id)));
+}
+
+QCoro::Task<OpeningDebt> SupplierDebtsApi::cancelOpeningDebt(QString id, QString reason) const {
+    return answerRecord<OpeningDebt>(
+        _post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s}, QJsonObject{{u"reason"_s, reason}}));
+}

@@ -1,0 +1,31 @@
+#include "state/purchase/supply_changes.h"
+
+#include "state/common/business_controller.h"
+
+#include <QJsonObject>
+
+bool SupplyChange::madeIn(const QObject* screen) const {
+    for (const QObject* o = from.data(); o; o = o->parent()) {
+        if (o == screen)
+            return true;
+    }
+    return false;
+}
+
+SupplyChanges& SupplyChanges::of(BusinessController& controller) {
+    auto* found = controller.findChild<SupplyChanges*>(QString(), Qt::FindDirectChildrenOnly);
+    return found ? *found : *new SupplyChanges(&controller);
+}
+
+void SupplyChanges::raise(const SupplyChange& change) {
+    Q_EMIT changed(change);
+}
+
+void SupplyChanges::raiseForDocument(const QJsonObject& document, QObject* from) {
+    const QJsonValue supplier = document.value(u"supplierId");
+    const QString id = supplier.isString() ? supplier.toString()
+                       : supplier.isDouble() ? QString::number(supplier.toInteger())
+                                             : QString();
+    if (!id.isEmpty())
+        raise({.supplierId = id, .from = from});
+}

@@ -1,0 +1,117 @@
+#include "state/settings/branch_settings_api.h"
+
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "state/common/answers.h"
+#include "state/common/chosen_branch.h"
+#include "state/common/record_answers.h"
+#include "state/control/receipts_control_api.h"
+#include "state/settings/devices_api.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString branchPath(const BusinessController& c, const QString& tail) {
+    return apiPath({QStringLiteral("restaurants"), chosenBranchId(c), tail});
+}
+
+QCoro::Task<QList<QJsonObject>> normItems(BusinessController& c) {
+    const ApiQuery query{{QStringLiteral("restaurantId"), chosenBranchId(c)}};
+    auto normsCall = c.api().get(QStringLiteral("/ert/norms"), query);
+    const QJsonValue answer = co_await std::move(normsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> phoneItems(BusinessController& c) {
+    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
+    const QJsonValue answer = co_await std::move(phoneCall);
+    co_return answerItems(answer);
+}
+
+} // namespace
+
+QCoro::Task<BranchSettings> BranchSettingsApi::branchSettings(BusinessController& c) {
+    auto settingsCall = c.api().get(branchPath(c, QStringLiteral("settings")));
+    const QJsonValue answer = co_await std::move(settingsCall);
+    co_return BranchSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<ErtSettings> BranchSettingsApi::ertSettings(BusinessController& c) {
+    auto ertCall = c.api().get(branchPath(c, QStringLiteral("ert-settings")));
+    const QJsonValue answer = co_await std::move(ertCall);
+    co_return ErtSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<ErtNorm>> BranchSettingsApi::ertNorms(BusinessController& c) {
+    auto normsCall = answerRecords<ErtNorm>(normItems(c));
+    co_return co_await std::move(normsCall);
+}
+
+QCoro::Task<void> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
+                                                        std::optional<QString> reason) {
+    QJsonObject body = changes;
+    if (reason)
+        body.insert(QStringLiteral("reason"), *reason);
+    auto saveCall = c.api().patch(branchPath(c, QStringLiteral("settings")), body);
+    co_await std::move(saveCall);
+}
+
+QCoro::Task<void> BranchSettingsApi::saveErtSettings(BusinessController& c, QJsonObject changes) {
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("ert-settings")), changes);
+    co_await std::move(saveCall);
+}
+
+QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString productVariantId,
+                                              QString stationId, std::optional<double> minutesPerUnit) {
+    const QJsonObject body{{QStringLiteral("productVariantId"), productVariantId},
+                           {QStringLiteral("stationId"), stationId},
+                           {QStringLiteral("restaurantId"), chosenBranchId(c)},
+                           {QStringLiteral("minutesPerUnit"),
+                            minutesPerUnit ? QJsonValue(*minutesPerUnit) : QJsonValue(QJsonValue::Null)}};
+    auto saveCall = c.api().put(QStringLiteral("/ert/norms"), body);
+    co_await std::move(saveCall);
+}
+
+QCoro::Task<KdsVoice> BranchSettingsApi::kdsVoice(BusinessController& c) {
+    auto voiceCall = c.api().get(branchPath(c, QStringLiteral("kds-voice")));
+    const QJsonValue answer = co_await std::move(voiceCall);
+    co_return KdsVoice::fromJson(answerObject(answer));
+}
+
+QCoro::Task<KdsVoice> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), body);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return KdsVoice::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<KitchenPhoneEmployee>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
+    auto phoneCall = answerRecords<KitchenPhoneEmployee>(phoneItems(c));
+    co_return co_await std::move(phoneCall);
+}
+
+QCoro::Task<QList<KitchenStation>> BranchSettingsApi::kitchenStations(BusinessController& c) {
+    return DevicesApi(c).kitchenStations();
+}
+
+QCoro::Task<QList<Printer>> BranchSettingsApi::printers(BusinessController& c) {
+    return DevicesApi(c).printers();
+}
+
+QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
+                                                                     bool enabled) {
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), chosenBranchId(c), QStringLiteral("kitchen-phone"), userId});
+    auto switchCall = c.api().put(path, QJsonObject{{QStringLiteral("enabled"), enabled}});
+    const QJsonValue answer = co_await std::move(switchCall);
+    co_return KitchenPhoneEmployee::fromJson(answerObject(answer));
+}
+
+QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {
+    return setKitchenStation(c, std::move(stationId), QJsonObject{{QStringLiteral("fireWithOrder"), fire}});
+}
+
+QCoro::Task<void> BranchSettingsApi::setKitchenStation(BusinessController& c, QString stationId,
+                                                       QJsonObject body) {
+    return ReceiptsControlApi::setStationTicket(c, chosenBranchId(c), std::move(stationId), std::move(body));
+}

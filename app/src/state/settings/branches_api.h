@@ -1,0 +1,76 @@
+#pragma once
+// The new-branch page's calls: the copy preview of a source branch, address hints within a
+// branch's city, and the creation itself under the page's own idempotency key.
+
+#include "state/common/business_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// Someone who may come along with a copy: an employee, a user, or both.
+struct BranchCopyPerson {
+    QString employeeId;
+    QString userId;
+    QString name;
+    QStringList roles;
+
+    bool operator==(const BranchCopyPerson&) const = default;
+    // The employee's id, else the user's: what the page ticks the person by.
+    QString key() const { return employeeId.isEmpty() ? userId : employeeId; }
+};
+
+// What a copy of the source would bring; a count that is no whole number in range is 0.
+struct BranchCopyCounts {
+    // The answer named any counts at all.
+    bool known = false;
+    int dishes = 0;
+    int warehouses = 0;
+    int stations = 0;
+    int paymentTypes = 0;
+    int screens = 0;
+    int recipes = 0;
+    bool hours = false;
+
+    bool operator==(const BranchCopyCounts&) const = default;
+};
+
+struct BranchCopyPreview {
+    QList<BranchCopyPerson> people;
+    BranchCopyCounts counts;
+
+    bool operator==(const BranchCopyPreview&) const = default;
+    static BranchCopyPreview fromJson(const QJsonObject& json);
+};
+
+// An address known near the branch's city, with its place when the server knows it.
+struct AddressHint {
+    QString text;
+    std::optional<std::pair<double, double>> latLng;
+
+    bool operator==(const AddressHint&) const = default;
+    static AddressHint fromJson(const QJsonObject& json);
+};
+
+// The new branch as created.
+struct CreatedBranch {
+    QString id;
+    QString name;
+
+    static CreatedBranch fromJson(const QJsonObject& json);
+};
+
+class BranchesApi {
+public:
+    // POST "/restaurants/copy"; every attempt of one page carries the same key.
+    static QCoro::Task<CreatedBranch> copyBranch(BusinessController& c, QJsonObject body, QString key);
+    // "people" and "counts" of what a copy of the source would bring.
+    static QCoro::Task<BranchCopyPreview> branchCopyPreview(BusinessController& c, QString sourceId);
+    // The answer's "items": addresses known around the branch's city.
+    static QCoro::Task<QList<AddressHint>> addressHints(BusinessController& c, QString branchId, QString text);
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The guest site's legal documents (versions that never change once published) and its
+// contacts: the network's phone and app links, per city and per branch what guests read.
+
+#include "state/common/business_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct SiteDocumentDraft {
+    QString kind;
+    QString version;
+    QString title;
+    QString text;
+    QString source{};
+};
+
+// A published version of a document, as the server keeps it.
+struct SiteDocumentVersion {
+    QString version;
+    QString title;
+    QString text;
+    QString source;
+    std::optional<QString> publishedAt;
+    // Empty for the text the network started with.
+    QString publisherName;
+
+    bool operator==(const SiteDocumentVersion&) const = default;
+    static SiteDocumentVersion fromJson(const QJsonObject& json);
+};
+
+// Who sells at a branch, as printed on its receipts.
+struct SiteSeller {
+    QString legalName;
+    QString taxId;
+    QString address;
+
+    bool operator==(const SiteSeller&) const = default;
+};
+
+// What guests read of one city.
+struct SiteCityContacts {
+    QString cityId;
+    QString name;
+    QString instagramUrl;
+    QString ownPhone;
+    QString nameKk;
+    QString slug;
+    QString nameIn;
+    QString nameInKk;
+
+    bool operator==(const SiteCityContacts&) const = default;
+};
+
+// What guests read of one branch.
+struct SiteBranchContacts {
+    QString restaurantId;
+    QString name;
+    QString cityName;
+    QString address;
+    QString pickupHint;
+    QString pickupHintKk;
+    SiteSeller seller;
+    // The working hours guests read, "HH:mm".
+    QString opensAt;
+    QString closesAt;
+
+    bool operator==(const SiteBranchContacts&) const = default;
+};
+
+// The site's contacts; a member that is no text reads as empty.
+struct SiteContacts {
+    QString phone;
+    QString whatsappUrl;
+    QString appStoreUrl;
+    QString googlePlayUrl;
+    QList<SiteCityContacts> cities;
+    QList<SiteBranchContacts> restaurants;
+
+    bool operator==(const SiteContacts&) const = default;
+    // The branch's contacts; none when the answer does not name it.
+    std::optional<SiteBranchContacts> branch(const QString& restaurantId) const;
+    static SiteContacts fromJson(const QJsonObject& json);
+};
+
+class SiteDocumentsApi {
+public:
+    static bool canManageSiteDocuments(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("site.document.manage"));
+    }
+    // The versions of one kind, newest first: the first is the one in force.
+    static QCoro::Task<QList<SiteDocumentVersion>> siteDocuments(BusinessController& c, QString kind);
+    // The source goes only when it holds more than blanks.
+    static QCoro::Task<SiteDocumentVersion> publishSiteDocument(BusinessController& c, SiteDocumentDraft draft);
+    static QCoro::Task<SiteContacts> siteContacts(BusinessController& c);
+    // Answers the contacts after the change.
+    static QCoro::Task<SiteContacts> updateSiteContacts(BusinessController& c, QJsonObject body);
+};
