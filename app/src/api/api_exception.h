@@ -52,6 +52,8 @@ public:
     explicit OfflineException(QString cause);
     QString cause;
     const char* what() const noexcept override { return _text.c_str(); }
+    // A LostAnswer: says more than "offline".
+    virtual bool lostAnswer() const { return false; }
 
 private:
     std::string _text;

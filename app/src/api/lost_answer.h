@@ -17,14 +17,13 @@ struct OfflineKind {
 class LostAnswer : public OfflineException {
 public:
     LostAnswer(QString cause, OfflineKind kind) : OfflineException(std::move(cause)), kind(kind) {}
+    bool lostAnswer() const override { return true; }
     OfflineKind kind;
 };
 
 // The kind of an offline failure; a plain one is neither.
 inline OfflineKind offlineKindOf(const OfflineException& failure) {
-    if (const auto* lost = dynamic_cast<const LostAnswer*>(&failure))
-        return lost->kind;
-    return {};
+    return failure.lostAnswer() ? static_cast<const LostAnswer&>(failure).kind : OfflineKind{};
 }
 
 // The server surely did not take the change: a 4xx other than 401, 408 and 429.

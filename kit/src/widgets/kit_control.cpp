@@ -81,7 +81,7 @@ TabroTextLabel::Inputs TabroTextLabel::inputs() const {
 }
 
 void tabroSetLineHeight(QLabel* label, double share) {
-    if (auto* text = dynamic_cast<TabroTextLabel*>(label))
+    if (auto* text = qobject_cast<TabroTextLabel*>(label))
         text->setLineHeight(share);
 }
 

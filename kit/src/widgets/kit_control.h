@@ -78,6 +78,7 @@ private:
 // It also spaces its lines: with a line height (a share of the font's pixel size, 1.35 or 1.4
 // as texts under titles ask) its plain text is laid out and painted in lines that far apart.
 class TabroTextLabel : public QLabel {
+    Q_OBJECT
 public:
     using QLabel::QLabel;
     int heightForWidth(int width) const override;

@@ -181,7 +181,7 @@ void MenuCardHost::show(const MenuCardState& state) {
     }
     // A card that stays takes the reloaded snapshot: it edits the record's new version.
     const auto handInputs = [this, &data] {
-        if (auto* card = dynamic_cast<MenuCardInputs*>(_card.data()); card && data)
+        if (auto* card = qobject_cast<MenuEditCard*>(_card.data()); card && data)
             card->takeInputs(*data);
     };
     if (key == _shownKey && (key.isEmpty() || _card)) {

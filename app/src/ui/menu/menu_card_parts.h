@@ -33,13 +33,6 @@ class RemoveButton;
 class SaveBar;
 class TabroNotice;
 
-// A card that takes the screen's reloaded snapshot while it stays the same card.
-class MenuCardInputs {
-public:
-    virtual ~MenuCardInputs() = default;
-    virtual void takeInputs(const MenuData& data) = 0;
-};
-
 // The text of a record's member: a number as its digits, a missing member as "".
 QString menuText(const QJsonValue& value);
 // "-5", "+7", "10": a whole number with an optional sign that fits an int; none otherwise.
@@ -99,10 +92,11 @@ QCoro::Task<QJsonObject> savedMenuMap(std::optional<Record> base, MenuSaveSteps<
     co_return saved.raw;
 }
 
-class MenuEditCard : public AppScreen, public MenuCardInputs {
+class MenuEditCard : public AppScreen {
     Q_OBJECT
 public:
-    void takeInputs(const MenuData& data) override;
+    // Takes the screen's reloaded snapshot while it stays the same card.
+    virtual void takeInputs(const MenuData& data);
     bool dirty() const { return _dirty; }
     bool saving() const { return _saving; }
     const std::optional<QJsonObject>& record() const { return _record; }

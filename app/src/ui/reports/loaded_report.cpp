@@ -17,6 +17,7 @@ namespace {
 
 // The back button's face: the arrow and the words in the action colour, restyled with the theme.
 class BackFace : public TabroControl {
+    Q_OBJECT
 public:
     explicit BackFace(const QString& text) {
         auto* row = new QHBoxLayout(this);
@@ -118,6 +119,8 @@ QWidget* sheetBackButton(const QString& text, const QString& key, std::function<
 
 void setSheetBackText(QWidget* button, const QString& text) {
     for (QObject* child : button->children())
-        if (auto* face = dynamic_cast<BackFace*>(child))
+        if (auto* face = qobject_cast<BackFace*>(child))
             face->setText(text);
 }
+
+#include "loaded_report.moc"

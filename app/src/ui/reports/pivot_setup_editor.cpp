@@ -147,6 +147,7 @@ private:
 // A field's chip in a zone of the inline form: draggable, behind a bar that lights while an
 // acceptable field hovers over it.
 class FieldDrop : public QWidget {
+    Q_OBJECT
 public:
     FieldDrop(Chip* chip, DragData data, QWidget* parent = nullptr)
         : QWidget(parent), _chip(chip), _data(std::move(data)) {
@@ -271,7 +272,7 @@ protected:
 private:
     FieldDrop* _fieldAt(const QPoint& at) const {
         for (QWidget* w = childAt(at); w && w != this; w = w->parentWidget())
-            if (auto* drop = dynamic_cast<FieldDrop*>(w))
+            if (auto* drop = qobject_cast<FieldDrop*>(w))
                 return drop;
         return nullptr;
     }
@@ -297,10 +298,8 @@ private:
             _filled = filled;
             update();
         }
-        // FieldDrop has no meta-object of its own: found by its C++ type.
-        for (QWidget* w : findChildren<QWidget*>())
-            if (auto* drop = dynamic_cast<FieldDrop*>(w))
-                drop->setLit(drop == over);
+        for (FieldDrop* drop : findChildren<FieldDrop*>())
+            drop->setLit(drop == over);
     }
     SetupEditor* _editor;
     bool _rows;
@@ -935,3 +934,5 @@ QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController&
 }
 
 } // namespace pivot
+
+#include "pivot_setup_editor.moc"
