@@ -93,6 +93,10 @@ struct PaymentTypeReach {
 
 // A payment type as its editor holds it while the user fills it in, and the bodies that store it.
 struct PaymentTypeDraft {
+    // The longest name and receipt name the editors take.
+    static constexpr int nameLength = 100;
+    static constexpr int receiptLength = 60;
+
     QString kind{};
     // "KASPI", "HALYK" or "CARD"; sent for a new card type only.
     QString terminal = QStringLiteral("CARD");

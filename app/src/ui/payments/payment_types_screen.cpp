@@ -38,8 +38,6 @@ const PaymentTypeLine kFacts{.facts = {PaymentTypeFact::kind, PaymentTypeFact::s
                                        PaymentTypeFact::category, PaymentTypeFact::account,
                                        PaymentTypeFact::limit, PaymentTypeFact::wholeOrder},
                              .kindUnlessName = true};
-constexpr int kNameLimit = 100;
-constexpr int kReceiptLimit = 60;
 
 QWidget* captioned(std::function<QString(const Strings&)> caption, QWidget* field) {
     auto* holder = new QWidget;
@@ -277,13 +275,14 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                         out << terminal;
                     }
 
-                    QLineEdit* name = lineField(u"paymentTypeName"_s, form->name, kNameLimit);
+                    QLineEdit* name =
+                        lineField(u"paymentTypeName"_s, form->name, PaymentTypeDraft::nameLength);
                     QObject::connect(name, &QLineEdit::textEdited, name, [form, edit](const QString& typed) {
                         edit([&] { form->name = typed; });
                     });
                     out << captioned([](const Strings& s) { return s.settings().name(); }, name) << new FormFieldError(errors, u"name"_s);
-                    QLineEdit* receipt =
-                        lineField(u"paymentTypeReceipt"_s, form->receiptName, kReceiptLimit, t->likeName());
+                    QLineEdit* receipt = lineField(u"paymentTypeReceipt"_s, form->receiptName,
+                                                   PaymentTypeDraft::receiptLength, t->likeName());
                     QObject::connect(
                         receipt, &QLineEdit::textEdited, receipt,
                         [form, edit](const QString& typed) { edit([&] { form->receiptName = typed; }); });

@@ -43,6 +43,7 @@ bool canManagePaymentTypes(BusinessController& controller) {
 PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params,
                                  QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)),
+      // A stored type without a kind stays without one.
       _draft(PaymentTypeDraft::of(_params.type, QString())) {
     const PaymentType type = _params.type.value_or(PaymentType());
     _draft.reach = PaymentTypeReach::of(type);
@@ -74,11 +75,11 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _terminalField = _field(_terminalSelect, QStringLiteral("paymentTypeTerminal"));
     _name = new QLineEdit(_draft.name, main);
     _name->setObjectName(QStringLiteral("paymentTypeName"));
-    _name->setMaxLength(100);
+    _name->setMaxLength(PaymentTypeDraft::nameLength);
     _nameField = _field(_name, QStringLiteral("paymentTypeName"));
     _receipt = new QLineEdit(_draft.receiptName, main);
     _receipt->setObjectName(QStringLiteral("paymentTypeReceipt"));
-    _receipt->setMaxLength(60);
+    _receipt->setMaxLength(PaymentTypeDraft::receiptLength);
     _receiptField = _field(_receipt, QStringLiteral("paymentTypeReceipt"));
 
     std::vector<QWidget*> mainBadges;
