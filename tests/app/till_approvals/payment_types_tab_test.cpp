@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QTest>
 
-Q_DECLARE_METATYPE(PaymentTypeForm)
+Q_DECLARE_METATYPE(PaymentTypeDraft)
 
 namespace {
 const QString kTypes = kApi + u"/payment-types"_s;
@@ -94,6 +94,10 @@ struct TypesPage {
         QTRY_VERIFY(dialogOpen());
     }
     bool dialogOpen() const { return x.find(u"formDialog"_s) != nullptr; }
+    void openNew() const {
+        QVERIFY(x.press(u"newPaymentType"_s));
+        QTRY_VERIFY(dialogOpen());
+    }
     TabroSelect* select(const QString& key) const { return x.find<TabroSelect>(key); }
     // The labels of a choice, in order.
     QStringList options(const QString& key) const {
@@ -224,6 +228,21 @@ private Q_SLOTS:
                                                                           {"combinable", true}})});
     }
 
+    // A limit typed while the type was without revenue is hidden with the kind's change: it no
+    // longer holds the save back, nor is it sent.
+    void hiddenLimitDoesNotHoldTheSaveBack() {
+        TypesPage p(true);
+        p.loaded();
+        p.openNew();
+        p.type(u"paymentTypeLimit"_s, u"0"_s);
+        p.pick(u"paymentTypeKind"_s, u"Наличные"_s);
+        QVERIFY(!p.shows(u"paymentTypeLimit"_s));
+        p.type(u"paymentTypeName"_s, u"Касса"_s);
+        p.save();
+        QCOMPARE(p.x.bodies("POST", u"/payment-types"_s),
+                 QList<Obj>{(Obj{{"name", "Касса"}, {"kind", "CASH"}, {"combinable", true}})});
+    }
+
     void switchedOffCategoryStaysChoosable() {
         TypesPage p(true);
         p.loaded();
@@ -329,23 +348,23 @@ private Q_SLOTS:
     }
 
     void bodies_data() {
-        QTest::addColumn<PaymentTypeForm>("form");
+        QTest::addColumn<PaymentTypeDraft>("form");
         QTest::addColumn<bool>("withAccount");
         QTest::addColumn<Obj>("created");
         QTest::addColumn<Obj>("updated");
         QTest::newRow("cash, trimmed, receipt name")
-            << PaymentTypeForm{.kind = u"CASH"_s,
-                               .terminal = u"CARD"_s,
-                               .name = u" Касса "_s,
-                               .receiptName = u" Нал "_s,
-                               .combinable = false}
+            << PaymentTypeDraft{.kind = u"CASH"_s,
+                                .terminal = u"CARD"_s,
+                                .name = u" Касса "_s,
+                                .receiptName = u" Нал "_s,
+                                .combinable = false}
             << false
             << Obj{{"name", "Касса"}, {"receiptName", "Нал"}, {"kind", "CASH"}, {"combinable", false}}
             << Obj{{"name", "Касса"}, {"receiptName", "Нал"}, {"combinable", false}, {"active", true}};
-        QTest::newRow("card with terminal and account") << PaymentTypeForm{.kind = u"CARD"_s,
-                                                                           .terminal = u"KASPI"_s,
-                                                                           .name = u"Kaspi"_s,
-                                                                           .accountId = u"a1"_s}
+        QTest::newRow("card with terminal and account") << PaymentTypeDraft{.kind = u"CARD"_s,
+                                                                            .terminal = u"KASPI"_s,
+                                                                            .name = u"Kaspi"_s,
+                                                                            .accountId = u"a1"_s}
                                                         << true
                                                         << Obj{{"name", "Kaspi"},
                                                                {"kind", "CARD"},
@@ -358,12 +377,12 @@ private Q_SLOTS:
                                                                {"active", true},
                                                                {"accountId", "a1"}};
         QTest::newRow("without revenue, limit")
-            << PaymentTypeForm{.kind = u"NO_REVENUE"_s,
-                               .terminal = u"CARD"_s,
-                               .name = u"Обед"_s,
-                               .limit = u"1 000"_s,
-                               .categoryId = u"c1"_s,
-                               .active = false}
+            << PaymentTypeDraft{.kind = u"NO_REVENUE"_s,
+                                .terminal = u"CARD"_s,
+                                .name = u"Обед"_s,
+                                .limit = u"1 000"_s,
+                                .categoryId = u"c1"_s,
+                                .active = false}
             << false
             << Obj{{"name", "Обед"}, {"kind", "NO_REVENUE"}, {"categoryId", "c1"}, {"orderLimit", "1000.00"}}
             << Obj{{"name", "Обед"},
@@ -372,7 +391,7 @@ private Q_SLOTS:
                    {"orderLimit", "1000.00"},
                    {"active", false}};
         QTest::newRow("payroll, default account")
-            << PaymentTypeForm{.kind = u"PAYROLL"_s, .terminal = u"CARD"_s, .name = u"Долг"_s} << true
+            << PaymentTypeDraft{.kind = u"PAYROLL"_s, .terminal = u"CARD"_s, .name = u"Долг"_s} << true
             << Obj{{"name", "Долг"}, {"kind", "PAYROLL"}, {"combinable", true}}
             << Obj{{"name", "Долг"},
                    {"receiptName", QJsonValue::Null},
@@ -381,25 +400,27 @@ private Q_SLOTS:
                    {"accountId", QJsonValue::Null}};
     }
     void bodies() {
-        QFETCH(PaymentTypeForm, form);
+        QFETCH(PaymentTypeDraft, form);
         QFETCH(bool, withAccount);
         QFETCH(Obj, created);
         QFETCH(Obj, updated);
-        QCOMPARE(paymentTypeCreateBody(form), created);
-        QCOMPARE(paymentTypeUpdateBody(form, withAccount), updated);
+        QCOMPARE(form.body({}), created);
+        QCOMPARE(form.body({.update = true, .withAccount = withAccount}), updated);
     }
 
     void startingValues() {
-        const PaymentTypeForm fresh = paymentTypeStart(std::nullopt);
+        const PaymentTypeDraft fresh = PaymentTypeDraft::of(std::nullopt, u"NO_REVENUE"_s);
         QCOMPARE(fresh.kind, u"NO_REVENUE"_s);
         QCOMPARE(fresh.terminal, u"CARD"_s);
         QVERIFY(fresh.combinable && fresh.active && !fresh.categoryId && !fresh.accountId);
-        const PaymentTypeForm kindless =
-            paymentTypeStart(PaymentType::fromJson(Obj{{"id", "x"}, {"name", "X"}, {"orderLimit", "1234.50"}}));
+        const PaymentTypeDraft kindless = PaymentTypeDraft::of(
+            PaymentType::fromJson(Obj{{"id", "x"}, {"name", "X"}, {"orderLimit", "1234.50"}}),
+            u"NO_REVENUE"_s);
         QCOMPARE(kindless.kind, u"NO_REVENUE"_s);
         QCOMPARE(kindless.limit, u"1 234,5"_s);
-        const PaymentTypeForm off =
-            paymentTypeStart(PaymentType::fromJson(Obj{{"kind", "CARD"}, {"combinable", false}, {"active", false}}));
+        const PaymentTypeDraft off = PaymentTypeDraft::of(
+            PaymentType::fromJson(Obj{{"kind", "CARD"}, {"combinable", false}, {"active", false}}),
+            u"NO_REVENUE"_s);
         QVERIFY(!off.combinable && !off.active);
     }
 };

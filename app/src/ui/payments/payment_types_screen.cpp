@@ -14,6 +14,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/finance/settings/payment_type_choices.h"
 #include "ui/finance/settings/reference_page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -21,7 +22,6 @@
 #include "widgets/kit_widget.h"
 
 #include <QHBoxLayout>
-#include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -32,8 +32,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kLoad = u"load"_s;
-constexpr int kNameLimit = 100;
-constexpr int kReceiptLimit = 60;
+const QString kNoRevenue = u"NO_REVENUE"_s;
+// The card's small line: kind, system mark, category, account, limit, whole-order mark.
+const PaymentTypeLine kFacts{.facts = {PaymentTypeFact::kind, PaymentTypeFact::system,
+                                       PaymentTypeFact::category, PaymentTypeFact::account,
+                                       PaymentTypeFact::limit, PaymentTypeFact::wholeOrder},
+                             .kindUnlessName = true};
 
 QWidget* captioned(std::function<QString(const Strings&)> caption, QWidget* field) {
     auto* holder = new QWidget;
@@ -66,141 +70,6 @@ QCoro::Task<Lists> fetchLists(BusinessController& c) {
     co_return Lists{.categories = std::move(categories), .accounts = std::move(accounts)};
 }
 } // namespace
-
-// ---- Rules --------------------------------------------------------------------------------------
-
-QStringList newPaymentKinds() {
-    return {u"CASH"_s, u"CARD"_s, u"NO_REVENUE"_s, u"PAYROLL"_s};
-}
-
-std::optional<QString> paymentAccountType(const QString& kind) {
-    if (kind == u"CARD" || kind == u"ONLINE")
-        return u"BANK"_s;
-    if (kind == u"AGGREGATOR")
-        return u"AGGREGATOR_CLEARING"_s;
-    if (kind == u"PAYROLL")
-        return u"EMPLOYEE_RECEIVABLE"_s;
-    return std::nullopt;
-}
-
-PaymentTypeForm paymentTypeStart(const std::optional<PaymentType>& type) {
-    if (!type)
-        return PaymentTypeForm{.kind = u"NO_REVENUE"_s, .terminal = u"CARD"_s};
-    const PaymentType& t = *type;
-    return PaymentTypeForm{.kind = t.kind.value_or(u"NO_REVENUE"_s),
-                           .terminal = u"CARD"_s,
-                           .name = t.name,
-                           .receiptName = t.receiptName,
-                           .limit = t.orderLimit ? amountInputText(*t.orderLimit) : QString(),
-                           .categoryId = t.categoryId,
-                           .accountId = t.accountId,
-                           .combinable = t.combinable.value_or(true),
-                           .active = t.active.value_or(true)};
-}
-
-bool paymentTypeValid(const PaymentTypeForm& form) {
-    if (form.name.trimmed().isEmpty())
-        return false;
-    if (form.kind == u"NO_REVENUE" && !form.categoryId)
-        return false;
-    const QString limit = form.limit.trimmed();
-    if (limit.isEmpty())
-        return true;
-    const std::optional<Money> amount = Money::tryInput(limit);
-    return amount && amount->isPositive();
-}
-
-QJsonObject paymentTypeCreateBody(const PaymentTypeForm& form) {
-    const bool noRevenue = form.kind == u"NO_REVENUE";
-    QJsonObject body{{u"name"_s, form.name.trimmed()}, {u"kind"_s, form.kind}};
-    if (const QString receipt = form.receiptName.trimmed(); !receipt.isEmpty())
-        body.insert(u"receiptName"_s, receipt);
-    if (form.kind == u"CARD")
-        body.insert(u"terminal"_s, form.terminal);
-    if (form.categoryId)
-        body.insert(u"categoryId"_s, *form.categoryId);
-    if (form.accountId)
-        body.insert(u"accountId"_s, *form.accountId);
-    if (noRevenue && !form.limit.trimmed().isEmpty())
-        if (const std::optional<Money> limit = Money::tryInput(form.limit))
-            body.insert(u"orderLimit"_s, limit->toApi());
-    if (!noRevenue)
-        body.insert(u"combinable"_s, form.combinable);
-    return body;
-}
-
-QJsonObject paymentTypeUpdateBody(const PaymentTypeForm& form, bool withAccount) {
-    const bool noRevenue = form.kind == u"NO_REVENUE";
-    // An emptied receipt name is cleared on the server, as the limit and the account are:
-    // sending nothing would keep the old name and still report the type saved.
-    const QString receipt = form.receiptName.trimmed();
-    QJsonObject body{
-        {u"name"_s, form.name.trimmed()},
-        {u"receiptName"_s, receipt.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(receipt)},
-        {u"active"_s, form.active}};
-    if (noRevenue) {
-        if (form.categoryId)
-            body.insert(u"categoryId"_s, *form.categoryId);
-        const std::optional<Money> limit = Money::tryInput(form.limit);
-        body.insert(u"orderLimit"_s, form.limit.trimmed().isEmpty() || !limit ? QJsonValue(QJsonValue::Null)
-                                                                              : QJsonValue(limit->toApi()));
-    } else {
-        body.insert(u"combinable"_s, form.combinable);
-    }
-    if (withAccount)
-        body.insert(u"accountId"_s,
-                    form.accountId ? QJsonValue(*form.accountId) : QJsonValue(QJsonValue::Null));
-    return body;
-}
-
-QString paymentTypeFacts(const PaymentType& type, const SettingsTexts& t) {
-    QStringList facts;
-    const QString kind = t.paymentKind(type.kind.value_or(QString()));
-    if (kind != type.name)
-        facts << kind;
-    if (type.system)
-        facts << t.systemType();
-    if (type.categoryName)
-        facts << t.categoryOf(*type.categoryName);
-    if (type.accountName)
-        facts << t.accountOf(*type.accountName);
-    if (type.orderLimit)
-        facts << t.limitOf(tenge(*type.orderLimit));
-    if (type.combinable == false)
-        facts << t.wholeOrderOnly();
-    facts.removeAll(QString());
-    return facts.join(u" · "_s);
-}
-
-QList<MoneyCategory> expenseCategories(const QList<MoneyCategory>& categories) {
-    static const QStringList notExpenses{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s,
-                                         u"CAPEX"_s,   u"FINANCING"_s,      u"INVENTORY_PURCHASE"_s};
-    QList<MoneyCategory> out;
-    for (const MoneyCategory& category : categories)
-        if (category.active && !notExpenses.contains(category.kind))
-            out.append(category);
-    return out;
-}
-
-QList<TillAccount> networkAccounts(const QList<TillAccount>& accounts) {
-    QList<TillAccount> out;
-    for (const TillAccount& account : accounts)
-        if (!account.restaurantId && account.status == u"ACTIVE")
-            out.append(account);
-    return out;
-}
-
-QList<TillAccount> paymentAccountsFor(const QList<TillAccount>& accounts, const QString& kind) {
-    const std::optional<QString> type = paymentAccountType(kind);
-    QList<TillAccount> out;
-    if (type)
-        for (const TillAccount& account : accounts)
-            if (account.type == *type)
-                out.append(account);
-    return out;
-}
-
-// ---- The tab ------------------------------------------------------------------------------------
 
 PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
@@ -267,7 +136,8 @@ void PaymentTypesTab::apply() {
 void PaymentTypesTab::_rebuild() {
     QLayout* box = _cards->layout();
     tabroEmptyLayout(box);
-    const SettingsTexts& t = Strings::of(this).settings();
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
     const bool manages = _manages();
     for (const PaymentType& type : _types.value_or(QList<PaymentType>())) {
         auto* inner = new QWidget;
@@ -282,7 +152,7 @@ void PaymentTypesTab::_rebuild() {
         tabroStyleLabel(name, 15, 600, theme().neutrals.text);
         texts->addWidget(name);
         QLabel* line = nullptr;
-        if (const QString facts = paymentTypeFacts(type, t); !facts.isEmpty()) {
+        if (const QString facts = paymentTypeLine(type, kFacts, strings, {}); !facts.isEmpty()) {
             line = tabroMakeLabel(nullptr, facts);
             line->setObjectName(u"paymentTypeFacts"_s);
             line->setTextFormat(Qt::PlainText);
@@ -296,10 +166,10 @@ void PaymentTypesTab::_rebuild() {
         badge->setObjectName(u"paymentTypeBadge"_s);
         // The card re-words itself: a focused card keeps the focus.
         retextOnLanguage(inner, [this, type, line, badge, on] {
-            const SettingsTexts& now = Strings::of(this).settings();
+            const Strings& now = Strings::of(this);
             if (line)
-                line->setText(paymentTypeFacts(type, now));
-            badge->label()->setText(on ? now.onTill() : now.typeOff());
+                line->setText(paymentTypeLine(type, kFacts, now, {}));
+            badge->label()->setText(on ? now.settings().onTill() : now.settings().typeOff());
         });
         row->addWidget(badge, 0, Qt::AlignTop);
         std::function<void()> tap;
@@ -338,27 +208,23 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
     return calls().runAwaited(key, [this, type](TabroCallTicket& ticket) -> QCoro::Task<void> {
         if (!_manages())
             co_return;
-        const Strings& strings = Strings::of(this);
-        const SettingsTexts* t = &strings.settings();
+        const Strings* all = &Strings::of(this);
+        const SettingsTexts* t = &all->settings();
         const bool existing = type.has_value();
-        const PaymentType edited = type.value_or(PaymentType());
-        auto form = std::make_shared<PaymentTypeForm>(paymentTypeStart(type));
+        auto form = std::make_shared<PaymentTypeDraft>(PaymentTypeDraft::of(type, kNoRevenue));
         // Whether the dialog offers the account choice now; the update body follows it.
         auto withAccount = std::make_shared<bool>(false);
         const QList<MoneyCategory> categories = _categories;
-        const QList<TillAccount> allAccounts = _accounts;
-        const auto accountsOf = [allAccounts](const QString& kind) {
-            return paymentAccountsFor(allAccounts, kind);
-        };
+        const QList<TillAccount> accounts = _accounts;
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();
-        const QString typeId = edited.id;
+        const QString typeId = type ? type->id : QString();
 
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
                 .actionKey = u"savePaymentType"_s,
-                .body = [t, form, existing, edited, categories, accountsOf, withAccount,
+                .body = [all, t, form, type, existing, categories, accounts, withAccount,
                          errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
                     // Every control is made once; a change shows, hides and refills them.
@@ -366,20 +232,15 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
 
                     TabroSelect* kindChoice = nullptr;
                     if (!existing) {
-                        std::vector<std::pair<QVariant, QString>> kinds;
-                        for (const QString& kind : newPaymentKinds())
-                            kinds.push_back({kind, t->paymentKind(kind)});
                         kindChoice = new TabroSelect({.value = QVariant(form->kind),
-                                                      .options = kinds,
+                                                      .options = newPaymentKindOptions(*t),
                                                       .onChanged =
                                                           [form, edit, sync](const QVariant& value) {
                                                               const QString kind = value.toString();
                                                               if (kind.isEmpty() || kind == form->kind)
                                                                   return;
                                                               edit([&] {
-                                                                  form->kind = kind;
-                                                                  form->categoryId.reset();
-                                                                  form->accountId.reset();
+                                                                  form->setKind(kind);
                                                                   (*sync)();
                                                               });
                                                           },
@@ -402,9 +263,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                     if (!existing) {
                         auto* choice =
                             new TabroSelect({.value = QVariant(form->terminal),
-                                             .options = {{u"KASPI"_s, u"Kaspi"_s},
-                                                         {u"HALYK"_s, u"Halyk"_s},
-                                                         {u"CARD"_s, t->otherBank()}},
+                                             .options = paymentTerminalOptions(*t),
                                              .onChanged =
                                                  [form, edit](const QVariant& value) {
                                                      if (!value.toString().isEmpty())
@@ -416,13 +275,14 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                         out << terminal;
                     }
 
-                    QLineEdit* name = lineField(u"paymentTypeName"_s, form->name, kNameLimit);
+                    QLineEdit* name =
+                        lineField(u"paymentTypeName"_s, form->name, PaymentTypeDraft::nameLength);
                     QObject::connect(name, &QLineEdit::textEdited, name, [form, edit](const QString& typed) {
                         edit([&] { form->name = typed; });
                     });
                     out << captioned([](const Strings& s) { return s.settings().name(); }, name) << new FormFieldError(errors, u"name"_s);
-                    QLineEdit* receipt =
-                        lineField(u"paymentTypeReceipt"_s, form->receiptName, kReceiptLimit, t->likeName());
+                    QLineEdit* receipt = lineField(u"paymentTypeReceipt"_s, form->receiptName,
+                                                   PaymentTypeDraft::receiptLength, t->likeName());
                     QObject::connect(
                         receipt, &QLineEdit::textEdited, receipt,
                         [form, edit](const QString& typed) { edit([&] { form->receiptName = typed; }); });
@@ -430,17 +290,8 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                         << new FormFieldError(errors, u"receiptName"_s);
 
                     // The type's own category stays choosable when the list no longer has it.
-                    std::vector<std::pair<QVariant, QString>> categoryOptions;
-                    bool listed = false;
-                    for (const MoneyCategory& category : categories) {
-                        categoryOptions.push_back({category.id, category.name});
-                        listed = listed || category.id == form->categoryId.value_or(QString());
-                    }
-                    if (form->categoryId && !listed)
-                        categoryOptions.push_back(
-                            {*form->categoryId,
-                             t->switchedOffCategory(
-                                 edited.categoryName.value_or(t->category()))});
+                    const PaymentChoiceOptions categoryOptions =
+                        paymentCategoryOptions(categories, type, *t, PaymentTypeWording::asCame);
                     auto* category = new TabroSelect({});
                     category->setObjectName(u"paymentTypeCategory"_s);
                     const auto categoryParams = [form, edit, categoryOptions, t]() {
@@ -492,7 +343,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
 
                     *sync = [=] {
                         const QString kind = form->kind;
-                        const bool noRevenue = kind == u"NO_REVENUE";
+                        const bool noRevenue = form->noRevenue();
                         hint->setText(t->paymentKindHint(kind));
                         hint->setVisible(!hint->text().isEmpty());
                         if (terminal)
@@ -500,20 +351,13 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                         categoryField->setVisible(noRevenue);
                         category->setParams(categoryParams());
                         limitField->setVisible(noRevenue);
-                        std::vector<std::pair<QVariant, QString>> accountOptions{{QString(), t->byDefault()}};
-                        bool accountListed = false;
-                        for (const TillAccount& a : accountsOf(kind)) {
-                            accountOptions.push_back({a.id, a.name});
-                            accountListed = accountListed || a.id == form->accountId.value_or(QString());
-                        }
-                        *withAccount = accountOptions.size() > 1;
-                        if (*withAccount && form->accountId && !accountListed)
-                            accountOptions.push_back(
-                                {*form->accountId, edited.accountName.value_or(t->account())});
+                        PaymentAccountChoice choice =
+                            paymentAccountChoice(*form, type, accounts, *all, PaymentTypeWording::asCame);
+                        *withAccount = choice.offered;
                         accountField->setVisible(*withAccount);
                         account->setParams(TabroSelectParams{
-                            .value = QVariant(form->accountId.value_or(QString())),
-                            .options = accountOptions,
+                            .value = choice.value,
+                            .options = std::move(choice.options),
                             .onChanged =
                                 [form, edit](const QVariant& value) {
                                     const QString id = value.toString();
@@ -527,18 +371,13 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                     (*sync)();
                     return out;
                 },
-                .valid = [form] { return paymentTypeValid(*form); },
+                .valid = [form] { return form->valid(); },
                 .errors = errors,
                 .refresh = [this] { return _load(); },
                 .submit = [c, form, existing, typeId, withAccount]() -> QCoro::Task<void> {
-                    if (existing) {
-                        auto updateCall = FinanceApi(*c).updatePaymentType(
-                            typeId, paymentTypeUpdateBody(*form, *withAccount));
-                        co_await std::move(updateCall);
-                    } else {
-                        auto createCall = FinanceApi(*c).createPaymentType(paymentTypeCreateBody(*form));
-                        co_await std::move(createCall);
-                    }
+                    const QJsonObject body = form->body({.update = existing, .withAccount = *withAccount});
+                    auto saveCall = sendPaymentType(c, existing ? std::optional(typeId) : std::nullopt, body);
+                    co_await std::move(saveCall);
                 },
                 .texts =
                     [existing](const Strings& s) {

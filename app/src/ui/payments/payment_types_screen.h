@@ -10,7 +10,6 @@
 #include "state/finance/till_shift_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -19,41 +18,7 @@
 class PageLoading;
 class QLabel;
 class QVBoxLayout;
-class SettingsTexts;
 class TabroButton;
-
-// What the edit dialog holds while the user fills it in.
-struct PaymentTypeForm {
-    QString kind{};
-    // "KASPI", "HALYK" or "CARD"; a new card type only.
-    QString terminal{};
-    QString name{};
-    QString receiptName{};
-    QString limit{};
-    std::optional<QString> categoryId{};
-    std::optional<QString> accountId{};
-    bool combinable = true;
-    bool active = true;
-};
-
-// The kinds a new type may take, in the order of the choice.
-QStringList newPaymentKinds();
-// The money account type that receives a kind's payments; none when the kind has none to choose.
-std::optional<QString> paymentAccountType(const QString& kind);
-// The dialog's start for a type, or for a new one.
-PaymentTypeForm paymentTypeStart(const std::optional<PaymentType>& type);
-bool paymentTypeValid(const PaymentTypeForm& form);
-QJsonObject paymentTypeCreateBody(const PaymentTypeForm& form);
-// withAccount: the dialog offered the account choice.
-QJsonObject paymentTypeUpdateBody(const PaymentTypeForm& form, bool withAccount);
-// The card's small line: kind, system mark, category, account, limit, whole-order mark.
-QString paymentTypeFacts(const PaymentType& type, const SettingsTexts& t);
-// The lists the dialog chooses from: active expense categories, and the network's active
-// accounts not bound to a branch.
-QList<MoneyCategory> expenseCategories(const QList<MoneyCategory>& categories);
-QList<TillAccount> networkAccounts(const QList<TillAccount>& accounts);
-// Those of the accounts that may receive a kind's payments.
-QList<TillAccount> paymentAccountsFor(const QList<TillAccount>& accounts, const QString& kind);
 
 class PaymentTypesTab : public AppScreen {
     Q_OBJECT

@@ -7,26 +7,23 @@
 #include "i18n/settings/settings_texts.h"
 #include "i18n/staff/roles_texts.h"
 #include "state/common/business_controller.h"
-#include "state/common/money.h"
 #include "state/common/record_answers.h"
-#include "state/finance/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/finance/settings/payment_type_choices.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,42 +31,7 @@ namespace {
 
 const QString kCash = QStringLiteral("CASH");
 const QString kCard = QStringLiteral("CARD");
-const QString kOnline = QStringLiteral("ONLINE");
 const QString kAggregator = QStringLiteral("AGGREGATOR");
-const QString kNoRevenue = QStringLiteral("NO_REVENUE");
-const QString kPayroll = QStringLiteral("PAYROLL");
-
-QString accountLabel(const MoneyAccount& account) {
-    return plainText(account.title());
-}
-
-// Categories that take costs: none of revenue, refunds, investment, financing or stock buying.
-bool expenseCategory(const MoneyCategory& category) {
-    static const QStringList kNotExpense{QStringLiteral("REVENUE"),   QStringLiteral("CONTRA_REVENUE"),
-                                         QStringLiteral("REFUND"),    QStringLiteral("CAPEX"),
-                                         QStringLiteral("FINANCING"), QStringLiteral("INVENTORY_PURCHASE")};
-    return !kNotExpense.contains(category.kind);
-}
-
-QVariant optionalValue(const std::optional<QString>& id) {
-    return id ? QVariant(*id) : QVariant(QString());
-}
-
-// One send of the card; the failure is kept for the card to read the fields it names.
-QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id, QJsonObject body,
-                                         std::shared_ptr<std::exception_ptr> failure) {
-    try {
-        if (id) {
-            auto updateCall = FinanceApi(*c).updatePaymentType(*id, body);
-            co_return co_await std::move(updateCall);
-        }
-        auto createCall = FinanceApi(*c).createPaymentType(body);
-        co_return co_await std::move(createCall);
-    } catch (...) {
-        *failure = std::current_exception();
-        throw;
-    }
-}
 
 } // namespace
 
@@ -78,40 +40,13 @@ bool canManagePaymentTypes(BusinessController& controller) {
            controller.onNetwork(QStringLiteral("finance.transaction.create"));
 }
 
-bool accountFits(const QString& kind, const MoneyAccount& account) {
-    if (!account.restaurantId.value_or(QString()).isEmpty() || account.status != u"ACTIVE")
-        return false;
-    const QString& type = account.type;
-    if (kind == kCard || kind == kOnline)
-        return type == u"BANK";
-    if (kind == kPayroll)
-        return type == u"EMPLOYEE_RECEIVABLE";
-    if (kind == kAggregator)
-        return type == u"AGGREGATOR_CLEARING";
-    return false;
-}
-
-const QStringList& paymentKinds() {
-    static const QStringList kinds{kCash, kCard, kOnline, kAggregator, kNoRevenue, kPayroll};
-    return kinds;
-}
-
-PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)) {
+PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCardParams params,
+                                 QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)),
+      // A stored type without a kind stays without one.
+      _draft(PaymentTypeDraft::of(_params.type, QString())) {
     const PaymentType type = _params.type.value_or(PaymentType());
-    _kind = _isNew() ? kNoRevenue : type.kind.value_or(QString());
-    _accountId = type.accountId;
-    _categoryId = type.categoryId;
-    _combinable = type.combinable.value_or(true);
-    _active = type.active.value_or(true);
-    _branches = type.restaurantIds;
-    _wholeNetwork = _branches.isEmpty();
-    _tillManual = type.tillManual;
-    _approvalRequired = type.approvalRequired;
-    const std::optional<int> days = type.arrivalDays;
-    const std::optional<int> weekday = type.arrivalWeekday;
-    _arrivalMode = days ? QStringLiteral("DAYS") : weekday ? QStringLiteral("WEEKLY") : QStringLiteral("NONE");
-    _weekday = weekday.value_or(1);
+    _draft.reach = PaymentTypeReach::of(type);
 
     const Strings& s = Strings::of(this);
     const SettingsTexts& st = s.settings();
@@ -138,19 +73,19 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _terminalSelect = new TabroSelect({}, main);
     _terminalSelect->setObjectName(QStringLiteral("paymentTypeTerminal"));
     _terminalField = _field(_terminalSelect, QStringLiteral("paymentTypeTerminal"));
-    _name = new QLineEdit(type.name, main);
+    _name = new QLineEdit(_draft.name, main);
     _name->setObjectName(QStringLiteral("paymentTypeName"));
-    _name->setMaxLength(100);
+    _name->setMaxLength(PaymentTypeDraft::nameLength);
     _nameField = _field(_name, QStringLiteral("paymentTypeName"));
-    _receipt = new QLineEdit(type.receiptName, main);
+    _receipt = new QLineEdit(_draft.receiptName, main);
     _receipt->setObjectName(QStringLiteral("paymentTypeReceipt"));
-    _receipt->setMaxLength(60);
+    _receipt->setMaxLength(PaymentTypeDraft::receiptLength);
     _receiptField = _field(_receipt, QStringLiteral("paymentTypeReceipt"));
 
     std::vector<QWidget*> mainBadges;
     if (!_isNew())
-        mainBadges.push_back(_active ? new TabroChip(st.onTill(), TabroStatus::success, this)
-                                     : new TabroChip(st.typeOff(), TabroStatus::neutral, this));
+        mainBadges.push_back(_draft.active ? new TabroChip(st.onTill(), TabroStatus::success, this)
+                                           : new TabroChip(st.typeOff(), TabroStatus::neutral, this));
     auto* mainSection = new CardSection(
         {.title = _isNew() ? st.newPaymentType() : plainText(type.name),
          .badges = mainBadges,
@@ -174,9 +109,7 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _limit->setObjectName(QStringLiteral("paymentTypeLimit"));
     _limit->setValidator(new AmountInputFormatter(_limit));
     _limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    const QString limit = type.orderLimit.value_or(QString());
-    if (!limit.isEmpty())
-        _limit->setText(amountInputText(limit));
+    _limit->setText(_draft.limit);
     _limitField = _field(_limit, QStringLiteral("paymentTypeLimit"));
     _accountSelect = new TabroSelect({}, account);
     _accountSelect->setObjectName(QStringLiteral("paymentTypeAccount"));
@@ -193,7 +126,7 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _arrivalChoice = new TabroSegmented({}, arrival);
     _arrivalChoice->setObjectName(QStringLiteral("paymentTypeArrivalMode"));
     arrivalColumn->addWidget(_arrivalChoice);
-    _daysEdit = new QLineEdit(days ? QString::number(*days) : QString(), arrival);
+    _daysEdit = new QLineEdit(_reach().days, arrival);
     _daysEdit->setObjectName(QStringLiteral("paymentTypeArrivalDays"));
     _daysEdit->setInputMethodHints(Qt::ImhDigitsOnly);
     _daysField = _field(_daysEdit, QStringLiteral("paymentTypeArrivalDays"));
@@ -226,10 +159,11 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
         const QString id = branch.id;
         connect(chip, &QPushButton::clicked, this, [this, id](bool on) {
             _edit([this, id, on] {
-                if (on && !_branches.contains(id))
-                    _branches.append(id);
+                QStringList& branches = _reach().branches;
+                if (on && !branches.contains(id))
+                    branches.append(id);
                 else if (!on)
-                    _branches.removeAll(id);
+                    branches.removeAll(id);
             });
         });
         chips->addWidget(chip);
@@ -280,8 +214,15 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     root->addWidget(body);
 
     // Typing is an edit too; the fields were filled above, before these are connected.
-    for (QLineEdit* edit : {_name, _receipt, _limit, _daysEdit})
-        connect(edit, &QLineEdit::textChanged, this, [this] { _edit([] {}); });
+    const std::pair<QLineEdit*, QString*> typed[] = {{_name, &_draft.name},
+                                                     {_receipt, &_draft.receiptName},
+                                                     {_limit, &_draft.limit},
+                                                     {_daysEdit, &_reach().days}};
+    for (const auto& field : typed) {
+        QString* text = field.second;
+        connect(field.first, &QLineEdit::textChanged, this,
+                [this, text](const QString& now) { _edit([text, &now] { *text = now; }); });
+    }
 
     retranslate();
     restyle();
@@ -316,52 +257,8 @@ bool PaymentTypeCard::_editable() const {
     return canManagePaymentTypes(controller());
 }
 
-bool PaymentTypeCard::_arrivalApplies() const {
-    return _kind != kCash && _kind != kNoRevenue;
-}
-
-QList<MoneyAccount> PaymentTypeCard::_fitting() const {
-    QList<MoneyAccount> fitting;
-    for (const MoneyAccount& account : _params.accounts)
-        if (accountFits(_kind, account))
-            fitting.append(account);
-    return fitting;
-}
-
-std::optional<int> PaymentTypeCard::_days() const {
-    static const QRegularExpression whole(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,2}")));
-    const QString text = _daysEdit->text().trimmed();
-    if (!whole.match(text).hasMatch())
-        return std::nullopt;
-    const int days = text.toInt();
-    return days <= 60 ? std::optional<int>(days) : std::nullopt;
-}
-
-QString PaymentTypeCard::_limitText() const {
-    const QString text = _limit->text().trimmed();
-    if (text.isEmpty())
-        return {};
-    const std::optional<Money> limit = Money::tryInput(text);
-    return limit ? limit->toApi() : QString();
-}
-
 bool PaymentTypeCard::valid() const {
-    if (_name->text().trimmed().isEmpty())
-        return false;
-    if (_kind == kNoRevenue) {
-        if (!_categoryId)
-            return false;
-        if (!_limit->text().trimmed().isEmpty()) {
-            const std::optional<Money> limit = Money::tryInput(_limit->text().trimmed());
-            if (!limit || !limit->isPositive())
-                return false;
-        }
-    }
-    if (!_wholeNetwork && _branches.isEmpty())
-        return false;
-    if (_arrivalApplies() && _arrivalMode == u"DAYS" && !_days())
-        return false;
-    return true;
+    return _draft.valid();
 }
 
 void PaymentTypeCard::setLists(QList<MoneyAccount> accounts, QList<MoneyCategory> categories) {
@@ -387,69 +284,16 @@ std::optional<QString> PaymentTypeCard::_serverError(const QString& key) {
 }
 
 QJsonObject PaymentTypeCard::_body() const {
-    QJsonObject body;
-    body.insert(u"name"_s, _name->text().trimmed());
-    const QString receipt = _receipt->text().trimmed();
-    if (!receipt.isEmpty())
-        body.insert(u"receiptName"_s, receipt);
-    else if (!_isNew() && !_params.type->receiptName.isEmpty())
-        // Emptied: back to the name, as the field's note promises; an absent member keeps the old one.
-        body.insert(u"receiptName"_s, QJsonValue::Null);
-    const bool noRevenue = _kind == kNoRevenue;
-    if (_isNew()) {
-        body.insert(u"kind"_s, _kind);
-        if (_kind == kCard)
-            body.insert(u"terminal"_s, _terminal);
-        if (_categoryId)
-            body.insert(u"categoryId"_s, *_categoryId);
-        if (_accountId)
-            body.insert(u"accountId"_s, *_accountId);
-        if (noRevenue && !_limitText().isEmpty())
-            body.insert(u"orderLimit"_s, _limitText());
-        if (!noRevenue)
-            body.insert(u"combinable"_s, _combinable);
-        if (noRevenue)
-            body.insert(u"approvalRequired"_s, _approvalRequired);
-    } else {
-        if (noRevenue) {
-            if (_categoryId)
-                body.insert(u"categoryId"_s, *_categoryId);
-            const QString limit = _limitText();
-            body.insert(u"orderLimit"_s, limit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(limit));
-        }
-        // The type's own account goes back as it was, even when it no longer fits.
-        if (!_fitting().isEmpty())
-            body.insert(u"accountId"_s, _accountId ? QJsonValue(*_accountId) : QJsonValue(QJsonValue::Null));
-        if (!noRevenue)
-            body.insert(u"combinable"_s, _combinable);
-        body.insert(u"active"_s, _active);
-    }
-    if (_wholeNetwork) {
-        body.insert(u"restaurantIds"_s, QJsonValue::Null);
-    } else {
-        // In the network's order; ids of branches this user does not see stay as they were.
-        QJsonArray ids;
-        QStringList rest = _branches;
-        for (const Branch& branch : controller().branches())
-            if (rest.removeAll(branch.id) > 0)
-                ids.append(branch.id);
-        for (const QString& id : rest)
-            ids.append(id);
-        body.insert(u"restaurantIds"_s, ids);
-    }
-    if (!_isNew()) {
-        if (_kind == kAggregator)
-            body.insert(u"tillManual"_s, _tillManual);
-        if (noRevenue)
-            body.insert(u"approvalRequired"_s, _approvalRequired);
-    }
-    if (_arrivalApplies()) {
-        const std::optional<int> days = _arrivalMode == u"DAYS" ? _days() : std::nullopt;
-        body.insert(u"arrivalDays"_s, days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null));
-        body.insert(u"arrivalWeekday"_s,
-                    _arrivalMode == u"WEEKLY" ? QJsonValue(_weekday) : QJsonValue(QJsonValue::Null));
-    }
-    return body;
+    QStringList order;
+    for (const Branch& branch : controller().branches())
+        order.append(branch.id);
+    return _draft.body(
+        {.update = !_isNew(),
+         // The type's own account goes back as it was, even when it no longer fits.
+         .withAccount = !paymentAccountsFor(_params.accounts, _draft.kind).isEmpty(),
+         // Emptied: back to the name, as the field's note promises; an absent member keeps the old one.
+         .clearReceipt = !_isNew() && !_params.type->receiptName.isEmpty(),
+         .branchOrder = order});
 }
 
 void PaymentTypeCard::_save() {
@@ -526,8 +370,8 @@ void PaymentTypeCard::restyle() {
 }
 
 void PaymentTypeCard::_placeGrids() {
-    const bool terminal = _isNew() && _kind == kCard;
-    const bool limit = _kind == kNoRevenue;
+    const bool terminal = _isNew() && _draft.kind == kCard;
+    const bool limit = _draft.noRevenue();
     const QString shape = QString::number(int(terminal)) + QString::number(int(limit));
     if (shape == _gridsFor)
         return;
@@ -578,38 +422,33 @@ void PaymentTypeCard::apply() {
     const AccountantTexts& at = s.accountant();
     const bool editable = _editable();
     const bool busy = saving();
-    const bool noRevenue = _kind == kNoRevenue;
+    const bool noRevenue = _draft.noRevenue();
+    const QString& kindNow = _draft.kind;
+    PaymentTypeReach& reach = _reach();
 
     // The kind.
     if (_kindSelect) {
-        TabroSelectParams kinds{.value = QVariant(_kind), .label = st.kind()};
-        for (const QString& kind : {kCash, kCard, kNoRevenue, kPayroll})
-            kinds.options.push_back({QVariant(kind), st.paymentKind(kind)});
+        TabroSelectParams kinds{
+            .value = QVariant(kindNow), .options = newPaymentKindOptions(st), .label = st.kind()};
         kinds.onChanged = [this](const QVariant& value) {
             const QString kind = value.toString();
-            if (kind == _kind)
+            if (kind == _draft.kind)
                 return;
-            _edit([this, kind] {
-                _kind = kind;
-                _accountId.reset();
-                _categoryId.reset();
-            });
+            _edit([this, kind] { _draft.setKind(kind); });
         };
         _kindSelect->setParams(std::move(kinds));
         _kindSelect->setEnabled(editable);
     }
     if (_kindText)
-        _kindText->setText(st.kindIs(st.paymentKind(_kind)));
-    _kindHint->setText(st.paymentKindHint(_kind));
+        _kindText->setText(st.kindIs(st.paymentKind(kindNow)));
+    _kindHint->setText(st.paymentKindHint(kindNow));
     _kindHint->setVisible(!_kindHint->text().isEmpty());
     _placeGrids();
 
-    TabroSelectParams terminals{.value = QVariant(_terminal), .label = st.terminal()};
-    terminals.options = {{QVariant(QStringLiteral("KASPI")), QStringLiteral("Kaspi")},
-                         {QVariant(QStringLiteral("HALYK")), QStringLiteral("Halyk")},
-                         {QVariant(kCard), st.otherBank()}};
+    TabroSelectParams terminals{
+        .value = QVariant(_draft.terminal), .options = paymentTerminalOptions(st), .label = st.terminal()};
     terminals.onChanged = [this](const QVariant& value) {
-        _edit([this, terminal = value.toString()] { _terminal = terminal; });
+        _edit([this, terminal = value.toString()] { _draft.terminal = terminal; });
     };
     _terminalSelect->setParams(std::move(terminals));
     for (QWidget* control : {static_cast<QWidget*>(_terminalSelect), static_cast<QWidget*>(_name),
@@ -618,97 +457,68 @@ void PaymentTypeCard::apply() {
         control->setEnabled(editable);
 
     // The default account, or the category.
-    _cashText->setVisible(_kind == kCash);
+    _cashText->setVisible(kindNow == kCash);
     if (noRevenue) {
-        TabroSelectParams categories{.label = st.expenseCategory()};
-        bool listed = false;
-        for (const MoneyCategory& category : _params.categories) {
-            if (!expenseCategory(category))
-                continue;
-            listed = listed || (_categoryId && category.id == *_categoryId);
-            categories.options.push_back({QVariant(category.id), plainText(category.name)});
-        }
-        const PaymentType type = _params.type.value_or(PaymentType());
-        const std::optional<QString>& own = type.categoryId;
-        if (own && !std::any_of(categories.options.begin(), categories.options.end(),
-                                [&own](const auto& option) { return option.first.toString() == *own; })) {
-            const std::optional<QString>& name = type.categoryName;
-            categories.options.push_back(
-                {QVariant(*own), st.switchedOffCategory(name ? plainText(*name) : st.category())});
-        }
-        if (_categoryId)
-            categories.value = QVariant(*_categoryId);
+        TabroSelectParams categories{.options = paymentCategoryOptions(_params.categories, _params.type, st,
+                                                                       PaymentTypeWording::plain),
+                                     .label = st.expenseCategory()};
+        if (_draft.categoryId)
+            categories.value = QVariant(*_draft.categoryId);
         categories.onChanged = [this](const QVariant& value) {
-            _edit([this, id = value.toString()] { _categoryId = id; });
+            _edit([this, id = value.toString()] { _draft.categoryId = id; });
         };
         _categorySelect->setParams(std::move(categories));
         _categorySelect->setEnabled(editable);
     }
-    const bool accountShown = _kind != kCash && !noRevenue;
+    const bool accountShown = kindNow != kCash && !noRevenue;
     _accountField.box->setVisible(accountShown);
     if (accountShown) {
-        const QList<MoneyAccount> fitting = _fitting();
-        TabroSelectParams accounts{.label = ft.ptDefaultAccount()};
-        accounts.options.push_back({QVariant(QString()), st.byDefault()});
-        const PaymentType type = _params.type.value_or(PaymentType());
-        const std::optional<QString>& own = type.accountId;
-        bool shown = false;
-        bool ownFits = false;
-        for (const MoneyAccount& account : fitting) {
-            const QString& id = account.id;
-            shown = shown || (_accountId && id == *_accountId);
-            ownFits = ownFits || (own && id == *own);
-            accounts.options.push_back({QVariant(id), accountLabel(account)});
-        }
         // The type's own account that no longer fits stays offered, marked, so the type can be
         // saved as it is.
-        if (own && !ownFits) {
-            QString name = plainText(type.accountName.value_or(QString()));
-            for (const MoneyAccount& account : _params.accounts)
-                if (name.isEmpty() && account.id == *own)
-                    name = accountLabel(account);
-            accounts.options.push_back({QVariant(*own), ft.accountClosed(name.isEmpty() ? *own : name)});
-            shown = shown || _accountId == own;
-        }
-        accounts.value = shown ? optionalValue(_accountId) : QVariant(QString());
+        PaymentAccountChoice choice =
+            paymentAccountChoice(_draft, _params.type, _params.accounts, s, PaymentTypeWording::plain);
+        TabroSelectParams accounts{
+            .value = choice.value, .options = std::move(choice.options), .label = ft.ptDefaultAccount()};
         accounts.onChanged = [this](const QVariant& value) {
             const QString id = value.toString();
-            _edit([this, id] { _accountId = id.isEmpty() ? std::nullopt : std::optional<QString>(id); });
+            _edit(
+                [this, id] { _draft.accountId = id.isEmpty() ? std::nullopt : std::optional<QString>(id); });
         };
         _accountSelect->setParams(std::move(accounts));
-        _accountSelect->setEnabled(editable && !fitting.isEmpty());
+        _accountSelect->setEnabled(editable && choice.offered);
         _setError(_accountField, _serverError(u"accountId"_s));
     }
 
     // Arrival.
-    showCardSection(_arrivalSection, _arrivalApplies());
-    if (_arrivalApplies()) {
+    showCardSection(_arrivalSection, _draft.arrives());
+    if (_draft.arrives()) {
         TabroSegmented::Params modes{
             .segments = {{QVariant(QStringLiteral("NONE")), at.arrivalNone(), QStringLiteral("arrivalNone")},
                          {QVariant(QStringLiteral("DAYS")), at.arrivalDays(), QStringLiteral("arrivalDays")},
-                         {QVariant(QStringLiteral("WEEKLY")), at.arrivalWeekly(), QStringLiteral("arrivalWeekly")}},
-            .selected = QVariant(_arrivalMode),
+                         {QVariant(QStringLiteral("WEEKLY")), at.arrivalWeekly(),
+                          QStringLiteral("arrivalWeekly")}},
+            .selected = QVariant(reach.arrivalMode),
             .wrap = true};
         if (editable)
             modes.onChanged = [this](const QVariant& value) {
                 const QString mode = value.toString();
-                if (mode != _arrivalMode)
-                    _edit([this, mode] { _arrivalMode = mode; });
+                if (mode != _reach().arrivalMode)
+                    _edit([this, mode] { _reach().arrivalMode = mode; });
             };
         _arrivalChoice->setParams(std::move(modes));
-        _daysField.box->setVisible(_arrivalMode == u"DAYS");
+        _daysField.box->setVisible(reach.arrivalMode == u"DAYS");
         std::optional<QString> daysError = _serverError(u"arrivalDays"_s);
-        if (!daysError && !_daysEdit->text().trimmed().isEmpty() && !_days())
+        if (!daysError && !reach.days.trimmed().isEmpty() && !reach.arrivalDays())
             daysError = at.arrivalDaysRange();
         _setError(_daysField, daysError);
         _daysEdit->setProperty("error", daysError.has_value());
-        _weekdayField.box->setVisible(_arrivalMode == u"WEEKLY");
-        TabroSelectParams weekdays{.value = QVariant(_weekday), .label = at.arrivalWeekday()};
+        _weekdayField.box->setVisible(reach.arrivalMode == u"WEEKLY");
+        TabroSelectParams weekdays{.value = QVariant(reach.weekday), .label = at.arrivalWeekday()};
         const QStringList names = at.weekdays();
         for (int day = 1; day <= 7 && day <= names.size(); ++day)
             weekdays.options.push_back({QVariant(day), names[day - 1]});
         weekdays.onChanged = [this](const QVariant& value) {
-            _edit([this, day = value.toInt()] { _weekday = day; });
+            _edit([this, day = value.toInt()] { _reach().weekday = day; });
         };
         _weekdaySelect->setParams(std::move(weekdays));
         _weekdaySelect->setEnabled(editable);
@@ -719,58 +529,59 @@ void PaymentTypeCard::apply() {
     TabroSegmented::Params everywhere{
         .segments = {{QVariant(true), ft.ptWholeNetwork(), QStringLiteral("paymentTypeWholeNetwork")},
                      {QVariant(false), ft.ptSomeBranches(), QStringLiteral("paymentTypeSomeBranches")}},
-        .selected = QVariant(_wholeNetwork),
+        .selected = QVariant(reach.wholeNetwork),
         .wrap = true};
     if (editable)
         everywhere.onChanged = [this](const QVariant& value) {
             const bool whole = value.toBool();
-            if (whole != _wholeNetwork)
-                _edit([this, whole] { _wholeNetwork = whole; });
+            if (whole != _reach().wholeNetwork)
+                _edit([this, whole] { _reach().wholeNetwork = whole; });
         };
     _everywhere->setParams(std::move(everywhere));
-    _whereHint->setText(_wholeNetwork ? ft.ptWhereHint() : ft.ptBranchesHint());
-    _branchChips->setVisible(!_wholeNetwork);
+    _whereHint->setText(reach.wholeNetwork ? ft.ptWhereHint() : ft.ptBranchesHint());
+    _branchChips->setVisible(!reach.wholeNetwork);
     const QList<Branch>& branches = controller().branches();
     for (size_t i = 0; i < _chips.size() && i < size_t(branches.size()); ++i) {
         const QSignalBlocker block(_chips[i]);
-        _chips[i]->setChecked(_branches.contains(branches[qsizetype(i)].id));
+        _chips[i]->setChecked(reach.branches.contains(branches[qsizetype(i)].id));
         _chips[i]->setEnabled(editable);
     }
     std::optional<QString> whereError = _serverError(u"restaurantIds"_s);
-    if (!whereError && !_wholeNetwork && _branches.isEmpty())
+    if (!whereError && !reach.wholeNetwork && reach.branches.isEmpty())
         whereError = ft.ptBranchesRequired();
     _whereError->setText(whereError.value_or(QString()));
     _whereError->setVisible(whereError.has_value());
 
     // The till.
     showCardSection(_tillSection, !(_isNew() && noRevenue));
-    const auto toggled = [this, editable](bool PaymentTypeCard::*flag) -> std::function<void(bool)> {
+    // The flags live in the card's own draft, which outlives the rows' callbacks.
+    const auto toggled = [this, editable](bool* flag) -> std::function<void(bool)> {
         if (!editable)
             return {};
-        return [this, flag](bool on) { _edit([this, flag, on] { this->*flag = on; }); };
+        return [this, flag](bool on) { _edit([flag, on] { *flag = on; }); };
     };
     _combinableRow->setVisible(!noRevenue);
     _combinableRow->setParams(
-        {.title = st.combinable(), .value = _combinable, .onChanged = toggled(&PaymentTypeCard::_combinable)});
+        {.title = st.combinable(), .value = _draft.combinable, .onChanged = toggled(&_draft.combinable)});
     _activeRow->setVisible(!_isNew());
     _activeRow->setParams({.title = st.showOnTill(),
                            .note = st.offStaysInHistory(),
-                           .value = _active,
-                           .onChanged = toggled(&PaymentTypeCard::_active)});
-    _tillManualRow->setVisible(_kind == kAggregator);
+                           .value = _draft.active,
+                           .onChanged = toggled(&_draft.active)});
+    _tillManualRow->setVisible(kindNow == kAggregator);
     _tillManualRow->setParams({.title = ft.ptTillManual(),
                                .note = ft.ptTillManualHint(),
-                               .value = _tillManual,
-                               .onChanged = toggled(&PaymentTypeCard::_tillManual)});
+                               .value = reach.tillManual,
+                               .onChanged = toggled(&reach.tillManual)});
     const std::optional<QString> tillManualError =
-        _kind == kAggregator ? _serverError(u"tillManual"_s) : std::nullopt;
+        kindNow == kAggregator ? _serverError(u"tillManual"_s) : std::nullopt;
     _tillManualError->setText(tillManualError.value_or(QString()));
     _tillManualError->setVisible(tillManualError.has_value());
     _approvalRow->setVisible(noRevenue);
     _approvalRow->setParams({.title = ft.ptApprovalRequired(),
                              .note = ft.ptApprovalHint(),
-                             .value = _approvalRequired,
-                             .onChanged = toggled(&PaymentTypeCard::_approvalRequired)});
+                             .value = reach.approvalRequired,
+                             .onChanged = toggled(&reach.approvalRequired)});
 
     // The save bar.
     _saveBar->setVisible(editable && (_isNew() || _dirty));

@@ -2,8 +2,7 @@
 // The card of one payment type: how the till names it, where its money goes by default, when
 // the bank pays it out, where the till offers it and how the till treats it. The same card makes
 // a new type. It tells its page of the first edit and of the saved type; the page alone holds
-// the leave guard. Also the two rules other money pages share: who may change payment types,
-// and which accounts may take a type's money.
+// the leave guard. Also the rule other money pages share: who may change payment types.
 
 #include "state/finance/money_account_records.h"
 #include "state/finance/money_transaction_records.h"
@@ -32,13 +31,6 @@ class TabroSwitchRow;
 
 // The network right to change payment types (and the online payment connections).
 bool canManagePaymentTypes(BusinessController& controller);
-// Whether a money account may take the money of a payment type of the kind: only the network's
-// own active accounts, a bank account for cards and online payment, the employees' debts for
-// meals on account of pay, the aggregators' clearing account for aggregators; none for cash
-// and orders without revenue.
-bool accountFits(const QString& kind, const MoneyAccount& account);
-// The known kinds in the order the list groups them.
-const QStringList& paymentKinds();
 
 struct PaymentTypeCardParams {
     // None: a new type.
@@ -82,26 +74,13 @@ private:
     QJsonObject _body() const;
     bool _isNew() const { return !_params.type.has_value(); }
     bool _editable() const;
-    bool _arrivalApplies() const;
-    QList<MoneyAccount> _fitting() const;
-    std::optional<int> _days() const;
-    QString _limitText() const;
+    // The card always holds the reach.
+    PaymentTypeReach& _reach() { return *_draft.reach; }
     std::optional<QString> _serverError(const QString& key);
     void _placeGrids();
 
     PaymentTypeCardParams _params;
-    QString _kind;
-    QString _terminal = QStringLiteral("CARD");
-    std::optional<QString> _accountId;
-    std::optional<QString> _categoryId;
-    bool _combinable = true;
-    bool _active = true;
-    QStringList _branches;
-    bool _wholeNetwork = true;
-    bool _tillManual = false;
-    bool _approvalRequired = false;
-    QString _arrivalMode = QStringLiteral("NONE");
-    int _weekday = 1;
+    PaymentTypeDraft _draft;
     bool _dirty = false;
     std::optional<QString> _saveError;
     FormErrors _errors;

@@ -6,7 +6,6 @@
 #include "i18n/finance/finance_texts.h"
 #include "i18n/settings/settings_texts.h"
 #include "state/common/business_controller.h"
-#include "state/common/money.h"
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
@@ -16,6 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
+#include "ui/finance/settings/payment_type_choices.h"
 #include "ui/finance/settings/payment_types_card.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -34,6 +34,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kLoad = QStringLiteral("load");
+
+// The row's subtitle: kind, where it is offered, the till and approval marks, account,
+// category, limit and the system mark.
+const PaymentTypeLine kSubtitle{.facts = {PaymentTypeFact::kind, PaymentTypeFact::where,
+                                          PaymentTypeFact::tillManual, PaymentTypeFact::approval,
+                                          PaymentTypeFact::account, PaymentTypeFact::category,
+                                          PaymentTypeFact::limit, PaymentTypeFact::system},
+                                .wording = PaymentTypeWording::plain};
 
 struct Lists {
     QList<MoneyAccount> accounts;
@@ -65,37 +73,6 @@ bool paymentTypeShown(const PaymentType& type, const QString& query) {
         return true;
     const QString joined = type.name + u' ' + type.receiptName;
     return joined.toLower().contains(query);
-}
-
-QString paymentTypeSubtitle(const PaymentType& type, const QList<Branch>& branches, const SettingsTexts& st,
-                            const FinanceTexts& ft) {
-    QStringList parts{st.paymentKind(type.kind.value_or(QString()))};
-    if (type.restaurantIds.isEmpty()) {
-        parts << ft.ptWholeNetwork();
-    } else {
-        QStringList names;
-        for (const QString& id : type.restaurantIds) {
-            QString name;
-            for (const Branch& branch : branches)
-                if (branch.id == id)
-                    name = branch.name;
-            names << plainText(name);
-        }
-        parts << ft.ptInBranches(names);
-    }
-    if (type.tillManual)
-        parts << ft.ptTillManualShort();
-    if (type.approvalRequired)
-        parts << ft.ptWithApproval();
-    if (type.accountName)
-        parts << plainText(*type.accountName);
-    if (type.categoryName)
-        parts << st.categoryOf(plainText(*type.categoryName));
-    if (const QString limit = type.orderLimit.value_or(QString()); !limit.isEmpty())
-        parts << st.limitOf(tenge(limit));
-    if (type.system)
-        parts << st.systemType();
-    return parts.join(QStringLiteral(" · "));
 }
 
 // ---- the painted rows
@@ -279,7 +256,6 @@ void PaymentTypesScreen::apply() {
 void PaymentTypesScreen::_rebuildRows() {
     const Strings& s = Strings::of(this);
     const SettingsTexts& st = s.settings();
-    const FinanceTexts& ft = s.finance();
     _progress->setVisible(!_types);
     _empty->setVisible(_types && _types->isEmpty());
     _newRow->setVisible(_types && _choice.creating());
@@ -298,7 +274,7 @@ void PaymentTypesScreen::_rebuildRows() {
         rows.append({.key = u"paymentType-"_s + id,
                      .id = id,
                      .title = plainText(type.name),
-                     .subtitle = paymentTypeSubtitle(type, controller().branches(), st, ft),
+                     .subtitle = paymentTypeLine(type, kSubtitle, s, controller().branches()),
                      .chip = active ? st.onTill() : st.typeOff(),
                      .tone = active ? TabroStatus::success : TabroStatus::neutral,
                      .selected = _choice.chosen(id)});

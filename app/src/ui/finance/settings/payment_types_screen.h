@@ -30,10 +30,6 @@ class TabroSpinner;
 // A type is listed when the query (trimmed, lower case) is empty or its name, a blank and its
 // receipt name hold it.
 bool paymentTypeShown(const PaymentType& type, const QString& query);
-// The row's subtitle: kind, where it is offered, the till and approval marks, account,
-// category, limit and the system mark, joined with " · ".
-QString paymentTypeSubtitle(const PaymentType& type, const QList<Branch>& branches, const SettingsTexts& st,
-                            const FinanceTexts& ft);
 
 // The listed types as one painted widget: a heading per kind ("paymentTypeGroup-" and the kind),
 // a master row per type ("paymentType-" and the id) with its till chip.
