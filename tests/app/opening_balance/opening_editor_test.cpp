@@ -272,6 +272,20 @@ private Q_SLOTS:
         QVERIFY(!milk.lotNo);
     }
 
+    // Back closes the editor at once with nothing, the typed lines and all: it asks nothing and
+    // sends nothing.
+    void backLeavesAtOnce() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        const qsizetype sent = o.e.f->server.requests().size();
+        QVERIFY(o.e.press(u"editorBack"_s));
+        o.e.waitClosed();
+        QVERIFY(!o.e.result->value().has_value());
+        QCOMPARE(o.e.f->server.requests().size(), sent);
+    }
+
     void closedMidCheckAndMidSave() {
         for (const bool saving : {false, true}) {
             EditorClock clock;

@@ -28,6 +28,7 @@
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_editor_rules.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_editor_frame.h"
 #include "ui/stock/stock_form_parts.h"
 #include "ui/stock/stock_line_form.h"
 #include "widgets/controls.h"
@@ -45,32 +46,11 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A line of the list: the title, the subtitle and the remove button at its end.
-QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& subtitle,
-                  QToolButton* remove) {
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(12, 8, 4, 8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(styledLabel(body, title, 15, QFont::DemiBold, theme.neutrals.text));
-    if (!subtitle.isEmpty())
-        texts->addWidget(styledLabel(body, subtitle, 13, QFont::Normal, theme.neutrals.muted));
-    row->addLayout(texts, 1);
-    row->addWidget(remove, 0, Qt::AlignVCenter);
-    return body;
-}
-
-} // namespace
 
 // ---- Lines -------------------------------------------------------------------------------------
 
@@ -127,25 +107,17 @@ QWidget* EditorLines::_lineTile(int position) {
     if (line.expiryDate)
         parts << t.goodUntilLower(dateText(*line.expiryDate));
 
-    auto* remove = new QToolButton;
-    remove->setObjectName(u"removeLine-"_s + QString::number(position));
-    remove->setToolTip(t.removeItem());
-    remove->setAccessibleName(t.removeItem());
-    remove->setIcon(TabroIcon::named(u"close").toIcon(TabroTheme::of(_editor).neutrals.icon));
-    remove->setAutoRaise(true);
-    remove->setCursor(Qt::PointingHandCursor);
-    QObject::connect(remove, &QToolButton::clicked, _editor, [this, position] {
-        if (position < lines.size()) {
-            lines.removeAt(position);
-            _changed();
-        }
-    });
-    QWidget* body = tileBody(TabroTheme::of(_editor), name.isEmpty() ? t.itemFallback() : name,
-                             parts.join(u" · "_s), remove);
-    auto* tile = new TabroPressable(
-        body, [this, position] { edit(position, std::nullopt); }, 10);
-    tile->setObjectName(u"editLine-"_s + QString::number(position));
-    return tile;
+    return stockLineTile(_editor, {.position = position,
+                                   .title = name.isEmpty() ? t.itemFallback() : name,
+                                   .subtitle = parts.join(u" · "_s),
+                                   .remove =
+                                       [this, position] {
+                                           if (position < lines.size()) {
+                                               lines.removeAt(position);
+                                               _changed();
+                                           }
+                                       },
+                                   .edit = [this, position] { edit(position, std::nullopt); }});
 }
 
 void EditorLines::fill(QWidget* holder) {
