@@ -98,6 +98,20 @@ private Q_SLOTS:
         }
     }
 
+    // A pasted comment is cut at 1000 characters, in the field and in what is sent.
+    void aLongCommentIsCutAtItsLimit() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        auto* comment = o.e.find<QPlainTextEdit>(u"documentComment"_s);
+        comment->setPlainText(QString(1200, u'я'));
+        QCOMPARE(comment->toPlainText(), QString(1000, u'я'));
+        o.e.save();
+        o.e.waitClosed();
+        QCOMPARE(o.e.sentBody().value("comment").toString(), QString(1000, u'я'));
+    }
+
     void anExistingDraftReplacesItsLinesUnderItsVersion() {
         EditorClock clock;
         OpeningFixture o;

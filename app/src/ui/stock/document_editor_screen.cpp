@@ -395,19 +395,7 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
     _categoryHolder = holder(parent);
     column->addWidget(_categoryHolder);
 
-    auto* comment = new QPlainTextEdit(_comment);
-    comment->setObjectName(u"documentComment"_s);
-    comment->setTabChangesFocus(true);
-    comment->setFixedHeight(84);
-    connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
-        QString text = comment->toPlainText();
-        if (text.size() > 1000) {
-            text.truncate(1000);
-            comment->setPlainText(text);
-            comment->moveCursor(QTextCursor::End);
-        }
-        if (text == _comment)
-            return;
+    QPlainTextEdit* comment = stockCommentEdit(_comment, [this](const QString& text) {
         _comment = text;
         _frame->touched();
     });
@@ -427,9 +415,7 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
     const StockDocument& draft = *_document;
     // Each line takes its texts from a function, read again on a change of language.
     const auto info = [&](std::function<QString()> label, std::function<QString()> value) {
-        auto* line = new InfoLine(label(), value(), parent);
-        retextOnLanguage(line, [line, label, value] { line->setTexts(label(), value()); });
-        column->addWidget(line);
+        column->addWidget(followingInfo(std::move(label), std::move(value), parent));
     };
     const auto fixed = [](const QString& value) { return [value] { return value; }; };
     if (const auto supplier = StockDocument::linked(draft.supplierName))

@@ -247,9 +247,8 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
     column->setSpacing(10);
     // Each part takes its label from a function, read again on a change of language.
     const auto info = [&](std::function<QString()> label, const QString& value) {
-        auto* infoLine = new InfoLine(label(), value);
-        retextOnLanguage(infoLine, [infoLine, label, value] { infoLine->setTexts(label(), value); });
-        column->addWidget(infoLine);
+        column->addWidget(followingInfo(
+            std::move(label), [value] { return value; }, box));
     };
     const std::optional<Branch>& branch = controller().currentBranch();
     info([this] { return Strings::of(this).menu().branch(); }, branch ? branch->name : QString());
@@ -272,21 +271,11 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
         line->addStretch(1);
         column->addWidget(row);
 
-        auto* comment = new QPlainTextEdit(_comment);
-        comment->setObjectName(u"documentComment"_s);
+        QPlainTextEdit* comment =
+            stockCommentEdit(_comment, [this](const QString& text) { _comment = text; });
         comment->setPlaceholderText(t.openingCommentHint());
-        retextOnLanguage(comment, [this, comment] { comment->setPlaceholderText(_t().openingCommentHint()); });
-        comment->setTabChangesFocus(true);
-        comment->setFixedHeight(84);
-        connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
-            QString text = comment->toPlainText();
-            if (text.size() > 1000) {
-                text.truncate(1000);
-                comment->setPlainText(text);
-                comment->moveCursor(QTextCursor::End);
-            }
-            _comment = text;
-        });
+        retextOnLanguage(comment,
+                         [this, comment] { comment->setPlaceholderText(_t().openingCommentHint()); });
         auto* labeled = new LabeledField(t.commentField(), comment);
         retextOnLanguage(labeled, [this, labeled] { labeled->setLabel(_t().commentField()); });
         column->addWidget(labeled);

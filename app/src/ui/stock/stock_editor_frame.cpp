@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -230,4 +231,31 @@ QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile) {
     auto* pressable = new TabroPressable(body, tile.edit, 10);
     pressable->setObjectName(u"editLine-"_s + index);
     return pressable;
+}
+
+QPlainTextEdit* stockCommentEdit(const QString& text, std::function<void(const QString&)> changed) {
+    auto* comment = new QPlainTextEdit(text);
+    comment->setObjectName(u"documentComment"_s);
+    comment->setTabChangesFocus(true);
+    comment->setFixedHeight(84);
+    auto last = std::make_shared<QString>(text);
+    QObject::connect(comment, &QPlainTextEdit::textChanged, comment, [comment, last, changed] {
+        QString typed = comment->toPlainText();
+        if (typed.size() > 1000) {
+            typed.truncate(1000);
+            comment->setPlainText(typed);
+            comment->moveCursor(QTextCursor::End);
+        }
+        if (typed == *last)
+            return;
+        *last = typed;
+        changed(typed);
+    });
+    return comment;
+}
+
+InfoLine* followingInfo(std::function<QString()> label, std::function<QString()> value, QWidget* parent) {
+    auto* line = new InfoLine(label(), value(), parent);
+    retextOnLanguage(line, [line, label, value] { line->setTexts(label(), value()); });
+    return line;
 }

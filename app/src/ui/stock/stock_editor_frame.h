@@ -16,6 +16,8 @@
 
 class BusinessController;
 class CardLeaveGuard;
+class InfoLine;
+class QPlainTextEdit;
 class TabroScreenCalls;
 class QVBoxLayout;
 class TabroButton;
@@ -103,3 +105,10 @@ struct StockLineTile {
     std::function<void()> edit;
 };
 QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile);
+
+// The document's comment field "documentComment": 84 high, Tab moves on, cut at 1000 characters;
+// changed gets each new text.
+QPlainTextEdit* stockCommentEdit(const QString& text, std::function<void(const QString&)> changed);
+// A line of label and value, both read from their functions now and again on each change of
+// language.
+InfoLine* followingInfo(std::function<QString()> label, std::function<QString()> value, QWidget* parent);
