@@ -23,6 +23,7 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/stock/document_editor_lines.h"
 #include "ui/stock/opening_csv_words.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_editor_frame.h"
@@ -425,27 +426,18 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
     if (!_items)
         return;
     calls().run(u"line"_s, [this, index](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<InventoryItem> item;
+        std::optional<StockDraftLine> edited;
         if (index) {
             if (*index >= _lines.size())
                 co_return;
-            const QString itemId = _lines.at(*index).itemId.value_or(QString());
-            for (const InventoryItem& candidate : std::as_const(*_items))
-                if (candidate.id == itemId)
-                    item = candidate;
-        } else {
-            auto pickCall = _pickItem(ticket);
-            item = co_await ticket.step(pickCall);
+            edited = _lines.at(*index);
         }
-        if (!item)
+        auto itemCall = lineItem(ticket, this, controller(), *_items, edited,
+                                 {.taken = _taken(), .byCode = true, .emptyAtOnce = true});
+        const std::optional<LineItem> chosen = co_await ticket.step(itemCall);
+        if (!chosen)
             co_return;
-        BusinessController* c = &controller();
-        const QString itemId = item->id;
-        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-        const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
-        if (!conversions)
-            co_return;
-        auto dialogCall = _lineDialog(ticket, index, *item, *conversions);
+        auto dialogCall = _lineDialog(ticket, index, chosen->item, chosen->conversions);
         co_await ticket.step(dialogCall);
     });
 }
@@ -456,13 +448,7 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::optional<StockDraftLine> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
     const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
-    ItemLineDialog::Values start{.unit = lineUnit.unit};
-    if (edited) {
-        start.qty = fieldNumber(StockDocument::linked(edited->qty));
-        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
-        start.lot = edited->lotNo.value_or(QString());
-        start.expiry = StockDocument::linked(edited->expiryDate);
-    }
+    const ItemLineDialog::Values start = lineDialogStart(lineUnit.unit, edited);
     const QDate today = _frame->clock().now().date();
     ItemLineDialog dialog({.units = lineUnit,
                            .lots = item.trackLot,
@@ -501,31 +487,6 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
         _lines.append(line);
     _check.reset();
     _linesChanged();
-}
-
-QCoro::Task<std::optional<InventoryItem>> OpeningBalanceEditorScreen::_pickItem(TabroCallTicket& ticket) {
-    const StockTexts& t = _t();
-    const QList<InventoryItem> items = *_items;
-    const QSet<QString> taken = _taken();
-    QList<PickEntryRow> rows;
-    for (const InventoryItem& item : items) {
-        const bool used = taken.contains(item.id);
-        rows.append({.id = item.id,
-                     .title = item.name,
-                     .subtitle = used ? t.alreadyInDocument()
-                                      : t.itemType(item.type) + u" · "_s + t.storedIn(item.baseUnit).toLower(),
-                     .code = item.code.value_or(QString()),
-                     .taken = used});
-    }
-    auto pickCall = pickEntry(this, {.title = t.stockItem(),
-                                     .listKey = u"itemPicker"_s,
-                                     .rows = rows,
-                                     .emptyText = t.nothingFound(),
-                                     .emptyAtOnce = true});
-    const std::optional<int> picked = co_await ticket.step(pickCall);
-    if (!picked || *picked >= items.size())
-        co_return std::nullopt;
-    co_return items.at(*picked);
 }
 
 // ---- Check and save ----------------------------------------------------------------------------

@@ -92,8 +92,7 @@ private:
 
     void _pickDay();
     void _editLine(std::optional<int> index);
-    // Parts of the line flow: they step with its ticket.
-    QCoro::Task<std::optional<InventoryItem>> _pickItem(TabroCallTicket& ticket);
+    // Part of the line flow: it steps with its ticket.
     QCoro::Task<void> _lineDialog(TabroCallTicket& ticket, std::optional<int> index, InventoryItem item,
                                   QList<ItemConversion> conversions);
     void _runCheck();
