@@ -123,15 +123,10 @@ DocumentEditorScreen::~DocumentEditorScreen() = default;
 
 QCoro::Task<std::optional<DocumentEditorResult>>
 DocumentEditorScreen::open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs) {
-    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    auto pageCall = openFullPage(context, u"documentEditorPage"_s, [c, inputs](QWidget* window) -> QWidget* {
-        return new DocumentEditorScreen(*c, inputs, window);
-    });
-    const std::optional<QVariant> result = co_await page.step(pageCall);
-    if (!result || !result->canConvert<DocumentEditorResult>())
-        co_return std::nullopt;
-    co_return result->value<DocumentEditorResult>();
+    return openStockEditor<DocumentEditorResult>(
+        context, u"documentEditorPage"_s,
+        [c, inputs](QWidget* window) -> QWidget* { return new DocumentEditorScreen(*c, inputs, window); });
 }
 
 bool DocumentEditorScreen::_writeOff() const {

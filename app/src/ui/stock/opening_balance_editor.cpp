@@ -139,20 +139,14 @@ OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& contr
 
 OpeningBalanceEditorScreen::~OpeningBalanceEditorScreen() = default;
 
-QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::open(QWidget* context,
-                                                                         BusinessController& controller,
-                                                                         Warehouse warehouse,
-                                                                         std::optional<StockDocument> document) {
-    const TabroOwnerWatch<QWidget> page(context);
+QCoro::Task<std::optional<QJsonObject>>
+OpeningBalanceEditorScreen::open(QWidget* context, BusinessController& controller, Warehouse warehouse,
+                                 std::optional<StockDocument> document) {
     BusinessController* c = &controller;
-    auto pageCall =
-        openFullPage(context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
+    return openStockEditor<QJsonObject>(
+        context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
             return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
         });
-    const std::optional<QVariant> result = co_await page.step(pageCall);
-    if (!result || !result->canConvert<QJsonObject>())
-        co_return std::nullopt;
-    co_return result->value<QJsonObject>();
 }
 
 bool OpeningBalanceEditorScreen::saving() const {

@@ -4,7 +4,9 @@
 // leaving, with or without the question about unsaved edits. The editor owns it and fills the
 // column; the frame keeps no record of the editor's.
 
+#include "async/owner_watch.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/windows/floating_windows.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,6 +24,19 @@ class TabroScreenCalls;
 class QVBoxLayout;
 class TabroButton;
 class TabroCallTicket;
+
+// Shows an editor, made by make in the window given, as a page over the window; gives what it
+// closed with as the editor's result, or none.
+template <typename Result>
+QCoro::Task<std::optional<Result>> openStockEditor(QWidget* context, QString name,
+                                                   std::function<QWidget*(QWidget*)> make) {
+    const TabroOwnerWatch<QWidget> page(context);
+    auto pageCall = openFullPage(context, std::move(name), std::move(make));
+    const std::optional<QVariant> result = co_await page.step(pageCall);
+    if (!result || !result->canConvert<Result>())
+        co_return std::nullopt;
+    co_return result->value<Result>();
+}
 
 class StockEditorFrame : public QObject {
     Q_OBJECT
