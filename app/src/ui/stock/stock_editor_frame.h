@@ -2,7 +2,7 @@
 // The page frame the stock editors share: the title bar with its back button, the note while the
 // lists load, the scrolling column the editor fills, the save button and the save's flow, and
 // leaving, with or without the question about unsaved edits. The editor owns it and fills the
-// column; the frame keeps no record of the editor's.
+// column; it holds none of the editor's records.
 
 #include "async/owner_watch.h"
 #include "ui/common/branch_clock.h"
@@ -20,10 +20,10 @@ class BusinessController;
 class CardLeaveGuard;
 class InfoLine;
 class QPlainTextEdit;
-class TabroScreenCalls;
 class QVBoxLayout;
 class TabroButton;
 class TabroCallTicket;
+class TabroScreenCalls;
 
 // Shows an editor, made by make in the window given, as a page over the window; gives what it
 // closed with as the editor's result, or none.
