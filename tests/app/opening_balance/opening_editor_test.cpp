@@ -98,6 +98,20 @@ private Q_SLOTS:
         }
     }
 
+    // A pasted comment is cut at 1000 characters, in the field and in what is sent.
+    void aLongCommentIsCutAtItsLimit() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        auto* comment = o.e.find<QPlainTextEdit>(u"documentComment"_s);
+        comment->setPlainText(QString(1200, u'я'));
+        QCOMPARE(comment->toPlainText(), QString(1000, u'я'));
+        o.e.save();
+        o.e.waitClosed();
+        QCOMPARE(o.e.sentBody().value("comment").toString(), QString(1000, u'я'));
+    }
+
     void anExistingDraftReplacesItsLinesUnderItsVersion() {
         EditorClock clock;
         OpeningFixture o;
@@ -270,6 +284,20 @@ private Q_SLOTS:
         QCOMPARE(milk.expiryDate, u"2025-04-01"_s);
         QCOMPARE(milk.unit, u"l"_s);
         QVERIFY(!milk.lotNo);
+    }
+
+    // Back closes the editor at once with nothing, the typed lines and all: it asks nothing and
+    // sends nothing.
+    void backLeavesAtOnce() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"2"_s, u"100"_s);
+        const qsizetype sent = o.e.f->server.requests().size();
+        QVERIFY(o.e.press(u"editorBack"_s));
+        o.e.waitClosed();
+        QVERIFY(!o.e.result->value().has_value());
+        QCOMPARE(o.e.f->server.requests().size(), sent);
     }
 
     void closedMidCheckAndMidSave() {

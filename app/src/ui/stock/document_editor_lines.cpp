@@ -28,6 +28,7 @@
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_editor_rules.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_editor_frame.h"
 #include "ui/stock/stock_form_parts.h"
 #include "ui/stock/stock_line_form.h"
 #include "widgets/controls.h"
@@ -45,32 +46,65 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+// ---- An item's line ---------------------------------------------------------------------------
 
-// A line of the list: the title, the subtitle and the remove button at its end.
-QWidget* tileBody(const TabroTheme& theme, const QString& title, const QString& subtitle,
-                  QToolButton* remove) {
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(12, 8, 4, 8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(styledLabel(body, title, 15, QFont::DemiBold, theme.neutrals.text));
-    if (!subtitle.isEmpty())
-        texts->addWidget(styledLabel(body, subtitle, 13, QFont::Normal, theme.neutrals.muted));
-    row->addLayout(texts, 1);
-    row->addWidget(remove, 0, Qt::AlignVCenter);
-    return body;
+QCoro::Task<std::optional<LineItem>> lineItem(TabroCallTicket& ticket, QWidget* editor,
+                                              BusinessController& controller, QList<InventoryItem> items,
+                                              std::optional<StockDraftLine> edited, StockItemPick pick) {
+    std::optional<InventoryItem> item;
+    if (edited) {
+        item = documentEntryById(items, edited->itemId);
+    } else {
+        const StockTexts& t = Strings::of(editor).stock();
+        QList<PickEntryRow> rows;
+        for (const InventoryItem& entry : items) {
+            const bool used = pick.taken.contains(entry.id);
+            rows.append(
+                {.id = entry.id,
+                 .title = entry.name,
+                 .subtitle = used ? t.alreadyInDocument()
+                                  : t.itemType(entry.type) + u" · "_s + t.storedIn(entry.baseUnit).toLower(),
+                 .code = pick.byCode ? entry.code.value_or(QString()) : QString(),
+                 .taken = used});
+        }
+        auto pickCall = pickEntry(editor, {.title = t.stockItem(),
+                                           .listKey = u"itemPicker"_s,
+                                           .rows = rows,
+                                           .emptyText = t.nothingFound(),
+                                           .emptyAtOnce = pick.emptyAtOnce});
+        const std::optional<int> picked = co_await ticket.step(pickCall);
+        if (picked && *picked < items.size())
+            item = items.at(*picked);
+    }
+    if (!item)
+        co_return std::nullopt;
+    BusinessController* c = &controller;
+    const QString itemId = item->id;
+    auto conversionsCall = guard(editor, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
+    const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
+    if (!conversions)
+        co_return std::nullopt;
+    co_return LineItem{.item = *item, .conversions = *conversions};
 }
 
-} // namespace
+ItemLineDialog::Values lineDialogStart(const QString& unit, const std::optional<StockDraftLine>& edited) {
+    ItemLineDialog::Values start{.unit = unit};
+    if (edited) {
+        start.qty = fieldNumber(StockDocument::linked(edited->qty));
+        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
+        start.lot = edited->lotNo.value_or(QString());
+        if (const auto share = StockDocument::linked(edited->costShare))
+            start.share = processingPercentOf(*share);
+        start.expiry = StockDocument::linked(edited->expiryDate);
+    }
+    return start;
+}
 
 // ---- Lines -------------------------------------------------------------------------------------
 
@@ -127,25 +161,17 @@ QWidget* EditorLines::_lineTile(int position) {
     if (line.expiryDate)
         parts << t.goodUntilLower(dateText(*line.expiryDate));
 
-    auto* remove = new QToolButton;
-    remove->setObjectName(u"removeLine-"_s + QString::number(position));
-    remove->setToolTip(t.removeItem());
-    remove->setAccessibleName(t.removeItem());
-    remove->setIcon(TabroIcon::named(u"close").toIcon(TabroTheme::of(_editor).neutrals.icon));
-    remove->setAutoRaise(true);
-    remove->setCursor(Qt::PointingHandCursor);
-    QObject::connect(remove, &QToolButton::clicked, _editor, [this, position] {
-        if (position < lines.size()) {
-            lines.removeAt(position);
-            _changed();
-        }
-    });
-    QWidget* body = tileBody(TabroTheme::of(_editor), name.isEmpty() ? t.itemFallback() : name,
-                             parts.join(u" · "_s), remove);
-    auto* tile = new TabroPressable(
-        body, [this, position] { edit(position, std::nullopt); }, 10);
-    tile->setObjectName(u"editLine-"_s + QString::number(position));
-    return tile;
+    return stockLineTile(_editor, {.position = position,
+                                   .title = name.isEmpty() ? t.itemFallback() : name,
+                                   .subtitle = parts.join(u" · "_s),
+                                   .remove =
+                                       [this, position] {
+                                           if (position < lines.size()) {
+                                               lines.removeAt(position);
+                                               _changed();
+                                           }
+                                       },
+                                   .edit = [this, position] { edit(position, std::nullopt); }});
 }
 
 void EditorLines::fill(QWidget* holder) {
@@ -228,22 +254,11 @@ void EditorLines::edit(std::optional<int> position, std::optional<QString> role)
             }
         }
 
-        std::optional<InventoryItem> item;
-        if (edited) {
-            item = documentEntryById(*items, edited->itemId);
-        } else {
-            auto pickCall = _pickItem(ticket);
-            item = co_await ticket.step(pickCall);
-        }
-        if (!item)
+        auto itemCall = lineItem(ticket, _editor, *_controller, *items, edited, {});
+        const std::optional<LineItem> chosen = co_await ticket.step(itemCall);
+        if (!chosen)
             co_return;
-        BusinessController* c = _controller;
-        const QString itemId = item->id;
-        auto conversionsCall = guard(_editor, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-        const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
-        if (!conversions)
-            co_return;
-        auto dialogCall = _itemDialog(ticket, position, *item, role, *conversions);
+        auto dialogCall = _itemDialog(ticket, position, chosen->item, role, chosen->conversions);
         co_await ticket.step(dialogCall);
     });
 }
@@ -257,15 +272,7 @@ QCoro::Task<void> EditorLines::_itemDialog(TabroCallTicket& ticket, std::optiona
     const LineUnits lineUnit =
         lineUnits(t, item.baseUnit, units, conversions, edited ? edited->unit : std::nullopt);
 
-    ItemLineDialog::Values start{.unit = lineUnit.unit};
-    if (edited) {
-        start.qty = fieldNumber(StockDocument::linked(edited->qty));
-        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
-        start.lot = edited->lotNo.value_or(QString());
-        if (const auto share = StockDocument::linked(edited->costShare))
-            start.share = processingPercentOf(*share);
-        start.expiry = StockDocument::linked(edited->expiryDate);
-    }
+    const ItemLineDialog::Values start = lineDialogStart(lineUnit.unit, edited);
     const bool priced = _priced;
     const bool output = role == processingOutput;
     ItemLineDialog dialog({.units = lineUnit,
@@ -357,23 +364,6 @@ QCoro::Task<std::optional<QString>> EditorLines::_pickKind(TabroCallTicket& tick
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();
-}
-
-QCoro::Task<std::optional<InventoryItem>> EditorLines::_pickItem(TabroCallTicket& ticket) {
-    const StockTexts& t = _t();
-    const QList<InventoryItem> all = *items;
-    QList<PickEntryRow> rows;
-    for (const InventoryItem& item : all)
-        rows.append({.id = item.id,
-                     .title = item.name,
-                     .subtitle = t.itemType(item.type) + u" · "_s + t.storedIn(item.baseUnit).toLower()});
-    auto pickCall = pickEntry(
-        _editor,
-        {.title = t.stockItem(), .listKey = u"itemPicker"_s, .rows = rows, .emptyText = t.nothingFound()});
-    const std::optional<int> picked = co_await ticket.step(pickCall);
-    if (!picked || *picked >= all.size())
-        co_return std::nullopt;
-    co_return all.at(*picked);
 }
 
 QCoro::Task<std::optional<EditorLines::Choice>> EditorLines::_pickFrom(TabroCallTicket& ticket,

@@ -7,9 +7,11 @@
 #include "state/purchase/supplier_catalogue_records.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/stock_document_records.h"
+#include "ui/stock/stock_line_form.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -19,6 +21,27 @@ class BusinessController;
 class GoodsTexts;
 class QWidget;
 class StockTexts;
+
+// How an editor's item picker lists: the items already among the lines are marked and cannot be
+// chosen; the search may match the items' codes too; the empty note may show before any search.
+struct StockItemPick {
+    QSet<QString> taken{};
+    bool byCode = false;
+    bool emptyAtOnce = false;
+};
+// The item of a line with its unit conversions as the server has them.
+struct LineItem {
+    InventoryItem item;
+    QList<ItemConversion> conversions;
+};
+// The edited line's item (found by its id) or, for a new line, the one picked, then its
+// conversions; none when the picker was left, the item is gone or the conversions were not read.
+// It steps with the ticket of the editor's flow.
+QCoro::Task<std::optional<LineItem>> lineItem(TabroCallTicket& ticket, QWidget* editor,
+                                              BusinessController& controller, QList<InventoryItem> items,
+                                              std::optional<StockDraftLine> edited, StockItemPick pick);
+// The line dialog's first values: the unit, and what the edited line holds.
+ItemLineDialog::Values lineDialogStart(const QString& unit, const std::optional<StockDraftLine>& edited);
 
 class EditorLines {
 public:
@@ -56,7 +79,6 @@ private:
     // Parts of the line flow: they step with its ticket.
     QCoro::Task<std::optional<QString>> _pickKind(TabroCallTicket& ticket);
     QCoro::Task<std::optional<Choice>> _pickFrom(TabroCallTicket& ticket, QList<Choice> entries);
-    QCoro::Task<std::optional<InventoryItem>> _pickItem(TabroCallTicket& ticket);
     QCoro::Task<void> _editChosen(TabroCallTicket& ticket, std::optional<int> position, Choice entry,
                                   QString kind);
     QCoro::Task<void> _itemDialog(TabroCallTicket& ticket, std::optional<int> position, InventoryItem item,

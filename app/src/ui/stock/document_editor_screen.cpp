@@ -19,7 +19,6 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
-#include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
@@ -29,6 +28,7 @@
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_editor_rules.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_editor_frame.h"
 #include "ui/stock/stock_form_parts.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
@@ -36,16 +36,11 @@
 
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,8 +48,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kColumnWidth = 880;
 
 QCoro::Task<DocumentEditorResult> createOrKeep(BusinessController& c, QString operationId, QJsonObject body,
                                                QJsonObject view) {
@@ -85,7 +78,13 @@ template <typename Record> QCoro::Task<QList<Record>> noList() {
 DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, DocumentEditorInputs inputs,
                                            QWidget* parent)
     : AppScreen(controller, parent), _in(std::move(inputs)), _operationId(uuidV7()),
-      _lines(this, controller, calls(), _in.type, [this] { _changed(); }), _root(new QVBoxLayout(this)) {
+      _lines(this, controller, calls(), _in.type, [this] { _changed(); }),
+      _frame(new StockEditorFrame(this, controller, calls(),
+                                  {.bodyKey = u"documentEditor"_s,
+                                   .columnWidth = 880,
+                                   .asksToLeave = true,
+                                   .title = [this] { return _title(); },
+                                   .refresh = [this] { apply(); }})) {
     setObjectName(u"documentEditorScreen"_s);
     if (_in.draft)
         _mode = Mode::draft;
@@ -94,10 +93,8 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
                 : _in.revision ? Mode::revision
                 : _in.copy     ? Mode::copy
                                : Mode::correction;
-    _root->setContentsMargins(0, 0, 0, 0);
-    _root->setSpacing(0);
 
-    _when = _clock().now();
+    _when = _frame->clock().now();
     if (const std::optional<QJsonObject>& from = _prefill()) {
         _document = StockDocument::fromJson(*from);
         const StockDocument& d = *_document;
@@ -112,19 +109,13 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
         if (_in.source) {
             _dateIsNow = false;
             if (d.occurredAt)
-                _when = _clock().of(*d.occurredAt);
+                _when = _frame->clock().of(*d.occurredAt);
         }
         _lines.lines = StockDraftLine::listOf(d);
     }
 
-    _leaveGuard = new CardLeaveGuard(this, [this] { return _dirty && !_saving; });
     _build();
     apply();
-    // The page that holds the editor is made around it: its keys are watched once it stands.
-    QTimer::singleShot(0, this, [this] {
-        if (TabroRoute* route = TabroRoute::of(this))
-            route->installEventFilter(this);
-    });
     _load();
 }
 
@@ -132,15 +123,10 @@ DocumentEditorScreen::~DocumentEditorScreen() = default;
 
 QCoro::Task<std::optional<DocumentEditorResult>>
 DocumentEditorScreen::open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs) {
-    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    auto pageCall = openFullPage(context, u"documentEditorPage"_s, [c, inputs](QWidget* window) -> QWidget* {
-        return new DocumentEditorScreen(*c, inputs, window);
-    });
-    const std::optional<QVariant> result = co_await page.step(pageCall);
-    if (!result || !result->canConvert<DocumentEditorResult>())
-        co_return std::nullopt;
-    co_return result->value<DocumentEditorResult>();
+    return openStockEditor<DocumentEditorResult>(
+        context, u"documentEditorPage"_s,
+        [c, inputs](QWidget* window) -> QWidget* { return new DocumentEditorScreen(*c, inputs, window); });
 }
 
 bool DocumentEditorScreen::_writeOff() const {
@@ -166,12 +152,8 @@ bool DocumentEditorScreen::_categoryShown() const {
            StockApi(controller()).canChangeWriteOffCategory();
 }
 
-const BranchClock& DocumentEditorScreen::_clock() const {
-    if (!_clockMade) {
-        const std::optional<Branch>& branch = controller().currentBranch();
-        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
-    }
-    return *_clockMade;
+bool DocumentEditorScreen::saving() const {
+    return _frame->saving();
 }
 
 const StockTexts& DocumentEditorScreen::_t() const {
@@ -306,88 +288,37 @@ void DocumentEditorScreen::restyle() {
 }
 
 void DocumentEditorScreen::_build() {
-    const TabroTheme& theme = this->theme();
-    if (_bar)
-        tabroDropLater(_bar);
-    if (_body)
-        tabroDropLater(_body);
     _typeHolder = _categoryHolder = _dateHolder = _linesHolder = nullptr;
     _reasonErrorLabel = nullptr;
-    _saveButton = nullptr;
+    _frame->build(_lines.items.has_value(), [this](QVBoxLayout* column, QWidget* columnWidget) {
+        const TabroTheme& theme = this->theme();
+        if (_mode == Mode::draft)
+            _headerReadOnly(column);
+        else
+            _headerFields(column);
 
-    auto* back = new TabroButton({.label = TabroStrings::of(this).back(),
-                                  .action = [this] { _back(); },
-                                  .kind = TabroButtonKind::secondary,
-                                  .compact = true,
-                                  .key = u"editorBack"_s});
-    auto* bar = new TitledBar(_title(), {}, back, u"editorTitle"_s);
-    retextOnLanguage(bar, [this, bar, back] {
-        bar->title()->setText(_title());
-        back->setLabel(TabroStrings::of(this).back());
+        _linesHolder = holder(columnWidget, 8);
+        column->addWidget(_linesHolder);
+        if (_chooses()) {
+            QLabel* hint = styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal,
+                                       theme.neutrals.muted, u"layoutHint"_s);
+            retextOnLanguage(hint, [this, hint] { hint->setText(g().layoutHint()); });
+            column->addWidget(hint);
+        }
+        QLabel* note =
+            styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s);
+        retextOnLanguage(note, [this, note] { note->setText(_note()); });
+        column->addWidget(note);
+
+        _frame->addSave(column, {.label =
+                                     [this] {
+                                         return _mode == Mode::revision ? g().save()
+                                                : _mode == Mode::fix    ? _t().fxSave()
+                                                                        : _t().saveDraft();
+                                     },
+                                 .glyph = u"check"_s,
+                                 .action = [this] { _save(); }});
     });
-    _bar = bar;
-    _root->addWidget(_bar);
-
-    if (!_lines.items) {
-        _body = emptyNote(_t().loadingItems(), u"editorLoading"_s);
-        retextOnLanguage(_body, [this, body = _body] {
-            if (auto* label = body->findChild<QLabel*>())
-                label->setText(_t().loadingItems());
-        });
-        _root->addWidget(_body, 1);
-        return;
-    }
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"documentEditor"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* inner = new QWidget;
-    auto* outer = new QHBoxLayout(inner);
-    outer->setContentsMargins(pagePadding(this));
-    auto* columnWidget = new QWidget(inner);
-    columnWidget->setMaximumWidth(kColumnWidth);
-    outer->addWidget(columnWidget, 1);
-    auto* column = new QVBoxLayout(columnWidget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
-
-    if (_mode == Mode::draft)
-        _headerReadOnly(column);
-    else
-        _headerFields(column);
-
-    _linesHolder = holder(columnWidget, 8);
-    column->addWidget(_linesHolder);
-    if (_chooses()) {
-        QLabel* hint = styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal, theme.neutrals.muted,
-                                   u"layoutHint"_s);
-        retextOnLanguage(hint, [this, hint] { hint->setText(g().layoutHint()); });
-        column->addWidget(hint);
-    }
-    QLabel* note =
-        styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s);
-    retextOnLanguage(note, [this, note] { note->setText(_note()); });
-    column->addWidget(note);
-
-    const auto saveLabel = [this] {
-        return _mode == Mode::revision ? g().save() : _mode == Mode::fix ? _t().fxSave() : _t().saveDraft();
-    };
-    _saveButton = new TabroButton({.label = saveLabel(),
-                                   .glyph = TabroIcon::named(u"check"),
-                                   .kind = TabroButtonKind::main,
-                                   .key = u"saveDocument"_s},
-                                  columnWidget);
-    retextOnLanguage(_saveButton, [button = _saveButton, saveLabel] { button->setLabel(saveLabel()); });
-    auto* saveRow = new QHBoxLayout;
-    saveRow->addStretch(1);
-    saveRow->addWidget(_saveButton);
-    column->addLayout(saveRow);
-    column->addStretch(1);
-
-    scroll->setWidget(inner);
-    _body = scroll;
-    _root->addWidget(_body, 1);
     _redraw();
 }
 
@@ -411,8 +342,7 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
         connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
             _reason = text;
             _reasonError.reset();
-            _dirty = true;
-            _leaveGuard->arm();
+            _frame->touched();
             apply();
         });
         labeled(label, field);
@@ -442,8 +372,7 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
     const auto textChanged = [this](QString* target) {
         return [this, target](const QString& text) {
             *target = text;
-            _dirty = true;
-            _leaveGuard->arm();
+            _frame->touched();
         };
     };
     if (_receipt()) {
@@ -461,22 +390,9 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
     _categoryHolder = holder(parent);
     column->addWidget(_categoryHolder);
 
-    auto* comment = new QPlainTextEdit(_comment);
-    comment->setObjectName(u"documentComment"_s);
-    comment->setTabChangesFocus(true);
-    comment->setFixedHeight(84);
-    connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
-        QString text = comment->toPlainText();
-        if (text.size() > 1000) {
-            text.truncate(1000);
-            comment->setPlainText(text);
-            comment->moveCursor(QTextCursor::End);
-        }
-        if (text == _comment)
-            return;
+    QPlainTextEdit* comment = stockCommentEdit(_comment, [this](const QString& text) {
         _comment = text;
-        _dirty = true;
-        _leaveGuard->arm();
+        _frame->touched();
     });
     labeled(
         [this] {
@@ -494,9 +410,7 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
     const StockDocument& draft = *_document;
     // Each line takes its texts from a function, read again on a change of language.
     const auto info = [&](std::function<QString()> label, std::function<QString()> value) {
-        auto* line = new InfoLine(label(), value(), parent);
-        retextOnLanguage(line, [line, label, value] { line->setTexts(label(), value()); });
-        column->addWidget(line);
+        column->addWidget(followingInfo(std::move(label), std::move(value), parent));
     };
     const auto fixed = [](const QString& value) { return [value] { return value; }; };
     if (const auto supplier = StockDocument::linked(draft.supplierName))
@@ -514,7 +428,7 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
     if (const auto destination = StockDocument::linked(draft.destinationName))
         info([this] { return _t().where(); }, fixed(*destination));
     info([this] { return _t().when(); },
-         fixed(draft.occurredAt ? _clock().format(*draft.occurredAt) : QString()));
+         fixed(draft.occurredAt ? _frame->clock().format(*draft.occurredAt) : QString()));
     QLabel* fixedNote =
         styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, theme.neutrals.muted, u"headerFixed"_s);
     retextOnLanguage(fixedNote, [this, fixedNote] { fixedNote->setText(_t().headerFixed()); });
@@ -538,8 +452,7 @@ void DocumentEditorScreen::_redraw() {
 }
 
 void DocumentEditorScreen::_changed() {
-    _dirty = true;
-    _leaveGuard->arm();
+    _frame->touched();
     _redraw();
 }
 
@@ -655,7 +568,7 @@ void DocumentEditorScreen::_categoryField() {
 }
 
 QDate DocumentEditorScreen::_today() const {
-    return _clock().now().date();
+    return _frame->clock().now().date();
 }
 
 QDate DocumentEditorScreen::_firstDay() const {
@@ -663,7 +576,7 @@ QDate DocumentEditorScreen::_firstDay() const {
 }
 
 bool DocumentEditorScreen::_future() const {
-    return _when > _clock().now();
+    return _when > _frame->clock().now();
 }
 
 void DocumentEditorScreen::_fillDate() {
@@ -673,7 +586,7 @@ void DocumentEditorScreen::_fillDate() {
                                           : _t().whenWas();
     QList<QWidget*> widgets;
     if (_mode == Mode::fix) {
-        widgets << new InfoLine(caption, _clock().format(_when));
+        widgets << new InfoLine(caption, _frame->clock().format(_when));
         widgets << styledLabel(nullptr, _t().fxDateFixed(), 12, QFont::Normal, theme.neutrals.muted,
                                u"fixDateNote"_s);
         refill(_dateHolder, widgets);
@@ -720,7 +633,7 @@ void DocumentEditorScreen::_pickDate() {
         if (!day)
             co_return;
         const QTime time = _when.time();
-        _when = _clock().at(day->year(), day->month(), day->day(), time.hour(), time.minute());
+        _when = _frame->clock().at(day->year(), day->month(), day->day(), time.hour(), time.minute());
         _changed();
     });
 }
@@ -732,7 +645,7 @@ void DocumentEditorScreen::_pickTime() {
         if (!time)
             co_return;
         const QDate day = _when.date();
-        _when = _clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
+        _when = _frame->clock().at(day.year(), day.month(), day.day(), time->hour(), time->minute());
         _changed();
     });
 }
@@ -781,14 +694,13 @@ void DocumentEditorScreen::apply() {
         _reasonErrorLabel->setText(_reasonError.value_or(QString()));
         _reasonErrorLabel->setVisible(_reasonError.has_value());
     }
-    if (_saveButton) {
-        const bool ready = _valid() && !_saving;
-        _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
-    }
+    // The save button stands once the lists are read.
+    if (loaded())
+        _frame->setSaveReady(_valid());
 }
 
 void DocumentEditorScreen::_save() {
-    if (!_valid() || _saving)
+    if (!_valid() || _frame->saving())
         return;
     const StockTexts& t = _t();
     const Mode mode = _mode;
@@ -802,23 +714,17 @@ void DocumentEditorScreen::_save() {
         apply();
         return;
     }
-    calls().run(u"save"_s, [this, mode](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    // The save holds while the question of a revision is open: a second press must not ask twice.
+    _frame->save([this, mode](TabroCallTicket& ticket) -> QCoro::Task<std::optional<QVariant>> {
         const StockTexts& t = _t();
         if (mode == Mode::revision) {
-            // Held while the question is open: a second press must not ask twice.
-            _saving = true;
-            apply();
             auto confirmCall =
                 confirmAction(this, t.repost(), u"confirmRevise"_s, t.rvConfirmText(), t.reviseTitle());
             const bool confirmed = co_await ticket.step(confirmCall);
-            _saving = false;
-            apply();
             if (!confirmed)
-                co_return;
+                co_return std::nullopt;
         }
         BusinessController* c = &controller();
-        _saving = true;
-        apply();
         std::optional<DocumentEditorResult> result;
         if (mode == Mode::draft) {
             const QJsonObject draft = *_in.draft;
@@ -857,48 +763,8 @@ void DocumentEditorScreen::_save() {
                 this, [c, operationId, body, view] { return createOrKeep(*c, operationId, body, view); });
             result = co_await ticket.step(createCall);
         }
-        _saving = false;
-        if (result) {
-            _leave(result);
-            co_return;
-        }
-        apply();
+        if (!result)
+            co_return std::nullopt;
+        co_return QVariant::fromValue(*result);
     });
-}
-
-void DocumentEditorScreen::_leave(std::optional<DocumentEditorResult> result) {
-    _dirty = false;
-    _leaveGuard->disarm();
-    closeWindowOf(this, result ? std::optional<QVariant>(QVariant::fromValue(*result)) : std::nullopt);
-}
-
-void DocumentEditorScreen::_back() {
-    if (_saving)
-        return;
-    calls().run(u"back"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        if (_dirty) {
-            auto askCall = confirmDiscard(this);
-            const bool discard = co_await ticket.step(askCall);
-            if (!discard)
-                co_return;
-        }
-        _leave(std::nullopt);
-    });
-}
-
-// Escape and a press beside the page ask as the back button does.
-bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
-    TabroRoute* route = TabroRoute::of(this);
-    if (route && watched == route) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            _back();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress && route->surface() &&
-            !route->surface()->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            _back();
-            return true;
-        }
-    }
-    return AppScreen::eventFilter(watched, event);
 }

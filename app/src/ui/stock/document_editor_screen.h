@@ -12,7 +12,6 @@
 #include "state/stock/warehouse_records.h"
 #include "state/stock/write_off_reason_records.h"
 #include "ui/app_screen.h"
-#include "ui/common/branch_clock.h"
 #include "ui/stock/document_editor_lines.h"
 #include "ui/stock/document_editor_rules.h"
 
@@ -26,12 +25,11 @@
 #include <memory>
 #include <optional>
 
-class CardLeaveGuard;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QVBoxLayout;
-class TabroButton;
+class StockEditorFrame;
 class StockTexts;
 class GoodsTexts;
 
@@ -72,13 +70,12 @@ public:
     const QList<StockDraftLine>& lines() const { return _lines.lines; }
     const QString& operationId() const { return _operationId; }
     bool loaded() const { return _lines.items.has_value(); }
-    bool saving() const { return _saving; }
+    bool saving() const;
 
 protected:
     void retranslate() override;
     void restyle() override;
     void apply() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Mode { create, draft, fix, revision, copy, correction };
@@ -99,7 +96,6 @@ private:
     bool _chooses() const;
     bool _categoryShown() const;
 
-    const BranchClock& _clock() const;
     const StockTexts& _t() const;
     const GoodsTexts& g() const;
     const std::optional<QJsonObject>& _prefill() const;
@@ -134,15 +130,12 @@ private:
     DocumentDraft _draft() const;
     bool _valid() const;
     void _save();
-    void _leave(std::optional<DocumentEditorResult> result);
-    void _back();
 
     DocumentEditorInputs _in;
     // The draft or source, read once; none for a new document.
     std::optional<StockDocument> _document;
     Mode _mode = Mode::create;
     QString _operationId;
-    mutable std::optional<BranchClock> _clockMade;
 
     // Header state.
     QString _supplier;
@@ -164,18 +157,11 @@ private:
     QList<WriteOffReason> _reasons;
     QList<MoneyCategory> _categories;
 
-    bool _saving = false;
-    bool _dirty = false;
-
     // Widgets.
-    QVBoxLayout* _root;
-    QWidget* _bar = nullptr;
-    QWidget* _body = nullptr;
+    StockEditorFrame* _frame;
     QWidget* _typeHolder = nullptr;
     QWidget* _categoryHolder = nullptr;
     QWidget* _dateHolder = nullptr;
     QWidget* _linesHolder = nullptr;
     QLabel* _reasonErrorLabel = nullptr;
-    TabroButton* _saveButton = nullptr;
-    CardLeaveGuard* _leaveGuard;
 };

@@ -23,8 +23,10 @@
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
+#include "ui/stock/document_editor_lines.h"
 #include "ui/stock/opening_csv_words.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_editor_frame.h"
 #include "ui/stock/stock_form_parts.h"
 #include "ui/stock/stock_line_form.h"
 #include "widgets/charts.h"
@@ -42,8 +44,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringDecoder>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,8 +52,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kColumnWidth = 960;
 
 void showErrorText(QWidget* context, const QString& text) {
     if (MessageArea* area = MessageArea::of(context))
@@ -114,17 +112,22 @@ OpeningTablePicker& pickOpeningTable() {
 OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& controller, Warehouse warehouse,
                                                        std::optional<StockDocument> document, QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _document(std::move(document)),
-      _operationId(uuidV7()), _root(new QVBoxLayout(this)) {
+      _operationId(uuidV7()),
+      _frame(new StockEditorFrame(
+          this, controller, calls(),
+          {.bodyKey = u"openingEditor"_s,
+           .columnWidth = 960,
+           .centered = true,
+           .title = [this] { return _document ? _t().draftLines() : _t().openingBalances(); },
+           .refresh = [this] { apply(); }})) {
     setObjectName(u"openingBalanceEditor"_s);
-    _root->setContentsMargins(0, 0, 0, 0);
-    _root->setSpacing(0);
 
-    const QDateTime now = _clock().now();
-    _day = _clock().at(now.date().year(), now.date().month(), now.date().day());
+    const QDateTime now = _frame->clock().now();
+    _day = _frame->clock().at(now.date().year(), now.date().month(), now.date().day());
     if (_document) {
         if (_document->occurredAt) {
-            const QDate local = _clock().of(*_document->occurredAt).date();
-            _day = _clock().at(local.year(), local.month(), local.day());
+            const QDate local = _frame->clock().of(*_document->occurredAt).date();
+            _day = _frame->clock().at(local.year(), local.month(), local.day());
         }
         _comment = _document->comment.value_or(QString());
         for (const StockDocumentLine& line : _document->lineList())
@@ -136,28 +139,18 @@ OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& contr
 
 OpeningBalanceEditorScreen::~OpeningBalanceEditorScreen() = default;
 
-QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::open(QWidget* context,
-                                                                         BusinessController& controller,
-                                                                         Warehouse warehouse,
-                                                                         std::optional<StockDocument> document) {
-    const TabroOwnerWatch<QWidget> page(context);
+QCoro::Task<std::optional<QJsonObject>>
+OpeningBalanceEditorScreen::open(QWidget* context, BusinessController& controller, Warehouse warehouse,
+                                 std::optional<StockDocument> document) {
     BusinessController* c = &controller;
-    auto pageCall =
-        openFullPage(context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
+    return openStockEditor<QJsonObject>(
+        context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
             return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
         });
-    const std::optional<QVariant> result = co_await page.step(pageCall);
-    if (!result || !result->canConvert<QJsonObject>())
-        co_return std::nullopt;
-    co_return result->value<QJsonObject>();
 }
 
-const BranchClock& OpeningBalanceEditorScreen::_clock() const {
-    if (!_clockMade) {
-        const std::optional<Branch>& branch = controller().currentBranch();
-        _clockMade.emplace(branch ? branch->timezone : std::nullopt);
-    }
-    return *_clockMade;
+bool OpeningBalanceEditorScreen::saving() const {
+    return _frame->saving();
 }
 
 const StockTexts& OpeningBalanceEditorScreen::_t() const {
@@ -165,7 +158,7 @@ const StockTexts& OpeningBalanceEditorScreen::_t() const {
 }
 
 bool OpeningBalanceEditorScreen::_isToday() const {
-    return _day.date() == _clock().now().date();
+    return _day.date() == _frame->clock().now().date();
 }
 
 QString OpeningBalanceEditorScreen::_isoDay() const {
@@ -209,81 +202,34 @@ void OpeningBalanceEditorScreen::restyle() {
 }
 
 void OpeningBalanceEditorScreen::_build() {
-    const StockTexts& t = _t();
-    if (_bar)
-        tabroDropLater(_bar);
-    if (_body)
-        tabroDropLater(_body);
     _linesHolder = _noticeHolder = nullptr;
-    _checkButton = _saveButton = nullptr;
-
-    auto* back = new TabroButton({.label = TabroStrings::of(this).back(),
-                                  .action = [this] { _leave(std::nullopt); },
-                                  .kind = TabroButtonKind::secondary,
-                                  .compact = true,
-                                  .key = u"editorBack"_s});
-    const auto title = [this] { return _document ? _t().draftLines() : _t().openingBalances(); };
-    auto* bar = new TitledBar(title(), {}, back, u"editorTitle"_s);
-    retextOnLanguage(bar, [this, bar, back, title] {
-        bar->title()->setText(title());
-        back->setLabel(TabroStrings::of(this).back());
-    });
-    _bar = bar;
-    _root->addWidget(_bar);
-
-    if (!_items) {
-        _body = emptyNote(t.loadingItems(), u"editorLoading"_s);
-        retextOnLanguage(_body, [this, body = _body] {
-            if (auto* label = body->findChild<QLabel*>())
-                label->setText(_t().loadingItems());
+    _checkButton = nullptr;
+    _frame->build(_items.has_value(), [this](QVBoxLayout* column, QWidget* columnWidget) {
+        const StockTexts& t = _t();
+        auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                        .title = t.openingNoticeTitle(),
+                                        .text = t.openingNoticeText(),
+                                        .icon = TabroIcon::named(u"info"),
+                                        .key = u"openingNotice"_s});
+        retextOnLanguage(notice, [this, notice] {
+            notice->setTexts(_t().openingNoticeTitle(), _t().openingNoticeText());
         });
-        _root->addWidget(_body, 1);
-        return;
-    }
+        column->addWidget(notice);
+        column->addWidget(_header(columnWidget));
+        _linesHolder = holder(columnWidget);
+        column->addWidget(_linesHolder);
+        _noticeHolder = holder(columnWidget);
+        column->addWidget(_noticeHolder);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"openingEditor"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto* inner = new QWidget;
-    auto* outer = new QHBoxLayout(inner);
-    outer->setContentsMargins(pagePadding(this));
-    auto* columnWidget = new QWidget(inner);
-    columnWidget->setMaximumWidth(kColumnWidth);
-    outer->addStretch(0);
-    outer->addWidget(columnWidget, 1);
-    outer->addStretch(0);
-    auto* column = new QVBoxLayout(columnWidget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
-
-    auto* notice = new TabroNotice({.tone = TabroStatus::info,
-                                    .title = t.openingNoticeTitle(),
-                                    .text = t.openingNoticeText(),
-                                    .icon = TabroIcon::named(u"info"),
-                                    .key = u"openingNotice"_s});
-    retextOnLanguage(notice, [this, notice] { notice->setTexts(_t().openingNoticeTitle(), _t().openingNoticeText()); });
-    column->addWidget(notice);
-    column->addWidget(_header(columnWidget));
-    _linesHolder = holder(columnWidget);
-    column->addWidget(_linesHolder);
-    _noticeHolder = holder(columnWidget);
-    column->addWidget(_noticeHolder);
-
-    _checkButton = new TabroButton(
-        {.label = t.check(), .glyph = TabroIcon::named(u"check"), .kind = TabroButtonKind::secondary, .key = u"checkOpening"_s});
-    _saveButton = new TabroButton({.label = t.saveDraft(),
-                                   .glyph = TabroIcon::named(u"download"),
-                                   .kind = TabroButtonKind::main,
-                                   .key = u"saveDocument"_s});
-    retextOnLanguage(_saveButton, [this, button = _saveButton] { button->setLabel(_t().saveDraft()); });
-    // Stacked when narrow, the row puts its last button, the save, on top.
-    column->addWidget(new TabroButtonRow({.buttons = {_checkButton, _saveButton}, .breakpoint = 440}));
-    column->addStretch(1);
-
-    scroll->setWidget(inner);
-    _body = scroll;
-    _root->addWidget(_body, 1);
+        _checkButton = new TabroButton({.label = t.check(),
+                                        .glyph = TabroIcon::named(u"check"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"checkOpening"_s});
+        _frame->addSave(column, {.label = [this] { return _t().saveDraft(); },
+                                 .glyph = u"download"_s,
+                                 .action = [this] { _save(); },
+                                 .beside = _checkButton});
+    });
     _linesChanged();
 }
 
@@ -296,9 +242,8 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
     column->setSpacing(10);
     // Each part takes its label from a function, read again on a change of language.
     const auto info = [&](std::function<QString()> label, const QString& value) {
-        auto* infoLine = new InfoLine(label(), value);
-        retextOnLanguage(infoLine, [infoLine, label, value] { infoLine->setTexts(label(), value); });
-        column->addWidget(infoLine);
+        column->addWidget(followingInfo(
+            std::move(label), [value] { return value; }, box));
     };
     const std::optional<Branch>& branch = controller().currentBranch();
     info([this] { return Strings::of(this).menu().branch(); }, branch ? branch->name : QString());
@@ -321,21 +266,11 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
         line->addStretch(1);
         column->addWidget(row);
 
-        auto* comment = new QPlainTextEdit(_comment);
-        comment->setObjectName(u"documentComment"_s);
+        QPlainTextEdit* comment =
+            stockCommentEdit(_comment, [this](const QString& text) { _comment = text; });
         comment->setPlaceholderText(t.openingCommentHint());
-        retextOnLanguage(comment, [this, comment] { comment->setPlaceholderText(_t().openingCommentHint()); });
-        comment->setTabChangesFocus(true);
-        comment->setFixedHeight(84);
-        connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
-            QString text = comment->toPlainText();
-            if (text.size() > 1000) {
-                text.truncate(1000);
-                comment->setPlainText(text);
-                comment->moveCursor(QTextCursor::End);
-            }
-            _comment = text;
-        });
+        retextOnLanguage(comment,
+                         [this, comment] { comment->setPlaceholderText(_t().openingCommentHint()); });
         auto* labeled = new LabeledField(t.commentField(), comment);
         retextOnLanguage(labeled, [this, labeled] { labeled->setLabel(_t().commentField()); });
         column->addWidget(labeled);
@@ -400,44 +335,30 @@ QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
     if (line.expiryDate)
         parts << t.goodUntilLower(dateText(*line.expiryDate));
 
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(12, 8, 4, 8);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
     const QString name = line.name.value_or(QString());
-    texts->addWidget(styledLabel(body, name.isEmpty() ? t.itemFallback() : name, 15, QFont::DemiBold,
-                                 theme.neutrals.text, u"lineName-"_s + index));
-    texts->addWidget(styledLabel(body, parts.join(u" · "_s), 13, QFont::Normal, theme.neutrals.muted));
     // Marked by item: another item of the same name is not the one that moved.
+    QWidget* blocked = nullptr;
     if (_check && _check->blockedIds.contains(line.itemId.value_or(QString())))
-        texts->addWidget(
-            styledLabel(body, t.blockedLine(), 13, QFont::Normal, theme.problem.foreground, u"blocked-"_s + index));
-    row->addLayout(texts, 1);
-    QLabel* sum = styledLabel(body, money(draftLineSum(line)), 14, QFont::DemiBold, theme.neutrals.text,
+        blocked = styledLabel(nullptr, t.blockedLine(), 13, QFont::Normal, theme.problem.foreground,
+                              u"blocked-"_s + index);
+    QLabel* sum = styledLabel(nullptr, money(draftLineSum(line)), 14, QFont::DemiBold, theme.neutrals.text,
                               u"lineSum-"_s + index);
     sum->setWordWrap(false);
-    row->addWidget(sum, 0, Qt::AlignVCenter);
-
-    auto* remove = new QToolButton;
-    remove->setObjectName(u"removeLine-"_s + index);
-    remove->setToolTip(t.removeItem());
-    remove->setAccessibleName(t.removeItem());
-    remove->setIcon(TabroIcon::named(u"close").toIcon(theme.neutrals.icon));
-    remove->setAutoRaise(true);
-    remove->setCursor(Qt::PointingHandCursor);
-    connect(remove, &QToolButton::clicked, this, [this, i] {
-        if (i < _lines.size()) {
-            _lines.removeAt(i);
-            _check.reset();
-            _linesChanged();
-        }
-    });
-    row->addWidget(remove, 0, Qt::AlignVCenter);
-    auto* tile = new TabroPressable(
-        body, [this, i] { _editLine(i); }, 10);
-    tile->setObjectName(u"editLine-"_s + index);
-    return tile;
+    return stockLineTile(this, {.position = i,
+                                .title = name.isEmpty() ? t.itemFallback() : name,
+                                .titleKey = u"lineName-"_s + index,
+                                .subtitle = parts.join(u" · "_s),
+                                .below = blocked,
+                                .trailing = sum,
+                                .remove =
+                                    [this, i] {
+                                        if (i < _lines.size()) {
+                                            _lines.removeAt(i);
+                                            _check.reset();
+                                            _linesChanged();
+                                        }
+                                    },
+                                .edit = [this, i] { _editLine(i); }});
 }
 
 QWidget* OpeningBalanceEditorScreen::_checkNotice() {
@@ -477,20 +398,18 @@ void OpeningBalanceEditorScreen::apply() {
         _checkButton->setAction(_checking ? std::function<void()>()
                                           : std::function<void()>([this] { _runCheck(); }));
     }
-    if (_saveButton)
-        _saveButton->setAction(!_lines.isEmpty() && !_saving ? std::function<void()>([this] { _save(); })
-                                                             : std::function<void()>());
+    _frame->setSaveReady(!_lines.isEmpty());
 }
 
 void OpeningBalanceEditorScreen::_pickDay() {
     calls().run(u"day"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate today = _clock().now().date();
+        const QDate today = _frame->clock().now().date();
         auto pickCall = showTabroDatePicker(
             this, TabroDateParams{.first = yearBack(today), .last = today, .initial = _day.date()});
         const std::optional<QDate> day = co_await ticket.step(pickCall);
         if (!day)
             co_return;
-        _day = _clock().at(day->year(), day->month(), day->day());
+        _day = _frame->clock().at(day->year(), day->month(), day->day());
         _build();
     });
 }
@@ -501,27 +420,18 @@ void OpeningBalanceEditorScreen::_editLine(std::optional<int> index) {
     if (!_items)
         return;
     calls().run(u"line"_s, [this, index](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        std::optional<InventoryItem> item;
+        std::optional<StockDraftLine> edited;
         if (index) {
             if (*index >= _lines.size())
                 co_return;
-            const QString itemId = _lines.at(*index).itemId.value_or(QString());
-            for (const InventoryItem& candidate : std::as_const(*_items))
-                if (candidate.id == itemId)
-                    item = candidate;
-        } else {
-            auto pickCall = _pickItem(ticket);
-            item = co_await ticket.step(pickCall);
+            edited = _lines.at(*index);
         }
-        if (!item)
+        auto itemCall = lineItem(ticket, this, controller(), *_items, edited,
+                                 {.taken = _taken(), .byCode = true, .emptyAtOnce = true});
+        const std::optional<LineItem> chosen = co_await ticket.step(itemCall);
+        if (!chosen)
             co_return;
-        BusinessController* c = &controller();
-        const QString itemId = item->id;
-        auto conversionsCall = guard(this, [c, itemId] { return StockApi(*c).itemConversions(itemId); });
-        const std::optional<QList<ItemConversion>> conversions = co_await ticket.step(conversionsCall);
-        if (!conversions)
-            co_return;
-        auto dialogCall = _lineDialog(ticket, index, *item, *conversions);
+        auto dialogCall = _lineDialog(ticket, index, chosen->item, chosen->conversions);
         co_await ticket.step(dialogCall);
     });
 }
@@ -532,14 +442,8 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::optional<StockDraftLine> edited =
         index && *index < _lines.size() ? std::optional(_lines.at(*index)) : std::nullopt;
     const LineUnits lineUnit = lineUnits(t, item.baseUnit, _units, conversions, edited ? edited->unit : std::nullopt);
-    ItemLineDialog::Values start{.unit = lineUnit.unit};
-    if (edited) {
-        start.qty = fieldNumber(StockDocument::linked(edited->qty));
-        start.price = fieldNumber(StockDocument::linked(edited->unitPrice));
-        start.lot = edited->lotNo.value_or(QString());
-        start.expiry = StockDocument::linked(edited->expiryDate);
-    }
-    const QDate today = _clock().now().date();
+    const ItemLineDialog::Values start = lineDialogStart(lineUnit.unit, edited);
+    const QDate today = _frame->clock().now().date();
     ItemLineDialog dialog({.units = lineUnit,
                            .lots = item.trackLot,
                            .expiry = item.trackExpiry,
@@ -579,31 +483,6 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     _linesChanged();
 }
 
-QCoro::Task<std::optional<InventoryItem>> OpeningBalanceEditorScreen::_pickItem(TabroCallTicket& ticket) {
-    const StockTexts& t = _t();
-    const QList<InventoryItem> items = *_items;
-    const QSet<QString> taken = _taken();
-    QList<PickEntryRow> rows;
-    for (const InventoryItem& item : items) {
-        const bool used = taken.contains(item.id);
-        rows.append({.id = item.id,
-                     .title = item.name,
-                     .subtitle = used ? t.alreadyInDocument()
-                                      : t.itemType(item.type) + u" · "_s + t.storedIn(item.baseUnit).toLower(),
-                     .code = item.code.value_or(QString()),
-                     .taken = used});
-    }
-    auto pickCall = pickEntry(this, {.title = t.stockItem(),
-                                     .listKey = u"itemPicker"_s,
-                                     .rows = rows,
-                                     .emptyText = t.nothingFound(),
-                                     .emptyAtOnce = true});
-    const std::optional<int> picked = co_await ticket.step(pickCall);
-    if (!picked || *picked >= items.size())
-        co_return std::nullopt;
-    co_return items.at(*picked);
-}
-
 // ---- Check and save ----------------------------------------------------------------------------
 
 void OpeningBalanceEditorScreen::_runCheck() {
@@ -639,13 +518,11 @@ void OpeningBalanceEditorScreen::_runCheck() {
 }
 
 void OpeningBalanceEditorScreen::_save() {
-    if (_lines.isEmpty() || _saving)
+    if (_lines.isEmpty() || _frame->saving())
         return;
-    calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _frame->save([this](TabroCallTicket& ticket) -> QCoro::Task<std::optional<QVariant>> {
         BusinessController* c = &controller();
         const QJsonArray lines = StockDraftLine::listToJson(_lines);
-        _saving = true;
-        apply();
         std::optional<QJsonObject> result;
         if (_document) {
             const QJsonObject document = _document->raw;
@@ -667,17 +544,10 @@ void OpeningBalanceEditorScreen::_save() {
             if (created)
                 result = created->raw;
         }
-        _saving = false;
-        if (result) {
-            _leave(result);
-            co_return;
-        }
-        apply();
+        if (!result)
+            co_return std::nullopt;
+        co_return QVariant::fromValue(*result);
     });
-}
-
-void OpeningBalanceEditorScreen::_leave(std::optional<QJsonObject> result) {
-    closeWindowOf(this, result ? std::optional<QVariant>(QVariant::fromValue(*result)) : std::nullopt);
 }
 
 // ---- Import ------------------------------------------------------------------------------------

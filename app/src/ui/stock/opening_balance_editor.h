@@ -9,7 +9,6 @@
 #include "state/stock/stock_document_records.h"
 #include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
-#include "ui/common/branch_clock.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -24,7 +23,7 @@
 #include <optional>
 
 class QLabel;
-class QVBoxLayout;
+class StockEditorFrame;
 class StockTexts;
 class TabroButton;
 class TabroFileDialogs;
@@ -68,7 +67,7 @@ public:
     const QString& operationId() const { return _operationId; }
     const QDateTime& day() const { return _day; }
     bool loaded() const { return _items.has_value(); }
-    bool saving() const { return _saving; }
+    bool saving() const;
     bool checking() const { return _checking; }
 
 protected:
@@ -77,7 +76,6 @@ protected:
     void apply() override;
 
 private:
-    const BranchClock& _clock() const;
     const StockTexts& _t() const;
     bool _isToday() const;
     QString _isoDay() const;
@@ -94,20 +92,17 @@ private:
 
     void _pickDay();
     void _editLine(std::optional<int> index);
-    // Parts of the line flow: they step with its ticket.
-    QCoro::Task<std::optional<InventoryItem>> _pickItem(TabroCallTicket& ticket);
+    // Part of the line flow: it steps with its ticket.
     QCoro::Task<void> _lineDialog(TabroCallTicket& ticket, std::optional<int> index, InventoryItem item,
                                   QList<ItemConversion> conversions);
     void _runCheck();
     void _save();
     void _import();
-    void _leave(std::optional<QJsonObject> result);
 
     Warehouse _warehouse;
     // The document whose lines are edited; none for a new one.
     std::optional<StockDocument> _document;
     QString _operationId;
-    mutable std::optional<BranchClock> _clockMade;
 
     QString _comment;
     QDateTime _day;
@@ -115,14 +110,10 @@ private:
     std::optional<QList<InventoryItem>> _items;
     QList<MeasureUnit> _units;
     std::optional<Check> _check;
-    bool _saving = false;
     bool _checking = false;
 
-    QVBoxLayout* _root;
-    QWidget* _bar = nullptr;
-    QWidget* _body = nullptr;
+    StockEditorFrame* _frame;
     QWidget* _linesHolder = nullptr;
     QWidget* _noticeHolder = nullptr;
     TabroButton* _checkButton = nullptr;
-    TabroButton* _saveButton = nullptr;
 };
