@@ -16,12 +16,12 @@
 
 #include <algorithm>
 
-namespace {
-// Enough spare dish rows for a few screens; beyond that they go.
-constexpr qsizetype kSpares = 64;
-} // namespace
-
-MenuList::MenuList(QWidget* parent) : QAbstractScrollArea(parent) {
+MenuList::MenuList(QWidget* parent)
+    : QAbstractScrollArea(parent), _rows(viewport(), [this](MenuDishRow* row) {
+          row->onRepaint = [this, row] { viewport()->update(row->rect()); };
+          row->onResized = [this] { relayout(); };
+          row->onDescribed = [this] { speak(); };
+      }) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -38,34 +38,12 @@ MenuList::~MenuList() {
             entry.kept->hide();
             entry.kept->setParent(nullptr);
         }
-    qDeleteAll(_painted);
-    qDeleteAll(_spare);
 }
 
 void MenuList::setEntries(std::vector<Entry> entries) {
     const int value = verticalScrollBar()->value();
     const QString currentKey = _current >= 0 ? _entries[size_t(_current)].key : QString();
-    // A kept row that stays keeps its focus: it is not hidden on the way.
-    QSet<QWidget*> staying;
-    for (const Entry& entry : entries)
-        if (entry.kept)
-            staying.insert(entry.kept.data());
-    for (auto it = _made.begin(); it != _made.end(); ++it) {
-        const Entry& old = _entries[size_t(it.key())];
-        if (old.kept) {
-            if (!staying.contains(old.kept.data()))
-                old.kept->hide();
-        } else if (it.value()) {
-            it.value()->hide();
-            // A row may be rebuilding the list from its own click: it goes once that returns.
-            it.value()->setParent(nullptr);
-            it.value()->deleteLater();
-        }
-    }
-    _made.clear();
-    for (int index : _painted.keys())
-        drop(index);
-    _headings.clear();
+    _rows.dropAll(_entries, entries);
     _hoverHeading = _hoverPlace = _pressHeading = _pressPlace = -1;
     _pinned = -1;
     _current = -1;
@@ -84,48 +62,14 @@ void MenuList::setEntries(std::vector<Entry> entries) {
     viewport()->update();
 }
 
-QList<QWidget*> MenuList::madeRows() const {
-    QList<QWidget*> rows;
-    for (auto it = _made.begin(); it != _made.end(); ++it)
-        rows.append(it.value());
-    return rows;
-}
-
-QList<MenuDishRow*> MenuList::dishRows() const {
-    return _painted.values();
-}
-
-MenuDishRow* MenuList::dishRow(const QString& id) const {
-    for (MenuDishRow* row : _painted)
-        if (row->params().id == id)
-            return row;
-    return nullptr;
-}
-
 const MenuHeading* MenuList::heading(const QString& key) const {
-    for (const MenuPaintedHeading& painted : _headings)
-        if (painted.row.key == key)
-            return &painted.row;
-    return nullptr;
+    const MenuPaintedHeading* painted = _rows.headingNamed(key);
+    return painted ? &painted->row : nullptr;
 }
 
 QRect MenuList::headingRect(const QString& key) const {
-    for (const MenuPaintedHeading& painted : _headings)
-        if (painted.row.key == key)
-            return painted.rect;
-    return {};
-}
-
-std::optional<TabroFoundPart> MenuList::part(const QString& key) const {
-    for (auto it = _headings.begin(); it != _headings.end(); ++it)
-        for (const MenuPaintedHeading::Place& place : it->places)
-            if (place.key == key)
-                return TabroFoundPart{.row = it.key(),
-                                      .box = place.rect.translated(it->rect.topLeft()),
-                                      .tooltip = place.tip,
-                                      .accessibleName = place.name,
-                                      .enabled = bool(place.press)};
-    return std::nullopt;
+    const MenuPaintedHeading* painted = _rows.headingNamed(key);
+    return painted ? painted->rect : QRect();
 }
 
 int MenuList::contentHeight() const {
@@ -139,81 +83,14 @@ void MenuList::recount() {
     verticalScrollBar()->setPageStep(std::max(1, room));
 }
 
-int MenuList::heightOf(int index) {
-    const int width = viewport()->width();
-    if (MenuDishRow* row = _painted.value(index))
-        return std::max(1, row->heightForWidth(width));
-    if (auto found = _headings.find(index); found != _headings.end()) {
-        found->layOut(width);
-        return std::max(1, found->height);
-    }
-    QWidget* widget = _made.value(index);
-    if (widget->hasHeightForWidth())
-        return std::max(1, widget->heightForWidth(width));
-    return std::max(1, widget->sizeHint().height());
-}
-
 void MenuList::make(int index) {
-    if (_made.contains(index) || _painted.contains(index) || _headings.contains(index))
-        return;
-    Entry& entry = _entries[size_t(index)];
-    if (entry.heading) {
-        _headings.insert(index, MenuPaintedHeading{.row = entry.heading()});
-        return;
-    }
-    if (entry.dish) {
-        MenuDishRow* row = nullptr;
-        if (!_spare.isEmpty()) {
-            row = _spare.takeLast();
-            row->setParams(entry.dish());
-        } else {
-            row = new MenuDishRow(entry.dish(), viewport());
-            row->onRepaint = [this, row] { viewport()->update(row->rect()); };
-            row->onResized = [this] { relayout(); };
-            row->onDescribed = [this] { speak(); };
-        }
-        row->setFocused(index == _current && hasFocus());
-        _painted.insert(index, row);
-        return;
-    }
-    QWidget* widget = nullptr;
-    if (entry.kept)
-        widget = entry.kept.data();
-    else if (entry.make)
-        widget = entry.make();
-    if (!widget)
-        widget = new QWidget;
-    if (widget->parentWidget() != viewport())
-        widget->setParent(viewport());
-    _made.insert(index, widget);
+    _rows.make(index, _entries[size_t(index)], index == _current && hasFocus());
 }
 
 void MenuList::drop(int index) {
-    if (_headings.remove(index)) {
-        if (_hoverHeading == index)
-            _hoverHeading = _hoverPlace = -1;
-        return;
-    }
-    if (MenuDishRow* row = _painted.take(index)) {
-        row->clear();
-        row->setFocused(false);
-        if (_spare.size() < kSpares) {
-            // A spare is nobody's row: it answers to no dish's name until it is filled again.
-            row->setObjectName(QString());
-            _spare.append(row);
-        } else {
-            row->deleteLater();
-        }
-        return;
-    }
-    QWidget* widget = _made.take(index);
-    if (!widget)
-        return;
-    widget->hide();
-    if (!_entries[size_t(index)].kept) {
-        widget->setParent(nullptr);
-        widget->deleteLater();
-    }
+    if (_hoverHeading == index && _rows.heading(index))
+        _hoverHeading = _hoverPlace = -1;
+    _rows.drop(index, _entries[size_t(index)]);
 }
 
 void MenuList::scrollToRow(int index) {
@@ -238,7 +115,7 @@ void MenuList::relayout() {
         for (int i = first; first >= 0 && i <= last; ++i) {
             wanted.insert(i);
             make(i);
-            const int height = heightOf(i);
+            const int height = _rows.heightOf(i, width);
             if (height != _entries[size_t(i)].height) {
                 _entries[size_t(i)].height = height;
                 changed = true;
@@ -265,45 +142,27 @@ void MenuList::relayout() {
         wanted.insert(_pinned);
         make(_pinned);
     }
-    for (int index : _made.keys())
-        if (!wanted.contains(index))
-            drop(index);
-    for (int index : _painted.keys())
-        if (!wanted.contains(index))
-            drop(index);
-    for (int index : _headings.keys())
+    for (int index : _rows.indexes())
         if (!wanted.contains(index))
             drop(index);
     for (int index : std::as_const(wanted)) {
         // The held header stands where the next header pushed it.
         const int top = (index == _pinned ? held->top : _spans.top(index)) - y;
-        const QRect box(0, top, width, _entries[size_t(index)].height);
-        if (MenuDishRow* row = _painted.value(index)) {
-            row->setRect(box);
-            continue;
-        }
-        if (auto found = _headings.find(index); found != _headings.end()) {
-            found->layOut(width);
-            found->rect = box;
-            continue;
-        }
-        QWidget* widget = _made.value(index);
-        widget->setGeometry(box);
-        widget->show();
+        _rows.place(index, QRect(0, top, width, _entries[size_t(index)].height));
     }
     if (_pinned >= 0)
-        if (QWidget* header = _made.value(_pinned))
+        if (QWidget* header = _rows.widget(_pinned))
             header->raise();
     _laying = false;
 }
 
 MenuDishRow* MenuList::dishAt(const QPoint& pos, int* index) const {
     // The held header covers what scrolls under it.
-    if (QWidget* header = _made.value(_pinned); header && header->geometry().contains(pos))
+    if (QWidget* header = _rows.widget(_pinned); header && header->geometry().contains(pos))
         return nullptr;
-    if (auto held = _headings.find(_pinned); held != _headings.end() && held->rect.contains(pos))
+    if (auto* held = _rows.heading(_pinned); held && held->rect.contains(pos))
         return nullptr;
-    for (auto it = _painted.begin(); it != _painted.end(); ++it)
+    for (auto it = _rows.dishes().begin(); it != _rows.dishes().end(); ++it)
         if (it.value()->rect().contains(pos)) {
             if (index)
                 *index = it.key();
@@ -314,7 +173,7 @@ MenuDishRow* MenuList::dishAt(const QPoint& pos, int* index) const {
 
 void MenuList::paintDishes(const QRect& area) {
     QPainter painter(viewport());
-    for (MenuDishRow* row : std::as_const(_painted)) {
+    for (MenuDishRow* row : _rows.dishes()) {
         const QRect box = row->rect();
         if (!box.intersects(area))
             continue;
@@ -333,29 +192,29 @@ void MenuList::paintDishes(const QRect& area) {
                        .focused = hasFocus() && _current == index,
                        .keyPlace = _keyPlace});
     };
-    for (auto it = _headings.begin(); it != _headings.end(); ++it)
+    for (auto it = _rows.headings().begin(); it != _rows.headings().end(); ++it)
         if (it.key() != _pinned && it->rect.intersects(area))
             paintHeading(*it, it.key());
-    if (auto held = _headings.find(_pinned); held != _headings.end() && held->rect.intersects(area))
+    if (auto* held = _rows.heading(_pinned); held && held->rect.intersects(area))
         paintHeading(*held, _pinned);
 }
 
 int MenuList::headingAt(const QPoint& pos, int* place) const {
     int found = -1;
     // The held header covers what scrolls under it.
-    if (auto held = _headings.find(_pinned); held != _headings.end() && held->rect.contains(pos))
+    if (auto* held = _rows.heading(_pinned); held && held->rect.contains(pos))
         found = _pinned;
-    for (auto it = _headings.begin(); found < 0 && it != _headings.end(); ++it)
+    for (auto it = _rows.headings().begin(); found < 0 && it != _rows.headings().end(); ++it)
         if (it->rect.contains(pos))
             found = it.key();
     if (place)
-        *place = found >= 0 ? _headings[found].placeAt(pos) : -1;
+        *place = found >= 0 ? _rows.heading(found)->placeAt(pos) : -1;
     return found;
 }
 
 void MenuList::pressHeading(int index, int place) {
-    const auto found = _headings.find(index);
-    if (found == _headings.end())
+    auto* found = _rows.heading(index);
+    if (!found)
         return;
     // A copy: the press may set new entries, and these rows go with them.
     const std::function<void()> action = found->action(place);
@@ -364,9 +223,9 @@ void MenuList::pressHeading(int index, int place) {
 }
 
 void MenuList::setCurrent(int index) {
-    if (MenuDishRow* before = _painted.value(_current))
+    if (MenuDishRow* before = _rows.dish(_current))
         before->setFocused(false);
-    if (auto before = _headings.find(_current); before != _headings.end())
+    if (auto* before = _rows.heading(_current))
         viewport()->update(before->rect);
     _current = index;
     _keyPlace = -1;
@@ -377,24 +236,24 @@ void MenuList::setCurrent(int index) {
     const int bottom = top + _spans.height(index);
     // A held header covers the top of the view.
     int covered = 0;
-    if (QWidget* header = _made.value(_pinned))
+    if (QWidget* header = _rows.widget(_pinned))
         covered = header->geometry().bottom() + 1;
-    else if (auto held = _headings.find(_pinned); held != _headings.end() && _pinned != index)
+    else if (auto* held = _rows.heading(_pinned); held && _pinned != index)
         covered = held->rect.bottom() + 1;
     if (top < y + covered)
         verticalScrollBar()->setValue(std::max(0, top - covered));
     else if (bottom > y + viewport()->height())
         verticalScrollBar()->setValue(bottom - viewport()->height());
     relayout();
-    if (MenuDishRow* row = _painted.value(index))
+    if (MenuDishRow* row = _rows.dish(index))
         row->setFocused(hasFocus());
-    if (auto now = _headings.find(index); now != _headings.end())
+    if (auto* now = _rows.heading(index))
         viewport()->update(now->rect);
     speak();
 }
 
 void MenuList::speak() {
-    if (auto found = _headings.find(_current); found != _headings.end()) {
+    if (auto* found = _rows.heading(_current)) {
         setAccessibleName(tabroSpokenRow({found->row.title, found->row.rest, found->row.subtitle,
                                           found->row.chip.value_or(QString())}));
         setAccessibleDescription(_keyPlace >= 0 && _keyPlace < int(found->places.size())
@@ -402,7 +261,7 @@ void MenuList::speak() {
                                      : QString());
         return;
     }
-    MenuDishRow* row = _painted.value(_current);
+    MenuDishRow* row = _rows.dish(_current);
     setAccessibleName(row ? row->accessibleName() : QString());
     setAccessibleDescription(row ? row->accessibleDescription() : QString());
 }
@@ -423,7 +282,7 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (auto found = _headings.find(_current); found != _headings.end()) {
+    if (auto* found = _rows.heading(_current)) {
         const int places = int(found->places.size());
         if (key == Qt::Key_Right || key == Qt::Key_Left) {
             int to = _keyPlace;
@@ -444,7 +303,7 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (MenuDishRow* row = _painted.value(_current); row && row->key(key)) {
+    if (MenuDishRow* row = _rows.dish(_current); row && row->key(key)) {
         event->accept();
         return;
     }
@@ -452,15 +311,15 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
 }
 
 void MenuList::keysInView() {
-    if (!_painted.contains(_current)) {
+    if (!_rows.dish(_current)) {
         // The keys start on the first dish in view.
         int first = -1;
-        for (auto it = _painted.begin(); it != _painted.end(); ++it)
+        for (auto it = _rows.dishes().begin(); it != _rows.dishes().end(); ++it)
             if ((first < 0 || it.key() < first) && it.value()->rect().top() >= 0)
                 first = it.key();
         _current = first;
     }
-    if (MenuDishRow* row = _painted.value(_current))
+    if (MenuDishRow* row = _rows.dish(_current))
         row->setFocused(true);
     speak();
 }
@@ -472,9 +331,9 @@ void MenuList::focusInEvent(QFocusEvent* event) {
 
 void MenuList::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    if (MenuDishRow* row = _painted.value(_current))
+    if (MenuDishRow* row = _rows.dish(_current))
         row->setFocused(false);
-    if (auto found = _headings.find(_current); found != _headings.end())
+    if (auto* found = _rows.heading(_current))
         viewport()->update(found->rect);
 }
 
@@ -483,8 +342,8 @@ bool MenuList::reachable(int index) {
     if (!entry.heading)
         return false;
     make(index);
-    const auto found = _headings.find(index);
-    if (found == _headings.end())
+    auto* found = _rows.heading(index);
+    if (!found)
         return false;
     found->layOut(viewport()->width());
     return found->presses();
@@ -493,10 +352,7 @@ bool MenuList::reachable(int index) {
 void MenuList::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        for (MenuDishRow* row : std::as_const(_painted))
-            row->retranslate();
-        for (MenuDishRow* row : std::as_const(_spare))
-            row->forget();
+        _rows.retranslate();
         relayout();
     }
 }
@@ -541,7 +397,7 @@ bool MenuList::viewportEvent(QEvent* event) {
         if (!row)
             break;
         if (index != _current) {
-            if (MenuDishRow* before = _painted.value(_current))
+            if (MenuDishRow* before = _rows.dish(_current))
                 before->setFocused(false);
             _current = index;
         }
@@ -566,7 +422,7 @@ bool MenuList::viewportEvent(QEvent* event) {
         MenuDishRow* row = _pressed;
         _pressed = nullptr;
         // The row was filled with another dish or left the view since the press.
-        if (!_painted.values().contains(row))
+        if (!_rows.dishes().values().contains(row))
             return true;
         row->release(mouse->position().toPoint() - row->rect().topLeft());
         return true;
@@ -577,13 +433,13 @@ bool MenuList::viewportEvent(QEvent* event) {
         const int heading = headingAt(at, &place);
         if (heading != _hoverHeading || place != _hoverPlace) {
             for (const int was : {_hoverHeading, heading})
-                if (auto found = _headings.find(was); found != _headings.end())
+                if (auto* found = _rows.heading(was))
                     viewport()->update(found->rect);
             _hoverHeading = heading;
             _hoverPlace = place;
         }
         if (heading >= 0) {
-            const bool presses = bool(_headings[heading].action(place));
+            const bool presses = bool(_rows.heading(heading)->action(place));
             if (presses)
                 viewport()->setCursor(Qt::PointingHandCursor);
             else
@@ -595,7 +451,7 @@ bool MenuList::viewportEvent(QEvent* event) {
         break;
     }
     case QEvent::Leave:
-        if (auto found = _headings.find(_hoverHeading); found != _headings.end())
+        if (auto* found = _rows.heading(_hoverHeading))
             viewport()->update(found->rect);
         _hoverHeading = _hoverPlace = -1;
         break;
@@ -603,7 +459,7 @@ bool MenuList::viewportEvent(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         int place = -1;
         if (const int heading = headingAt(help->pos(), &place); heading >= 0) {
-            const QString tip = place >= 0 ? _headings[heading].places[size_t(place)].tip : QString();
+            const QString tip = place >= 0 ? _rows.heading(heading)->places[size_t(place)].tip : QString();
             if (tip.isEmpty())
                 QToolTip::hideText();
             else

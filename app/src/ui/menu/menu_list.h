@@ -16,13 +16,13 @@
 
 #include "ui/menu/dish_row.h"
 #include "ui/menu/menu_list_heading.h"
+#include "ui/menu/menu_list_rows.h"
 #include "widgets/cell_parts.h"
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
-#include <QHash>
 #include <QPointer>
 
 #include <functional>
@@ -32,23 +32,7 @@
 class MenuList : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    struct Entry {
-        // Makes the row's widget, parented by the list; or a widget that stays the caller's.
-        std::function<QWidget*()> make{};
-        QPointer<QWidget> kept{};
-        // A dish painted by the list: what it shows, asked when it comes into view.
-        std::function<MenuDishRow::Params()> dish{};
-        // Another row painted by the list, asked when it comes into view.
-        std::function<MenuHeading()> heading{};
-        // What the keys' row is found by again after new entries (a dish's id).
-        QString key{};
-        // The height until the row was made and measured.
-        int height = 48;
-        // A category header: pinned while rows of its group scroll under it.
-        bool pinned = false;
-        // Rows of one category share their header's group (-1: none).
-        int group = -1;
-    };
+    using Entry = MenuListEntry;
 
     explicit MenuList(QWidget* parent = nullptr);
     ~MenuList() override;
@@ -57,17 +41,17 @@ public:
     void setEntries(std::vector<Entry> entries);
     int count() const { return int(_entries.size()); }
     // The widgets made so far for rows in view (kept rows included when shown).
-    QList<QWidget*> madeRows() const;
-    int madeCount() const { return int(_made.size()); }
+    QList<QWidget*> madeRows() const { return _rows.widgets().values(); }
+    int madeCount() const { return int(_rows.widgets().size()); }
     // The dishes in view, and one of them by its id (none when not in view).
-    QList<MenuDishRow*> dishRows() const;
-    MenuDishRow* dishRow(const QString& id) const;
+    QList<MenuDishRow*> dishRows() const { return _rows.dishes().values(); }
+    MenuDishRow* dishRow(const QString& id) const { return _rows.dishRow(id); }
     // The painted row of that key in view, and where it stands in the viewport.
     const MenuHeading* heading(const QString& key) const;
     QRect headingRect(const QString& key) const;
     // A pressable part of a painted row in view by its key (a button, a channel switch, the
     // pick-all box), where it stands in the viewport.
-    std::optional<TabroFoundPart> part(const QString& key) const;
+    std::optional<TabroFoundPart> part(const QString& key) const { return _rows.part(key); }
     // Scrolls so that the row stands in view and makes it.
     void scrollToRow(int index);
     int contentHeight() const;
@@ -87,7 +71,6 @@ protected:
 private:
     void relayout();
     void recount();
-    int heightOf(int index);
     void make(int index);
     void drop(int index);
     MenuDishRow* dishAt(const QPoint& pos, int* index = nullptr) const;
@@ -103,16 +86,13 @@ private:
 
     std::vector<Entry> _entries;
     TabroRowSpans _spans;
-    QHash<int, QWidget*> _made;
-    QHash<int, MenuDishRow*> _painted;
-    QHash<int, MenuPaintedHeading> _headings;
+    MenuListRows _rows;
     // The painted row and its part under the pointer, pressed, and reached by the keys (-1: the row).
     int _hoverHeading = -1;
     int _hoverPlace = -1;
     int _pressHeading = -1;
     int _pressPlace = -1;
     int _keyPlace = -1;
-    QList<MenuDishRow*> _spare;
     int _pinned = -1;
     int _current = -1; // the keys' dish (an entry), -1: none
     QPointer<MenuDishRow> _pressed;
