@@ -246,26 +246,30 @@ private Q_SLOTS:
         QVERIFY(!data.category("p1"));
     }
 
-    // The branch menu becomes rows and the availability of each size with its dish's time.
+    // The branch menu becomes its sizes in answer order, each with its category and its dish's time.
     void branchMenuRows() {
         const QJsonObject menu{
             {"categories",
              QJsonArray{QJsonObject{{"id", "c1"},
+                                    {"name", "Супы"},
                                     {"products", QJsonArray{QJsonObject{
                                                      {"id", "p1"},
                                                      {"availableFrom", "12:00"},
                                                      {"variants", QJsonArray{QJsonObject{{"id", "v1"}},
                                                                              QJsonObject{{"id", "v2"}}}}}}}},
                         QJsonObject{{"id", "c2"}, {"products", QJsonArray{}}}}}};
-        const QList<MenuRow> rows = menuRows(menu);
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[1].size["id"].toString(), u"v2"_qs);
-        QCOMPARE(rows[1].category["id"].toString(), u"c1"_qs);
-        const auto availability = MenuData::availabilityOf(menu);
-        QCOMPARE(availability["v1"]["productAvailableFrom"].toString(), u"12:00"_qs);
-        QVERIFY_THROWS_EXCEPTION(FormatException, menuRows(QJsonObject{{"items", QJsonArray()}}));
+        const BranchMenu read = BranchMenu::fromJson(menu);
+        QCOMPARE(read.sizes.size(), 2);
+        QCOMPARE(read.sizes[1].sale.id, u"v2"_qs);
+        QCOMPARE(read.sizes[1].category, u"Супы"_qs);
+        // The time is the dish's: its sizes have none of their own.
+        const auto byId = read.byId();
+        QVERIFY(byId["v1"].stop.availableFrom);
+        QVERIFY(byId["v2"].stop.availableFrom);
+        QVERIFY_THROWS_EXCEPTION(FormatException, BranchMenu::fromJson(QJsonObject{{"items", QJsonArray()}}));
         QVERIFY_THROWS_EXCEPTION(
-            FormatException, menuRows(QJsonObject{{"categories", QJsonArray{QJsonObject{{"id", "c1"}}}}}));
+            FormatException,
+            BranchMenu::fromJson(QJsonObject{{"categories", QJsonArray{QJsonObject{{"id", "c1"}}}}}));
     }
 };
 

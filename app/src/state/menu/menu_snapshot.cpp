@@ -143,25 +143,6 @@ QString menuValueText(const QJsonValue& value) {
     return value.isNull() || value.isUndefined() ? QStringLiteral("null") : QString();
 }
 
-QList<MenuRow> menuRows(const QJsonObject& branchMenu) {
-    QList<MenuRow> rows;
-    for (const QJsonObject& category : objectsOf(branchMenu.value(u"categories"), "categories"))
-        for (const QJsonObject& product : objectsOf(category.value(u"products"), "dishes"))
-            for (const QJsonObject& size : objectsOf(product.value(u"variants"), "sizes"))
-                rows.append(MenuRow{.category = category, .product = product, .size = size});
-    return rows;
-}
-
-QHash<QString, QJsonObject> menuAvailabilityOf(const QJsonObject& branchMenu) {
-    QHash<QString, QJsonObject> availability;
-    for (const MenuRow& row : menuRows(branchMenu)) {
-        QJsonObject size = row.size;
-        size.insert(u"productAvailableFrom", row.product.value(u"availableFrom"));
-        availability.insert(size.value(u"id").toString(), size);
-    }
-    return availability;
-}
-
 BranchMenuSize BranchMenuSize::of(const QString& category, const QJsonObject& dish, const QJsonObject& size) {
     return {.category = category,
             .name = looseText(size, QStringLiteral("name")),
@@ -178,9 +159,12 @@ BranchMenuSize BranchMenuSize::fromJson(const QJsonObject& json) {
 
 BranchMenu BranchMenu::fromJson(const QJsonObject& json) {
     BranchMenu menu;
-    for (const MenuRow& row : menuRows(json))
-        menu.sizes.append(
-            BranchMenuSize::of(looseText(row.category, QStringLiteral("name")), row.product, row.size));
+    for (const QJsonObject& category : objectsOf(json.value(u"categories"), "categories")) {
+        const QString name = looseText(category, QStringLiteral("name"));
+        for (const QJsonObject& dish : objectsOf(category.value(u"products"), "dishes"))
+            for (const QJsonObject& size : objectsOf(dish.value(u"variants"), "sizes"))
+                menu.sizes.append(BranchMenuSize::of(name, dish, size));
+    }
     return menu;
 }
 

@@ -27,20 +27,6 @@
 // shortest digits, "true"/"false", "null" for null or missing, "" for a list or an object.
 QString menuValueText(const QJsonValue& value);
 
-// One size of a branch menu with its category and dish.
-struct MenuRow {
-    QJsonObject category;
-    QJsonObject product;
-    QJsonObject size;
-};
-
-// Every size of a branch menu answer, categories, then dishes, then sizes in answer order;
-// FormatException when "categories", a "products" or a "variants" is not a list.
-QList<MenuRow> menuRows(const QJsonObject& branchMenu);
-// The size records of a branch menu answer by id, each with its dish's "availableFrom" as
-// "productAvailableFrom"; FormatException when a level of the answer is not a list.
-QHash<QString, QJsonObject> menuAvailabilityOf(const QJsonObject& branchMenu);
-
 // One size of a branch menu (GET /menu) with its category's name.
 struct BranchMenuSize {
     QString category;

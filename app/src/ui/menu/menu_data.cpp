@@ -233,10 +233,6 @@ MenuData::MenuData(Fields fields) : MenuData(catalogueOf(std::move(fields))) {}
 
 MenuData::MenuData(MenuCatalogue catalogue) : _s(std::make_shared<const State>(std::move(catalogue))) {}
 
-QHash<QString, QJsonObject> MenuData::availabilityOf(const QJsonObject& branchMenu) {
-    return menuAvailabilityOf(branchMenu);
-}
-
 QList<QJsonObject> MenuData::variantsOf(const QJsonObject& product) {
     QList<QJsonObject> sizes;
     for (const DishSize& size : Dish::fromJson(product).sizes)

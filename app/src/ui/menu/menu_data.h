@@ -64,10 +64,6 @@ public:
     // The snapshot's records as loaded.
     explicit MenuData(MenuCatalogue catalogue);
 
-    // The size records of a branch menu answer by id, each with its dish's "availableFrom"
-    // as "productAvailableFrom"; FormatException when a level of the answer is not a list.
-    static QHash<QString, QJsonObject> availabilityOf(const QJsonObject& branchMenu);
-
     const QList<QJsonObject>& categories() const;
     const QList<QJsonObject>& products() const;
     const QList<KitchenStation>& stations() const;

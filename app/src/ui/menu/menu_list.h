@@ -15,94 +15,24 @@
 // press.
 
 #include "ui/menu/dish_row.h"
+#include "ui/menu/menu_list_heading.h"
+#include "ui/menu/menu_list_rows.h"
 #include "widgets/cell_parts.h"
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
-#include <QHash>
-#include <QMargins>
 #include <QPointer>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-// A row of the list that is no dish, painted by the list: an area's title with its count, the
-// column captions, a category header, an add-on group, an add-on or a chef's check, a hint
-// band with its answers, a link to what opens elsewhere, a note, a gap. Its buttons are cell parts (the kit's description of a pressable part: key, glyph,
-// tooltip, name) drawn in the look of the compact secondary button; the list finds them by key
-// (MenuList::part), presses, tips and names them. A press elsewhere on the row is its own tap.
-struct MenuHeading {
-    enum class Look { gap, title, columns, category, section, item, note, hint, link };
-    Look look = Look::gap;
-    // What it is found by, as a widget by its object name.
-    QString key{};
-    QString title{};
-    // Muted after the title on its line: a count, "hidden".
-    QString rest{};
-    // An item's second line; a note's or a hint's text; a title's muted line under it.
-    QString subtitle{};
-    std::optional<QString> chip{};
-    TabroStatus chipTone = TabroStatus::neutral;
-    // A narrow header's chip stands on a line of its own.
-    bool chipBelow = false;
-    bool selected = false;
-    // Buttons before the title (a fold) and at the right end; a hint's answers under its text.
-    std::vector<TabroCellPart> leading{};
-    std::vector<TabroCellPart> trailing{};
-    // The column captions: fixed widths at the right (0: the stretching first), right aligned or not.
-    struct Column {
-        QString text;
-        int width = 0;
-        bool right = false;
-    };
-    std::vector<Column> columns{};
-    // The pick-all box of the column captions.
-    std::optional<Qt::CheckState> tick{};
-    std::function<void()> onTick{};
-    // A category's channel switches, at the right end.
-    struct Channel {
-        QString code;
-        int off = 0;
-        bool allOff = false;
-        QString tip;
-        QString name;
-        std::function<void()> onPress{};
-    };
-    std::vector<Channel> channels{};
-    // A link's marks before and after its words.
-    std::pair<TabroIcon, TabroIcon> marks{};
-    std::function<void()> onTap{};
-    // A gap's height; room above the row otherwise.
-    int gap = 16;
-    int top = 0;
-    // A note's text size.
-    int size = 13;
-    QMargins padding{};
-};
-
 class MenuList : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    struct Entry {
-        // Makes the row's widget, parented by the list; or a widget that stays the caller's.
-        std::function<QWidget*()> make{};
-        QPointer<QWidget> kept{};
-        // A dish painted by the list: what it shows, asked when it comes into view.
-        std::function<MenuDishRow::Params()> dish{};
-        // Another row painted by the list, asked when it comes into view.
-        std::function<MenuHeading()> heading{};
-        // What the keys' row is found by again after new entries (a dish's id).
-        QString key{};
-        // The height until the row was made and measured.
-        int height = 48;
-        // A category header: pinned while rows of its group scroll under it.
-        bool pinned = false;
-        // Rows of one category share their header's group (-1: none).
-        int group = -1;
-    };
+    using Entry = MenuListEntry;
 
     explicit MenuList(QWidget* parent = nullptr);
     ~MenuList() override;
@@ -111,17 +41,17 @@ public:
     void setEntries(std::vector<Entry> entries);
     int count() const { return int(_entries.size()); }
     // The widgets made so far for rows in view (kept rows included when shown).
-    QList<QWidget*> madeRows() const;
-    int madeCount() const { return int(_made.size()); }
+    QList<QWidget*> madeRows() const { return _rows.widgets().values(); }
+    int madeCount() const { return int(_rows.widgets().size()); }
     // The dishes in view, and one of them by its id (none when not in view).
-    QList<MenuDishRow*> dishRows() const;
-    MenuDishRow* dishRow(const QString& id) const;
+    QList<MenuDishRow*> dishRows() const { return _rows.dishes().values(); }
+    MenuDishRow* dishRow(const QString& id) const { return _rows.dishRow(id); }
     // The painted row of that key in view, and where it stands in the viewport.
     const MenuHeading* heading(const QString& key) const;
     QRect headingRect(const QString& key) const;
     // A pressable part of a painted row in view by its key (a button, a channel switch, the
     // pick-all box), where it stands in the viewport.
-    std::optional<TabroFoundPart> part(const QString& key) const;
+    std::optional<TabroFoundPart> part(const QString& key) const { return _rows.part(key); }
     // Scrolls so that the row stands in view and makes it.
     void scrollToRow(int index);
     int contentHeight() const;
@@ -141,31 +71,10 @@ protected:
 private:
     void relayout();
     void recount();
-    int heightOf(int index);
     void make(int index);
     void drop(int index);
     MenuDishRow* dishAt(const QPoint& pos, int* index = nullptr) const;
     void paintDishes(const QRect& area);
-    // A painted row made while in view, laid out at its place.
-    struct Painted {
-        MenuHeading row;
-        QRect rect;
-        int width = -1;
-        int height = 0;
-        struct Place {
-            QString key;
-            QRect rect; // in the row
-            QString tip;
-            QString name;
-            std::function<void()> press;
-            int kind = 0; // 0 button, 1 channel, 2 tick
-            int index = 0;
-        };
-        std::vector<Place> places;
-        QRect text; // the title's line, in the row
-    };
-    void layOut(Painted& painted, int width) const;
-    void paintHeading(QPainter& painter, const Painted& painted, int index) const;
     int headingAt(const QPoint& pos, int* place = nullptr) const;
     void pressHeading(int index, int place);
     // A painted row the keys stop at: it or one of its parts can be pressed.
@@ -177,16 +86,13 @@ private:
 
     std::vector<Entry> _entries;
     TabroRowSpans _spans;
-    QHash<int, QWidget*> _made;
-    QHash<int, MenuDishRow*> _painted;
-    QHash<int, Painted> _headings;
+    MenuListRows _rows;
     // The painted row and its part under the pointer, pressed, and reached by the keys (-1: the row).
     int _hoverHeading = -1;
     int _hoverPlace = -1;
     int _pressHeading = -1;
     int _pressPlace = -1;
     int _keyPlace = -1;
-    QList<MenuDishRow*> _spare;
     int _pinned = -1;
     int _current = -1; // the keys' dish (an entry), -1: none
     QPointer<MenuDishRow> _pressed;
