@@ -316,7 +316,7 @@ void DocumentEditorScreen::_build() {
                                                 : _mode == Mode::fix    ? _t().fxSave()
                                                                         : _t().saveDraft();
                                      },
-                                 .glyph = u"check"_s,
+                                 .glyph = TabroIcon::named(u"check"),
                                  .action = [this] { _save(); }});
     });
     _redraw();

@@ -226,7 +226,7 @@ void OpeningBalanceEditorScreen::_build() {
                                         .kind = TabroButtonKind::secondary,
                                         .key = u"checkOpening"_s});
         _frame->addSave(column, {.label = [this] { return _t().saveDraft(); },
-                                 .glyph = u"download"_s,
+                                 .glyph = TabroIcon::named(u"download"),
                                  .action = [this] { _save(); },
                                  .beside = _checkButton});
     });

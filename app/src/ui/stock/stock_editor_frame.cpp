@@ -117,7 +117,7 @@ void StockEditorFrame::build(bool loaded,
 void StockEditorFrame::addSave(QVBoxLayout* column, Save save) {
     _saveAction = std::move(save.action);
     _saveButton = new TabroButton({.label = save.label(),
-                                   .glyph = TabroIcon::named(save.glyph),
+                                   .glyph = save.glyph,
                                    .kind = TabroButtonKind::main,
                                    .key = u"saveDocument"_s},
                                   column->parentWidget());

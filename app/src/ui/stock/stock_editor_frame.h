@@ -5,6 +5,7 @@
 // column; it holds none of the editor's records.
 
 #include "async/owner_watch.h"
+#include "theme/tabro_icon.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/windows/floating_windows.h"
 
@@ -58,7 +59,7 @@ public:
     // shares, when it does, with one button before it.
     struct Save {
         std::function<QString()> label;
-        QString glyph;
+        TabroIcon glyph;
         std::function<void()> action;
         TabroButton* beside = nullptr;
     };
