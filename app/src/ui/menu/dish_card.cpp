@@ -1,7 +1,6 @@
 #include "ui/menu/dish_card.h"
 
 #include "api/api_exception.h"
-#include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -25,12 +24,10 @@
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
-#include "ui/menu/dish_bundle.h"
+#include "ui/menu/dish_sizes.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_schedule.h"
 #include "ui/menu/recipe_block.h"
-#include "ui/menu/size_packaging.h"
-#include "ui/menu/size_prices.h"
 #include "ui/menu/stop_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -102,21 +99,49 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _whereHolder = column(this);
     _mainHolder = column(this, 12);
     _photoHolder = column(this);
-    _sizesHolder = column(this, 0);
+    const QPointer<DishCard> card(this);
+    _sizes =
+        new DishSizes({.controller = &controller,
+                       .card = this,
+                       .draft = &_draft,
+                       .data = &_data,
+                       .prices = &_prices,
+                       .costs = &_costs,
+                       .allows = [this](const QString& action) { return allows(action); },
+                       .dirty = [this] { return _dirty; },
+                       .onChanged = [this] { changed(); },
+                       .onSale =
+                           [this](DishSize size, bool onSale) {
+                               run(_setOnSale(std::move(size), onSale), QStringLiteral("size sale"));
+                           },
+                       .onProduced =
+                           [this](DishSize size, bool produced) {
+                               run(_setProduced(std::move(size), produced), QStringLiteral("size produced"));
+                           },
+                       .onReload =
+                           [this] {
+                               if (_calls.onReload)
+                                   _calls.onReload(false);
+                           },
+                       .onPricesChanged = [this]() -> QCoro::Task<void> {
+                           if (_calls.onReload)
+                               _calls.onReload(false);
+                           return _loadDetails();
+                       }},
+                      this);
     _aggregatorsHolder = column(this);
     _recipeHolder = column(this);
     _addonsHolder = column(this);
     _stopsHolder = column(this);
     _scheduleHolder = column(this);
     _removeHolder = column(this);
-    for (QWidget* w :
-         {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder, _sizesHolder,
-          _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             _headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder, _sizes,
+             _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
     addSection(_removeHolder);
-    const QPointer<DishCard> card(this);
     auto* remove = new RemoveButton(QStringLiteral("removeDish"), QString(), [card] {
         if (card)
             card->shownWanted(false);
@@ -200,15 +225,6 @@ QCoro::Task<void> DishCard::_loadAggregators() {
         });
 }
 
-QWidget* DishCard::keptBlock(const QString& key, const std::function<QWidget*()>& make) {
-    QPointer<QWidget>& kept = _sizeBlocks[key];
-    if (!kept)
-        kept = make();
-    _usedBlocks.insert(key);
-    kept->show();
-    return kept;
-}
-
 QString DishCard::productId() const {
     return _dish ? _dish->id : QString();
 }
@@ -270,7 +286,7 @@ void DishCard::fill() {
     _stationMissingError = false;
     if (_category)
         fillChoices();
-    rebuildSizes();
+    _sizes->rebuild();
 }
 
 void DishCard::takeInputs(const MenuData& data) {
@@ -311,7 +327,7 @@ void DishCard::takeInputs(const MenuData& data) {
         showTexts();
     }
     fillChoices();
-    rebuildSizes();
+    _sizes->rebuild();
     _dirty = fieldsDiffer();
     redraw();
     if (_calls.onDirty)
@@ -322,9 +338,7 @@ void DishCard::takeInputs(const MenuData& data) {
 // ---- figures and dirtiness ---------------------------------------------------------------------
 
 std::optional<QString> DishCard::costOf(const DishSizeRow& row) const {
-    if (!row.variant)
-        return std::nullopt;
-    return _costs.value(row.id());
+    return dishCostOf(row, _costs);
 }
 
 bool DishCard::fieldsDiffer() const {
@@ -385,7 +399,7 @@ QCoro::Task<void> DishCard::_loadDetails() {
             _costs = details->costs;
             _checks = checks;
             _draft.takePrices(_prices, BranchClock::menuNow()());
-            rebuildSizes();
+            _sizes->rebuild();
             redraw();
             auto stopsCall = _loadStops();
             co_await ticket.step(stopsCall);
@@ -564,23 +578,6 @@ QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
         });
 }
 
-void DishCard::_addSize() {
-    _draft.addSize(uuidV7());
-    rebuildSizes();
-    changed();
-    if (auto* edit =
-            findChild<QLineEdit*>(QStringLiteral("sizeLabel-new-") + QString::number(_draft.rows.size() - 1)))
-        QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
-}
-
-void DishCard::_dropNewSize(int index) {
-    if (index < 0 || index >= _draft.rows.size() || _draft.rows[index].variant)
-        return;
-    _draft.rows.removeAt(index);
-    rebuildSizes();
-    changed();
-}
-
 // ---- photo and mark ----------------------------------------------------------------------------
 
 QCoro::Task<void> DishCard::_uploadPhoto() {
@@ -709,8 +706,7 @@ QCoro::Task<void> DishCard::_save() {
         redraw();
         return doneTask();
     case DishDraft::Refusal::price:
-        _priceError = true;
-        rebuildSizes();
+        _sizes->showPriceError();
         redraw();
         return doneTask();
     case DishDraft::Refusal::none:
@@ -733,7 +729,7 @@ QCoro::Task<void> DishCard::_save() {
             _draft.take(*progress);
             if (saved && !saved->isEmpty()) {
                 _dirty = false;
-                rebuildSizes();
+                _sizes->rebuild();
                 redraw();
                 if (_calls.onDirty)
                     _calls.onDirty(false);
@@ -745,13 +741,13 @@ QCoro::Task<void> DishCard::_save() {
                 // The product exists now: the next attempt patches it.
                 _record = progress->created->raw;
                 takeDish();
-                rebuildSizes();
+                _sizes->rebuild();
                 redraw();
                 if (_calls.onCreated)
                     _calls.onCreated(_dish->id);
                 co_return;
             }
-            rebuildSizes();
+            _sizes->rebuild();
             redraw();
         });
 }

@@ -11,20 +11,18 @@
 #include <QByteArray>
 #include <QHash>
 #include <QPointer>
-#include <QSet>
 
 #include <functional>
 #include <optional>
 
 class DishAddons;
+class DishSizes;
 class DishWhereSold;
 class MenuPhoto;
-class NumField;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class RecipeBlock;
-class TabroChip;
 
 using DishPhotoFile = PickedPhoto;
 // The picker the card asks for a photo; tests put their own in its place. The default reads
@@ -90,18 +88,13 @@ private:
     // Drawing.
     void buildMainFields();
     void fillChoices();
-    void rebuildSizes();
     void rebuildNewMark();
     void rebuildRecipe();
-    void updateRowFigures();
     QWidget* makeHeader();
     QWidget* makeFigures();
     QWidget* makeChecks();
     QWidget* makePhotoRow();
     QWidget* makeStops();
-    QWidget* makeSizeRow(int index, bool wide);
-    QWidget* makeSizeDetails(int index, bool wide);
-    QWidget* makeNewSizeDetails(int index);
     QWidget* sizeSwitch();
 
     // Actions.
@@ -109,8 +102,6 @@ private:
     QCoro::Task<void> _loadDetails();
     QCoro::Task<void> _loadStops();
     QCoro::Task<void> _loadAggregators();
-    // A size's block kept across rebuilds of the sizes section while its key stays the same.
-    QWidget* keptBlock(const QString& key, const std::function<QWidget*()>& make);
     QCoro::Task<void> _lift(QString restaurantId, QList<MenuStop> records);
     QCoro::Task<void> _stop();
     // The success message when given, then the menu and the stops loaded again: a part of the
@@ -121,8 +112,6 @@ private:
     QCoro::Task<void> _uploadPhoto();
     QCoro::Task<void> _removePhoto();
     QCoro::Task<void> _pickNewUntil();
-    void _addSize();
-    void _dropNewSize(int index);
     void run(QCoro::Task<void>&& task, const QString& what);
 
     Options _options;
@@ -144,18 +133,9 @@ private:
     std::optional<QString> _recipeSizeId;
     std::optional<QString> _nameError;
     bool _stationMissingError = false;
-    bool _priceError = false;
     bool _showMain = false;
     bool _photoBusy = false;
-    bool _wideSizes = true;
-    bool _takingRows = false;
     bool _hasAggregators = false;
-    QHash<QString, QPointer<QWidget>> _sizeBlocks;
-    QSet<QString> _usedBlocks;
-    // The price fields of the size rows by size (or new row): kept across rebuilds of the rows,
-    // so what is typed in them and their focus stay.
-    QHash<QString, QPointer<NumField>> _priceFields;
-    QSet<QString> _usedPriceFields;
 
     QWidget* _headerHolder;
     QWidget* _figuresHolder;
@@ -164,7 +144,7 @@ private:
     QWidget* _mainHolder;
     QWidget* _newMarkHolder = nullptr;
     QWidget* _photoHolder;
-    QWidget* _sizesHolder;
+    DishSizes* _sizes;
     QWidget* _aggregatorsHolder;
     QWidget* _recipeHolder;
     QWidget* _addonsHolder;
@@ -176,12 +156,4 @@ private:
     QString _recipeShape;
     QPointer<MenuPhoto> _photo;
     QString _photoAddress;
-    struct RowViews {
-        QPointer<QLabel> cost;
-        QPointer<QLabel> margin;
-        QPointer<QLabel> costLine;
-        QPointer<TabroChip> noPrice;
-        QPointer<NumField> price;
-    };
-    QList<RowViews> _rowViews;
 };
