@@ -24,7 +24,9 @@
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
+#include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_sizes.h"
+#include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_schedule.h"
 #include "ui/menu/recipe_block.h"
@@ -101,13 +103,10 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _photoHolder = column(this);
     const QPointer<DishCard> card(this);
     _sizes =
-        new DishSizes({.controller = &controller,
-                       .card = this,
+        new DishSizes({.link = link(),
                        .draft = &_draft,
-                       .data = &_data,
                        .prices = &_prices,
                        .costs = &_costs,
-                       .allows = [this](const QString& action) { return allows(action); },
                        .dirty = [this] { return _dirty; },
                        .onChanged = [this] { changed(); },
                        .onSale =
@@ -118,11 +117,6 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
                            [this](DishSize size, bool produced) {
                                run(_setProduced(std::move(size), produced), QStringLiteral("size produced"));
                            },
-                       .onReload =
-                           [this] {
-                               if (_calls.onReload)
-                                   _calls.onReload(false);
-                           },
                        .onPricesChanged = [this]() -> QCoro::Task<void> {
                            if (_calls.onReload)
                                _calls.onReload(false);
@@ -132,12 +126,17 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _aggregatorsHolder = column(this);
     _recipeHolder = column(this);
     _addonsHolder = column(this);
-    _stopsHolder = column(this);
+    _stops = new DishStops({.link = link(),
+                            .calls = &this->calls(),
+                            .record = &_record,
+                            .dish = &_dish,
+                            .onLoaded = [this] { redraw(); }},
+                           this);
     _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : std::initializer_list<QWidget*>{
              _headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder, _sizes,
-             _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
+             _aggregatorsHolder, _recipeHolder, _addonsHolder, _stops, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
@@ -200,11 +199,6 @@ void DishCard::run(QCoro::Task<void>&& task, const QString& what) {
     spawn(std::move(task), what);
 }
 
-QString DishCard::sizeTitle(const DishSize& size) {
-    const QString label = size.sizeLabel.trimmed();
-    return label.isEmpty() ? size.name : label;
-}
-
 QCoro::Task<void> DishCard::_loadAggregators() {
     return calls().runAwaited(
         QStringLiteral("aggregators"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -229,20 +223,32 @@ QString DishCard::productId() const {
     return _dish ? _dish->id : QString();
 }
 
+DishCardLink DishCard::link() {
+    return {.controller = &controller(),
+            .card = this,
+            .data = &_data,
+            .allows = [this](const QString& action) { return allows(action); },
+            .onReload =
+                [this] {
+                    if (_calls.onReload)
+                        _calls.onReload(false);
+                }};
+}
+
+const BranchStops& DishCard::stops() const {
+    return _stops->stops();
+}
+
+bool DishCard::stoppedHere() const {
+    return _stops->stoppedHere();
+}
+
+QStringList DishCard::whereBranches() const {
+    return _stops->whereBranches();
+}
+
 void DishCard::takeDish() {
     _dish = _record ? std::optional(Dish::fromJson(*_record)) : std::nullopt;
-}
-
-QList<DishSize> DishCard::sizes() const {
-    return _dish ? _dish->sizes : QList<DishSize>();
-}
-
-QList<DishSize> DishCard::_activeVariants() const {
-    QList<DishSize> active;
-    for (const DishSize& s : sizes())
-        if (s.active)
-            active << s;
-    return active;
 }
 
 std::optional<QJsonObject> DishCard::recordIn(const MenuData& data, const QString& id) const {
@@ -384,7 +390,7 @@ QCoro::Task<void> DishCard::_loadDetails() {
             BusinessController* c = &controller();
             // A size whose prices did not load keeps its price unchanged.
             auto details = std::make_shared<DishDetails>();
-            auto loadCall = guard(this, [c, sized = sizes(), seeCosts = RecipeApi::canSeeRecipes(*c),
+            auto loadCall = guard(this, [c, sized = dishSizes(_dish), seeCosts = RecipeApi::canSeeRecipes(*c),
                                          details] { return detailsOf(c, sized, seeCosts, details); });
             co_await ticket.step(loadCall);
             std::optional<MenuCostChecks> checks;
@@ -401,135 +407,9 @@ QCoro::Task<void> DishCard::_loadDetails() {
             _draft.takePrices(_prices, BranchClock::menuNow()());
             _sizes->rebuild();
             redraw();
-            auto stopsCall = _loadStops();
+            auto stopsCall = _stops->load();
             co_await ticket.step(stopsCall);
         });
-}
-
-QCoro::Task<void> DishCard::_loadStops() {
-    if (!_record)
-        return doneTask();
-    return calls().runAwaited(QStringLiteral("stops"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BranchStopsWanted wanted;
-        for (const DishSize& s : sizes())
-            wanted.sizeIds.insert(s.id);
-        auto stopsCall = stopsAcrossBranches(controller(), wanted);
-        const BranchStops found = co_await ticket.step(stopsCall);
-        _stops = found;
-        redraw();
-    });
-}
-
-// ---- stops -------------------------------------------------------------------------------------
-
-QList<MenuStop> DishCard::_stopsHere() const {
-    const std::optional<Branch>& here = controller().currentBranch();
-    if (here && _stops.contains(here->id))
-        return _stops.value(here->id);
-    return _record ? _data.manualStops(*_record) : QList<MenuStop>();
-}
-
-bool DishCard::stoppedHere() const {
-    const QList<DishSize> active = _activeVariants();
-    if (active.isEmpty())
-        return false;
-    QSet<QString> stopped;
-    // Only stops set by hand can be given back; a branch that does not sell the size is no stop.
-    for (const MenuStop& r : _stopsHere())
-        if (r.byHand())
-            stopped.insert(r.productVariantId);
-    return std::all_of(active.begin(), active.end(),
-                       [&](const DishSize& s) { return stopped.contains(s.id); });
-}
-
-QString DishCard::_stopWhere() const {
-    const ViewPlace& place = controller().place();
-    if (place.scope == u"RESTAURANT") {
-        for (const Branch& b : controller().branches())
-            if (place.restaurantId && b.id == *place.restaurantId)
-                return b.name;
-        return {};
-    }
-    if (place.scope == u"CITY")
-        return place.cityId ? controller().cityNames().value(*place.cityId) : QString();
-    return Strings::of(this).menu().allBranches().toLower();
-}
-
-QStringList DishCard::whereBranches() const {
-    const ViewPlace& place = controller().place();
-    QStringList ids;
-    for (const Branch& b : controller().branches()) {
-        if (place.scope == u"RESTAURANT" && place.restaurantId != b.id)
-            continue;
-        if (place.scope == u"CITY" && (!b.cityId || b.cityId != place.cityId))
-            continue;
-        ids << b.id;
-    }
-    return ids;
-}
-
-QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<MenuStop> records) {
-    // Lifts in several branches may overlap: a key for each.
-    return calls().runAwaited(
-        QStringLiteral("lift-") + restaurantId,
-        [this, restaurantId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            BusinessController* c = &controller();
-            const QString name = _dish ? _dish->name : QString();
-            auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
-                for (const MenuStop& r : records) {
-                    auto setCall =
-                        MenuApi(*c).setStopList(r.productVariantId, r.onlyChannel(), restaurantId, false);
-                    co_await std::move(setCall);
-                }
-            });
-            const bool done = co_await ticket.step(liftCall);
-            auto afterCall = afterStops(
-                ticket, done ? std::optional(Strings::of(this).menu().backOnSale(name)) : std::nullopt);
-            co_await ticket.step(afterCall);
-        });
-}
-
-QCoro::Task<void> DishCard::afterStops(TabroCallTicket& ticket, std::optional<QString> said) {
-    if (said)
-        showInfo(this, *said);
-    // Whether or not every request went through: the menu and the stops agree again.
-    if (_calls.onReload)
-        _calls.onReload(false);
-    // The reload may have closed the card.
-    if (!ticket.newest())
-        co_return;
-    auto stopsCall = _loadStops();
-    co_await ticket.step(stopsCall);
-}
-
-QCoro::Task<void> DishCard::_stop() {
-    return calls().runAwaited(QStringLiteral("stop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        StopOffer sizesOffered;
-        for (const DishSize& s : _activeVariants())
-            sizesOffered << qMakePair(s.id, sizeTitle(s));
-        StopOffer branchesOffered;
-        for (const Branch& b : c->branches())
-            branchesOffered << qMakePair(b.id, b.name);
-        const std::optional<QString> current =
-            c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-        const QString name = _dish ? _dish->name : QString();
-        auto askCall = askStop(this, branchesOffered, current, sizesOffered, name, whereBranches());
-        const std::optional<StopChoice> choice = co_await ticket.step(askCall);
-        if (!choice)
-            co_return;
-        auto stopCall = guard(this, [c, choice = *choice]() -> QCoro::Task<void> {
-            for (const QString& branch : choice.branches)
-                for (const QString& size : choice.sizes) {
-                    auto setCall = MenuApi(*c).setStopList(size, choice.channel, branch, true, choice.reason);
-                    co_await std::move(setCall);
-                }
-        });
-        const bool done = co_await ticket.step(stopCall);
-        auto afterCall = afterStops(ticket, done ? std::optional(Strings::of(this).menu().stoppedToast(name))
-                                                 : std::nullopt);
-        co_await ticket.step(afterCall);
-    });
 }
 
 // ---- immediate size actions --------------------------------------------------------------------

@@ -5,7 +5,7 @@
 // menu checks load with the card; the stops are read branch by branch.
 
 #include "ui/common/photo_checks.h"
-#include "ui/menu/dish_draft.h"
+#include "ui/menu/dish_card_part.h"
 #include "ui/menu/menu_card_parts.h"
 
 #include <QByteArray>
@@ -17,6 +17,7 @@
 
 class DishAddons;
 class DishSizes;
+class DishStops;
 class DishWhereSold;
 class MenuPhoto;
 class QComboBox;
@@ -53,7 +54,7 @@ public:
     const MenuCardCalls& cardCalls() const { return _calls; }
 
     const QList<DishSizeRow>& rows() const { return _draft.rows; }
-    const BranchStops& stops() const { return _stops; }
+    const BranchStops& stops() const;
     bool stoppedHere() const;
     QStringList whereBranches() const;
 
@@ -75,15 +76,11 @@ private:
     // The draft's texts into the text fields.
     void showTexts();
     QString productId() const;
+    // What the card's parts read of it and ask of it.
+    DishCardLink link();
     // The product read again from the record (after every change of it).
     void takeDish();
-    QList<DishSize> sizes() const;
-    QList<DishSize> _activeVariants() const;
-    QList<MenuStop> _stopsHere() const;
-    QString _stopWhere() const;
     std::optional<QString> costOf(const DishSizeRow& row) const;
-    // The size's label, else its name.
-    static QString sizeTitle(const DishSize& size);
 
     // Drawing.
     void buildMainFields();
@@ -94,19 +91,12 @@ private:
     QWidget* makeFigures();
     QWidget* makeChecks();
     QWidget* makePhotoRow();
-    QWidget* makeStops();
     QWidget* sizeSwitch();
 
     // Actions.
     QCoro::Task<void> _save();
     QCoro::Task<void> _loadDetails();
-    QCoro::Task<void> _loadStops();
     QCoro::Task<void> _loadAggregators();
-    QCoro::Task<void> _lift(QString restaurantId, QList<MenuStop> records);
-    QCoro::Task<void> _stop();
-    // The success message when given, then the menu and the stops loaded again: a part of the
-    // stop or lift flow.
-    QCoro::Task<void> afterStops(TabroCallTicket& ticket, std::optional<QString> said);
     QCoro::Task<void> _setOnSale(DishSize size, bool onSale);
     QCoro::Task<void> _setProduced(DishSize size, bool produced);
     QCoro::Task<void> _uploadPhoto();
@@ -129,7 +119,6 @@ private:
     QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
     std::optional<MenuCostChecks> _checks;
-    BranchStops _stops;
     std::optional<QString> _recipeSizeId;
     std::optional<QString> _nameError;
     bool _stationMissingError = false;
@@ -149,7 +138,7 @@ private:
     QWidget* _recipeHolder;
     QWidget* _addonsHolder;
     QPointer<DishAddons> _addons;
-    QWidget* _stopsHolder;
+    DishStops* _stops;
     QWidget* _scheduleHolder;
     QWidget* _removeHolder;
     QPointer<RecipeBlock> _recipe;

@@ -18,7 +18,9 @@
 #include "ui/common/value_texts.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_block.h"
+#include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_sizes.h"
+#include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/recipe_block.h"
 #include "widgets/components.h"
@@ -307,7 +309,7 @@ QWidget* DishCard::makeHeader() {
     _photo->setParent(nullptr);
 
     QWidget* actions = nullptr;
-    const bool showStop = p && canStop && !_activeVariants().isEmpty() && p->active;
+    const bool showStop = p && canStop && !dishActiveSizes(_dish).isEmpty() && p->active;
     if (p) {
         actions = column(nullptr, 6);
         actions->setObjectName(QStringLiteral("dishActions"));
@@ -341,25 +343,25 @@ QWidget* DishCard::makeHeader() {
             rowLayout->addWidget(inMenu);
         }
         if (showStop) {
-            if (stoppedHere())
-                rowLayout->addWidget(
-                    new TabroButton({.label = m.giveBack(),
-                                     .action =
-                                         [card] {
-                                             if (card && card->controller().currentBranch())
-                                                 card->run(card->_lift(card->controller().currentBranch()->id,
-                                                                       card->_stopsHere()),
-                                                           QStringLiteral("dish lift"));
-                                         },
-                                     .kind = TabroButtonKind::secondary,
-                                     .compact = true,
-                                     .key = QStringLiteral("saleOn")}));
+            if (_stops->stoppedHere())
+                rowLayout->addWidget(new TabroButton(
+                    {.label = m.giveBack(),
+                     .action =
+                         [card] {
+                             if (card && card->controller().currentBranch())
+                                 card->run(card->_stops->lift(card->controller().currentBranch()->id,
+                                                              card->_stops->here()),
+                                           QStringLiteral("dish lift"));
+                         },
+                     .kind = TabroButtonKind::secondary,
+                     .compact = true,
+                     .key = QStringLiteral("saleOn")}));
             else
-                rowLayout->addWidget(new TabroButton({.label = m.stopWhere(_stopWhere()),
+                rowLayout->addWidget(new TabroButton({.label = m.stopWhere(_stops->where()),
                                                       .action =
                                                           [card] {
                                                               if (card)
-                                                                  card->run(card->_stop(),
+                                                                  card->run(card->_stops->stop(),
                                                                             QStringLiteral("dish stop"));
                                                           },
                                                       .kind = TabroButtonKind::secondary,
@@ -368,9 +370,7 @@ QWidget* DishCard::makeHeader() {
         }
         rowLayout->addStretch(1);
         actions->layout()->addWidget(row);
-        int stoppedIn = 0;
-        for (const QList<MenuStop>& list : _stops)
-            stoppedIn += list.isEmpty() ? 0 : 1;
+        const int stoppedIn = _stops->stoppedIn();
         if (showStop && stoppedIn > 0)
             actions->layout()->addWidget(label(actions, m.stoppedInBranches(stoppedIn), 12, QFont::DemiBold,
                                                t.problem.foreground, QStringLiteral("dishStoppedIn")));
@@ -403,11 +403,11 @@ QWidget* DishCard::makeHeader() {
     // Sizes that the branch does not sell by itself (out of stock, out of schedule).
     if (p) {
         QSet<QString> manual;
-        for (const MenuStop& r : _stopsHere())
+        for (const MenuStop& r : _stops->here())
             manual.insert(r.productVariantId);
         QStringList lines;
         std::optional<QJsonObject> firstRow;
-        for (const DishSize& s : _activeVariants()) {
+        for (const DishSize& s : dishActiveSizes(_dish)) {
             const QString& id = s.id;
             const auto it = _data.availability().find(id);
             if (it == _data.availability().end() || manual.contains(id))
@@ -417,7 +417,7 @@ QWidget* DishCard::makeHeader() {
                 continue;
             const QString& reason = here.stopReason;
             QString line =
-                sizeTitle(s) + QStringLiteral(": ") + (reason.isEmpty() ? m.outOfSchedule() : reason);
+                dishSizeTitle(s) + QStringLiteral(": ") + (reason.isEmpty() ? m.outOfSchedule() : reason);
             if (!reason.isEmpty())
                 line +=
                     QStringLiteral(". ") + (here.stoppedByModifiers ? m.backWithAddon() : m.backByItself());
@@ -431,7 +431,7 @@ QWidget* DishCard::makeHeader() {
                                                           .text = lines.join(u'\n'),
                                                           .key = QStringLiteral("autoStop")}));
     }
-    if (p && !canStop && !_activeVariants().isEmpty())
+    if (p && !canStop && !dishActiveSizes(_dish).isEmpty())
         notices->layout()->addWidget(label(notices, m.stopRightsNote(), 13, QFont::Normal, t.neutrals.muted,
                                            QStringLiteral("stopRightsNote")));
     if (!canEdit)
@@ -566,68 +566,15 @@ QWidget* DishCard::makePhotoRow() {
     return box;
 }
 
-QWidget* DishCard::makeStops() {
-    const MenuTexts& m = Strings::of(this).menu();
-    const QPointer<DishCard> card(this);
-    const bool canStop = allows(QStringLiteral("stopList/manage"));
-    QHash<QString, QString> titles;
-    for (const DishSize& s : sizes())
-        titles.insert(s.id, sizeTitle(s));
-    const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
-        const MenuStop& first = list.first();
-        const bool inactive = first.status == u"INACTIVE";
-        auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
-                                   inactive ? TabroStatus::attention : TabroStatus::problem);
-        const std::optional<QString> channel = first.onlyChannel();
-        const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
-        QStringList seen;
-        for (const MenuStop& r : list) {
-            const QString title = titles.value(r.productVariantId);
-            if (!title.isEmpty() && !seen.contains(title))
-                seen << title;
-        }
-        QStringList parts;
-        if (!seen.isEmpty())
-            parts << seen.join(QStringLiteral(", "));
-        // Each branch's time in its own zone.
-        parts << (inactive ? m.notSoldHere(where)
-                           : m.manualSince(where, BranchClock(b.timezone).format(stopMoment(first))));
-        const QString reason = first.reason.trimmed();
-        parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
-        // Only hand stops go back to sale; a branch that does not sell the dish has no button.
-        QList<MenuStop> handStops;
-        for (const MenuStop& r : list)
-            if (r.byHand())
-                handStops << r;
-        TabroButton* lift = nullptr;
-        if (canStop && !handStops.isEmpty())
-            lift = new TabroButton({.label = m.giveBack(),
-                                    .action =
-                                        [card, id = b.id, handStops] {
-                                            if (card)
-                                                card->run(card->_lift(id, handStops),
-                                                          QStringLiteral("dish lift"));
-                                        },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("lift-") + b.id});
-        return stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, parent);
-    };
-    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
-    auto* section =
-        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.stopByBranchesNote()});
-    section->setObjectName(QStringLiteral("stopsSection"));
-    return section;
-}
-
 QWidget* DishCard::sizeSwitch() {
-    const QList<DishSize> all = sizes();
+    const QList<DishSize> all = dishSizes(_dish);
     if (all.size() < 2)
         return nullptr;
     std::vector<TabroSegment> segments;
     for (const DishSize& s : all) {
         const QString& id = s.id;
-        segments.push_back({.value = id, .label = sizeTitle(s), .key = QStringLiteral("recipeSize-") + id});
+        segments.push_back(
+            {.value = id, .label = dishSizeTitle(s), .key = QStringLiteral("recipeSize-") + id});
     }
     const QPointer<DishCard> card(this);
     auto* choice = new TabroSegmented({.segments = segments,
@@ -648,7 +595,7 @@ QWidget* DishCard::sizeSwitch() {
 }
 
 void DishCard::rebuildRecipe() {
-    const QList<DishSize> all = sizes();
+    const QList<DishSize> all = dishSizes(_dish);
     std::optional<DishSize> size;
     for (const DishSize& s : all)
         if (_recipeSizeId && s.id == *_recipeSizeId)
@@ -667,7 +614,7 @@ void DishCard::rebuildRecipe() {
     }
     const MenuTexts& m = Strings::of(this).menu();
     const QString id = size->id;
-    const QString title = m.recipeOf(sizeTitle(*size));
+    const QString title = m.recipeOf(dishSizeTitle(*size));
     if (!size->cooked()) {
         auto* body = label(nullptr, m.boughtNoRecipe(), 14, QFont::Normal, theme().neutrals.muted);
         auto* section = new CardSection({.title = title, .trailing = sizeSwitch(), .body = body});
@@ -740,10 +687,7 @@ void DishCard::redraw() {
     dish_block::replaceContent(_checksHolder, checks);
     rebuildNewMark();
     dish_block::replaceContent(_photoHolder, existing ? makePhotoRow() : nullptr);
-    bool anyStop = false;
-    for (const QList<MenuStop>& list : _stops)
-        anyStop = anyStop || !list.isEmpty();
-    dish_block::replaceContent(_stopsHolder, existing && anyStop ? makeStops() : nullptr);
+    _stops->redraw(existing);
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
     if (recipeShown)
         rebuildRecipe();
@@ -772,7 +716,7 @@ void DishCard::redraw() {
             {_aggregatorsHolder, existing && _hasAggregators},
             {_recipeHolder, recipeShown},
             {_addonsHolder, existing},
-            {_stopsHolder, existing && anyStop},
+            {_stops, existing && _stops->any()},
             {_scheduleHolder, existing},
             {_removeHolder, existing && canEdit}},
            bar);

@@ -141,10 +141,10 @@ template <typename Part> void dropUnused(QHash<QString, QPointer<Part>>& kept, c
 void DishSizes::rebuild() {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = TabroTheme::of(this);
-    const bool canEdit = _p.allows(QStringLiteral("recipe/edit"));
+    const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool wide = _wide;
     const QPointer<DishSizes> sizes(this);
-    const KeepFocus focus(_p.card);
+    const KeepFocus focus(_p.link.card);
     // The blocks of open sizes and the price fields outlive the section they sit in.
     for (const QPointer<QWidget>& block : std::as_const(_blocks))
         if (block) {
@@ -262,7 +262,7 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
         leftLayout->addStretch(1);
         lineLayout->addWidget(left, 1);
     }
-    if (_p.allows(QStringLiteral("price/manage"))) {
+    if (_p.link.allows(QStringLiteral("price/manage"))) {
         NumField* price = _priceFields.value(part);
         if (price && price->isEnabled() == !row.priceFailed) {
             // The draft holds what the row shows: what was typed, or a reloaded price.
@@ -353,7 +353,7 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
     const DishSize size = *row.variant;
     const QString id = row.id();
     const QString rowKey = row.rowKey;
-    const bool canEdit = _p.allows(QStringLiteral("recipe/edit"));
+    const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     auto* box = column(nullptr, 10);
     box->setObjectName(QStringLiteral("sizeDetails-") + id);
     if (!wide) {
@@ -410,21 +410,23 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
     if (bundle)
         box->layout()->addWidget(
             keptBlock(QStringLiteral("composition-") + id + u'-' + size.versionKey(), [&]() -> QWidget* {
-                return new BundleComposition(*_p.controller, {.size = size,
-                                                              .data = *_p.data,
-                                                              .canEdit = canEdit,
-                                                              .onReload = [sizes]() -> QCoro::Task<void> {
-                                                                  if (sizes && sizes->_p.onReload)
-                                                                      sizes->_p.onReload();
-                                                                  return doneTask();
-                                                              }});
+                return new BundleComposition(*_p.link.controller,
+                                             {.size = size,
+                                              .data = *_p.link.data,
+                                              .canEdit = canEdit,
+                                              .onReload = [sizes]() -> QCoro::Task<void> {
+                                                  if (sizes && sizes->_p.link.onReload)
+                                                      sizes->_p.link.onReload();
+                                                  return doneTask();
+                                              }});
             }));
     box->layout()->addWidget(keptBlock(QStringLiteral("packaging-") + id, [&]() -> QWidget* {
-        return new SizePackaging(*_p.controller, {.size = size, .data = *_p.data, .canEdit = canEdit});
+        return new SizePackaging(*_p.link.controller,
+                                 {.size = size, .data = *_p.link.data, .canEdit = canEdit});
     }));
     auto* prices = static_cast<SizePrices*>(keptBlock(QStringLiteral("prices-") + id, [&]() -> QWidget* {
         return new SizePrices(
-            *_p.controller,
+            *_p.link.controller,
             {.size = size, .rows = loadedPrices().value(id), .onReload = [sizes]() -> QCoro::Task<void> {
                  if (!sizes)
                      return doneTask();

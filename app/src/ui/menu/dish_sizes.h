@@ -4,7 +4,7 @@
 // how it is sold. The price fields and the blocks of open sizes are kept across rebuilds while
 // their key stays, so what is typed in them and their focus stay.
 
-#include "ui/menu/dish_draft.h"
+#include "ui/menu/dish_card_part.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -15,8 +15,6 @@
 #include <functional>
 #include <optional>
 
-class BusinessController;
-class MenuData;
 class NumField;
 class QLabel;
 class TabroChip;
@@ -30,21 +28,15 @@ class DishSizes : public QWidget {
 public:
     // What the section reads of its card each time it draws, and what it asks of it.
     struct Params {
-        BusinessController* controller = nullptr;
-        // Focus is kept within it across a rebuild.
-        QWidget* card = nullptr;
+        DishCardLink link;
         DishDraft* draft = nullptr;
-        const MenuData* data = nullptr;
         const QHash<QString, QList<DishPrice>>* prices = nullptr;
         const QHash<QString, std::optional<QString>>* costs = nullptr;
-        std::function<bool(const QString& action)> allows;
         std::function<bool()> dirty;
         // After an edit of a row.
         std::function<void()> onChanged;
         std::function<void(DishSize size, bool onSale)> onSale;
         std::function<void(DishSize size, bool produced)> onProduced;
-        // The menu loads again.
-        std::function<void()> onReload;
         // A size's prices changed: the menu and the card's details load again.
         std::function<QCoro::Task<void>()> onPricesChanged;
     };
