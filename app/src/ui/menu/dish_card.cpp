@@ -25,6 +25,7 @@
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
+#include "ui/menu/dish_header.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
@@ -95,7 +96,6 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
                    QStringLiteral("dishCard"), parent),
       _options(options) {
     header()->hide();
-    _headerHolder = column(this);
     _figuresHolder = column(this);
     _checksHolder = column(this);
     _whereHolder = column(this);
@@ -132,11 +132,22 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
                             .dish = &_dish,
                             .onLoaded = [this] { redraw(); }},
                            this);
+    _header = new DishHeader({.link = link(),
+                              .dish = &_dish,
+                              .draft = &_draft,
+                              .stops = _stops,
+                              .onFold =
+                                  [this] {
+                                      _showMain = !_showMain;
+                                      redraw();
+                                  },
+                              .onShown = [this](bool active) { shownWanted(active); }},
+                             this);
     _scheduleHolder = column(this);
     _removeHolder = column(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             _headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder, _sizes,
-             _aggregatorsHolder, _recipeHolder, _addonsHolder, _stops, _scheduleHolder})
+    for (QWidget* w : std::initializer_list<QWidget*>{_header, _figuresHolder, _checksHolder, _whereHolder,
+                                                      _mainHolder, _photoHolder, _sizes, _aggregatorsHolder,
+                                                      _recipeHolder, _addonsHolder, _stops, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);

@@ -16,10 +16,10 @@
 #include <optional>
 
 class DishAddons;
+class DishHeader;
 class DishSizes;
 class DishStops;
 class DishWhereSold;
-class MenuPhoto;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -87,7 +87,6 @@ private:
     void fillChoices();
     void rebuildNewMark();
     void rebuildRecipe();
-    QWidget* makeHeader();
     QWidget* makeFigures();
     QWidget* makeChecks();
     QWidget* makePhotoRow();
@@ -126,7 +125,7 @@ private:
     bool _photoBusy = false;
     bool _hasAggregators = false;
 
-    QWidget* _headerHolder;
+    DishHeader* _header;
     QWidget* _figuresHolder;
     QWidget* _checksHolder;
     QWidget* _whereHolder;
@@ -143,6 +142,4 @@ private:
     QWidget* _removeHolder;
     QPointer<RecipeBlock> _recipe;
     QString _recipeShape;
-    QPointer<MenuPhoto> _photo;
-    QString _photoAddress;
 };

@@ -19,6 +19,7 @@
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
+#include "ui/menu/dish_header.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
@@ -42,51 +43,6 @@ namespace {
 
 using dish_block::column;
 using dish_block::label;
-
-class DishHeaderBox : public QWidget {
-public:
-    DishHeaderBox(QWidget* picture, QWidget* texts, QWidget* actions, QWidget* notices, QWidget* parent)
-        : QWidget(parent), _picture(picture), _texts(texts), _actions(actions) {
-        setObjectName(QStringLiteral("dishHeader"));
-        _grid = new QGridLayout(this);
-        _grid->setContentsMargins(0, 0, 0, 0);
-        _grid->setHorizontalSpacing(14);
-        _grid->setVerticalSpacing(10);
-        _grid->addWidget(_picture, 0, 0, 2, 1, Qt::AlignTop);
-        _grid->addWidget(_texts, 0, 1);
-        _grid->addWidget(notices, 3, 0, 1, 2);
-        _grid->setColumnStretch(1, 1);
-        place(parent ? parent->width() : 600);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        place(width());
-        QWidget::resizeEvent(event);
-    }
-
-private:
-    void place(int width) {
-        const int side = width >= 360 ? 80 : 56;
-        _picture->setFixedSize(side, side);
-        const bool wide = width >= 440;
-        if (_wide == wide)
-            return;
-        _wide = wide;
-        if (!_actions)
-            return;
-        _grid->removeWidget(_actions);
-        if (wide)
-            _grid->addWidget(_actions, 1, 1);
-        else
-            _grid->addWidget(_actions, 2, 0, 1, 2);
-    }
-    QGridLayout* _grid;
-    QWidget* _picture;
-    QWidget* _texts;
-    QWidget* _actions;
-    std::optional<bool> _wide;
-};
 
 } // namespace
 
@@ -264,180 +220,6 @@ void DishCard::rebuildNewMark() {
         box->layout()->addWidget(line);
     }
     dish_block::replaceContent(_newMarkHolder, box);
-}
-
-QWidget* DishCard::makeHeader() {
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
-    const bool canEdit = allows(QStringLiteral("recipe/edit"));
-    const bool canStop = allows(QStringLiteral("stopList/manage"));
-    const QPointer<DishCard> card(this);
-    const std::optional<Dish>& p = _dish;
-
-    auto* texts = column(nullptr, 4);
-    const QString name = _name->text().trimmed();
-    texts->layout()->addWidget(label(texts, name.isEmpty() ? m.newDish() : name, 22, QFont::Bold,
-                                     t.neutrals.text, QStringLiteral("dishTitle")));
-    QStringList parts;
-    if (_draft.categoryId)
-        if (const auto cat = _data.category(*_draft.categoryId))
-            parts << MenuCategory::fromJson(*cat).name;
-    if (!_nameKk->text().trimmed().isEmpty())
-        parts << m.inKazakh(_nameKk->text().trimmed());
-    if (_draft.stationId && !_draft.stationId->isEmpty())
-        for (const KitchenStation& s : _data.stations())
-            if (s.id == *_draft.stationId)
-                parts << m.stationOf(s.name);
-    if (!parts.isEmpty())
-        texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
-                                         t.neutrals.muted, QStringLiteral("dishSubtitle")));
-    const QString image = p ? p->imageUrl : QString();
-    const QString thumb = p ? p->imageThumbUrl : QString();
-    if (p && image.isEmpty()) {
-        auto* mark = new MenuNoPhotoMark(texts);
-        mark->setObjectName(QStringLiteral("cardNoPhoto"));
-        static_cast<QVBoxLayout*>(texts->layout())->addWidget(mark, 0, Qt::AlignLeft);
-    }
-    const QString address = !image.isEmpty() ? image : thumb;
-    if (!_photo || _photoAddress != address) {
-        if (_photo)
-            tabroDropLater(_photo);
-        _photo = new MenuPhoto(80, address.isEmpty() ? std::nullopt : std::optional(address));
-        _photo->setObjectName(QStringLiteral("dishPicture"));
-        _photoAddress = address;
-    }
-    _photo->setParent(nullptr);
-
-    QWidget* actions = nullptr;
-    const bool showStop = p && canStop && !dishActiveSizes(_dish).isEmpty() && p->active;
-    if (p) {
-        actions = column(nullptr, 6);
-        actions->setObjectName(QStringLiteral("dishActions"));
-        auto* row = new QWidget(actions);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->addWidget(new TabroButton(
-            {.action =
-                 [card] {
-                     if (!card)
-                         return;
-                     card->_showMain = !card->_showMain;
-                     card->redraw();
-                 },
-             .glyph = _showMain ? TabroIcon::named(u"arrow_drop_down") : TabroIcon::named(u"chevron_right"),
-             .kind = TabroButtonKind::secondary,
-             .compact = true,
-             .key = QStringLiteral("editProduct")}));
-        if (auto* fold = row->findChild<TabroButton*>(QStringLiteral("editProduct")))
-            fold->setToolTip(_showMain ? m.collapse() : m.editMain());
-        if (canEdit) {
-            auto* inMenu = new TabroSwitchRow({.title = m.inMenu(),
-                                               .value = p->active,
-                                               .onChanged =
-                                                   [card](bool on) {
-                                                       if (card)
-                                                           card->shownWanted(on);
-                                                   }},
-                                              row);
-            inMenu->setObjectName(QStringLiteral("dishInMenu"));
-            rowLayout->addWidget(inMenu);
-        }
-        if (showStop) {
-            if (_stops->stoppedHere())
-                rowLayout->addWidget(new TabroButton(
-                    {.label = m.giveBack(),
-                     .action =
-                         [card] {
-                             if (card && card->controller().currentBranch())
-                                 card->run(card->_stops->lift(card->controller().currentBranch()->id,
-                                                              card->_stops->here()),
-                                           QStringLiteral("dish lift"));
-                         },
-                     .kind = TabroButtonKind::secondary,
-                     .compact = true,
-                     .key = QStringLiteral("saleOn")}));
-            else
-                rowLayout->addWidget(new TabroButton({.label = m.stopWhere(_stops->where()),
-                                                      .action =
-                                                          [card] {
-                                                              if (card)
-                                                                  card->run(card->_stops->stop(),
-                                                                            QStringLiteral("dish stop"));
-                                                          },
-                                                      .kind = TabroButtonKind::secondary,
-                                                      .compact = true,
-                                                      .key = QStringLiteral("saleStop")}));
-        }
-        rowLayout->addStretch(1);
-        actions->layout()->addWidget(row);
-        const int stoppedIn = _stops->stoppedIn();
-        if (showStop && stoppedIn > 0)
-            actions->layout()->addWidget(label(actions, m.stoppedInBranches(stoppedIn), 12, QFont::DemiBold,
-                                               t.problem.foreground, QStringLiteral("dishStoppedIn")));
-    }
-
-    auto* notices = column(nullptr, 8);
-    if (p && !p->active) {
-        TabroButton* back = nullptr;
-        if (canEdit)
-            back = new TabroButton({.label = m.returnToMenu(),
-                                    .action =
-                                        [card] {
-                                            if (card)
-                                                card->shownWanted(true);
-                                        },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("returnDish")});
-        notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::neutral,
-                                                      .title = m.productHidden(),
-                                                      .trailing = back,
-                                                      .key = QStringLiteral("dishHidden")}));
-    }
-    if (_draft.placeMissing(_dish))
-        notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                      .title = m.stationMissingTitle(),
-                                                      .text = m.stationMissingText(),
-                                                      .icon = TabroIcon::named(u"info"),
-                                                      .key = QStringLiteral("stationMissing")}));
-    // Sizes that the branch does not sell by itself (out of stock, out of schedule).
-    if (p) {
-        QSet<QString> manual;
-        for (const MenuStop& r : _stops->here())
-            manual.insert(r.productVariantId);
-        QStringList lines;
-        std::optional<QJsonObject> firstRow;
-        for (const DishSize& s : dishActiveSizes(_dish)) {
-            const QString& id = s.id;
-            const auto it = _data.availability().find(id);
-            if (it == _data.availability().end() || manual.contains(id))
-                continue;
-            const SizeAvailability& here = it->sale;
-            if (here.sells())
-                continue;
-            const QString& reason = here.stopReason;
-            QString line =
-                dishSizeTitle(s) + QStringLiteral(": ") + (reason.isEmpty() ? m.outOfSchedule() : reason);
-            if (!reason.isEmpty())
-                line +=
-                    QStringLiteral(". ") + (here.stoppedByModifiers ? m.backWithAddon() : m.backByItself());
-            lines << line;
-            if (!firstRow)
-                firstRow = it->stop.raw;
-        }
-        if (firstRow)
-            notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                          .title = autoStopLabel(*firstRow, *firstRow, m),
-                                                          .text = lines.join(u'\n'),
-                                                          .key = QStringLiteral("autoStop")}));
-    }
-    if (p && !canStop && !dishActiveSizes(_dish).isEmpty())
-        notices->layout()->addWidget(label(notices, m.stopRightsNote(), 13, QFont::Normal, t.neutrals.muted,
-                                           QStringLiteral("stopRightsNote")));
-    if (!canEdit)
-        notices->layout()->addWidget(label(notices, m.readOnlyMenu(), 13, QFont::Normal, t.neutrals.muted,
-                                           QStringLiteral("readOnlyMenu")));
-    return new DishHeaderBox(_photo, texts, actions, notices, _headerHolder);
 }
 
 QWidget* DishCard::makeFigures() {
@@ -678,7 +460,7 @@ void DishCard::redraw() {
     _stationError->setVisible(_stationMissingError);
     if (_draft.categoryId && _category->currentData().toString() != *_draft.categoryId)
         fillChoices();
-    dish_block::replaceContent(_headerHolder, makeHeader());
+    _header->redraw(_name->text().trimmed(), _nameKk->text().trimmed(), _showMain);
     bool savedSizes = false;
     for (const DishSizeRow& row : _draft.rows)
         savedSizes = savedSizes || row.variant.has_value();
@@ -706,7 +488,7 @@ void DishCard::redraw() {
                        .cancel = existing && !_saving,
                        .hint = !existing && !_dirty ? std::optional<QString>(m.newDishNote()) : std::nullopt,
                        .enabled = _dirty && !_saving};
-    layOut({{_headerHolder, true},
+    layOut({{_header, true},
             {_figuresHolder, existing && savedSizes},
             {_checksHolder, checks != nullptr},
             {_whereHolder, existing && active && _options.whereSold},
