@@ -26,6 +26,7 @@
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_header.h"
+#include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
@@ -79,15 +80,6 @@ template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
 
 } // namespace
 
-// ---- free rules --------------------------------------------------------------------------------
-
-DishPhotoPicker& pickDishPhoto() {
-    static DishPhotoPicker picker = [](QWidget* context, TabroFileDialogs& dialogs) {
-        return pickPhotoFile(context, dialogs);
-    };
-    return picker;
-}
-
 // ---- DishCard ----------------------------------------------------------------------------------
 
 DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> product,
@@ -100,7 +92,14 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _checksHolder = column(this);
     _whereHolder = column(this);
     _mainHolder = column(this, 12);
-    _photoHolder = column(this);
+    _photo = new DishPhotoRow({.link = link(),
+                               .onBusy = [this] { redraw(); },
+                               .onSaved =
+                                   [this] {
+                                       if (_calls.onSaved)
+                                           _calls.onSaved(productId());
+                                   }},
+                              this);
     const QPointer<DishCard> card(this);
     _sizes =
         new DishSizes({.link = link(),
@@ -126,14 +125,8 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _aggregatorsHolder = column(this);
     _recipeHolder = column(this);
     _addonsHolder = column(this);
-    _stops = new DishStops({.link = link(),
-                            .calls = &this->calls(),
-                            .record = &_record,
-                            .dish = &_dish,
-                            .onLoaded = [this] { redraw(); }},
-                           this);
+    _stops = new DishStops({.link = link(), .record = &_record, .onLoaded = [this] { redraw(); }}, this);
     _header = new DishHeader({.link = link(),
-                              .dish = &_dish,
                               .draft = &_draft,
                               .stops = _stops,
                               .onFold =
@@ -146,7 +139,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : std::initializer_list<QWidget*>{_header, _figuresHolder, _checksHolder, _whereHolder,
-                                                      _mainHolder, _photoHolder, _sizes, _aggregatorsHolder,
+                                                      _mainHolder, _photo, _sizes, _aggregatorsHolder,
                                                       _recipeHolder, _addonsHolder, _stops, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
@@ -237,7 +230,9 @@ QString DishCard::productId() const {
 DishCardLink DishCard::link() {
     return {.controller = &controller(),
             .card = this,
+            .calls = &calls(),
             .data = &_data,
+            .dish = &_dish,
             .allows = [this](const QString& action) { return allows(action); },
             .onReload =
                 [this] {
@@ -470,69 +465,6 @@ QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
 }
 
 // ---- photo and mark ----------------------------------------------------------------------------
-
-QCoro::Task<void> DishCard::_uploadPhoto() {
-    if (!_record || _photoBusy)
-        return doneTask();
-    return calls().runAwaited(QStringLiteral("photo"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        TabroFileDialogs* dialogs = &controller().fileDialogs();
-        auto pickCall = guard(this, [context = this, dialogs] { return pickDishPhoto()(context, *dialogs); });
-        const std::optional<std::optional<DishPhotoFile>> picked = co_await ticket.step(pickCall);
-        if (!picked || !*picked)
-            co_return;
-        const DishPhotoFile file = **picked;
-        const std::optional<QString> type = uploadType(file.name, file.bytes, photoTypes());
-        if (!type) {
-            showError(this, std::make_exception_ptr(UserTextException(m.notAPhoto())));
-            co_return;
-        }
-        if (file.bytes.size() > dishPhotoCap) {
-            showError(this, std::make_exception_ptr(UserTextException(m.photoTooBig())));
-            co_return;
-        }
-        _photoBusy = true;
-        redraw();
-        BusinessController* c = &controller();
-        auto putCall = guard(this, [c, id = productId(), bytes = file.bytes, type = *type] {
-            return MenuApi(*c).putProductPhoto(id, bytes, type);
-        });
-        const bool done = co_await ticket.step(putCall);
-        _photoBusy = false;
-        redraw();
-        if (done) {
-            showInfo(this, Strings::of(this).menu().photoUploaded());
-            if (_calls.onSaved)
-                _calls.onSaved(productId());
-        }
-    });
-}
-
-QCoro::Task<void> DishCard::_removePhoto() {
-    if (!_record || _photoBusy)
-        return doneTask();
-    return calls().runAwaited(QStringLiteral("photo"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        auto askCall =
-            confirmAction(this, m.removePhoto(), QStringLiteral("confirmRemovePhoto"), m.removePhotoText(),
-                          m.removePhotoTitle(_dish ? _dish->name : QString()));
-        const bool yes = co_await ticket.step(askCall);
-        if (!yes)
-            co_return;
-        _photoBusy = true;
-        redraw();
-        BusinessController* c = &controller();
-        auto removeCall = guard(this, [c, id = productId()] { return MenuApi(*c).removeProductPhoto(id); });
-        const bool done = co_await ticket.step(removeCall);
-        _photoBusy = false;
-        redraw();
-        if (done) {
-            showInfo(this, Strings::of(this).menu().photoRemoved());
-            if (_calls.onSaved)
-                _calls.onSaved(productId());
-        }
-    });
-}
 
 QCoro::Task<void> DishCard::_pickNewUntil() {
     return calls().runAwaited(

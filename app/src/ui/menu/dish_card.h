@@ -4,8 +4,8 @@
 // photo, showing, stops, sale and production of a size sent at once. Prices, costs and the
 // menu checks load with the card; the stops are read branch by branch.
 
-#include "ui/common/photo_checks.h"
 #include "ui/menu/dish_card_part.h"
+#include "ui/menu/dish_photo.h"
 #include "ui/menu/menu_card_parts.h"
 
 #include <QByteArray>
@@ -24,14 +24,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class RecipeBlock;
-
-using DishPhotoFile = PickedPhoto;
-// The picker the card asks for a photo; tests put their own in its place. The default reads
-// the picked file through the file-dialog seam, at most dishPhotoCap bytes and one more.
-class TabroFileDialogs;
-using DishPhotoPicker =
-    std::function<QCoro::Task<std::optional<DishPhotoFile>>(QWidget* context, TabroFileDialogs& dialogs)>;
-DishPhotoPicker& pickDishPhoto();
 
 // What the screen tells a dish card beyond the record.
 struct DishCardOptions {
@@ -89,7 +81,6 @@ private:
     void rebuildRecipe();
     QWidget* makeFigures();
     QWidget* makeChecks();
-    QWidget* makePhotoRow();
     QWidget* sizeSwitch();
 
     // Actions.
@@ -98,8 +89,6 @@ private:
     QCoro::Task<void> _loadAggregators();
     QCoro::Task<void> _setOnSale(DishSize size, bool onSale);
     QCoro::Task<void> _setProduced(DishSize size, bool produced);
-    QCoro::Task<void> _uploadPhoto();
-    QCoro::Task<void> _removePhoto();
     QCoro::Task<void> _pickNewUntil();
     void run(QCoro::Task<void>&& task, const QString& what);
 
@@ -122,7 +111,6 @@ private:
     std::optional<QString> _nameError;
     bool _stationMissingError = false;
     bool _showMain = false;
-    bool _photoBusy = false;
     bool _hasAggregators = false;
 
     DishHeader* _header;
@@ -131,7 +119,7 @@ private:
     QWidget* _whereHolder;
     QWidget* _mainHolder;
     QWidget* _newMarkHolder = nullptr;
-    QWidget* _photoHolder;
+    DishPhotoRow* _photo;
     DishSizes* _sizes;
     QWidget* _aggregatorsHolder;
     QWidget* _recipeHolder;

@@ -11,6 +11,7 @@
 
 class BusinessController;
 class MenuData;
+class TabroScreenCalls;
 class QWidget;
 
 // The card as its parts see it: read at each use, never a copy that a reload leaves behind.
@@ -18,7 +19,11 @@ struct DishCardLink {
     BusinessController* controller = nullptr;
     // Where dialogs and messages show; focus is kept within it.
     QWidget* card = nullptr;
+    // The card's calls: a part's flows run under them.
+    TabroScreenCalls* calls = nullptr;
     const MenuData* data = nullptr;
+    // The dish as read; none for a new one.
+    const std::optional<Dish>* dish = nullptr;
     std::function<bool(const QString& action)> allows;
     // The menu loads again.
     std::function<void()> onReload;

@@ -20,6 +20,7 @@
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_header.h"
+#include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
@@ -306,48 +307,6 @@ QWidget* DishCard::makeChecks() {
     return box;
 }
 
-QWidget* DishCard::makePhotoRow() {
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
-    const QPointer<DishCard> card(this);
-    const bool has = !_dish->imageUrl.isEmpty();
-    auto* box = column(nullptr, 6);
-    box->setObjectName(QStringLiteral("dishPhoto"));
-    box->layout()->addWidget(
-        label(box, has ? m.photoFromSite() : m.photoNone(), 14, QFont::Normal, t.neutrals.text));
-    if (!this->allows(QStringLiteral("recipe/edit")))
-        return box;
-    for (const QString& line : m.photoHelpLines())
-        box->layout()->addWidget(label(box, line, 12, QFont::Normal, t.neutrals.muted));
-    auto* row = new QWidget(box);
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->addWidget(new TabroButton({.label = has ? m.replacePhoto() : m.uploadPhoto(),
-                                          .action = _photoBusy ? std::function<void()>()
-                                                               : [card] {
-                                                                     if (card)
-                                                                         card->run(card->_uploadPhoto(),
-                                                                                   QStringLiteral("dish photo"));
-                                                                 },
-                                          .kind = TabroButtonKind::secondary,
-                                          .compact = true,
-                                          .key = QStringLiteral("uploadPhoto")}));
-    if (has)
-        rowLayout->addWidget(new TabroButton({.label = m.removePhoto(),
-                                              .action = _photoBusy ? std::function<void()>()
-                                                                   : [card] {
-                                                                         if (card)
-                                                                             card->run(card->_removePhoto(),
-                                                                                       QStringLiteral("dish photo"));
-                                                                     },
-                                              .kind = TabroButtonKind::secondary,
-                                              .compact = true,
-                                              .key = QStringLiteral("removePhoto")}));
-    rowLayout->addStretch(1);
-    box->layout()->addWidget(row);
-    return box;
-}
-
 QWidget* DishCard::sizeSwitch() {
     const QList<DishSize> all = dishSizes(_dish);
     if (all.size() < 2)
@@ -468,7 +427,7 @@ void DishCard::redraw() {
     QWidget* checks = existing ? makeChecks() : nullptr;
     dish_block::replaceContent(_checksHolder, checks);
     rebuildNewMark();
-    dish_block::replaceContent(_photoHolder, existing ? makePhotoRow() : nullptr);
+    _photo->redraw(existing);
     _stops->redraw(existing);
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
     if (recipeShown)
@@ -493,7 +452,7 @@ void DishCard::redraw() {
             {_checksHolder, checks != nullptr},
             {_whereHolder, existing && active && _options.whereSold},
             {_mainHolder, _showMain},
-            {_photoHolder, existing},
+            {_photo, existing},
             {_sizes, true},
             {_aggregatorsHolder, existing && _hasAggregators},
             {_recipeHolder, recipeShown},

@@ -86,7 +86,7 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
     const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
-    const std::optional<Dish>& p = *_p.dish;
+    const std::optional<Dish>& p = *_p.link.dish;
     const QPointer<DishStops> stops(_p.stops);
     const DishDraft& draft = *_p.draft;
     const MenuData& data = *_p.link.data;

@@ -16,7 +16,6 @@ class DishHeader : public QWidget {
 public:
     struct Params {
         DishCardLink link;
-        const std::optional<Dish>* dish = nullptr;
         const DishDraft* draft = nullptr;
         DishStops* stops = nullptr;
         // The main fields open or fold.

@@ -50,29 +50,29 @@ void DishStops::redraw(bool existing) {
 QCoro::Task<void> DishStops::load() {
     if (!*_p.record)
         return doneTask();
-    return _p.calls->runAwaited(QStringLiteral("stops"),
-                                [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                                    BranchStopsWanted wanted;
-                                    for (const DishSize& s : dishSizes(*_p.dish))
-                                        wanted.sizeIds.insert(s.id);
-                                    auto stopsCall = stopsAcrossBranches((*_p.link.controller), wanted);
-                                    const BranchStops found = co_await ticket.step(stopsCall);
-                                    _stops = found;
-                                    _p.onLoaded();
-                                });
+    return _p.link.calls->runAwaited(QStringLiteral("stops"),
+                                     [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                         BranchStopsWanted wanted;
+                                         for (const DishSize& s : dishSizes(*_p.link.dish))
+                                             wanted.sizeIds.insert(s.id);
+                                         auto stopsCall = stopsAcrossBranches(*_p.link.controller, wanted);
+                                         const BranchStops found = co_await ticket.step(stopsCall);
+                                         _stops = found;
+                                         _p.onLoaded();
+                                     });
 }
 
 // ---- stops -------------------------------------------------------------------------------------
 
 QList<MenuStop> DishStops::here() const {
-    const std::optional<Branch>& here = (*_p.link.controller).currentBranch();
+    const std::optional<Branch>& here = _p.link.controller->currentBranch();
     if (here && _stops.contains(here->id))
         return _stops.value(here->id);
     return *_p.record ? _p.link.data->manualStops(**_p.record) : QList<MenuStop>();
 }
 
 bool DishStops::stoppedHere() const {
-    const QList<DishSize> active = dishActiveSizes(*_p.dish);
+    const QList<DishSize> active = dishActiveSizes(*_p.link.dish);
     if (active.isEmpty())
         return false;
     QSet<QString> stopped;
@@ -85,22 +85,22 @@ bool DishStops::stoppedHere() const {
 }
 
 QString DishStops::where() const {
-    const ViewPlace& place = (*_p.link.controller).place();
+    const ViewPlace& place = _p.link.controller->place();
     if (place.scope == u"RESTAURANT") {
-        for (const Branch& b : (*_p.link.controller).branches())
+        for (const Branch& b : _p.link.controller->branches())
             if (place.restaurantId && b.id == *place.restaurantId)
                 return b.name;
         return {};
     }
     if (place.scope == u"CITY")
-        return place.cityId ? (*_p.link.controller).cityNames().value(*place.cityId) : QString();
+        return place.cityId ? _p.link.controller->cityNames().value(*place.cityId) : QString();
     return Strings::of(_p.link.card).menu().allBranches().toLower();
 }
 
 QStringList DishStops::whereBranches() const {
-    const ViewPlace& place = (*_p.link.controller).place();
+    const ViewPlace& place = _p.link.controller->place();
     QStringList ids;
-    for (const Branch& b : (*_p.link.controller).branches()) {
+    for (const Branch& b : _p.link.controller->branches()) {
         if (place.scope == u"RESTAURANT" && place.restaurantId != b.id)
             continue;
         if (place.scope == u"CITY" && (!b.cityId || b.cityId != place.cityId))
@@ -112,11 +112,11 @@ QStringList DishStops::whereBranches() const {
 
 QCoro::Task<void> DishStops::lift(QString restaurantId, QList<MenuStop> records) {
     // Lifts in several branches may overlap: a key for each.
-    return _p.calls->runAwaited(
+    return _p.link.calls->runAwaited(
         QStringLiteral("lift-") + restaurantId,
         [this, restaurantId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            BusinessController* c = &(*_p.link.controller);
-            const QString name = *_p.dish ? (*_p.dish)->name : QString();
+            BusinessController* c = _p.link.controller;
+            const QString name = *_p.link.dish ? (*_p.link.dish)->name : QString();
             auto liftCall = guard(_p.link.card, [c, restaurantId, records]() -> QCoro::Task<void> {
                 for (const MenuStop& r : records) {
                     auto setCall =
@@ -145,33 +145,37 @@ QCoro::Task<void> DishStops::afterStops(TabroCallTicket& ticket, std::optional<Q
 }
 
 QCoro::Task<void> DishStops::stop() {
-    return _p.calls->runAwaited(QStringLiteral("stop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &(*_p.link.controller);
-        StopOffer sizesOffered;
-        for (const DishSize& s : dishActiveSizes(*_p.dish))
-            sizesOffered << qMakePair(s.id, dishSizeTitle(s));
-        StopOffer branchesOffered;
-        for (const Branch& b : c->branches())
-            branchesOffered << qMakePair(b.id, b.name);
-        const std::optional<QString> current =
-            c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-        const QString name = *_p.dish ? (*_p.dish)->name : QString();
-        auto askCall = askStop(_p.link.card, branchesOffered, current, sizesOffered, name, whereBranches());
-        const std::optional<StopChoice> choice = co_await ticket.step(askCall);
-        if (!choice)
-            co_return;
-        auto stopCall = guard(_p.link.card, [c, choice = *choice]() -> QCoro::Task<void> {
-            for (const QString& branch : choice.branches)
-                for (const QString& size : choice.sizes) {
-                    auto setCall = MenuApi(*c).setStopList(size, choice.channel, branch, true, choice.reason);
-                    co_await std::move(setCall);
-                }
+    return _p.link.calls->runAwaited(
+        QStringLiteral("stop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = _p.link.controller;
+            StopOffer sizesOffered;
+            for (const DishSize& s : dishActiveSizes(*_p.link.dish))
+                sizesOffered << qMakePair(s.id, dishSizeTitle(s));
+            StopOffer branchesOffered;
+            for (const Branch& b : c->branches())
+                branchesOffered << qMakePair(b.id, b.name);
+            const std::optional<QString> current =
+                c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
+            const QString name = *_p.link.dish ? (*_p.link.dish)->name : QString();
+            auto askCall =
+                askStop(_p.link.card, branchesOffered, current, sizesOffered, name, whereBranches());
+            const std::optional<StopChoice> choice = co_await ticket.step(askCall);
+            if (!choice)
+                co_return;
+            auto stopCall = guard(_p.link.card, [c, choice = *choice]() -> QCoro::Task<void> {
+                for (const QString& branch : choice.branches)
+                    for (const QString& size : choice.sizes) {
+                        auto setCall =
+                            MenuApi(*c).setStopList(size, choice.channel, branch, true, choice.reason);
+                        co_await std::move(setCall);
+                    }
+            });
+            const bool done = co_await ticket.step(stopCall);
+            auto afterCall =
+                afterStops(ticket, done ? std::optional(Strings::of(_p.link.card).menu().stoppedToast(name))
+                                        : std::nullopt);
+            co_await ticket.step(afterCall);
         });
-        const bool done = co_await ticket.step(stopCall);
-        auto afterCall = afterStops(
-            ticket, done ? std::optional(Strings::of(_p.link.card).menu().stoppedToast(name)) : std::nullopt);
-        co_await ticket.step(afterCall);
-    });
 }
 
 QWidget* DishStops::makeSection() {
@@ -179,7 +183,7 @@ QWidget* DishStops::makeSection() {
     const QPointer<DishStops> stops(this);
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
     QHash<QString, QString> titles;
-    for (const DishSize& s : dishSizes(*_p.dish))
+    for (const DishSize& s : dishSizes(*_p.link.dish))
         titles.insert(s.id, dishSizeTitle(s));
     const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
         const MenuStop& first = list.first();
@@ -221,7 +225,7 @@ QWidget* DishStops::makeSection() {
                                  .key = QStringLiteral("lift-") + b.id});
         return stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, parent);
     };
-    QWidget* body = stopRows((*_p.link.controller).branches(), _stops, m.onSale(), stopped);
+    QWidget* body = stopRows(_p.link.controller->branches(), _stops, m.onSale(), stopped);
     auto* section =
         new CardSection({.title = m.stopByBranches(), .body = body, .note = m.stopByBranchesNote()});
     section->setObjectName(QStringLiteral("stopsSection"));

@@ -13,7 +13,6 @@
 #include <optional>
 
 class TabroCallTicket;
-class TabroScreenCalls;
 
 class DishStops : public QWidget {
     Q_OBJECT
@@ -21,9 +20,7 @@ public:
     // What the stops read of their card each time, and what they ask of it.
     struct Params {
         DishCardLink link;
-        TabroScreenCalls* calls = nullptr;
         const std::optional<QJsonObject>* record = nullptr;
-        const std::optional<Dish>* dish = nullptr;
         // The stops loaded: the card draws them.
         std::function<void()> onLoaded;
     };
