@@ -26,6 +26,7 @@
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_header.h"
+#include "ui/menu/dish_main_fields.h"
 #include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
@@ -91,7 +92,8 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _figuresHolder = column(this);
     _checksHolder = column(this);
     _whereHolder = column(this);
-    _mainHolder = column(this, 12);
+    _fields =
+        new DishMainFields({.link = link(), .draft = &_draft, .onChanged = [this] { changed(); }}, this);
     _photo = new DishPhotoRow({.link = link(),
                                .onBusy = [this] { redraw(); },
                                .onSaved =
@@ -139,7 +141,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : std::initializer_list<QWidget*>{_header, _figuresHolder, _checksHolder, _whereHolder,
-                                                      _mainHolder, _photo, _sizes, _aggregatorsHolder,
+                                                      _fields, _photo, _sizes, _aggregatorsHolder,
                                                       _recipeHolder, _addonsHolder, _stops, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
@@ -163,12 +165,6 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     removeLayout->addWidget(returnBottom);
     removeLayout->addStretch(1);
     _removeHolder->layout()->addWidget(removeRow);
-
-    _name = new MenuTextField(QStringLiteral("productName"));
-    _nameKk = new MenuTextField(QStringLiteral("productNameKk"));
-    _description = new MenuTextField(QStringLiteral("productDescription"));
-    _descriptionKk = new MenuTextField(QStringLiteral("productDescriptionKk"));
-    buildMainFields();
 
     _showMain = !_record;
     refill();
@@ -194,7 +190,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
         _scheduleHolder->layout()->addWidget(
             new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
     } else
-        QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
+        _fields->focusName();
 }
 
 DishCard::~DishCard() = default;
@@ -275,29 +271,15 @@ DishDraft::Source DishCard::source() const {
 }
 
 DishDraft DishCard::typed() const {
-    DishDraft d = _draft;
-    d.name = _name->text();
-    d.nameKk = _nameKk->text();
-    d.description = _description->text();
-    d.descriptionKk = _descriptionKk->text();
-    return d;
-}
-
-void DishCard::showTexts() {
-    _name->setText(_draft.name);
-    _nameKk->setText(_draft.nameKk);
-    _description->setText(_draft.description);
-    _descriptionKk->setText(_draft.descriptionKk);
+    return _fields->typed(_draft);
 }
 
 void DishCard::fill() {
     takeDish();
     _draft = DishDraft::of(_dish, source());
-    showTexts();
-    _nameError.reset();
-    _stationMissingError = false;
-    if (_category)
-        fillChoices();
+    _fields->showTexts(_draft, false);
+    _fields->clearErrors();
+    _fields->fillChoices();
     _sizes->rebuild();
 }
 
@@ -331,14 +313,9 @@ void DishCard::takeInputs(const MenuData& data) {
     _draft = DishDraft::retaken(typed(), _dish, freshDish, source());
     _record = fresh;
     _dish = freshDish;
-    _nameError.reset();
-    _stationMissingError = false;
-    {
-        const QSignalBlocker b1(_name->edit()), b2(_nameKk->edit()), b3(_description->edit()),
-            b4(_descriptionKk->edit());
-        showTexts();
-    }
-    fillChoices();
+    _fields->clearErrors();
+    _fields->showTexts(_draft, true);
+    _fields->fillChoices();
     _sizes->rebuild();
     _dirty = fieldsDiffer();
     redraw();
@@ -466,26 +443,6 @@ QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
 
 // ---- photo and mark ----------------------------------------------------------------------------
 
-QCoro::Task<void> DishCard::_pickNewUntil() {
-    return calls().runAwaited(
-        QStringLiteral("newUntil"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const QDate today = BranchClock().of(BranchClock::menuNow()()).date();
-            QDate initial = _draft.newUntil ? QDate::fromString(*_draft.newUntil, Qt::ISODate) : QDate();
-            if (!initial.isValid() || initial < today)
-                initial = today.addDays(30);
-            auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().newUntil(),
-                                                       .first = today,
-                                                       .last = QDate(today.year() + 2, 12, 31),
-                                                       .initial = initial});
-            const std::optional<QDate> day = co_await ticket.step(pickCall);
-            if (!day)
-                co_return;
-            _draft.newUntil = day->toString(Qt::ISODate);
-            rebuildNewMark();
-            changed();
-        });
-}
-
 void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _dish ? _dish->name : QString();
@@ -513,7 +470,7 @@ QCoro::Task<void> DishCard::_save() {
     const DishDraft draft = typed();
     switch (draft.refusal()) {
     case DishDraft::Refusal::name:
-        _nameError = m.dishNameRequired();
+        _fields->showNameError(m.dishNameRequired());
         _showMain = true;
         redraw();
         if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("dishCard")))
@@ -524,7 +481,7 @@ QCoro::Task<void> DishCard::_save() {
         redraw();
         return doneTask();
     case DishDraft::Refusal::station:
-        _stationMissingError = true;
+        _fields->showStationMissing();
         _showMain = true;
         redraw();
         return doneTask();

@@ -17,12 +17,10 @@
 
 class DishAddons;
 class DishHeader;
+class DishMainFields;
 class DishSizes;
 class DishStops;
 class DishWhereSold;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class RecipeBlock;
 
 // What the screen tells a dish card beyond the record.
@@ -65,8 +63,6 @@ private:
     DishDraft::Source source() const;
     // The form as typed: the draft with the text fields' texts.
     DishDraft typed() const;
-    // The draft's texts into the text fields.
-    void showTexts();
     QString productId() const;
     // What the card's parts read of it and ask of it.
     DishCardLink link();
@@ -75,9 +71,6 @@ private:
     std::optional<QString> costOf(const DishSizeRow& row) const;
 
     // Drawing.
-    void buildMainFields();
-    void fillChoices();
-    void rebuildNewMark();
     void rebuildRecipe();
     QWidget* makeFigures();
     QWidget* makeChecks();
@@ -89,18 +82,9 @@ private:
     QCoro::Task<void> _loadAggregators();
     QCoro::Task<void> _setOnSale(DishSize size, bool onSale);
     QCoro::Task<void> _setProduced(DishSize size, bool produced);
-    QCoro::Task<void> _pickNewUntil();
     void run(QCoro::Task<void>&& task, const QString& what);
 
     Options _options;
-    MenuTextField* _name;
-    MenuTextField* _nameKk;
-    MenuTextField* _description;
-    MenuTextField* _descriptionKk;
-    QComboBox* _category = nullptr;
-    QComboBox* _station = nullptr;
-    QLabel* _categoryHelp = nullptr;
-    QLabel* _stationError = nullptr;
     // The record as read, beside it.
     std::optional<Dish> _dish;
     DishDraft _draft;
@@ -108,8 +92,6 @@ private:
     QHash<QString, std::optional<QString>> _costs;
     std::optional<MenuCostChecks> _checks;
     std::optional<QString> _recipeSizeId;
-    std::optional<QString> _nameError;
-    bool _stationMissingError = false;
     bool _showMain = false;
     bool _hasAggregators = false;
 
@@ -117,8 +99,7 @@ private:
     QWidget* _figuresHolder;
     QWidget* _checksHolder;
     QWidget* _whereHolder;
-    QWidget* _mainHolder;
-    QWidget* _newMarkHolder = nullptr;
+    DishMainFields* _fields;
     DishPhotoRow* _photo;
     DishSizes* _sizes;
     QWidget* _aggregatorsHolder;

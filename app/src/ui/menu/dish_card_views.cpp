@@ -20,6 +20,7 @@
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_header.h"
+#include "ui/menu/dish_main_fields.h"
 #include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
@@ -51,15 +52,11 @@ using dish_block::label;
 
 void DishCard::retranslate() {
     const MenuTexts& m = Strings::of(this).menu();
-    _name->setTexts(m.nameLabel(), m.dishNameHelp());
-    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
-    _description->setTexts(m.description(), m.descriptionHelp());
-    _descriptionKk->setTexts(m.descriptionKk(), m.nameKkHelp());
+    _fields->retranslate();
     if (auto* remove = findChild<RemoveButton*>(QStringLiteral("removeDish")))
         remove->setText(m.removeFromMenu());
     if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))
         back->setLabel(m.returnToMenu());
-    fillChoices();
     _sizes->rebuild();
     _recipeShape.clear();
     redraw();
@@ -68,159 +65,6 @@ void DishCard::retranslate() {
 void DishCard::resizeEvent(QResizeEvent* event) {
     MenuEditCard::resizeEvent(event);
     _sizes->setWide(_sizes->width() >= 560 || (width() - 48 >= 560 && _sizes->width() == 0));
-}
-
-void DishCard::buildMainFields() {
-    const QPointer<DishCard> card(this);
-    const auto choice = [this](const QString& key, QComboBox*& combo, QLabel*& extra) {
-        auto* box = column(nullptr, 4);
-        box->setObjectName(key + QStringLiteral("Field"));
-        auto* title =
-            label(box, QString(), 13, QFont::Medium, theme().neutrals.muted, key + QStringLiteral("Label"));
-        combo = new QComboBox(box);
-        combo->setObjectName(key);
-        auto* help =
-            label(box, QString(), 12, QFont::Normal, theme().neutrals.muted, key + QStringLiteral("Help"));
-        extra = label(box, QString(), 12, QFont::Normal, theme().problem.foreground,
-                      key + QStringLiteral("Error"));
-        extra->hide();
-        box->layout()->addWidget(title);
-        box->layout()->addWidget(combo);
-        box->layout()->addWidget(help);
-        box->layout()->addWidget(extra);
-        return box;
-    };
-    QLabel* categoryError = nullptr;
-    QWidget* category = choice(QStringLiteral("productCategory"), _category, categoryError);
-    _categoryHelp = category->findChild<QLabel*>(QStringLiteral("productCategoryHelp"));
-    QWidget* station = choice(QStringLiteral("productStation"), _station, _stationError);
-    auto* grid =
-        new FieldGrid({_name, _nameKk, category, station, _description, _descriptionKk}, 260, _mainHolder);
-    _mainHolder->layout()->addWidget(grid);
-    _newMarkHolder = column(_mainHolder);
-    _newMarkHolder->setObjectName(QStringLiteral("productNewMark"));
-    _mainHolder->layout()->addWidget(_newMarkHolder);
-
-    connect(_name->edit(), &QLineEdit::textChanged, this, [this] {
-        _nameError.reset();
-        changed();
-    });
-    for (MenuTextField* f : {_nameKk, _description, _descriptionKk})
-        connect(f->edit(), &QLineEdit::textChanged, this, [this] { changed(); });
-    connect(_category, &QComboBox::activated, this, [this](int index) {
-        _draft.categoryId = _category->itemData(index).toString();
-        changed();
-    });
-    connect(_station, &QComboBox::activated, this, [this](int index) {
-        _draft.stationId = _station->itemData(index).toString();
-        _stationMissingError = false;
-        changed();
-    });
-}
-
-void DishCard::fillChoices() {
-    if (!_category)
-        return;
-    const MenuTexts& m = Strings::of(this).menu();
-    const auto titleOf = [](QComboBox* combo) {
-        return combo->parentWidget()->findChild<QLabel*>(combo->objectName() + QStringLiteral("Label"));
-    };
-    titleOf(_category)->setText(m.category());
-    titleOf(_station)->setText(m.whereCooked());
-    {
-        const QSignalBlocker block(_category);
-        _category->clear();
-        int chosen = -1;
-        for (const QJsonObject& json : _data.categories()) {
-            const MenuCategory cat = MenuCategory::fromJson(json);
-            if (_draft.categoryId == cat.id)
-                chosen = _category->count();
-            _category->addItem(cat.name, cat.id);
-        }
-        _category->setCurrentIndex(chosen);
-        _categoryHelp->setText(_data.categories().isEmpty()
-                                   ? Strings::of(this).emptyChoice(QStringLiteral("categories"))
-                                   : m.categoryHelp());
-    }
-    {
-        const QSignalBlocker block(_station);
-        _station->clear();
-        _station->addItem(m.noKitchenShort(), QString());
-        int chosen = _draft.stationId && _draft.stationId->isEmpty() ? 0 : -1;
-        for (const KitchenStation& s : _data.stations()) {
-            if (!s.active && _draft.stationId != s.id)
-                continue;
-            if (_draft.stationId == s.id)
-                chosen = _station->count();
-            _station->addItem(s.name, s.id);
-        }
-        _station->setCurrentIndex(chosen);
-        _station->parentWidget()
-            ->findChild<QLabel*>(QStringLiteral("productStationHelp"))
-            ->setText(m.stationHelp());
-    }
-}
-
-void DishCard::rebuildNewMark() {
-    if (!_newMarkHolder)
-        return;
-    const MenuTexts& m = Strings::of(this).menu();
-    const bool canEdit = allows(QStringLiteral("recipe/edit"));
-    const QPointer<DishCard> card(this);
-    auto* box = column();
-    auto* sw = new TabroSwitchRow({.title = m.newMark(),
-                                   .note = m.newMarkNote(),
-                                   .value = _draft.newMark,
-                                   .onChanged = canEdit ? std::function<void(bool)>([card](bool on) {
-                                       if (!card)
-                                           return;
-                                       card->_draft.newMark = on;
-                                       if (!on)
-                                           card->_draft.newUntil.reset();
-                                       card->rebuildNewMark();
-                                       card->changed();
-                                   })
-                                                        : std::function<void(bool)>()},
-                                  box);
-    sw->setObjectName(QStringLiteral("productIsNew"));
-    sw->setEnabled(canEdit);
-    box->layout()->addWidget(sw);
-    if (_draft.newMark) {
-        auto* line = new QWidget(box);
-        auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(56, 0, 0, 0);
-        row->addWidget(label(line, _draft.newUntil ? m.newUntilDay(dmy(*_draft.newUntil)) : m.newUntilNone(),
-                             13, QFont::Normal, theme().neutrals.muted,
-                             QStringLiteral("productNewUntilText")));
-        if (canEdit) {
-            row->addWidget(new TabroButton({.label = m.pickDate(),
-                                            .action =
-                                                [card] {
-                                                    if (card)
-                                                        card->run(card->_pickNewUntil(),
-                                                                  QStringLiteral("new until"));
-                                                },
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = QStringLiteral("productNewUntilPick")}));
-            if (_draft.newUntil)
-                row->addWidget(new TabroButton({.label = m.newUntilClear(),
-                                                .action =
-                                                    [card] {
-                                                        if (!card)
-                                                            return;
-                                                        card->_draft.newUntil.reset();
-                                                        card->rebuildNewMark();
-                                                        card->changed();
-                                                    },
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = QStringLiteral("productNewUntilClear")}));
-        }
-        row->addStretch(1);
-        box->layout()->addWidget(line);
-    }
-    dish_block::replaceContent(_newMarkHolder, box);
 }
 
 QWidget* DishCard::makeFigures() {
@@ -410,23 +254,14 @@ void DishCard::redraw() {
     const MenuTexts& m = s.menu();
     const bool canEdit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
-    for (MenuTextField* f : {_name, _nameKk, _description, _descriptionKk})
-        f->setEditable(canEdit);
-    _category->setEnabled(canEdit);
-    _station->setEnabled(canEdit);
-    _name->setError(_nameError);
-    _stationError->setText(m.chooseWhereCooked());
-    _stationError->setVisible(_stationMissingError);
-    if (_draft.categoryId && _category->currentData().toString() != *_draft.categoryId)
-        fillChoices();
-    _header->redraw(_name->text().trimmed(), _nameKk->text().trimmed(), _showMain);
+    _fields->redraw(canEdit);
+    _header->redraw(_fields->name().trimmed(), _fields->nameKk().trimmed(), _showMain);
     bool savedSizes = false;
     for (const DishSizeRow& row : _draft.rows)
         savedSizes = savedSizes || row.variant.has_value();
     dish_block::replaceContent(_figuresHolder, existing && savedSizes ? makeFigures() : nullptr);
     QWidget* checks = existing ? makeChecks() : nullptr;
     dish_block::replaceContent(_checksHolder, checks);
-    rebuildNewMark();
     _photo->redraw(existing);
     _stops->redraw(existing);
     const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
@@ -451,7 +286,7 @@ void DishCard::redraw() {
             {_figuresHolder, existing && savedSizes},
             {_checksHolder, checks != nullptr},
             {_whereHolder, existing && active && _options.whereSold},
-            {_mainHolder, _showMain},
+            {_fields, _showMain},
             {_photo, existing},
             {_sizes, true},
             {_aggregatorsHolder, existing && _hasAggregators},
