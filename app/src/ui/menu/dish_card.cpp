@@ -28,6 +28,7 @@
 #include "ui/menu/dish_header.h"
 #include "ui/menu/dish_main_fields.h"
 #include "ui/menu/dish_photo.h"
+#include "ui/menu/dish_recipe.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
@@ -125,7 +126,19 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
                        }},
                       this);
     _aggregatorsHolder = column(this);
-    _recipeHolder = column(this);
+    _recipe = new DishRecipe({.link = link(),
+                              .dirty = [this] { return _dirty; },
+                              .focusSizeId = _options.focusVariantId,
+                              .focusVersionId = _options.focusVersionId,
+                              .onItemCreated = _calls.onItemCreated,
+                              .onChanged =
+                                  [this] {
+                                      if (_calls.onReload)
+                                          _calls.onReload(false);
+                                      run(_loadDetails(), QStringLiteral("dish details"));
+                                  },
+                              .onChosen = [this] { redraw(); }},
+                             this);
     _addonsHolder = column(this);
     _stops = new DishStops({.link = link(), .record = &_record, .onLoaded = [this] { redraw(); }}, this);
     _header = new DishHeader({.link = link(),
@@ -141,8 +154,8 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _scheduleHolder = column(this);
     _removeHolder = column(this);
     for (QWidget* w : std::initializer_list<QWidget*>{_header, _figuresHolder, _checksHolder, _whereHolder,
-                                                      _fields, _photo, _sizes, _aggregatorsHolder,
-                                                      _recipeHolder, _addonsHolder, _stops, _scheduleHolder})
+                                                      _fields, _photo, _sizes, _aggregatorsHolder, _recipe,
+                                                      _addonsHolder, _stops, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
@@ -169,7 +182,7 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _showMain = !_record;
     refill();
     _showMain = !_record || _draft.placeMissing(_dish);
-    _recipeSizeId = _options.focusVariantId ? _options.focusVariantId : _draft.firstKitchenSize();
+    _recipe->choose(_options.focusVariantId ? _options.focusVariantId : _draft.firstKitchenSize());
     retranslate();
     if (_record) {
         run(_loadDetails(), QStringLiteral("dish details"));
@@ -298,10 +311,10 @@ void DishCard::takeInputs(const MenuData& data) {
         if (*fresh != *_record) {
             _record = fresh;
             refill();
-            if (!_recipeSizeId ||
-                std::none_of(_draft.rows.begin(), _draft.rows.end(),
-                             [&](const DishSizeRow& r) { return r.id() == *_recipeSizeId; }))
-                _recipeSizeId = _draft.firstKitchenSize();
+            const std::optional<QString>& shown = _recipe->sizeId();
+            if (!shown || std::none_of(_draft.rows.begin(), _draft.rows.end(),
+                                       [&](const DishSizeRow& r) { return r.id() == *shown; }))
+                _recipe->choose(_draft.firstKitchenSize());
             run(_loadDetails(), QStringLiteral("dish details"));
         }
         redraw();

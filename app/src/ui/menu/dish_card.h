@@ -21,7 +21,7 @@ class DishMainFields;
 class DishSizes;
 class DishStops;
 class DishWhereSold;
-class RecipeBlock;
+class DishRecipe;
 
 // What the screen tells a dish card beyond the record.
 struct DishCardOptions {
@@ -71,10 +71,8 @@ private:
     std::optional<QString> costOf(const DishSizeRow& row) const;
 
     // Drawing.
-    void rebuildRecipe();
     QWidget* makeFigures();
     QWidget* makeChecks();
-    QWidget* sizeSwitch();
 
     // Actions.
     QCoro::Task<void> _save();
@@ -91,7 +89,6 @@ private:
     QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
     std::optional<MenuCostChecks> _checks;
-    std::optional<QString> _recipeSizeId;
     bool _showMain = false;
     bool _hasAggregators = false;
 
@@ -103,12 +100,10 @@ private:
     DishPhotoRow* _photo;
     DishSizes* _sizes;
     QWidget* _aggregatorsHolder;
-    QWidget* _recipeHolder;
+    DishRecipe* _recipe;
     QWidget* _addonsHolder;
     QPointer<DishAddons> _addons;
     DishStops* _stops;
     QWidget* _scheduleHolder;
     QWidget* _removeHolder;
-    QPointer<RecipeBlock> _recipe;
-    QString _recipeShape;
 };

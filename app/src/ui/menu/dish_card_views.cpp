@@ -22,6 +22,7 @@
 #include "ui/menu/dish_header.h"
 #include "ui/menu/dish_main_fields.h"
 #include "ui/menu/dish_photo.h"
+#include "ui/menu/dish_recipe.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
@@ -58,7 +59,7 @@ void DishCard::retranslate() {
     if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))
         back->setLabel(m.returnToMenu());
     _sizes->rebuild();
-    _recipeShape.clear();
+    _recipe->retranslate();
     redraw();
 }
 
@@ -151,104 +152,6 @@ QWidget* DishCard::makeChecks() {
     return box;
 }
 
-QWidget* DishCard::sizeSwitch() {
-    const QList<DishSize> all = dishSizes(_dish);
-    if (all.size() < 2)
-        return nullptr;
-    std::vector<TabroSegment> segments;
-    for (const DishSize& s : all) {
-        const QString& id = s.id;
-        segments.push_back(
-            {.value = id, .label = dishSizeTitle(s), .key = QStringLiteral("recipeSize-") + id});
-    }
-    const QPointer<DishCard> card(this);
-    auto* choice = new TabroSegmented({.segments = segments,
-                                       .selected = _recipeSizeId.value_or(QString()),
-                                       .onChanged =
-                                           [card](const QVariant& v) {
-                                               if (!card)
-                                                   return;
-                                               card->_recipeSizeId = v.toString();
-                                               QTimer::singleShot(0, card, [card] {
-                                                   if (card)
-                                                       card->redraw();
-                                               });
-                                           },
-                                       .compact = true});
-    choice->setObjectName(QStringLiteral("recipeSize"));
-    return choice;
-}
-
-void DishCard::rebuildRecipe() {
-    const QList<DishSize> all = dishSizes(_dish);
-    std::optional<DishSize> size;
-    for (const DishSize& s : all)
-        if (_recipeSizeId && s.id == *_recipeSizeId)
-            size = s;
-    if (!size && !all.isEmpty())
-        size = all.first();
-    const QString shape = size ? QString::fromUtf8(QJsonDocument(size->raw).toJson()) +
-                                     (_dirty ? u'd' : u'c') + QString::number(all.size())
-                               : QString();
-    if (shape == _recipeShape)
-        return;
-    _recipeShape = shape;
-    if (!size) {
-        dish_block::replaceContent(_recipeHolder, nullptr);
-        return;
-    }
-    const MenuTexts& m = Strings::of(this).menu();
-    const QString id = size->id;
-    const QString title = m.recipeOf(dishSizeTitle(*size));
-    if (!size->cooked()) {
-        auto* body = label(nullptr, m.boughtNoRecipe(), 14, QFont::Normal, theme().neutrals.muted);
-        auto* section = new CardSection({.title = title, .trailing = sizeSwitch(), .body = body});
-        section->setObjectName(QStringLiteral("recipeBlock"));
-        _recipe = nullptr;
-        dish_block::replaceContent(_recipeHolder, section);
-        return;
-    }
-    const QPointer<DishCard> card(this);
-    std::function<QCoro::Task<void>(QString)> putOnSale;
-    if (!size->active && allows(QStringLiteral("recipe/edit")))
-        putOnSale = [c = &controller(), id](QString reason) -> QCoro::Task<void> {
-            auto saleCall = MenuApi(*c).setVariantOnSale(id, true, reason);
-            co_await std::move(saleCall);
-        };
-    RecipeBlock::Params params{.controller = &controller(),
-                               .id = id,
-                               .title = title,
-                               .items = _data.items(),
-                               .flags = _data.flagsOf(id),
-                               .sizeSwitch = sizeSwitch(),
-                               .mainActions = !_dirty,
-                               .putOnSale = putOnSale,
-                               .onChanged =
-                                   [card] {
-                                       if (!card)
-                                           return;
-                                       if (card->_calls.onReload)
-                                           card->_calls.onReload(false);
-                                       card->run(card->_loadDetails(), QStringLiteral("dish details"));
-                                   },
-                               .onItemCreated = _calls.onItemCreated,
-                               .onFlagResolved =
-                                   [card] {
-                                       if (card && card->_calls.onReload)
-                                           card->_calls.onReload(false);
-                                   },
-                               .openVersionId =
-                                   _options.focusVariantId == id ? _options.focusVersionId : std::nullopt};
-    if (_recipe && _recipe->objectName() == QStringLiteral("recipe-") + id) {
-        _recipe->setParams(params);
-        return;
-    }
-    auto* block = new RecipeBlock(params);
-    block->setObjectName(QStringLiteral("recipe-") + id);
-    _recipe = block;
-    dish_block::replaceContent(_recipeHolder, block);
-}
-
 void DishCard::redraw() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
@@ -264,9 +167,9 @@ void DishCard::redraw() {
     dish_block::replaceContent(_checksHolder, checks);
     _photo->redraw(existing);
     _stops->redraw(existing);
-    const bool recipeShown = existing && _recipeSizeId && RecipeApi::canSeeRecipes(controller());
+    const bool recipeShown = existing && _recipe->sizeId() && RecipeApi::canSeeRecipes(controller());
     if (recipeShown)
-        rebuildRecipe();
+        _recipe->redraw();
     const bool active = existing && _dish->active;
     if (auto* remove = findChild<RemoveButton*>(QStringLiteral("removeDish")))
         remove->setVisible(active);
@@ -290,7 +193,7 @@ void DishCard::redraw() {
             {_photo, existing},
             {_sizes, true},
             {_aggregatorsHolder, existing && _hasAggregators},
-            {_recipeHolder, recipeShown},
+            {_recipe, recipeShown},
             {_addonsHolder, existing},
             {_stops, existing && _stops->any()},
             {_scheduleHolder, existing},
