@@ -339,10 +339,6 @@ void DishCard::takeInputs(const MenuData& data) {
 
 // ---- figures and dirtiness ---------------------------------------------------------------------
 
-std::optional<QString> DishCard::costOf(const DishSizeRow& row) const {
-    return dishCostOf(row, _costs);
-}
-
 bool DishCard::fieldsDiffer() const {
     return typed().differs(_dish);
 }

@@ -68,11 +68,8 @@ private:
     DishCardLink link();
     // The product read again from the record (after every change of it).
     void takeDish();
-    std::optional<QString> costOf(const DishSizeRow& row) const;
 
     // Drawing.
-    QWidget* makeFigures();
-    QWidget* makeChecks();
 
     // Actions.
     QCoro::Task<void> _save();

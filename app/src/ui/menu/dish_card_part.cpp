@@ -16,3 +16,10 @@ QList<DishSize> dishActiveSizes(const std::optional<Dish>& dish) {
             active << s;
     return active;
 }
+
+std::optional<QString> dishCostOf(const DishSizeRow& row,
+                                  const QHash<QString, std::optional<QString>>& costs) {
+    if (!row.variant)
+        return std::nullopt;
+    return costs.value(row.id());
+}

@@ -4,6 +4,7 @@
 
 #include "ui/menu/dish_draft.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -34,3 +35,6 @@ QString dishSizeTitle(const DishSize& size);
 // The dish's sizes (none for a new dish), and those on sale.
 QList<DishSize> dishSizes(const std::optional<Dish>& dish);
 QList<DishSize> dishActiveSizes(const std::optional<Dish>& dish);
+// A saved size's cost when it loaded; none for a new row.
+std::optional<QString> dishCostOf(const DishSizeRow& row,
+                                  const QHash<QString, std::optional<QString>>& costs);

@@ -19,6 +19,7 @@
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/dish_card_part.h"
+#include "ui/menu/dish_figures.h"
 #include "ui/menu/dish_header.h"
 #include "ui/menu/dish_main_fields.h"
 #include "ui/menu/dish_photo.h"
@@ -68,90 +69,6 @@ void DishCard::resizeEvent(QResizeEvent* event) {
     _sizes->setWide(_sizes->width() >= 560 || (width() - 48 >= 560 && _sizes->width() == 0));
 }
 
-QWidget* DishCard::makeFigures() {
-    const MenuTexts& m = Strings::of(this).menu();
-    const QString none = Strings::of(this).finance().none();
-    const TabroTheme& t = theme();
-    QStringList labels, prices, costs, margins;
-    for (const DishSizeRow& row : _draft.rows) {
-        if (!row.variant)
-            continue;
-        labels << row.label;
-        const std::optional<qint64> price = wholeTenge(row.price);
-        prices << (price ? groupDigits(QString::number(*price)).replace(u' ', QChar(0xA0)) : none);
-        const std::optional<QString> cost = costOf(row);
-        costs << (cost ? tengeWhole(*cost).chopped(2) : none);
-        const std::optional<qint64> margin = DishDraft::margin(row.price, cost);
-        margins << (margin ? QString::number(*margin) : none);
-    }
-    const QString line = DishDraft::sizeLine(labels);
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("dishFigures"));
-    tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 10});
-    const bool wide = _sizes->width() >= 380 || _sizes->width() == 0;
-    QBoxLayout* layout = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
-    layout->setContentsMargins(12, 10, 12, 10);
-    const auto tile = [&](const QString& key, const QString& caption, const QStringList& values,
-                          const QString& unit) {
-        auto* w = column(box, 2);
-        w->setObjectName(key);
-        w->layout()->addWidget(label(w, caption, 12, QFont::Normal, t.neutrals.muted));
-        QString rest;
-        for (qsizetype i = 1; i < values.size(); ++i)
-            rest += QStringLiteral(" / ") + values[i];
-        auto* value = label(w, values.value(0) + rest + u' ' + unit, 16, QFont::Bold, t.neutrals.text,
-                            key + QStringLiteral("Value"));
-        w->layout()->addWidget(value);
-        layout->addWidget(w, 1);
-    };
-    tile(QStringLiteral("figurePrice"),
-         line.isEmpty() ? m.colPrice() : m.colPrice() + QStringLiteral(" · ") + line, prices,
-         QStringLiteral("₸"));
-    tile(QStringLiteral("figureCost"), m.costColumn(), costs, QStringLiteral("₸"));
-    tile(QStringLiteral("figureMargin"), m.marginColumn(), margins, QStringLiteral("%"));
-    return box;
-}
-
-QWidget* DishCard::makeChecks() {
-    if (!_checks)
-        return nullptr;
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
-    const QString min = _checks->costMinPercent.value_or(QString());
-    const QString max = _checks->costMaxPercent.value_or(QString());
-    int saved = 0;
-    for (const DishSizeRow& row : _draft.rows)
-        saved += row.variant ? 1 : 0;
-    QStringList messages;
-    for (const DishSizeRow& row : _draft.rows) {
-        if (!row.variant)
-            continue;
-        const std::optional<qint64> price = wholeTenge(row.price);
-        const std::optional<QString> cost = costOf(row);
-        if (!price || !cost)
-            continue;
-        const QString size = saved >= 2 ? row.label.trimmed().replace(u' ', QChar(0xA0)) : QString();
-        const Tiyn share = tiynOf(*cost) * 10000;
-        const Tiyn base = Tiyn(*price) * 100;
-        if (!min.isEmpty() && share < base * tiynOf(min))
-            messages << m.checkCostLow(decimalText(min), size);
-        else if (!max.isEmpty() && share > base * tiynOf(max))
-            messages << m.checkCostHigh(decimalText(max), size);
-    }
-    if (messages.isEmpty())
-        return nullptr;
-    auto* box = column(nullptr, 4);
-    box->setObjectName(QStringLiteral("dishChecks"));
-    box->layout()->setContentsMargins(14, 10, 14, 10);
-    tabroSetBox(box, {.fill = t.attention.background, .radius = 14});
-    box->layout()->addWidget(label(box, m.checksTitle(), 14, QFont::Bold, t.attention.foreground));
-    for (const QString& text : messages)
-        box->layout()->addWidget(
-            label(box, text, 14, QFont::Normal, t.neutrals.text, QStringLiteral("dishCheck")));
-    box->layout()->addWidget(label(box, m.checksNote(), 12, QFont::Normal, t.neutrals.muted));
-    return box;
-}
-
 void DishCard::redraw() {
     const Strings& s = Strings::of(this);
     const MenuTexts& m = s.menu();
@@ -162,8 +79,11 @@ void DishCard::redraw() {
     bool savedSizes = false;
     for (const DishSizeRow& row : _draft.rows)
         savedSizes = savedSizes || row.variant.has_value();
-    dish_block::replaceContent(_figuresHolder, existing && savedSizes ? makeFigures() : nullptr);
-    QWidget* checks = existing ? makeChecks() : nullptr;
+    const DishFigures figures(_draft.rows, _costs, this);
+    dish_block::replaceContent(
+        _figuresHolder,
+        existing && savedSizes ? figures.tiles(_sizes->width() >= 380 || _sizes->width() == 0) : nullptr);
+    QWidget* checks = existing ? figures.checks(_checks) : nullptr;
     dish_block::replaceContent(_checksHolder, checks);
     _photo->redraw(existing);
     _stops->redraw(existing);

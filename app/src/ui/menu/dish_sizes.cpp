@@ -34,13 +34,6 @@ using dish_block::label;
 
 } // namespace
 
-std::optional<QString> dishCostOf(const DishSizeRow& row,
-                                  const QHash<QString, std::optional<QString>>& costs) {
-    if (!row.variant)
-        return std::nullopt;
-    return costs.value(row.id());
-}
-
 DishSizes::DishSizes(Params params, QWidget* parent) : QWidget(parent), _p(std::move(params)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -19,10 +19,6 @@ class NumField;
 class QLabel;
 class TabroChip;
 
-// A saved size's cost when it loaded; none for a new row.
-std::optional<QString> dishCostOf(const DishSizeRow& row,
-                                  const QHash<QString, std::optional<QString>>& costs);
-
 class DishSizes : public QWidget {
     Q_OBJECT
 public:
