@@ -1,23 +1,18 @@
 #include "ui/menu/dish_card.h"
 
-#include "api/api_exception.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
-#include "native/tabro_file_dialogs.h"
 #include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
-#include "state/finance/finance_api.h"
 #include "state/menu/branch_stop_records.h"
 #include "state/menu/menu_api.h"
 #include "state/menu/menu_category_records.h"
 #include "state/menu/menu_save.h"
 #include "state/menu/recipe_api.h"
-#include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
-#include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
@@ -29,27 +24,17 @@
 #include "ui/menu/dish_main_fields.h"
 #include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_recipe.h"
+#include "ui/menu/dish_size_changes.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_schedule.h"
-#include "ui/menu/recipe_block.h"
-#include "ui/menu/stop_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/date_time_pickers.h"
 #include "widgets/screen_parts.h"
 
-#include <QComboBox>
-#include <QFile>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollArea>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -57,28 +42,6 @@
 namespace {
 
 using dish_block::column;
-
-// The refusal of a sale or production change, with the three rules in the card's words.
-template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
-    const QHash<QString, QString> texts{{QStringLiteral("NO_VALID_RECIPE"), m.noValidRecipe()},
-                                        {QStringLiteral("COMPOSITION_REQUIRED"), m.compositionRequired()},
-                                        {QStringLiteral("COMPONENT_INACTIVE"), m.componentInactive()}};
-    using Result = typename std::invoke_result_t<Make&>::value_type;
-    return [make = std::move(make), texts]() -> QCoro::Task<Result> {
-        try {
-            auto call = make();
-            if constexpr (std::is_void_v<Result>)
-                co_await std::move(call);
-            else
-                co_return co_await std::move(call);
-        } catch (const ApiException& e) {
-            const std::optional<QString> rule = e.rule();
-            if (rule && texts.contains(*rule))
-                throw ApiException(e.statusCode, e.code, texts.value(*rule));
-            throw;
-        }
-    };
-}
 
 } // namespace
 
@@ -95,36 +58,30 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     _whereHolder = column(this);
     _fields =
         new DishMainFields({.link = link(), .draft = &_draft, .onChanged = [this] { changed(); }}, this);
-    _photo = new DishPhotoRow({.link = link(),
-                               .onBusy = [this] { redraw(); },
-                               .onSaved =
-                                   [this] {
-                                       if (_calls.onSaved)
-                                           _calls.onSaved(productId());
-                                   }},
-                              this);
+    _photo = new DishPhotoRow({.link = link(), .onBusy = [this] { redraw(); }}, this);
+    _sizeChanges = new DishSizeChanges(link(), &_draft, this);
     const QPointer<DishCard> card(this);
-    _sizes =
-        new DishSizes({.link = link(),
-                       .draft = &_draft,
-                       .prices = &_prices,
-                       .costs = &_costs,
-                       .dirty = [this] { return _dirty; },
-                       .onChanged = [this] { changed(); },
-                       .onSale =
-                           [this](DishSize size, bool onSale) {
-                               run(_setOnSale(std::move(size), onSale), QStringLiteral("size sale"));
-                           },
-                       .onProduced =
-                           [this](DishSize size, bool produced) {
-                               run(_setProduced(std::move(size), produced), QStringLiteral("size produced"));
-                           },
-                       .onPricesChanged = [this]() -> QCoro::Task<void> {
-                           if (_calls.onReload)
-                               _calls.onReload(false);
-                           return _loadDetails();
-                       }},
-                      this);
+    _sizes = new DishSizes(
+        {.link = link(),
+         .draft = &_draft,
+         .prices = &_prices,
+         .costs = &_costs,
+         .dirty = [this] { return _dirty; },
+         .onChanged = [this] { changed(); },
+         .onSale =
+             [this](DishSize size, bool onSale) {
+                 run(_sizeChanges->setOnSale(std::move(size), onSale), QStringLiteral("size sale"));
+             },
+         .onProduced =
+             [this](DishSize size, bool produced) {
+                 run(_sizeChanges->setProduced(std::move(size), produced), QStringLiteral("size produced"));
+             },
+         .onPricesChanged = [this]() -> QCoro::Task<void> {
+             if (_calls.onReload)
+                 _calls.onReload(false);
+             return _loadDetails();
+         }},
+        this);
     _aggregatorsHolder = column(this);
     _recipe = new DishRecipe({.link = link(),
                               .dirty = [this] { return _dirty; },
@@ -247,6 +204,11 @@ DishCardLink DishCard::link() {
                 [this] {
                     if (_calls.onReload)
                         _calls.onReload(false);
+                },
+            .onSaved =
+                [this] {
+                    if (_calls.onSaved)
+                        _calls.onSaved(productId());
                 }};
 }
 
@@ -403,54 +365,6 @@ QCoro::Task<void> DishCard::_loadDetails() {
             co_await ticket.step(stopsCall);
         });
 }
-
-// ---- immediate size actions --------------------------------------------------------------------
-
-QCoro::Task<void> DishCard::_setOnSale(DishSize size, bool onSale) {
-    const QString id = size.id;
-    return calls().runAwaited(
-        QStringLiteral("sale-") + id, [this, size, onSale, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const MenuTexts& m = Strings::of(this).menu();
-            const QString name = size.name;
-            ReasonAsk ask{.title = onSale ? m.startSellingTitle(name) : m.stopSellingTitle(name),
-                          .hint = onSale ? m.startSellingHint() : m.stopSellingHint()};
-            auto askCall = askReason(this, ask);
-            const std::optional<QString> reason = co_await ticket.step(askCall);
-            if (!reason)
-                co_return;
-            BusinessController* c = &controller();
-            auto saleCall = guard(this, withRuleTexts(
-                                            [c, id, onSale, reason = *reason] {
-                                                return MenuApi(*c).setVariantOnSale(id, onSale, reason);
-                                            },
-                                            Strings::of(this).menu()));
-            const bool done = co_await ticket.step(saleCall);
-            if (done && _calls.onSaved)
-                _calls.onSaved(productId());
-        });
-}
-
-QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
-    QJsonObject changes{{"productionRequired", produced}};
-    if (produced && size.stationId.value_or(QString()).isEmpty() && !size.assemblyOnly && _draft.stationId) {
-        const QJsonObject place = DishDraft::placeChange(_draft.stationId, size);
-        for (auto it = place.begin(); it != place.end(); ++it)
-            changes.insert(it.key(), it.value());
-    }
-    return calls().runAwaited(
-        QStringLiteral("produced-") + size.id,
-        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            BusinessController* c = &controller();
-            auto produceCall = guard(
-                this, withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
-                                    Strings::of(this).menu()));
-            const std::optional<DishSize> done = co_await ticket.step(produceCall);
-            if (done && _calls.onSaved)
-                _calls.onSaved(productId());
-        });
-}
-
-// ---- photo and mark ----------------------------------------------------------------------------
 
 void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();

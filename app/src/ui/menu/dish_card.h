@@ -18,6 +18,7 @@
 class DishAddons;
 class DishHeader;
 class DishMainFields;
+class DishSizeChanges;
 class DishSizes;
 class DishStops;
 class DishWhereSold;
@@ -75,8 +76,6 @@ private:
     QCoro::Task<void> _save();
     QCoro::Task<void> _loadDetails();
     QCoro::Task<void> _loadAggregators();
-    QCoro::Task<void> _setOnSale(DishSize size, bool onSale);
-    QCoro::Task<void> _setProduced(DishSize size, bool produced);
     void run(QCoro::Task<void>&& task, const QString& what);
 
     Options _options;
@@ -96,6 +95,7 @@ private:
     DishMainFields* _fields;
     DishPhotoRow* _photo;
     DishSizes* _sizes;
+    DishSizeChanges* _sizeChanges;
     QWidget* _aggregatorsHolder;
     DishRecipe* _recipe;
     QWidget* _addonsHolder;

@@ -28,6 +28,8 @@ struct DishCardLink {
     std::function<bool(const QString& action)> allows;
     // The menu loads again.
     std::function<void()> onReload;
+    // A change of the dish went at once: the screen reads it again.
+    std::function<void()> onSaved;
 };
 
 // The size's label, else its name.

@@ -27,20 +27,13 @@
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
-#include "ui/menu/recipe_block.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {

@@ -81,7 +81,7 @@ QCoro::Task<void> DishPhotoRow::upload() {
             _p.onBusy();
             if (done) {
                 showInfo(_p.link.card, Strings::of(_p.link.card).menu().photoUploaded());
-                _p.onSaved();
+                _p.link.onSaved();
             }
         });
 }
@@ -108,7 +108,7 @@ QCoro::Task<void> DishPhotoRow::remove() {
             _p.onBusy();
             if (done) {
                 showInfo(_p.link.card, Strings::of(_p.link.card).menu().photoRemoved());
-                _p.onSaved();
+                _p.link.onSaved();
             }
         });
 }

@@ -28,7 +28,6 @@ public:
         DishCardLink link;
         // While a photo is sent and once it went: the card draws again.
         std::function<void()> onBusy;
-        std::function<void()> onSaved;
     };
     DishPhotoRow(Params params, QWidget* parent);
 
