@@ -3,26 +3,18 @@
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
-#include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
-#include "state/common/money.h"
-#include "state/menu/branch_stop_records.h"
 #include "state/menu/menu_api.h"
 #include "state/menu/menu_category_records.h"
-#include "state/menu/menu_save.h"
 #include "state/menu/recipe_api.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
-#include "ui/common/message_area.h"
-#include "ui/common/value_texts.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
-#include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_header.h"
 #include "ui/menu/dish_main_fields.h"
-#include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_recipe.h"
 #include "ui/menu/dish_size_changes.h"
 #include "ui/menu/dish_sizes.h"
@@ -31,13 +23,9 @@
 #include "ui/menu/menu_schedule.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QSignalBlocker>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -299,7 +287,7 @@ void DishCard::takeInputs(const MenuData& data) {
     run(_loadDetails(), QStringLiteral("dish details"));
 }
 
-// ---- figures and dirtiness ---------------------------------------------------------------------
+// ---- dirtiness ---------------------------------------------------------------------------------
 
 bool DishCard::fieldsDiffer() const {
     return typed().differs(_dish);

@@ -8,7 +8,6 @@
 #include "ui/menu/dish_photo.h"
 #include "ui/menu/menu_card_parts.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QPointer>
 
@@ -20,9 +19,9 @@ class DishHeader;
 class DishMainFields;
 class DishSizeChanges;
 class DishSizes;
+class DishRecipe;
 class DishStops;
 class DishWhereSold;
-class DishRecipe;
 
 // What the screen tells a dish card beyond the record.
 struct DishCardOptions {
@@ -69,8 +68,6 @@ private:
     DishCardLink link();
     // The product read again from the record (after every change of it).
     void takeDish();
-
-    // Drawing.
 
     // Actions.
     QCoro::Task<void> _save();

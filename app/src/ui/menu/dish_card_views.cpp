@@ -1,47 +1,20 @@
 #include "ui/menu/dish_card.h"
 
-// The dish card's drawing: the header, figures, checks, photo row, stops, sizes and recipe
-// sections made from the card's form and loaded details.
+// The dish card's drawing: each section drawn again from the card's form and loaded details,
+// which of them show, and the save bar.
 
-#include "async/awaiters.h"
 #include "i18n/common/strings.h"
-#include "state/common/branch_records.h"
-#include "state/common/business_controller.h"
-#include "state/common/money.h"
-#include "state/menu/menu_api.h"
-#include "state/menu/menu_category_records.h"
 #include "state/menu/recipe_api.h"
-#include "state/settings/kitchen_records.h"
-#include "theme/tabro_style.h"
-#include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
-#include "ui/common/value_texts.h"
-#include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_block.h"
-#include "ui/menu/dish_card_part.h"
 #include "ui/menu/dish_figures.h"
 #include "ui/menu/dish_header.h"
 #include "ui/menu/dish_main_fields.h"
-#include "ui/menu/dish_photo.h"
 #include "ui/menu/dish_recipe.h"
 #include "ui/menu/dish_sizes.h"
 #include "ui/menu/dish_stops.h"
-#include "ui/menu/menu_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/screen_parts.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
-namespace {
-
-using dish_block::column;
-using dish_block::label;
-
-} // namespace
 
 // ---- drawing -----------------------------------------------------------------------------------
 
