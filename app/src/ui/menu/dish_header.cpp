@@ -82,15 +82,19 @@ DishHeader::DishHeader(Params params, QWidget* parent) : QWidget(parent), _p(std
 }
 
 void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpen) {
+    QWidget* texts = makeTexts(name, nameKk);
+    takePicture();
+    QWidget* actions = makeActions(mainOpen);
+    QWidget* notices = makeNotices();
+    dish_block::replaceContent(this, new DishHeaderBox(_photo, texts, actions, notices, this));
+}
+
+QWidget* DishHeader::makeTexts(const QString& name, const QString& nameKk) const {
     const MenuTexts& m = Strings::of(this).menu();
     const TabroTheme& t = TabroTheme::of(this);
-    const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
-    const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
     const std::optional<Dish>& p = *_p.link.dish;
-    const QPointer<DishStops> stops(_p.stops);
     const DishDraft& draft = *_p.draft;
     const MenuData& data = *_p.link.data;
-
     auto* texts = column(nullptr, 4);
     texts->layout()->addWidget(label(texts, name.isEmpty() ? m.newDish() : name, 22, QFont::Bold,
                                      t.neutrals.text, QStringLiteral("dishTitle")));
@@ -107,13 +111,18 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
     if (!parts.isEmpty())
         texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
                                          t.neutrals.muted, QStringLiteral("dishSubtitle")));
-    const QString image = p ? p->imageUrl : QString();
-    const QString thumb = p ? p->imageThumbUrl : QString();
-    if (p && image.isEmpty()) {
+    if (p && p->imageUrl.isEmpty()) {
         auto* mark = new MenuNoPhotoMark(texts);
         mark->setObjectName(QStringLiteral("cardNoPhoto"));
         static_cast<QVBoxLayout*>(texts->layout())->addWidget(mark, 0, Qt::AlignLeft);
     }
+    return texts;
+}
+
+void DishHeader::takePicture() {
+    const std::optional<Dish>& p = *_p.link.dish;
+    const QString image = p ? p->imageUrl : QString();
+    const QString thumb = p ? p->imageThumbUrl : QString();
     const QString address = !image.isEmpty() ? image : thumb;
     if (!_photo || _photoAddress != address) {
         if (_photo)
@@ -123,7 +132,15 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
         _photoAddress = address;
     }
     _photo->setParent(nullptr);
+}
 
+QWidget* DishHeader::makeActions(bool mainOpen) const {
+    const std::optional<Dish>& p = *_p.link.dish;
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = TabroTheme::of(this);
+    const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
+    const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
+    const QPointer<DishStops> stops(_p.stops);
     QWidget* actions = nullptr;
     const bool showStop = p && canStop && !dishActiveSizes(p).isEmpty() && p->active;
     if (p) {
@@ -181,6 +198,16 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
                                                t.problem.foreground, QStringLiteral("dishStoppedIn")));
     }
 
+    return actions;
+}
+
+QWidget* DishHeader::makeNotices() const {
+    const MenuTexts& m = Strings::of(this).menu();
+    const TabroTheme& t = TabroTheme::of(this);
+    const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
+    const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
+    const std::optional<Dish>& p = *_p.link.dish;
+    const MenuData& data = *_p.link.data;
     auto* notices = column(nullptr, 8);
     if (p && !p->active) {
         TabroButton* back = nullptr;
@@ -195,7 +222,7 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
                                                       .trailing = back,
                                                       .key = QStringLiteral("dishHidden")}));
     }
-    if (draft.placeMissing(p))
+    if (_p.draft->placeMissing(p))
         notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                                       .title = m.stationMissingTitle(),
                                                       .text = m.stationMissingText(),
@@ -238,5 +265,5 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
     if (!canEdit)
         notices->layout()->addWidget(label(notices, m.readOnlyMenu(), 13, QFont::Normal, t.neutrals.muted,
                                            QStringLiteral("readOnlyMenu")));
-    dish_block::replaceContent(this, new DishHeaderBox(_photo, texts, actions, notices, this));
+    return notices;
 }

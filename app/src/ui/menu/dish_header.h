@@ -29,6 +29,13 @@ public:
     void redraw(const QString& name, const QString& nameKk, bool mainOpen);
 
 private:
+    QWidget* makeTexts(const QString& name, const QString& nameKk) const;
+    // The picture made again only when its address changed.
+    void takePicture();
+    // The fold, the menu switch and the stop or lift button; none for a new dish.
+    QWidget* makeActions(bool mainOpen) const;
+    QWidget* makeNotices() const;
+
     Params _p;
     // The picture stays while its address does: it loads once.
     QPointer<MenuPhoto> _photo;
