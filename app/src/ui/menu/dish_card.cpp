@@ -1,92 +1,37 @@
 #include "ui/menu/dish_card.h"
 
-#include "api/api_exception.h"
-#include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
-#include "native/tabro_file_dialogs.h"
-#include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
-#include "state/common/money.h"
-#include "state/finance/finance_api.h"
-#include "state/menu/branch_stop_records.h"
 #include "state/menu/menu_api.h"
 #include "state/menu/menu_category_records.h"
-#include "state/menu/menu_save.h"
 #include "state/menu/recipe_api.h"
-#include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
-#include "ui/common/error_message.h"
 #include "ui/common/guard.h"
-#include "ui/common/message_area.h"
-#include "ui/common/value_texts.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_aggregators.h"
 #include "ui/menu/dish_block.h"
-#include "ui/menu/dish_bundle.h"
+#include "ui/menu/dish_header.h"
+#include "ui/menu/dish_main_fields.h"
+#include "ui/menu/dish_recipe.h"
+#include "ui/menu/dish_size_changes.h"
+#include "ui/menu/dish_sizes.h"
+#include "ui/menu/dish_stops.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_schedule.h"
-#include "ui/menu/recipe_block.h"
-#include "ui/menu/size_packaging.h"
-#include "ui/menu/size_prices.h"
-#include "ui/menu/stop_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/date_time_pickers.h"
-#include "widgets/screen_parts.h"
 
-#include <QComboBox>
-#include <QFile>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollArea>
-#include <QSet>
-#include <QSignalBlocker>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 using dish_block::column;
 
-// The refusal of a sale or production change, with the three rules in the card's words.
-template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
-    const QHash<QString, QString> texts{{QStringLiteral("NO_VALID_RECIPE"), m.noValidRecipe()},
-                                        {QStringLiteral("COMPOSITION_REQUIRED"), m.compositionRequired()},
-                                        {QStringLiteral("COMPONENT_INACTIVE"), m.componentInactive()}};
-    using Result = typename std::invoke_result_t<Make&>::value_type;
-    return [make = std::move(make), texts]() -> QCoro::Task<Result> {
-        try {
-            auto call = make();
-            if constexpr (std::is_void_v<Result>)
-                co_await std::move(call);
-            else
-                co_return co_await std::move(call);
-        } catch (const ApiException& e) {
-            const std::optional<QString> rule = e.rule();
-            if (rule && texts.contains(*rule))
-                throw ApiException(e.statusCode, e.code, texts.value(*rule));
-            throw;
-        }
-    };
-}
-
 } // namespace
-
-// ---- free rules --------------------------------------------------------------------------------
-
-DishPhotoPicker& pickDishPhoto() {
-    static DishPhotoPicker picker = [](QWidget* context, TabroFileDialogs& dialogs) {
-        return pickPhotoFile(context, dialogs);
-    };
-    return picker;
-}
 
 // ---- DishCard ----------------------------------------------------------------------------------
 
@@ -96,27 +41,70 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
                    QStringLiteral("dishCard"), parent),
       _options(options) {
     header()->hide();
-    _headerHolder = column(this);
     _figuresHolder = column(this);
     _checksHolder = column(this);
     _whereHolder = column(this);
-    _mainHolder = column(this, 12);
-    _photoHolder = column(this);
-    _sizesHolder = column(this, 0);
+    _fields =
+        new DishMainFields({.link = link(), .draft = &_draft, .onChanged = [this] { changed(); }}, this);
+    _photo = new DishPhotoRow({.link = link(), .onBusy = [this] { redraw(); }}, this);
+    _sizeChanges = new DishSizeChanges(link(), &_draft, this);
+    const QPointer<DishCard> card(this);
+    _sizes = new DishSizes(
+        {.link = link(),
+         .draft = &_draft,
+         .prices = &_prices,
+         .costs = &_costs,
+         .dirty = [this] { return _dirty; },
+         .onChanged = [this] { changed(); },
+         .onSale =
+             [this](DishSize size, bool onSale) {
+                 run(_sizeChanges->setOnSale(std::move(size), onSale), QStringLiteral("size sale"));
+             },
+         .onProduced =
+             [this](DishSize size, bool produced) {
+                 run(_sizeChanges->setProduced(std::move(size), produced), QStringLiteral("size produced"));
+             },
+         .onPricesChanged = [this]() -> QCoro::Task<void> {
+             if (_calls.onReload)
+                 _calls.onReload(false);
+             return _loadDetails();
+         }},
+        this);
     _aggregatorsHolder = column(this);
-    _recipeHolder = column(this);
+    _recipe = new DishRecipe({.link = link(),
+                              .dirty = [this] { return _dirty; },
+                              .focusSizeId = _options.focusVariantId,
+                              .focusVersionId = _options.focusVersionId,
+                              .onItemCreated = _calls.onItemCreated,
+                              .onChanged =
+                                  [this] {
+                                      if (_calls.onReload)
+                                          _calls.onReload(false);
+                                      run(_loadDetails(), QStringLiteral("dish details"));
+                                  },
+                              .onChosen = [this] { redraw(); }},
+                             this);
     _addonsHolder = column(this);
-    _stopsHolder = column(this);
+    _stops = new DishStops({.link = link(), .record = &_record, .onLoaded = [this] { redraw(); }}, this);
+    _header = new DishHeader({.link = link(),
+                              .draft = &_draft,
+                              .stops = _stops,
+                              .onFold =
+                                  [this] {
+                                      _showMain = !_showMain;
+                                      redraw();
+                                  },
+                              .onShown = [this](bool active) { shownWanted(active); }},
+                             this);
     _scheduleHolder = column(this);
     _removeHolder = column(this);
-    for (QWidget* w :
-         {_headerHolder, _figuresHolder, _checksHolder, _whereHolder, _mainHolder, _photoHolder, _sizesHolder,
-          _aggregatorsHolder, _recipeHolder, _addonsHolder, _stopsHolder, _scheduleHolder})
+    for (QWidget* w : std::initializer_list<QWidget*>{_header, _figuresHolder, _checksHolder, _whereHolder,
+                                                      _fields, _photo, _sizes, _aggregatorsHolder, _recipe,
+                                                      _addonsHolder, _stops, _scheduleHolder})
         addSection(w);
     if (_options.whereSold)
         _whereHolder->layout()->addWidget(_options.whereSold);
     addSection(_removeHolder);
-    const QPointer<DishCard> card(this);
     auto* remove = new RemoveButton(QStringLiteral("removeDish"), QString(), [card] {
         if (card)
             card->shownWanted(false);
@@ -136,16 +124,10 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     removeLayout->addStretch(1);
     _removeHolder->layout()->addWidget(removeRow);
 
-    _name = new MenuTextField(QStringLiteral("productName"));
-    _nameKk = new MenuTextField(QStringLiteral("productNameKk"));
-    _description = new MenuTextField(QStringLiteral("productDescription"));
-    _descriptionKk = new MenuTextField(QStringLiteral("productDescriptionKk"));
-    buildMainFields();
-
     _showMain = !_record;
     refill();
     _showMain = !_record || _draft.placeMissing(_dish);
-    _recipeSizeId = _options.focusVariantId ? _options.focusVariantId : _draft.firstKitchenSize();
+    _recipe->choose(_options.focusVariantId ? _options.focusVariantId : _draft.firstKitchenSize());
     retranslate();
     if (_record) {
         run(_loadDetails(), QStringLiteral("dish details"));
@@ -166,18 +148,13 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
         _scheduleHolder->layout()->addWidget(
             new MenuScheduleBlock(controller, QStringLiteral("products"), productId()));
     } else
-        QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
+        _fields->focusName();
 }
 
 DishCard::~DishCard() = default;
 
 void DishCard::run(QCoro::Task<void>&& task, const QString& what) {
     spawn(std::move(task), what);
-}
-
-QString DishCard::sizeTitle(const DishSize& size) {
-    const QString label = size.sizeLabel.trimmed();
-    return label.isEmpty() ? size.name : label;
 }
 
 QCoro::Task<void> DishCard::_loadAggregators() {
@@ -200,33 +177,43 @@ QCoro::Task<void> DishCard::_loadAggregators() {
         });
 }
 
-QWidget* DishCard::keptBlock(const QString& key, const std::function<QWidget*()>& make) {
-    QPointer<QWidget>& kept = _sizeBlocks[key];
-    if (!kept)
-        kept = make();
-    _usedBlocks.insert(key);
-    kept->show();
-    return kept;
-}
-
 QString DishCard::productId() const {
     return _dish ? _dish->id : QString();
 }
 
+DishCardLink DishCard::link() {
+    return {.controller = &controller(),
+            .card = this,
+            .calls = &calls(),
+            .data = &_data,
+            .dish = &_dish,
+            .allows = [this](const QString& action) { return allows(action); },
+            .onReload =
+                [this] {
+                    if (_calls.onReload)
+                        _calls.onReload(false);
+                },
+            .onSaved =
+                [this] {
+                    if (_calls.onSaved)
+                        _calls.onSaved(productId());
+                }};
+}
+
+const BranchStops& DishCard::stops() const {
+    return _stops->stops();
+}
+
+bool DishCard::stoppedHere() const {
+    return _stops->stoppedHere();
+}
+
+QStringList DishCard::whereBranches() const {
+    return _stops->whereBranches();
+}
+
 void DishCard::takeDish() {
     _dish = _record ? std::optional(Dish::fromJson(*_record)) : std::nullopt;
-}
-
-QList<DishSize> DishCard::sizes() const {
-    return _dish ? _dish->sizes : QList<DishSize>();
-}
-
-QList<DishSize> DishCard::_activeVariants() const {
-    QList<DishSize> active;
-    for (const DishSize& s : sizes())
-        if (s.active)
-            active << s;
-    return active;
 }
 
 std::optional<QJsonObject> DishCard::recordIn(const MenuData& data, const QString& id) const {
@@ -247,30 +234,16 @@ DishDraft::Source DishCard::source() const {
 }
 
 DishDraft DishCard::typed() const {
-    DishDraft d = _draft;
-    d.name = _name->text();
-    d.nameKk = _nameKk->text();
-    d.description = _description->text();
-    d.descriptionKk = _descriptionKk->text();
-    return d;
-}
-
-void DishCard::showTexts() {
-    _name->setText(_draft.name);
-    _nameKk->setText(_draft.nameKk);
-    _description->setText(_draft.description);
-    _descriptionKk->setText(_draft.descriptionKk);
+    return _fields->typed(_draft);
 }
 
 void DishCard::fill() {
     takeDish();
     _draft = DishDraft::of(_dish, source());
-    showTexts();
-    _nameError.reset();
-    _stationMissingError = false;
-    if (_category)
-        fillChoices();
-    rebuildSizes();
+    _fields->showTexts(_draft, false);
+    _fields->clearErrors();
+    _fields->fillChoices();
+    _sizes->rebuild();
 }
 
 void DishCard::takeInputs(const MenuData& data) {
@@ -288,10 +261,10 @@ void DishCard::takeInputs(const MenuData& data) {
         if (*fresh != *_record) {
             _record = fresh;
             refill();
-            if (!_recipeSizeId ||
-                std::none_of(_draft.rows.begin(), _draft.rows.end(),
-                             [&](const DishSizeRow& r) { return r.id() == *_recipeSizeId; }))
-                _recipeSizeId = _draft.firstKitchenSize();
+            const std::optional<QString>& shown = _recipe->sizeId();
+            if (!shown || std::none_of(_draft.rows.begin(), _draft.rows.end(),
+                                       [&](const DishSizeRow& r) { return r.id() == *shown; }))
+                _recipe->choose(_draft.firstKitchenSize());
             run(_loadDetails(), QStringLiteral("dish details"));
         }
         redraw();
@@ -303,15 +276,10 @@ void DishCard::takeInputs(const MenuData& data) {
     _draft = DishDraft::retaken(typed(), _dish, freshDish, source());
     _record = fresh;
     _dish = freshDish;
-    _nameError.reset();
-    _stationMissingError = false;
-    {
-        const QSignalBlocker b1(_name->edit()), b2(_nameKk->edit()), b3(_description->edit()),
-            b4(_descriptionKk->edit());
-        showTexts();
-    }
-    fillChoices();
-    rebuildSizes();
+    _fields->clearErrors();
+    _fields->showTexts(_draft, true);
+    _fields->fillChoices();
+    _sizes->rebuild();
     _dirty = fieldsDiffer();
     redraw();
     if (_calls.onDirty)
@@ -319,13 +287,7 @@ void DishCard::takeInputs(const MenuData& data) {
     run(_loadDetails(), QStringLiteral("dish details"));
 }
 
-// ---- figures and dirtiness ---------------------------------------------------------------------
-
-std::optional<QString> DishCard::costOf(const DishSizeRow& row) const {
-    if (!row.variant)
-        return std::nullopt;
-    return _costs.value(row.id());
-}
+// ---- dirtiness ---------------------------------------------------------------------------------
 
 bool DishCard::fieldsDiffer() const {
     return typed().differs(_dish);
@@ -370,7 +332,7 @@ QCoro::Task<void> DishCard::_loadDetails() {
             BusinessController* c = &controller();
             // A size whose prices did not load keeps its price unchanged.
             auto details = std::make_shared<DishDetails>();
-            auto loadCall = guard(this, [c, sized = sizes(), seeCosts = RecipeApi::canSeeRecipes(*c),
+            auto loadCall = guard(this, [c, sized = dishSizes(_dish), seeCosts = RecipeApi::canSeeRecipes(*c),
                                          details] { return detailsOf(c, sized, seeCosts, details); });
             co_await ticket.step(loadCall);
             std::optional<MenuCostChecks> checks;
@@ -385,284 +347,10 @@ QCoro::Task<void> DishCard::_loadDetails() {
             _costs = details->costs;
             _checks = checks;
             _draft.takePrices(_prices, BranchClock::menuNow()());
-            rebuildSizes();
+            _sizes->rebuild();
             redraw();
-            auto stopsCall = _loadStops();
+            auto stopsCall = _stops->load();
             co_await ticket.step(stopsCall);
-        });
-}
-
-QCoro::Task<void> DishCard::_loadStops() {
-    if (!_record)
-        return doneTask();
-    return calls().runAwaited(QStringLiteral("stops"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BranchStopsWanted wanted;
-        for (const DishSize& s : sizes())
-            wanted.sizeIds.insert(s.id);
-        auto stopsCall = stopsAcrossBranches(controller(), wanted);
-        const BranchStops found = co_await ticket.step(stopsCall);
-        _stops = found;
-        redraw();
-    });
-}
-
-// ---- stops -------------------------------------------------------------------------------------
-
-QList<MenuStop> DishCard::_stopsHere() const {
-    const std::optional<Branch>& here = controller().currentBranch();
-    if (here && _stops.contains(here->id))
-        return _stops.value(here->id);
-    return _record ? _data.manualStops(*_record) : QList<MenuStop>();
-}
-
-bool DishCard::stoppedHere() const {
-    const QList<DishSize> active = _activeVariants();
-    if (active.isEmpty())
-        return false;
-    QSet<QString> stopped;
-    // Only stops set by hand can be given back; a branch that does not sell the size is no stop.
-    for (const MenuStop& r : _stopsHere())
-        if (r.byHand())
-            stopped.insert(r.productVariantId);
-    return std::all_of(active.begin(), active.end(),
-                       [&](const DishSize& s) { return stopped.contains(s.id); });
-}
-
-QString DishCard::_stopWhere() const {
-    const ViewPlace& place = controller().place();
-    if (place.scope == u"RESTAURANT") {
-        for (const Branch& b : controller().branches())
-            if (place.restaurantId && b.id == *place.restaurantId)
-                return b.name;
-        return {};
-    }
-    if (place.scope == u"CITY")
-        return place.cityId ? controller().cityNames().value(*place.cityId) : QString();
-    return Strings::of(this).menu().allBranches().toLower();
-}
-
-QStringList DishCard::whereBranches() const {
-    const ViewPlace& place = controller().place();
-    QStringList ids;
-    for (const Branch& b : controller().branches()) {
-        if (place.scope == u"RESTAURANT" && place.restaurantId != b.id)
-            continue;
-        if (place.scope == u"CITY" && (!b.cityId || b.cityId != place.cityId))
-            continue;
-        ids << b.id;
-    }
-    return ids;
-}
-
-QCoro::Task<void> DishCard::_lift(QString restaurantId, QList<MenuStop> records) {
-    // Lifts in several branches may overlap: a key for each.
-    return calls().runAwaited(
-        QStringLiteral("lift-") + restaurantId,
-        [this, restaurantId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            BusinessController* c = &controller();
-            const QString name = _dish ? _dish->name : QString();
-            auto liftCall = guard(this, [c, restaurantId, records]() -> QCoro::Task<void> {
-                for (const MenuStop& r : records) {
-                    auto setCall =
-                        MenuApi(*c).setStopList(r.productVariantId, r.onlyChannel(), restaurantId, false);
-                    co_await std::move(setCall);
-                }
-            });
-            const bool done = co_await ticket.step(liftCall);
-            auto afterCall = afterStops(
-                ticket, done ? std::optional(Strings::of(this).menu().backOnSale(name)) : std::nullopt);
-            co_await ticket.step(afterCall);
-        });
-}
-
-QCoro::Task<void> DishCard::afterStops(TabroCallTicket& ticket, std::optional<QString> said) {
-    if (said)
-        showInfo(this, *said);
-    // Whether or not every request went through: the menu and the stops agree again.
-    if (_calls.onReload)
-        _calls.onReload(false);
-    // The reload may have closed the card.
-    if (!ticket.newest())
-        co_return;
-    auto stopsCall = _loadStops();
-    co_await ticket.step(stopsCall);
-}
-
-QCoro::Task<void> DishCard::_stop() {
-    return calls().runAwaited(QStringLiteral("stop"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        StopOffer sizesOffered;
-        for (const DishSize& s : _activeVariants())
-            sizesOffered << qMakePair(s.id, sizeTitle(s));
-        StopOffer branchesOffered;
-        for (const Branch& b : c->branches())
-            branchesOffered << qMakePair(b.id, b.name);
-        const std::optional<QString> current =
-            c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-        const QString name = _dish ? _dish->name : QString();
-        auto askCall = askStop(this, branchesOffered, current, sizesOffered, name, whereBranches());
-        const std::optional<StopChoice> choice = co_await ticket.step(askCall);
-        if (!choice)
-            co_return;
-        auto stopCall = guard(this, [c, choice = *choice]() -> QCoro::Task<void> {
-            for (const QString& branch : choice.branches)
-                for (const QString& size : choice.sizes) {
-                    auto setCall = MenuApi(*c).setStopList(size, choice.channel, branch, true, choice.reason);
-                    co_await std::move(setCall);
-                }
-        });
-        const bool done = co_await ticket.step(stopCall);
-        auto afterCall = afterStops(ticket, done ? std::optional(Strings::of(this).menu().stoppedToast(name))
-                                                 : std::nullopt);
-        co_await ticket.step(afterCall);
-    });
-}
-
-// ---- immediate size actions --------------------------------------------------------------------
-
-QCoro::Task<void> DishCard::_setOnSale(DishSize size, bool onSale) {
-    const QString id = size.id;
-    return calls().runAwaited(
-        QStringLiteral("sale-") + id, [this, size, onSale, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const MenuTexts& m = Strings::of(this).menu();
-            const QString name = size.name;
-            ReasonAsk ask{.title = onSale ? m.startSellingTitle(name) : m.stopSellingTitle(name),
-                          .hint = onSale ? m.startSellingHint() : m.stopSellingHint()};
-            auto askCall = askReason(this, ask);
-            const std::optional<QString> reason = co_await ticket.step(askCall);
-            if (!reason)
-                co_return;
-            BusinessController* c = &controller();
-            auto saleCall = guard(this, withRuleTexts(
-                                            [c, id, onSale, reason = *reason] {
-                                                return MenuApi(*c).setVariantOnSale(id, onSale, reason);
-                                            },
-                                            Strings::of(this).menu()));
-            const bool done = co_await ticket.step(saleCall);
-            if (done && _calls.onSaved)
-                _calls.onSaved(productId());
-        });
-}
-
-QCoro::Task<void> DishCard::_setProduced(DishSize size, bool produced) {
-    QJsonObject changes{{"productionRequired", produced}};
-    if (produced && size.stationId.value_or(QString()).isEmpty() && !size.assemblyOnly && _draft.stationId) {
-        const QJsonObject place = DishDraft::placeChange(_draft.stationId, size);
-        for (auto it = place.begin(); it != place.end(); ++it)
-            changes.insert(it.key(), it.value());
-    }
-    return calls().runAwaited(
-        QStringLiteral("produced-") + size.id,
-        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            BusinessController* c = &controller();
-            auto produceCall = guard(
-                this, withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
-                                    Strings::of(this).menu()));
-            const std::optional<DishSize> done = co_await ticket.step(produceCall);
-            if (done && _calls.onSaved)
-                _calls.onSaved(productId());
-        });
-}
-
-void DishCard::_addSize() {
-    _draft.addSize(uuidV7());
-    rebuildSizes();
-    changed();
-    if (auto* edit =
-            findChild<QLineEdit*>(QStringLiteral("sizeLabel-new-") + QString::number(_draft.rows.size() - 1)))
-        QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
-}
-
-void DishCard::_dropNewSize(int index) {
-    if (index < 0 || index >= _draft.rows.size() || _draft.rows[index].variant)
-        return;
-    _draft.rows.removeAt(index);
-    rebuildSizes();
-    changed();
-}
-
-// ---- photo and mark ----------------------------------------------------------------------------
-
-QCoro::Task<void> DishCard::_uploadPhoto() {
-    if (!_record || _photoBusy)
-        return doneTask();
-    return calls().runAwaited(QStringLiteral("photo"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        TabroFileDialogs* dialogs = &controller().fileDialogs();
-        auto pickCall = guard(this, [context = this, dialogs] { return pickDishPhoto()(context, *dialogs); });
-        const std::optional<std::optional<DishPhotoFile>> picked = co_await ticket.step(pickCall);
-        if (!picked || !*picked)
-            co_return;
-        const DishPhotoFile file = **picked;
-        const std::optional<QString> type = uploadType(file.name, file.bytes, photoTypes());
-        if (!type) {
-            showError(this, std::make_exception_ptr(UserTextException(m.notAPhoto())));
-            co_return;
-        }
-        if (file.bytes.size() > dishPhotoCap) {
-            showError(this, std::make_exception_ptr(UserTextException(m.photoTooBig())));
-            co_return;
-        }
-        _photoBusy = true;
-        redraw();
-        BusinessController* c = &controller();
-        auto putCall = guard(this, [c, id = productId(), bytes = file.bytes, type = *type] {
-            return MenuApi(*c).putProductPhoto(id, bytes, type);
-        });
-        const bool done = co_await ticket.step(putCall);
-        _photoBusy = false;
-        redraw();
-        if (done) {
-            showInfo(this, Strings::of(this).menu().photoUploaded());
-            if (_calls.onSaved)
-                _calls.onSaved(productId());
-        }
-    });
-}
-
-QCoro::Task<void> DishCard::_removePhoto() {
-    if (!_record || _photoBusy)
-        return doneTask();
-    return calls().runAwaited(QStringLiteral("photo"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const MenuTexts& m = Strings::of(this).menu();
-        auto askCall =
-            confirmAction(this, m.removePhoto(), QStringLiteral("confirmRemovePhoto"), m.removePhotoText(),
-                          m.removePhotoTitle(_dish ? _dish->name : QString()));
-        const bool yes = co_await ticket.step(askCall);
-        if (!yes)
-            co_return;
-        _photoBusy = true;
-        redraw();
-        BusinessController* c = &controller();
-        auto removeCall = guard(this, [c, id = productId()] { return MenuApi(*c).removeProductPhoto(id); });
-        const bool done = co_await ticket.step(removeCall);
-        _photoBusy = false;
-        redraw();
-        if (done) {
-            showInfo(this, Strings::of(this).menu().photoRemoved());
-            if (_calls.onSaved)
-                _calls.onSaved(productId());
-        }
-    });
-}
-
-QCoro::Task<void> DishCard::_pickNewUntil() {
-    return calls().runAwaited(
-        QStringLiteral("newUntil"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const QDate today = BranchClock().of(BranchClock::menuNow()()).date();
-            QDate initial = _draft.newUntil ? QDate::fromString(*_draft.newUntil, Qt::ISODate) : QDate();
-            if (!initial.isValid() || initial < today)
-                initial = today.addDays(30);
-            auto pickCall = showTabroDatePicker(this, {.title = Strings::of(this).menu().newUntil(),
-                                                       .first = today,
-                                                       .last = QDate(today.year() + 2, 12, 31),
-                                                       .initial = initial});
-            const std::optional<QDate> day = co_await ticket.step(pickCall);
-            if (!day)
-                co_return;
-            _draft.newUntil = day->toString(Qt::ISODate);
-            rebuildNewMark();
-            changed();
         });
 }
 
@@ -693,7 +381,7 @@ QCoro::Task<void> DishCard::_save() {
     const DishDraft draft = typed();
     switch (draft.refusal()) {
     case DishDraft::Refusal::name:
-        _nameError = m.dishNameRequired();
+        _fields->showNameError(m.dishNameRequired());
         _showMain = true;
         redraw();
         if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("dishCard")))
@@ -704,13 +392,12 @@ QCoro::Task<void> DishCard::_save() {
         redraw();
         return doneTask();
     case DishDraft::Refusal::station:
-        _stationMissingError = true;
+        _fields->showStationMissing();
         _showMain = true;
         redraw();
         return doneTask();
     case DishDraft::Refusal::price:
-        _priceError = true;
-        rebuildSizes();
+        _sizes->showPriceError();
         redraw();
         return doneTask();
     case DishDraft::Refusal::none:
@@ -733,7 +420,7 @@ QCoro::Task<void> DishCard::_save() {
             _draft.take(*progress);
             if (saved && !saved->isEmpty()) {
                 _dirty = false;
-                rebuildSizes();
+                _sizes->rebuild();
                 redraw();
                 if (_calls.onDirty)
                     _calls.onDirty(false);
@@ -745,13 +432,13 @@ QCoro::Task<void> DishCard::_save() {
                 // The product exists now: the next attempt patches it.
                 _record = progress->created->raw;
                 takeDish();
-                rebuildSizes();
+                _sizes->rebuild();
                 redraw();
                 if (_calls.onCreated)
                     _calls.onCreated(_dish->id);
                 co_return;
             }
-            rebuildSizes();
+            _sizes->rebuild();
             redraw();
         });
 }

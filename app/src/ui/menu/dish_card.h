@@ -4,35 +4,24 @@
 // photo, showing, stops, sale and production of a size sent at once. Prices, costs and the
 // menu checks load with the card; the stops are read branch by branch.
 
-#include "ui/common/photo_checks.h"
-#include "ui/menu/dish_draft.h"
+#include "ui/menu/dish_card_part.h"
+#include "ui/menu/dish_photo.h"
 #include "ui/menu/menu_card_parts.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QPointer>
-#include <QSet>
 
 #include <functional>
 #include <optional>
 
 class DishAddons;
+class DishHeader;
+class DishMainFields;
+class DishSizeChanges;
+class DishSizes;
+class DishRecipe;
+class DishStops;
 class DishWhereSold;
-class MenuPhoto;
-class NumField;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class RecipeBlock;
-class TabroChip;
-
-using DishPhotoFile = PickedPhoto;
-// The picker the card asks for a photo; tests put their own in its place. The default reads
-// the picked file through the file-dialog seam, at most dishPhotoCap bytes and one more.
-class TabroFileDialogs;
-using DishPhotoPicker =
-    std::function<QCoro::Task<std::optional<DishPhotoFile>>(QWidget* context, TabroFileDialogs& dialogs)>;
-DishPhotoPicker& pickDishPhoto();
 
 // What the screen tells a dish card beyond the record.
 struct DishCardOptions {
@@ -55,7 +44,7 @@ public:
     const MenuCardCalls& cardCalls() const { return _calls; }
 
     const QList<DishSizeRow>& rows() const { return _draft.rows; }
-    const BranchStops& stops() const { return _stops; }
+    const BranchStops& stops() const;
     bool stoppedHere() const;
     QStringList whereBranches() const;
 
@@ -74,114 +63,41 @@ private:
     DishDraft::Source source() const;
     // The form as typed: the draft with the text fields' texts.
     DishDraft typed() const;
-    // The draft's texts into the text fields.
-    void showTexts();
     QString productId() const;
+    // What the card's parts read of it and ask of it.
+    DishCardLink link();
     // The product read again from the record (after every change of it).
     void takeDish();
-    QList<DishSize> sizes() const;
-    QList<DishSize> _activeVariants() const;
-    QList<MenuStop> _stopsHere() const;
-    QString _stopWhere() const;
-    std::optional<QString> costOf(const DishSizeRow& row) const;
-    // The size's label, else its name.
-    static QString sizeTitle(const DishSize& size);
-
-    // Drawing.
-    void buildMainFields();
-    void fillChoices();
-    void rebuildSizes();
-    void rebuildNewMark();
-    void rebuildRecipe();
-    void updateRowFigures();
-    QWidget* makeHeader();
-    QWidget* makeFigures();
-    QWidget* makeChecks();
-    QWidget* makePhotoRow();
-    QWidget* makeStops();
-    QWidget* makeSizeRow(int index, bool wide);
-    QWidget* makeSizeDetails(int index, bool wide);
-    QWidget* makeNewSizeDetails(int index);
-    QWidget* sizeSwitch();
 
     // Actions.
     QCoro::Task<void> _save();
     QCoro::Task<void> _loadDetails();
-    QCoro::Task<void> _loadStops();
     QCoro::Task<void> _loadAggregators();
-    // A size's block kept across rebuilds of the sizes section while its key stays the same.
-    QWidget* keptBlock(const QString& key, const std::function<QWidget*()>& make);
-    QCoro::Task<void> _lift(QString restaurantId, QList<MenuStop> records);
-    QCoro::Task<void> _stop();
-    // The success message when given, then the menu and the stops loaded again: a part of the
-    // stop or lift flow.
-    QCoro::Task<void> afterStops(TabroCallTicket& ticket, std::optional<QString> said);
-    QCoro::Task<void> _setOnSale(DishSize size, bool onSale);
-    QCoro::Task<void> _setProduced(DishSize size, bool produced);
-    QCoro::Task<void> _uploadPhoto();
-    QCoro::Task<void> _removePhoto();
-    QCoro::Task<void> _pickNewUntil();
-    void _addSize();
-    void _dropNewSize(int index);
     void run(QCoro::Task<void>&& task, const QString& what);
 
     Options _options;
-    MenuTextField* _name;
-    MenuTextField* _nameKk;
-    MenuTextField* _description;
-    MenuTextField* _descriptionKk;
-    QComboBox* _category = nullptr;
-    QComboBox* _station = nullptr;
-    QLabel* _categoryHelp = nullptr;
-    QLabel* _stationError = nullptr;
     // The record as read, beside it.
     std::optional<Dish> _dish;
     DishDraft _draft;
     QHash<QString, QList<DishPrice>> _prices;
     QHash<QString, std::optional<QString>> _costs;
     std::optional<MenuCostChecks> _checks;
-    BranchStops _stops;
-    std::optional<QString> _recipeSizeId;
-    std::optional<QString> _nameError;
-    bool _stationMissingError = false;
-    bool _priceError = false;
     bool _showMain = false;
-    bool _photoBusy = false;
-    bool _wideSizes = true;
-    bool _takingRows = false;
     bool _hasAggregators = false;
-    QHash<QString, QPointer<QWidget>> _sizeBlocks;
-    QSet<QString> _usedBlocks;
-    // The price fields of the size rows by size (or new row): kept across rebuilds of the rows,
-    // so what is typed in them and their focus stay.
-    QHash<QString, QPointer<NumField>> _priceFields;
-    QSet<QString> _usedPriceFields;
 
-    QWidget* _headerHolder;
+    DishHeader* _header;
     QWidget* _figuresHolder;
     QWidget* _checksHolder;
     QWidget* _whereHolder;
-    QWidget* _mainHolder;
-    QWidget* _newMarkHolder = nullptr;
-    QWidget* _photoHolder;
-    QWidget* _sizesHolder;
+    DishMainFields* _fields;
+    DishPhotoRow* _photo;
+    DishSizes* _sizes;
+    DishSizeChanges* _sizeChanges;
     QWidget* _aggregatorsHolder;
-    QWidget* _recipeHolder;
+    DishRecipe* _recipe;
     QWidget* _addonsHolder;
     QPointer<DishAddons> _addons;
-    QWidget* _stopsHolder;
+    DishStops* _stops;
     QWidget* _scheduleHolder;
     QWidget* _removeHolder;
-    QPointer<RecipeBlock> _recipe;
-    QString _recipeShape;
-    QPointer<MenuPhoto> _photo;
-    QString _photoAddress;
-    struct RowViews {
-        QPointer<QLabel> cost;
-        QPointer<QLabel> margin;
-        QPointer<QLabel> costLine;
-        QPointer<TabroChip> noPrice;
-        QPointer<NumField> price;
-    };
-    QList<RowViews> _rowViews;
 };
