@@ -79,6 +79,32 @@ private Q_SLOTS:
         QVERIFY(!window.findChild<QWidget*>("messageText"));
     }
 
+    // A dish the branch does not sell by itself says why in its card's notice as the list's mark
+    // does: out of schedule is the dish's own time, which the size rows do not carry.
+    void autoStopNoticeSaysWhatTheListSays() {
+        MenuFixture m(MenuFixture::Sample{});
+        QWidget window;
+        window.resize(1400, 900);
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Меню"), .wide = true});
+        auto* layout = new QVBoxLayout(&window);
+        auto* screen = new MenuScreen(m.c(), &window);
+        layout->addWidget(screen);
+        window.show();
+        QTRY_VERIFY(screen->data().has_value() && screen->summary().has_value());
+        for (const auto& [id, title] : {std::pair{u"p-beshbarmak"_qs, u"Нет продукта"_qs},
+                                        std::pair{u"p-lunch"_qs, u"Вне расписания"_qs},
+                                        std::pair{u"p-cola"_qs, u"Не продаётся"_qs}}) {
+            spawn(screen->select(MenuPick{.kind = MenuKind::dish, .id = id}));
+            QTRY_VERIFY2(window.findChild<DishCard*>(u"card-dish-"_qs + id), qPrintable(id));
+            auto* card = window.findChild<DishCard*>(u"card-dish-"_qs + id);
+            QTRY_VERIFY2(card->findChild<QWidget*>(u"autoStop"_qs), qPrintable(id));
+            QStringList texts;
+            for (const QLabel* label : card->findChild<QWidget*>(u"autoStop"_qs)->findChildren<QLabel*>())
+                texts << label->text();
+            QVERIFY2(texts.contains(title), qPrintable(id + u": "_qs + texts.join(u" | ")));
+        }
+    }
+
     // The dish's where-sold summary changing (a channel or a stop elsewhere) while its card has
     // unsaved edits keeps the card and what was typed; a clean card is made again with the panel.
     void summaryChangeKeepsAnEditedDishCard() {

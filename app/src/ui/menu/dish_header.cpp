@@ -234,7 +234,7 @@ QWidget* DishHeader::makeNotices() const {
         for (const MenuStop& r : _p.stops->here())
             manual.insert(r.productVariantId);
         QStringList lines;
-        std::optional<QJsonObject> firstRow;
+        std::optional<MenuAvailability> firstRow;
         for (const DishSize& s : dishActiveSizes(p)) {
             const QString& id = s.id;
             const auto it = data.availability().find(id);
@@ -251,11 +251,11 @@ QWidget* DishHeader::makeNotices() const {
                     QStringLiteral(". ") + (here.stoppedByModifiers ? m.backWithAddon() : m.backByItself());
             lines << line;
             if (!firstRow)
-                firstRow = it->stop.raw;
+                firstRow = it->stop;
         }
         if (firstRow)
             notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                          .title = autoStopLabel(*firstRow, *firstRow, m),
+                                                          .title = autoStopLabel(*firstRow, m),
                                                           .text = lines.join(u'\n'),
                                                           .key = QStringLiteral("autoStop")}));
     }
