@@ -30,6 +30,32 @@ QStringList texts(const QJsonValue& value) {
     return out;
 }
 
+Header header(const QJsonObject& answer) {
+    Header h;
+    if (!answer.value(u"header"_s).isObject())
+        return h;
+    const QJsonObject header = answer.value(u"header"_s).toObject();
+    h.row = count(header, u"row"_s);
+    for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
+        const QJsonValue field = column.value(u"field"_s);
+        h.columns.append({.index = clampedInt(count(column, u"index"_s)),
+                          .header = text(column, u"header"_s),
+                          .field = field.isString() && !field.toString().isEmpty()
+                                       ? std::optional<QString>(field.toString())
+                                       : std::nullopt});
+    }
+    return h;
+}
+
+QList<GuestImportField> fields(const QJsonObject& answer) {
+    QList<GuestImportField> out;
+    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
+        out.append({.field = text(field, u"field"_s),
+                    .label = text(field, u"label"_s),
+                    .required = field.value(u"required"_s).toBool(false)});
+    return out;
+}
+
 } // namespace import_answers
 
 namespace {
@@ -87,20 +113,10 @@ GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
         p.sourceTitle = text(source, u"title"_s);
         p.format = text(source, u"format"_s);
     }
-    if (answer.value(u"header"_s).isObject()) {
-        const QJsonObject header = answer.value(u"header"_s).toObject();
-        p.headerRow = jsonInteger(header.value(u"row"_s)).value_or(0);
-        for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
-            const QJsonValue field = column.value(u"field"_s);
-            p.columns.append({.index = clampedInt(count(column, u"index"_s)),
-                              .header = text(column, u"header"_s),
-                              .field = field.isString() && !field.toString().isEmpty()
-                                           ? std::optional<QString>(field.toString())
-                                           : std::nullopt});
-        }
-    }
-    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
-        p.fields.append({.field = text(field, u"field"_s), .label = text(field, u"label"_s)});
+    auto [headerRow, columns] = import_answers::header(answer);
+    p.headerRow = headerRow;
+    p.columns = std::move(columns);
+    p.fields = import_answers::fields(answer);
     for (const QJsonObject& column : objectsIn(answer.value(u"ignoredColumns"_s)))
         p.ignored.append({.index = clampedInt(count(column, u"index"_s)),
                           .header = text(column, u"header"_s),

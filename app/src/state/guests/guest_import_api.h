@@ -44,12 +44,32 @@ struct GuestImportOptions {
     QJsonObject json() const;
 };
 
+struct GuestImportColumn {
+    int index = 0;
+    QString header;
+    std::optional<QString> field; // none: not recognised or not taken
+};
+
+struct GuestImportField {
+    QString field;
+    QString label;
+    bool required = false;
+};
+
 // Lenient readers of the import answers, shared by the guest and the data import: a value of
 // another type reads as empty, or 0.
 namespace import_answers {
 QString text(const QJsonObject& object, const QString& key);
 qint64 count(const QJsonObject& object, const QString& key);
 QStringList texts(const QJsonValue& value);
+
+// The answer's "header": its row (none: the answer has none) and its columns.
+struct Header {
+    std::optional<qint64> row;
+    QList<GuestImportColumn> columns;
+};
+Header header(const QJsonObject& answer);
+QList<GuestImportField> fields(const QJsonObject& answer);
 } // namespace import_answers
 
 struct GuestImportCounts {
@@ -60,17 +80,6 @@ struct GuestImportCounts {
     qint64 error = 0;
     // A missing count is 0.
     static GuestImportCounts fromJson(const QJsonValue& summary);
-};
-
-struct GuestImportColumn {
-    int index = 0;
-    QString header;
-    std::optional<QString> field; // none: not recognised
-};
-
-struct GuestImportField {
-    QString field;
-    QString label;
 };
 
 struct GuestImportIgnored {

@@ -67,22 +67,10 @@ ImportPreview ImportPreview::fromJson(const QJsonObject& answer) {
     const QJsonObject source = answer.value(u"source"_s).toObject();
     p.sourceTitle = text(source, u"title"_s);
     p.format = text(source, u"format"_s);
-    if (answer.value(u"header"_s).isObject()) {
-        const QJsonObject header = answer.value(u"header"_s).toObject();
-        p.headerRow = count(header, u"row"_s);
-        for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
-            const QJsonValue field = column.value(u"field"_s);
-            p.columns.append({.index = clampedInt(count(column, u"index"_s)),
-                              .header = text(column, u"header"_s),
-                              .field = field.isString() && !field.toString().isEmpty()
-                                           ? std::optional<QString>(field.toString())
-                                           : std::nullopt});
-        }
-    }
-    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
-        p.fields.append({.field = text(field, u"field"_s),
-                         .label = text(field, u"label"_s),
-                         .required = field.value(u"required"_s).toBool(false)});
+    auto [headerRow, columns] = import_answers::header(answer);
+    p.headerRow = headerRow;
+    p.columns = std::move(columns);
+    p.fields = import_answers::fields(answer);
     // Names of any kind are shown as texts.
     for (const QJsonValue& name : answer.value(u"sheets"_s).toArray())
         p.sheets << (name.isString() ? name.toString() : name.toVariant().toString());

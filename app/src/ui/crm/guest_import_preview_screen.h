@@ -6,6 +6,7 @@
 
 #include "state/guests/guest_import_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/import_parts.h"
 
 #include <QList>
 #include <QPointer>
@@ -27,16 +28,9 @@ class TabroSelect;
 class TabroTable;
 class TitledBar;
 
-// A file row as the list and the table show it, made once per answer and language.
-struct GuestImportRowView {
-    QString key; // "guestRow-" and the row number
-    QString number;
-    QString who;
-    QString detail;
-    QString action;
-    TabroStatus tone = TabroStatus::neutral;
-    bool failed = false;
-};
+// A file row as the list and the table show it ("guestRow-" and the row number its key), made
+// once per answer and language.
+using GuestImportRowView = ImportRowView;
 std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>& rows, const CrmTexts& texts,
                                                     int limit);
 // The lines of the errors notice: the first 30 error rows, then the count of the others.

@@ -10,6 +10,7 @@
 #include "state/common/business_controller.h"
 #include "ui/common/file_choice.h"
 #include "ui/common/guard.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/same_height_row.h"
@@ -38,7 +39,6 @@ namespace {
 
 const QString kHistory = u"history"_s;
 const QStringList kKinds{u"GUESTS"_s, u"GUEST_ORDERS"_s};
-constexpr int kHistoryShown = 20;
 
 } // namespace
 
@@ -110,40 +110,17 @@ GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent) : AppScre
     }
     _column->addWidget(_cardRow);
 
-    _panelHolder = new QWidget;
-    auto* panelColumn = new QVBoxLayout(_panelHolder);
-    panelColumn->setContentsMargins(0, 0, 0, 0);
-    panelColumn->setSpacing(0);
-    _progress = new QProgressBar(_panelHolder);
-    _progress->setObjectName(u"guestImportHistoryLoading"_s);
-    _progress->setRange(0, 0);
-    _progress->setTextVisible(false);
-    _progress->setFixedHeight(4);
-    panelColumn->addWidget(_progress);
-    _empty = tabroMakeLabel(_panelHolder, QString());
-    _empty->setObjectName(u"guestImportNoUploads"_s);
-    panelColumn->addWidget(_empty);
-    _failure = new QWidget(_panelHolder);
-    _failure->setObjectName(u"guestImportHistoryFailed"_s);
-    auto* failureRow = new QHBoxLayout(_failure);
-    failureRow->setContentsMargins(0, 0, 0, 0);
-    _failureText = tabroMakeLabel(_failure, QString());
-    failureRow->addWidget(_failureText, 1);
-    _retry = new TabroButton({.action =
+    _list = new ImportHistoryList({.loading = u"guestImportHistoryLoading"_s,
+                                   .empty = u"guestImportNoUploads"_s,
+                                   .failed = u"guestImportHistoryFailed"_s,
+                                   .retry = u"guestImportHistoryRetry"_s,
+                                   .rows = u"guestImportBatches"_s},
                                   [this] {
                                       _history.reset();
                                       _historyFailed = false;
                                       _drawHistory();
                                       _loadHistory();
-                                  },
-                              .kind = TabroButtonKind::text,
-                              .key = u"guestImportHistoryRetry"_s},
-                             _failure);
-    failureRow->addWidget(_retry);
-    panelColumn->addWidget(_failure);
-    _rows = new TabroRowList({}, _panelHolder);
-    _rows->setObjectName(u"guestImportBatches"_s);
-    panelColumn->addWidget(_rows);
+                                  });
     _column->addStretch(1);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
@@ -225,16 +202,15 @@ void GuestImportTab::retranslate() {
         _rules->setTexts(t.importRulesTitle(), t.importRules());
     }
     if (!_panel) {
-        _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
+        _panel = new TabroPanel({.title = t.uploads(), .child = _list});
         _panel->setObjectName(u"guestImportHistory"_s);
         _column->insertWidget(_column->indexOf(_cardRow) + 1, _panel);
-        _panelHolder->show();
+        _list->show();
     } else {
         _panel->setTitle(t.uploads());
     }
-    _empty->setText(t.noUploads());
-    _failureText->setText(GuestImportTexts::of(Strings::of(this)).uploadsFailed());
-    _retry->setLabel(TabroStrings::of(this).retry());
+    _list->setTexts(t.noUploads(), GuestImportTexts::of(Strings::of(this)).uploadsFailed(),
+                    TabroStrings::of(this).retry());
     restyle();
     _drawHistory();
     _follow();
@@ -243,8 +219,7 @@ void GuestImportTab::retranslate() {
 void GuestImportTab::restyle() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_failureText, 14, 400, th.neutrals.muted);
+    _list->restyle(th);
     _drawHistory();
 }
 
@@ -260,34 +235,23 @@ void GuestImportTab::_follow() {
     _cards->setColumnBelow(int(900 * tabroTextScale(this)) - padding.left() - padding.right(), 12);
 }
 
+TabroRowList* GuestImportTab::historyRows() const {
+    return _list->rows();
+}
+
 void GuestImportTab::_drawHistory() {
-    _progress->setVisible(!_history);
-    _empty->setVisible(_history && _history->isEmpty() && !_historyFailed);
-    _failure->setVisible(_history && _historyFailed);
-    _rows->setVisible(_history && !_history->isEmpty());
-    if (!_history)
+    if (!_history) {
+        _list->draw(_history, _historyFailed, {});
         return;
-    const CrmTexts& t = Strings::of(this).crm();
-    std::vector<TabroRowValues> rows;
-    const int shown = std::min<int>(kHistoryShown, int(_history->size()));
-    rows.reserve(size_t(shown));
-    for (int i = 0; i < shown; ++i) {
-        const GuestImportBatch& batch = (*_history)[i];
-        QStringList subtitle;
-        for (const QString& part :
-             {t.guestImportKind(batch.kind), batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t),
-              batch.createdBy})
-            if (!part.isEmpty())
-                subtitle << part;
-        TabroRowValues row{.key = u"guestBatch-"_s + batch.id,
-                           .title = batch.fileName,
-                           .subtitle = subtitle.join(u" · "_s),
-                           .value = t.uploadCounts(QString::number(batch.created), QString::number(batch.updated))};
-        if (batch.failed > 0) {
-            row.badge = t.uploadErrors(QString::number(batch.failed));
-            row.badgeTone = TabroStatus::attention;
-        }
-        rows.push_back(std::move(row));
     }
-    _rows->setRows(std::move(rows));
+    const CrmTexts& t = Strings::of(this).crm();
+    _list->draw(_history, _historyFailed, importBatchRows(*_history, [&t](const GuestImportBatch& batch) {
+                    return ImportBatchTexts{
+                        .key = u"guestBatch-"_s + batch.id,
+                        .facts = {t.guestImportKind(batch.kind),
+                                  batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t),
+                                  batch.createdBy},
+                        .counts = t.uploadCounts(QString::number(batch.created), QString::number(batch.updated)),
+                        .errors = t.uploadErrors(QString::number(batch.failed))};
+                }));
 }

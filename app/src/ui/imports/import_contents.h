@@ -4,6 +4,7 @@
 // file, a bounded number of lines is built and the counts name the rest.
 
 #include "state/settings/import_api.h"
+#include "ui/common/import_parts.h"
 #include "theme/tabro_theme.h"
 
 #include <QList>
@@ -19,7 +20,6 @@ constexpr int kImportShownErrors = 30;
 constexpr int kImportShownSpecial = 20;
 constexpr int kImportShownChefChecks = 12;
 
-TabroStatus importActionTone(const QString& action);
 // The row's errors, changes and notes joined by "; ".
 QString importRowDetail(const ImportRow& row);
 // "Строка N", or the new item's label for row 0.

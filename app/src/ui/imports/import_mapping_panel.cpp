@@ -4,7 +4,7 @@
 #include "i18n/control/control_texts.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
-#include "ui/crm/guest_import_preview_screen.h"
+#include "ui/common/import_parts.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -39,7 +39,7 @@ void ImportColumnGrid::addCell(QWidget* cell) {
 }
 
 int ImportColumnGrid::perRow(int width, bool wide) {
-    return guestImportColumnsPerLine(width, wide);
+    return importColumnsPerLine(width, wide);
 }
 
 int ImportColumnGrid::cellWidth(int width) const {

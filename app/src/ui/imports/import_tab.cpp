@@ -7,6 +7,7 @@
 #include "state/common/business_controller.h"
 #include "ui/common/file_choice.h"
 #include "ui/common/guard.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/common/numbered_card.h"
 #include "ui/common/page.h"
@@ -42,7 +43,6 @@ const QStringList kKinds{u"INVENTORY_ITEMS"_s,
                          u"OPENING_BALANCE"_s,
                          u"MANAGEMENT_CATEGORIES"_s,
                          u"EMPLOYEES"_s};
-constexpr int kHistoryShown = 20;
 constexpr int kPerRow = 3;
 
 std::optional<QString> kindOf(const ImportBatch& batch) {
@@ -125,23 +125,14 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
     _cards.push_back(zones);
     _column->addWidget(cardBox);
 
-    auto* panelContent = new QWidget;
-    auto* panelColumn = new QVBoxLayout(panelContent);
-    panelColumn->setContentsMargins(0, 0, 0, 0);
-    panelColumn->setSpacing(0);
-    _progress = new QProgressBar(panelContent);
-    _progress->setObjectName(u"importHistoryLoading"_s);
-    _progress->setRange(0, 0);
-    _progress->setTextVisible(false);
-    _progress->setFixedHeight(4);
-    panelColumn->addWidget(_progress);
-    _empty = tabroMakeLabel(panelContent, QString());
-    _empty->setObjectName(u"importNoUploads"_s);
-    panelColumn->addWidget(_empty);
-    _rows = new TabroRowList({}, panelContent);
-    _rows->setObjectName(u"importBatches"_s);
-    panelColumn->addWidget(_rows);
-    _panel = new TabroPanel({.title = Strings::of(this).control().uploads(), .child = panelContent}, body);
+    // A failed read says only that nothing was loaded yet.
+    _list = new ImportHistoryList({.loading = u"importHistoryLoading"_s,
+                                   .empty = u"importNoUploads"_s,
+                                   .failed = {},
+                                   .retry = {},
+                                   .rows = u"importBatches"_s},
+                                  {});
+    _panel = new TabroPanel({.title = Strings::of(this).control().uploads(), .child = _list}, body);
     _panel->setObjectName(u"importHistory"_s);
     _column->addWidget(_panel);
     _column->addStretch(1);
@@ -236,7 +227,7 @@ void ImportTab::retranslate() {
     _cards.back()->setTexts(t.zones(), t.zonesAbout());
     _zonesButton->setLabel(t.openZones());
     _panel->setTitle(t.uploads());
-    _empty->setText(t.noUploads());
+    _list->setTexts(t.noUploads());
     restyle();
     _drawHistory();
 }
@@ -244,7 +235,7 @@ void ImportTab::retranslate() {
 void ImportTab::restyle() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    _list->restyle(th);
     _drawHistory();
 }
 
@@ -293,32 +284,21 @@ void ImportTab::_placeMigrate() {
     _pickExport->show();
 }
 
+TabroRowList* ImportTab::historyRows() const {
+    return _list->rows();
+}
+
 void ImportTab::_drawHistory() {
-    _progress->setVisible(!_history);
-    _empty->setVisible(_history && _history->isEmpty());
-    _rows->setVisible(_history && !_history->isEmpty());
-    if (!_history)
+    if (!_history) {
+        _list->draw(_history, false, {});
         return;
-    const ControlTexts& t = Strings::of(this).control();
-    std::vector<TabroRowValues> rows;
-    const int shown = std::min<int>(kHistoryShown, int(_history->size()));
-    rows.reserve(size_t(shown));
-    for (int i = 0; i < shown; ++i) {
-        const ImportBatch& batch = (*_history)[i];
-        QStringList subtitle;
-        for (const QString& part :
-             {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy})
-            if (!part.isEmpty())
-                subtitle << part;
-        TabroRowValues row{.key = u"importBatch-"_s + batch.id,
-                           .title = batch.fileName,
-                           .subtitle = subtitle.join(u" · "_s),
-                           .value = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated))};
-        if (batch.failed > 0) {
-            row.badge = t.batchErrors(clampedInt(batch.failed));
-            row.badgeTone = TabroStatus::attention;
-        }
-        rows.push_back(std::move(row));
     }
-    _rows->setRows(std::move(rows));
+    const ControlTexts& t = Strings::of(this).control();
+    _list->draw(_history, false, importBatchRows(*_history, [&t](const ImportBatch& batch) {
+                    return ImportBatchTexts{.key = u"importBatch-"_s + batch.id,
+                                            .facts = {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)),
+                                                      batch.createdBy},
+                                            .counts = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated)),
+                                            .errors = t.batchErrors(clampedInt(batch.failed))};
+                }));
 }

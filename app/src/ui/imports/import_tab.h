@@ -6,6 +6,7 @@
 
 #include "state/settings/import_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/import_parts.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -17,22 +18,15 @@
 class NumberedCard;
 class QGridLayout;
 class QLabel;
-class QProgressBar;
 class QVBoxLayout;
 class TabroButton;
 class TabroNotice;
 class TabroPanel;
 class TabroRowList;
 
-// The largest file sent: it goes whole and Base64-coded with every preview and with the load.
-inline constexpr qint64 importFileCap = 20LL * 1024 * 1024;
 // The tab and the preview are wide from this width, in text scale.
 inline constexpr int importWideWidth = 900;
 
-using ImportFilePicker =
-    std::function<QCoro::Task<std::optional<ImportFile>>(QWidget* context, BusinessController& c)>;
-using ImportTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c,
-                                                            QString fileName, QByteArray bytes)>;
 // The replaceable file functions: none from the picker, false from the saver: the user cancelled.
 extern ImportFilePicker pickImportFile;
 extern ImportTemplateSaver saveImportTemplate;
@@ -55,7 +49,7 @@ public:
 
     // The state, for tests: none until the first answer; empty after a failure.
     const std::optional<QList<ImportBatch>>& history() const { return _history; }
-    TabroRowList* historyRows() const { return _rows; }
+    TabroRowList* historyRows() const;
     bool wide() const { return _wide; }
 
 Q_SIGNALS:
@@ -89,7 +83,5 @@ private:
     std::vector<std::pair<TabroButton*, TabroButton*>> _kindButtons;
     TabroButton* _zonesButton = nullptr;
     TabroPanel* _panel = nullptr;
-    QProgressBar* _progress = nullptr;
-    QLabel* _empty = nullptr;
-    TabroRowList* _rows = nullptr;
+    ImportHistoryList* _list = nullptr;
 };

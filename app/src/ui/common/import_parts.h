@@ -1,0 +1,160 @@
+#pragma once
+// What the guest import and the data import draw alike: the preview page's frame (its title
+// bar, the centred scrolling body and the bar at its foot with the load), its source lines,
+// count tiles and rows; the tab's file seams and its list of earlier uploads. Each takes the
+// texts and keys of its import.
+
+#include "state/guests/guest_import_api.h"
+#include "theme/tabro_theme.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class BusinessController;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QVBoxLayout;
+class TabroButton;
+class TabroRowList;
+class TitledBar;
+struct TabroRowValues;
+
+// The largest file sent: it goes whole and Base64-coded with every preview and with the load.
+inline constexpr qint64 importFileCap = 20LL * 1024 * 1024;
+
+using ImportFilePicker =
+    std::function<QCoro::Task<std::optional<PickedGuestFile>>(QWidget* context, BusinessController& c)>;
+using ImportTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c,
+                                                            QString fileName, QByteArray bytes)>;
+
+// ---- the preview page
+
+// The preview page's parts, laid out on the screen: the title bar (with the back arrow when
+// given), the body in a scroll area, the foot bar under a divider, both centred at most 1180 wide.
+struct ImportPageKeys {
+    QString title;
+    QString scroll;
+    QString bar; // empty: none
+};
+struct ImportPage {
+    TitledBar* bar = nullptr;
+    QVBoxLayout* body = nullptr;
+    QWidget* barHolder = nullptr;
+    QVBoxLayout* barLayout = nullptr;
+};
+ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, const ImportPageKeys& keys);
+
+// The foot bar: done once loaded; else the note on error rows, cancel and the load.
+struct ImportFootBar {
+    bool loaded = false;
+    bool errorRows = false;
+    QString errorNote;
+    int errorNoteSize = 13;
+    QString loadLabel;
+    // None: the caller gives the load button its action.
+    std::function<void()> onLoad;
+    std::function<void(bool loaded)> close;
+    std::vector<int> flexes{};
+    QString doneKey;
+    QString errorNoteKey;
+    QString cancelKey;
+    QString loadKey;
+};
+// Empties the layout and draws the bar in it; the load button, none once loaded.
+TabroButton* drawImportFootBar(QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context);
+
+// The source's title and, muted below it, the line of file facts.
+QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,
+                           const QString& factsKey, QWidget* parent);
+
+// A count tile: the error tile takes the problem tone from one error on.
+struct ImportCountTile {
+    QString key;
+    QString label;
+    qint64 count = 0;
+    QString note;
+};
+struct ImportTileKeys {
+    QString card;  // and the tile's key
+    QString value; // empty: none
+};
+void addImportCountTiles(QGridLayout* grid, const std::vector<ImportCountTile>& tiles, int perLine,
+                         const ImportTileKeys& keys, QWidget* parent);
+
+// The badge tone of a row's action.
+TabroStatus importActionTone(const QString& action);
+
+// A file row as the table and the list show it.
+struct ImportRowView {
+    QString key;
+    QString number;
+    QString title;
+    QString subtitle; // the list's line under the title
+    QString detail;
+    QString action;
+    TabroStatus tone = TabroStatus::neutral;
+    bool failed = false;
+};
+struct ImportRowsLook {
+    QString rowCaption;
+    QString titleCaption;
+    QString actionCaption;
+    QString detailCaption;
+    QString tableKey;
+    QString listKey;
+};
+// A table of the rows when wide, a painted list when narrow.
+QWidget* importRowsView(const std::vector<ImportRowView>& rows, bool wide, const ImportRowsLook& look);
+
+// Dropdowns per line of the mapping for its width: whole (width + 12) / 252, from 1 to 6;
+// 1 when narrow.
+int importColumnsPerLine(int width, bool wide);
+
+// ---- the tab
+
+// An earlier upload as the list shows it.
+struct ImportBatchTexts {
+    QString key;
+    QStringList facts; // the empty ones are left out
+    QString counts;
+    QString errors; // shown only with failed rows
+};
+// The first uploads of the history as rows.
+std::vector<TabroRowValues> importBatchRows(const QList<GuestImportBatch>& history,
+                                            const std::function<ImportBatchTexts(const GuestImportBatch&)>& texts);
+
+// The earlier uploads: a bar while they load, a line when there are none, a failure line with a
+// retry (where the import offers one), or the rows.
+class ImportHistoryList : public QWidget {
+    Q_OBJECT
+public:
+    struct Keys {
+        QString loading;
+        QString empty;
+        QString failed; // empty: a failure reads as no uploads
+        QString retry;
+        QString rows;
+    };
+    ImportHistoryList(const Keys& keys, std::function<void()> retry, QWidget* parent = nullptr);
+    void setTexts(const QString& empty, const QString& failed = {}, const QString& retry = {});
+    void restyle(const TabroTheme& theme);
+    // history none: still loading.
+    void draw(const std::optional<QList<GuestImportBatch>>& history, bool failed, std::vector<TabroRowValues> rows);
+    TabroRowList* rows() const { return _rows; }
+
+private:
+    QProgressBar* _progress = nullptr;
+    QLabel* _empty = nullptr;
+    QWidget* _failure = nullptr;
+    QLabel* _failureText = nullptr;
+    TabroButton* _retry = nullptr;
+    TabroRowList* _rows = nullptr;
+};
