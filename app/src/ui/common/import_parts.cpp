@@ -1,6 +1,10 @@
 #include "ui/common/import_parts.h"
 
 #include "i18n/tabro_strings.h"
+#include "ui/common/file_choice.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/common/form_helpers.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -13,11 +17,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -253,10 +259,120 @@ void ImportHistoryList::restyle(const TabroTheme& th) {
 void ImportHistoryList::draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
                              std::vector<TabroRowValues> rows) {
     _progress->setVisible(!history);
-    _empty->setVisible(history && history->isEmpty() && !failed);
+    // Without a failure line a failed read shows as no uploads.
+    _empty->setVisible(history && history->isEmpty() && !(failed && _failure));
     if (_failure)
         _failure->setVisible(history && failed);
     _rows->setVisible(history && !history->isEmpty());
     if (history)
         _rows->setRows(std::move(rows));
+}
+
+ImportTabFrame::ImportTabFrame(BusinessController& c, Settings settings, QWidget* parent)
+    : AppScreen(c, parent), _settings(std::move(settings)) {
+    setObjectName(_settings.key);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(_settings.scroll);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(16);
+    _intro = tabroMakeLabel(body, QString());
+    _intro->setObjectName(_settings.intro);
+    _column->addWidget(_intro);
+    _list = new ImportHistoryList(_settings.history, [this] {
+        _history.reset();
+        _historyFailed = false;
+        _drawHistory();
+        _loadHistory();
+    });
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+}
+
+QWidget* ImportTabFrame::body() const {
+    return _column->parentWidget();
+}
+
+void ImportTabFrame::endColumn(const QString& title) {
+    _panel = new TabroPanel({.title = title, .child = _list}, body());
+    _panel->setObjectName(_settings.panel);
+    _column->addWidget(_panel);
+    _column->addStretch(1);
+}
+
+TabroRowList* ImportTabFrame::historyRows() const {
+    return _list->rows();
+}
+
+void ImportTabFrame::_loadHistory() {
+    BusinessController* c = &controller();
+    calls().run(u"history"_s, [this, c, read = _settings.readHistory](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto historyCall = read(*c);
+        try {
+            const QList<GuestImportBatch> batches = co_await ticket.step(historyCall);
+            _history = batches;
+            _historyFailed = false;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // No red message: the panel says so (with a retry where the import offers one).
+            _history = QList<GuestImportBatch>();
+            _historyFailed = true;
+        }
+        _drawHistory();
+        Q_EMIT historyShown();
+    });
+}
+
+void ImportTabFrame::_template(const QString& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"template-"_s + kind, [this, c, kind, read = _settings.readTemplate, save = _settings.save,
+                                        name = _settings.templateName(kind)](TabroCallTicket& ticket)
+                                           -> QCoro::Task<void> {
+        auto saveCall = saveFetched(
+            this, [c, kind, read] { return read(*c, kind); },
+            [c, save, name](QWidget* page, QByteArray bytes) {
+                return (*save)(page, *c, name, std::move(bytes));
+            });
+        const bool saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        showInfo(this, templateSavedText(kind));
+        Q_EMIT templateSaved();
+    });
+}
+
+void ImportTabFrame::_pick(const std::optional<QString>& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"pick-"_s + kind.value_or(QString()), [this, c, kind, pick = _settings.pick,
+                                                        preview = _settings.preview,
+                                                        pageKey = _settings.previewKey](TabroCallTicket& ticket)
+                                                           -> QCoro::Task<void> {
+        QPointer<QWidget> asking(this);
+        auto pickCall = guard(this, [asking, c, pick] { return (*pick)(asking, *c); });
+        const std::optional<std::optional<PickedGuestFile>> picked = co_await ticket.step(pickCall);
+        if (!picked || !*picked)
+            co_return;
+        // Once a load went through, the uploads change however the page is left.
+        auto loaded = std::make_shared<bool>(false);
+        auto pageCall = openFullPage(this, pageKey, [c, kind, file = **picked, loaded, preview](QWidget* holder) {
+            return preview(*c, kind, file, holder, [loaded](bool ok) { *loaded = *loaded || ok; });
+        });
+        const std::optional<QVariant> result = co_await ticket.step(pageCall);
+        if ((result && result->toBool()) || *loaded)
+            _loadHistory();
+    });
+}
+
+void ImportTabFrame::_drawHistory() {
+    if (!_history) {
+        _list->draw(_history, _historyFailed, {});
+        return;
+    }
+    _list->draw(_history, _historyFailed,
+                importBatchRows(*_history, [this](const GuestImportBatch& batch) { return batchTexts(batch); }));
 }

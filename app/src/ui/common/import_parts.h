@@ -6,6 +6,7 @@
 
 #include "state/guests/guest_import_api.h"
 #include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -23,6 +24,7 @@ class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 class TabroButton;
+class TabroPanel;
 class TabroRowList;
 class TitledBar;
 struct TabroRowValues;
@@ -157,4 +159,72 @@ private:
     QLabel* _failureText = nullptr;
     TabroButton* _retry = nullptr;
     TabroRowList* _rows = nullptr;
+};
+
+// The ground both import tabs stand on: a scrolling column that opens with the intro and ends
+// with the uploads, read under one key; a kind's template saved where the user chose; a picked
+// file shown on its preview page, after which the uploads are read again once a load went
+// through there, however the page was left.
+class ImportTabFrame : public AppScreen {
+    Q_OBJECT
+public:
+    void _loadHistory();
+    void _template(const QString& kind);
+    // None: another system's export.
+    void _pick(const std::optional<QString>& kind);
+
+    // The state, for tests: none until the first answer; empty after a failure.
+    const std::optional<QList<GuestImportBatch>>& history() const { return _history; }
+    bool historyFailed() const { return _historyFailed; }
+    TabroRowList* historyRows() const;
+
+Q_SIGNALS:
+    // A history answer (or its failure) was drawn.
+    void historyShown();
+    // A template was saved and said so.
+    void templateSaved();
+
+protected:
+    // What differs between the imports: keys, calls, file seams and the preview page. The calls
+    // take the central state, never the tab, since a call may outlive it.
+    struct Settings {
+        QString key;
+        QString scroll;
+        QString intro;
+        QString panel;
+        ImportHistoryList::Keys history;
+        std::function<QCoro::Task<QList<GuestImportBatch>>(BusinessController& c)> readHistory;
+        std::function<QCoro::Task<QByteArray>(BusinessController& c, QString kind)> readTemplate;
+        std::function<QString(const QString& kind)> templateName;
+        // The replaceable seams, read at each use.
+        ImportTemplateSaver* save = nullptr;
+        ImportFilePicker* pick = nullptr;
+        QString previewKey;
+        // The preview page in holder, telling each load's end to ended.
+        std::function<QWidget*(BusinessController& c, std::optional<QString> kind, PickedGuestFile file,
+                               QWidget* holder, std::function<void(bool loaded)> ended)>
+            preview;
+    };
+    ImportTabFrame(BusinessController& controller, Settings settings, QWidget* parent = nullptr);
+    // Ends the column: the uploads' panel under its title, then the stretch below. The tab's own
+    // parts go before.
+    void endColumn(const QString& title);
+    QVBoxLayout* column() const { return _column; }
+    QWidget* body() const;
+    QLabel* intro() const { return _intro; }
+    ImportHistoryList* historyList() const { return _list; }
+    TabroPanel* historyPanel() const { return _panel; }
+    void _drawHistory();
+
+    virtual ImportBatchTexts batchTexts(const GuestImportBatch& batch) const = 0;
+    virtual QString templateSavedText(const QString& kind) const = 0;
+
+private:
+    Settings _settings;
+    std::optional<QList<GuestImportBatch>> _history;
+    bool _historyFailed = false;
+    QVBoxLayout* _column = nullptr;
+    QLabel* _intro = nullptr;
+    ImportHistoryList* _list = nullptr;
+    TabroPanel* _panel = nullptr;
 };

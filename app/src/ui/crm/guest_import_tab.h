@@ -50,43 +50,23 @@ private:
     TabroButton* _pick;
 };
 
-class GuestImportTab : public AppScreen {
+class GuestImportTab : public ImportTabFrame {
     Q_OBJECT
 public:
     explicit GuestImportTab(BusinessController& controller, QWidget* parent = nullptr);
-
-    void _loadHistory();
-    void _template(const QString& kind);
-    void _pick(const QString& kind);
-
-    // The state, for tests: none until the first answer; empty after a failure.
-    const std::optional<QList<GuestImportBatch>>& history() const { return _history; }
-    bool historyFailed() const { return _historyFailed; }
-    TabroRowList* historyRows() const;
-
-Q_SIGNALS:
-    // A history answer (or its failure) was drawn.
-    void historyShown();
-    // A template was saved.
-    void templateSaved();
 
 protected:
     void retranslate() override;
     void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
+    ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
+    QString templateSavedText(const QString& kind) const override;
 
 private:
-    void _drawHistory();
     void _follow();
 
-    std::optional<QList<GuestImportBatch>> _history;
-    bool _historyFailed = false;
-    QLabel* _intro = nullptr;
     QVBoxLayout* _rulesHolder = nullptr;
     QWidget* _cardRow = nullptr;
     SameHeightRow* _cards = nullptr;
-    class TabroPanel* _panel = nullptr;
     class TabroNotice* _rules = nullptr;
-    QVBoxLayout* _column = nullptr;
-    ImportHistoryList* _list = nullptr;
 };

@@ -32,7 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kHistory = u"history"_s;
 // In the order a new network best loads them.
 const QStringList kKinds{u"INVENTORY_ITEMS"_s,
                          u"SUPPLIERS"_s,
@@ -70,21 +69,34 @@ QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController&
 
 // ---- the tab
 
-ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
-    setObjectName(u"importTab"_s);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"importScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    _column = new QVBoxLayout(body);
-    _column->setSpacing(16);
-    _intro = tabroMakeLabel(body, QString());
-    _intro->setObjectName(u"importIntro"_s);
-    _column->addWidget(_intro);
-
+ImportTab::ImportTab(BusinessController& c, QWidget* parent)
+    : ImportTabFrame(
+          c,
+          {.key = u"importTab"_s,
+           .scroll = u"importScroll"_s,
+           .intro = u"importIntro"_s,
+           .panel = u"importHistory"_s,
+           // A failed read says only that nothing was loaded yet.
+           .history = {.loading = u"importHistoryLoading"_s,
+                       .empty = u"importNoUploads"_s,
+                       .failed = {},
+                       .retry = {},
+                       .rows = u"importBatches"_s},
+           .readHistory = [](BusinessController& c) { return ImportApi(c).importHistory(); },
+           .readTemplate = [](BusinessController& c,
+                              QString kind) { return ImportApi(c).importTemplate(std::move(kind)); },
+           .templateName = ImportApi::templateFileName,
+           .save = &saveImportTemplate,
+           .pick = &pickImportFile,
+           .previewKey = u"importPreview"_s,
+           .preview = [](BusinessController& c, std::optional<QString> kind, ImportFile file, QWidget* holder,
+                         std::function<void(bool)> ended) -> QWidget* {
+               auto* page = new ImportPreviewScreen(c, std::move(kind), std::move(file), holder);
+               QObject::connect(page, &ImportPreviewScreen::loadEnded, page, std::move(ended));
+               return page;
+           }},
+          parent) {
+    QWidget* body = this->body();
     auto* migrateBox = new QWidget(body);
     _migrateLayout = new QVBoxLayout(migrateBox);
     _migrateLayout->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +106,7 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
                                    .kind = TabroButtonKind::secondary,
                                    .key = u"importPickExport"_s},
                                   migrateBox);
-    _column->addWidget(migrateBox);
+    column()->addWidget(migrateBox);
 
     auto* cardBox = new QWidget(body);
     _grid = new QGridLayout(cardBox);
@@ -123,86 +135,32 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
     auto* zones = new NumberedCard(int(kKinds.size()) + 1, u"importZones"_s, {}, cardBox);
     zones->addButton(_zonesButton);
     _cards.push_back(zones);
-    _column->addWidget(cardBox);
-
-    // A failed read says only that nothing was loaded yet.
-    _list = new ImportHistoryList({.loading = u"importHistoryLoading"_s,
-                                   .empty = u"importNoUploads"_s,
-                                   .failed = {},
-                                   .retry = {},
-                                   .rows = u"importBatches"_s},
-                                  {});
-    _panel = new TabroPanel({.title = Strings::of(this).control().uploads(), .child = _list}, body);
-    _panel->setObjectName(u"importHistory"_s);
-    _column->addWidget(_panel);
-    _column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
+    column()->addWidget(cardBox);
+    endColumn(Strings::of(this).control().uploads());
 
     _layOut();
     retranslate();
 }
 
 void ImportTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
+    ImportTabFrame::showEvent(event);
     if (_loadedOnce)
         return;
     _loadedOnce = true;
     _loadHistory();
 }
 
-void ImportTab::_loadHistory() {
-    BusinessController* c = &controller();
-    calls().run(kHistory, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto historyCall = ImportApi(*c).importHistory();
-        try {
-            const QList<ImportBatch> batches = co_await ticket.step(historyCall);
-            _history = batches;
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // No message: the panel then says that nothing was loaded yet.
-            _history = QList<ImportBatch>();
-        }
-        _drawHistory();
-        Q_EMIT historyShown();
-    });
+ImportBatchTexts ImportTab::batchTexts(const ImportBatch& batch) const {
+    const ControlTexts& t = Strings::of(this).control();
+    return ImportBatchTexts{.key = u"importBatch-"_s + batch.id,
+                            .facts = {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy},
+                            .counts = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated)),
+                            .errors = t.batchErrors(clampedInt(batch.failed))};
 }
 
-void ImportTab::_template(const QString& kind) {
-    BusinessController* c = &controller();
-    calls().run(u"template-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = saveFetched(
-            this, [c, kind] { return ImportApi(*c).importTemplate(kind); },
-            [c, name = ImportApi::templateFileName(kind)](QWidget* page, QByteArray bytes) {
-                return saveImportTemplate(page, *c, name, std::move(bytes));
-            });
-        const bool saved = co_await ticket.step(saveCall);
-        if (!saved)
-            co_return;
-        const ControlTexts& t = Strings::of(this).control();
-        showInfo(this, t.templateSaved(t.importKind(kind)));
-        Q_EMIT templateSaved();
-    });
-}
-
-void ImportTab::_pick(const std::optional<QString>& kind) {
-    BusinessController* c = &controller();
-    calls().run(u"pick-"_s + kind.value_or(QString()),
-                [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                    QPointer<QWidget> asking(this);
-                    auto pickCall = guard(this, [asking, c] { return pickImportFile(asking, *c); });
-                    const std::optional<std::optional<ImportFile>> picked = co_await ticket.step(pickCall);
-                    if (!picked || !*picked)
-                        co_return;
-                    auto pageCall = openFullPage(this, u"importPreview"_s,
-                                                 [c, kind, file = **picked](QWidget* holder) -> QWidget* {
-                                                     return new ImportPreviewScreen(*c, kind, file, holder);
-                                                 });
-                    const std::optional<QVariant> result = co_await ticket.step(pageCall);
-                    if (result && result->toBool())
-                        _loadHistory();
-                });
+QString ImportTab::templateSavedText(const QString& kind) const {
+    const ControlTexts& t = Strings::of(this).control();
+    return t.templateSaved(t.importKind(kind));
 }
 
 void ImportTab::_openZones() {
@@ -214,7 +172,7 @@ void ImportTab::_openZones() {
 
 void ImportTab::retranslate() {
     const ControlTexts& t = Strings::of(this).control();
-    _intro->setText(t.importIntro());
+    intro()->setText(t.importIntro());
     _pickExport->setLabel(t.pickExport());
     if (_migrate)
         _migrate->setTexts(t.migrateTitle(), t.migrateText());
@@ -226,26 +184,26 @@ void ImportTab::retranslate() {
     }
     _cards.back()->setTexts(t.zones(), t.zonesAbout());
     _zonesButton->setLabel(t.openZones());
-    _panel->setTitle(t.uploads());
-    _list->setTexts(t.noUploads());
+    historyPanel()->setTitle(t.uploads());
+    historyList()->setTexts(t.noUploads());
     restyle();
     _drawHistory();
 }
 
 void ImportTab::restyle() {
     const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    _list->restyle(th);
+    tabroStyleLabel(intro(), 13, 400, th.neutrals.muted);
+    historyList()->restyle(th);
     _drawHistory();
 }
 
 void ImportTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+    ImportTabFrame::resizeEvent(event);
     _layOut();
 }
 
 void ImportTab::_layOut() {
-    _column->setContentsMargins(pagePadding(this));
+    column()->setContentsMargins(pagePadding(this));
     const bool wide = width() >= importWideWidth * tabroTextScale(this);
     if (wide == _wide && _migrate)
         return;
@@ -282,23 +240,4 @@ void ImportTab::_placeMigrate() {
     if (!_wide)
         _migrateLayout->addWidget(_pickExport, 0, Qt::AlignLeft);
     _pickExport->show();
-}
-
-TabroRowList* ImportTab::historyRows() const {
-    return _list->rows();
-}
-
-void ImportTab::_drawHistory() {
-    if (!_history) {
-        _list->draw(_history, false, {});
-        return;
-    }
-    const ControlTexts& t = Strings::of(this).control();
-    _list->draw(_history, false, importBatchRows(*_history, [&t](const ImportBatch& batch) {
-                    return ImportBatchTexts{.key = u"importBatch-"_s + batch.id,
-                                            .facts = {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)),
-                                                      batch.createdBy},
-                                            .counts = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated)),
-                                            .errors = t.batchErrors(clampedInt(batch.failed))};
-                }));
 }

@@ -36,44 +36,29 @@ QCoro::Task<std::optional<ImportFile>> pickImportFileFromDisk(QWidget* context, 
 QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
                                            QByteArray bytes);
 
-class ImportTab : public AppScreen {
+class ImportTab : public ImportTabFrame {
     Q_OBJECT
 public:
     explicit ImportTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    void _loadHistory();
-    void _template(const QString& kind);
-    // None: another system's export.
-    void _pick(const std::optional<QString>& kind);
     void _openZones();
 
-    // The state, for tests: none until the first answer; empty after a failure.
-    const std::optional<QList<ImportBatch>>& history() const { return _history; }
-    TabroRowList* historyRows() const;
     bool wide() const { return _wide; }
-
-Q_SIGNALS:
-    // A history answer (or its failure) was drawn.
-    void historyShown();
-    // A template was saved and said so.
-    void templateSaved();
 
 protected:
     void retranslate() override;
     void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
+    QString templateSavedText(const QString& kind) const override;
 
 private:
-    void _drawHistory();
     void _layOut();
     void _placeMigrate();
 
-    std::optional<QList<ImportBatch>> _history;
     bool _wide = false;
     bool _loadedOnce = false;
-    QVBoxLayout* _column = nullptr;
-    QLabel* _intro = nullptr;
     QVBoxLayout* _migrateLayout = nullptr;
     TabroNotice* _migrate = nullptr;
     bool _migrateWide = false;
@@ -82,6 +67,4 @@ private:
     std::vector<NumberedCard*> _cards;
     std::vector<std::pair<TabroButton*, TabroButton*>> _kindButtons;
     TabroButton* _zonesButton = nullptr;
-    TabroPanel* _panel = nullptr;
-    ImportHistoryList* _list = nullptr;
 };
