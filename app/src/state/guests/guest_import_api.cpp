@@ -91,6 +91,14 @@ void GuestImportMapping::choose(const std::optional<QString>& had, const QString
         set(field, column);
 }
 
+void GuestImportMapping::choose(const QList<GuestImportColumn>& columns, int column, const QString& field) {
+    std::optional<QString> had;
+    for (const GuestImportColumn& c : columns)
+        if (c.index == column)
+            had = c.field;
+    choose(had, field, column);
+}
+
 QJsonObject GuestImportMapping::json() const {
     QJsonObject out;
     for (const auto& [field, column] : _entries)

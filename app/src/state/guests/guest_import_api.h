@@ -22,6 +22,12 @@ struct PickedGuestFile {
     QString name;
 };
 
+struct GuestImportColumn {
+    int index = 0;
+    QString header;
+    std::optional<QString> field; // none: not recognised or not taken
+};
+
 // The user's changes of the column mapping, in the order made: a field taken from a column's
 // index, or from no column (none).
 class GuestImportMapping {
@@ -30,6 +36,8 @@ public:
     // The user chose field (empty: none) on a column that fed had: had is taken from no column
     // when it differs, the chosen field from this column.
     void choose(const std::optional<QString>& had, const QString& field, int column);
+    // The same on the column of that index among the reading's columns.
+    void choose(const QList<GuestImportColumn>& columns, int column, const QString& field);
     bool empty() const { return _entries.isEmpty(); }
     const QList<std::pair<QString, std::optional<int>>>& entries() const { return _entries; }
     QJsonObject json() const;
@@ -42,12 +50,6 @@ struct GuestImportOptions {
     QString source = QStringLiteral("FOODPICASSO");
     std::optional<QString> cityId{};
     QJsonObject json() const;
-};
-
-struct GuestImportColumn {
-    int index = 0;
-    QString header;
-    std::optional<QString> field; // none: not recognised or not taken
 };
 
 struct GuestImportField {

@@ -210,11 +210,7 @@ void GuestImportPreviewScreen::_loadCities() {
 void GuestImportPreviewScreen::chooseColumn(int index, const QString& field) {
     if (!_previewAnswer)
         return;
-    std::optional<QString> had;
-    for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns))
-        if (column.index == index)
-            had = column.field;
-    _mapping.choose(had, field, index);
+    _mapping.choose(_previewAnswer->columns, index, field);
     _changed();
 }
 

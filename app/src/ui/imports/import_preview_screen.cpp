@@ -309,12 +309,8 @@ void ImportPreviewScreen::_choose(const std::function<void()>& store) {
 void ImportPreviewScreen::chooseColumn(int index, const QString& field) {
     if (!_previewAnswer)
         return;
-    std::optional<QString> had;
-    for (const ImportColumn& column : std::as_const(_previewAnswer->columns))
-        if (column.index == index)
-            had = column.field;
     ImportMapping mapping = _mapping;
-    mapping.choose(had, field, index);
+    mapping.choose(_previewAnswer->columns, index, field);
     changeMapping(std::move(mapping));
 }
 
