@@ -13,6 +13,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/imports/import_mapping_panel.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -424,39 +425,24 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
     _columnLayout->setContentsMargins(0, 0, 0, 0);
     _columnLayout->setHorizontalSpacing(12);
     _columnLayout->setVerticalSpacing(8);
-    std::vector<std::pair<QVariant, QString>> options{{QString(), t.skipColumn()}};
-    for (const GuestImportField& field : std::as_const(_previewAnswer->fields))
-        options.emplace_back(field.field, field.label);
+    const std::vector<std::pair<QVariant, QString>> options =
+        importFieldOptions(_previewAnswer->fields, t.skipColumn());
     for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns)) {
         if (ignored.contains(column.index))
             continue;
         if (!column.field)
             ++unrecognised;
-        auto* cell = new QWidget(_columnGrid);
-        auto* cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(0, 0, 0, 0);
-        cellColumn->setSpacing(2);
-        const int index = column.index;
-        auto* select = new TabroSelect({.value = QVariant(column.field.value_or(QString())),
-                                        .options = options,
-                                        .onChanged =
-                                            [this, index](const QVariant& value) {
-                                                // After the press: the answer draws the panel anew.
-                                                QMetaObject::invokeMethod(
-                                                    this, [this, index, field = value.toString()] {
-                                                        chooseColumn(index, field);
-                                                    },
-                                                    Qt::QueuedConnection);
-                                            },
-                                        .label = column.header},
-                                       cell);
-        select->setObjectName(u"guestColumn-"_s + QString::number(index));
-        cellColumn->addWidget(new LabeledField(column.header, select, cell));
-        if (!column.field)
-            cellColumn->addWidget(tabroPlainLabel(t.columnNotRecognised(), 12, 400, th.attention.foreground,
-                                                  u"guestColumnNote-"_s + QString::number(index)));
-        _columnSelects.emplace_back(select);
-        _columnFields.emplace_back(cell);
+        const ImportColumnCell cell = importColumnCell(
+            column, options,
+            {.spacing = 2,
+             .selectKey = u"guestColumn-"_s,
+             .note = t.columnNotRecognised(),
+             .noteColor = th.attention.foreground,
+             .noteKey = u"guestColumnNote-"_s},
+            this, [this](int index, const QString& field) { chooseColumn(index, field); });
+        cell.cell->setParent(_columnGrid);
+        _columnSelects.emplace_back(cell.select);
+        _columnFields.emplace_back(cell.cell);
     }
     auto* panel = new TabroPanel(
         {.title = t.fileColumns(),
