@@ -1,5 +1,6 @@
 #include "ui/common/import_parts.h"
 
+#include "format/json_number.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/file_choice.h"
 #include "ui/common/guard.h"
@@ -85,8 +86,11 @@ ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, cons
     return parts;
 }
 
-TabroButton* drawImportFootBar(QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context) {
+TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context) {
     tabroEmptyLayout(layout);
+    holder->setVisible(bar.shown);
+    if (!bar.shown)
+        return nullptr;
     QWidget* parent = layout->parentWidget();
     const TabroStrings& kit = TabroStrings::of(context);
     if (bar.loaded) {
@@ -97,15 +101,18 @@ TabroButton* drawImportFootBar(QVBoxLayout* layout, const ImportFootBar& bar, QW
                                           parent));
         return nullptr;
     }
-    if (bar.errorRows)
+    if (bar.summary.error > 0)
         layout->addWidget(tabroPlainLabel(bar.errorNote, bar.errorNoteSize, 400, TabroTheme::of(context).neutrals.muted,
                                           bar.errorNoteKey));
     auto* cancel = new TabroButton({.label = kit.cancel(),
                                     .action = [close = bar.close] { close(false); },
                                     .kind = TabroButtonKind::secondary,
                                     .key = bar.cancelKey});
-    auto* load = new TabroButton(
-        {.label = bar.loadLabel, .action = bar.onLoad, .glyph = TabroIcon::named(u"upload"), .key = bar.loadKey});
+    const qint64 count = bar.summary.create + bar.summary.update;
+    auto* load = new TabroButton({.label = count > 0 ? bar.loadRows(clampedInt(count)) : bar.nothingToLoad,
+                                  .action = bar.onLoad,
+                                  .glyph = TabroIcon::named(u"upload"),
+                                  .key = bar.loadKey});
     layout->addWidget(new TabroButtonRow({.buttons = {cancel, load}, .flexes = bar.flexes}, parent));
     return load;
 }

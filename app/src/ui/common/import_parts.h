@@ -54,13 +54,16 @@ struct ImportPage {
 };
 ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, const ImportPageKeys& keys);
 
-// The foot bar: done once loaded; else the note on error rows, cancel and the load.
+// The foot bar, shown once a reading stands: done once loaded; else the note on error rows,
+// cancel and the load of the rows to create or update.
 struct ImportFootBar {
+    bool shown = false;
     bool loaded = false;
-    bool errorRows = false;
+    GuestImportCounts summary{};
     QString errorNote;
     int errorNoteSize = 13;
-    QString loadLabel;
+    std::function<QString(int rows)> loadRows;
+    QString nothingToLoad;
     // None: the caller gives the load button its action.
     std::function<void()> onLoad;
     std::function<void(bool loaded)> close;
@@ -70,8 +73,8 @@ struct ImportFootBar {
     QString cancelKey;
     QString loadKey;
 };
-// Empties the layout and draws the bar in it; the load button, none once loaded.
-TabroButton* drawImportFootBar(QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context);
+// Draws the bar anew in the holder's layout; the load button, none without one.
+TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context);
 
 // The source's title and, muted below it, the line of file facts.
 QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,

@@ -516,23 +516,16 @@ QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
 }
 
 void GuestImportPreviewScreen::_drawBar() {
-    _loadButton = nullptr;
-    const bool shown = _previewAnswer && !_fileError;
-    _barHolder->setVisible(shown);
-    if (!shown) {
-        tabroEmptyLayout(_barLayout);
-        return;
-    }
     const CrmTexts& t = Strings::of(this).crm();
-    const GuestImportCounts& s = _previewAnswer->summary;
-    const qint64 count = s.create + s.update;
     // The load's action comes with apply(): none while busy or with nothing to load.
-    _loadButton = drawImportFootBar(_barLayout,
-                                    {.loaded = _result.has_value(),
-                                     .errorRows = s.error > 0,
+    _loadButton = drawImportFootBar(_barHolder, _barLayout,
+                                    {.shown = _previewAnswer && !_fileError,
+                                     .loaded = _result.has_value(),
+                                     .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
                                      .errorNote = t.errorRowsNote(),
                                      .errorNoteSize = 12,
-                                     .loadLabel = count > 0 ? t.loadRows(clampedInt(count)) : t.nothingToLoad(),
+                                     .loadRows = [&t](int rows) { return t.loadRows(rows); },
+                                     .nothingToLoad = t.nothingToLoad(),
                                      .onLoad = {},
                                      .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
                                      .flexes = {1, 1},

@@ -712,22 +712,15 @@ QWidget* ImportPreviewScreen::_approval(QWidget* parent) {
 }
 
 void ImportPreviewScreen::_drawBar() {
-    _loadButton = nullptr;
-    const bool shown = _previewAnswer && !_error;
-    _barHolder->setVisible(shown);
-    if (!shown) {
-        tabroEmptyLayout(_barLayout);
-        return;
-    }
     const ControlTexts& t = Strings::of(this).control();
-    const ImportCounts& s = _previewAnswer->summary;
-    const qint64 count = s.create + s.update;
-    _loadButton = drawImportFootBar(_barLayout,
-                                    {.loaded = _loaded || _recorded,
-                                     .errorRows = s.error > 0,
+    _loadButton = drawImportFootBar(_barHolder, _barLayout,
+                                    {.shown = _previewAnswer && !_error,
+                                     .loaded = _loaded || _recorded,
+                                     .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
                                      .errorNote = t.errorRowsNote(),
                                      .errorNoteSize = 13,
-                                     .loadLabel = count > 0 ? t.loadRows(clampedInt(count)) : t.nothingToLoad(),
+                                     .loadRows = [&t](int rows) { return t.loadRows(rows); },
+                                     .nothingToLoad = t.nothingToLoad(),
                                      .onLoad = [this] { _load(); },
                                      .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
                                      .doneKey = u"importDone"_s,
