@@ -311,6 +311,19 @@ void ImportTabFrame::endColumn(const QString& title) {
     _column->addStretch(1);
 }
 
+void ImportTabFrame::setHistoryTexts(const QString& title, const QString& empty, const QString& failed,
+                                     const QString& retry) {
+    _panel->setTitle(title);
+    _list->setTexts(empty, failed, retry);
+}
+
+void ImportTabFrame::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
+    _list->restyle(th);
+    _drawHistory();
+}
+
 TabroRowList* ImportTabFrame::historyRows() const {
     return _list->rows();
 }

@@ -215,8 +215,10 @@ protected:
     QVBoxLayout* column() const { return _column; }
     QWidget* body() const;
     QLabel* intro() const { return _intro; }
-    ImportHistoryList* historyList() const { return _list; }
-    TabroPanel* historyPanel() const { return _panel; }
+    // The uploads' title and lines in the language now.
+    void setHistoryTexts(const QString& title, const QString& empty, const QString& failed = {},
+                         const QString& retry = {});
+    void restyle() override;
     void _drawHistory();
 
     virtual ImportBatchTexts batchTexts(const GuestImportBatch& batch) const = 0;

@@ -155,19 +155,11 @@ void GuestImportTab::retranslate() {
     } else {
         _rules->setTexts(t.importRulesTitle(), t.importRules());
     }
-    historyPanel()->setTitle(t.uploads());
-    historyList()->setTexts(t.noUploads(), GuestImportTexts::of(Strings::of(this)).uploadsFailed(),
+    setHistoryTexts(t.uploads(), t.noUploads(), GuestImportTexts::of(Strings::of(this)).uploadsFailed(),
                     TabroStrings::of(this).retry());
     restyle();
     _drawHistory();
     _follow();
-}
-
-void GuestImportTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(intro(), 13, 400, th.neutrals.muted);
-    historyList()->restyle(th);
-    _drawHistory();
 }
 
 void GuestImportTab::resizeEvent(QResizeEvent* event) {

@@ -57,7 +57,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
     QString templateSavedText(const QString& kind) const override;

@@ -184,16 +184,8 @@ void ImportTab::retranslate() {
     }
     _cards.back()->setTexts(t.zones(), t.zonesAbout());
     _zonesButton->setLabel(t.openZones());
-    historyPanel()->setTitle(t.uploads());
-    historyList()->setTexts(t.noUploads());
+    setHistoryTexts(t.uploads(), t.noUploads());
     restyle();
-    _drawHistory();
-}
-
-void ImportTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(intro(), 13, 400, th.neutrals.muted);
-    historyList()->restyle(th);
     _drawHistory();
 }
 

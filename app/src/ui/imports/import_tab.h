@@ -47,7 +47,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
