@@ -1,12 +1,14 @@
 #include "ui/common/import_parts.h"
 
 #include "format/json_number.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/file_choice.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/common/form_helpers.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -84,6 +86,47 @@ ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, cons
     barColumn->addWidget(centred(barContent));
     page->addWidget(parts.barHolder);
     return parts;
+}
+
+ImportPreviewFrame::ImportPreviewFrame(BusinessController& c, const ImportPageKeys& keys, QWidget* parent)
+    : AppScreen(c, parent) {
+    if (!keys.back.isEmpty())
+        // The app bar's back arrow leaves with no answer.
+        _back = new TabroButton({.action = [this] { closeWindowOf(this); },
+                                 .glyph = TabroIcon::named(u"arrow_back"),
+                                 .kind = TabroButtonKind::row,
+                                 .compact = true,
+                                 .key = keys.back});
+    const ImportPage page = importPage(this, Strings::of(this).control().previewTitle(), _back, keys);
+    _bar = page.bar;
+    _body = page.body;
+    _barHolder = page.barHolder;
+    _barLayout = page.barLayout;
+}
+
+bool ImportPreviewFrame::wideLayout() const {
+    return window()->width() >= 900 * tabroTextScale(this);
+}
+
+void ImportPreviewFrame::retranslate() {
+    _bar->title()->setText(Strings::of(this).control().previewTitle());
+    if (_back) {
+        _back->setToolTip(TabroStrings::of(this).back());
+        _back->setAccessibleName(TabroStrings::of(this).back());
+    }
+    _redraw();
+}
+
+void ImportPreviewFrame::restyle() {
+    _redraw();
+}
+
+void ImportPreviewFrame::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (wideLayout() != _drawnWide) {
+        _drawnWide = wideLayout();
+        _redraw();
+    }
 }
 
 TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context) {

@@ -44,7 +44,8 @@ using ImportTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, Bu
 struct ImportPageKeys {
     QString title;
     QString scroll;
-    QString bar; // empty: none
+    QString bar;  // empty: none
+    QString back; // the back arrow, which leaves with no answer; empty: none
 };
 struct ImportPage {
     TitledBar* bar = nullptr;
@@ -53,6 +54,35 @@ struct ImportPage {
     QVBoxLayout* barLayout = nullptr;
 };
 ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, const ImportPageKeys& keys);
+
+// The ground of both preview pages: the page's parts, and the rule that it is wide from 900 of
+// the window's width (in text scale); a change of language, theme or that rule draws it anew.
+class ImportPreviewFrame : public AppScreen {
+    Q_OBJECT
+public:
+    bool wideLayout() const;
+
+Q_SIGNALS:
+    // A preview answer or its failure was taken.
+    void previewTaken();
+    // The load ended; loaded when the server took it.
+    void loadEnded(bool loaded);
+
+protected:
+    ImportPreviewFrame(BusinessController& controller, const ImportPageKeys& keys, QWidget* parent = nullptr);
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+    virtual void _redraw() = 0;
+
+    TabroButton* _back = nullptr;
+    TitledBar* _bar = nullptr;
+    QVBoxLayout* _body = nullptr;
+    QWidget* _barHolder = nullptr;
+    QVBoxLayout* _barLayout = nullptr;
+    // The layout the page was last drawn in.
+    bool _drawnWide = false;
+};
 
 // The foot bar, shown once a reading stands: done once loaded; else the note on error rows,
 // cancel and the load of the rows to create or update.

@@ -109,17 +109,12 @@ int guestImportColumnsPerLine(int panelWidth, bool wide) {
 
 GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QString kind, PickedGuestFile file,
                                                    QWidget* parent)
-    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)), _operationName(newOperationName()) {
+    : ImportPreviewFrame(c, {.title = u"guestImportPreviewTitle"_s, .scroll = u"guestImportScroll"_s}, parent),
+      _kind(std::move(kind)), _file(std::move(file)), _operationName(newOperationName()) {
     setObjectName(u"guestImportPreviewScreen"_s);
-    const ImportPage page = importPage(this, Strings::of(this).control().previewTitle(), nullptr,
-                                       {.title = u"guestImportPreviewTitle"_s, .scroll = u"guestImportScroll"_s});
-    _bar = page.bar;
-    _body = page.body;
-    _barHolder = page.barHolder;
-    _barLayout = page.barLayout;
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    _drawnWide = _wide();
+    _drawnWide = wideLayout();
     _preview();
     if (_kind == u"GUESTS")
         _loadCities();
@@ -130,10 +125,6 @@ GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QStrin
 
 bool GuestImportPreviewScreen::busy() const {
     return calls().busy(kPreview) || calls().busy(kLoad);
-}
-
-bool GuestImportPreviewScreen::_wide() const {
-    return window()->width() >= 900 * tabroTextScale(this);
 }
 
 GuestImportOptions GuestImportPreviewScreen::_options() const {
@@ -232,29 +223,16 @@ void GuestImportPreviewScreen::_changed() {
     _preview();
 }
 
-void GuestImportPreviewScreen::retranslate() {
-    _bar->title()->setText(Strings::of(this).control().previewTitle());
-    _redraw();
-}
-
-void GuestImportPreviewScreen::restyle() {
-    _redraw();
-}
-
 void GuestImportPreviewScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_wide() != _drawnWide) {
-        _drawnWide = _wide();
-        _redraw();
-        return;
-    }
+    // Drawn anew when wide turns narrow or back; else the dropdowns follow the width.
+    ImportPreviewFrame::resizeEvent(event);
     _placeColumns();
 }
 
 bool GuestImportPreviewScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _columnGrid && event->type() == QEvent::Resize)
         _placeColumns();
-    return AppScreen::eventFilter(watched, event);
+    return ImportPreviewFrame::eventFilter(watched, event);
 }
 
 void GuestImportPreviewScreen::apply() {
@@ -372,7 +350,7 @@ QWidget* GuestImportPreviewScreen::_summary(QWidget* parent) {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
-    addImportCountTiles(grid, cards, _wide() ? int(cards.size()) : 2, {.card = u"guestCount-"_s}, box);
+    addImportCountTiles(grid, cards, wideLayout() ? int(cards.size()) : 2, {.card = u"guestCount-"_s}, box);
     return box;
 }
 
@@ -460,7 +438,7 @@ void GuestImportPreviewScreen::_placeColumns() {
     const int gridWidth = _columnGrid->testAttribute(Qt::WA_Resized) || _columnGrid->isVisible()
                               ? _columnGrid->width()
                               : std::min(width(), kMaxWidth) - 64;
-    const int perLine = guestImportColumnsPerLine(gridWidth, _wide());
+    const int perLine = guestImportColumnsPerLine(gridWidth, wideLayout());
     if (perLine == _perLine)
         return;
     for (int i = 0; i < _perLine; ++i)
@@ -492,7 +470,7 @@ QWidget* GuestImportPreviewScreen::_errors(QWidget* parent) {
 QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
     const CrmTexts& t = Strings::of(this).crm();
     const std::vector<GuestImportRowView> views = guestImportRowViews(_previewAnswer->rows, t, kShownRows);
-    QWidget* list = importRowsView(views, _wide(),
+    QWidget* list = importRowsView(views, wideLayout(),
                                    {.rowCaption = t.rowColumn(),
                                     .titleCaption = t.guest(),
                                     .actionCaption = t.actionColumn(),

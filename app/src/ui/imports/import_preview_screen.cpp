@@ -98,29 +98,20 @@ auto notingRecorded(Make make, std::shared_ptr<bool> recorded) -> std::invoke_re
 
 ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QString> kind, ImportFile file,
                                          QWidget* parent)
-    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)),
-      _operationName(u"import:"_s + uuidV7()) {
+    : ImportPreviewFrame(c,
+                         {.title = u"importPreviewTitle"_s,
+                          .scroll = u"importPreviewScroll"_s,
+                          .bar = u"importPreviewBar"_s,
+                          .back = u"importPreviewBack"_s},
+                         parent),
+      _kind(std::move(kind)), _file(std::move(file)), _operationName(u"import:"_s + uuidV7()) {
     setObjectName(u"importPreviewScreen"_s);
-    // The app bar's back arrow leaves with no answer: the tab reads nothing again.
-    _back = new TabroButton({.action = [this] { closeWindowOf(this); },
-                             .glyph = TabroIcon::named(u"arrow_back"),
-                             .kind = TabroButtonKind::row,
-                             .compact = true,
-                             .key = u"importPreviewBack"_s});
-    const ImportPage page = importPage(
-        this, Strings::of(this).control().previewTitle(), _back,
-        {.title = u"importPreviewTitle"_s, .scroll = u"importPreviewScroll"_s, .bar = u"importPreviewBar"_s});
-    _bar = page.bar;
-    _body = page.body;
-    _barHolder = page.barHolder;
-    _barLayout = page.barLayout;
-
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
 }
 
 void ImportPreviewScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
+    ImportPreviewFrame::showEvent(event);
     if (!_opened) {
         _opened = true;
         _open();
@@ -145,10 +136,6 @@ bool ImportPreviewScreen::busy() const {
     if (!_opened && _kind != kAggregatorPrices)
         return true;
     return calls().busy(kPreview) || calls().busy(kLoad) || calls().busy(kPost) || calls().busy(kApprove);
-}
-
-bool ImportPreviewScreen::wideLayout() const {
-    return window()->width() >= 900 * tabroTextScale(this);
 }
 
 ImportOptions ImportPreviewScreen::_options() const {
@@ -411,25 +398,6 @@ void ImportPreviewScreen::_approve(const QString& reason) {
         Q_EMIT afterLoadEnded();
     });
     apply();
-}
-
-void ImportPreviewScreen::retranslate() {
-    _bar->title()->setText(Strings::of(this).control().previewTitle());
-    _back->setToolTip(TabroStrings::of(this).back());
-    _back->setAccessibleName(TabroStrings::of(this).back());
-    _redraw();
-}
-
-void ImportPreviewScreen::restyle() {
-    _redraw();
-}
-
-void ImportPreviewScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (wideLayout() != _drawnWide) {
-        _drawnWide = wideLayout();
-        _redraw();
-    }
 }
 
 void ImportPreviewScreen::apply() {
