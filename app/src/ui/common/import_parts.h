@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class BusinessController;
@@ -75,6 +76,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     virtual void _redraw() = 0;
 
+    // Places to choose from, as id and name.
+    using Choices = QList<std::pair<QString, QString>>;
+    // Reads them under the key and hands take the ones with an id; after a failure take is not
+    // called, and without them there is nothing to choose.
+    template <class Item>
+    void _readChoices(const QString& key, std::function<QCoro::Task<QList<Item>>(BusinessController& c)> read,
+                      std::function<void(Choices)> take);
+
     TabroButton* _back = nullptr;
     TitledBar* _bar = nullptr;
     QVBoxLayout* _body = nullptr;
@@ -83,6 +92,29 @@ protected:
     // The layout the page was last drawn in.
     bool _drawnWide = false;
 };
+
+template <class Item>
+void ImportPreviewFrame::_readChoices(const QString& key,
+                                      std::function<QCoro::Task<QList<Item>>(BusinessController& c)> read,
+                                      std::function<void(Choices)> take) {
+    BusinessController* c = &controller();
+    calls().run(key, [c, read, take](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listCall = read(*c);
+        QList<Item> items;
+        try {
+            items = co_await ticket.step(listCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            co_return;
+        }
+        Choices choices;
+        for (const Item& item : std::as_const(items))
+            if (!item.id.isEmpty())
+                choices.append({item.id, item.name});
+        take(std::move(choices));
+    });
+}
 
 // The foot bar, shown once a reading stands: done once loaded; else the note on error rows,
 // cancel and the load of the rows to create or update.

@@ -176,27 +176,16 @@ void GuestImportPreviewScreen::_load() {
 }
 
 void GuestImportPreviewScreen::_loadCities() {
-    BusinessController* c = &controller();
-    calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto citiesCall = c->cities();
-        QList<City> cities;
-        try {
-            cities = co_await ticket.step(citiesCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // Without the cities the choice stays hidden and no city is sent.
-            co_return;
-        }
-        const bool choiceBefore = _cities.size() >= 2;
-        _cities.clear();
-        for (const City& city : std::as_const(cities))
-            if (!city.id.isEmpty())
-                _cities.append({city.id, city.name});
-        // Fewer than two cities offer no choice: the page stays as drawn.
-        if (choiceBefore || _cities.size() >= 2)
-            _redraw();
-    });
+    // Without the cities the choice stays hidden and no city is sent.
+    _readChoices<City>(
+        kCities, [](BusinessController& c) { return c.cities(); },
+        [this](Choices cities) {
+            const bool choiceBefore = _cities.size() >= 2;
+            _cities = std::move(cities);
+            // Fewer than two cities offer no choice: the page stays as drawn.
+            if (choiceBefore || _cities.size() >= 2)
+                _redraw();
+        });
 }
 
 void GuestImportPreviewScreen::chooseColumn(int index, const QString& field) {

@@ -223,40 +223,17 @@ void ImportPreviewScreen::_loadAggregators() {
 }
 
 void ImportPreviewScreen::_loadCities() {
-    BusinessController* c = &controller();
-    calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto citiesCall = c->cities();
-        try {
-            const QList<City> cities = co_await ticket.step(citiesCall);
-            _cities.clear();
-            for (const City& city : cities)
-                if (!city.id.isEmpty())
-                    _cities.append({city.id, city.name});
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // Without the cities there is no city to choose.
-        }
-    });
+    // Without the cities there is no city to choose.
+    _readChoices<City>(
+        kCities, [](BusinessController& c) { return c.cities(); },
+        [this](Choices cities) { _cities = std::move(cities); });
 }
 
 void ImportPreviewScreen::_loadWarehouses() {
-    BusinessController* c = &controller();
-    calls().run(kWarehouses, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto warehousesCall = StockApi(*c).allWarehouses();
-        try {
-            // Only the active ones come.
-            const QList<Warehouse> warehouses = co_await ticket.step(warehousesCall);
-            _warehouses.clear();
-            for (const Warehouse& warehouse : warehouses)
-                if (!warehouse.id.isEmpty())
-                    _warehouses.append({warehouse.id, warehouse.name});
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // Without the warehouses the file's own stand.
-        }
-    });
+    // Only the active ones come; without them the file's own stand.
+    _readChoices<Warehouse>(
+        kWarehouses, [](BusinessController& c) { return StockApi(c).allWarehouses(); },
+        [this](Choices warehouses) { _warehouses = std::move(warehouses); });
 }
 
 void ImportPreviewScreen::chooseSheet(int index) {
