@@ -1,7 +1,5 @@
 #include "ui/crm/guest_import_tab.h"
 
-#include "api/api_exception.h"
-#include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "i18n/guests/crm_texts.h"
 #include "i18n/guests/guest_import_texts.h"
@@ -9,12 +7,9 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/common/business_controller.h"
 #include "ui/common/file_choice.h"
-#include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
-#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/same_height_row.h"
-#include "ui/common/windows/floating_windows.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "widgets/charts.h"
@@ -25,13 +20,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 

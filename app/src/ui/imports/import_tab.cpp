@@ -6,13 +6,10 @@
 #include "i18n/settings/import_texts.h"
 #include "state/common/business_controller.h"
 #include "ui/common/file_choice.h"
-#include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
-#include "ui/common/message_area.h"
 #include "ui/common/numbered_card.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
-#include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -23,9 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
