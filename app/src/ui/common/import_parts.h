@@ -156,6 +156,26 @@ struct ImportTileKeys {
 void addImportCountTiles(QGridLayout* grid, const std::vector<ImportCountTile>& tiles, int perLine,
                          const ImportTileKeys& keys, QWidget* parent);
 
+// How many error rows an errors notice names.
+inline constexpr int importShownErrors = 30;
+// The lines of an errors notice: the first rows whose action is "ERROR", each as line writes
+// it, then the count of the others as more writes it.
+template <class Row>
+QStringList importErrorRowLines(const QList<Row>& rows, const std::function<QString(const Row&)>& line,
+                                const std::function<QString(int others)>& more) {
+    QStringList lines;
+    int failed = 0;
+    for (const Row& row : rows) {
+        if (row.action != u"ERROR")
+            continue;
+        if (++failed <= importShownErrors)
+            lines << line(row);
+    }
+    if (failed > importShownErrors)
+        lines << more(failed - importShownErrors);
+    return lines;
+}
+
 // The badge tone of a row's action.
 TabroStatus importActionTone(const QString& action);
 

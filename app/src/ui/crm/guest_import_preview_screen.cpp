@@ -41,7 +41,6 @@ const QString kLoad = u"load"_s;
 const QString kCities = u"cities"_s;
 
 constexpr int kShownRows = 300;
-constexpr int kShownErrors = 30;
 constexpr int kMaxWidth = 1180;
 
 QString newOperationName() {
@@ -89,17 +88,9 @@ std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>&
 }
 
 QStringList guestImportErrorLines(const QList<GuestImportRow>& rows, const CrmTexts& t) {
-    QStringList lines;
-    int failed = 0;
-    for (const GuestImportRow& row : rows) {
-        if (row.action != u"ERROR")
-            continue;
-        if (++failed <= kShownErrors)
-            lines << t.rowError(QString::number(row.row), row.errors.join(u"; "_s));
-    }
-    if (failed > kShownErrors)
-        lines << t.andMoreBelow(failed - kShownErrors);
-    return lines;
+    return importErrorRowLines<GuestImportRow>(
+        rows, [&t](const GuestImportRow& row) -> QString { return t.rowError(QString::number(row.row), row.errors.join(u"; "_s)); },
+        [&t](int others) { return t.andMoreBelow(others); });
 }
 
 int guestImportColumnsPerLine(int panelWidth, bool wide) {

@@ -47,17 +47,13 @@ QString importRowLabel(qint64 row, const ControlTexts& t) {
 }
 
 QStringList importErrorLines(const QList<ImportRow>& rows, const ControlTexts& t) {
-    QStringList lines;
-    int failed = 0;
-    for (const ImportRow& row : rows) {
-        if (row.action != kError)
-            continue;
-        if (++failed <= kImportShownErrors)
-            lines << importRowLabel(row.row, t) + quoted(row.name) + u": "_s + row.errors.join(u"; "_s);
-    }
-    if (failed > kImportShownErrors)
-        lines << t.andMoreBelow(failed - kImportShownErrors);
-    return lines;
+    return importErrorRowLines<ImportRow>(
+        rows,
+        // A QString, not the builder of one, which would outlive its parts.
+        [&t](const ImportRow& row) -> QString {
+            return importRowLabel(row.row, t) + quoted(row.name) + u": "_s + row.errors.join(u"; "_s);
+        },
+        [&t](int others) { return t.andMoreBelow(others); });
 }
 
 QStringList importSpecialLines(const QList<ImportSpecialRow>& rows, const ControlTexts& t) {

@@ -16,7 +16,7 @@ class ControlTexts;
 
 // How many of each are built.
 constexpr int kImportShownRows = 300;
-constexpr int kImportShownErrors = 30;
+constexpr int kImportShownErrors = importShownErrors;
 constexpr int kImportShownSpecial = 20;
 constexpr int kImportShownChefChecks = 12;
 
