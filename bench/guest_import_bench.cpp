@@ -181,8 +181,8 @@ struct Plain {
                         cells << new QStandardItem(cell);
                     model.appendRow(cells);
                 } else {
-                    model.appendRow(new QStandardItem(row.title + u'\n' + t.row(row.number) + u" · " + row.detail +
-                                                      u"  " + row.action));
+                    model.appendRow(new QStandardItem(row.title + u'\n' + t.row(row.number) + u" · " +
+                                                      row.detail + u"  " + row.action));
                 }
             }
             auto* body = new QWidget;

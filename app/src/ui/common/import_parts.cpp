@@ -129,7 +129,8 @@ void ImportPreviewFrame::resizeEvent(QResizeEvent* event) {
     }
 }
 
-TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context) {
+TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar,
+                               QWidget* context) {
     tabroEmptyLayout(layout);
     holder->setVisible(bar.shown);
     if (!bar.shown)
@@ -145,8 +146,8 @@ TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const Impor
         return nullptr;
     }
     if (bar.summary.error > 0)
-        layout->addWidget(tabroPlainLabel(bar.errorNote, bar.errorNoteSize, 400, TabroTheme::of(context).neutrals.muted,
-                                          bar.errorNoteKey));
+        layout->addWidget(tabroPlainLabel(bar.errorNote, bar.errorNoteSize, 400,
+                                          TabroTheme::of(context).neutrals.muted, bar.errorNoteKey));
     auto* cancel = new TabroButton({.label = kit.cancel(),
                                     .action = [close = bar.close] { close(false); },
                                     .kind = TabroButtonKind::secondary,
@@ -180,7 +181,8 @@ void addImportCountTiles(QGridLayout* grid, const std::vector<ImportCountTile>& 
             {.label = tile.label,
              .value = QString::number(tile.count),
              .note = tile.note,
-             .tone = tile.key == u"error" && tile.count > 0 ? std::optional(TabroStatus::problem) : std::nullopt,
+             .tone =
+                 tile.key == u"error" && tile.count > 0 ? std::optional(TabroStatus::problem) : std::nullopt,
              .valueKey = keys.value.isEmpty() ? QString() : keys.value + tile.key},
             parent);
         card->setObjectName(keys.card + tile.key);
@@ -239,8 +241,9 @@ int importColumnsPerLine(int width, bool wide) {
     return std::clamp((width + 12) / 252, 1, 6);
 }
 
-std::vector<TabroRowValues> importBatchRows(const QList<GuestImportBatch>& history,
-                                            const std::function<ImportBatchTexts(const GuestImportBatch&)>& texts) {
+std::vector<TabroRowValues>
+importBatchRows(const QList<GuestImportBatch>& history,
+                const std::function<ImportBatchTexts(const GuestImportBatch&)>& texts) {
     std::vector<TabroRowValues> rows;
     const int shown = std::min<int>(kHistoryShown, int(history.size()));
     rows.reserve(size_t(shown));
@@ -251,7 +254,8 @@ std::vector<TabroRowValues> importBatchRows(const QList<GuestImportBatch>& histo
         for (const QString& fact : t.facts)
             if (!fact.isEmpty())
                 facts << fact;
-        TabroRowValues row{.key = t.key, .title = batch.fileName, .subtitle = facts.join(u" · "_s), .value = t.counts};
+        TabroRowValues row{
+            .key = t.key, .title = batch.fileName, .subtitle = facts.join(u" · "_s), .value = t.counts};
         if (batch.failed > 0) {
             row.badge = t.errors;
             row.badgeTone = TabroStatus::attention;
@@ -282,8 +286,8 @@ ImportHistoryList::ImportHistoryList(const Keys& keys, std::function<void()> ret
         failureRow->setContentsMargins(0, 0, 0, 0);
         _failureText = tabroMakeLabel(_failure, QString());
         failureRow->addWidget(_failureText, 1);
-        _retry = new TabroButton({.action = std::move(retry), .kind = TabroButtonKind::text, .key = keys.retry},
-                                 _failure);
+        _retry = new TabroButton(
+            {.action = std::move(retry), .kind = TabroButtonKind::text, .key = keys.retry}, _failure);
         failureRow->addWidget(_retry);
         column->addWidget(_failure);
     }
@@ -373,62 +377,64 @@ TabroRowList* ImportTabFrame::historyRows() const {
 
 void ImportTabFrame::_loadHistory() {
     BusinessController* c = &controller();
-    calls().run(u"history"_s, [this, c, read = _settings.readHistory](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto historyCall = read(*c);
-        try {
-            const QList<GuestImportBatch> batches = co_await ticket.step(historyCall);
-            _history = batches;
-            _historyFailed = false;
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // No red message: the panel says so (with a retry where the import offers one).
-            _history = QList<GuestImportBatch>();
-            _historyFailed = true;
-        }
-        _drawHistory();
-        Q_EMIT historyShown();
-    });
+    calls().run(u"history"_s,
+                [this, c, read = _settings.readHistory](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto historyCall = read(*c);
+                    try {
+                        const QList<GuestImportBatch> batches = co_await ticket.step(historyCall);
+                        _history = batches;
+                        _historyFailed = false;
+                    } catch (const TabroFlowEnded&) {
+                        throw;
+                    } catch (...) {
+                        // No red message: the panel says so (with a retry where the import offers one).
+                        _history = QList<GuestImportBatch>();
+                        _historyFailed = true;
+                    }
+                    _drawHistory();
+                    Q_EMIT historyShown();
+                });
 }
 
 void ImportTabFrame::_template(const QString& kind) {
     BusinessController* c = &controller();
-    calls().run(u"template-"_s + kind, [this, c, kind, read = _settings.readTemplate, save = _settings.save,
-                                        name = _settings.templateName(kind)](TabroCallTicket& ticket)
-                                           -> QCoro::Task<void> {
-        auto saveCall = saveFetched(
-            this, [c, kind, read] { return read(*c, kind); },
-            [c, save, name](QWidget* page, QByteArray bytes) {
-                return (*save)(page, *c, name, std::move(bytes));
-            });
-        const bool saved = co_await ticket.step(saveCall);
-        if (!saved)
-            co_return;
-        showInfo(this, templateSavedText(kind));
-        Q_EMIT templateSaved();
-    });
+    calls().run(u"template-"_s + kind,
+                [this, c, kind, read = _settings.readTemplate, save = _settings.save,
+                 name = _settings.templateName(kind)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto saveCall = saveFetched(
+                        this, [c, kind, read] { return read(*c, kind); },
+                        [c, save, name](QWidget* page, QByteArray bytes) {
+                            return (*save)(page, *c, name, std::move(bytes));
+                        });
+                    const bool saved = co_await ticket.step(saveCall);
+                    if (!saved)
+                        co_return;
+                    showInfo(this, templateSavedText(kind));
+                    Q_EMIT templateSaved();
+                });
 }
 
 void ImportTabFrame::_pick(const std::optional<QString>& kind) {
     BusinessController* c = &controller();
-    calls().run(u"pick-"_s + kind.value_or(QString()), [this, c, kind, pick = _settings.pick,
-                                                        preview = _settings.preview,
-                                                        pageKey = _settings.previewKey](TabroCallTicket& ticket)
-                                                           -> QCoro::Task<void> {
-        QPointer<QWidget> asking(this);
-        auto pickCall = guard(this, [asking, c, pick] { return (*pick)(asking, *c); });
-        const std::optional<std::optional<PickedGuestFile>> picked = co_await ticket.step(pickCall);
-        if (!picked || !*picked)
-            co_return;
-        // Once a load went through, the uploads change however the page is left.
-        auto loaded = std::make_shared<bool>(false);
-        auto pageCall = openFullPage(this, pageKey, [c, kind, file = **picked, loaded, preview](QWidget* holder) {
-            return preview(*c, kind, file, holder, [loaded](bool ok) { *loaded = *loaded || ok; });
+    calls().run(
+        u"pick-"_s + kind.value_or(QString()),
+        [this, c, kind, pick = _settings.pick, preview = _settings.preview,
+         pageKey = _settings.previewKey](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            QPointer<QWidget> asking(this);
+            auto pickCall = guard(this, [asking, c, pick] { return (*pick)(asking, *c); });
+            const std::optional<std::optional<PickedGuestFile>> picked = co_await ticket.step(pickCall);
+            if (!picked || !*picked)
+                co_return;
+            // Once a load went through, the uploads change however the page is left.
+            auto loaded = std::make_shared<bool>(false);
+            auto pageCall =
+                openFullPage(this, pageKey, [c, kind, file = **picked, loaded, preview](QWidget* holder) {
+                    return preview(*c, kind, file, holder, [loaded](bool ok) { *loaded = *loaded || ok; });
+                });
+            const std::optional<QVariant> result = co_await ticket.step(pageCall);
+            if ((result && result->toBool()) || *loaded)
+                _loadHistory();
         });
-        const std::optional<QVariant> result = co_await ticket.step(pageCall);
-        if ((result && result->toBool()) || *loaded)
-            _loadHistory();
-    });
 }
 
 void ImportTabFrame::_drawHistory() {
@@ -436,6 +442,7 @@ void ImportTabFrame::_drawHistory() {
         _list->draw(_history, _historyFailed, {});
         return;
     }
-    _list->draw(_history, _historyFailed,
-                importBatchRows(*_history, [this](const GuestImportBatch& batch) { return batchTexts(batch); }));
+    _list->draw(_history, _historyFailed, importBatchRows(*_history, [this](const GuestImportBatch& batch) {
+                    return batchTexts(batch);
+                }));
 }

@@ -136,7 +136,8 @@ struct ImportFootBar {
     QString loadKey;
 };
 // Draws the bar anew in the holder's layout; the load button, none without one.
-TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar, QWidget* context);
+TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar,
+                               QWidget* context);
 
 // The source's title and, muted below it, the line of file facts.
 QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,
@@ -215,8 +216,9 @@ struct ImportBatchTexts {
     QString errors; // shown only with failed rows
 };
 // The first uploads of the history as rows.
-std::vector<TabroRowValues> importBatchRows(const QList<GuestImportBatch>& history,
-                                            const std::function<ImportBatchTexts(const GuestImportBatch&)>& texts);
+std::vector<TabroRowValues>
+importBatchRows(const QList<GuestImportBatch>& history,
+                const std::function<ImportBatchTexts(const GuestImportBatch&)>& texts);
 
 // The earlier uploads: a bar while they load, a line when there are none, a failure line with a
 // retry (where the import offers one), or the rows.
@@ -234,7 +236,8 @@ public:
     void setTexts(const QString& empty, const QString& failed = {}, const QString& retry = {});
     void restyle(const TabroTheme& theme);
     // history none: still loading.
-    void draw(const std::optional<QList<GuestImportBatch>>& history, bool failed, std::vector<TabroRowValues> rows);
+    void draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
+              std::vector<TabroRowValues> rows);
     TabroRowList* rows() const { return _rows; }
 
 private:

@@ -89,7 +89,10 @@ std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>&
 
 QStringList guestImportErrorLines(const QList<GuestImportRow>& rows, const CrmTexts& t) {
     return importErrorRowLines<GuestImportRow>(
-        rows, [&t](const GuestImportRow& row) -> QString { return t.rowError(QString::number(row.row), row.errors.join(u"; "_s)); },
+        rows,
+        [&t](const GuestImportRow& row) -> QString {
+            return t.rowError(QString::number(row.row), row.errors.join(u"; "_s));
+        },
         [&t](int others) { return t.andMoreBelow(others); });
 }
 
@@ -99,7 +102,8 @@ int guestImportColumnsPerLine(int panelWidth, bool wide) {
 
 GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QString kind, PickedGuestFile file,
                                                    QWidget* parent)
-    : ImportPreviewFrame(c, {.title = u"guestImportPreviewTitle"_s, .scroll = u"guestImportScroll"_s}, parent),
+    : ImportPreviewFrame(c, {.title = u"guestImportPreviewTitle"_s, .scroll = u"guestImportScroll"_s},
+                         parent),
       _kind(std::move(kind)), _file(std::move(file)), _operationName(newOperationName()) {
     setObjectName(u"guestImportPreviewScreen"_s);
 
@@ -293,8 +297,8 @@ QWidget* GuestImportPreviewScreen::_sourceTitle(QWidget* parent) {
     QString line = joinFilled({_file.name, formatLabel(_previewAnswer->format)}, u" · "_s);
     if (_previewAnswer->headerRow)
         line += u", "_s + t.headerRow(QString::number(*_previewAnswer->headerRow));
-    return importSourceLines(_previewAnswer->sourceTitle, 16, u"guestImportSource"_s, line, u"guestImportFile"_s,
-                             parent);
+    return importSourceLines(_previewAnswer->sourceTitle, 16, u"guestImportSource"_s, line,
+                             u"guestImportFile"_s, parent);
 }
 
 QWidget* GuestImportPreviewScreen::_done(QWidget* parent) {
@@ -389,14 +393,14 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
             continue;
         if (!column.field)
             ++unrecognised;
-        const ImportColumnCell cell = importColumnCell(
-            column, options,
-            {.spacing = 2,
-             .selectKey = u"guestColumn-"_s,
-             .note = t.columnNotRecognised(),
-             .noteColor = th.attention.foreground,
-             .noteKey = u"guestColumnNote-"_s},
-            this, [this](int index, const QString& field) { chooseColumn(index, field); });
+        const ImportColumnCell cell =
+            importColumnCell(column, options,
+                             {.spacing = 2,
+                              .selectKey = u"guestColumn-"_s,
+                              .note = t.columnNotRecognised(),
+                              .noteColor = th.attention.foreground,
+                              .noteKey = u"guestColumnNote-"_s},
+                             this, [this](int index, const QString& field) { chooseColumn(index, field); });
         cell.cell->setParent(_columnGrid);
         _columnSelects.emplace_back(cell.select);
         _columnFields.emplace_back(cell.cell);
@@ -475,20 +479,21 @@ QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
 void GuestImportPreviewScreen::_drawBar() {
     const CrmTexts& t = Strings::of(this).crm();
     // The load's action comes with apply(): none while busy or with nothing to load.
-    _loadButton = drawImportFootBar(_barHolder, _barLayout,
-                                    {.shown = _previewAnswer && !_fileError,
-                                     .loaded = _result.has_value(),
-                                     .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
-                                     .errorNote = t.errorRowsNote(),
-                                     .errorNoteSize = 12,
-                                     .loadRows = [&t](int rows) { return t.loadRows(rows); },
-                                     .nothingToLoad = t.nothingToLoad(),
-                                     .onLoad = {},
-                                     .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
-                                     .flexes = {1, 1},
-                                     .doneKey = u"guestImportDone"_s,
-                                     .errorNoteKey = u"guestImportErrorNote"_s,
-                                     .cancelKey = u"guestImportCancel"_s,
-                                     .loadKey = u"guestImportLoad"_s},
-                                    this);
+    _loadButton =
+        drawImportFootBar(_barHolder, _barLayout,
+                          {.shown = _previewAnswer && !_fileError,
+                           .loaded = _result.has_value(),
+                           .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
+                           .errorNote = t.errorRowsNote(),
+                           .errorNoteSize = 12,
+                           .loadRows = [&t](int rows) { return t.loadRows(rows); },
+                           .nothingToLoad = t.nothingToLoad(),
+                           .onLoad = {},
+                           .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
+                           .flexes = {1, 1},
+                           .doneKey = u"guestImportDone"_s,
+                           .errorNoteKey = u"guestImportErrorNote"_s,
+                           .cancelKey = u"guestImportCancel"_s,
+                           .loadKey = u"guestImportLoad"_s},
+                          this);
 }

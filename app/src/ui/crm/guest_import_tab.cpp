@@ -23,7 +23,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,15 +86,18 @@ GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent)
                        .retry = u"guestImportHistoryRetry"_s,
                        .rows = u"guestImportBatches"_s},
            .readHistory = [](BusinessController& c) { return GuestImportApi(c).guestImportHistory(); },
-           .readTemplate = [](BusinessController& c,
-                              QString kind) { return GuestImportApi(c).guestImportTemplate(std::move(kind)); },
+           .readTemplate =
+               [](BusinessController& c, QString kind) {
+                   return GuestImportApi(c).guestImportTemplate(std::move(kind));
+               },
            .templateName = GuestImportApi::templateFileName,
            .save = &saveGuestTemplate,
            .pick = &pickGuestFile,
            .previewKey = u"guestImportPreview"_s,
-           .preview = [](BusinessController& c, std::optional<QString> kind, PickedGuestFile file, QWidget* holder,
-                         std::function<void(bool)> ended) -> QWidget* {
-               auto* page = new GuestImportPreviewScreen(c, kind.value_or(QString()), std::move(file), holder);
+           .preview = [](BusinessController& c, std::optional<QString> kind, PickedGuestFile file,
+                         QWidget* holder, std::function<void(bool)> ended) -> QWidget* {
+               auto* page =
+                   new GuestImportPreviewScreen(c, kind.value_or(QString()), std::move(file), holder);
                QObject::connect(page, &GuestImportPreviewScreen::loadEnded, page, std::move(ended));
                return page;
            }},
@@ -123,7 +125,8 @@ ImportBatchTexts GuestImportTab::batchTexts(const GuestImportBatch& batch) const
     return ImportBatchTexts{
         .key = u"guestBatch-"_s + batch.id,
         .facts = {t.guestImportKind(batch.kind),
-                  batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t), batch.createdBy},
+                  batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t),
+                  batch.createdBy},
         .counts = t.uploadCounts(QString::number(batch.created), QString::number(batch.updated)),
         .errors = t.uploadErrors(QString::number(batch.failed))};
 }

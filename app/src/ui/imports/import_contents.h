@@ -4,8 +4,8 @@
 // file, a bounded number of lines is built and the counts name the rest.
 
 #include "state/settings/import_api.h"
-#include "ui/common/import_parts.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/import_parts.h"
 
 #include <QList>
 #include <QString>

@@ -179,14 +179,15 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
         // A column without a heading is no column to choose for.
         if (c.header.isEmpty())
             continue;
-        grid->addCell(importColumnCell(c, options,
-                                       {.spacing = 4,
-                                        .selectKey = u"importColumn-"_s,
-                                        .note = t.notRecognised(),
-                                        .noteColor = th.neutrals.muted,
-                                        .noteKey = u"importColumnHint-"_s},
-                                       s, [s](int index, const QString& field) { s->chooseColumn(index, field); })
-                          .cell);
+        grid->addCell(
+            importColumnCell(c, options,
+                             {.spacing = 4,
+                              .selectKey = u"importColumn-"_s,
+                              .note = t.notRecognised(),
+                              .noteColor = th.neutrals.muted,
+                              .noteKey = u"importColumnHint-"_s},
+                             s, [s](int index, const QString& field) { s->chooseColumn(index, field); })
+                .cell);
     }
     column->addWidget(grid);
     return box;

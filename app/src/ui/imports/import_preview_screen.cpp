@@ -657,19 +657,20 @@ QWidget* ImportPreviewScreen::_approval(QWidget* parent) {
 
 void ImportPreviewScreen::_drawBar() {
     const ControlTexts& t = Strings::of(this).control();
-    _loadButton = drawImportFootBar(_barHolder, _barLayout,
-                                    {.shown = _previewAnswer && !_error,
-                                     .loaded = _loaded || _recorded,
-                                     .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
-                                     .errorNote = t.errorRowsNote(),
-                                     .errorNoteSize = 13,
-                                     .loadRows = [&t](int rows) { return t.loadRows(rows); },
-                                     .nothingToLoad = t.nothingToLoad(),
-                                     .onLoad = [this] { _load(); },
-                                     .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
-                                     .doneKey = u"importDone"_s,
-                                     .errorNoteKey = u"importErrorRowsNote"_s,
-                                     .cancelKey = u"importCancel"_s,
-                                     .loadKey = u"importLoad"_s},
-                                    this);
+    _loadButton =
+        drawImportFootBar(_barHolder, _barLayout,
+                          {.shown = _previewAnswer && !_error,
+                           .loaded = _loaded || _recorded,
+                           .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
+                           .errorNote = t.errorRowsNote(),
+                           .errorNoteSize = 13,
+                           .loadRows = [&t](int rows) { return t.loadRows(rows); },
+                           .nothingToLoad = t.nothingToLoad(),
+                           .onLoad = [this] { _load(); },
+                           .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
+                           .doneKey = u"importDone"_s,
+                           .errorNoteKey = u"importErrorRowsNote"_s,
+                           .cancelKey = u"importCancel"_s,
+                           .loadKey = u"importLoad"_s},
+                          this);
 }

@@ -147,10 +147,11 @@ void ImportTab::showEvent(QShowEvent* event) {
 
 ImportBatchTexts ImportTab::batchTexts(const ImportBatch& batch) const {
     const ControlTexts& t = Strings::of(this).control();
-    return ImportBatchTexts{.key = u"importBatch-"_s + batch.id,
-                            .facts = {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy},
-                            .counts = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated)),
-                            .errors = t.batchErrors(clampedInt(batch.failed))};
+    return ImportBatchTexts{
+        .key = u"importBatch-"_s + batch.id,
+        .facts = {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy},
+        .counts = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated)),
+        .errors = t.batchErrors(clampedInt(batch.failed))};
 }
 
 QString ImportTab::templateSavedText(const QString& kind) const {
