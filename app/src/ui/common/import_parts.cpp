@@ -47,7 +47,13 @@ QWidget* centred(QWidget* content) {
     return holder;
 }
 
-} // namespace
+// The page's parts, as laid out on it.
+struct ImportPage {
+    TitledBar* bar = nullptr;
+    QVBoxLayout* body = nullptr;
+    QWidget* barHolder = nullptr;
+    QVBoxLayout* barLayout = nullptr;
+};
 
 ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, const ImportPageKeys& keys) {
     ImportPage parts;
@@ -87,6 +93,8 @@ ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, cons
     page->addWidget(parts.barHolder);
     return parts;
 }
+
+} // namespace
 
 ImportPreviewFrame::ImportPreviewFrame(BusinessController& c, const ImportPageKeys& keys, QWidget* parent)
     : AppScreen(c, parent) {

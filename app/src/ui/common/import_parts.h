@@ -1,8 +1,9 @@
 #pragma once
-// What the guest import and the data import draw alike: the preview page's frame (its title
-// bar, the centred scrolling body and the bar at its foot with the load), its source lines,
-// count tiles and rows; the tab's file seams and its list of earlier uploads. Each takes the
-// texts and keys of its import.
+// What the guest import and the data import share: the preview page's frame (its title bar, the
+// centred scrolling body, the bar at its foot with the load, its redraws), its source lines,
+// count tiles, error lines, rows and column choices; the tab's frame (the uploads, the template,
+// the picked file's preview) and its file seams. Each takes the texts, keys and calls of its
+// import.
 
 #include "state/guests/guest_import_api.h"
 #include "theme/tabro_theme.h"
@@ -40,24 +41,18 @@ using ImportTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, Bu
 
 // ---- the preview page
 
-// The preview page's parts, laid out on the screen: the title bar (with the back arrow when
-// given), the body in a scroll area, the foot bar under a divider, both centred at most 1180 wide.
+// The keys of the preview page's parts.
 struct ImportPageKeys {
     QString title;
     QString scroll;
     QString bar;  // empty: none
     QString back; // the back arrow, which leaves with no answer; empty: none
 };
-struct ImportPage {
-    TitledBar* bar = nullptr;
-    QVBoxLayout* body = nullptr;
-    QWidget* barHolder = nullptr;
-    QVBoxLayout* barLayout = nullptr;
-};
-ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, const ImportPageKeys& keys);
 
-// The ground of both preview pages: the page's parts, and the rule that it is wide from 900 of
-// the window's width (in text scale); a change of language, theme or that rule draws it anew.
+// The ground of both preview pages: the title bar (with the back arrow where there is one), the
+// body in a scroll area and the foot bar under a divider, both centred at most 1180 wide; the
+// page is wide from 900 of the window's width (in text scale), and a change of language, theme
+// or that rule draws it anew.
 class ImportPreviewFrame : public AppScreen {
     Q_OBJECT
 public:
