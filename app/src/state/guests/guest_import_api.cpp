@@ -129,18 +129,15 @@ GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
         p.ignored.append({.index = clampedInt(count(column, u"index"_s)),
                           .header = text(column, u"header"_s),
                           .reason = text(column, u"reason"_s)});
-    const QJsonArray rows = answer.value(u"rows"_s).toArray();
-    p.rows.reserve(rows.size());
-    for (const QJsonValue& value : rows) {
-        const QJsonObject row = value.toObject();
-        p.rows.append({.row = count(row, u"row"_s),
-                       .action = text(row, u"action"_s),
-                       .phone = text(row, u"phone"_s),
-                       .name = text(row, u"name"_s),
-                       .errors = texts(row.value(u"errors"_s)),
-                       .changes = texts(row.value(u"changes"_s)),
-                       .notes = texts(row.value(u"notes"_s))});
-    }
+    p.rows = import_answers::rows<GuestImportRow>(answer, [](const QJsonObject& row) {
+        return GuestImportRow{.row = count(row, u"row"_s),
+                              .action = text(row, u"action"_s),
+                              .phone = text(row, u"phone"_s),
+                              .name = text(row, u"name"_s),
+                              .errors = texts(row.value(u"errors"_s)),
+                              .changes = texts(row.value(u"changes"_s)),
+                              .notes = texts(row.value(u"notes"_s))};
+    });
     p.summary = GuestImportCounts::fromJson(answer.value(u"summary"_s));
     return p;
 }

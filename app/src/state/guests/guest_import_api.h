@@ -4,6 +4,7 @@
 // never parses the file; it sends the bytes and shows the server's reading of them.
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -72,6 +73,16 @@ struct Header {
 };
 Header header(const QJsonObject& answer);
 QList<GuestImportField> fields(const QJsonObject& answer);
+
+// The answer's "rows", each read from its object (a value that is none reads as an empty one).
+template <class Row, class Read> QList<Row> rows(const QJsonObject& answer, Read read) {
+    const QJsonArray values = answer.value(QStringLiteral("rows")).toArray();
+    QList<Row> out;
+    out.reserve(values.size());
+    for (const QJsonValue& value : values)
+        out.append(read(value.toObject()));
+    return out;
+}
 } // namespace import_answers
 
 struct GuestImportCounts {

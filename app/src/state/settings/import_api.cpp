@@ -77,18 +77,15 @@ ImportPreview ImportPreview::fromJson(const QJsonObject& answer) {
     if (const std::optional<qint64> sheet = jsonInteger(answer.value(u"sheet"_s)); sheet && *sheet >= 0)
         p.sheet = clampedInt(*sheet);
     p.summary = ImportCounts::fromJson(answer.value(u"summary"_s));
-    const QJsonArray rows = answer.value(u"rows"_s).toArray();
-    p.rows.reserve(rows.size());
-    for (const QJsonValue& value : rows) {
-        const QJsonObject row = value.toObject();
-        p.rows.append({.section = text(row, u"section"_s),
-                       .row = count(row, u"row"_s),
-                       .name = text(row, u"name"_s),
-                       .action = text(row, u"action"_s),
-                       .errors = texts(row.value(u"errors"_s)),
-                       .changes = texts(row.value(u"changes"_s)),
-                       .notes = texts(row.value(u"notes"_s))});
-    }
+    p.rows = import_answers::rows<ImportRow>(answer, [](const QJsonObject& row) {
+        return ImportRow{.section = text(row, u"section"_s),
+                         .row = count(row, u"row"_s),
+                         .name = text(row, u"name"_s),
+                         .action = text(row, u"action"_s),
+                         .errors = texts(row.value(u"errors"_s)),
+                         .changes = texts(row.value(u"changes"_s)),
+                         .notes = texts(row.value(u"notes"_s))};
+    });
     for (const QJsonObject& section : objectsIn(answer.value(u"sections"_s)))
         p.sections.append({.title = text(section, u"title"_s),
                            .summary = ImportCounts::fromJson(section.value(u"summary"_s))});
