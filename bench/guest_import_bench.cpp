@@ -177,12 +177,12 @@ struct Plain {
             for (const GuestImportRowView& row : guestImportRowViews(read.rows, t, 300)) {
                 if (which == 0) {
                     QList<QStandardItem*> cells;
-                    for (const QString& cell : {row.number, row.who, row.action, row.detail})
+                    for (const QString& cell : {row.number, row.title, row.action, row.detail})
                         cells << new QStandardItem(cell);
                     model.appendRow(cells);
                 } else {
-                    model.appendRow(new QStandardItem(row.who + u'\n' + t.row(row.number) + u" · " + row.detail +
-                                                      u"  " + row.action));
+                    model.appendRow(new QStandardItem(row.title + u'\n' + t.row(row.number) + u" · " +
+                                                      row.detail + u"  " + row.action));
                 }
             }
             auto* body = new QWidget;

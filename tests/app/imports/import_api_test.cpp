@@ -156,6 +156,42 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ImportApi(*f->controller).importHistory()));
     }
 
+    void headerRead_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<std::optional<qint64>>("row");
+        QTest::addColumn<QStringList>("fields"); // "-": none
+        QTest::newRow("no header: no mapping") << QJsonObject{} << std::optional<qint64>() << QStringList{};
+        QTest::newRow("not an object")
+            << QJsonObject{{"header", 3}} << std::optional<qint64>() << QStringList{};
+        QTest::newRow("a row of another type reads as 0")
+            << QJsonObject{{"header", QJsonObject{{"row", "2"}}}} << std::optional<qint64>(0)
+            << QStringList{};
+        QTest::newRow("an empty or odd field is none")
+            << QJsonObject{{"header",
+                            QJsonObject{
+                                {"row", 3},
+                                {"columns", QJsonArray{QJsonObject{{"index", 0}, {"field", ""}},
+                                                       QJsonObject{{"index", 1}, {"field", 7}},
+                                                       QJsonObject{{"index", 2}, {"field", "name"}}}}}}}
+            << std::optional<qint64>(3) << QStringList{u"-"_s, u"-"_s, u"name"_s};
+    }
+    void headerRead() {
+        // Both imports read the header through one reader.
+        QFETCH(QJsonObject, answer);
+        QFETCH(std::optional<qint64>, row);
+        QFETCH(QStringList, fields);
+        for (const auto& [headerRow, columns] :
+             {std::pair(ImportPreview::fromJson(answer).headerRow, ImportPreview::fromJson(answer).columns),
+              std::pair(GuestImportPreview::fromJson(answer).headerRow,
+                        GuestImportPreview::fromJson(answer).columns)}) {
+            QCOMPARE(headerRow, row);
+            QStringList read;
+            for (const ImportColumn& column : columns)
+                read << column.field.value_or(u"-"_s);
+            QCOMPARE(read, fields);
+        }
+    }
+
     void templateHasExactlyOneMark_data() {
         QTest::addColumn<QByteArray>("served");
         QTest::newRow("without a mark") << QByteArray("Код;Название\n");

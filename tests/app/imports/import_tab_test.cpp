@@ -281,6 +281,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleNamed(u"importPreviewScreen"_s));
     }
 
+    void historyReadAgainAfterALoadLeftByTheBackArrow() {
+        // The data is in once the server took the load: leaving by the arrow, not by done, still
+        // shows the new upload.
+        TabWindow w({});
+        w.f->server.on("POST", kImportPreviewPath, FakeResponse::json(importPreviewAnswer()));
+        w.f->server.on("POST", kImportsPath,
+                       FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"summary", importSummary(1, 1)}}));
+        w.dialogs.setNextFileName(w.writeFile(u"меню.csv"_s, "Блюдо;Цена\nПлов;2500\n"));
+        w.press(u"importPick-MENU"_s);
+        QTRY_VERIFY(visibleNamed(u"importLoad"_s) && visibleNamed(u"importLoad"_s)->isEnabled());
+        pressControl(visibleNamed(u"importLoad"_s));
+        QTRY_VERIFY(visibleNamed(u"importDone"_s));
+        QCOMPARE(w.historyReads(), 1);
+        pressControl(visibleNamed(u"importPreviewBack"_s));
+        QTRY_VERIFY(!visibleNamed(u"importPreviewScreen"_s));
+        QTRY_COMPARE(w.historyReads(), 2);
+    }
+
     void closedWhileTheTemplateIsAsked() {
         // The tab goes while its template is on the way: no dialog opens after it.
         auto w = std::make_unique<TabWindow>(QJsonArray{});

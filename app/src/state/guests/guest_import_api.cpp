@@ -30,6 +30,32 @@ QStringList texts(const QJsonValue& value) {
     return out;
 }
 
+Header header(const QJsonObject& answer) {
+    Header h;
+    if (!answer.value(u"header"_s).isObject())
+        return h;
+    const QJsonObject header = answer.value(u"header"_s).toObject();
+    h.row = count(header, u"row"_s);
+    for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
+        const QJsonValue field = column.value(u"field"_s);
+        h.columns.append({.index = clampedInt(count(column, u"index"_s)),
+                          .header = text(column, u"header"_s),
+                          .field = field.isString() && !field.toString().isEmpty()
+                                       ? std::optional<QString>(field.toString())
+                                       : std::nullopt});
+    }
+    return h;
+}
+
+QList<GuestImportField> fields(const QJsonObject& answer) {
+    QList<GuestImportField> out;
+    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
+        out.append({.field = text(field, u"field"_s),
+                    .label = text(field, u"label"_s),
+                    .required = field.value(u"required"_s).toBool(false)});
+    return out;
+}
+
 } // namespace import_answers
 
 namespace {
@@ -65,6 +91,14 @@ void GuestImportMapping::choose(const std::optional<QString>& had, const QString
         set(field, column);
 }
 
+void GuestImportMapping::choose(const QList<GuestImportColumn>& columns, int column, const QString& field) {
+    std::optional<QString> had;
+    for (const GuestImportColumn& c : columns)
+        if (c.index == column)
+            had = c.field;
+    choose(had, field, column);
+}
+
 QJsonObject GuestImportMapping::json() const {
     QJsonObject out;
     for (const auto& [field, column] : _entries)
@@ -87,36 +121,23 @@ GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
         p.sourceTitle = text(source, u"title"_s);
         p.format = text(source, u"format"_s);
     }
-    if (answer.value(u"header"_s).isObject()) {
-        const QJsonObject header = answer.value(u"header"_s).toObject();
-        p.headerRow = jsonInteger(header.value(u"row"_s)).value_or(0);
-        for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
-            const QJsonValue field = column.value(u"field"_s);
-            p.columns.append({.index = clampedInt(count(column, u"index"_s)),
-                              .header = text(column, u"header"_s),
-                              .field = field.isString() && !field.toString().isEmpty()
-                                           ? std::optional<QString>(field.toString())
-                                           : std::nullopt});
-        }
-    }
-    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
-        p.fields.append({.field = text(field, u"field"_s), .label = text(field, u"label"_s)});
+    auto [headerRow, columns] = import_answers::header(answer);
+    p.headerRow = headerRow;
+    p.columns = std::move(columns);
+    p.fields = import_answers::fields(answer);
     for (const QJsonObject& column : objectsIn(answer.value(u"ignoredColumns"_s)))
         p.ignored.append({.index = clampedInt(count(column, u"index"_s)),
                           .header = text(column, u"header"_s),
                           .reason = text(column, u"reason"_s)});
-    const QJsonArray rows = answer.value(u"rows"_s).toArray();
-    p.rows.reserve(rows.size());
-    for (const QJsonValue& value : rows) {
-        const QJsonObject row = value.toObject();
-        p.rows.append({.row = count(row, u"row"_s),
-                       .action = text(row, u"action"_s),
-                       .phone = text(row, u"phone"_s),
-                       .name = text(row, u"name"_s),
-                       .errors = texts(row.value(u"errors"_s)),
-                       .changes = texts(row.value(u"changes"_s)),
-                       .notes = texts(row.value(u"notes"_s))});
-    }
+    p.rows = import_answers::rows<GuestImportRow>(answer, [](const QJsonObject& row) {
+        return GuestImportRow{.row = count(row, u"row"_s),
+                              .action = text(row, u"action"_s),
+                              .phone = text(row, u"phone"_s),
+                              .name = text(row, u"name"_s),
+                              .errors = texts(row.value(u"errors"_s)),
+                              .changes = texts(row.value(u"changes"_s)),
+                              .notes = texts(row.value(u"notes"_s))};
+    });
     p.summary = GuestImportCounts::fromJson(answer.value(u"summary"_s));
     return p;
 }

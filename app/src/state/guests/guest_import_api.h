@@ -4,6 +4,7 @@
 // never parses the file; it sends the bytes and shows the server's reading of them.
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -22,6 +23,12 @@ struct PickedGuestFile {
     QString name;
 };
 
+struct GuestImportColumn {
+    int index = 0;
+    QString header;
+    std::optional<QString> field; // none: not recognised or not taken
+};
+
 // The user's changes of the column mapping, in the order made: a field taken from a column's
 // index, or from no column (none).
 class GuestImportMapping {
@@ -30,6 +37,8 @@ public:
     // The user chose field (empty: none) on a column that fed had: had is taken from no column
     // when it differs, the chosen field from this column.
     void choose(const std::optional<QString>& had, const QString& field, int column);
+    // The same on the column of that index among the reading's columns.
+    void choose(const QList<GuestImportColumn>& columns, int column, const QString& field);
     bool empty() const { return _entries.isEmpty(); }
     const QList<std::pair<QString, std::optional<int>>>& entries() const { return _entries; }
     QJsonObject json() const;
@@ -44,12 +53,36 @@ struct GuestImportOptions {
     QJsonObject json() const;
 };
 
+struct GuestImportField {
+    QString field;
+    QString label;
+    bool required = false;
+};
+
 // Lenient readers of the import answers, shared by the guest and the data import: a value of
 // another type reads as empty, or 0.
 namespace import_answers {
 QString text(const QJsonObject& object, const QString& key);
 qint64 count(const QJsonObject& object, const QString& key);
 QStringList texts(const QJsonValue& value);
+
+// The answer's "header": its row (none: the answer has none) and its columns.
+struct Header {
+    std::optional<qint64> row;
+    QList<GuestImportColumn> columns;
+};
+Header header(const QJsonObject& answer);
+QList<GuestImportField> fields(const QJsonObject& answer);
+
+// The answer's "rows", each read from its object (a value that is none reads as an empty one).
+template <class Row, class Read> QList<Row> rows(const QJsonObject& answer, Read read) {
+    const QJsonArray values = answer.value(QStringLiteral("rows")).toArray();
+    QList<Row> out;
+    out.reserve(values.size());
+    for (const QJsonValue& value : values)
+        out.append(read(value.toObject()));
+    return out;
+}
 } // namespace import_answers
 
 struct GuestImportCounts {
@@ -60,17 +93,6 @@ struct GuestImportCounts {
     qint64 error = 0;
     // A missing count is 0.
     static GuestImportCounts fromJson(const QJsonValue& summary);
-};
-
-struct GuestImportColumn {
-    int index = 0;
-    QString header;
-    std::optional<QString> field; // none: not recognised
-};
-
-struct GuestImportField {
-    QString field;
-    QString label;
 };
 
 struct GuestImportIgnored {

@@ -67,40 +67,25 @@ ImportPreview ImportPreview::fromJson(const QJsonObject& answer) {
     const QJsonObject source = answer.value(u"source"_s).toObject();
     p.sourceTitle = text(source, u"title"_s);
     p.format = text(source, u"format"_s);
-    if (answer.value(u"header"_s).isObject()) {
-        const QJsonObject header = answer.value(u"header"_s).toObject();
-        p.headerRow = count(header, u"row"_s);
-        for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
-            const QJsonValue field = column.value(u"field"_s);
-            p.columns.append({.index = clampedInt(count(column, u"index"_s)),
-                              .header = text(column, u"header"_s),
-                              .field = field.isString() && !field.toString().isEmpty()
-                                           ? std::optional<QString>(field.toString())
-                                           : std::nullopt});
-        }
-    }
-    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
-        p.fields.append({.field = text(field, u"field"_s),
-                         .label = text(field, u"label"_s),
-                         .required = field.value(u"required"_s).toBool(false)});
+    auto [headerRow, columns] = import_answers::header(answer);
+    p.headerRow = headerRow;
+    p.columns = std::move(columns);
+    p.fields = import_answers::fields(answer);
     // Names of any kind are shown as texts.
     for (const QJsonValue& name : answer.value(u"sheets"_s).toArray())
         p.sheets << (name.isString() ? name.toString() : name.toVariant().toString());
     if (const std::optional<qint64> sheet = jsonInteger(answer.value(u"sheet"_s)); sheet && *sheet >= 0)
         p.sheet = clampedInt(*sheet);
     p.summary = ImportCounts::fromJson(answer.value(u"summary"_s));
-    const QJsonArray rows = answer.value(u"rows"_s).toArray();
-    p.rows.reserve(rows.size());
-    for (const QJsonValue& value : rows) {
-        const QJsonObject row = value.toObject();
-        p.rows.append({.section = text(row, u"section"_s),
-                       .row = count(row, u"row"_s),
-                       .name = text(row, u"name"_s),
-                       .action = text(row, u"action"_s),
-                       .errors = texts(row.value(u"errors"_s)),
-                       .changes = texts(row.value(u"changes"_s)),
-                       .notes = texts(row.value(u"notes"_s))});
-    }
+    p.rows = import_answers::rows<ImportRow>(answer, [](const QJsonObject& row) {
+        return ImportRow{.section = text(row, u"section"_s),
+                         .row = count(row, u"row"_s),
+                         .name = text(row, u"name"_s),
+                         .action = text(row, u"action"_s),
+                         .errors = texts(row.value(u"errors"_s)),
+                         .changes = texts(row.value(u"changes"_s)),
+                         .notes = texts(row.value(u"notes"_s))};
+    });
     for (const QJsonObject& section : objectsIn(answer.value(u"sections"_s)))
         p.sections.append({.title = text(section, u"title"_s),
                            .summary = ImportCounts::fromJson(section.value(u"summary"_s))});

@@ -19,11 +19,14 @@
 #include <optional>
 
 // The same shapes as the guest import's: the picked file, the user's column choices (field ->
-// column, or none: the field takes no column), the counts by action and an earlier upload.
+// column, or none: the field takes no column), the counts by action, an earlier upload, the
+// file's columns and the fields they can feed.
 using ImportFile = PickedGuestFile;
 using ImportMapping = GuestImportMapping;
 using ImportCounts = GuestImportCounts;
 using ImportBatch = GuestImportBatch;
+using ImportColumn = GuestImportColumn;
+using ImportField = GuestImportField;
 
 // The options every preview and the load carry; the optional ones only when set.
 struct ImportOptions {
@@ -35,18 +38,6 @@ struct ImportOptions {
     std::optional<QString> warehouseId{};
     std::optional<QString> aggregator{};
     QJsonObject json() const;
-};
-
-struct ImportColumn {
-    int index = 0;
-    QString header;
-    std::optional<QString> field; // none: not recognised or not taken
-};
-
-struct ImportField {
-    QString field;
-    QString label;
-    bool required = false;
 };
 
 struct ImportRow {

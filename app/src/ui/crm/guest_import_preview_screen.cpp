@@ -11,7 +11,9 @@
 #include "state/common/business_controller.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/imports/import_mapping_panel.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -25,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -40,21 +41,10 @@ const QString kLoad = u"load"_s;
 const QString kCities = u"cities"_s;
 
 constexpr int kShownRows = 300;
-constexpr int kShownErrors = 30;
 constexpr int kMaxWidth = 1180;
 
 QString newOperationName() {
     return u"guest-import:"_s + uuidV7();
-}
-
-TabroStatus actionTone(const QString& action) {
-    if (action == u"CREATE")
-        return TabroStatus::success;
-    if (action == u"UPDATE")
-        return TabroStatus::info;
-    if (action == u"ERROR")
-        return TabroStatus::problem;
-    return TabroStatus::neutral;
 }
 
 QString formatLabel(const QString& format) {
@@ -71,18 +61,6 @@ QString joinFilled(const QStringList& parts, const QString& separator) {
     return filled.join(separator);
 }
 
-QWidget* centred(QWidget* content) {
-    // At most the page's width, centred; the rest of the window stays empty.
-    content->setMaximumWidth(kMaxWidth);
-    auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(content, 100);
-    row->addStretch(1);
-    return holder;
-}
-
 } // namespace
 
 std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>& rows, const CrmTexts& t,
@@ -96,78 +74,41 @@ std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>&
         detail += row.changes;
         detail += row.notes;
         const QString number = QString::number(row.row);
+        const QString details = detail.join(u"; "_s);
         views.push_back({.key = u"guestRow-"_s + number,
                          .number = number,
-                         .who = joinFilled({TabroFormat::phone(row.phone), row.name}, u" · "_s),
-                         .detail = detail.join(u"; "_s),
+                         .title = joinFilled({TabroFormat::phone(row.phone), row.name}, u" · "_s),
+                         .subtitle = joinFilled({t.row(number), details}, u" · "_s),
+                         .detail = details,
                          .action = t.importAction(row.action),
-                         .tone = actionTone(row.action),
+                         .tone = importActionTone(row.action),
                          .failed = row.action == u"ERROR"});
     }
     return views;
 }
 
 QStringList guestImportErrorLines(const QList<GuestImportRow>& rows, const CrmTexts& t) {
-    QStringList lines;
-    int failed = 0;
-    for (const GuestImportRow& row : rows) {
-        if (row.action != u"ERROR")
-            continue;
-        if (++failed <= kShownErrors)
-            lines << t.rowError(QString::number(row.row), row.errors.join(u"; "_s));
-    }
-    if (failed > kShownErrors)
-        lines << t.andMoreBelow(failed - kShownErrors);
-    return lines;
+    return importErrorRowLines<GuestImportRow>(
+        rows,
+        [&t](const GuestImportRow& row) -> QString {
+            return t.rowError(QString::number(row.row), row.errors.join(u"; "_s));
+        },
+        [&t](int others) { return t.andMoreBelow(others); });
 }
 
 int guestImportColumnsPerLine(int panelWidth, bool wide) {
-    if (!wide)
-        return 1;
-    return std::clamp((panelWidth + 12) / 252, 1, 6);
+    return importColumnsPerLine(panelWidth, wide);
 }
 
 GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QString kind, PickedGuestFile file,
                                                    QWidget* parent)
-    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)), _operationName(newOperationName()) {
+    : ImportPreviewFrame(c, {.title = u"guestImportPreviewTitle"_s, .scroll = u"guestImportScroll"_s},
+                         parent),
+      _kind(std::move(kind)), _file(std::move(file)), _operationName(newOperationName()) {
     setObjectName(u"guestImportPreviewScreen"_s);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    _bar = new TitledBar(Strings::of(this).control().previewTitle(), {}, nullptr, u"guestImportPreviewTitle"_s,
-                         this);
-    page->addWidget(_bar);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"guestImportScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    _body = new QVBoxLayout(body);
-    _body->setContentsMargins(16, 16, 16, 32);
-    _body->setSpacing(12);
-    auto* holder = centred(body);
-    auto* top = new QWidget;
-    auto* topColumn = new QVBoxLayout(top);
-    topColumn->setContentsMargins(0, 0, 0, 0);
-    topColumn->addWidget(holder);
-    topColumn->addStretch(1);
-    scroll->setWidget(top);
-    page->addWidget(scroll, 1);
-
-    _barHolder = new QWidget(this);
-    auto* barColumn = new QVBoxLayout(_barHolder);
-    barColumn->setContentsMargins(0, 0, 0, 0);
-    barColumn->setSpacing(0);
-    barColumn->addWidget(new TabroDivider(Qt::Horizontal, _barHolder));
-    auto* barContent = new QWidget;
-    _barLayout = new QVBoxLayout(barContent);
-    _barLayout->setContentsMargins(16, 12, 16, 12);
-    _barLayout->setSpacing(8);
-    barColumn->addWidget(centred(barContent));
-    page->addWidget(_barHolder);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    _drawnWide = _wide();
+    _drawnWide = wideLayout();
     _preview();
     if (_kind == u"GUESTS")
         _loadCities();
@@ -178,10 +119,6 @@ GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QStrin
 
 bool GuestImportPreviewScreen::busy() const {
     return calls().busy(kPreview) || calls().busy(kLoad);
-}
-
-bool GuestImportPreviewScreen::_wide() const {
-    return window()->width() >= 900 * tabroTextScale(this);
 }
 
 GuestImportOptions GuestImportPreviewScreen::_options() const {
@@ -233,37 +170,22 @@ void GuestImportPreviewScreen::_load() {
 }
 
 void GuestImportPreviewScreen::_loadCities() {
-    BusinessController* c = &controller();
-    calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto citiesCall = c->cities();
-        QList<City> cities;
-        try {
-            cities = co_await ticket.step(citiesCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // Without the cities the choice stays hidden and no city is sent.
-            co_return;
-        }
-        const bool choiceBefore = _cities.size() >= 2;
-        _cities.clear();
-        for (const City& city : std::as_const(cities))
-            if (!city.id.isEmpty())
-                _cities.append({city.id, city.name});
-        // Fewer than two cities offer no choice: the page stays as drawn.
-        if (choiceBefore || _cities.size() >= 2)
-            _redraw();
-    });
+    // Without the cities the choice stays hidden and no city is sent.
+    _readChoices<City>(
+        kCities, [](BusinessController& c) { return c.cities(); },
+        [this](Choices cities) {
+            const bool choiceBefore = _cities.size() >= 2;
+            _cities = std::move(cities);
+            // Fewer than two cities offer no choice: the page stays as drawn.
+            if (choiceBefore || _cities.size() >= 2)
+                _redraw();
+        });
 }
 
 void GuestImportPreviewScreen::chooseColumn(int index, const QString& field) {
     if (!_previewAnswer)
         return;
-    std::optional<QString> had;
-    for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns))
-        if (column.index == index)
-            had = column.field;
-    _mapping.choose(had, field, index);
+    _mapping.choose(_previewAnswer->columns, index, field);
     _changed();
 }
 
@@ -284,29 +206,16 @@ void GuestImportPreviewScreen::_changed() {
     _preview();
 }
 
-void GuestImportPreviewScreen::retranslate() {
-    _bar->title()->setText(Strings::of(this).control().previewTitle());
-    _redraw();
-}
-
-void GuestImportPreviewScreen::restyle() {
-    _redraw();
-}
-
 void GuestImportPreviewScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_wide() != _drawnWide) {
-        _drawnWide = _wide();
-        _redraw();
-        return;
-    }
+    // Drawn anew when wide turns narrow or back; else the dropdowns follow the width.
+    ImportPreviewFrame::resizeEvent(event);
     _placeColumns();
 }
 
 bool GuestImportPreviewScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _columnGrid && event->type() == QEvent::Resize)
         _placeColumns();
-    return AppScreen::eventFilter(watched, event);
+    return ImportPreviewFrame::eventFilter(watched, event);
 }
 
 void GuestImportPreviewScreen::apply() {
@@ -385,18 +294,11 @@ void GuestImportPreviewScreen::_redraw() {
 
 QWidget* GuestImportPreviewScreen::_sourceTitle(QWidget* parent) {
     const CrmTexts& t = Strings::of(this).crm();
-    const TabroTheme& th = theme();
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    auto* title = tabroPlainLabel(_previewAnswer->sourceTitle, 16, 700, th.neutrals.text, u"guestImportSource"_s);
-    column->addWidget(title);
     QString line = joinFilled({_file.name, formatLabel(_previewAnswer->format)}, u" · "_s);
     if (_previewAnswer->headerRow)
         line += u", "_s + t.headerRow(QString::number(*_previewAnswer->headerRow));
-    column->addWidget(tabroPlainLabel(line, 13, 400, th.neutrals.muted, u"guestImportFile"_s));
-    return box;
+    return importSourceLines(_previewAnswer->sourceTitle, 16, u"guestImportSource"_s, line,
+                             u"guestImportFile"_s, parent);
 }
 
 QWidget* GuestImportPreviewScreen::_done(QWidget* parent) {
@@ -419,13 +321,7 @@ QWidget* GuestImportPreviewScreen::_summary(QWidget* parent) {
     const CrmTexts& t = Strings::of(this).crm();
     const GuestImportCounts& s = _previewAnswer->summary;
     const bool orders = _kind == u"GUEST_ORDERS";
-    struct Card {
-        QString key;
-        QString label;
-        qint64 count;
-        QString note;
-    };
-    std::vector<Card> cards;
+    std::vector<ImportCountTile> cards;
     cards.push_back({u"create"_s, orders ? t.toArchive() : t.newGuests(), s.create,
                      orders ? t.toArchiveNote() : t.newGuestsNote()});
     if (!orders)
@@ -437,27 +333,7 @@ QWidget* GuestImportPreviewScreen::_summary(QWidget* parent) {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
-    const int perLine = _wide() ? int(cards.size()) : 2;
-    for (int i = 0; i < int(cards.size()); ++i) {
-        const Card& card = cards[size_t(i)];
-        TabroMetricCard::Params params{.label = card.label,
-                                       .value = QString::number(card.count),
-                                       .note = card.note,
-                                       .noteTone = std::nullopt,
-                                       .tone = std::nullopt,
-                                       .onTap = {},
-                                       .tapHint = {},
-                                       .openKey = {},
-                                       .valueKey = {},
-                                       .hint = nullptr};
-        if (card.key == u"error" && card.count >= 1)
-            params.tone = TabroStatus::problem;
-        auto* metric = new TabroMetricCard(std::move(params), box);
-        metric->setObjectName(u"guestCount-"_s + card.key);
-        grid->addWidget(metric, i / perLine, i % perLine);
-    }
-    for (int i = 0; i < perLine; ++i)
-        grid->setColumnStretch(i, 1);
+    addImportCountTiles(grid, cards, wideLayout() ? int(cards.size()) : 2, {.card = u"guestCount-"_s}, box);
     return box;
 }
 
@@ -510,39 +386,24 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
     _columnLayout->setContentsMargins(0, 0, 0, 0);
     _columnLayout->setHorizontalSpacing(12);
     _columnLayout->setVerticalSpacing(8);
-    std::vector<std::pair<QVariant, QString>> options{{QString(), t.skipColumn()}};
-    for (const GuestImportField& field : std::as_const(_previewAnswer->fields))
-        options.emplace_back(field.field, field.label);
+    const std::vector<std::pair<QVariant, QString>> options =
+        importFieldOptions(_previewAnswer->fields, t.skipColumn());
     for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns)) {
         if (ignored.contains(column.index))
             continue;
         if (!column.field)
             ++unrecognised;
-        auto* cell = new QWidget(_columnGrid);
-        auto* cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(0, 0, 0, 0);
-        cellColumn->setSpacing(2);
-        const int index = column.index;
-        auto* select = new TabroSelect({.value = QVariant(column.field.value_or(QString())),
-                                        .options = options,
-                                        .onChanged =
-                                            [this, index](const QVariant& value) {
-                                                // After the press: the answer draws the panel anew.
-                                                QMetaObject::invokeMethod(
-                                                    this, [this, index, field = value.toString()] {
-                                                        chooseColumn(index, field);
-                                                    },
-                                                    Qt::QueuedConnection);
-                                            },
-                                        .label = column.header},
-                                       cell);
-        select->setObjectName(u"guestColumn-"_s + QString::number(index));
-        cellColumn->addWidget(new LabeledField(column.header, select, cell));
-        if (!column.field)
-            cellColumn->addWidget(tabroPlainLabel(t.columnNotRecognised(), 12, 400, th.attention.foreground,
-                                                  u"guestColumnNote-"_s + QString::number(index)));
-        _columnSelects.emplace_back(select);
-        _columnFields.emplace_back(cell);
+        const ImportColumnCell cell =
+            importColumnCell(column, options,
+                             {.spacing = 2,
+                              .selectKey = u"guestColumn-"_s,
+                              .note = t.columnNotRecognised(),
+                              .noteColor = th.attention.foreground,
+                              .noteKey = u"guestColumnNote-"_s},
+                             this, [this](int index, const QString& field) { chooseColumn(index, field); });
+        cell.cell->setParent(_columnGrid);
+        _columnSelects.emplace_back(cell.select);
+        _columnFields.emplace_back(cell.cell);
     }
     auto* panel = new TabroPanel(
         {.title = t.fileColumns(),
@@ -560,7 +421,7 @@ void GuestImportPreviewScreen::_placeColumns() {
     const int gridWidth = _columnGrid->testAttribute(Qt::WA_Resized) || _columnGrid->isVisible()
                               ? _columnGrid->width()
                               : std::min(width(), kMaxWidth) - 64;
-    const int perLine = guestImportColumnsPerLine(gridWidth, _wide());
+    const int perLine = guestImportColumnsPerLine(gridWidth, wideLayout());
     if (perLine == _perLine)
         return;
     for (int i = 0; i < _perLine; ++i)
@@ -592,39 +453,13 @@ QWidget* GuestImportPreviewScreen::_errors(QWidget* parent) {
 QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
     const CrmTexts& t = Strings::of(this).crm();
     const std::vector<GuestImportRowView> views = guestImportRowViews(_previewAnswer->rows, t, kShownRows);
-    QWidget* list = nullptr;
-    if (_wide()) {
-        std::vector<TabroTableRow> rows;
-        rows.reserve(views.size());
-        for (const GuestImportRowView& view : views)
-            rows.push_back({.cells = {view.number, view.who, view.action, view.detail},
-                            .onTap = {},
-                            .onMenu = {},
-                            .key = view.key,
-                            .styles = {{}, {}, {.badge = view.tone}, {}}});
-        auto* table = new TabroTable({.columns = {{.caption = t.rowColumn(), .width = 70},
-                                                  {.caption = t.guest(), .share = 2},
-                                                  {.caption = t.actionColumn(), .width = 150},
-                                                  {.caption = t.whatToDo(), .share = 3}},
-                                      .rows = std::move(rows),
-                                      .spacing = 10,
-                                      .fitRows = true});
-        table->setObjectName(u"guestImportTable"_s);
-        list = table;
-    } else {
-        std::vector<TabroRowValues> rows;
-        rows.reserve(views.size());
-        for (const GuestImportRowView& view : views)
-            rows.push_back({.key = view.key,
-                            .title = view.who,
-                            .subtitle = joinFilled({t.row(view.number), view.detail}, u" · "_s),
-                            .tone = view.failed ? std::optional<TabroStatus>(TabroStatus::problem) : std::nullopt,
-                            .badge = view.action,
-                            .badgeTone = view.tone});
-        auto* rowList = new TabroRowList(std::move(rows));
-        rowList->setObjectName(u"guestImportList"_s);
-        list = rowList;
-    }
+    QWidget* list = importRowsView(views, wideLayout(),
+                                   {.rowCaption = t.rowColumn(),
+                                    .titleCaption = t.guest(),
+                                    .actionCaption = t.actionColumn(),
+                                    .detailCaption = t.whatToDo(),
+                                    .tableKey = u"guestImportTable"_s,
+                                    .listKey = u"guestImportList"_s});
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -642,34 +477,23 @@ QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
 }
 
 void GuestImportPreviewScreen::_drawBar() {
-    tabroEmptyLayout(_barLayout);
-    _loadButton = nullptr;
-    const bool shown = _previewAnswer && !_fileError;
-    _barHolder->setVisible(shown);
-    if (!shown)
-        return;
-    QWidget* parent = _barLayout->parentWidget();
     const CrmTexts& t = Strings::of(this).crm();
-    const TabroStrings& kit = TabroStrings::of(this);
-    if (_result) {
-        _barLayout->addWidget(new TabroButton({.label = kit.done(),
-                                               .action = [this] { closeWindowOf(this, QVariant(true)); },
-                                               .fullWidth = true,
-                                               .key = u"guestImportDone"_s},
-                                              parent));
-        return;
-    }
-    const GuestImportCounts& s = _previewAnswer->summary;
-    const qint64 count = s.create + s.update;
-    if (s.error > 0)
-        _barLayout->addWidget(
-            tabroPlainLabel(t.errorRowsNote(), 12, 400, theme().neutrals.muted, u"guestImportErrorNote"_s));
-    auto* cancel = new TabroButton({.label = kit.cancel(),
-                                    .action = [this] { closeWindowOf(this, QVariant(false)); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"guestImportCancel"_s});
-    _loadButton = new TabroButton({.label = count > 0 ? t.loadRows(clampedInt(count)) : t.nothingToLoad(),
-                                   .glyph = TabroIcon::named(u"upload"),
-                                   .key = u"guestImportLoad"_s});
-    _barLayout->addWidget(new TabroButtonRow({.buttons = {cancel, _loadButton}, .flexes = {1, 1}}, parent));
+    // The load's action comes with apply(): none while busy or with nothing to load.
+    _loadButton =
+        drawImportFootBar(_barHolder, _barLayout,
+                          {.shown = _previewAnswer && !_fileError,
+                           .loaded = _result.has_value(),
+                           .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
+                           .errorNote = t.errorRowsNote(),
+                           .errorNoteSize = 12,
+                           .loadRows = [&t](int rows) { return t.loadRows(rows); },
+                           .nothingToLoad = t.nothingToLoad(),
+                           .onLoad = {},
+                           .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
+                           .flexes = {1, 1},
+                           .doneKey = u"guestImportDone"_s,
+                           .errorNoteKey = u"guestImportErrorNote"_s,
+                           .cancelKey = u"guestImportCancel"_s,
+                           .loadKey = u"guestImportLoad"_s},
+                          this);
 }

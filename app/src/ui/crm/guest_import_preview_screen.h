@@ -6,6 +6,7 @@
 
 #include "state/guests/guest_import_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/import_parts.h"
 
 #include <QList>
 #include <QPointer>
@@ -27,16 +28,9 @@ class TabroSelect;
 class TabroTable;
 class TitledBar;
 
-// A file row as the list and the table show it, made once per answer and language.
-struct GuestImportRowView {
-    QString key; // "guestRow-" and the row number
-    QString number;
-    QString who;
-    QString detail;
-    QString action;
-    TabroStatus tone = TabroStatus::neutral;
-    bool failed = false;
-};
+// A file row as the list and the table show it ("guestRow-" and the row number its key), made
+// once per answer and language.
+using GuestImportRowView = ImportRowView;
 std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>& rows, const CrmTexts& texts,
                                                     int limit);
 // The lines of the errors notice: the first 30 error rows, then the count of the others.
@@ -44,7 +38,7 @@ QStringList guestImportErrorLines(const QList<GuestImportRow>& rows, const CrmTe
 // Dropdowns per line of the mapping panel for its width: 1 when narrow.
 int guestImportColumnsPerLine(int panelWidth, bool wide);
 
-class GuestImportPreviewScreen : public AppScreen {
+class GuestImportPreviewScreen : public ImportPreviewFrame {
     Q_OBJECT
 public:
     GuestImportPreviewScreen(BusinessController& controller, QString kind, PickedGuestFile file,
@@ -68,25 +62,16 @@ public:
     void chooseSource(const QString& source);
     void chooseCity(const QString& cityId);
 
-Q_SIGNALS:
-    // A preview answer or its failure was taken.
-    void previewTaken();
-    // The load ended; loaded when the server took it.
-    void loadEnded(bool loaded);
-
 protected:
-    void retranslate() override;
-    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void _redraw();
+    void _redraw() override;
     void _drawBar();
     void _placeColumns();
     void _changed();
-    bool _wide() const;
     QWidget* _sourceTitle(QWidget* parent);
     QWidget* _summary(QWidget* parent);
     QWidget* _optionsPanel(QWidget* parent);
@@ -105,12 +90,6 @@ private:
     std::optional<QString> _cityId;
     QList<std::pair<QString, QString>> _cities;
     QString _operationName;
-    bool _drawnWide = false;
-
-    TitledBar* _bar = nullptr;
-    QVBoxLayout* _body = nullptr;
-    QWidget* _barHolder = nullptr;
-    QVBoxLayout* _barLayout = nullptr;
     // What the last redraw made and apply() switches on and off.
     std::vector<QPointer<TabroSelect>> _columnSelects;
     QPointer<TabroSegmented> _systemChoice;

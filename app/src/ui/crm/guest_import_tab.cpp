@@ -1,7 +1,5 @@
 #include "ui/crm/guest_import_tab.h"
 
-#include "api/api_exception.h"
-#include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "i18n/guests/crm_texts.h"
 #include "i18n/guests/guest_import_texts.h"
@@ -9,11 +7,9 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/common/business_controller.h"
 #include "ui/common/file_choice.h"
-#include "ui/common/guard.h"
-#include "ui/common/message_area.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/page.h"
 #include "ui/common/same_height_row.h"
-#include "ui/common/windows/floating_windows.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "widgets/charts.h"
@@ -24,21 +20,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kHistory = u"history"_s;
 const QStringList kKinds{u"GUESTS"_s, u"GUEST_ORDERS"_s};
-constexpr int kHistoryShown = 20;
 
 } // namespace
 
@@ -84,23 +73,39 @@ void GuestKindCard::retranslate() {
 
 // ---- the tab
 
-GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
-    setObjectName(u"guestImportTab"_s);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"guestImportScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    _column = new QVBoxLayout(body);
-    _column->setSpacing(16);
-    _intro = tabroMakeLabel(body, QString());
-    _intro->setObjectName(u"guestImportIntro"_s);
-    _column->addWidget(_intro);
+GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent)
+    : ImportTabFrame(
+          c,
+          {.key = u"guestImportTab"_s,
+           .scroll = u"guestImportScroll"_s,
+           .intro = u"guestImportIntro"_s,
+           .panel = u"guestImportHistory"_s,
+           .history = {.loading = u"guestImportHistoryLoading"_s,
+                       .empty = u"guestImportNoUploads"_s,
+                       .failed = u"guestImportHistoryFailed"_s,
+                       .retry = u"guestImportHistoryRetry"_s,
+                       .rows = u"guestImportBatches"_s},
+           .readHistory = [](BusinessController& c) { return GuestImportApi(c).guestImportHistory(); },
+           .readTemplate =
+               [](BusinessController& c, QString kind) {
+                   return GuestImportApi(c).guestImportTemplate(std::move(kind));
+               },
+           .templateName = GuestImportApi::templateFileName,
+           .save = &saveGuestTemplate,
+           .pick = &pickGuestFile,
+           .previewKey = u"guestImportPreview"_s,
+           .preview = [](BusinessController& c, std::optional<QString> kind, PickedGuestFile file,
+                         QWidget* holder, std::function<void(bool)> ended) -> QWidget* {
+               auto* page =
+                   new GuestImportPreviewScreen(c, kind.value_or(QString()), std::move(file), holder);
+               QObject::connect(page, &GuestImportPreviewScreen::loadEnded, page, std::move(ended));
+               return page;
+           }},
+          parent) {
+    QWidget* body = this->body();
     _rulesHolder = new QVBoxLayout;
     _rulesHolder->setContentsMargins(0, 0, 0, 0);
-    _column->addLayout(_rulesHolder);
+    column()->addLayout(_rulesHolder);
     _cardRow = new QWidget(body);
     _cards = new SameHeightRow(_cardRow, 12);
     for (int i = 0; i < kKinds.size(); ++i) {
@@ -108,113 +113,33 @@ GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent) : AppScre
         _cards->addWidget(new GuestKindCard(
             i + 1, kind, [this, kind] { _template(kind); }, [this, kind] { _pick(kind); }, _cardRow));
     }
-    _column->addWidget(_cardRow);
-
-    _panelHolder = new QWidget;
-    auto* panelColumn = new QVBoxLayout(_panelHolder);
-    panelColumn->setContentsMargins(0, 0, 0, 0);
-    panelColumn->setSpacing(0);
-    _progress = new QProgressBar(_panelHolder);
-    _progress->setObjectName(u"guestImportHistoryLoading"_s);
-    _progress->setRange(0, 0);
-    _progress->setTextVisible(false);
-    _progress->setFixedHeight(4);
-    panelColumn->addWidget(_progress);
-    _empty = tabroMakeLabel(_panelHolder, QString());
-    _empty->setObjectName(u"guestImportNoUploads"_s);
-    panelColumn->addWidget(_empty);
-    _failure = new QWidget(_panelHolder);
-    _failure->setObjectName(u"guestImportHistoryFailed"_s);
-    auto* failureRow = new QHBoxLayout(_failure);
-    failureRow->setContentsMargins(0, 0, 0, 0);
-    _failureText = tabroMakeLabel(_failure, QString());
-    failureRow->addWidget(_failureText, 1);
-    _retry = new TabroButton({.action =
-                                  [this] {
-                                      _history.reset();
-                                      _historyFailed = false;
-                                      _drawHistory();
-                                      _loadHistory();
-                                  },
-                              .kind = TabroButtonKind::text,
-                              .key = u"guestImportHistoryRetry"_s},
-                             _failure);
-    failureRow->addWidget(_retry);
-    panelColumn->addWidget(_failure);
-    _rows = new TabroRowList({}, _panelHolder);
-    _rows->setObjectName(u"guestImportBatches"_s);
-    panelColumn->addWidget(_rows);
-    _column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
+    column()->addWidget(_cardRow);
+    endColumn(Strings::of(this).crm().uploads());
 
     retranslate();
     _loadHistory();
 }
 
-void GuestImportTab::_loadHistory() {
-    BusinessController* c = &controller();
-    calls().run(kHistory, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto historyCall = GuestImportApi(*c).guestImportHistory();
-        try {
-            const QList<GuestImportBatch> batches = co_await ticket.step(historyCall);
-            _history = batches;
-            _historyFailed = false;
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // No red message: the panel says it and offers the retry.
-            _history = QList<GuestImportBatch>();
-            _historyFailed = true;
-        }
-        _drawHistory();
-        Q_EMIT historyShown();
-    });
+ImportBatchTexts GuestImportTab::batchTexts(const GuestImportBatch& batch) const {
+    const CrmTexts& t = Strings::of(this).crm();
+    return ImportBatchTexts{
+        .key = u"guestBatch-"_s + batch.id,
+        .facts = {t.guestImportKind(batch.kind),
+                  batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t),
+                  batch.createdBy},
+        .counts = t.uploadCounts(QString::number(batch.created), QString::number(batch.updated)),
+        .errors = t.uploadErrors(QString::number(batch.failed))};
 }
 
-void GuestImportTab::_template(const QString& kind) {
-    BusinessController* c = &controller();
-    calls().run(u"template-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = saveFetched(
-            this, [c, kind] { return GuestImportApi(*c).guestImportTemplate(kind); },
-            [c, name = GuestImportApi::templateFileName(kind)](QWidget* page, QByteArray bytes) {
-                return saveGuestTemplate(page, *c, name, std::move(bytes));
-            });
-        const bool saved = co_await ticket.step(saveCall);
-        if (!saved)
-            co_return;
-        showInfo(this, Strings::of(this).crm().templateSaved(Strings::of(this).crm().guestImportKind(kind)));
-        Q_EMIT templateSaved();
-    });
-}
-
-void GuestImportTab::_pick(const QString& kind) {
-    BusinessController* c = &controller();
-    calls().run(u"pick-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QPointer<QWidget> asking(this);
-        auto pickCall = guard(this, [asking, c] { return pickGuestFile(asking, *c); });
-        const std::optional<std::optional<PickedGuestFile>> picked = co_await ticket.step(pickCall);
-        if (!picked || !*picked)
-            co_return;
-        // Once a load went through, the uploads change however the page is left.
-        auto loaded = std::make_shared<bool>(false);
-        auto pageCall = openFullPage(this, u"guestImportPreview"_s,
-                                     [c, kind, file = **picked, loaded](QWidget* holder) -> QWidget* {
-                                         auto* page = new GuestImportPreviewScreen(*c, kind, file, holder);
-                                         QObject::connect(page, &GuestImportPreviewScreen::loadEnded, page,
-                                                          [loaded](bool ok) { *loaded = *loaded || ok; });
-                                         return page;
-                                     });
-        const std::optional<QVariant> result = co_await ticket.step(pageCall);
-        if ((result && result->toBool()) || *loaded)
-            _loadHistory();
-    });
+QString GuestImportTab::templateSavedText(const QString& kind) const {
+    const CrmTexts& t = Strings::of(this).crm();
+    return t.templateSaved(t.guestImportKind(kind));
 }
 
 void GuestImportTab::retranslate() {
     const CrmTexts& t = Strings::of(this).crm();
-    _intro->setText(t.importIntro());
-    // Made on the first call, re-texted on the next: the rules and the history panel stay.
+    intro()->setText(t.importIntro());
+    // Made on the first call, re-texted on the next: the rules stay.
     if (!_rules) {
         _rules = new TabroNotice({.tone = TabroStatus::info,
                                   .title = t.importRulesTitle(),
@@ -224,70 +149,21 @@ void GuestImportTab::retranslate() {
     } else {
         _rules->setTexts(t.importRulesTitle(), t.importRules());
     }
-    if (!_panel) {
-        _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
-        _panel->setObjectName(u"guestImportHistory"_s);
-        _column->insertWidget(_column->indexOf(_cardRow) + 1, _panel);
-        _panelHolder->show();
-    } else {
-        _panel->setTitle(t.uploads());
-    }
-    _empty->setText(t.noUploads());
-    _failureText->setText(GuestImportTexts::of(Strings::of(this)).uploadsFailed());
-    _retry->setLabel(TabroStrings::of(this).retry());
+    setHistoryTexts(t.uploads(), t.noUploads(), GuestImportTexts::of(Strings::of(this)).uploadsFailed(),
+                    TabroStrings::of(this).retry());
     restyle();
     _drawHistory();
     _follow();
 }
 
-void GuestImportTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_failureText, 14, 400, th.neutrals.muted);
-    _drawHistory();
-}
-
 void GuestImportTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+    ImportTabFrame::resizeEvent(event);
     _follow();
 }
 
 void GuestImportTab::_follow() {
     const QMargins padding = pagePadding(this);
-    _column->setContentsMargins(padding);
+    column()->setContentsMargins(padding);
     // Side by side from 900 (in text scale) of the tab's own width, which the row sees less the padding.
     _cards->setColumnBelow(int(900 * tabroTextScale(this)) - padding.left() - padding.right(), 12);
-}
-
-void GuestImportTab::_drawHistory() {
-    _progress->setVisible(!_history);
-    _empty->setVisible(_history && _history->isEmpty() && !_historyFailed);
-    _failure->setVisible(_history && _historyFailed);
-    _rows->setVisible(_history && !_history->isEmpty());
-    if (!_history)
-        return;
-    const CrmTexts& t = Strings::of(this).crm();
-    std::vector<TabroRowValues> rows;
-    const int shown = std::min<int>(kHistoryShown, int(_history->size()));
-    rows.reserve(size_t(shown));
-    for (int i = 0; i < shown; ++i) {
-        const GuestImportBatch& batch = (*_history)[i];
-        QStringList subtitle;
-        for (const QString& part :
-             {t.guestImportKind(batch.kind), batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t),
-              batch.createdBy})
-            if (!part.isEmpty())
-                subtitle << part;
-        TabroRowValues row{.key = u"guestBatch-"_s + batch.id,
-                           .title = batch.fileName,
-                           .subtitle = subtitle.join(u" · "_s),
-                           .value = t.uploadCounts(QString::number(batch.created), QString::number(batch.updated))};
-        if (batch.failed > 0) {
-            row.badge = t.uploadErrors(QString::number(batch.failed));
-            row.badgeTone = TabroStatus::attention;
-        }
-        rows.push_back(std::move(row));
-    }
-    _rows->setRows(std::move(rows));
 }

@@ -5,6 +5,7 @@
 
 #include "state/guests/guest_import_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/numbered_card.h"
 
 #include <QCoro/QCoroTask>
@@ -16,18 +17,14 @@
 
 class SameHeightRow;
 class QLabel;
-class QProgressBar;
 class QVBoxLayout;
 class TabroButton;
 class TabroRowList;
 
-// The largest file sent: it goes whole and Base64-coded with every preview and with the load.
-inline constexpr qint64 guestFileCap = 20LL * 1024 * 1024;
+inline constexpr qint64 guestFileCap = importFileCap;
 
-using GuestFilePicker =
-    std::function<QCoro::Task<std::optional<PickedGuestFile>>(QWidget* context, BusinessController& c)>;
-using GuestTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c,
-                                                           QString fileName, QByteArray bytes)>;
+using GuestFilePicker = ImportFilePicker;
+using GuestTemplateSaver = ImportTemplateSaver;
 // The replaceable file functions: none from the picker, false from the saver: the user cancelled.
 extern GuestFilePicker pickGuestFile;
 extern GuestTemplateSaver saveGuestTemplate;
@@ -53,49 +50,22 @@ private:
     TabroButton* _pick;
 };
 
-class GuestImportTab : public AppScreen {
+class GuestImportTab : public ImportTabFrame {
     Q_OBJECT
 public:
     explicit GuestImportTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    void _loadHistory();
-    void _template(const QString& kind);
-    void _pick(const QString& kind);
-
-    // The state, for tests: none until the first answer; empty after a failure.
-    const std::optional<QList<GuestImportBatch>>& history() const { return _history; }
-    bool historyFailed() const { return _historyFailed; }
-    TabroRowList* historyRows() const { return _rows; }
-
-Q_SIGNALS:
-    // A history answer (or its failure) was drawn.
-    void historyShown();
-    // A template was saved.
-    void templateSaved();
-
 protected:
     void retranslate() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
+    ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
+    QString templateSavedText(const QString& kind) const override;
 
 private:
-    void _drawHistory();
     void _follow();
 
-    std::optional<QList<GuestImportBatch>> _history;
-    bool _historyFailed = false;
-    QLabel* _intro = nullptr;
     QVBoxLayout* _rulesHolder = nullptr;
     QWidget* _cardRow = nullptr;
     SameHeightRow* _cards = nullptr;
-    class TabroPanel* _panel = nullptr;
     class TabroNotice* _rules = nullptr;
-    QProgressBar* _progress = nullptr;
-    QLabel* _empty = nullptr;
-    QWidget* _failure = nullptr;
-    QLabel* _failureText = nullptr;
-    TabroButton* _retry = nullptr;
-    TabroRowList* _rows = nullptr;
-    QVBoxLayout* _column = nullptr;
-    QWidget* _panelHolder = nullptr;
 };

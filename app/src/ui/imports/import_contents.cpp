@@ -38,16 +38,6 @@ TabroNotice* listNotice(TabroStatus tone, const QString& title, QStringList line
 
 } // namespace
 
-TabroStatus importActionTone(const QString& action) {
-    if (action == u"CREATE")
-        return TabroStatus::success;
-    if (action == u"UPDATE")
-        return TabroStatus::info;
-    if (action == kError)
-        return TabroStatus::problem;
-    return TabroStatus::neutral;
-}
-
 QString importRowDetail(const ImportRow& row) {
     return (row.errors + row.changes + row.notes).join(u"; "_s);
 }
@@ -57,17 +47,13 @@ QString importRowLabel(qint64 row, const ControlTexts& t) {
 }
 
 QStringList importErrorLines(const QList<ImportRow>& rows, const ControlTexts& t) {
-    QStringList lines;
-    int failed = 0;
-    for (const ImportRow& row : rows) {
-        if (row.action != kError)
-            continue;
-        if (++failed <= kImportShownErrors)
-            lines << importRowLabel(row.row, t) + quoted(row.name) + u": "_s + row.errors.join(u"; "_s);
-    }
-    if (failed > kImportShownErrors)
-        lines << t.andMoreBelow(failed - kImportShownErrors);
-    return lines;
+    return importErrorRowLines<ImportRow>(
+        rows,
+        // A QString, not the builder of one, which would outlive its parts.
+        [&t](const ImportRow& row) -> QString {
+            return importRowLabel(row.row, t) + quoted(row.name) + u": "_s + row.errors.join(u"; "_s);
+        },
+        [&t](int others) { return t.andMoreBelow(others); });
 }
 
 QStringList importSpecialLines(const QList<ImportSpecialRow>& rows, const ControlTexts& t) {
@@ -110,33 +96,13 @@ ImportCountsBlock::ImportCountsBlock(const ImportPreview& p, bool wide, QWidget*
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
     const ImportCounts& s = p.summary;
-    struct Tile {
-        QString key;
-        QString label;
-        qint64 value;
-        QString note;
-    };
-    const Tile tiles[] = {{u"create"_s, t.summaryCreate(), s.create, t.noteCreate()},
-                          {u"update"_s, t.summaryUpdate(), s.update, t.noteUpdate()},
-                          {u"unchanged"_s, t.countUnchanged(), s.unchanged, t.noteUnchanged()},
-                          {u"skip"_s, t.summarySkip(), s.skip, t.noteSkip()},
-                          {u"error"_s, t.countErrors(), s.error, t.noteErrors()}};
-    const int perLine = wide ? 5 : 2;
-    int i = 0;
-    for (const Tile& tile : tiles) {
-        auto* card = new TabroMetricCard(
-            {.label = tile.label,
-             .value = QString::number(tile.value),
-             .note = tile.note,
-             .tone = tile.key == u"error" && tile.value > 0 ? std::optional(TabroStatus::problem) : std::nullopt,
-             .valueKey = u"importCount-"_s + tile.key},
-            this);
-        card->setObjectName(u"importCountCard-"_s + tile.key);
-        grid->addWidget(card, i / perLine, i % perLine);
-        ++i;
-    }
-    for (int c = 0; c < perLine; ++c)
-        grid->setColumnStretch(c, 1);
+    addImportCountTiles(grid,
+                        {{u"create"_s, t.summaryCreate(), s.create, t.noteCreate()},
+                         {u"update"_s, t.summaryUpdate(), s.update, t.noteUpdate()},
+                         {u"unchanged"_s, t.countUnchanged(), s.unchanged, t.noteUnchanged()},
+                         {u"skip"_s, t.summarySkip(), s.skip, t.noteSkip()},
+                         {u"error"_s, t.countErrors(), s.error, t.noteErrors()}},
+                        wide ? 5 : 2, {.card = u"importCountCard-"_s, .value = u"importCount-"_s}, this);
     column->addLayout(grid);
     if (p.sections.size() > 1) {
         const TabroTheme& th = TabroTheme::of(parent);
@@ -193,47 +159,32 @@ ImportRowsPanel::ImportRowsPanel(const ImportPreview& p, bool wide, QWidget* par
     setObjectName(u"importRows"_s);
     const ControlTexts& t = Strings::of(parent).control();
     const qsizetype shown = std::min<qsizetype>(p.rows.size(), kImportShownRows);
-    QWidget* list = nullptr;
-    if (wide) {
-        std::vector<TabroTableRow> lines;
-        lines.reserve(size_t(shown));
-        for (qsizetype i = 0; i < shown; ++i) {
-            const ImportRow& r = p.rows[i];
-            lines.push_back({.cells = {r.row == 0 ? t.newMark() : QString::number(r.row), r.name,
-                                       t.rowAction(r.action), importRowDetail(r)},
-                             .key = u"importRow-"_s + QString::number(i),
-                             .styles = {{}, {}, {.badge = importActionTone(r.action)}, {}}});
-        }
-        auto* table = new TabroTable({.columns = {{.caption = t.colRow(), .width = 70},
-                                                  {.caption = t.colName(), .share = 2},
-                                                  {.caption = t.columnAction(), .width = 150},
-                                                  {.caption = t.columnWhat(), .share = 3}},
-                                      .rows = std::move(lines),
-                                      .spacing = 10,
-                                      .fitRows = true});
-        table->setObjectName(u"importRowsTable"_s);
-        list = table;
-    } else {
-        std::vector<TabroRowValues> values;
-        values.reserve(size_t(shown));
-        for (qsizetype i = 0; i < shown; ++i) {
-            const ImportRow& r = p.rows[i];
-            QStringList subtitle;
-            if (r.row != 0)
-                subtitle << t.row(clampedInt(r.row));
-            if (const QString detail = importRowDetail(r); !detail.isEmpty())
-                subtitle << detail;
-            values.push_back({.key = u"importRow-"_s + QString::number(i),
-                              .title = r.name,
-                              .subtitle = subtitle.join(u" · "_s),
-                              .tone = r.action == kError ? std::optional(TabroStatus::problem) : std::nullopt,
-                              .badge = t.rowAction(r.action),
-                              .badgeTone = importActionTone(r.action)});
-        }
-        auto* rows = new TabroRowList(std::move(values));
-        rows->setObjectName(u"importRowsList"_s);
-        list = rows;
+    std::vector<ImportRowView> views;
+    views.reserve(size_t(shown));
+    for (qsizetype i = 0; i < shown; ++i) {
+        const ImportRow& r = p.rows[i];
+        QStringList subtitle;
+        if (r.row != 0)
+            subtitle << t.row(clampedInt(r.row));
+        const QString detail = importRowDetail(r);
+        if (!detail.isEmpty())
+            subtitle << detail;
+        views.push_back({.key = u"importRow-"_s + QString::number(i),
+                         .number = r.row == 0 ? t.newMark() : QString::number(r.row),
+                         .title = r.name,
+                         .subtitle = subtitle.join(u" · "_s),
+                         .detail = detail,
+                         .action = t.rowAction(r.action),
+                         .tone = importActionTone(r.action),
+                         .failed = r.action == kError});
     }
+    QWidget* list = importRowsView(views, wide,
+                                   {.rowCaption = t.colRow(),
+                                    .titleCaption = t.colName(),
+                                    .actionCaption = t.columnAction(),
+                                    .detailCaption = t.columnWhat(),
+                                    .tableKey = u"importRowsTable"_s,
+                                    .listKey = u"importRowsList"_s});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new TabroPanel(

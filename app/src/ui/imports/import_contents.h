@@ -5,6 +5,7 @@
 
 #include "state/settings/import_api.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/import_parts.h"
 
 #include <QList>
 #include <QString>
@@ -15,11 +16,10 @@ class ControlTexts;
 
 // How many of each are built.
 constexpr int kImportShownRows = 300;
-constexpr int kImportShownErrors = 30;
+constexpr int kImportShownErrors = importShownErrors;
 constexpr int kImportShownSpecial = 20;
 constexpr int kImportShownChefChecks = 12;
 
-TabroStatus importActionTone(const QString& action);
 // The row's errors, changes and notes joined by "; ".
 QString importRowDetail(const ImportRow& row);
 // "Строка N", or the new item's label for row 0.

@@ -4,7 +4,7 @@
 #include "i18n/control/control_texts.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
-#include "ui/crm/guest_import_preview_screen.h"
+#include "ui/common/import_parts.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -39,7 +39,7 @@ void ImportColumnGrid::addCell(QWidget* cell) {
 }
 
 int ImportColumnGrid::perRow(int width, bool wide) {
-    return guestImportColumnsPerLine(width, wide);
+    return importColumnsPerLine(width, wide);
 }
 
 int ImportColumnGrid::cellWidth(int width) const {
@@ -94,6 +94,42 @@ int ImportColumnGrid::_placed(int width, bool move) {
     return shown == 0 ? 0 : y + rowHeight;
 }
 
+std::vector<std::pair<QVariant, QString>> importFieldOptions(const QList<GuestImportField>& fields,
+                                                             const QString& skip) {
+    std::vector<std::pair<QVariant, QString>> options{{QString(), skip}};
+    for (const GuestImportField& f : fields)
+        options.emplace_back(f.field, f.label);
+    return options;
+}
+
+ImportColumnCell importColumnCell(const GuestImportColumn& column,
+                                  const std::vector<std::pair<QVariant, QString>>& options,
+                                  const ImportColumnLook& look, QObject* context,
+                                  std::function<void(int index, const QString& field)> choose) {
+    auto* cell = new QWidget;
+    auto* cellColumn = new QVBoxLayout(cell);
+    cellColumn->setContentsMargins(0, 0, 0, 0);
+    cellColumn->setSpacing(look.spacing);
+    const QString index = QString::number(column.index);
+    auto* select = new TabroSelect(
+        {.value = column.field.value_or(QString()),
+         .options = options,
+         .onChanged =
+             [context, choose, index = column.index](const QVariant& value) {
+                 // The answer draws the page anew, this drop-down with it.
+                 QMetaObject::invokeMethod(
+                     context, [choose, index, field = value.toString()] { choose(index, field); },
+                     Qt::QueuedConnection);
+             },
+         .label = column.header},
+        cell);
+    select->setObjectName(look.selectKey + index);
+    cellColumn->addWidget(new LabeledField(column.header, select, cell));
+    if (!column.field)
+        cellColumn->addWidget(tabroPlainLabel(look.note, 12, 400, look.noteColor, look.noteKey + index));
+    return {.cell = cell, .select = select};
+}
+
 ImportMappingPanel::ImportMappingPanel(ImportPreviewScreen& screen, bool wide, QWidget* parent)
     : TabroPanel({.title = Strings::of(&screen).control().fileColumns(),
                   .trailing = new TabroPanelNote(note(screen)),
@@ -137,36 +173,21 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
                                           box));
 
     auto* grid = new ImportColumnGrid(wide, box);
-    std::vector<std::pair<QVariant, QString>> options{{QString(), t.skipColumn()}};
-    for (const ImportField& f : p.fields)
-        options.emplace_back(f.field, f.label);
+    const std::vector<std::pair<QVariant, QString>> options = importFieldOptions(p.fields, t.skipColumn());
     ImportPreviewScreen* s = &screen;
     for (const ImportColumn& c : p.columns) {
         // A column without a heading is no column to choose for.
         if (c.header.isEmpty())
             continue;
-        auto* cell = new QWidget;
-        auto* cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(0, 0, 0, 0);
-        cellColumn->setSpacing(4);
-        auto* select = new TabroSelect(
-            {.value = c.field.value_or(QString()),
-             .options = options,
-             .onChanged =
-                 [s, index = c.index](const QVariant& value) {
-                     // The answer draws the page anew, this drop-down with it.
-                     QMetaObject::invokeMethod(
-                         s, [s, index, field = value.toString()] { s->chooseColumn(index, field); },
-                         Qt::QueuedConnection);
-                 },
-             .label = c.header},
-            cell);
-        select->setObjectName(u"importColumn-"_s + QString::number(c.index));
-        cellColumn->addWidget(new LabeledField(c.header, select, cell));
-        if (!c.field)
-            cellColumn->addWidget(tabroPlainLabel(t.notRecognised(), 12, 400, th.neutrals.muted,
-                                                  u"importColumnHint-"_s + QString::number(c.index)));
-        grid->addCell(cell);
+        grid->addCell(
+            importColumnCell(c, options,
+                             {.spacing = 4,
+                              .selectKey = u"importColumn-"_s,
+                              .note = t.notRecognised(),
+                              .noteColor = th.neutrals.muted,
+                              .noteKey = u"importColumnHint-"_s},
+                             s, [s](int index, const QString& field) { s->chooseColumn(index, field); })
+                .cell);
     }
     column->addWidget(grid);
     return box;

@@ -2,13 +2,22 @@
 // "File columns": which column of the file feeds which field, with the fields the import needs
 // and found in no column; one drop-down per headed column, in rows as many as the width holds.
 
+#include "state/guests/guest_import_api.h"
 #include "widgets/charts.h"
+
+#include <QColor>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 
 class ImportPreviewScreen;
+class TabroSelect;
 
 // The drop-downs of the columns, n to a row with 12 between them and 8 between rows.
 class ImportColumnGrid : public QWidget {
@@ -34,6 +43,30 @@ private:
     bool _wide;
     QList<QPointer<QWidget>> _cells;
 };
+
+// "Take none", then the fields, as a column's drop-down offers them.
+std::vector<std::pair<QVariant, QString>> importFieldOptions(const QList<GuestImportField>& fields,
+                                                             const QString& skip);
+
+// How a column's cell looks in one import.
+struct ImportColumnLook {
+    int spacing = 4;
+    QString selectKey; // and the column's index
+    QString note;      // under a column not recognised
+    QColor noteColor;
+    QString noteKey; // and the column's index
+};
+// A column's cell: its drop-down of the fields, labelled with its heading, with the note under
+// it when the server did not recognise the column; a choice goes to choose once the press is
+// over, while context lives.
+struct ImportColumnCell {
+    QWidget* cell = nullptr;
+    TabroSelect* select = nullptr;
+};
+ImportColumnCell importColumnCell(const GuestImportColumn& column,
+                                  const std::vector<std::pair<QVariant, QString>>& options,
+                                  const ImportColumnLook& look, QObject* context,
+                                  std::function<void(int index, const QString& field)> choose);
 
 class ImportMappingPanel : public TabroPanel {
     Q_OBJECT

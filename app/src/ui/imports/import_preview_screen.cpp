@@ -17,6 +17,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_contents.h"
 #include "ui/imports/import_mapping_panel.h"
@@ -31,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,20 +52,7 @@ const QString kApproveAsk = u"approveAsk"_s;
 const QString kAggregatorPrices = u"AGGREGATOR_PRICES"_s;
 const QString kCityScope = u"city:"_s;
 
-constexpr int kMaxWidth = 1180;
 constexpr int kSheetPanelWidth = 640;
-
-QWidget* centred(QWidget* content) {
-    // At most the page's width, centred; the rest of the window stays empty.
-    content->setMaximumWidth(kMaxWidth);
-    auto* holder = new QWidget;
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(content, 100);
-    row->addStretch(1);
-    return holder;
-}
 
 QWidget* spinnerBox(QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -110,56 +97,20 @@ auto notingRecorded(Make make, std::shared_ptr<bool> recorded) -> std::invoke_re
 
 ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QString> kind, ImportFile file,
                                          QWidget* parent)
-    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)),
-      _operationName(u"import:"_s + uuidV7()) {
+    : ImportPreviewFrame(c,
+                         {.title = u"importPreviewTitle"_s,
+                          .scroll = u"importPreviewScroll"_s,
+                          .bar = u"importPreviewBar"_s,
+                          .back = u"importPreviewBack"_s},
+                         parent),
+      _kind(std::move(kind)), _file(std::move(file)), _operationName(u"import:"_s + uuidV7()) {
     setObjectName(u"importPreviewScreen"_s);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    // The app bar's back arrow leaves with no answer: the tab reads nothing again.
-    _back = new TabroButton({.action = [this] { closeWindowOf(this); },
-                             .glyph = TabroIcon::named(u"arrow_back"),
-                             .kind = TabroButtonKind::row,
-                             .compact = true,
-                             .key = u"importPreviewBack"_s});
-    _bar =
-        new TitledBar(Strings::of(this).control().previewTitle(), {}, _back, u"importPreviewTitle"_s, this);
-    page->addWidget(_bar);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"importPreviewScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    _body = new QVBoxLayout(body);
-    _body->setContentsMargins(16, 16, 16, 32);
-    _body->setSpacing(12);
-    auto* top = new QWidget;
-    auto* topColumn = new QVBoxLayout(top);
-    topColumn->setContentsMargins(0, 0, 0, 0);
-    topColumn->addWidget(centred(body));
-    topColumn->addStretch(1);
-    scroll->setWidget(top);
-    page->addWidget(scroll, 1);
-
-    _barHolder = new QWidget(this);
-    _barHolder->setObjectName(u"importPreviewBar"_s);
-    auto* barColumn = new QVBoxLayout(_barHolder);
-    barColumn->setContentsMargins(0, 0, 0, 0);
-    barColumn->setSpacing(0);
-    barColumn->addWidget(new TabroDivider(Qt::Horizontal, _barHolder));
-    auto* barContent = new QWidget;
-    _barLayout = new QVBoxLayout(barContent);
-    _barLayout->setContentsMargins(16, 12, 16, 12);
-    _barLayout->setSpacing(8);
-    barColumn->addWidget(centred(barContent));
-    page->addWidget(_barHolder);
-
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
 }
 
 void ImportPreviewScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
+    ImportPreviewFrame::showEvent(event);
     if (!_opened) {
         _opened = true;
         _open();
@@ -184,10 +135,6 @@ bool ImportPreviewScreen::busy() const {
     if (!_opened && _kind != kAggregatorPrices)
         return true;
     return calls().busy(kPreview) || calls().busy(kLoad) || calls().busy(kPost) || calls().busy(kApprove);
-}
-
-bool ImportPreviewScreen::wideLayout() const {
-    return window()->width() >= 900 * tabroTextScale(this);
 }
 
 ImportOptions ImportPreviewScreen::_options() const {
@@ -275,40 +222,17 @@ void ImportPreviewScreen::_loadAggregators() {
 }
 
 void ImportPreviewScreen::_loadCities() {
-    BusinessController* c = &controller();
-    calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto citiesCall = c->cities();
-        try {
-            const QList<City> cities = co_await ticket.step(citiesCall);
-            _cities.clear();
-            for (const City& city : cities)
-                if (!city.id.isEmpty())
-                    _cities.append({city.id, city.name});
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // Without the cities there is no city to choose.
-        }
-    });
+    // Without the cities there is no city to choose.
+    _readChoices<City>(
+        kCities, [](BusinessController& c) { return c.cities(); },
+        [this](Choices cities) { _cities = std::move(cities); });
 }
 
 void ImportPreviewScreen::_loadWarehouses() {
-    BusinessController* c = &controller();
-    calls().run(kWarehouses, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto warehousesCall = StockApi(*c).allWarehouses();
-        try {
-            // Only the active ones come.
-            const QList<Warehouse> warehouses = co_await ticket.step(warehousesCall);
-            _warehouses.clear();
-            for (const Warehouse& warehouse : warehouses)
-                if (!warehouse.id.isEmpty())
-                    _warehouses.append({warehouse.id, warehouse.name});
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // Without the warehouses the file's own stand.
-        }
-    });
+    // Only the active ones come; without them the file's own stand.
+    _readChoices<Warehouse>(
+        kWarehouses, [](BusinessController& c) { return StockApi(c).allWarehouses(); },
+        [this](Choices warehouses) { _warehouses = std::move(warehouses); });
 }
 
 void ImportPreviewScreen::chooseSheet(int index) {
@@ -348,12 +272,8 @@ void ImportPreviewScreen::_choose(const std::function<void()>& store) {
 void ImportPreviewScreen::chooseColumn(int index, const QString& field) {
     if (!_previewAnswer)
         return;
-    std::optional<QString> had;
-    for (const ImportColumn& column : std::as_const(_previewAnswer->columns))
-        if (column.index == index)
-            had = column.field;
     ImportMapping mapping = _mapping;
-    mapping.choose(had, field, index);
+    mapping.choose(_previewAnswer->columns, index, field);
     changeMapping(std::move(mapping));
 }
 
@@ -454,25 +374,6 @@ void ImportPreviewScreen::_approve(const QString& reason) {
         Q_EMIT afterLoadEnded();
     });
     apply();
-}
-
-void ImportPreviewScreen::retranslate() {
-    _bar->title()->setText(Strings::of(this).control().previewTitle());
-    _back->setToolTip(TabroStrings::of(this).back());
-    _back->setAccessibleName(TabroStrings::of(this).back());
-    _redraw();
-}
-
-void ImportPreviewScreen::restyle() {
-    _redraw();
-}
-
-void ImportPreviewScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (wideLayout() != _drawnWide) {
-        _drawnWide = wideLayout();
-        _redraw();
-    }
 }
 
 void ImportPreviewScreen::apply() {
@@ -619,21 +520,13 @@ QWidget* ImportPreviewScreen::_aggregatorChoice(QWidget* parent) {
 
 QWidget* ImportPreviewScreen::_sourceLine(QWidget* parent) {
     const ControlTexts& t = Strings::of(this).control();
-    const TabroTheme& th = theme();
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(
-        tabroPlainLabel(_previewAnswer->sourceTitle, 20, 700, th.neutrals.text, u"importSource"_s));
     QStringList facts{t.importFormat(_previewAnswer->format)};
     if (_sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size())
         facts << t.sheet(_sheets[*_sheet]);
     if (_previewAnswer->headerRow)
         facts << t.headerRow(clampedInt(*_previewAnswer->headerRow));
-    column->addWidget(tabroPlainLabel(_file.name + u" · "_s + facts.join(u", "_s), 13, 400, th.neutrals.muted,
-                                      u"importSourceFacts"_s));
-    return box;
+    return importSourceLines(_previewAnswer->sourceTitle, 20, u"importSource"_s,
+                             _file.name + u" · "_s + facts.join(u", "_s), u"importSourceFacts"_s, parent);
 }
 
 QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
@@ -763,35 +656,21 @@ QWidget* ImportPreviewScreen::_approval(QWidget* parent) {
 }
 
 void ImportPreviewScreen::_drawBar() {
-    tabroEmptyLayout(_barLayout);
-    _loadButton = nullptr;
-    const bool shown = _previewAnswer && !_error;
-    _barHolder->setVisible(shown);
-    if (!shown)
-        return;
-    QWidget* parent = _barLayout->parentWidget();
     const ControlTexts& t = Strings::of(this).control();
-    const TabroStrings& kit = TabroStrings::of(this);
-    if (_loaded || _recorded) {
-        _barLayout->addWidget(new TabroButton({.label = kit.done(),
-                                               .action = [this] { closeWindowOf(this, QVariant(true)); },
-                                               .fullWidth = true,
-                                               .key = u"importDone"_s},
-                                              parent));
-        return;
-    }
-    const ImportCounts& s = _previewAnswer->summary;
-    const qint64 count = s.create + s.update;
-    if (s.error > 0)
-        _barLayout->addWidget(
-            tabroPlainLabel(t.errorRowsNote(), 13, 400, theme().neutrals.muted, u"importErrorRowsNote"_s));
-    auto* cancel = new TabroButton({.label = kit.cancel(),
-                                    .action = [this] { closeWindowOf(this, QVariant(false)); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"importCancel"_s});
-    _loadButton = new TabroButton({.label = count > 0 ? t.loadRows(clampedInt(count)) : t.nothingToLoad(),
-                                   .action = [this] { _load(); },
-                                   .glyph = TabroIcon::named(u"upload"),
-                                   .key = u"importLoad"_s});
-    _barLayout->addWidget(new TabroButtonRow({.buttons = {cancel, _loadButton}, .breakpoint = 440}, parent));
+    _loadButton =
+        drawImportFootBar(_barHolder, _barLayout,
+                          {.shown = _previewAnswer && !_error,
+                           .loaded = _loaded || _recorded,
+                           .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
+                           .errorNote = t.errorRowsNote(),
+                           .errorNoteSize = 13,
+                           .loadRows = [&t](int rows) { return t.loadRows(rows); },
+                           .nothingToLoad = t.nothingToLoad(),
+                           .onLoad = [this] { _load(); },
+                           .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
+                           .doneKey = u"importDone"_s,
+                           .errorNoteKey = u"importErrorRowsNote"_s,
+                           .cancelKey = u"importCancel"_s,
+                           .loadKey = u"importLoad"_s},
+                          this);
 }

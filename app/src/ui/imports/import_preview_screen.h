@@ -6,7 +6,7 @@
 
 #include "state/menu/recipe_approval_records.h"
 #include "state/settings/import_api.h"
-#include "ui/app_screen.h"
+#include "ui/common/import_parts.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -23,7 +23,7 @@ class TabroButton;
 class TabroSegmented;
 class TitledBar;
 
-class ImportPreviewScreen : public AppScreen {
+class ImportPreviewScreen : public ImportPreviewFrame {
     Q_OBJECT
 public:
     // kind: none for another system's export.
@@ -56,8 +56,6 @@ public:
     void postDraft(const QString& id);
     void approveLoaded();
 
-    // Wide from 900 of the window's width, in text scale.
-    bool wideLayout() const;
     bool busy() const;
     // A load that went out and got no answer keeps its key: until it is sent again and answered,
     // no choice may change the body that key stands for.
@@ -88,18 +86,11 @@ public:
     bool offersApproval() const;
 
 Q_SIGNALS:
-    // A preview answer or its failure was taken.
-    void previewTaken();
     // A draft's post or the approval ended (taken or not).
     void afterLoadEnded();
-    // The load ended; loaded when the server took it.
-    void loadEnded(bool loaded);
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -107,7 +98,7 @@ private:
     void _loadAggregators();
     void _loadCities();
     void _loadWarehouses();
-    void _redraw();
+    void _redraw() override;
     void _fitToBody();
     void _drawBar();
     QWidget* _errorView(QWidget* parent);
@@ -147,15 +138,9 @@ private:
     bool _loadUnanswered = false;
     // The server had this load already: the data is in, the page offers only to close.
     bool _recorded = false;
-    bool _drawnWide = false;
     // The server had this approval already: its message stands in place of the button.
     bool _approveRecorded = false;
 
-    TabroButton* _back = nullptr;
-    TitledBar* _bar = nullptr;
-    QVBoxLayout* _body = nullptr;
-    QWidget* _barHolder = nullptr;
-    QVBoxLayout* _barLayout = nullptr;
     // What the last redraw made and apply() switches on and off.
     QPointer<TabroSegmented> _sheetChoice;
     QPointer<TabroSegmented> _aggregatorSegments;

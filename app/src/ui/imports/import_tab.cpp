@@ -6,12 +6,10 @@
 #include "i18n/settings/import_texts.h"
 #include "state/common/business_controller.h"
 #include "ui/common/file_choice.h"
-#include "ui/common/guard.h"
-#include "ui/common/message_area.h"
+#include "ui/common/import_parts.h"
 #include "ui/common/numbered_card.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
-#include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -22,16 +20,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kHistory = u"history"_s;
 // In the order a new network best loads them.
 const QStringList kKinds{u"INVENTORY_ITEMS"_s,
                          u"SUPPLIERS"_s,
@@ -42,7 +37,6 @@ const QStringList kKinds{u"INVENTORY_ITEMS"_s,
                          u"OPENING_BALANCE"_s,
                          u"MANAGEMENT_CATEGORIES"_s,
                          u"EMPLOYEES"_s};
-constexpr int kHistoryShown = 20;
 constexpr int kPerRow = 3;
 
 std::optional<QString> kindOf(const ImportBatch& batch) {
@@ -70,21 +64,34 @@ QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController&
 
 // ---- the tab
 
-ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
-    setObjectName(u"importTab"_s);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"importScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    _column = new QVBoxLayout(body);
-    _column->setSpacing(16);
-    _intro = tabroMakeLabel(body, QString());
-    _intro->setObjectName(u"importIntro"_s);
-    _column->addWidget(_intro);
-
+ImportTab::ImportTab(BusinessController& c, QWidget* parent)
+    : ImportTabFrame(
+          c,
+          {.key = u"importTab"_s,
+           .scroll = u"importScroll"_s,
+           .intro = u"importIntro"_s,
+           .panel = u"importHistory"_s,
+           // A failed read says only that nothing was loaded yet.
+           .history = {.loading = u"importHistoryLoading"_s,
+                       .empty = u"importNoUploads"_s,
+                       .failed = {},
+                       .retry = {},
+                       .rows = u"importBatches"_s},
+           .readHistory = [](BusinessController& c) { return ImportApi(c).importHistory(); },
+           .readTemplate = [](BusinessController& c,
+                              QString kind) { return ImportApi(c).importTemplate(std::move(kind)); },
+           .templateName = ImportApi::templateFileName,
+           .save = &saveImportTemplate,
+           .pick = &pickImportFile,
+           .previewKey = u"importPreview"_s,
+           .preview = [](BusinessController& c, std::optional<QString> kind, ImportFile file, QWidget* holder,
+                         std::function<void(bool)> ended) -> QWidget* {
+               auto* page = new ImportPreviewScreen(c, std::move(kind), std::move(file), holder);
+               QObject::connect(page, &ImportPreviewScreen::loadEnded, page, std::move(ended));
+               return page;
+           }},
+          parent) {
+    QWidget* body = this->body();
     auto* migrateBox = new QWidget(body);
     _migrateLayout = new QVBoxLayout(migrateBox);
     _migrateLayout->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +101,7 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
                                    .kind = TabroButtonKind::secondary,
                                    .key = u"importPickExport"_s},
                                   migrateBox);
-    _column->addWidget(migrateBox);
+    column()->addWidget(migrateBox);
 
     auto* cardBox = new QWidget(body);
     _grid = new QGridLayout(cardBox);
@@ -123,95 +130,33 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
     auto* zones = new NumberedCard(int(kKinds.size()) + 1, u"importZones"_s, {}, cardBox);
     zones->addButton(_zonesButton);
     _cards.push_back(zones);
-    _column->addWidget(cardBox);
-
-    auto* panelContent = new QWidget;
-    auto* panelColumn = new QVBoxLayout(panelContent);
-    panelColumn->setContentsMargins(0, 0, 0, 0);
-    panelColumn->setSpacing(0);
-    _progress = new QProgressBar(panelContent);
-    _progress->setObjectName(u"importHistoryLoading"_s);
-    _progress->setRange(0, 0);
-    _progress->setTextVisible(false);
-    _progress->setFixedHeight(4);
-    panelColumn->addWidget(_progress);
-    _empty = tabroMakeLabel(panelContent, QString());
-    _empty->setObjectName(u"importNoUploads"_s);
-    panelColumn->addWidget(_empty);
-    _rows = new TabroRowList({}, panelContent);
-    _rows->setObjectName(u"importBatches"_s);
-    panelColumn->addWidget(_rows);
-    _panel = new TabroPanel({.title = Strings::of(this).control().uploads(), .child = panelContent}, body);
-    _panel->setObjectName(u"importHistory"_s);
-    _column->addWidget(_panel);
-    _column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
+    column()->addWidget(cardBox);
+    endColumn(Strings::of(this).control().uploads());
 
     _layOut();
     retranslate();
 }
 
 void ImportTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
+    ImportTabFrame::showEvent(event);
     if (_loadedOnce)
         return;
     _loadedOnce = true;
     _loadHistory();
 }
 
-void ImportTab::_loadHistory() {
-    BusinessController* c = &controller();
-    calls().run(kHistory, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto historyCall = ImportApi(*c).importHistory();
-        try {
-            const QList<ImportBatch> batches = co_await ticket.step(historyCall);
-            _history = batches;
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // No message: the panel then says that nothing was loaded yet.
-            _history = QList<ImportBatch>();
-        }
-        _drawHistory();
-        Q_EMIT historyShown();
-    });
+ImportBatchTexts ImportTab::batchTexts(const ImportBatch& batch) const {
+    const ControlTexts& t = Strings::of(this).control();
+    return ImportBatchTexts{
+        .key = u"importBatch-"_s + batch.id,
+        .facts = {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy},
+        .counts = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated)),
+        .errors = t.batchErrors(clampedInt(batch.failed))};
 }
 
-void ImportTab::_template(const QString& kind) {
-    BusinessController* c = &controller();
-    calls().run(u"template-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = saveFetched(
-            this, [c, kind] { return ImportApi(*c).importTemplate(kind); },
-            [c, name = ImportApi::templateFileName(kind)](QWidget* page, QByteArray bytes) {
-                return saveImportTemplate(page, *c, name, std::move(bytes));
-            });
-        const bool saved = co_await ticket.step(saveCall);
-        if (!saved)
-            co_return;
-        const ControlTexts& t = Strings::of(this).control();
-        showInfo(this, t.templateSaved(t.importKind(kind)));
-        Q_EMIT templateSaved();
-    });
-}
-
-void ImportTab::_pick(const std::optional<QString>& kind) {
-    BusinessController* c = &controller();
-    calls().run(u"pick-"_s + kind.value_or(QString()),
-                [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                    QPointer<QWidget> asking(this);
-                    auto pickCall = guard(this, [asking, c] { return pickImportFile(asking, *c); });
-                    const std::optional<std::optional<ImportFile>> picked = co_await ticket.step(pickCall);
-                    if (!picked || !*picked)
-                        co_return;
-                    auto pageCall = openFullPage(this, u"importPreview"_s,
-                                                 [c, kind, file = **picked](QWidget* holder) -> QWidget* {
-                                                     return new ImportPreviewScreen(*c, kind, file, holder);
-                                                 });
-                    const std::optional<QVariant> result = co_await ticket.step(pageCall);
-                    if (result && result->toBool())
-                        _loadHistory();
-                });
+QString ImportTab::templateSavedText(const QString& kind) const {
+    const ControlTexts& t = Strings::of(this).control();
+    return t.templateSaved(t.importKind(kind));
 }
 
 void ImportTab::_openZones() {
@@ -223,7 +168,7 @@ void ImportTab::_openZones() {
 
 void ImportTab::retranslate() {
     const ControlTexts& t = Strings::of(this).control();
-    _intro->setText(t.importIntro());
+    intro()->setText(t.importIntro());
     _pickExport->setLabel(t.pickExport());
     if (_migrate)
         _migrate->setTexts(t.migrateTitle(), t.migrateText());
@@ -235,26 +180,18 @@ void ImportTab::retranslate() {
     }
     _cards.back()->setTexts(t.zones(), t.zonesAbout());
     _zonesButton->setLabel(t.openZones());
-    _panel->setTitle(t.uploads());
-    _empty->setText(t.noUploads());
+    setHistoryTexts(t.uploads(), t.noUploads());
     restyle();
     _drawHistory();
 }
 
-void ImportTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    _drawHistory();
-}
-
 void ImportTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+    ImportTabFrame::resizeEvent(event);
     _layOut();
 }
 
 void ImportTab::_layOut() {
-    _column->setContentsMargins(pagePadding(this));
+    column()->setContentsMargins(pagePadding(this));
     const bool wide = width() >= importWideWidth * tabroTextScale(this);
     if (wide == _wide && _migrate)
         return;
@@ -291,34 +228,4 @@ void ImportTab::_placeMigrate() {
     if (!_wide)
         _migrateLayout->addWidget(_pickExport, 0, Qt::AlignLeft);
     _pickExport->show();
-}
-
-void ImportTab::_drawHistory() {
-    _progress->setVisible(!_history);
-    _empty->setVisible(_history && _history->isEmpty());
-    _rows->setVisible(_history && !_history->isEmpty());
-    if (!_history)
-        return;
-    const ControlTexts& t = Strings::of(this).control();
-    std::vector<TabroRowValues> rows;
-    const int shown = std::min<int>(kHistoryShown, int(_history->size()));
-    rows.reserve(size_t(shown));
-    for (int i = 0; i < shown; ++i) {
-        const ImportBatch& batch = (*_history)[i];
-        QStringList subtitle;
-        for (const QString& part :
-             {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy})
-            if (!part.isEmpty())
-                subtitle << part;
-        TabroRowValues row{.key = u"importBatch-"_s + batch.id,
-                           .title = batch.fileName,
-                           .subtitle = subtitle.join(u" · "_s),
-                           .value = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated))};
-        if (batch.failed > 0) {
-            row.badge = t.batchErrors(clampedInt(batch.failed));
-            row.badgeTone = TabroStatus::attention;
-        }
-        rows.push_back(std::move(row));
-    }
-    _rows->setRows(std::move(rows));
 }

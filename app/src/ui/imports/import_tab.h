@@ -6,6 +6,7 @@
 
 #include "state/settings/import_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/import_parts.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -17,22 +18,15 @@
 class NumberedCard;
 class QGridLayout;
 class QLabel;
-class QProgressBar;
 class QVBoxLayout;
 class TabroButton;
 class TabroNotice;
 class TabroPanel;
 class TabroRowList;
 
-// The largest file sent: it goes whole and Base64-coded with every preview and with the load.
-inline constexpr qint64 importFileCap = 20LL * 1024 * 1024;
 // The tab and the preview are wide from this width, in text scale.
 inline constexpr int importWideWidth = 900;
 
-using ImportFilePicker =
-    std::function<QCoro::Task<std::optional<ImportFile>>(QWidget* context, BusinessController& c)>;
-using ImportTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c,
-                                                            QString fileName, QByteArray bytes)>;
 // The replaceable file functions: none from the picker, false from the saver: the user cancelled.
 extern ImportFilePicker pickImportFile;
 extern ImportTemplateSaver saveImportTemplate;
@@ -42,44 +36,28 @@ QCoro::Task<std::optional<ImportFile>> pickImportFileFromDisk(QWidget* context, 
 QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
                                            QByteArray bytes);
 
-class ImportTab : public AppScreen {
+class ImportTab : public ImportTabFrame {
     Q_OBJECT
 public:
     explicit ImportTab(BusinessController& controller, QWidget* parent = nullptr);
 
-    void _loadHistory();
-    void _template(const QString& kind);
-    // None: another system's export.
-    void _pick(const std::optional<QString>& kind);
     void _openZones();
 
-    // The state, for tests: none until the first answer; empty after a failure.
-    const std::optional<QList<ImportBatch>>& history() const { return _history; }
-    TabroRowList* historyRows() const { return _rows; }
     bool wide() const { return _wide; }
-
-Q_SIGNALS:
-    // A history answer (or its failure) was drawn.
-    void historyShown();
-    // A template was saved and said so.
-    void templateSaved();
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
+    QString templateSavedText(const QString& kind) const override;
 
 private:
-    void _drawHistory();
     void _layOut();
     void _placeMigrate();
 
-    std::optional<QList<ImportBatch>> _history;
     bool _wide = false;
     bool _loadedOnce = false;
-    QVBoxLayout* _column = nullptr;
-    QLabel* _intro = nullptr;
     QVBoxLayout* _migrateLayout = nullptr;
     TabroNotice* _migrate = nullptr;
     bool _migrateWide = false;
@@ -88,8 +66,4 @@ private:
     std::vector<NumberedCard*> _cards;
     std::vector<std::pair<TabroButton*, TabroButton*>> _kindButtons;
     TabroButton* _zonesButton = nullptr;
-    TabroPanel* _panel = nullptr;
-    QProgressBar* _progress = nullptr;
-    QLabel* _empty = nullptr;
-    TabroRowList* _rows = nullptr;
 };

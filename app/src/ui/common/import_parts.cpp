@@ -1,0 +1,456 @@
+#include "ui/common/import_parts.h"
+
+#include "format/json_number.h"
+#include "i18n/common/strings.h"
+#include "i18n/control/control_texts.h"
+#include "i18n/tabro_strings.h"
+#include "ui/common/file_choice.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMaxWidth = 1180;
+constexpr int kHistoryShown = 20;
+
+QWidget* centred(QWidget* content) {
+    // At most the page's width, centred; the rest of the window stays empty.
+    content->setMaximumWidth(kMaxWidth);
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(content, 100);
+    row->addStretch(1);
+    return holder;
+}
+
+// The page's parts, as laid out on it.
+struct ImportPage {
+    TitledBar* bar = nullptr;
+    QVBoxLayout* body = nullptr;
+    QWidget* barHolder = nullptr;
+    QVBoxLayout* barLayout = nullptr;
+};
+
+ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, const ImportPageKeys& keys) {
+    ImportPage parts;
+    auto* page = new QVBoxLayout(screen);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    parts.bar = new TitledBar(title, {}, back, keys.title, screen);
+    page->addWidget(parts.bar);
+    auto* scroll = new QScrollArea(screen);
+    scroll->setObjectName(keys.scroll);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    parts.body = new QVBoxLayout(body);
+    parts.body->setContentsMargins(16, 16, 16, 32);
+    parts.body->setSpacing(12);
+    auto* top = new QWidget;
+    auto* topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(0, 0, 0, 0);
+    topColumn->addWidget(centred(body));
+    topColumn->addStretch(1);
+    scroll->setWidget(top);
+    page->addWidget(scroll, 1);
+
+    parts.barHolder = new QWidget(screen);
+    if (!keys.bar.isEmpty())
+        parts.barHolder->setObjectName(keys.bar);
+    auto* barColumn = new QVBoxLayout(parts.barHolder);
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(0);
+    barColumn->addWidget(new TabroDivider(Qt::Horizontal, parts.barHolder));
+    auto* barContent = new QWidget;
+    parts.barLayout = new QVBoxLayout(barContent);
+    parts.barLayout->setContentsMargins(16, 12, 16, 12);
+    parts.barLayout->setSpacing(8);
+    barColumn->addWidget(centred(barContent));
+    page->addWidget(parts.barHolder);
+    return parts;
+}
+
+} // namespace
+
+ImportPreviewFrame::ImportPreviewFrame(BusinessController& c, const ImportPageKeys& keys, QWidget* parent)
+    : AppScreen(c, parent) {
+    if (!keys.back.isEmpty())
+        // The app bar's back arrow leaves with no answer.
+        _back = new TabroButton({.action = [this] { closeWindowOf(this); },
+                                 .glyph = TabroIcon::named(u"arrow_back"),
+                                 .kind = TabroButtonKind::row,
+                                 .compact = true,
+                                 .key = keys.back});
+    const ImportPage page = importPage(this, Strings::of(this).control().previewTitle(), _back, keys);
+    _bar = page.bar;
+    _body = page.body;
+    _barHolder = page.barHolder;
+    _barLayout = page.barLayout;
+}
+
+bool ImportPreviewFrame::wideLayout() const {
+    return window()->width() >= 900 * tabroTextScale(this);
+}
+
+void ImportPreviewFrame::retranslate() {
+    _bar->title()->setText(Strings::of(this).control().previewTitle());
+    if (_back) {
+        _back->setToolTip(TabroStrings::of(this).back());
+        _back->setAccessibleName(TabroStrings::of(this).back());
+    }
+    _redraw();
+}
+
+void ImportPreviewFrame::restyle() {
+    _redraw();
+}
+
+void ImportPreviewFrame::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (wideLayout() != _drawnWide) {
+        _drawnWide = wideLayout();
+        _redraw();
+    }
+}
+
+TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar,
+                               QWidget* context) {
+    tabroEmptyLayout(layout);
+    holder->setVisible(bar.shown);
+    if (!bar.shown)
+        return nullptr;
+    QWidget* parent = layout->parentWidget();
+    const TabroStrings& kit = TabroStrings::of(context);
+    if (bar.loaded) {
+        layout->addWidget(new TabroButton({.label = kit.done(),
+                                           .action = [close = bar.close] { close(true); },
+                                           .fullWidth = true,
+                                           .key = bar.doneKey},
+                                          parent));
+        return nullptr;
+    }
+    if (bar.summary.error > 0)
+        layout->addWidget(tabroPlainLabel(bar.errorNote, bar.errorNoteSize, 400,
+                                          TabroTheme::of(context).neutrals.muted, bar.errorNoteKey));
+    auto* cancel = new TabroButton({.label = kit.cancel(),
+                                    .action = [close = bar.close] { close(false); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = bar.cancelKey});
+    const qint64 count = bar.summary.create + bar.summary.update;
+    auto* load = new TabroButton({.label = count > 0 ? bar.loadRows(clampedInt(count)) : bar.nothingToLoad,
+                                  .action = bar.onLoad,
+                                  .glyph = TabroIcon::named(u"upload"),
+                                  .key = bar.loadKey});
+    layout->addWidget(new TabroButtonRow({.buttons = {cancel, load}, .flexes = bar.flexes}, parent));
+    return load;
+}
+
+QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,
+                           const QString& factsKey, QWidget* parent) {
+    const TabroTheme& th = TabroTheme::of(parent);
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(tabroPlainLabel(title, titleSize, 700, th.neutrals.text, titleKey));
+    column->addWidget(tabroPlainLabel(facts, 13, 400, th.neutrals.muted, factsKey));
+    return box;
+}
+
+void addImportCountTiles(QGridLayout* grid, const std::vector<ImportCountTile>& tiles, int perLine,
+                         const ImportTileKeys& keys, QWidget* parent) {
+    int i = 0;
+    for (const ImportCountTile& tile : tiles) {
+        auto* card = new TabroMetricCard(
+            {.label = tile.label,
+             .value = QString::number(tile.count),
+             .note = tile.note,
+             .tone =
+                 tile.key == u"error" && tile.count > 0 ? std::optional(TabroStatus::problem) : std::nullopt,
+             .valueKey = keys.value.isEmpty() ? QString() : keys.value + tile.key},
+            parent);
+        card->setObjectName(keys.card + tile.key);
+        grid->addWidget(card, i / perLine, i % perLine);
+        ++i;
+    }
+    for (int c = 0; c < perLine; ++c)
+        grid->setColumnStretch(c, 1);
+}
+
+TabroStatus importActionTone(const QString& action) {
+    if (action == u"CREATE")
+        return TabroStatus::success;
+    if (action == u"UPDATE")
+        return TabroStatus::info;
+    if (action == u"ERROR")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
+QWidget* importRowsView(const std::vector<ImportRowView>& views, bool wide, const ImportRowsLook& look) {
+    if (wide) {
+        std::vector<TabroTableRow> rows;
+        rows.reserve(views.size());
+        for (const ImportRowView& view : views)
+            rows.push_back({.cells = {view.number, view.title, view.action, view.detail},
+                            .key = view.key,
+                            .styles = {{}, {}, {.badge = view.tone}, {}}});
+        auto* table = new TabroTable({.columns = {{.caption = look.rowCaption, .width = 70},
+                                                  {.caption = look.titleCaption, .share = 2},
+                                                  {.caption = look.actionCaption, .width = 150},
+                                                  {.caption = look.detailCaption, .share = 3}},
+                                      .rows = std::move(rows),
+                                      .spacing = 10,
+                                      .fitRows = true});
+        table->setObjectName(look.tableKey);
+        return table;
+    }
+    std::vector<TabroRowValues> rows;
+    rows.reserve(views.size());
+    for (const ImportRowView& view : views)
+        rows.push_back({.key = view.key,
+                        .title = view.title,
+                        .subtitle = view.subtitle,
+                        .tone = view.failed ? std::optional<TabroStatus>(TabroStatus::problem) : std::nullopt,
+                        .badge = view.action,
+                        .badgeTone = view.tone});
+    auto* list = new TabroRowList(std::move(rows));
+    list->setObjectName(look.listKey);
+    return list;
+}
+
+int importColumnsPerLine(int width, bool wide) {
+    if (!wide)
+        return 1;
+    return std::clamp((width + 12) / 252, 1, 6);
+}
+
+std::vector<TabroRowValues>
+importBatchRows(const QList<GuestImportBatch>& history,
+                const std::function<ImportBatchTexts(const GuestImportBatch&)>& texts) {
+    std::vector<TabroRowValues> rows;
+    const int shown = std::min<int>(kHistoryShown, int(history.size()));
+    rows.reserve(size_t(shown));
+    for (int i = 0; i < shown; ++i) {
+        const GuestImportBatch& batch = history[i];
+        const ImportBatchTexts t = texts(batch);
+        QStringList facts;
+        for (const QString& fact : t.facts)
+            if (!fact.isEmpty())
+                facts << fact;
+        TabroRowValues row{
+            .key = t.key, .title = batch.fileName, .subtitle = facts.join(u" · "_s), .value = t.counts};
+        if (batch.failed > 0) {
+            row.badge = t.errors;
+            row.badgeTone = TabroStatus::attention;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+ImportHistoryList::ImportHistoryList(const Keys& keys, std::function<void()> retry, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _progress = new QProgressBar(this);
+    _progress->setObjectName(keys.loading);
+    _progress->setRange(0, 0);
+    _progress->setTextVisible(false);
+    _progress->setFixedHeight(4);
+    column->addWidget(_progress);
+    _empty = tabroMakeLabel(this, QString());
+    _empty->setObjectName(keys.empty);
+    column->addWidget(_empty);
+    if (!keys.failed.isEmpty()) {
+        _failure = new QWidget(this);
+        _failure->setObjectName(keys.failed);
+        auto* failureRow = new QHBoxLayout(_failure);
+        failureRow->setContentsMargins(0, 0, 0, 0);
+        _failureText = tabroMakeLabel(_failure, QString());
+        failureRow->addWidget(_failureText, 1);
+        _retry = new TabroButton(
+            {.action = std::move(retry), .kind = TabroButtonKind::text, .key = keys.retry}, _failure);
+        failureRow->addWidget(_retry);
+        column->addWidget(_failure);
+    }
+    _rows = new TabroRowList({}, this);
+    _rows->setObjectName(keys.rows);
+    column->addWidget(_rows);
+}
+
+void ImportHistoryList::setTexts(const QString& empty, const QString& failed, const QString& retry) {
+    _empty->setText(empty);
+    if (_failure) {
+        _failureText->setText(failed);
+        _retry->setLabel(retry);
+    }
+}
+
+void ImportHistoryList::restyle(const TabroTheme& th) {
+    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    if (_failureText)
+        tabroStyleLabel(_failureText, 14, 400, th.neutrals.muted);
+}
+
+void ImportHistoryList::draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
+                             std::vector<TabroRowValues> rows) {
+    _progress->setVisible(!history);
+    // Without a failure line a failed read shows as no uploads.
+    _empty->setVisible(history && history->isEmpty() && !(failed && _failure));
+    if (_failure)
+        _failure->setVisible(history && failed);
+    _rows->setVisible(history && !history->isEmpty());
+    if (history)
+        _rows->setRows(std::move(rows));
+}
+
+ImportTabFrame::ImportTabFrame(BusinessController& c, Settings settings, QWidget* parent)
+    : AppScreen(c, parent), _settings(std::move(settings)) {
+    setObjectName(_settings.key);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(_settings.scroll);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(16);
+    _intro = tabroMakeLabel(body, QString());
+    _intro->setObjectName(_settings.intro);
+    _column->addWidget(_intro);
+    _list = new ImportHistoryList(_settings.history, [this] {
+        _history.reset();
+        _historyFailed = false;
+        _drawHistory();
+        _loadHistory();
+    });
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+}
+
+QWidget* ImportTabFrame::body() const {
+    return _column->parentWidget();
+}
+
+void ImportTabFrame::endColumn(const QString& title) {
+    _panel = new TabroPanel({.title = title, .child = _list}, body());
+    _panel->setObjectName(_settings.panel);
+    _column->addWidget(_panel);
+    _column->addStretch(1);
+}
+
+void ImportTabFrame::setHistoryTexts(const QString& title, const QString& empty, const QString& failed,
+                                     const QString& retry) {
+    _panel->setTitle(title);
+    _list->setTexts(empty, failed, retry);
+}
+
+void ImportTabFrame::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
+    _list->restyle(th);
+    _drawHistory();
+}
+
+TabroRowList* ImportTabFrame::historyRows() const {
+    return _list->rows();
+}
+
+void ImportTabFrame::_loadHistory() {
+    BusinessController* c = &controller();
+    calls().run(u"history"_s,
+                [this, c, read = _settings.readHistory](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto historyCall = read(*c);
+                    try {
+                        const QList<GuestImportBatch> batches = co_await ticket.step(historyCall);
+                        _history = batches;
+                        _historyFailed = false;
+                    } catch (const TabroFlowEnded&) {
+                        throw;
+                    } catch (...) {
+                        // No red message: the panel says so (with a retry where the import offers one).
+                        _history = QList<GuestImportBatch>();
+                        _historyFailed = true;
+                    }
+                    _drawHistory();
+                    Q_EMIT historyShown();
+                });
+}
+
+void ImportTabFrame::_template(const QString& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"template-"_s + kind,
+                [this, c, kind, read = _settings.readTemplate, save = _settings.save,
+                 name = _settings.templateName(kind)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto saveCall = saveFetched(
+                        this, [c, kind, read] { return read(*c, kind); },
+                        [c, save, name](QWidget* page, QByteArray bytes) {
+                            return (*save)(page, *c, name, std::move(bytes));
+                        });
+                    const bool saved = co_await ticket.step(saveCall);
+                    if (!saved)
+                        co_return;
+                    showInfo(this, templateSavedText(kind));
+                    Q_EMIT templateSaved();
+                });
+}
+
+void ImportTabFrame::_pick(const std::optional<QString>& kind) {
+    BusinessController* c = &controller();
+    calls().run(
+        u"pick-"_s + kind.value_or(QString()),
+        [this, c, kind, pick = _settings.pick, preview = _settings.preview,
+         pageKey = _settings.previewKey](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            QPointer<QWidget> asking(this);
+            auto pickCall = guard(this, [asking, c, pick] { return (*pick)(asking, *c); });
+            const std::optional<std::optional<PickedGuestFile>> picked = co_await ticket.step(pickCall);
+            if (!picked || !*picked)
+                co_return;
+            // Once a load went through, the uploads change however the page is left.
+            auto loaded = std::make_shared<bool>(false);
+            auto pageCall =
+                openFullPage(this, pageKey, [c, kind, file = **picked, loaded, preview](QWidget* holder) {
+                    return preview(*c, kind, file, holder, [loaded](bool ok) { *loaded = *loaded || ok; });
+                });
+            const std::optional<QVariant> result = co_await ticket.step(pageCall);
+            if ((result && result->toBool()) || *loaded)
+                _loadHistory();
+        });
+}
+
+void ImportTabFrame::_drawHistory() {
+    if (!_history) {
+        _list->draw(_history, _historyFailed, {});
+        return;
+    }
+    _list->draw(_history, _historyFailed, importBatchRows(*_history, [this](const GuestImportBatch& batch) {
+                    return batchTexts(batch);
+                }));
+}
