@@ -1,0 +1,59 @@
+#include "ui/common/list_card_pick.h"
+
+#include "ui/common/list_card_page.h"
+#include "widgets/master_detail.h"
+
+#include <QTimer>
+#include <QWidget>
+
+ListCardPick::ListCardPick(Params params) : _params(std::move(params)) {}
+
+void ListCardPick::choose(std::optional<QString> key) {
+    _selected = std::move(key);
+    _params.apply();
+}
+
+void ListCardPick::takeFirstPick(std::optional<QString> key) {
+    _selected = std::move(key);
+    _autoPicked = true;
+}
+
+void ListCardPick::restart() {
+    _selected.reset();
+    _autoPicked = false;
+}
+
+bool ListCardPick::setWidth(int width) {
+    const bool wide = TabroMasterDetail::sideBySide(_params.page, width);
+    if (wide == _wide)
+        return false;
+    _wide = wide;
+    return true;
+}
+
+void ListCardPick::autoPick() {
+    if (!_wide || _selected || _autoPicked || !_params.first())
+        return;
+    _autoPicked = true;
+    QTimer::singleShot(0, _params.page, [this] {
+        if (!_params.page->isVisible() || _selected || (_params.onlyBesideList && !_frame->isSideBySide()))
+            return;
+        if (std::optional<QString> first = _params.first())
+            choose(std::move(first));
+    });
+}
+
+bool ListCardPick::placeCard(const QString& key, const QString& listName,
+                             const std::function<QWidget*()>& make) {
+    if (key == _cardKey && (_card || key.isEmpty()))
+        return true;
+    dropCard(_frame, _card);
+    _cardKey = key;
+    if (key.isEmpty())
+        return false;
+    const QString caption = cardCaption(_params.page, listName);
+    _card = make();
+    _card->setObjectName(key);
+    _frame->setDetail(_card, caption);
+    return false;
+}
