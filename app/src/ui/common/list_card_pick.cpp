@@ -1,10 +1,45 @@
 #include "ui/common/list_card_pick.h"
 
+#include "theme/tabro_theme.h"
 #include "ui/common/list_card_page.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
 #include "widgets/master_detail.h"
 
+#include <QLabel>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+ListCardMaster makeListCardMaster(const QString& key) {
+    ListCardMaster made;
+    made.master = new QWidget;
+    made.master->setObjectName(key + u"Master"_s);
+    made.column = new QVBoxLayout(made.master);
+    made.column->setContentsMargins(0, 0, 0, 0);
+    made.column->setSpacing(0);
+    return made;
+}
+
+void ListCardMaster::addList(const QWidget* screen, const QString& key, int side,
+                             const std::function<QWidget*(QWidget* inner)>& rows) {
+    column->addWidget(new TabroDivider(Qt::Horizontal, master));
+    auto* inner = new QWidget;
+    auto* list = new QVBoxLayout(inner);
+    list->setContentsMargins(side, 8, side, 16);
+    list->setSpacing(8);
+    line = tabroMakeLabel(inner, QString());
+    line->setObjectName(key + u"ListLine"_s);
+    tabroStyleLabel(line, 14, 400, TabroTheme::of(screen).neutrals.muted);
+    QWidget* made = rows(inner);
+    list->addWidget(line);
+    list->addWidget(made);
+    list->addStretch(1);
+    column->addWidget(listScroll(inner, key + u"Scroll"_s), 1);
+}
 
 ListCardPick::ListCardPick(Params params) : _params(std::move(params)) {}
 

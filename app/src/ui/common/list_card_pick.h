@@ -9,8 +9,22 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+class QVBoxLayout;
 class QWidget;
 class TabroMasterDetail;
+
+// The list's column of such a page: the page's head that the caller adds to the column, then
+// (addList) a divider and in a scroll area a muted line (loading, failed, none listed) over the
+// rows, side px in from the edges. Named key + "Master", key + "ListLine" and key + "Scroll".
+struct ListCardMaster {
+    QWidget* master = nullptr;
+    QVBoxLayout* column = nullptr;
+    QLabel* line = nullptr;
+    void addList(const QWidget* screen, const QString& key, int side,
+                 const std::function<QWidget*(QWidget* inner)>& rows);
+};
+ListCardMaster makeListCardMaster(const QString& key);
 
 class ListCardPick {
 public:

@@ -331,11 +331,9 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     root->setContentsMargins(pagePadding(this));
     root->setSpacing(0);
 
-    _master = new QWidget;
-    _master->setObjectName(u"cjMaster"_s);
-    auto* column = new QVBoxLayout(_master);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    ListCardMaster master = makeListCardMaster(u"cj"_s);
+    _master = master.master;
+    QVBoxLayout* column = master.column;
 
     auto* bar = new QWidget(_master);
     bar->setObjectName(u"cjFilters"_s);
@@ -402,23 +400,10 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
     barColumn->addWidget(_note);
     column->addWidget(bar);
-
-    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
-
-    auto* inner = new QWidget;
-    auto* list = new QVBoxLayout(inner);
-    list->setContentsMargins(kSide, 8, kSide, 16);
-    list->setSpacing(8);
-    _line = tabroMakeLabel(inner, QString());
-    _line->setTextFormat(Qt::PlainText);
-    _line->setWordWrap(true);
-    _line->setObjectName(u"cjListLine"_s);
-    tabroStyleLabel(_line, 14, 400, theme().neutrals.muted);
-    _list = new CashJournalRows([this](const QString& id) { select(id); }, inner);
-    list->addWidget(_line);
-    list->addWidget(_list);
-    list->addStretch(1);
-    column->addWidget(listScroll(inner, u"cjScroll"_s), 1);
+    master.addList(this, u"cj"_s, kSide, [this](QWidget* inner) {
+        return _list = new CashJournalRows([this](const QString& id) { select(id); }, inner);
+    });
+    _line = master.line;
 
     _masterDetail = makeListCardPage(this, {.master = _master,
                                             .pickIcon = TabroIcon::named(u"receipt"),

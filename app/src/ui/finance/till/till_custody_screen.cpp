@@ -135,32 +135,17 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
     root->setContentsMargins(pagePadding(this));
     root->setSpacing(0);
 
-    _master = new QWidget;
-    _master->setObjectName(u"custodyMaster"_s);
-    auto* column = new QVBoxLayout(_master);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    ListCardMaster master = makeListCardMaster(u"custody"_s);
+    _master = master.master;
     _branch = new TabroSelect(TabroSelectParams{}, _master);
     _branch->setObjectName(u"custodyBranch"_s);
     auto* head = new QWidget(_master);
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(8, 8, 8, 10);
     headColumn->addWidget(_branch);
-    column->addWidget(head);
-    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
-    auto* inner = new QWidget;
-    auto* list = new QVBoxLayout(inner);
-    list->setContentsMargins(4, 8, 4, 16);
-    list->setSpacing(8);
-    _line = tabroMakeLabel(inner, QString());
-    _line->setTextFormat(Qt::PlainText);
-    _line->setObjectName(u"custodyListLine"_s);
-    tabroStyleLabel(_line, 14, 400, theme().neutrals.muted);
-    _list = new CustodyRows(inner);
-    list->addWidget(_line);
-    list->addWidget(_list);
-    list->addStretch(1);
-    column->addWidget(listScroll(inner, u"custodyScroll"_s), 1);
+    master.column->addWidget(head);
+    master.addList(this, u"custody"_s, 4, [this](QWidget* inner) { return _list = new CustodyRows(inner); });
+    _line = master.line;
 
     _masterDetail = makeListCardPage(this, {.master = _master,
                                             .pickIcon = TabroIcon::named(u"payments"),
