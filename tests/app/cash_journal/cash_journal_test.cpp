@@ -6,6 +6,7 @@
 #include "test_main.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
+#include "widgets/master_detail.h"
 
 #include <QPushButton>
 
@@ -272,6 +273,15 @@ private Q_SLOTS:
         QVERIFY(narrow.loaded());
         QVERIFY(queuedWorkDone());
         QVERIFY(!narrow.page->selected());
+
+        // A page wide enough whose frame, within the page's padding, is not: opened by itself the
+        // card would hide the list and its filters.
+        Journal edge({"till.accept"}, {operation("o1")}, 1020);
+        QVERIFY(edge.loaded());
+        QVERIFY(TabroMasterDetail::sideBySide(edge.page, edge.page->width()));
+        QVERIFY(!edge.page->findChild<TabroMasterDetail*>()->isSideBySide());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!edge.page->selected());
     }
 
     // A mark made in the card shows as the row's chip at once, without a reload; an operation

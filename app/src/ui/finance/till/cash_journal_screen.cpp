@@ -40,7 +40,6 @@
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -316,7 +315,14 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
 // ---- The page
 
 CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* parent)
-    : AppScreen(controller, parent) {
+    : AppScreen(controller, parent),
+      _pick({.page = this,
+             .first =
+                 [this] {
+                     return _items && !_items->isEmpty() ? std::optional(_items->first().id) : std::nullopt;
+                 },
+             .apply = [this] { _refresh(); },
+             .onlyBesideList = true}) {
     setObjectName(u"cashJournalPage"_s);
     _to = financeNow().date();
     _from = _to.addDays(-6);
@@ -325,11 +331,9 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     root->setContentsMargins(pagePadding(this));
     root->setSpacing(0);
 
-    _master = new QWidget;
-    _master->setObjectName(u"cjMaster"_s);
-    auto* column = new QVBoxLayout(_master);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    ListCardMaster master = makeListCardMaster(u"cj"_s);
+    _master = master.master;
+    QVBoxLayout* column = master.column;
 
     auto* bar = new QWidget(_master);
     bar->setObjectName(u"cjFilters"_s);
@@ -396,23 +400,10 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
     barColumn->addWidget(_note);
     column->addWidget(bar);
-
-    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
-
-    auto* inner = new QWidget;
-    auto* list = new QVBoxLayout(inner);
-    list->setContentsMargins(kSide, 8, kSide, 16);
-    list->setSpacing(8);
-    _line = tabroMakeLabel(inner, QString());
-    _line->setTextFormat(Qt::PlainText);
-    _line->setWordWrap(true);
-    _line->setObjectName(u"cjListLine"_s);
-    tabroStyleLabel(_line, 14, 400, theme().neutrals.muted);
-    _list = new CashJournalRows([this](const QString& id) { select(id); }, inner);
-    list->addWidget(_line);
-    list->addWidget(_list);
-    list->addStretch(1);
-    column->addWidget(listScroll(inner, u"cjScroll"_s), 1);
+    master.addList(this, u"cj"_s, kSide, [this](QWidget* inner) {
+        return _list = new CashJournalRows([this](const QString& id) { select(id); }, inner);
+    });
+    _line = master.line;
 
     _masterDetail = makeListCardPage(this, {.master = _master,
                                             .pickIcon = TabroIcon::named(u"receipt"),
@@ -421,6 +412,7 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
                                             .masterWidth = 420,
                                             .onClose = [this] { clearSelection(); }})
                         .frame;
+    _pick.setFrame(_masterDetail);
     root->addWidget(_masterDetail, 1);
 
     // The list's refresh: on a desktop the refresh key; it keeps the list and the card.
@@ -433,13 +425,13 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
                 if (!changedFromWithin(this, source) && _item(id))
                     spawn(load(), u"cash journal"_s);
             });
-    _wide = TabroMasterDetail::sideBySide(this, width());
+    _pick.setWidth(width());
     retranslate();
     spawn(load(), u"cash journal"_s);
 }
 
 CashJournalCard* CashJournalScreen::card() const {
-    return _card.data();
+    return _pick.card<CashJournalCard>();
 }
 
 const CashOperation* CashJournalScreen::_item(const QString& id) const {
@@ -486,8 +478,7 @@ void CashJournalScreen::_filter(const std::function<void()>& change) {
         change();
     _items.reset();
     _error = nullptr;
-    _selected.reset();
-    _autoPicked = false;
+    _pick.restart();
     _refresh();
     spawn(load(), u"cash journal"_s);
 }
@@ -518,9 +509,7 @@ void CashJournalScreen::retranslate() {
 
 void CashJournalScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    const bool wide = TabroMasterDetail::sideBySide(this, event->size().width());
-    if (wide != _wide) {
-        _wide = wide;
+    if (_pick.setWidth(event->size().width())) {
         _filtersShown.clear();
         _refresh();
     } else {
@@ -532,7 +521,7 @@ void CashJournalScreen::_refresh() {
     _refreshFilters();
     _refreshList();
     _placeDetail();
-    _autoPick();
+    _pick.autoPick();
 }
 
 void CashJournalScreen::_refreshFilters() {
@@ -549,7 +538,7 @@ void CashJournalScreen::_refreshFilters() {
                           : std::function<void()>());
     // The drop-downs and the field: 200 px, or the width less 24 on a narrow list.
     const int available =
-        _wide ? 420 : std::max(0, width() - pagePadding(this).left() - pagePadding(this).right());
+        _pick.wide() ? 420 : std::max(0, width() - pagePadding(this).left() - pagePadding(this).right());
     const int fieldWidth = available >= 480 ? 200 : std::max(120, available - 24);
     for (QWidget* w : std::initializer_list<QWidget*>{_branch, _kind, _check, _number->parentWidget()})
         w->setFixedWidth(fieldWidth);
@@ -609,57 +598,35 @@ void CashJournalScreen::_refreshList() {
     _list->setVisible(!_items->isEmpty());
     // A tap only moves the selection: thousands of rows are not made again for it.
     if (!_rowsStale) {
-        _list->setSelected(_selected);
+        _list->setSelected(_pick.selected());
         return;
     }
     _rowsStale = false;
-    _list->setRows(cashJournalRows(controller(), *_items, _restaurantId.has_value(), _selected));
+    _list->setRows(cashJournalRows(controller(), *_items, _restaurantId.has_value(), _pick.selected()));
 }
 
 void CashJournalScreen::_placeDetail() {
-    const CashOperation* item = _selected ? _item(*_selected) : nullptr;
-    const QString key = item ? u"cj-card-"_s + *_selected : QString();
-    if (key == _cardKey && (_card || key.isEmpty())) {
-        if (_card && item)
-            _card->setOperation(*item);
-        return;
-    }
-    dropCard(_masterDetail, _card);
-    _cardKey = key;
-    if (!item)
-        return;
-    const QString caption = cardCaption(this, Strings::of(this).finance().tabCashJournal());
-    _card = new CashJournalCard(
-        controller(), CashJournalCardParams{.operation = *item,
-                                            .onChanged = [this](const CashOperation& op) { _changed(op); },
-                                            .onReload = [this] { _filter(); },
-                                            .refresh = [this] { return load(); }});
-    _card->setObjectName(key);
-    _masterDetail->setDetail(_card, caption);
-}
-
-void CashJournalScreen::_autoPick() {
-    if (!_wide || !_items || _items->isEmpty() || _selected || _autoPicked)
-        return;
-    _autoPicked = true;
-    // After this frame, and only if the page still shows and nothing was chosen meanwhile. The
-    // card opens by itself only beside the list: opened alone it would hide the list and its
-    // filters (the screen's width and the frame's can fall on either side of the breakpoint).
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible() || _selected || !_items || _items->isEmpty() || !_masterDetail->isSideBySide())
-            return;
-        select(_items->first().id);
-    });
+    const std::optional<QString>& selected = _pick.selected();
+    const CashOperation* item = selected ? _item(*selected) : nullptr;
+    const bool kept = _pick.placeCard(
+        item ? u"cj-card-"_s + *selected : QString(), Strings::of(this).finance().tabCashJournal(), [&] {
+            return new CashJournalCard(
+                controller(),
+                CashJournalCardParams{.operation = *item,
+                                      .onChanged = [this](const CashOperation& op) { _changed(op); },
+                                      .onReload = [this] { _filter(); },
+                                      .refresh = [this] { return load(); }});
+        });
+    if (kept && item)
+        card()->setOperation(*item);
 }
 
 void CashJournalScreen::select(const QString& id) {
-    _selected = id;
-    _refresh();
+    _pick.choose(id);
 }
 
 void CashJournalScreen::clearSelection() {
-    _selected.reset();
-    _refresh();
+    _pick.choose(std::nullopt);
 }
 
 void CashJournalScreen::setPeriod(const QDate& from, const QDate& to) {

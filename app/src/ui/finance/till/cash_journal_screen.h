@@ -8,13 +8,13 @@
 #include "state/finance/cash_operation_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "ui/common/list_card_pick.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -104,7 +104,7 @@ public:
     const QDate& from() const { return _from; }
     const QDate& to() const { return _to; }
     const std::optional<CashOperations>& items() const { return _items; }
-    const std::optional<QString>& selected() const { return _selected; }
+    const std::optional<QString>& selected() const { return _pick.selected(); }
     bool failed() const { return bool(_error); }
     CashJournalCard* card() const;
     CashJournalRows* rows() const { return _list; }
@@ -140,7 +140,6 @@ private:
     void _refreshFilters();
     void _refreshList();
     void _placeDetail();
-    void _autoPick();
     const CashOperation* _item(const QString& id) const;
 
     QDate _from;
@@ -151,11 +150,9 @@ private:
     bool _withoutPhoto = false;
     std::optional<CashOperations> _items;
     std::exception_ptr _error;
-    std::optional<QString> _selected;
-    bool _autoPicked = false;
+    ListCardPick _pick;
     // The rows shown were made from another list, filter or language than the current ones.
     bool _rowsStale = true;
-    bool _wide = false;
 
     QWidget* _master;
     TabroButton* _period;
@@ -173,6 +170,4 @@ private:
     // What the drop-downs were last filled with, so an open one stays open while rows load.
     QString _filtersShown;
     TabroMasterDetail* _masterDetail;
-    QPointer<CashJournalCard> _card;
-    QString _cardKey;
 };

@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -123,39 +122,30 @@ void CustodyRows::pressRow(int index, int) {
 
 TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::optional<QString> restaurantId,
                                      std::optional<QString> userId, QWidget* parent)
-    : AppScreen(controller, parent), _restaurantId(std::move(restaurantId)), _userId(std::move(userId)) {
+    : AppScreen(controller, parent), _restaurantId(std::move(restaurantId)), _userId(std::move(userId)),
+      _pick({.page = this,
+             .first =
+                 [this] {
+                     return _rows && !_rows->isEmpty() ? std::optional(rowKey(_rows->first())) : std::nullopt;
+                 },
+             .apply = [this] { _refresh(); }}) {
     setObjectName(u"tillCustodyPage"_s);
     const FinanceTexts& t = Strings::of(this).finance();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(pagePadding(this));
     root->setSpacing(0);
 
-    _master = new QWidget;
-    _master->setObjectName(u"custodyMaster"_s);
-    auto* column = new QVBoxLayout(_master);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    ListCardMaster master = makeListCardMaster(u"custody"_s);
+    _master = master.master;
     _branch = new TabroSelect(TabroSelectParams{}, _master);
     _branch->setObjectName(u"custodyBranch"_s);
     auto* head = new QWidget(_master);
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(8, 8, 8, 10);
     headColumn->addWidget(_branch);
-    column->addWidget(head);
-    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
-    auto* inner = new QWidget;
-    auto* list = new QVBoxLayout(inner);
-    list->setContentsMargins(4, 8, 4, 16);
-    list->setSpacing(8);
-    _line = tabroMakeLabel(inner, QString());
-    _line->setTextFormat(Qt::PlainText);
-    _line->setObjectName(u"custodyListLine"_s);
-    tabroStyleLabel(_line, 14, 400, theme().neutrals.muted);
-    _list = new CustodyRows(inner);
-    list->addWidget(_line);
-    list->addWidget(_list);
-    list->addStretch(1);
-    column->addWidget(listScroll(inner, u"custodyScroll"_s), 1);
+    master.column->addWidget(head);
+    master.addList(this, u"custody"_s, 4, [this](QWidget* inner) { return _list = new CustodyRows(inner); });
+    _line = master.line;
 
     _masterDetail = makeListCardPage(this, {.master = _master,
                                             .pickIcon = TabroIcon::named(u"payments"),
@@ -163,12 +153,13 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
                                             .pickText = t.cuPickText(),
                                             .onClose = [this] { clearSelection(); }})
                         .frame;
+    _pick.setFrame(_masterDetail);
     root->addWidget(_masterDetail, 1);
 
     // Pull-to-refresh of the list; on a desktop the refresh key.
     addRefreshKey(this, [this] { spawn(load(), u"custody"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody"_s); });
-    _wide = TabroMasterDetail::sideBySide(this, width());
+    _pick.setWidth(width());
     _refresh();
     spawn(load(), u"custody"_s);
 }
@@ -178,7 +169,7 @@ QString TillCustodyScreen::rowKey(const TillCustodyRow& row) {
 }
 
 CustodyCard* TillCustodyScreen::card() const {
-    return _card.data();
+    return _pick.card<CustodyCard>();
 }
 
 const TillCustodyRow* TillCustodyScreen::_rowOf(const QString& key) const {
@@ -198,14 +189,15 @@ QCoro::Task<void> TillCustodyScreen::load() {
             const QList<TillCustodyRow> rows = co_await ticket.step(rowsCall);
             _rows = rows;
             _error = nullptr;
-            if (_userId && !_selected && !_autoPicked) {
+            if (_userId && !_pick.selected() && !_pick.autoPicked()) {
+                std::optional<QString> first;
                 for (const TillCustodyRow& row : rows) {
                     if (row.userId == *_userId) {
-                        _selected = rowKey(row);
+                        first = rowKey(row);
                         break;
                     }
                 }
-                _autoPicked = true;
+                _pick.takeFirstPick(std::move(first));
             }
         } catch (const TabroFlowEnded&) {
             throw;
@@ -233,18 +225,15 @@ void TillCustodyScreen::retranslate() {
 
 void TillCustodyScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    const bool wide = TabroMasterDetail::sideBySide(this, event->size().width());
-    if (wide != _wide) {
-        _wide = wide;
+    if (_pick.setWidth(event->size().width()))
         _refresh();
-    }
 }
 
 void TillCustodyScreen::_refresh() {
     _refreshBranches();
     _refreshList();
     _placeDetail();
-    _autoPick();
+    _pick.autoPick();
 }
 
 void TillCustodyScreen::_refreshBranches() {
@@ -313,7 +302,7 @@ void TillCustodyScreen::_refreshList() {
                             .title = personShort(row.name),
                             .subtitle = subtitle,
                             .trailing = amount ? tenge(*amount) : t.none(),
-                            .selected = _selected == key,
+                            .selected = _pick.selected() == key,
                             .onTap = [this, key] { select(key); }});
         }
     }
@@ -321,49 +310,29 @@ void TillCustodyScreen::_refreshList() {
 }
 
 void TillCustodyScreen::_placeDetail() {
-    const TillCustodyRow* row = _selected ? _rowOf(*_selected) : nullptr;
-    const QString key = row ? u"custody-"_s + *_selected + u'-' + QString::number(_version) : QString();
-    if (key == _cardKey && (_card || key.isEmpty()))
-        return;
-    dropCard(_masterDetail, _card);
-    _cardKey = key;
-    if (!row)
-        return;
-    const QString caption = cardCaption(this, Strings::of(this).finance().tabCustody());
-    _card = new CustodyCard(controller(),
+    const std::optional<QString>& selected = _pick.selected();
+    const TillCustodyRow* row = selected ? _rowOf(*selected) : nullptr;
+    _pick.placeCard(row ? u"custody-"_s + *selected + u'-' + QString::number(_version) : QString(),
+                    Strings::of(this).finance().tabCustody(), [&] {
+                        return new CustodyCard(
+                            controller(),
                             CustodyCardParams{.row = row->json, .onChanged = [this] { return _changed(); }});
-    _card->setObjectName(key);
-    _masterDetail->setDetail(_card, caption);
-}
-
-void TillCustodyScreen::_autoPick() {
-    if (!_wide || !_rows || _rows->isEmpty() || _selected || _autoPicked)
-        return;
-    _autoPicked = true;
-    // After this frame, and only if the page still shows and nothing was chosen meanwhile.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible() || _selected || !_rows || _rows->isEmpty())
-            return;
-        select(rowKey(_rows->first()));
-    });
+                    });
 }
 
 void TillCustodyScreen::select(const QString& key) {
-    _selected = key;
-    _refresh();
+    _pick.choose(key);
 }
 
 void TillCustodyScreen::clearSelection() {
-    _selected.reset();
-    _refresh();
+    _pick.choose(std::nullopt);
 }
 
 void TillCustodyScreen::setBranch(std::optional<QString> restaurantId) {
     if (restaurantId == _restaurantId)
         return;
     _restaurantId = std::move(restaurantId);
-    _selected.reset();
-    _autoPicked = false;
+    _pick.restart();
     _rows.reset();
     _refresh();
     spawn(load(), u"custody"_s);

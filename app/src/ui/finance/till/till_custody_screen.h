@@ -5,12 +5,12 @@
 
 #include "state/finance/till_custody_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/list_card_pick.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -76,10 +76,10 @@ public:
 
     const std::optional<QString>& restaurantId() const { return _restaurantId; }
     const std::optional<QList<TillCustodyRow>>& rows() const { return _rows; }
-    const std::optional<QString>& selected() const { return _selected; }
+    const std::optional<QString>& selected() const { return _pick.selected(); }
     int version() const { return _version; }
     CustodyCard* card() const;
-    bool wide() const { return _wide; }
+    bool wide() const { return _pick.wide(); }
 
     // The user's actions.
     void select(const QString& key);
@@ -101,7 +101,6 @@ private:
     void _refreshBranches();
     void _refreshList();
     void _placeDetail();
-    void _autoPick();
     const TillCustodyRow* _rowOf(const QString& key) const;
 
     std::optional<QString> _restaurantId;
@@ -109,10 +108,8 @@ private:
     std::optional<QList<TillCustodyRow>> _rows;
     // Why the last load failed; kept until a load succeeds.
     std::exception_ptr _error;
-    std::optional<QString> _selected;
-    bool _autoPicked = false;
+    ListCardPick _pick;
     int _version = 0;
-    bool _wide = false;
 
     QWidget* _master;
     TabroSelect* _branch;
@@ -121,6 +118,4 @@ private:
     QLabel* _line;
     CustodyRows* _list;
     TabroMasterDetail* _masterDetail;
-    QPointer<CustodyCard> _card;
-    QString _cardKey;
 };
