@@ -1,5 +1,6 @@
 // Screenshots of the info page list over the stand-in's sample pages, wide and at the narrow
 // end, light and dark, Russian and Kazakh (build/<preset>/screenshots/info_pages_*.png).
+#include "app_language.h"
 #include "../crm/crm_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -18,18 +19,13 @@ class InfoPagesGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("light") << false << u"ru"_s;
-        QTest::newRow("dark") << true << u"ru"_s;
-        QTest::newRow("light kk") << false << u"kk"_s;
+        themeLanguageRows({{false, "ru"}, {true, "ru"}, {false, "kk"}});
     }
     void shots() {
         QFETCH(bool, dark);
         QFETCH(QString, language);
         Gallery gallery(dark, QColor("#1F6FEB"));
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         const QString suffix = language == u"kk" ? u"_kk"_s : QString();
         QFile data(tabroSourceDir() + u"/tools/devserver/data/site-info-pages.json"_s);
         QVERIFY(data.open(QIODevice::ReadOnly));

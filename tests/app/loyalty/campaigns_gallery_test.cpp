@@ -1,5 +1,6 @@
 // Screenshots of the campaigns tab, its results window, the new campaign dialog and the audience
 // page, light and dark, wide and narrow (build/<preset>/screenshots/campaigns_*.png).
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
@@ -49,8 +50,7 @@ private Q_SLOTS:
         FixedBranchZone zone;
         auto f = loyaltyFixture({"campaign.manage", "campaign.send"});
         awaitTask(f->controller->language().choose(language));
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         const QString suffix = (language == u"kk" ? u"_kk"_s : QString()) + (width < 800 ? u"_narrow"_s : QString());
         const QJsonObject list = sample(u"campaigns.json"_s).toObject();
         QVERIFY(!list.isEmpty());

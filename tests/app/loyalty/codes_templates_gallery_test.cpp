@@ -1,5 +1,6 @@
 // Screenshots of the message templates and promo codes tabs and their dialogs, light and dark
 // (build/<preset>/screenshots/templates_*.png, promo_codes_*.png).
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
@@ -67,8 +68,7 @@ private Q_SLOTS:
         FixedBranchZone zone;
         auto f = loyaltyFixture({"loyalty.manage", "campaign.manage"});
         awaitTask(f->controller->language().choose(language));
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         const QString suffix = language == u"kk" ? u"_kk"_s : QString();
         f->server.on("GET", kCrmBase + u"/message-templates"_s,
                      FakeResponse::json(QJsonObject{{"items", galleryTemplates()}}));

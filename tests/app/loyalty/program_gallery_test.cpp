@@ -1,6 +1,7 @@
 // Screenshots of the bonus program tab with its content 1040 and 1039 wide, with edits and
 // errors, and the new-rule dialog empty and filled, light and dark, Russian and Kazakh
 // (build/<preset>/screenshots/program_*.png).
+#include "app_language.h"
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
@@ -65,11 +66,7 @@ class ProgramGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void program_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("light") << false << u"ru"_s;
-        QTest::newRow("dark") << true << u"ru"_s;
-        QTest::newRow("light kk") << false << u"kk"_s;
+        themeLanguageRows({{false, "ru"}, {true, "ru"}, {false, "kk"}});
     }
     void program() {
         QFETCH(bool, dark);
@@ -78,8 +75,7 @@ private Q_SLOTS:
         FixedBranchZone zone;
         auto f = loyaltyFixture({"loyalty.manage"});
         awaitTask(f->controller->language().choose(language));
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         const QString kk = language == u"kk" ? u"_kk"_s : QString();
         f->server.on("GET", kCrmBase + u"/loyalty/settings"_s, FakeResponse::json(gallerySettings()));
         f->server.on("GET", kCrmBase + u"/loyalty/cashback-rules"_s, FakeResponse::json(galleryRules()));

@@ -1,6 +1,7 @@
 // Screenshots of the ready promotions' cards, of the promotion builder in one and two columns, and
 // of the promotions tab as a table and as cards, light and dark (build/<preset>/screenshots/
 // ready_*.png, builder_*.png, promotions_*.png).
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "promotion_fixture.h"
 #include "test_main.h"
@@ -19,18 +20,13 @@ class PromotionGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shots_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("light") << false << u"ru"_s;
-        QTest::newRow("dark") << true << u"ru"_s;
-        QTest::newRow("dark kk") << true << u"kk"_s;
+        themeLanguageRows({{false, "ru"}, {true, "ru"}, {true, "kk"}});
     }
     void shots() {
         QFETCH(bool, dark);
         QFETCH(QString, language);
         Gallery gallery(dark, QColor("#1F6FEB"));
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         const QString suffix = language == u"kk" ? u"_kk"_s : QString();
 
         {

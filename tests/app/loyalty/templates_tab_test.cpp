@@ -1,6 +1,7 @@
 // Message templates: the token labels and their core tokens, a WhatsApp body with its parameter
 // badges, what a row shows for each channel and approval state, the create dialog's checks and
 // the record it sends per channel, approving and switching off, and closing mid-request.
+#include "app_language.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
 #include "i18n/guests/crm_texts.h"
@@ -251,8 +252,7 @@ private Q_SLOTS:
         QFETCH(QString, sms);
         QFETCH(QString, plainWhatsApp);
         QFETCH(QString, whatsAppFirstRun);
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         TemplatesWindow w(QJsonArray{
             record(u"s"_s, u"SMS"_s, {{"body", "Ваши {bonus}"}}),
             record(u"p"_s, u"WHATSAPP"_s, {{"body", "{name}, ждём"}}),

@@ -1,5 +1,6 @@
 // Screenshots of the bonus wallet and its two dialogs, light and dark
 // (build/<preset>/screenshots/wallet_*.png).
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
@@ -28,11 +29,7 @@ class WalletGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void wallet_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("light") << false << u"ru"_s;
-        QTest::newRow("dark") << true << u"ru"_s;
-        QTest::newRow("dark kk") << true << u"kk"_s;
+        themeLanguageRows({{false, "ru"}, {true, "ru"}, {true, "kk"}});
     }
     void wallet() {
         QFETCH(bool, dark);
@@ -42,8 +39,7 @@ private Q_SLOTS:
         auto f = loyaltyFixture({"crm.view", "loyalty.adjust"});
         awaitTask(f->controller->language().choose(language));
         // The root view's part: the catalogue of the chosen language, Russian again after.
-        setAppStrings(stringsFor(language));
-        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto russianAfter = appTextsIn(language);
         const QString kk = language == u"kk" ? u"_kk"_s : QString();
         f->server.on("GET", kCrmBase + u"/loyalty/customers/g1/wallet"_s, FakeResponse::json(galleryWallet()));
         QWidget window;
