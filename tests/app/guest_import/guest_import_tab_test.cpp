@@ -1,5 +1,6 @@
 // The guest import tab: templates saved with one byte-order mark, the uploads list, the picked
 // file refused when too large or handed to the preview, and the uploads read again after a load.
+#include "../imports/import_tab_window.h"
 #include "guest_import_fixture.h"
 #include "i18n/guests/guest_import_texts.h"
 #include "i18n/guests/guest_import_texts_kk.h"
@@ -34,29 +35,10 @@ QJsonObject batch(const QString& id, const QJsonObject& more = {}) {
     return b;
 }
 
-struct TabWindow : ScreenHarness {
-    FixedBranchZone zone;
-    std::unique_ptr<ControllerFixture> f;
-    TestFileDialogs dialogs;
-    QTemporaryDir dir;
-    QWidget window;
-    QPointer<GuestImportTab> tab;
-
-    explicit TabWindow(const QJsonArray& history, int width = 1280) : ScreenHarness(&window) {
-        f = importFixture({"crm.view"}, twoCities());
-        f->controller->setFileDialogs(&dialogs);
-        f->server.on("GET", kImports, FakeResponse::json(QJsonObject{{"items", history}}));
-        f->server.clearLog();
-        window.resize(width, 800);
-        auto* layout = new QVBoxLayout(&window);
-        tab = new GuestImportTab(*f->controller, &window);
-        layout->addWidget(tab);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(tab->history());
-    }
-    ~TabWindow() { delete tab; }
-    int historyReads() const { return f->server.count("GET", kImports); }
+struct TabWindow : ImportTabWindow<GuestImportTab> {
+    explicit TabWindow(const QJsonArray& history, int width = 1280)
+        : ImportTabWindow([] { return importFixture({"crm.view"}, twoCities()); }, kImports, history, width,
+                          std::nullopt) {}
 };
 
 } // namespace

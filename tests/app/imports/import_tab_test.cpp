@@ -3,6 +3,7 @@
 // list, the wide rule and the way to the zone editor.
 #include "i18n/settings/import_texts.h"
 #include "import_fixture.h"
+#include "import_tab_window.h"
 #include "test_main.h"
 #include "ui/common/page.h"
 #include "ui/common/windows/floating_windows.h"
@@ -35,30 +36,9 @@ QJsonObject batch(const QString& id, const QJsonObject& more = {}) {
     return b;
 }
 
-struct TabWindow : ScreenHarness {
-    FixedBranchZone zone;
-    std::unique_ptr<ControllerFixture> f;
-    TestFileDialogs dialogs;
-    QTemporaryDir dir;
-    QWidget window;
-    QPointer<ImportTab> tab;
-
-    explicit TabWindow(const QJsonArray& history, int width = 1280) : ScreenHarness(&window) {
-        f = importsFixture();
-        f->controller->setFileDialogs(&dialogs);
-        f->server.on("GET", kImportsPath, FakeResponse::json(QJsonObject{{"items", history}}));
-        f->server.clearLog();
-        window.resize(width, 800);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        tab = new ImportTab(*f->controller, &window);
-        layout->addWidget(tab);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(tab->history());
-    }
-    ~TabWindow() { delete tab; }
-    int historyReads() const { return f->server.count("GET", kImportsPath); }
+struct TabWindow : ImportTabWindow<ImportTab> {
+    explicit TabWindow(const QJsonArray& history, int width = 1280)
+        : ImportTabWindow([] { return importsFixture(); }, kImportsPath, history, width, QMargins()) {}
     QString writeFile(const QString& name, const QByteArray& bytes) const {
         const QString path = dir.filePath(name);
         QFile file(path);
