@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -318,6 +321,26 @@ private Q_SLOTS:
         for (const QString& word : {ru.cashNow(), ru.status(), ru.obligations(), ru.calendar30()})
             QVERIFY2(!labels.contains(word), qPrintable(word));
         QCOMPARE(p.x.f->server.requests().size(), sent);
+    }
+
+    // A row action loads the page again: the new list opens where the old one was scrolled to.
+    void aReloadKeepsTheScroll() {
+        CalendarPage p;
+        QVERIFY(p.loaded());
+        p.x.window->resize(p.x.window->width(), 480);
+        QPointer<QScrollArea> before = p.x.find<QScrollArea>(u"calendarList"_s);
+        QVERIFY(before);
+        QTRY_VERIFY(before->verticalScrollBar()->maximum() > 0);
+        before->verticalScrollBar()->setValue(before->verticalScrollBar()->maximum() / 2);
+        const int at = before->verticalScrollBar()->value();
+        QVERIFY(at > 0);
+        QSignalSpy loaded(p.screen, &CalendarScreen::loaded);
+        QVERIFY(p.x.press(u"approve-o-plan"_s));
+        QVERIFY(loaded.wait());
+        QTRY_VERIFY(!before);
+        auto* after = p.x.find<QScrollArea>(u"calendarList"_s);
+        QVERIFY(after);
+        QTRY_COMPARE(after->verticalScrollBar()->value(), at);
     }
 
     void noGapReadsNone() {
