@@ -13,8 +13,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -327,20 +325,12 @@ private Q_SLOTS:
     void aReloadKeepsTheScroll() {
         CalendarPage p;
         QVERIFY(p.loaded());
-        p.x.window->resize(p.x.window->width(), 480);
-        QPointer<QScrollArea> before = p.x.find<QScrollArea>(u"calendarList"_s);
-        QVERIFY(before);
-        QTRY_VERIFY(before->verticalScrollBar()->maximum() > 0);
-        before->verticalScrollBar()->setValue(before->verticalScrollBar()->maximum() / 2);
-        const int at = before->verticalScrollBar()->value();
-        QVERIFY(at > 0);
+        const HalfwayList list(p.x, u"calendarList"_s);
+        QVERIFY(list.at() > 0);
         QSignalSpy loaded(p.screen, &CalendarScreen::loaded);
         QVERIFY(p.x.press(u"approve-o-plan"_s));
         QVERIFY(loaded.wait());
-        QTRY_VERIFY(!before);
-        auto* after = p.x.find<QScrollArea>(u"calendarList"_s);
-        QVERIFY(after);
-        QTRY_COMPARE(after->verticalScrollBar()->value(), at);
+        QVERIFY(list.reopened());
     }
 
     void noGapReadsNone() {

@@ -13,9 +13,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -404,20 +401,12 @@ private Q_SLOTS:
         Page p(checks("OPEN", Arr{check("OTHER", "Прочее", 1)}), kCloser, true,
                [&](FakeServer& s) { s.on("GET", kWeeks, FakeResponse::json(items({})).held(hold)); });
         QVERIFY(hold.waitForRequest());
-        p.x.window->resize(p.x.window->width(), 300);
-        QPointer<QScrollArea> before = p.x.find<QScrollArea>(u"closingList"_s);
-        QVERIFY(before);
-        QTRY_VERIFY(before->verticalScrollBar()->maximum() > 0);
-        before->verticalScrollBar()->setValue(before->verticalScrollBar()->maximum() / 2);
-        const int at = before->verticalScrollBar()->value();
-        QVERIFY(at > 0);
+        const HalfwayList list(p.x, u"closingList"_s);
+        QVERIFY(list.at() > 0);
         QSignalSpy weeks(p.screen, &ClosingScreen::weeksLoaded);
         hold.release();
         QVERIFY(weeks.wait());
-        QTRY_VERIFY(!before);
-        auto* after = p.x.find<QScrollArea>(u"closingList"_s);
-        QVERIFY(after);
-        QTRY_COMPARE(after->verticalScrollBar()->value(), at);
+        QVERIFY(list.reopened());
     }
 
     void closedWhileLoading() {
