@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -318,6 +319,18 @@ private Q_SLOTS:
         for (const QString& word : {ru.cashNow(), ru.status(), ru.obligations(), ru.calendar30()})
             QVERIFY2(!labels.contains(word), qPrintable(word));
         QCOMPARE(p.x.f->server.requests().size(), sent);
+    }
+
+    // A row action loads the page again: the new list opens where the old one was scrolled to.
+    void aReloadKeepsTheScroll() {
+        CalendarPage p;
+        QVERIFY(p.loaded());
+        const HalfwayList list(p.x, u"calendarList"_s);
+        QVERIFY(list.at() > 0);
+        QSignalSpy loaded(p.screen, &CalendarScreen::loaded);
+        QVERIFY(p.x.press(u"approve-o-plan"_s));
+        QVERIFY(loaded.wait());
+        QVERIFY(list.reopened());
     }
 
     void noGapReadsNone() {

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -392,6 +393,20 @@ private Q_SLOTS:
         QVERIFY(!p.x.find(u"weekError"_s));
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.x.message(), u"Предыдущая операция уже записана: данные обновлены, проверьте их"_s);
+    }
+
+    // A late answer draws the page again: the new list opens where the old one was scrolled to.
+    void aRedrawKeepsTheScroll() {
+        FakeHold hold;
+        Page p(checks("OPEN", Arr{check("OTHER", "Прочее", 1)}), kCloser, true,
+               [&](FakeServer& s) { s.on("GET", kWeeks, FakeResponse::json(items({})).held(hold)); });
+        QVERIFY(hold.waitForRequest());
+        const HalfwayList list(p.x, u"closingList"_s);
+        QVERIFY(list.at() > 0);
+        QSignalSpy weeks(p.screen, &ClosingScreen::weeksLoaded);
+        hold.release();
+        QVERIFY(weeks.wait());
+        QVERIFY(list.reopened());
     }
 
     void closedWhileLoading() {

@@ -9,6 +9,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using Obj = QJsonObject;
@@ -63,3 +66,33 @@ inline QStringList rowKeys(const TabroRowList* list) {
         keys << row.key;
     return keys;
 }
+
+// A page's list scrolled halfway down in a short window, to see where its next drawing opens.
+class HalfwayList {
+public:
+    HalfwayList(PageFixture& x, QString key) : _x(x), _key(std::move(key)), _list(x.find<QScrollArea>(_key)) {
+        x.window->resize(x.window->width(), 300);
+        if (_list &&
+            QTest::qWaitFor([this] { return _list && _list->verticalScrollBar()->maximum() > 0; }, 5000)) {
+            _list->verticalScrollBar()->setValue(_list->verticalScrollBar()->maximum() / 2);
+            _at = _list->verticalScrollBar()->value();
+        }
+    }
+    // Where it stands; 0 when it could not scroll.
+    int at() const { return _at; }
+    // Whether the list was drawn anew and the new one opens where this one stood.
+    bool reopened() const {
+        return QTest::qWaitFor(
+            [this] {
+                auto* now = _x.find<QScrollArea>(_key);
+                return !_list && now && now->verticalScrollBar()->value() == _at;
+            },
+            5000);
+    }
+
+private:
+    PageFixture& _x;
+    QString _key;
+    QPointer<QScrollArea> _list;
+    int _at = 0;
+};

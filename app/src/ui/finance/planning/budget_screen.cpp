@@ -12,7 +12,6 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
-#include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
@@ -29,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -104,13 +102,16 @@ QString budgetMonth(const QString& month, const TabroStrings& kit) {
     return kit.monthYear(year, number);
 }
 
-BudgetScreen::BudgetScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+BudgetScreen::BudgetScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _frame(this, {.loadingKey = u"budgetLoading"_s,
+                                                   .listKey = u"budgetList"_s,
+                                                   .keepScroll = false,
+                                                   .bar = [this] { return _bar(); },
+                                                   .body = [this](QVBoxLayout* column) { _body(column); },
+                                                   .keptChoices = [this] { return _versionChoice(); }}) {
     setObjectName(u"budgetScreen"_s);
     _to = monthStart(financeNow().date());
     _from = firstOfPreviousMonths(_to.date(), 2);
-    _root = new QVBoxLayout(this);
-    _root->setContentsMargins(pagePadding(this));
-    _root->setSpacing(12);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"budget"_s); });
     _redraw();
     // Once the page stands in its window, so that a failure of the first load shows in its place.
@@ -347,12 +348,11 @@ TabroSelectParams BudgetScreen::_versionChoice() {
             .label = t.planVersion()};
 }
 
-QString BudgetScreen::_barKey() const {
+QStringList BudgetScreen::_barKey() const {
     const auto& branch = controller().currentBranch();
-    return QStringList{_from.toString(Qt::ISODate), _to.toString(Qt::ISODate), _network ? u"1"_s : u"0"_s,
-                       branch ? branch->name : QString(), _manages() ? u"1"_s : u"0"_s,
-                       _shownDraft() ? u"draft"_s : QString()}
-        .join(u'|');
+    return {_from.toString(Qt::ISODate),  _to.toString(Qt::ISODate),
+            _network ? u"1"_s : u"0"_s,   branch ? branch->name : QString(),
+            _manages() ? u"1"_s : u"0"_s, _shownDraft() ? u"draft"_s : QString()};
 }
 
 QWidget* BudgetScreen::_bar() {
@@ -360,7 +360,7 @@ QWidget* BudgetScreen::_bar() {
     std::vector<QWidget*> extra;
     auto* picker = new TabroSelect(_versionChoice());
     picker->setObjectName(u"versionPicker"_s);
-    _versionPicker = picker;
+    _frame.keepSelect(picker);
     retextOnLanguage(picker, [this, picker] { picker->setParams(_versionChoice()); });
     picker->setMaximumWidth(kPickerWidth);
     picker->setMinimumWidth(240);
@@ -440,41 +440,16 @@ QWidget* BudgetScreen::_table() {
 }
 
 void BudgetScreen::_redraw() {
+    // The bar stays while what it is made from does.
+    _frame.draw(_grid.has_value(), _barKey());
+}
+
+void BudgetScreen::_body(QVBoxLayout* column) {
     const FinanceTexts& t = Strings::of(this).finance();
-    _root->setContentsMargins(pagePadding(this));
-    // The bar stays while what it is made from does, so the version picker keeps the focus when
-    // a new answer (a new language) is drawn.
-    if (_barHolder && _versionPicker && _barKey() == _drawnBar) {
-        _versionPicker->setParams(_versionChoice());
-    } else {
-        dropLater(_barHolder);
-        _barHolder = _bar();
-        _drawnBar = _barKey();
-        _root->insertWidget(0, _barHolder);
-    }
-    dropLater(_content);
-    if (!_grid) {
-        _content = new PageLoading(this);
-        _content->setObjectName(u"budgetLoading"_s);
-        _root->addWidget(_content, 1);
-        return;
-    }
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
     const bool noVersion = !_shownVersion();
     QLabel* note = tabroMakeLabel(nullptr, noVersion ? t.noPlanYet(_manages()) : t.cellNote(_editable()));
     note->setObjectName(u"budgetNote"_s);
     tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
     column->addWidget(note);
     column->addWidget(_table());
-    column->addStretch(1);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"budgetList"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    _content = scroll;
-    _root->addWidget(_content, 1);
 }

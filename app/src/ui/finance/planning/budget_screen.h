@@ -7,13 +7,14 @@
 
 #include "state/finance/budget_records.h"
 #include "ui/app_screen.h"
+#include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QList>
-#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -58,16 +59,17 @@ protected:
     void retranslate() override {}
     // A new theme draws the bar anew too, in its colours.
     void restyle() override {
-        _drawnBar.clear();
+        _frame.forgetBar();
         _redraw();
     }
 
 private:
     void _redraw();
+    void _body(QVBoxLayout* column);
     QWidget* _bar();
     TabroSelectParams _versionChoice();
     // What the bar is made from besides the versions: a change of it makes the bar anew.
-    QString _barKey() const;
+    QStringList _barKey() const;
     QWidget* _table();
     bool _manages() const;
     std::optional<BudgetVersion> _shownVersion() const;
@@ -80,9 +82,5 @@ private:
     QList<BudgetVersion> _versions;
     std::optional<BudgetGrid> _grid;
 
-    QVBoxLayout* _root;
-    QWidget* _barHolder = nullptr;
-    QPointer<TabroSelect> _versionPicker;
-    QString _drawnBar;
-    QWidget* _content = nullptr;
+    PlanningPageFrame _frame;
 };

@@ -16,10 +16,8 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
-#include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
 #include "ui/finance/amount_texts.h"
-#include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/finance/period_bar.h"
@@ -33,8 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -172,11 +168,11 @@ QWidget* wordsTable(std::function<QStringList(const FinanceTexts&)> headings, Wo
 } // namespace
 
 CalendarScreen::CalendarScreen(BusinessController& controller, QWidget* parent)
-    : AppScreen(controller, parent) {
+    : AppScreen(controller, parent), _frame(this, {.loadingKey = u"calendarLoading"_s,
+                                                   .listKey = u"calendarList"_s,
+                                                   .bar = [this] { return _bar(); },
+                                                   .body = [this](QVBoxLayout* column) { _body(column); }}) {
     setObjectName(u"calendarScreen"_s);
-    _root = new QVBoxLayout(this);
-    _root->setContentsMargins(pagePadding(this));
-    _root->setSpacing(12);
     _redraw();
     // Once the page stands in its window, so that a failure of the first load shows in its place.
     QTimer::singleShot(0, this, [this] { spawn(_load(), kWhat); });
@@ -661,24 +657,10 @@ QWidget* CalendarScreen::_receiptsTable() {
 }
 
 void CalendarScreen::_redraw() {
-    _root->setContentsMargins(pagePadding(this));
-    dropLater(_barHolder);
-    _barHolder = _bar();
-    _root->insertWidget(0, _barHolder);
-    int scrolled = 0;
-    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"calendarList"_s) : nullptr)
-        scrolled = before->verticalScrollBar()->value();
-    dropLater(_content);
-    if (!_forecast) {
-        _content = new PageLoading(this);
-        _content->setObjectName(u"calendarLoading"_s);
-        _root->addWidget(_content, 1);
-        return;
-    }
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    _frame.draw(_forecast.has_value());
+}
+
+void CalendarScreen::_body(QVBoxLayout* column) {
     column->addWidget(_tiles());
     if (const QString formula = _forecast->formula; !formula.isEmpty()) {
         QLabel* note = tabroPlainLabel(formula, 13, 400, theme().neutrals.muted, u"forecastFormula"_s);
@@ -710,11 +692,4 @@ void CalendarScreen::_redraw() {
     column->addWidget(_obligationsTable());
     column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.expectedReceipts(); }));
     column->addWidget(_receiptsTable());
-    column->addStretch(1);
-    QScrollArea* scroll = detailScroll(body, u"calendarList"_s);
-    _content = scroll;
-    _root->addWidget(_content, 1);
-    if (scrolled > 0)
-        QTimer::singleShot(0, scroll,
-                           [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }

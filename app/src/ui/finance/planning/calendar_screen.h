@@ -13,6 +13,7 @@
 #include "ui/app_screen.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/planning/calendar_dialogs.h"
+#include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -141,6 +142,7 @@ private:
     Options _accountOptions() const;
     Options _categoryOptions() const;
     void _redraw();
+    void _body(QVBoxLayout* column);
     QWidget* _bar();
     QWidget* _filter(std::function<QString(const FinanceTexts&)> hint, const Options& options,
                      const QString& key, std::function<void(const std::optional<QString>&)> onChanged,
@@ -167,7 +169,5 @@ private:
     QList<MoneyAccountSummary> _accounts;
     QList<MoneyCategory> _categories;
 
-    QVBoxLayout* _root;
-    QWidget* _barHolder = nullptr;
-    QWidget* _content = nullptr;
+    PlanningPageFrame _frame;
 };

@@ -12,7 +12,6 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
-#include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
@@ -34,8 +33,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -71,13 +68,15 @@ QCoro::Task<CashflowAnswers> loadCashflow(BusinessController* c, CashflowQuery q
 
 } // namespace
 
-CashflowScreen::CashflowScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+CashflowScreen::CashflowScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _frame(this, {.loadingKey = u"cfLoading"_s,
+                                                   .listKey = u"cfList"_s,
+                                                   .bar = [this] { return _bar(); },
+                                                   .body = [this](QVBoxLayout* column) { _body(column); },
+                                                   .keptChoices = [this] { return _accountChoice(); }}) {
     setObjectName(u"cashflowScreen"_s);
     _to = financeNow();
     _from = monthStart(_to.date());
-    _root = new QVBoxLayout(this);
-    _root->setContentsMargins(pagePadding(this));
-    _root->setSpacing(12);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"cashflow"_s); });
     _redraw();
     // Once the page stands in its window, so that a failure of the first load shows in its place.
@@ -166,18 +165,17 @@ TabroSelectParams CashflowScreen::_accountChoice() {
             .hint = t.allAccounts()};
 }
 
-QString CashflowScreen::_barKey() const {
+QStringList CashflowScreen::_barKey() const {
     const auto& branch = controller().currentBranch();
-    return QStringList{_from.toString(Qt::ISODate), _to.toString(Qt::ISODate), _network ? u"1"_s : u"0"_s,
-                       branch ? branch->name : QString()}
-        .join(u'|');
+    return {_from.toString(Qt::ISODate), _to.toString(Qt::ISODate), _network ? u"1"_s : u"0"_s,
+            branch ? branch->name : QString()};
 }
 
 QWidget* CashflowScreen::_bar() {
     const FinanceTexts& t = Strings::of(this).finance();
     auto* accounts = new TabroSelect(_accountChoice());
     accounts->setObjectName(u"accountFilter"_s);
-    _accountSelect = accounts;
+    _frame.keepSelect(accounts);
     retextOnLanguage(accounts, [this, accounts] { accounts->setParams(_accountChoice()); });
     accounts->setMinimumWidth(200);
     accounts->setMaximumWidth(320);
@@ -336,33 +334,13 @@ void CashflowScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void CashflowScreen::_redraw() {
-    const FinanceTexts& t = Strings::of(this).finance();
     _laidWide = _wide();
-    _root->setContentsMargins(pagePadding(this));
-    // The bar stays while its period and scope do, so a choice in it keeps the focus when a
-    // new answer (another account, a new language) is drawn.
-    if (_barHolder && _accountSelect && _barKey() == _drawnBar) {
-        _accountSelect->setParams(_accountChoice());
-    } else {
-        dropLater(_barHolder);
-        _barHolder = _bar();
-        _drawnBar = _barKey();
-        _root->insertWidget(0, _barHolder);
-    }
-    int scrolled = 0;
-    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"cfList"_s) : nullptr)
-        scrolled = before->verticalScrollBar()->value();
-    dropLater(_content);
-    if (!_report) {
-        _content = new PageLoading(this);
-        _content->setObjectName(u"cfLoading"_s);
-        _root->addWidget(_content, 1);
-        return;
-    }
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    // The bar stays while its period and scope do.
+    _frame.draw(_report.has_value(), _barKey());
+}
+
+void CashflowScreen::_body(QVBoxLayout* column) {
+    const FinanceTexts& t = Strings::of(this).finance();
     column->addWidget(_tiles());
     if (const QString& formula = _report->formula; !formula.isEmpty())
         column->addWidget(tabroPlainLabel(formula, 13, 400, theme().neutrals.muted, u"cfFormula"_s));
@@ -371,12 +349,6 @@ void CashflowScreen::_redraw() {
     heading->findChild<QLabel*>()->setObjectName(u"cfPeriodsHeading"_s);
     column->addWidget(heading);
     column->addWidget(_periodsTable());
-    column->addStretch(1);
-    QScrollArea* scroll = detailScroll(body, u"cfList"_s);
-    _content = scroll;
-    _root->addWidget(_content, 1);
-    if (scrolled > 0)
-        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
 
 void CashflowScreen::_openPeriod(const CashflowPeriod& row) {

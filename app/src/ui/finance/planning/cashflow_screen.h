@@ -7,12 +7,12 @@
 #include "state/finance/cashflow_records.h"
 #include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
+#include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -63,7 +63,7 @@ protected:
     void retranslate() override {}
     // A new theme draws the bar anew too, in its colours.
     void restyle() override {
-        _drawnBar.clear();
+        _frame.forgetBar();
         _redraw();
     }
     void resizeEvent(QResizeEvent* event) override;
@@ -71,10 +71,11 @@ protected:
 private:
     bool _wide() const;
     void _redraw();
+    void _body(QVBoxLayout* column);
     QWidget* _bar();
     TabroSelectParams _accountChoice();
     // What the bar is made from besides the accounts: a change of it makes the bar anew.
-    QString _barKey() const;
+    QStringList _barKey() const;
     QWidget* _tiles();
     QWidget* _linesTable();
     QWidget* _periodsTable();
@@ -87,10 +88,6 @@ private:
     QList<TillAccount> _accounts;
     std::optional<CashflowReport> _report;
 
-    QVBoxLayout* _root;
-    QWidget* _barHolder = nullptr;
-    QPointer<TabroSelect> _accountSelect;
-    QString _drawnBar;
-    QWidget* _content = nullptr;
+    PlanningPageFrame _frame;
     bool _laidWide = false;
 };

@@ -673,7 +673,8 @@ void ClosingScreen::_redraw() {
     const KeepFocus keep(this);
     _root->setContentsMargins(pagePadding(this));
     int scrolled = 0;
-    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"closingList"_s) : nullptr)
+    // The content is the scroll area itself.
+    if (auto* before = qobject_cast<QScrollArea*>(_content))
         scrolled = before->verticalScrollBar()->value();
     if (_monthBox)
         parkPart(_monthBox, this);

@@ -1,0 +1,56 @@
+#pragma once
+// The frame of a planning page: its bar at the top and under it a loading card until the first
+// answer is in, then the page's body in a scroll area. Every draw makes the body anew; the bar
+// too, unless it is kept while what it is made from stays.
+
+#include "widgets/controls.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+class QWidget;
+
+class PlanningPageFrame {
+public:
+    struct Params {
+        // The object names of the loading card and of the body's scroll area.
+        QString loadingKey;
+        QString listKey;
+        // Whether a new body opens where the old one was scrolled to.
+        bool keepScroll = true;
+        std::function<QWidget*()> bar;
+        // Fills the body's column once the answer is in.
+        std::function<void(QVBoxLayout* column)> body;
+        // The new choices of the kept select (keepSelect). With them the bar stays while its key
+        // does, so that a choice in it keeps the focus when a new answer (another account, a new
+        // language) is drawn; without them the bar is made anew at every draw.
+        std::function<TabroSelectParams()> keptChoices;
+    };
+
+    // Lays the page out in a column of its own.
+    PlanningPageFrame(QWidget* page, Params params);
+
+    // The loading card until answered, else the body; barKey: what the bar is made from besides
+    // the kept select's choices.
+    void draw(bool answered, const QStringList& barKey = {});
+    // The select of the bar being made that takes the new choices while the bar stays.
+    void keepSelect(TabroSelect* select) { _select = select; }
+    // The next draw makes the bar anew (a new theme colours it).
+    void forgetBar() { _drawnBar.reset(); }
+
+private:
+    void _drawBar(const QStringList& barKey);
+
+    QWidget* _page;
+    Params _params;
+    QVBoxLayout* _root;
+    QWidget* _barHolder = nullptr;
+    QPointer<TabroSelect> _select;
+    std::optional<QString> _drawnBar;
+    QWidget* _content = nullptr;
+};
