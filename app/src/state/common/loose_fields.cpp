@@ -20,6 +20,10 @@ std::optional<QString> looseOptText(const QJsonObject& json, const QString& key)
     return looseOptText(json.value(key));
 }
 
+std::optional<QString> looseOptText(const QJsonObject& json, QLatin1StringView key) {
+    return looseOptText(json.value(key));
+}
+
 std::optional<QString> looseFilled(std::optional<QString> text) {
     return text && !text->isEmpty() ? text : std::nullopt;
 }

@@ -16,6 +16,7 @@
 // A text member, or a number's shortest digits; none for anything else.
 std::optional<QString> looseOptText(const QJsonValue& value);
 std::optional<QString> looseOptText(const QJsonObject& json, const QString& key);
+std::optional<QString> looseOptText(const QJsonObject& json, QLatin1StringView key);
 // A text read as above, none when it is empty too.
 std::optional<QString> looseFilled(std::optional<QString> text);
 // The same, "" for none.

@@ -6,28 +6,20 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<QString> textOf(const QJsonObject& json, QLatin1StringView key) {
-    return looseOptText(json.value(key));
-}
-
-} // namespace
-
 TillShiftTotals TillShiftTotals::fromJson(const QJsonObject& json) {
-    return {.salesCash = textOf(json, "salesCash"_L1),
-            .salesNonCash = textOf(json, "salesNonCash"_L1),
-            .noRevenue = textOf(json, "noRevenue"_L1),
-            .cashIn = textOf(json, "cashIn"_L1),
-            .cashOut = textOf(json, "cashOut"_L1),
-            .handedOver = textOf(json, "handedOver"_L1)};
+    return {.salesCash = looseOptText(json, "salesCash"_L1),
+            .salesNonCash = looseOptText(json, "salesNonCash"_L1),
+            .noRevenue = looseOptText(json, "noRevenue"_L1),
+            .cashIn = looseOptText(json, "cashIn"_L1),
+            .cashOut = looseOptText(json, "cashOut"_L1),
+            .handedOver = looseOptText(json, "handedOver"_L1)};
 }
 
 TillListedShift TillListedShift::fromJson(const QJsonObject& json) {
     TillListedShift listed{.shift = TillShift::fromJson(json),
                            .openedAtText = looseString(json, "openedAt"_L1),
-                           .closed = textOf(json, "closedAt"_L1).has_value(),
-                           .cashierUserId = textOf(json, "cashierUserId"_L1)};
+                           .closed = looseOptText(json, "closedAt"_L1).has_value(),
+                           .cashierUserId = looseOptText(json, "cashierUserId"_L1)};
     if (const QJsonValue totals = json.value("totals"_L1); totals.isObject())
         listed.totals = TillShiftTotals::fromJson(totals.toObject());
     return listed;
@@ -42,14 +34,14 @@ QList<TillListedShift> tillListedShifts(const QList<QJsonObject>& shifts) {
 }
 
 TillShiftSummary TillShiftSummary::fromJson(const QJsonObject& json) {
-    return {.salesNet = textOf(json, "salesNet"_L1),
-            .salesCash = textOf(json, "salesCash"_L1),
-            .salesNonCash = textOf(json, "salesNonCash"_L1),
-            .noRevenue = textOf(json, "noRevenue"_L1),
-            .cashIn = textOf(json, "cashIn"_L1),
-            .cashOut = textOf(json, "cashOut"_L1),
-            .handedOver = textOf(json, "handedOver"_L1),
-            .cashLeft = textOf(json, "cashLeft"_L1)};
+    return {.salesNet = looseOptText(json, "salesNet"_L1),
+            .salesCash = looseOptText(json, "salesCash"_L1),
+            .salesNonCash = looseOptText(json, "salesNonCash"_L1),
+            .noRevenue = looseOptText(json, "noRevenue"_L1),
+            .cashIn = looseOptText(json, "cashIn"_L1),
+            .cashOut = looseOptText(json, "cashOut"_L1),
+            .handedOver = looseOptText(json, "handedOver"_L1),
+            .cashLeft = looseOptText(json, "cashLeft"_L1)};
 }
 
 TillPrintout TillPrintout::fromJson(const QJsonObject& json) {
