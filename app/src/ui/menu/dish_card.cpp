@@ -200,14 +200,6 @@ DishCardLink DishCard::link() {
                 }};
 }
 
-const BranchStops& DishCard::stops() const {
-    return _stops->stops();
-}
-
-bool DishCard::stoppedHere() const {
-    return _stops->stoppedHere();
-}
-
 QStringList DishCard::whereBranches() const {
     return _stops->whereBranches();
 }

@@ -43,9 +43,6 @@ public:
     DishWhereSold* whereSold() const { return _options.whereSold; }
     const MenuCardCalls& cardCalls() const { return _calls; }
 
-    const QList<DishSizeRow>& rows() const { return _draft.rows; }
-    const BranchStops& stops() const;
-    bool stoppedHere() const;
     QStringList whereBranches() const;
 
 protected:

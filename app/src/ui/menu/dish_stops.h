@@ -26,7 +26,6 @@ public:
     };
     DishStops(Params params, QWidget* parent);
 
-    const BranchStops& stops() const { return _stops; }
     // Some branch has a stop of the dish.
     bool any() const;
     int stoppedIn() const;
