@@ -134,7 +134,7 @@ private Q_SLOTS:
     void autoStopReasons() {
         QFETCH(QJsonObject, record);
         QFETCH(QJsonValue, availableFrom);
-        QTEST(autoStopLabel(QJsonObject{{"availableFrom", availableFrom}}, record, texts()), "text");
+        QTEST(autoStopLabel(MenuAvailability::of(QJsonObject{{"availableFrom", availableFrom}}, record), texts()), "text");
         // The list's mark reads the dish's time from the branch row.
         record.insert("productAvailableFrom", availableFrom);
         const QJsonObject product = dish(QJsonArray{size("v1")});

@@ -462,11 +462,6 @@ std::optional<QString> recipeGapNote(const MenuData& data, const Dish& dish, con
     return texts.withoutRecipe(labels);
 }
 
-QString autoStopLabel(const QJsonObject& productAvailability, const QJsonObject& row,
-                      const MenuTexts& texts) {
-    return autoStopLabel(MenuAvailability::of(productAvailability, row), texts);
-}
-
 QString autoStopLabel(const MenuAvailability& row, const MenuTexts& texts) {
     if (!row.stoppedByModifiers && row.stopReason)
         return texts.noProduct();

@@ -138,6 +138,5 @@ DishMark dishMark(const MenuData& data, const Dish& dish);
 QString dishMarkText(DishMark mark, const MenuTexts& texts, const MenuData& data, const Dish& dish);
 // "без техкарты: " and the labels of the sizes without a recipe; none when no size has a label.
 std::optional<QString> recipeGapNote(const MenuData& data, const Dish& dish, const MenuTexts& texts);
-// Why a size does not sell in the branch: the dish's "availableFrom" is read from the first map.
-QString autoStopLabel(const QJsonObject& productAvailability, const QJsonObject& row, const MenuTexts& texts);
+// Why a size does not sell in the branch, from its stop record.
 QString autoStopLabel(const MenuAvailability& row, const MenuTexts& texts);
