@@ -3,6 +3,7 @@
 #include "api/lost_answer.h"
 #include "api/uuid.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -387,10 +388,40 @@ QCoro::Task<QJsonValue> CoreApi::putOnce(QString path, QJsonValue body, QString 
     return _once(QByteArrayLiteral("PUT"), std::move(path), std::move(body), std::move(name));
 }
 
-QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonValue body, QString name) {
+QCoro::Task<QJsonValue> CoreApi::postKept(QString path, QJsonValue body, QString subject) {
+    QString name = keptName(subject, QByteArrayLiteral("POST"), path, body);
+    return _once(QByteArrayLiteral("POST"), std::move(path), std::move(body), std::move(name), true);
+}
+
+QCoro::Task<QJsonValue> CoreApi::resend(KeptOperation operation) {
+    return _once(operation.method.toLatin1(), std::move(operation.path), std::move(operation.body),
+                 std::move(operation.name), true);
+}
+
+QString CoreApi::keptName(const QString& subject, const QByteArray& method, const QString& path,
+                          const QJsonValue& body) {
+    // An object's members are written in key order, so one request always gives one text.
+    const QJsonDocument document =
+        body.isObject() ? QJsonDocument(body.toObject())
+                        : QJsonDocument(body.isArray() ? body.toArray() : QJsonArray{body});
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(method);
+    digest.addData(QByteArrayView(" "));
+    digest.addData(path.toUtf8());
+    digest.addData(QByteArrayView("\n"));
+    digest.addData(document.toJson(QJsonDocument::Compact));
+    return subject + u'#' + QString::fromLatin1(digest.result().toHex().left(32));
+}
+
+QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonValue body, QString name,
+                                       bool keepRequest) {
     // The keys may be replaced meanwhile; this operation stays with the store it began in.
     const std::shared_ptr<OperationKeys> keys = _keys;
-    auto keyCall = keys->open(name);
+    auto keyCall = keepRequest ? keys->open(KeptOperation{.name = name,
+                                                          .method = QString::fromLatin1(method),
+                                                          .path = path,
+                                                          .body = body})
+                               : keys->open(name);
     const QString key = co_await std::move(keyCall);
     QJsonValue result;
     std::optional<ApiException> refusal;

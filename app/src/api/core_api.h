@@ -101,6 +101,16 @@ public:
     // Named exactly-once operations: the name's stored key until the server took or refused it.
     QCoro::Task<QJsonValue> postOnce(QString path, QJsonValue body, QString name);
     QCoro::Task<QJsonValue> putOnce(QString path, QJsonValue body, QString name);
+    // A write that creates or moves money, named by its subject (an account, an order, an
+    // employee and period…) and by what it sends: the same request on the same subject goes
+    // under the stored key until the server answers it, also from a reopened form or after a
+    // restart; another request is another operation. The request is stored with its key, so
+    // `resend` can send it again as it was (OperationKeys::unanswered lists them).
+    QCoro::Task<QJsonValue> postKept(QString path, QJsonValue body, QString subject);
+    QCoro::Task<QJsonValue> resend(KeptOperation operation);
+    // The name postKept gives a request on a subject.
+    static QString keptName(const QString& subject, const QByteArray& method, const QString& path,
+                            const QJsonValue& body);
     QCoro::Task<QJsonValue> postFile(QString path, QByteArray bytes, QString contentType,
                                      std::optional<ApiQuery> query = std::nullopt);
     QCoro::Task<QJsonValue> putFile(QString path, QByteArray bytes, QString contentType);
@@ -143,7 +153,8 @@ private:
     TabroSharedTask<bool> _refresh();
     QCoro::Task<bool> _refreshOnce();
     ApiException _error(int status, const QJsonValue& body, const std::optional<QString>& correlationId);
-    QCoro::Task<QJsonValue> _once(QByteArray method, QString path, QJsonValue body, QString name);
+    QCoro::Task<QJsonValue> _once(QByteArray method, QString path, QJsonValue body, QString name,
+                                  bool keepRequest = false);
     QCoro::Task<Session> _open(QString path, QJsonObject body);
     // idleBody: the body may take as long as it keeps coming (a large file).
     QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query, qint64 limit, bool idleBody = false);

@@ -12,16 +12,30 @@ const QString openField = QStringLiteral("open");
 const QString keyField = QStringLiteral("key");
 const QString closeField = QStringLiteral("close");
 const QString recordedField = QStringLiteral("recorded");
+const QString methodField = QStringLiteral("method");
+const QString pathField = QStringLiteral("path");
+const QString bodyField = QStringLiteral("body");
+
+QJsonObject openRecord(const KeptOperation& operation) {
+    QJsonObject record{{openField, operation.name}, {keyField, operation.key}};
+    if (!operation.path.isEmpty()) {
+        record.insert(methodField, operation.method);
+        record.insert(pathField, operation.path);
+        record.insert(bodyField, operation.body);
+    }
+    return record;
+}
 } // namespace
 
-// Records: {"open": name, "key": key}, {"recorded": name}, {"close": name}.
+// Records: {"open": name, "key": key} (with "method", "path" and "body" for a kept request),
+// {"recorded": name}, {"close": name}.
 struct OperationKeys::Book : JournalState {
-    QList<QPair<QString, QString>> keys; // in the order they were opened
+    QList<KeptOperation> keys; // in the order they were opened
     QStringList recorded;
 
     int indexOf(const QString& name) const {
         for (int i = 0; i < keys.size(); ++i)
-            if (keys[i].first == name)
+            if (keys[i].name == name)
                 return i;
         return -1;
     }
@@ -34,8 +48,18 @@ struct OperationKeys::Book : JournalState {
     void apply(const QJsonObject& record) override {
         const QJsonValue opened = record.value(openField);
         const QJsonValue key = record.value(keyField);
-        if (opened.isString() && key.isString() && indexOf(opened.toString()) < 0)
-            keys.append({opened.toString(), key.toString()});
+        if (opened.isString() && key.isString() && indexOf(opened.toString()) < 0) {
+            KeptOperation operation{.name = opened.toString(), .key = key.toString()};
+            // A request whose parts are not all there is kept as a plain key: it cannot be sent again.
+            const QJsonValue method = record.value(methodField);
+            const QJsonValue path = record.value(pathField);
+            if (method.isString() && path.isString() && !path.toString().isEmpty() && record.contains(bodyField)) {
+                operation.method = method.toString();
+                operation.path = path.toString();
+                operation.body = record.value(bodyField);
+            }
+            keys.append(std::move(operation));
+        }
         const QJsonValue marked = record.value(recordedField);
         if (marked.isString() && !recorded.contains(marked.toString()))
             recorded.append(marked.toString());
@@ -50,8 +74,8 @@ struct OperationKeys::Book : JournalState {
 
     QList<QJsonObject> snapshot() const override {
         QList<QJsonObject> records;
-        for (const auto& [name, key] : keys)
-            records.append(QJsonObject{{openField, name}, {keyField, key}});
+        for (const KeptOperation& operation : keys)
+            records.append(openRecord(operation));
         for (const QString& name : recorded)
             records.append(QJsonObject{{recordedField, name}});
         return records;
@@ -65,7 +89,7 @@ struct OperationKeys::Book : JournalState {
         const QJsonObject oldKeys = object.value(QStringLiteral("keys")).toObject();
         for (auto it = oldKeys.begin(); it != oldKeys.end(); ++it)
             if (it.value().isString())
-                book.keys.append({it.key(), it.value().toString()});
+                book.keys.append({.name = it.key(), .key = it.value().toString()});
         for (const QJsonValue& name : object.value(recordedField).toArray())
             if (name.isString() && !book.recorded.contains(name.toString()))
                 book.recorded.append(name.toString());
@@ -99,7 +123,12 @@ void OperationKeys::_bind() {
 }
 
 QCoro::Task<QString> OperationKeys::open(QString name) {
+    return open(KeptOperation{.name = std::move(name)});
+}
+
+QCoro::Task<QString> OperationKeys::open(KeptOperation operation) {
     _bind();
+    const QString name = operation.name;
     // The owner may change meanwhile; this operation stays with the book it began in.
     const std::shared_ptr<Book> book = _book;
     const std::shared_ptr<StoreJournal> journal = _journal;
@@ -112,16 +141,31 @@ QCoro::Task<QString> OperationKeys::open(QString name) {
         }
         const int at = book->indexOf(name);
         if (at >= 0) {
-            key = book->keys[at].second;
+            key = book->keys[at].key;
             return {};
         }
         key = uuidV7();
-        return {QJsonObject{{openField, name}, {keyField, key}}};
+        operation.key = key;
+        return {openRecord(operation)};
     });
     co_await std::move(opening);
     if (isRecorded)
         throw OperationRecorded(name, shared_from_this());
     co_return key;
+}
+
+QCoro::Task<QList<KeptOperation>> OperationKeys::unanswered(QString subject) {
+    _bind();
+    const std::shared_ptr<Book> book = _book;
+    const std::shared_ptr<StoreJournal> journal = _journal;
+    auto reading = journal->read();
+    co_await std::move(reading);
+    const QString prefix = subject + u'#';
+    QList<KeptOperation> found;
+    for (const KeptOperation& operation : book->keys)
+        if (operation.name.startsWith(prefix) && !operation.path.isEmpty() && !book->recorded.contains(operation.name))
+            found.append(operation);
+    co_return found;
 }
 
 QCoro::Task<void> OperationKeys::close(QString name) {

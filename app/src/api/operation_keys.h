@@ -8,6 +8,8 @@
 #include "store/settings_store.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -16,6 +18,16 @@
 #include <string>
 
 class OperationKeys;
+
+// A write kept until the server answers it: the request it sends and the key it goes under, so
+// that a reopened form or the next run can send the very same request again.
+struct KeptOperation {
+    QString name;
+    QString key;
+    QString method;
+    QString path;
+    QJsonValue body;
+};
 
 // The server already recorded this operation under its key.
 class OperationRecorded : public std::exception {
@@ -37,6 +49,11 @@ public:
 
     // The name's key, a new stored one when it has none; OperationRecorded when recorded.
     QCoro::Task<QString> open(QString name);
+    // The same, storing the request with a new key (the operation's key and name are its own).
+    QCoro::Task<QString> open(KeptOperation operation);
+    // The stored requests under a subject ("<subject>#…" names) that are neither answered nor
+    // recorded, oldest first, as they are on disk now.
+    QCoro::Task<QList<KeptOperation>> unanswered(QString subject);
     // Forgets the name's key and its recorded mark.
     QCoro::Task<void> close(QString name);
     // Marks the name as recorded by the server.

@@ -17,3 +17,7 @@ const TabroDiscardQuestion& tabroDiscardQuestion();
 // Whether an editable field under the widget holds text the user typed (not text the program
 // filled in).
 bool tabroHoldsEnteredData(const QWidget* root);
+
+// What the fields under the widget hold was sent: it no longer counts as typed and unsaved
+// until the user types again.
+void tabroMarkEnteredDataSent(QWidget* root);

@@ -572,6 +572,17 @@ bool tabroHoldsEnteredData(const QWidget* root) {
     return false;
 }
 
+void tabroMarkEnteredDataSent(QWidget* root) {
+    if (!root)
+        return;
+    for (QLineEdit* field : root->findChildren<QLineEdit*>())
+        field->setModified(false);
+    for (QPlainTextEdit* field : root->findChildren<QPlainTextEdit*>())
+        field->document()->setModified(false);
+    for (QTextEdit* field : root->findChildren<QTextEdit*>())
+        field->document()->setModified(false);
+}
+
 void TabroRoute::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();

@@ -324,6 +324,41 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(OperationRecorded, awaitTask(two->open("settlement")));
     }
 
+    // A kept request is on disk with its key: another instance and the next start list it
+    // under its subject (and no other), with the very body sent; compacting the journal keeps
+    // it; closing it takes it out. A record whose request is cut short is a plain key.
+    void keptRequestsAreOnDiskUntilClosed() {
+        TempSettings settings;
+        const QString ini = settings.path() + "/prefs.ini";
+        auto one = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        awaitTask(one->signedIn("u1"));
+        const QJsonObject body{{"amount", "777.00"}, {"fromAccountId", "a1"}};
+        const QString key = awaitTask(one->open(KeptOperation{
+            .name = "expense#1", .method = "POST", .path = "/financial-transactions/expenses", .body = body}));
+        QCOMPARE(awaitTask(one->open(KeptOperation{.name = "expense#1", .method = "POST", .path = "/x"})), key);
+        awaitTask(one->open("expense-plain#2"));
+        // Many names opened and closed, so that the journal is written anew from its state.
+        for (int i = 0; i < 60; ++i) {
+            const QString name = "other:" + QString::number(i) + "#x";
+            awaitTask(one->open(KeptOperation{.name = name, .method = "POST", .path = "/y", .body = QJsonObject()}));
+            awaitTask(one->close(name));
+        }
+        auto restarted = std::make_shared<OperationKeys>(std::make_shared<PrefsStore>(ini));
+        awaitTask(restarted->signedIn("u1"));
+        const QList<KeptOperation> kept = awaitTask(restarted->unanswered("expense"));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].key, key);
+        QCOMPARE(kept[0].method, QStringLiteral("POST"));
+        QCOMPARE(kept[0].path, QStringLiteral("/financial-transactions/expenses"));
+        QCOMPARE(kept[0].body, QJsonValue(body));
+        QVERIFY(awaitTask(restarted->unanswered("expense-plain")).isEmpty());
+        QVERIFY(awaitTask(restarted->unanswered("other:1")).isEmpty());
+        awaitTask(restarted->recorded("expense#1"));
+        QVERIFY(awaitTask(one->unanswered("expense")).isEmpty());
+        awaitTask(one->close("expense#1"));
+        QVERIFY(awaitTask(restarted->unanswered("expense")).isEmpty());
+    }
+
     void keysAnEarlierVersionKeptSurviveTheUpgrade() {
         TempSettings settings;
         const QString ini = settings.path() + "/prefs.ini";

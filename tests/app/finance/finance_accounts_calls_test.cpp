@@ -133,11 +133,11 @@ const QList<FinanceWire>& accountRows() {
         {"createExpense of the network",
          [](FinanceApi& f) {
              awaitTask(f.createExpense(
-                 {.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"}, "k1"));
+                 {.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"}));
          },
          "POST", "/financial-transactions/expenses", "",
          Obj{{"fromAccountId", "a1"}, {"amount", "300.00"}, {"categoryId", "mc1"}},
-         "expense:k1"},
+         "expense"},
         {"createExpense of a branch",
          [](FinanceApi& f) {
              awaitTask(f.createExpense({.fromAccountId = "a1",
@@ -146,8 +146,7 @@ const QList<FinanceWire>& accountRows() {
                                         .restaurantId = "r1",
                                         .counterparty = "ТОО Свет",
                                         .documentRef = "",
-                                        .comment = "свет"},
-                                       "k2"));
+                                        .comment = "свет"}));
          },
          "POST", "/financial-transactions/expenses", "",
          Obj{{"fromAccountId", "a1"},
@@ -156,15 +155,15 @@ const QList<FinanceWire>& accountRows() {
              {"restaurantId", "r1"},
              {"counterparty", "ТОО Свет"},
              {"comment", "свет"}},
-         "expense:k2"},
+         "expense"},
         {"transfer",
          [](FinanceApi& f) {
              awaitTask(
-                 f.transfer({.fromAccountId = "a1", .toAccountId = "a2", .amount = Money::parse("5000")}, "k3"));
+                 f.transfer({.fromAccountId = "a1", .toAccountId = "a2", .amount = Money::parse("5000")}));
          },
          "POST", "/financial-transactions/transfers", "",
          Obj{{"fromAccountId", "a1"}, {"toAccountId", "a2"}, {"amount", "5000.00"}, {"comment", ""}},
-         "transfer:k3"},
+         "transfer"},
         {"adjustment",
          [](FinanceApi& f) {
              awaitTask(f.adjustment(
@@ -297,22 +296,27 @@ private Q_SLOTS:
 
     void namedCallsKeepTheirKeysUntilAnswered() { checkFinanceOnce(accountRows()); }
 
-    // Two expenses alike from two forms are two operations, the second sent while the first
-    // one's answer is lost; the first form's retry still carries the first key.
-    void alikeExpensesOfTwoFormsHaveTheirOwnKeys() {
+    // While an expense's answer is lost, the same expense again (from another form, as after
+    // closing one) goes under its first key, and another expense meanwhile is an operation of
+    // its own; once answered, the same expense again is a new one.
+    void theSameExpenseKeepsItsKeyUntilAnswered() {
         const auto f = financeFixture(kFinanceRights);
         const QString path = kFinanceBase + "/financial-transactions/expenses";
         f->server.on("POST", path, FakeResponse::dropped());
         FinanceApi api(*f->controller);
         const Expense expense{.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"};
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.createExpense(expense, "form-1")));
+        Expense other = expense;
+        other.amount = Money::parse("400");
+        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.createExpense(expense)));
         const QByteArray firstKey = f->server.requests("POST", path).last().header("Idempotency-Key");
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "t2"}}));
-        QCOMPARE(awaitTask(api.createExpense(expense, "form-2")).id, u"t2"_s);
+        QCOMPARE(awaitTask(api.createExpense(other)).id, u"t2"_s);
         QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != firstKey);
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "t1"}}));
-        QCOMPARE(awaitTask(api.createExpense(expense, "form-1")).id, u"t1"_s);
+        QCOMPARE(awaitTask(api.createExpense(expense)).id, u"t1"_s);
         QCOMPARE(f->server.requests("POST", path).last().header("Idempotency-Key"), firstKey);
+        awaitTask(api.createExpense(expense));
+        QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != firstKey);
     }
 
     // Two files of one name and Base64 length share one operation until the first is taken.
@@ -393,7 +397,7 @@ private Q_SLOTS:
         f->server.on("POST", kFinanceBase + "/restaurants/r1/safe-deposits",
                      FakeResponse::error(409, "ACCOUNT_CLOSED", "счёт закрыт"));
         QVERIFY_THROWS_EXCEPTION(
-            ApiException, awaitTask(api.safeDeposit("r1", {.amount = u"100"_s, .reason = u"сдача"_s}, "k1")));
+            ApiException, awaitTask(api.safeDeposit("r1", {.amount = u"100"_s, .reason = u"сдача"_s})));
     }
 };
 

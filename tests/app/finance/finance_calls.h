@@ -2,6 +2,7 @@
 // The wire table of the finance server calls and the checks run over it: what each call sends
 // through the fake server, and, for the named exactly-once calls, how the key lives.
 
+#include "api/core_api.h"
 #include "finance_fixture.h"
 #include "state/finance/finance_api.h"
 
@@ -50,8 +51,13 @@ inline void checkFinanceWire(const QList<FinanceWire>& rows) {
     for (const FinanceWire& row : rows) {
         const QByteArray label(row.label);
         QString named;
-        if (!row.once.isEmpty())
+        QString keptNamed;
+        if (!row.once.isEmpty()) {
             named = awaitTask(keys->open(row.once));
+            // A write kept on its subject goes under the name of its subject and request.
+            keptNamed =
+                awaitTask(keys->open(CoreApi::keptName(row.once, row.method, row.rawPath, row.body)));
+        }
         const qsizetype before = f->server.requests().size();
         FinanceApi api(*f->controller);
         row.call(api);
@@ -71,7 +77,8 @@ inline void checkFinanceWire(const QList<FinanceWire>& rows) {
             QVERIFY2(r.json() == row.body, QByteArray(label + ": " + r.body).constData());
         }
         if (!row.once.isEmpty())
-            QVERIFY2(r.header("Idempotency-Key") == named.toUtf8(), label.constData());
+            QVERIFY2(r.header("Idempotency-Key") == named.toUtf8() || r.header("Idempotency-Key") == keptNamed.toUtf8(),
+                     label.constData());
         if (!row.draftKey.isEmpty())
             QVERIFY2(r.header("Idempotency-Key") == row.draftKey.toUtf8(), label.constData());
     }
@@ -109,7 +116,8 @@ inline void checkFinanceOnce(const QList<FinanceWire>& rows) {
             attempt(*f);
             QFAIL(QByteArray(label + ": no OperationRecorded").constData());
         } catch (const OperationRecorded& recorded) {
-            QVERIFY2(recorded.name == row.once,
+            // A kept write's name is its subject's, followed by what it sends.
+            QVERIFY2(recorded.name == row.once || recorded.name.startsWith(row.once + u'#'),
                      QByteArray(label + ": " + recorded.name.toUtf8()).constData());
         }
         QVERIFY2(f->server.requests().last().header("Idempotency-Key") != key, label.constData());

@@ -54,8 +54,7 @@ const QList<FinanceWire>& payrollRows() {
                                                   .kind = "PENALTY",
                                                   .amount = Money::parse("500"),
                                                   .reason = "опоздание",
-                                                  .restaurantId = "r1"},
-                                          "k1"));
+                                                  .restaurantId = "r1"}));
          },
          "POST", "/payroll-periods/p1/adjustments", "",
          Obj{{"employeeId", "e1"},
@@ -63,20 +62,20 @@ const QList<FinanceWire>& payrollRows() {
              {"amount", "500.00"},
              {"reason", "опоздание"},
              {"restaurantId", "r1"}},
-         "payroll-adjustment:k1"},
+         "payroll-adjustment:p1:e1"},
         {"payrollControl", [](FinanceApi& f) { awaitTask(f.payrollControl("p1")); }, "GET",
          "/payroll-periods/p1/control", ""},
         {"payrollCsv of the branch", [](FinanceApi& f) { awaitTask(f.payrollCsv("p1")); }, "GET",
          "/payroll-periods/p1/export", "restaurantId=r2"},
         {"payrollCsv of the network", [](FinanceApi& f) { awaitTask(f.payrollCsv("p1", true)); }, "GET",
          "/payroll-periods/p1/export", ""},
-        {"salaryPayout", [](FinanceApi& f) { awaitTask(f.salaryPayout("a1", payout, "k2")); }, "POST",
+        {"salaryPayout", [](FinanceApi& f) { awaitTask(f.salaryPayout("a1", payout)); }, "POST",
          "/financial-accounts/a1/salary-payouts", "",
          Obj{{"typeId", "ct1"},
              {"lines", QJsonArray{Obj{{"employeeId", "e1"}, {"amount", "1500.00"}},
                                   Obj{{"employeeId", "e2"}, {"amount", "2000.50"}}}},
              {"comment", "март"}},
-         "salary-payout:k2"},
+         "salary-payout:a1"},
 
         {"employeeDebts", [](FinanceApi& f) { awaitTask(f.employeeDebts()); }, "GET", "/employee-debts", ""},
         {"employeeDebtOperations",
@@ -271,9 +270,9 @@ private Q_SLOTS:
 
     void namedCallsKeepTheirKeysUntilAnswered() { checkFinanceOnce(payrollRows()); }
 
-    // A payout is its form's operation: after a lost answer a different payout with the same
-    // account, type, line count and comment is sent under its own key, and the first form's
-    // retry still carries the first key.
+    // A payout is named by what it pays: after a lost answer a different payout with the same
+    // account, type, line count and comment is sent under its own key, and the first payout
+    // sent again still carries the first key.
     void twoPayoutsOfOneCommentGoUnderTwoKeys() {
         const auto f = financeFixture(kFinanceRights);
         const QString path = kFinanceBase + "/financial-accounts/a1/salary-payouts";
@@ -282,15 +281,15 @@ private Q_SLOTS:
         other.lines = {{.employeeId = "e3", .amount = Money::parse("10")},
                        {.employeeId = "e4", .amount = Money::parse("20")}};
         f->server.on("POST", path, FakeResponse::dropped());
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", payout, "form-1")));
+        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", payout)));
         const QByteArray first = f->server.requests("POST", path).last().header("Idempotency-Key");
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "sp2"}}));
-        awaitTask(api.salaryPayout("a1", other, "form-2"));
+        awaitTask(api.salaryPayout("a1", other));
         const FakeRequest second = f->server.requests("POST", path).last();
         QVERIFY(second.header("Idempotency-Key") != first);
         QCOMPARE(second.json()["lines"].toArray().first()["employeeId"].toString(), u"e3"_s);
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "sp1"}}));
-        awaitTask(api.salaryPayout("a1", payout, "form-1"));
+        awaitTask(api.salaryPayout("a1", payout));
         QCOMPARE(f->server.requests("POST", path).last().header("Idempotency-Key"), first);
         QCOMPARE(f->server.requests("POST", path).last().json(), f->server.requests("POST", path).first().json());
     }

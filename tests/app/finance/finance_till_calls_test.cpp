@@ -109,8 +109,7 @@ const QList<FinanceWire>& tillRows() {
                                              .amount = Money::parse("-250"),
                                              .occurredAt = QDateTime(d1, QTime(9, 30), QTimeZone(5 * 3600)),
                                              .reason = "пересчёт",
-                                             .comment = ""},
-                                            "k1"));
+                                             .comment = ""}));
          },
          "POST", "/till-custody/corrections", "",
          Obj{{"accountId", "a1"},
@@ -119,7 +118,7 @@ const QList<FinanceWire>& tillRows() {
              {"occurredAt", "2026-03-01T04:30:00.000Z"},
              {"reason", "пересчёт"},
              {"comment", ""}},
-         "till-custody:k1"},
+         "till-custody:a1:u7"},
         {"tillChecks unscoped by default", [](FinanceApi& f) { awaitTask(f.tillChecks()); }, "GET",
          "/till-payment-checks", ""},
         {"tillChecks of the branch with all",
@@ -149,23 +148,23 @@ const QList<FinanceWire>& tillRows() {
          [](FinanceApi& f) { awaitTask(f.cashOperations({.from = d1, .network = true})); }, "GET",
          "/cash-operations", "from=2026-03-01"},
         {"checkCashOperation without an amount",
-         [](FinanceApi& f) { awaitTask(f.checkCashOperation("o1", {.status = "CHECKED"}, "k2")); }, "POST",
-         "/cash-operations/o1/checks", "", Obj{{"status", "CHECKED"}}, "cash-check:k2"},
+         [](FinanceApi& f) { awaitTask(f.checkCashOperation("o1", {.status = "CHECKED"})); }, "POST",
+         "/cash-operations/o1/checks", "", Obj{{"status", "CHECKED"}}, "cash-check:o1"},
         {"checkCashOperation with an amount",
          [](FinanceApi& f) {
              awaitTask(f.checkCashOperation(
-                 "o1", {.status = "CHECKED", .comment = "", .actualAmount = Money::parse("1500")}, "k3"));
+                 "o1", {.status = "CHECKED", .comment = "", .actualAmount = Money::parse("1500")}));
          },
          "POST", "/cash-operations/o1/checks", "",
          Obj{{"status", "CHECKED"}, {"comment", ""}, {"actualAmount", "1500.00"}},
-         "cash-check:k3"},
+         "cash-check:o1"},
         {"checkCashOperation with another amount",
          [](FinanceApi& f) {
              awaitTask(
-                 f.checkCashOperation("o1", {.status = "CHECKED", .actualAmount = Money::parse("1400")}, "k4"));
+                 f.checkCashOperation("o1", {.status = "CHECKED", .actualAmount = Money::parse("1400")}));
          },
          "POST", "/cash-operations/o1/checks", "", Obj{{"status", "CHECKED"}, {"actualAmount", "1400.00"}},
-         "cash-check:k4"},
+         "cash-check:o1"},
         {"attachCashPhoto",
          [](FinanceApi& f) {
              awaitTask(f.attachCashPhoto("o1", QByteArray("\xff\xd8jpeg", 6), "image/jpeg"));
@@ -313,7 +312,7 @@ private Q_SLOTS:
                      FakeResponse::error(422, "VALIDATION_ERROR", "нет причины"));
         QVERIFY_THROWS_EXCEPTION(
             ApiException, awaitTask(api.correctTillCustody(
-                              {.accountId = "a1", .userId = "u1", .amount = Money::parse("5")}, "k1")));
+                              {.accountId = "a1", .userId = "u1", .amount = Money::parse("5")})));
     }
 
     // An id the client would not send as one segment fails before anything is sent.

@@ -2,6 +2,7 @@
 // field and below, edits clearing them, refusals that let the form send again, a send that
 // cannot be cancelled, an already recorded operation and a caller gone mid-send.
 #include "api/core_api.h"
+#include "await_task.h"
 #include "async/shared_task.h"
 #include "fake_server.h"
 #include "kit_test_theme.h"
@@ -37,6 +38,11 @@ QCoro::Task<void> sendOperation(CoreApi* api) {
     co_await std::move(sendCall);
 }
 
+QCoro::Task<void> sendKept(CoreApi* api, QString amount) {
+    auto sendCall = api->postKept(QStringLiteral("/ops"), QJsonObject{{"amount", amount}}, QStringLiteral("op"));
+    co_await std::move(sendCall);
+}
+
 // A window with a caller page, a client of the fake server and an open form with one amount
 // field, whose result is kept.
 struct OpenForm {
@@ -49,9 +55,12 @@ struct OpenForm {
     int refreshed = 0;
     TabroSharedTask<bool> result;
     std::function<QCoro::Task<bool>(QWidget*)> confirm;
+    // The form's write kept on the subject "op" (CoreApi::postKept).
+    bool kept = false;
 
-    explicit OpenForm(std::function<QCoro::Task<bool>(QWidget*)> ask = {}, QSize size = {900, 700})
-        : confirm(std::move(ask)) {
+    explicit OpenForm(std::function<QCoro::Task<bool>(QWidget*)> ask = {}, QSize size = {900, 700},
+                      bool keptWrite = false)
+        : confirm(std::move(ask)), kept(keptWrite) {
         server.listen();
         api = new CoreApi(server.url(b));
         auto* layout = new QVBoxLayout(window.get());
@@ -86,7 +95,19 @@ struct OpenForm {
                 ++refreshed;
                 co_return;
             },
-            .submit = [api = api] { return sendOperation(api); }};
+            .submit = kept ? std::function<QCoro::Task<void>()>([api = api, amount = amount] { return sendKept(api, *amount); })
+                           : std::function<QCoro::Task<void>()>([api = api] { return sendOperation(api); }),
+            .kept = kept ? std::optional(FormKept{.api = api, .subject = QStringLiteral("op")}) : std::nullopt};
+    }
+    void reopen() { result = TabroSharedTask<bool>(formDialog(page, params())); }
+    QWidget* notice() const { return window->findChild<QWidget*>(QStringLiteral("keptUnanswered")); }
+    bool noticeShown() const { return notice() && notice()->isVisibleTo(window.get()); }
+    QList<QByteArray> keys() const {
+        QList<QByteArray> out;
+        for (const FakeRequest& r : server.requests())
+            if (r.method == "POST")
+                out << r.header("Idempotency-Key");
+        return out;
     }
 
     QWidget* dialog() const { return window->findChild<QWidget*>(QStringLiteral("formDialog")); }
@@ -250,6 +271,51 @@ private Q_SLOTS:
         QCOMPARE(area->shown()->key, QStringLiteral("operationRecorded"));
         QCOMPARE(area->shown()->actionKey, QStringLiteral("newOperation"));
         QTRY_VERIFY(!f.dialog());
+    }
+
+    // A kept write without an answer: the form says so and offers it; left, the caller reads its
+    // data again; opened again, the form offers the unanswered write, which goes as it was sent
+    // under its key and ends the form as its own send would; the check button reads the caller's
+    // data; while a send runs the notice's buttons do nothing.
+    void anUnansweredWriteIsOfferedWhenTheFormOpensAgain() {
+        OpenForm f({}, {900, 700}, true);
+        f.server.on("POST", b + "/ops", FakeResponse::dropped());
+        QVERIFY(!f.noticeShown());
+        f.typeAndSend(QStringLiteral("100"));
+        QTRY_VERIFY(f.noticeShown());
+        QVERIFY(f.formError()->isVisibleTo(f.window.get()));
+        QCOMPARE(f.refreshed, 0);
+        QTest::keyClick(f.field(), Qt::Key_Escape);
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), false);
+        QCOMPARE(f.refreshed, 1);
+        QTRY_VERIFY(!f.dialog());
+
+        f.reopen();
+        QTRY_VERIFY(f.noticeShown());
+        f.window->findChild<TabroButton*>(QStringLiteral("keptCheck"))->face()->click();
+        QTRY_COMPARE(f.refreshed, 2);
+        FakeHold gate;
+        f.server.on("POST", b + "/ops", FakeResponse::json(QJsonObject{{"id", "op1"}}).held(gate));
+        const int lost = f.posts();
+        f.window->findChild<TabroButton*>(QStringLiteral("keptResend"))->face()->click();
+        QTRY_COMPARE(f.posts(), lost + 1);
+        QVERIFY(!f.window->findChild<TabroButton*>(QStringLiteral("keptResend"))->params().action);
+        QVERIFY(!f.window->findChild<TabroButton*>(QStringLiteral("keptCheck"))->params().action);
+        gate.release();
+        QTRY_VERIFY(f.result.isDone());
+        QCOMPARE(f.result.result(), true);
+        QCOMPARE(f.refreshed, 2);
+        const QList<QByteArray> keys = f.keys();
+        QCOMPARE(QSet<QByteArray>(keys.begin(), keys.end()).size(), 1);
+        QCOMPARE(f.server.requests().last().json(), QJsonValue(QJsonObject{{"amount", "100"}}));
+
+        // Answered, nothing is offered.
+        QTRY_VERIFY(!f.dialog());
+        f.reopen();
+        QTRY_VERIFY(f.dialog());
+        QVERIFY(awaitTask(f.api->keys()->unanswered(QStringLiteral("op"))).isEmpty());
+        QVERIFY(!f.noticeShown());
     }
 
     void theCallerGoneMidSend() {

@@ -411,6 +411,32 @@ private Q_SLOTS:
         QVERIFY(sent[2].header("Idempotency-Key") != sent[1].header("Idempotency-Key"));
     }
 
+    // A correction whose answer is lost is offered when the form opens again, and goes again
+    // under its first key: one booking; the card is told once it is answered.
+    void anUnansweredCorrectionIsOfferedAgain() {
+        Card c(kAdjust, {});
+        QVERIFY(c.loaded());
+        c.s.ui.press("custodyFix");
+        QVERIFY(!c.s.ui.shows("keptUnanswered"));
+        c.fill(QStringLiteral("100"), QStringLiteral("Пересчёт"));
+        c.s.server().on("POST", kCorrections, FakeResponse::dropped());
+        c.s.ui.press("custodySave");
+        QTRY_VERIFY(!c.saveError().isEmpty());
+        QTRY_VERIFY(c.s.ui.shows("keptUnanswered"));
+        c.s.ui.press("cancelChanges");
+        QTRY_VERIFY(!c.card->fixing());
+        c.s.ui.press("custodyFix");
+        QTRY_VERIFY(c.s.ui.shows("keptUnanswered"));
+        c.s.server().on("POST", kCorrections, FakeResponse::json(QJsonObject{}));
+        c.s.ui.press("keptResend");
+        QTRY_COMPARE(c.changed, 1);
+        QSet<QByteArray> keys;
+        for (const FakeRequest& r : c.s.server().requests("POST", kCorrections))
+            keys.insert(r.header("Idempotency-Key"));
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(c.s.server().requests("POST", kCorrections).last().json()["amount"].toString(), u"100.00"_qs);
+    }
+
     // A correction the server already has reads as recorded, and the page reads the list and
     // makes a fresh card; never the saved message nor a "try again".
     void recorded() {

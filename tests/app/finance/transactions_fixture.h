@@ -81,9 +81,11 @@ struct TxPage : ScreenHarness {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QPointer<TransactionsScreen> screen;
 
+    // store: the preferences of an earlier run.
     explicit TxPage(const QStringList& rights = kBoth, bool transfersOnly = false, int width = 1200,
-                    const std::function<void(FakeServer&)>& routes = {})
-        : f(financeFixture(rights)) {
+                    const std::function<void(FakeServer&)>& routes = {},
+                    std::shared_ptr<MemoryStore> store = nullptr)
+        : f(financeFixture(rights, {}, {}, std::move(store))) {
         f->server.on("GET", b + "/financial-transactions", items(transactions()));
         f->server.on("GET", b + "/financial-accounts", items(accounts()));
         f->server.on("GET", b + "/management-categories", items(categories()));

@@ -5,6 +5,9 @@
 #include "test_main.h"
 #include "shown_texts.h"
 #include "transactions_fixture.h"
+#include "state/finance/finance_api.h"
+#include "ui/common/card_parts.h"
+#include "widgets/discard_question.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -515,6 +518,75 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.find("saveTransfer"));
         QTRY_VERIFY(page.message() && page.message()->key == u"operationRecorded");
         QCOMPARE(page.listQueries().size(), loads + 1);
+    }
+
+    // An expense whose answer is lost: the form says it may have gone, Escape closes it without
+    // asking about what was sent and the list is read again; a new form offers the unanswered
+    // expense, and filled the same way it goes under the first key. After a restart the form
+    // offers it again, and "Отправить снова" sends the very same request: one booking each.
+    void anUnansweredExpenseGoesOnceFromAReopenedForm() {
+        tabroSetDiscardQuestion([](QWidget* context) { return confirmDiscard(context); });
+        const auto store = std::make_shared<MemoryStore>();
+        const QString path = b + "/financial-transactions/expenses";
+        const auto fill = [](TxPage& page, const QString& amount) {
+            page.screen->_expense();
+            QTRY_VERIFY(page.find("saveExpense"));
+            page.choose("expenseCategory", 0);
+            page.type("expenseAmount", amount);
+        };
+        QByteArray second;
+        {
+            TxPage page(kBoth, false, 1200, {}, store);
+            QVERIFY(page.loaded());
+            page.server().on("POST", path, FakeResponse::dropped());
+            fill(page, u"777"_qs);
+            QVERIFY(!page.shows("keptUnanswered"));
+            page.press("saveExpense");
+            QTRY_VERIFY(page.shows("formError"));
+            QVERIFY2(page.text("formError").contains(u"могла пройти"_qs), qPrintable(page.text("formError")));
+            QTRY_VERIFY(page.shows("keptUnanswered"));
+            const QByteArray first = page.server().requests("POST", path).first().header("Idempotency-Key");
+            const qsizetype loads = page.listQueries().size();
+            page.pressKey("expenseAmount", Qt::Key_Escape);
+            QTRY_VERIFY(!page.find("saveExpense"));
+            QVERIFY(!page.find("unsavedChanges.text"));
+            QTRY_COMPARE(page.listQueries().size(), loads + 1);
+
+            fill(page, u"777"_qs);
+            QTRY_VERIFY(page.shows("keptUnanswered"));
+            page.server().on("POST", path, FakeResponse::json(Obj{{"id", "t20"}, {"type", "EXPENSE"}}));
+            page.press("saveExpense");
+            QTRY_VERIFY(!page.find("saveExpense"));
+            QSet<QByteArray> keys;
+            for (const FakeRequest& r : page.server().requests("POST", path))
+                keys.insert(r.header("Idempotency-Key"));
+            QCOMPARE(keys, QSet<QByteArray>{first});
+
+            // Another expense lost, then the program closes.
+            page.server().on("POST", path, FakeResponse::dropped());
+            fill(page, u"888"_qs);
+            QVERIFY(!page.shows("keptUnanswered"));
+            page.press("saveExpense");
+            QTRY_VERIFY(page.shows("keptUnanswered"));
+            second = page.server().requests("POST", path).last().header("Idempotency-Key");
+            QVERIFY(second != first);
+        }
+        TxPage page(kBoth, false, 1200, {}, store);
+        QVERIFY(page.loaded());
+        page.server().on("POST", path, FakeResponse::json(Obj{{"id", "t21"}, {"type", "EXPENSE"}}));
+        page.screen->_expense();
+        QTRY_VERIFY(page.shows("keptUnanswered"));
+        QVERIFY(page.enabled("keptResend"));
+        const qsizetype loads = page.listQueries().size();
+        page.press("keptResend");
+        QTRY_VERIFY(!page.find("saveExpense"));
+        QCOMPARE(page.server().requests("POST", path).size(), 1);
+        QCOMPARE(page.server().requests("POST", path).first().header("Idempotency-Key"), second);
+        QCOMPARE(page.server().requests("POST", path).first().json()["amount"].toString(), u"888.00"_qs);
+        QTRY_COMPARE(page.listQueries().size(), loads + 1);
+        // Answered, nothing is left to offer.
+        QVERIFY(awaitTask(page.c().api().keys()->unanswered(FinanceApi::expenseSubject())).isEmpty());
+        tabroSetDiscardQuestion({});
     }
 
     void closedWhileLoading() {

@@ -79,8 +79,8 @@ private Q_SLOTS:
         awaitTask(api.deactivateTemplate(u"m1"_s, u"Не нужен"_s));
         awaitTask(api.products());
         awaitTask(api.wallet(u"g1"_s));
-        awaitTask(api.openingBonus(u"g1"_s, u"500"_s, u"CARD-7"_s, u"key-opening"_s, u"Перенос"_s));
-        awaitTask(api.adjustBonus(u"g1"_s, u"-100"_s, u"Жалоба"_s, u"key-adjust"_s));
+        awaitTask(api.openingBonus(u"g1"_s, u"500"_s, u"CARD-7"_s, u"Перенос"_s));
+        awaitTask(api.adjustBonus(u"g1"_s, u"-100"_s, u"Жалоба"_s));
         awaitTask(api.consentHistory(u"g1"_s));
 
         struct Expected {
@@ -125,9 +125,9 @@ private Q_SLOTS:
             {"GET", "/products"},
             {"GET", "/loyalty/customers/g1/wallet"},
             {"POST", "/loyalty/customers/g1/opening-balance",
-             QJsonObject{{"amount", "500"}, {"externalRef", "CARD-7"}, {"reason", "Перенос"}}, "key-opening"},
+             QJsonObject{{"amount", "500"}, {"externalRef", "CARD-7"}, {"reason", "Перенос"}}},
             {"POST", "/loyalty/customers/g1/adjustments",
-             QJsonObject{{"amount", "-100"}, {"reason", "Жалоба"}}, "key-adjust"},
+             QJsonObject{{"amount", "-100"}, {"reason", "Жалоба"}}},
             {"GET", "/crm/customers/g1/consent-history"},
         };
         QList<FakeRequest> r;
@@ -223,17 +223,15 @@ private Q_SLOTS:
         f->server.on("POST", path, FakeResponse::json(kWallet));
         LoyaltyApi api(*f->controller);
         if (call == u"opening-balance")
-            awaitTask(api.openingBonus(u"g1"_s, u"5"_s, u"A"_s, u"key-1"_s, u"Перенос"_s));
+            awaitTask(api.openingBonus(u"g1"_s, u"5"_s, u"A"_s, u"Перенос"_s));
         else if (call == u"adjustments")
-            awaitTask(api.adjustBonus(u"g1"_s, u"5"_s, u"Жалоба"_s, u"key-1"_s));
+            awaitTask(api.adjustBonus(u"g1"_s, u"5"_s, u"Жалоба"_s));
         else
             awaitTask(api.createCashbackRule({}));
         const QList<FakeRequest> sent = f->server.requests("POST", path);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[1].header("Idempotency-Key"), sent[0].header("Idempotency-Key"));
         QCOMPARE(sent[1].body, sent[0].body);
-        if (call != u"cashback-rules")
-            QCOMPARE(sent[0].header("Idempotency-Key"), QByteArray("key-1"));
     }
 
     void rights_data() {

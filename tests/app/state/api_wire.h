@@ -2,6 +2,7 @@
 // A table of server calls and what each must put on the wire: method, path as sent, query,
 // body, which idempotency key and If-Match. One check for every group's table.
 
+#include "api/core_api.h"
 #include "api/operation_keys.h"
 #include "await_task.h"
 #include "fake_server.h"
@@ -15,7 +16,8 @@
 
 namespace api_wire {
 
-enum class Key { None, Fresh, Named, Caller };
+// Kept: a write kept on its subject (CoreApi::postKept), the operation being the subject.
+enum class Key { None, Fresh, Named, Caller, Kept };
 
 struct Wire {
     const char* label;
@@ -38,6 +40,9 @@ inline void check(const Wire& wire, BusinessController& c, const FakeServer& ser
     QString named;
     if (wire.key == Key::Named)
         named = awaitTask(c.api().keys()->open(wire.operation));
+    // A kept write goes under the key its subject and request are named by.
+    if (wire.key == Key::Kept)
+        named = awaitTask(c.api().keys()->open(CoreApi::keptName(wire.operation, wire.method, wire.rawPath, wire.body)));
     const int before = int(server.requests().size());
     wire.call(c);
     const QList<FakeRequest> all = server.requests();
@@ -55,7 +60,7 @@ inline void check(const Wire& wire, BusinessController& c, const FakeServer& ser
     else
         QCOMPARE(r.json(), wire.body);
     QCOMPARE(r.hasHeader("Idempotency-Key"), wire.key != Key::None);
-    if (wire.key == Key::Named)
+    if (wire.key == Key::Named || wire.key == Key::Kept)
         QCOMPARE(QString::fromLatin1(r.header("Idempotency-Key")), named);
     if (wire.key == Key::Caller)
         QCOMPARE(QString::fromLatin1(r.header("Idempotency-Key")), wire.operation);

@@ -222,6 +222,16 @@ QString Strings::outcomeUnknown() const {
     return QStringLiteral(
         "Сервер не подтвердил операцию: она могла пройти. Обновите данные, прежде чем отправлять снова");
 }
+QString Strings::keptUnanswered() const {
+    return QStringLiteral("Такая операция уже отправлялась, но сервер не ответил: она могла пройти. Проверьте "
+                          "список или отправьте её снова: дважды она не пройдёт");
+}
+QString Strings::keptCheck() const {
+    return QStringLiteral("Проверить");
+}
+QString Strings::keptResend() const {
+    return QStringLiteral("Отправить снова");
+}
 QString Strings::serverUnavailable() const {
     return QStringLiteral("Сервер временно недоступен. Повторите чуть позже");
 }

@@ -127,6 +127,9 @@ class QWidget;
     X(noBranches)                                                                                            \
     X(offline)                                                                                               \
     X(outcomeUnknown)                                                                                        \
+    X(keptUnanswered)                                                                                        \
+    X(keptCheck)                                                                                             \
+    X(keptResend)                                                                                            \
     X(serverUnavailable)                                                                                     \
     X(unknownError)                                                                                          \
     X(unclearAnswer)                                                                                         \

@@ -144,6 +144,16 @@ QString KkStrings::outcomeUnknown() const {
     return QStringLiteral(
         "Сервер операцияны растамады: ол өтіп кетуі мүмкін. Қайта жібермес бұрын деректерді жаңартыңыз");
 }
+QString KkStrings::keptUnanswered() const {
+    return QStringLiteral("Бұл операция бұрын жіберілген, бірақ сервер жауап бермеді: ол өтіп кетуі мүмкін. "
+                          "Тізімді тексеріңіз немесе қайта жіберіңіз: ол екі рет өтпейді");
+}
+QString KkStrings::keptCheck() const {
+    return QStringLiteral("Тексеру");
+}
+QString KkStrings::keptResend() const {
+    return QStringLiteral("Қайта жіберу");
+}
 QString KkStrings::serverUnavailable() const {
     return QStringLiteral("Сервер уақытша қолжетімсіз. Сәлден кейін қайталаңыз");
 }

@@ -86,7 +86,8 @@ QCoro::Task<QList<Employee>> DispatchApi::employees() const {
 QCoro::Task<void> DispatchApi::sellToStaff(QString orderId, QString staffUserId, QString reason) const {
     const QJsonObject body{
         {u"staffUserId"_s, staffUserId}, {u"discountPercent"_s, u"50"_s}, {u"reason"_s, reason}};
-    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"sell-to-staff"_s}), body));
+    return dropAnswer(
+        _c.api().postKept(apiPath({u"orders"_s, orderId, u"sell-to-staff"_s}), body, u"sell-to-staff:"_s + orderId));
 }
 
 QCoro::Task<Delivery> DispatchApi::delivery(QString id) const {

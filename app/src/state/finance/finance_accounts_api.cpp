@@ -63,7 +63,7 @@ QCoro::Task<MoneyAccount> FinanceApi::createAccount(NewAccount account) const {
     insertWhenGiven(body, u"bank"_s, account.bank);
     insertWhenGiven(body, u"holderUserId"_s, account.holderUserId);
     insertWhenGiven(body, u"restaurantId"_s, account.restaurantId);
-    return answerRecord<MoneyAccount>(_objectOf(_c.api().post(apiPath({accountsRoot}), body)));
+    return answerRecord<MoneyAccount>(_objectOf(_c.api().postKept(apiPath({accountsRoot}), body, u"money-account"_s)));
 }
 
 QCoro::Task<QList<AccountEntry>> FinanceApi::accountEntries(QString id) const {
@@ -212,9 +212,21 @@ QCoro::Task<MoneyRevisionHistory> FinanceApi::transactionRevisions(QString id) c
 }
 
 // The quick operations' names carry their values: a retry of the same operation keeps its key,
-// and a different one started meanwhile is not taken for it. An expense and a transfer are
-// named by their form instead: two alike are two operations.
-QCoro::Task<MoneyTransaction> FinanceApi::createExpense(Expense e, QString key) const {
+// and a different one started meanwhile is not taken for it. An expense and a transfer are kept
+// with their requests, so a reopened form can send the unanswered one again.
+QString FinanceApi::expenseSubject() {
+    return u"expense"_s;
+}
+
+QString FinanceApi::transferSubject() {
+    return u"transfer"_s;
+}
+
+QString FinanceApi::safeDepositSubject(const QString& branchId) {
+    return u"safe-deposit:"_s + branchId;
+}
+
+QCoro::Task<MoneyTransaction> FinanceApi::createExpense(Expense e) const {
     const QString amount = e.amount.toApi();
     QJsonObject body{
         {u"fromAccountId"_s, e.fromAccountId}, {u"amount"_s, amount}, {u"categoryId"_s, e.categoryId}};
@@ -223,17 +235,17 @@ QCoro::Task<MoneyTransaction> FinanceApi::createExpense(Expense e, QString key) 
     insertWhenNotEmpty(body, u"documentRef"_s, e.documentRef);
     insertWhenNotEmpty(body, u"comment"_s, e.comment);
     return answerRecord<MoneyTransaction>(
-        _objectOf(_c.api().postOnce(u"/financial-transactions/expenses"_s, body, u"expense:"_s + key)));
+        _objectOf(_c.api().postKept(u"/financial-transactions/expenses"_s, body, expenseSubject())));
 }
 
-QCoro::Task<MoneyTransaction> FinanceApi::transfer(Transfer t, QString key) const {
+QCoro::Task<MoneyTransaction> FinanceApi::transfer(Transfer t) const {
     const QString amount = t.amount.toApi();
     const QJsonObject body{{u"fromAccountId"_s, t.fromAccountId},
                            {u"toAccountId"_s, t.toAccountId},
                            {u"amount"_s, amount},
                            {u"comment"_s, t.comment}};
     return answerRecord<MoneyTransaction>(
-        _objectOf(_c.api().postOnce(u"/financial-transactions/transfers"_s, body, u"transfer:"_s + key)));
+        _objectOf(_c.api().postKept(u"/financial-transactions/transfers"_s, body, transferSubject())));
 }
 
 QCoro::Task<MoneyTransaction> FinanceApi::adjustment(Adjustment a) const {
@@ -268,12 +280,12 @@ QCoro::Task<MoneyTransaction> FinanceApi::settlement(Settlement s) const {
         _objectOf(_c.api().postOnce(u"/financial-transactions/settlements"_s, body, name)));
 }
 
-QCoro::Task<void> FinanceApi::safeDeposit(QString branchId, SafeDeposit d, QString key) const {
+QCoro::Task<void> FinanceApi::safeDeposit(QString branchId, SafeDeposit d) const {
     QJsonObject body{{u"amount"_s, d.amount}, {u"reason"_s, d.reason}};
     insertWhenGiven(body, u"fromAccountId"_s, d.fromAccountId);
     insertWhenGiven(body, u"categoryId"_s, d.categoryId);
-    return writeDone(_objectOf(_c.api().postOnce(apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body,
-                                             u"safe-deposit:"_s + key)));
+    return writeDone(_objectOf(_c.api().postKept(apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body,
+                                                 safeDepositSubject(branchId))));
 }
 
 QCoro::Task<std::optional<QString>> FinanceApi::_commissionCategoryOf(QCoro::Task<QJsonValue> call) {

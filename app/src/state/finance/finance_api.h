@@ -595,14 +595,14 @@ public:
     // form opens: every send of that form is one operation, kept under that key until the server
     // answers, and any other form is another operation however alike its values are. Done once
     // the server took the correction.
-    QCoro::Task<void> correctTillCustody(CustodyCorrection correction, QString key) const;
+    QCoro::Task<void> correctTillCustody(CustodyCorrection correction) const;
     QCoro::Task<QList<AccountTillCheck>> tillChecks(TillChecksQuery query = {}) const;
 
     // Cash operation journal, cash book and cash orders.
     // Each operation is read when first asked for: a month of a network is tens of thousands.
     QCoro::Task<CashOperations> cashJournal(CashJournalQuery query = {}) const;
     QCoro::Task<QList<DailyExpense>> cashOperations(FinanceSpan span = {}) const;
-    QCoro::Task<CashOperation> checkCashOperation(QString id, CashCheck check, QString key) const;
+    QCoro::Task<CashOperation> checkCashOperation(QString id, CashCheck check) const;
     QCoro::Task<CashOperation> attachCashPhoto(QString id, QByteArray bytes, QString contentType) const;
     // The most bytes a photo may have; a larger answer fails with FormatException.
     static constexpr qint64 cashPhotoLimit = 8 * 1024 * 1024;
@@ -645,17 +645,16 @@ public:
     QCoro::Task<MoneyTransaction> classifyTransaction(QString id, QString categoryId) const;
     QCoro::Task<QList<Posting>> postings(QString id) const;
     QCoro::Task<MoneyRevisionHistory> transactionRevisions(QString id) const;
-    QCoro::Task<MoneyTransaction> createExpense(Expense expense, QString key) const;
-    QCoro::Task<MoneyTransaction> transfer(Transfer transfer, QString key) const;
+    QCoro::Task<MoneyTransaction> createExpense(Expense expense) const;
+    QCoro::Task<MoneyTransaction> transfer(Transfer transfer) const;
     QCoro::Task<MoneyTransaction> adjustment(Adjustment adjustment) const;
     QCoro::Task<MoneyTransaction> settlement(Settlement settlement) const;
     // The category commissions of settlements go to; none when unset.
     QCoro::Task<std::optional<QString>> settlementCommissionCategory() const;
     // Done once the server took it.
     QCoro::Task<void> setSettlementCommissionCategory(std::optional<QString> categoryId) const;
-    // Sent once per key: the dialog makes the key when it opens, so its retries are one deposit.
     // Done once the server took it.
-    QCoro::Task<void> safeDeposit(QString branchId, SafeDeposit deposit, QString key) const;
+    QCoro::Task<void> safeDeposit(QString branchId, SafeDeposit deposit) const;
 
     // Bank statements.
     QCoro::Task<QList<BankStatement>> statements(QString accountId) const;
@@ -766,10 +765,21 @@ public:
     QCoro::Task<void> closePayroll(QString id) const;
     QCoro::Task<void> reopenPayroll(QString id, QString reason) const;
     QCoro::Task<PayrollLineDetail> payrollLine(QString id, QString lineId) const;
-    QCoro::Task<void> payrollAdjustment(QString id, PayrollAdjustment adjustment, QString key) const;
+    QCoro::Task<void> payrollAdjustment(QString id, PayrollAdjustment adjustment) const;
     QCoro::Task<PayrollControl> payrollControl(QString id) const;
     QCoro::Task<QString> payrollCsv(QString id, bool network = false) const;
-    QCoro::Task<void> salaryPayout(QString accountId, SalaryPayout payout, QString key) const;
+    QCoro::Task<void> salaryPayout(QString accountId, SalaryPayout payout) const;
+
+    // The subjects of the money writes kept until answered (CoreApi::postKept): the same write
+    // again on its subject, from a reopened form or after a restart, goes under its first key,
+    // and a form opened on the subject offers what went there unanswered.
+    static QString expenseSubject();
+    static QString transferSubject();
+    static QString payrollAdjustmentSubject(const QString& periodId, const QString& employeeId);
+    static QString salaryPayoutSubject(const QString& accountId);
+    static QString custodySubject(const QString& accountId, const QString& userId);
+    static QString safeDepositSubject(const QString& branchId);
+    static QString cashCheckSubject(const QString& operationId);
 
     // Employee debts, till surpluses and shortages; the writes whose answer no page shows give
     // nothing, an answer that is no object still fails them.

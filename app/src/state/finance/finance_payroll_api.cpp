@@ -111,7 +111,15 @@ QCoro::Task<PayrollLineDetail> FinanceApi::payrollLine(QString id, QString lineI
     co_return PayrollLineDetail::fromJson(answer);
 }
 
-QCoro::Task<void> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a, QString key) const {
+QString FinanceApi::payrollAdjustmentSubject(const QString& periodId, const QString& employeeId) {
+    return u"payroll-adjustment:"_s + periodId + u':' + employeeId;
+}
+
+QString FinanceApi::salaryPayoutSubject(const QString& accountId) {
+    return u"salary-payout:"_s + accountId;
+}
+
+QCoro::Task<void> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a) const {
     QJsonObject body{{u"employeeId"_s, a.employeeId},
                      {u"kind"_s, a.kind},
                      {u"amount"_s, a.amount.toApi()},
@@ -119,7 +127,7 @@ QCoro::Task<void> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a,
     insertWhenGiven(body, u"typeId"_s, a.typeId);
     insertWhenGiven(body, u"restaurantId"_s, a.restaurantId);
     return writeDone(_objectOf(
-        _c.api().postOnce(payrollPath(id, u"adjustments"_s), body, u"payroll-adjustment:"_s + key)));
+        _c.api().postKept(payrollPath(id, u"adjustments"_s), body, payrollAdjustmentSubject(id, a.employeeId))));
 }
 
 QCoro::Task<PayrollControl> FinanceApi::payrollControl(QString id) const {
@@ -132,7 +140,7 @@ QCoro::Task<QString> FinanceApi::payrollCsv(QString id, bool network) const {
     return _c.api().getText(payrollPath(id, u"export"_s), _scope(network));
 }
 
-QCoro::Task<void> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout, QString key) const {
+QCoro::Task<void> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout) const {
     QJsonArray lines;
     for (const SalaryLine& line : payout.lines)
         lines.append(QJsonObject{{u"employeeId"_s, line.employeeId}, {u"amount"_s, line.amount.toApi()}});
@@ -140,8 +148,8 @@ QCoro::Task<void> FinanceApi::salaryPayout(QString accountId, SalaryPayout payou
     // An empty comment is none: not sent.
     insertWhenNotEmpty(body, u"comment"_s, payout.comment);
     return writeDone(
-        _objectOf(_c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body,
-                                    u"salary-payout:"_s + key)));
+        _objectOf(_c.api().postKept(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body,
+                                    salaryPayoutSubject(accountId))));
 }
 
 QCoro::Task<EmployeeDebtList> FinanceApi::employeeDebts() const {

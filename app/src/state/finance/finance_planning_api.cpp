@@ -188,7 +188,7 @@ QCoro::Task<PaymentObligation> FinanceApi::createObligation(NewObligation o) con
                      {u"priority"_s, o.priority},     {u"counterparty"_s, o.counterparty}};
     insertWhenGiven(body, u"categoryId"_s, o.categoryId);
     insertWhenGiven(body, u"restaurantId"_s, o.restaurantId);
-    return answerRecord<PaymentObligation>(_objectOf(_c.api().post(u"/payment-obligations"_s, body)));
+    return answerRecord<PaymentObligation>(_objectOf(_c.api().postKept(u"/payment-obligations"_s, body, u"payment-obligation"_s)));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::_listOf(QCoro::Task<QJsonValue> call) {
@@ -211,7 +211,7 @@ QCoro::Task<QList<PaymentObligation>> FinanceApi::obligationFromSource(Obligatio
                            {u"dueDate"_s, ymd(s.dueDate)},
                            {u"priority"_s, s.priority}};
     return answerRecords<PaymentObligation>(
-        _listOf(_c.api().post(u"/payment-obligations/from-source"_s, body)));
+        _listOf(_c.api().postKept(u"/payment-obligations/from-source"_s, body, u"payment-obligation-from:"_s + s.sourceId)));
 }
 
 QCoro::Task<void> FinanceApi::approveObligation(QString id) const {
@@ -255,14 +255,14 @@ QCoro::Task<ExpectedReceipt> FinanceApi::createReceipt(NewReceipt r) const {
                      {u"expectedDate"_s, ymd(r.expectedDate)},
                      {u"probability"_s, r.probability}};
     insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
-    return answerRecord<ExpectedReceipt>(_objectOf(_c.api().post(u"/expected-receipts"_s, body)));
+    return answerRecord<ExpectedReceipt>(_objectOf(_c.api().postKept(u"/expected-receipts"_s, body, u"expected-receipt"_s)));
 }
 
 QCoro::Task<void> FinanceApi::closeReceipt(QString id, ReceiptClosing closing) const {
     QJsonObject body{{u"status"_s, closing.status}};
     insertWhenGiven(body, u"transactionId"_s, closing.transactionId);
     insertWhenGiven(body, u"reason"_s, closing.reason);
-    return writeDone(_objectOf(_c.api().post(apiPath({u"expected-receipts"_s, id, u"close"_s}), body)));
+    return writeDone(_objectOf(_c.api().postKept(apiPath({u"expected-receipts"_s, id, u"close"_s}), body, u"receipt-close:"_s + id)));
 }
 
 QCoro::Task<QList<BudgetVersion>> FinanceApi::budgetVersions() const {
@@ -361,7 +361,7 @@ QCoro::Task<void> FinanceApi::planObligation(PlannedObligation o) const {
                      {u"amount"_s, o.amount}, {u"dueDate"_s, ymd(o.dueDate)}, {u"priority"_s, o.priority}};
     insertWhenGiven(body, u"counterparty"_s, o.counterparty);
     insertWhenGiven(body, u"restaurantId"_s, o.restaurantId);
-    return writeDone(_objectOf(_c.api().post(u"/payment-obligations"_s, body)));
+    return writeDone(_objectOf(_c.api().postKept(u"/payment-obligations"_s, body, u"payment-obligation"_s)));
 }
 
 QCoro::Task<void> FinanceApi::planReceipt(PlannedReceipt r) const {
@@ -371,7 +371,7 @@ QCoro::Task<void> FinanceApi::planReceipt(PlannedReceipt r) const {
                      {u"expectedDate"_s, ymd(r.expectedDate)},
                      {u"probability"_s, r.probability}};
     insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
-    return writeDone(_objectOf(_c.api().post(u"/expected-receipts"_s, body)));
+    return writeDone(_objectOf(_c.api().postKept(u"/expected-receipts"_s, body, u"expected-receipt"_s)));
 }
 
 QCoro::Task<void> FinanceApi::payOff(QString id, ObligationPayOff p) const {
@@ -387,5 +387,5 @@ QCoro::Task<bool> FinanceApi::planFromSource(ObligationSource s) const {
                            {u"sourceId"_s, s.sourceId},
                            {u"dueDate"_s, ymd(s.dueDate)},
                            {u"priority"_s, s.priority}};
-    return _accepted(_c.api().post(u"/payment-obligations/from-source"_s, body));
+    return _accepted(_c.api().postKept(u"/payment-obligations/from-source"_s, body, u"payment-obligation-from:"_s + s.sourceId));
 }

@@ -160,7 +160,15 @@ QCoro::Task<QList<TillCustodyEntry>> FinanceApi::tillCustodyEntries(QString acco
         _items(u"/till-custody/entries"_s, ApiQuery{{u"accountId"_s, accountId}, {u"userId"_s, userId}}));
 }
 
-QCoro::Task<void> FinanceApi::correctTillCustody(CustodyCorrection correction, QString key) const {
+QString FinanceApi::custodySubject(const QString& accountId, const QString& userId) {
+    return u"till-custody:"_s + accountId + u':' + userId;
+}
+
+QString FinanceApi::cashCheckSubject(const QString& operationId) {
+    return u"cash-check:"_s + operationId;
+}
+
+QCoro::Task<void> FinanceApi::correctTillCustody(CustodyCorrection correction) const {
     const QString amount = correction.amount.toApi();
     QJsonObject body{{u"accountId"_s, correction.accountId},
                      {u"userId"_s, correction.userId},
@@ -171,7 +179,8 @@ QCoro::Task<void> FinanceApi::correctTillCustody(CustodyCorrection correction, Q
     if (correction.comment)
         body.insert(u"comment"_s, *correction.comment);
     return writeDone(
-        _objectOf(_c.api().postOnce(u"/till-custody/corrections"_s, body, u"till-custody:"_s + key)));
+        _objectOf(_c.api().postKept(u"/till-custody/corrections"_s, body,
+                                    custodySubject(correction.accountId, correction.userId))));
 }
 
 QCoro::Task<QList<AccountTillCheck>> FinanceApi::tillChecks(TillChecksQuery query) const {
@@ -197,14 +206,14 @@ QCoro::Task<QList<DailyExpense>> FinanceApi::cashOperations(FinanceSpan span) co
         _items(u"/cash-operations"_s, _scope(span.network.value_or(false), _period(span))));
 }
 
-QCoro::Task<CashOperation> FinanceApi::checkCashOperation(QString id, CashCheck check, QString key) const {
+QCoro::Task<CashOperation> FinanceApi::checkCashOperation(QString id, CashCheck check) const {
     QJsonObject body{{u"status"_s, check.status}};
     if (check.comment)
         body.insert(u"comment"_s, *check.comment);
     if (check.actualAmount)
         body.insert(u"actualAmount"_s, check.actualAmount->toApi());
     return answerRecord<CashOperation>(_objectOf(
-        _c.api().postOnce(apiPath({u"cash-operations"_s, id, u"checks"_s}), body, u"cash-check:"_s + key)));
+        _c.api().postKept(apiPath({u"cash-operations"_s, id, u"checks"_s}), body, cashCheckSubject(id))));
 }
 
 QCoro::Task<CashOperation> FinanceApi::attachCashPhoto(QString id, QByteArray bytes,

@@ -322,12 +322,12 @@ QCoro::Task<QList<PromoCode>> LoyaltyApi::promoCodes() {
     return itemRecords<PromoCode>(_items(_c.api().get(u"/promo-codes"_s)));
 }
 
-QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(QJsonObject body) {
-    return itemCount(_items(_c.api().post(u"/promo-codes"_s, body)));
+QString LoyaltyApi::promoCodesSubject() {
+    return u"promo-codes"_s;
 }
 
-QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(QJsonObject body, QString key) {
-    return itemCount(_items(_c.api().postDraft(u"/promo-codes"_s, body, key)));
+QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(QJsonObject body) {
+    return itemCount(_items(_c.api().postKept(u"/promo-codes"_s, body, promoCodesSubject())));
 }
 
 QCoro::Task<void> LoyaltyApi::deactivatePromoCode(QString codeId, QString reason) {
@@ -350,7 +350,8 @@ QCoro::Task<CampaignCreated> LoyaltyApi::createCampaign(QJsonObject body) {
 
 QCoro::Task<CampaignSendResult> LoyaltyApi::sendCampaign(QString campaignId) {
     return answerRecord<CampaignSendResult>(
-        _object(_c.api().post(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{})));
+        _object(_c.api().postKept(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{},
+                                  u"campaign-send:"_s + campaignId)));
 }
 
 QCoro::Task<void> LoyaltyApi::cancelCampaign(QString campaignId, QString reason) {
@@ -365,12 +366,12 @@ QCoro::Task<QList<MessageTemplate>> LoyaltyApi::messageTemplates() {
     return itemRecords<MessageTemplate>(_items(_c.api().get(u"/message-templates"_s)));
 }
 
-QCoro::Task<void> LoyaltyApi::createTemplate(QJsonObject body) {
-    return _done(_c.api().post(u"/message-templates"_s, body));
+QString LoyaltyApi::templateSubject() {
+    return u"message-template"_s;
 }
 
-QCoro::Task<void> LoyaltyApi::createTemplate(QJsonObject body, QString key) {
-    return _done(_c.api().postDraft(u"/message-templates"_s, body, key));
+QCoro::Task<void> LoyaltyApi::createTemplate(QJsonObject body) {
+    return _done(_c.api().postKept(u"/message-templates"_s, body, templateSubject()));
 }
 
 QCoro::Task<void> LoyaltyApi::approveTemplate(QString templateId) {
@@ -387,16 +388,26 @@ QCoro::Task<BonusWallet> LoyaltyApi::wallet(QString customerId) {
     return _wallet(_c.api().get(apiPath({u"loyalty"_s, u"customers"_s, customerId, u"wallet"_s})));
 }
 
-QCoro::Task<BonusWallet> LoyaltyApi::openingBonus(QString customerId, QString amount, QString externalRef,
-                                                  QString key, QString reason) {
-    return _wallet(_c.api().postDraft(
-        apiPath({u"loyalty"_s, u"customers"_s, customerId, u"opening-balance"_s}),
-        QJsonObject{{u"amount"_s, amount}, {u"externalRef"_s, externalRef}, {u"reason"_s, reason}}, key));
+QString LoyaltyApi::openingBonusSubject(const QString& customerId) {
+    return u"bonus-opening:"_s + customerId;
 }
 
-QCoro::Task<BonusWallet> LoyaltyApi::adjustBonus(QString customerId, QString amount, QString reason, QString key) {
-    return _wallet(_c.api().postDraft(apiPath({u"loyalty"_s, u"customers"_s, customerId, u"adjustments"_s}),
-                                      QJsonObject{{u"amount"_s, amount}, {u"reason"_s, reason}}, key));
+QString LoyaltyApi::bonusAdjustmentSubject(const QString& customerId) {
+    return u"bonus-adjustment:"_s + customerId;
+}
+
+QCoro::Task<BonusWallet> LoyaltyApi::openingBonus(QString customerId, QString amount, QString externalRef,
+                                                  QString reason) {
+    return _wallet(_c.api().postKept(
+        apiPath({u"loyalty"_s, u"customers"_s, customerId, u"opening-balance"_s}),
+        QJsonObject{{u"amount"_s, amount}, {u"externalRef"_s, externalRef}, {u"reason"_s, reason}},
+        openingBonusSubject(customerId)));
+}
+
+QCoro::Task<BonusWallet> LoyaltyApi::adjustBonus(QString customerId, QString amount, QString reason) {
+    return _wallet(_c.api().postKept(apiPath({u"loyalty"_s, u"customers"_s, customerId, u"adjustments"_s}),
+                                     QJsonObject{{u"amount"_s, amount}, {u"reason"_s, reason}},
+                                     bonusAdjustmentSubject(customerId)));
 }
 
 QCoro::Task<QList<ConsentEvent>> LoyaltyApi::consentHistory(QString customerId) {

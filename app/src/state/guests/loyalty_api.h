@@ -193,11 +193,11 @@ public:
 
     // Promo codes.
     QCoro::Task<QList<PromoCode>> promoCodes();
-    // How many codes were made (the length of the list answered).
+    // How many codes were made (the length of the list answered). Kept on the promotion until
+    // the server answers (CoreApi::postKept): the same request again, from a reopened form or
+    // after a restart, must not make the codes twice.
     QCoro::Task<qsizetype> createPromoCodes(QJsonObject body);
-    // The same under the caller's key, kept for the user's retries of one form: a retry after a
-    // lost answer must not make the codes twice.
-    QCoro::Task<qsizetype> createPromoCodes(QJsonObject body, QString key);
+    static QString promoCodesSubject();
     QCoro::Task<void> deactivatePromoCode(QString codeId, QString reason);
 
     // Campaigns, audiences and message texts.
@@ -208,19 +208,20 @@ public:
     QCoro::Task<void> cancelCampaign(QString campaignId, QString reason);
     QCoro::Task<AudiencePreview> previewAudience(QJsonObject body);
     QCoro::Task<QList<MessageTemplate>> messageTemplates();
+    // Kept until answered, as createPromoCodes.
     QCoro::Task<void> createTemplate(QJsonObject body);
-    // Under the caller's key, as createPromoCodes.
-    QCoro::Task<void> createTemplate(QJsonObject body, QString key);
+    static QString templateSubject();
     QCoro::Task<void> approveTemplate(QString templateId);
     QCoro::Task<void> deactivateTemplate(QString templateId, QString reason);
 
-    // A guest's wallet; the two changes answer the wallet as it then stands. Both take the
-    // caller's key, kept for the user's retries of one form: a retry after a lost answer must
-    // not add or deduct the bonuses twice.
+    // A guest's wallet; the two changes answer the wallet as it then stands. Both are kept on
+    // the guest until answered (CoreApi::postKept): the same change again, from a reopened form
+    // or after a restart, must not add or deduct the bonuses twice.
     QCoro::Task<BonusWallet> wallet(QString customerId);
-    QCoro::Task<BonusWallet> openingBonus(QString customerId, QString amount, QString externalRef, QString key,
-                                          QString reason);
-    QCoro::Task<BonusWallet> adjustBonus(QString customerId, QString amount, QString reason, QString key);
+    QCoro::Task<BonusWallet> openingBonus(QString customerId, QString amount, QString externalRef, QString reason);
+    QCoro::Task<BonusWallet> adjustBonus(QString customerId, QString amount, QString reason);
+    static QString openingBonusSubject(const QString& customerId);
+    static QString bonusAdjustmentSubject(const QString& customerId);
 
     // A guest's consents and policy acceptances as recorded, in the server's order ("items").
     QCoro::Task<QList<ConsentEvent>> consentHistory(QString customerId);

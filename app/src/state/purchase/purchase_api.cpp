@@ -252,8 +252,10 @@ QCoro::Task<QList<PriceChangeEntry>> PurchaseApi::_priceJournal(BusinessControll
 }
 
 QCoro::Task<OrdersMade> PurchaseApi::_fromRequests(BusinessController& c, QStringList ids) {
-    auto call = c.api().post(QStringLiteral("/purchase-orders/from-requests"),
-                             QJsonObject{{QStringLiteral("requestLineIds"), QJsonArray::fromStringList(ids)}});
+    // Kept until answered: the same lines ordered again after a lost answer make no second order.
+    auto call = c.api().postKept(QStringLiteral("/purchase-orders/from-requests"),
+                                 QJsonObject{{QStringLiteral("requestLineIds"), QJsonArray::fromStringList(ids)}},
+                                 QStringLiteral("purchase-orders-from-requests"));
     const QJsonObject answer = answerObject(co_await std::move(call));
     OrdersMade made;
     made.purchaseOrderIds = looseTexts(answer.value(QStringLiteral("purchaseOrderIds")));

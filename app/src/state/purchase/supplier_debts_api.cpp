@@ -382,6 +382,12 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_once(BusinessController& c, QStringL
     co_return answerObject(co_await std::move(call));
 }
 
+QCoro::Task<QJsonObject> SupplierDebtsApi::_kept(BusinessController& c, QStringList segments,
+                                                 QJsonObject body, QString subject) {
+    auto call = c.api().postKept(pathOf(segments), body, std::move(subject));
+    co_return answerObject(co_await std::move(call));
+}
+
 QCoro::Task<QJsonObject> SupplierDebtsApi::_patch(BusinessController& c, QStringList segments,
                                                   QJsonObject body) {
     auto call = c.api().patch(pathOf(segments), body);
@@ -402,16 +408,28 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<void> SupplierDebtsApi::paySupplier(QJsonObject body, QString operation) const {
-    return _done(_once(_c, {u"supplier-payments"_s}, std::move(body), std::move(operation)));
+QString SupplierDebtsApi::paySubject(const QString& supplierId) {
+    return u"supplier-pay:"_s + supplierId;
 }
 
-QCoro::Task<void> SupplierDebtsApi::closeAdvance(QJsonObject body, QString operation) const {
-    return _done(_once(_c, {u"supplier-advance-closures"_s}, std::move(body), std::move(operation)));
+QString SupplierDebtsApi::advanceCloseSubject(const QString& supplierId) {
+    return u"advance-close:"_s + supplierId;
 }
 
-QCoro::Task<PaymentOrder> SupplierDebtsApi::createPaymentOrder(QJsonObject body, QString operation) const {
-    return answerRecord<PaymentOrder>(_once(_c, {u"payment-orders"_s}, std::move(body), std::move(operation)));
+QString SupplierDebtsApi::paymentOrderSubject(const QString& supplierId) {
+    return u"payment-order:"_s + supplierId;
+}
+
+QCoro::Task<void> SupplierDebtsApi::paySupplier(QJsonObject body, QString subject) const {
+    return _done(_kept(_c, {u"supplier-payments"_s}, std::move(body), std::move(subject)));
+}
+
+QCoro::Task<void> SupplierDebtsApi::closeAdvance(QJsonObject body, QString subject) const {
+    return _done(_kept(_c, {u"supplier-advance-closures"_s}, std::move(body), std::move(subject)));
+}
+
+QCoro::Task<PaymentOrder> SupplierDebtsApi::createPaymentOrder(QJsonObject body, QString subject) const {
+    return answerRecord<PaymentOrder>(_kept(_c, {u"payment-orders"_s}, std::move(body), std::move(subject)));
 }
 
 QCoro::Task<void> SupplierDebtsApi::payPaymentOrder(QString orderId, QDate day) const {

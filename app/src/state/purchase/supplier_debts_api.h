@@ -208,10 +208,15 @@ public:
 
     // ---- Changing
 
-    // Named once under the caller's operation name ("supplier-pay:" + a UUID v7 of the dialog).
-    QCoro::Task<void> paySupplier(QJsonObject body, QString operation) const;
-    QCoro::Task<void> closeAdvance(QJsonObject body, QString operation) const;
-    QCoro::Task<PaymentOrder> createPaymentOrder(QJsonObject body, QString operation) const;
+    // Kept on their subject until the server answers (CoreApi::postKept): the same request on it
+    // again, from a reopened dialog or after a restart, goes under its first key.
+    QCoro::Task<void> paySupplier(QJsonObject body, QString subject) const;
+    QCoro::Task<void> closeAdvance(QJsonObject body, QString subject) const;
+    QCoro::Task<PaymentOrder> createPaymentOrder(QJsonObject body, QString subject) const;
+    // The subjects of those writes: the supplier's.
+    static QString paySubject(const QString& supplierId);
+    static QString advanceCloseSubject(const QString& supplierId);
+    static QString paymentOrderSubject(const QString& supplierId);
     QCoro::Task<void> payPaymentOrder(QString orderId, QDate day) const;
     QCoro::Task<void> cancelPaymentOrder(QString orderId, QString reason) const;
     QCoro::Task<PaymentOrderBankFile> exportPaymentOrders(QStringList ids) const;
@@ -258,6 +263,8 @@ private:
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QStringList segments, QJsonObject body);
     static QCoro::Task<QJsonObject> _once(BusinessController& c, QStringList segments, QJsonObject body,
                                           QString operation);
+    static QCoro::Task<QJsonObject> _kept(BusinessController& c, QStringList segments, QJsonObject body,
+                                          QString subject);
     static QCoro::Task<QJsonObject> _patchVersioned(BusinessController& c, SupplierRecord supplier,
                                                     QJsonObject changes);
     static QCoro::Task<QJsonObject> _patch(BusinessController& c, QStringList segments, QJsonObject body);

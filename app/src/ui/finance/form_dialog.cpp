@@ -1,12 +1,16 @@
 #include "ui/finance/form_dialog.h"
 
+#include "api/caller_key.h"
+#include "api/core_api.h"
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/busy_dismissal.h"
+#include "ui/common/kept_notice.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
+#include "widgets/discard_question.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,10 +28,18 @@ QCoro::Task<void> raise(std::exception_ptr failure) {
     co_return;
 }
 
-// The open dialog: its parts, the sending state and a kept already-recorded refusal.
+// How the dialog ended, for formDialog to act on after closing.
+struct FormDialogEnd {
+    // An already recorded refusal, reported over the page.
+    std::exception_ptr recorded;
+    // A send went without a definite answer: the page's data may have changed.
+    bool unanswered = false;
+};
+
+// The open dialog: its parts, the sending state and how it ended.
 class FormDialogBody : public TabroControl {
 public:
-    FormDialogBody(TabroRoute* route, FormDialogParams params, std::shared_ptr<std::exception_ptr> recorded);
+    FormDialogBody(TabroRoute* route, FormDialogParams params, std::shared_ptr<FormDialogEnd> end);
 
     void reapply();
 
@@ -40,6 +52,9 @@ private:
     void edit(const std::function<void()>& change);
     void press();
     void send();
+    void resend(QList<KeptOperation> operations);
+    // The outcome of a send: closes on success, else shows why and stays open.
+    void sent(std::exception_ptr failure);
 
     QPointer<TabroRoute> _route;
     const QObject* _routeObject;
@@ -48,15 +63,14 @@ private:
     TabroDialogFrame* _frame;
     TabroButton* _cancel;
     TabroButton* _action;
+    KeptNotice* _kept = nullptr;
     bool _sending = false;
-    // Where an already recorded refusal is left for formDialog to report after closing.
-    std::shared_ptr<std::exception_ptr> _recorded;
+    std::shared_ptr<FormDialogEnd> _end;
     TabroScreenCalls _calls;
 };
 
-FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
-                               std::shared_ptr<std::exception_ptr> recorded)
-    : _route(route), _routeObject(route), _params(std::move(params)), _recorded(std::move(recorded)) {
+FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params, std::shared_ptr<FormDialogEnd> end)
+    : _route(route), _routeObject(route), _params(std::move(params)), _end(std::move(end)) {
     setObjectName(QStringLiteral("formDialog"));
     if (!_params.errors)
         _params.errors = std::make_shared<FormErrors>();
@@ -74,6 +88,13 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
+    if (_params.kept) {
+        _kept = new KeptNotice({.api = _params.kept->api,
+                                .subject = _params.kept->subject,
+                                .check = _params.refresh,
+                                .resend = [this](QList<KeptOperation> operations) { resend(std::move(operations)); }});
+        column->addWidget(_kept);
+    }
     const FormEdit editor =
         whileOwnerLives(this, [this](const std::function<void()>& change) { edit(change); });
     if (_params.body)
@@ -137,6 +158,8 @@ void FormDialogBody::reapply() {
     _formError->setText(unread.value_or(QString()));
     _formError->setVisible(unread.has_value());
     tabroStyleLabel(_formError, 13, 400, theme().problem.foreground);
+    if (_kept)
+        _kept->setBusy(_sending);
     // Not while a send runs: its answer decides how the dialog ends.
     _cancel->setAction(_sending ? std::function<void()>() : std::function<void()>([this] {
         if (!_sending && _route)
@@ -189,25 +212,59 @@ void FormDialogBody::send() {
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!_route || _route->isClosed())
-            co_return;
-        if (!failure) {
-            _route->pop(true);
-            co_return;
-        }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OperationRecorded&) {
-            *_recorded = failure;
-            _sending = false;
-            _route->pop(false);
-            co_return;
-        } catch (...) {
-        }
-        _params.errors->refuse(failure, Strings::of(this));
-        _sending = false;
-        reapply();
+        sent(failure);
     });
+}
+
+// The unanswered writes go again as they were sent, each under its own key. The dialog then ends
+// as after its own send, without the form's answer: the caller reads what the server holds.
+void FormDialogBody::resend(QList<KeptOperation> operations) {
+    if (_sending || operations.isEmpty())
+        return;
+    _calls.run(QStringLiteral("send"), [this, operations](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _params.errors->clear();
+        _sending = true;
+        reapply();
+        std::exception_ptr failure;
+        auto resendCall = resendKept(_params.kept->api, operations);
+        try {
+            co_await ticket.step(resendCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        sent(failure);
+    });
+}
+
+void FormDialogBody::sent(std::exception_ptr failure) {
+    if (!_route || _route->isClosed())
+        return;
+    if (!failure) {
+        _route->pop(true);
+        return;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OperationRecorded&) {
+        _end->recorded = failure;
+        _sending = false;
+        _route->pop(false);
+        return;
+    } catch (...) {
+    }
+    if (!definiteRefusal(failure)) {
+        // What was typed went to the server: leaving the form does not ask about it, and the
+        // page reads its data again once the form is left.
+        _end->unanswered = true;
+        tabroMarkEnteredDataSent(this);
+    }
+    _params.errors->refuse(failure, Strings::of(this));
+    _sending = false;
+    reapply();
+    if (_kept)
+        _kept->reread();
 }
 } // namespace
 
@@ -235,20 +292,22 @@ void FormFieldError::restyle() {
 QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
     const TabroOwnerWatch<QWidget> caller(context);
     const PageRefresh refresh = params.refresh;
-    const auto recordedSlot = std::make_shared<std::exception_ptr>();
+    const auto end = std::make_shared<FormDialogEnd>();
     TabroRoute* route = showTabroDialog(
         context,
-        [&params, recordedSlot](TabroRoute* opened) {
-            return new FormDialogBody(opened, std::move(params), recordedSlot);
-        },
+        [&params, end](TabroRoute* opened) { return new FormDialogBody(opened, std::move(params), end); },
         kContentWidth + kFrameMargins);
     auto endedCall = routeEnded(route);
     const bool sent = co_await caller.step(endedCall);
-    if (const std::exception_ptr recorded = *recordedSlot; recorded && caller && caller->isVisible()) {
+    if (const std::exception_ptr recorded = end->recorded; recorded && caller && caller->isVisible()) {
         auto shownCall = guard(
             caller, [recorded] { return raise(recorded); }, refresh);
         co_await caller.step(shownCall);
         co_return false;
+    }
+    if (!sent && end->unanswered && refresh) {
+        auto refreshCall = refresh();
+        co_await caller.step(refreshCall);
     }
     co_return sent;
 }

@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 
+class CoreApi;
 class QLabel;
 
 // Given to the body: the form's controls call it with every change instead of redrawing.
@@ -45,6 +46,14 @@ struct FormDialogTexts {
     QString title;
     QString actionLabel;
     std::optional<QString> cancelLabel{};
+};
+
+// The subject of the form's exactly-once write (CoreApi::postKept). A write on it that the server
+// never answered is offered when the form opens: the page's list to check, or the very same
+// request sent again under its key.
+struct FormKept {
+    CoreApi* api = nullptr;
+    QString subject;
 };
 
 struct FormDialogParams {
@@ -67,9 +76,14 @@ struct FormDialogParams {
     // when the dialog opens and again when the language changes while it is open; the body
     // re-texts its own controls (retextOnLanguage).
     std::function<FormDialogTexts(const Strings&)> texts{};
+    // Given, unanswered writes on the subject are offered again (see FormKept).
+    std::optional<FormKept> kept{};
 };
 
 // True when the dialog ended by a successful send (or, without submit, by its action button).
+// A send of unanswered writes again (FormKept) ends it so too, without running submit: a caller
+// that reads the form's answer reads its page instead. Left after a send without a definite
+// answer, the page reads its data again (refresh).
 QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params);
 
 // A field's message line under its control: the message of its key in the form's errors, in

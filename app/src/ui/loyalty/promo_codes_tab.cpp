@@ -1,6 +1,5 @@
 #include "ui/loyalty/promo_codes_tab.h"
 
-#include "api/caller_key.h"
 #include "api/core_api.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -63,7 +62,6 @@ struct CodeForm {
     QString count = u"10"_s;
     QString perGuest;
     QString total;
-    std::shared_ptr<CallerKey> key = std::make_shared<CallerKey>();
 
     bool valid() const {
         static const QRegularExpression codePattern(
@@ -325,18 +323,17 @@ void PromoCodesTab::_create() {
                 return []() -> QCoro::Task<void> { co_return; }();
             },
             .submit = [form, c, made]() -> QCoro::Task<void> {
-                // Every attempt of this dialog goes under its key.
-                const QJsonObject request = form->request();
-                return CallerKey::attempt<void>(form->key, c->api().keys(), [c, request, made](QString key) {
-                    return issued(made, LoyaltyApi(*c).createPromoCodes(request, key));
-                });
-            }};
+                return issued(made, LoyaltyApi(*c).createPromoCodes(form->request()));
+            },
+            .kept = FormKept{.api = &c->api(), .subject = LoyaltyApi::promoCodesSubject()}};
         auto dialogCall = formDialog(this, std::move(params));
         const bool saved = co_await ticket.step(dialogCall);
         Q_EMIT acted(saved);
-        if (!saved || !*made)
+        if (!saved)
             co_return;
-        showInfo(this, Strings::of(this).crm().codesCreated(int(std::min<qsizetype>(**made, INT_MAX))));
+        // Sent again from the notice of an unanswered batch, the count is in the list read next.
+        if (*made)
+            showInfo(this, Strings::of(this).crm().codesCreated(int(std::min<qsizetype>(**made, INT_MAX))));
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
     });

@@ -1,6 +1,5 @@
 #include "ui/loyalty/templates_tab.h"
 
-#include "api/caller_key.h"
 #include "api/core_api.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -80,7 +79,6 @@ struct TemplateForm {
     QString bodyKk;
     QString channel = u"SMS"_s;
     QString kind = u"MARKETING"_s;
-    std::shared_ptr<CallerKey> key = std::make_shared<CallerKey>();
 
     bool valid() const {
         return name.trimmed().size() >= 2 && body.trimmed().size() >= 2 &&
@@ -425,13 +423,8 @@ void TemplatesTab::_create() {
                     return page->_load();
                 return []() -> QCoro::Task<void> { co_return; }();
             },
-            .submit = [form, c]() -> QCoro::Task<void> {
-                // Every attempt of this dialog goes under its key.
-                const QJsonObject record = form->record();
-                return CallerKey::attempt<void>(form->key, c->api().keys(), [c, record](QString key) {
-                    return LoyaltyApi(*c).createTemplate(record, key);
-                });
-            }};
+            .submit = [form, c]() -> QCoro::Task<void> { return LoyaltyApi(*c).createTemplate(form->record()); },
+            .kept = FormKept{.api = &c->api(), .subject = LoyaltyApi::templateSubject()}};
         auto dialogCall = formDialog(this, std::move(params));
         const bool saved = co_await ticket.step(dialogCall);
         Q_EMIT acted(saved);

@@ -1,6 +1,5 @@
 #include "ui/loyalty/wallet_section.h"
 
-#include "api/caller_key.h"
 #include "api/core_api.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -44,14 +43,12 @@ struct OpeningForm {
     QString amount;
     QString reference;
     QString reason;
-    std::shared_ptr<CallerKey> key = std::make_shared<CallerKey>();
 };
 
 struct AdjustForm {
     bool deduct = false;
     QString amount;
     QString reason;
-    std::shared_ptr<CallerKey> key = std::make_shared<CallerKey>();
 };
 
 bool reasonReady(const QString& reason) {
@@ -175,10 +172,16 @@ void WalletSection::_change(const QString& key, std::function<FormDialogParams(c
         params.cancelLabel = TabroStrings::of(this).back();
         auto dialogCall = formDialog(this, std::move(params));
         const bool saved = co_await ticket.step(dialogCall);
-        if (!saved || !*answer)
+        if (!saved)
             co_return;
-        _took(**answer);
         showInfo(this, Strings::of(this).crm().bonusPosted());
+        if (*answer) {
+            _took(**answer);
+            co_return;
+        }
+        // Sent again from the notice of an unanswered change: the wallet is read anew.
+        auto reloadCall = reloadOf(this)();
+        co_await ticket.step(reloadCall);
     });
 }
 
@@ -210,19 +213,15 @@ void WalletSection::_opening() {
                 },
             .errors = errors,
             .submit = [form, c, id = _customerId, answer]() -> QCoro::Task<void> {
-                // Every attempt of this dialog goes under its key.
                 const QString amount = unsignedAmount(form->amount);
-                const QString reference = form->reference.trimmed();
-                const QString reason = form->reason.trimmed();
-                return sent(answer, CallerKey::attempt<BonusWallet>(
-                                        form->key, c->api().keys(), [c, id, amount, reference, reason](QString key) {
-                                            return LoyaltyApi(*c).openingBonus(id, amount, reference, key, reason);
-                                        }));
+                return sent(answer, LoyaltyApi(*c).openingBonus(id, amount, form->reference.trimmed(),
+                                                                form->reason.trimmed()));
             },
             .texts =
                 [](const Strings& s) {
                     return FormDialogTexts{.title = s.crm().openingBonus(), .actionLabel = s.crm().postLabel()};
-                }};
+                },
+            .kept = FormKept{.api = &c->api(), .subject = LoyaltyApi::openingBonusSubject(_customerId)}};
     });
 }
 
@@ -255,18 +254,15 @@ void WalletSection::_adjust() {
             .valid = [form] { return amountOrNull(form->amount) && reasonReady(form->reason); },
             .errors = errors,
             .submit = [form, c, id = _customerId, answer]() -> QCoro::Task<void> {
-                // The sign is the direction's, whatever was typed; one key for the dialog's attempts.
+                // The sign is the direction's, whatever was typed.
                 const QString amount = (form->deduct ? u"-"_s : QString()) + unsignedAmount(form->amount);
-                const QString reason = form->reason.trimmed();
-                return sent(answer, CallerKey::attempt<BonusWallet>(
-                                        form->key, c->api().keys(), [c, id, amount, reason](QString key) {
-                                            return LoyaltyApi(*c).adjustBonus(id, amount, reason, key);
-                                        }));
+                return sent(answer, LoyaltyApi(*c).adjustBonus(id, amount, form->reason.trimmed()));
             },
             .texts =
                 [](const Strings& s) {
                     return FormDialogTexts{.title = s.crm().manualBonusTitle(), .actionLabel = s.crm().postLabel()};
-                }};
+                },
+            .kept = FormKept{.api = &c->api(), .subject = LoyaltyApi::bonusAdjustmentSubject(_customerId)}};
     });
 }
 

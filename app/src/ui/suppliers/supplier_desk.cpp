@@ -1,7 +1,7 @@
 #include "ui/suppliers/supplier_desk.h"
 
 #include "api/api_exception.h"
-#include "api/uuid.h"
+#include "async/awaiters.h"
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
@@ -42,6 +42,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// After a write left without an answer, every open page of the supplier reads again.
+PageRefresh supplierReread(BusinessController* c, QString supplierId) {
+    return [c, supplierId]() -> QCoro::Task<void> {
+        SupplyChanges::of(*c).raise({.supplierId = supplierId});
+        return doneTask();
+    };
+}
+
 
 QStringList remainingOf(const QList<SupplierOpenItem>& items) {
     QStringList out;
@@ -209,7 +217,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
             d->accountId = account.id;
             break;
         }
-    const QString operation = u"supplier-pay:"_s + uuidV7();
+    const QString operation = SupplierDebtsApi::paySubject(supplierId);
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
         caller,
@@ -281,6 +289,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                            amountReady(d->amount);
                 },
             .errors = errors,
+            .refresh = supplierReread(c, supplierId),
             .submit = [c, d, items, supplierId, operation, opened]() -> QCoro::Task<void> {
                 const SupplierPayment payment{
                     .supplierId = supplierId,
@@ -297,7 +306,8 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                 [supplierName](const Strings& s) {
                     return FormDialogTexts{.title = s.suppliers().payTitle() + u": "_s + supplierName,
                                            .actionLabel = s.suppliers().payLabel()};
-                }});
+                },
+            .kept = FormKept{.api = &c->api(), .subject = operation}});
     const bool paid = co_await caller.step(dialogCall);
     if (paid) {
         showInfo(caller, Strings::of(caller).suppliers().paid());
@@ -344,7 +354,7 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
     auto d = std::make_shared<CloseDraft>();
     d->day = std::make_shared<QDate>(documentToday());
     d->amount = amountInputText(advance);
-    const QString operation = u"advance-close:"_s + uuidV7();
+    const QString operation = SupplierDebtsApi::advanceCloseSubject(supplierId);
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
         caller,
@@ -375,6 +385,7 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
             .valid =
                 [d] { return d->categoryId && amountReady(d->amount) && d->reason.trimmed().size() >= 3; },
             .errors = errors,
+            .refresh = supplierReread(c, supplierId),
             .submit = [c, d, supplierId, operation]() -> QCoro::Task<void> {
                 const AdvanceClosing closing{.supplierId = supplierId,
                                              .amount = *Money::tryInput(d->amount),
@@ -388,7 +399,8 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
                 [supplierName](const Strings& s) {
                     return FormDialogTexts{.title = s.suppliers().closeAdvance() + u": "_s + supplierName,
                                            .actionLabel = s.suppliers().closeAdvance()};
-                }});
+                },
+            .kept = FormKept{.api = &c->api(), .subject = operation}});
     const bool closed = co_await caller.step(dialogCall);
     if (closed)
         showInfo(caller, Strings::of(caller).suppliers().closed());
@@ -528,7 +540,7 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
     d->amount = amountInputText(Money::sum(remainingOf(documents)).toApi());
     if (!offered.isEmpty())
         d->accountId = offered.first().id;
-    const QString operation = u"payment-order:"_s + uuidV7();
+    const QString operation = SupplierDebtsApi::paymentOrderSubject(supplierId);
     const QDate today = documentToday();
     auto errors = std::make_shared<FormErrors>();
     auto dialogCall = formDialog(
@@ -558,6 +570,7 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
             },
             .valid = [d] { return d->accountId && amountReady(d->amount); },
             .errors = errors,
+            .refresh = supplierReread(c, supplierId),
             .submit = [c, d, caller, documents, offered, supplierId, supplierName, operation,
                        today]() -> QCoro::Task<void> {
                 // Missing bank details are asked for and the order tried again, at most twice.
@@ -605,10 +618,17 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
                 [supplierName](const Strings& s) {
                     return FormDialogTexts{.title = s.suppliers().orderTitle() + u": "_s + supplierName,
                                            .actionLabel = s.suppliers().orderTitle()};
-                }});
+                },
+            .kept = FormKept{.api = &c->api(), .subject = operation}});
     const bool created = co_await caller.step(dialogCall);
-    if (!created || !d->order)
+    if (!created)
         co_return false;
+    // Sent again from the notice of an unanswered order, it is printed from its list.
+    if (!d->order) {
+        showInfo(caller, Strings::of(caller).suppliers().orderCreated());
+        SupplyChanges::of(controller).raise({.supplierId = supplierId});
+        co_return true;
+    }
     showInfo(caller, Strings::of(caller).suppliers().orderCreated());
     auto printCall = printPaymentOrder(caller, controller, *d->order);
     co_await caller.step(printCall);

@@ -146,7 +146,11 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
         {.action =
              [this, c] {
                  calls().run(kSalary, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                     auto payoutCall = salaryPayoutDialog(_host(), *c, _params.account);
+                     const QPointer<AccountCard> card(this);
+                     auto payoutCall =
+                         salaryPayoutDialog(_host(), *c, _params.account, [card]() -> QCoro::Task<void> {
+                             return card ? card->_load() : doneTask();
+                         });
                      const bool paid = co_await ticket.step(payoutCall);
                      if (!paid)
                          co_return;

@@ -26,7 +26,9 @@ class TabroRowList;
 class TabroSpinner;
 
 // The salary payout form of an account: true after a recorded payout.
-QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account);
+// refresh reads the account again after a payout sent without an answer.
+QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account,
+                                     PageRefresh refresh = {});
 
 struct AccountCardParams {
     // As the accounts list got it: the register window and the payout form take it whole.

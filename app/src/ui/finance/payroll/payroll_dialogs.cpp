@@ -4,7 +4,6 @@
 #include "state/common/rights_table.h"
 #include "ui/finance/payroll/payroll_breakdown.h"
 
-#include "api/uuid.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -417,7 +416,7 @@ PayrollAdjustDialog::PayrollAdjustDialog(BusinessController& controller, Payroll
     : _controller(&controller), _line(std::move(line)), _periodId(std::move(periodId)),
       _active(std::move(active)) {}
 
-QCoro::Task<bool> PayrollAdjustDialog::open(QWidget* context) const {
+QCoro::Task<bool> PayrollAdjustDialog::open(QWidget* context, PageRefresh refresh) const {
     BusinessController* c = _controller;
     const PayrollLine& line = _line;
     const QList<AdjustmentType>& active = _active;
@@ -488,8 +487,8 @@ QCoro::Task<bool> PayrollAdjustDialog::open(QWidget* context) const {
             },
             .valid = [form] { return adjustmentAmount(form->amount) && form->reason.trimmed().size() >= 3; },
             .errors = errors,
-            // The dialog's own key: a retry after no answer cannot add a second adjustment.
-            .submit = [c, form, line, id = _periodId, key = uuidV7()]() -> QCoro::Task<void> {
+            .refresh = std::move(refresh),
+            .submit = [c, form, line, id = _periodId]() -> QCoro::Task<void> {
                 auto saveCall = FinanceApi(*c).payrollAdjustment(
                     id,
                     {.employeeId = line.employeeId,
@@ -497,8 +496,7 @@ QCoro::Task<bool> PayrollAdjustDialog::open(QWidget* context) const {
                      .amount = adjustmentAmount(form->amount).value_or(Money()),
                      .reason = form->reason.trimmed(),
                      .typeId = form->typeId,
-                     .restaurantId = line.restaurantId},
-                    key);
+                     .restaurantId = line.restaurantId});
                 co_await std::move(saveCall);
             },
             .texts =
@@ -506,5 +504,7 @@ QCoro::Task<bool> PayrollAdjustDialog::open(QWidget* context) const {
                     const FinanceTexts* t = &s.finance();
                     return FormDialogTexts{.title = t->adjustmentOf(line.employeeName),
                                            .actionLabel = t->save()};
-                }});
+                },
+            .kept = FormKept{.api = &c->api(),
+                             .subject = FinanceApi::payrollAdjustmentSubject(_periodId, line.employeeId)}});
 }

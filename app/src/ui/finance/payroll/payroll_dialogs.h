@@ -3,6 +3,7 @@
 // the sources window of a line's component and the adjustment of a line. Each builds its dialog
 // and answers what was done in it; the page acts on the answer and loads again.
 
+#include "ui/common/guard.h"
 #include "state/finance/payroll_records.h"
 #include "state/staff/pay_rule_records.h"
 
@@ -94,8 +95,8 @@ public:
     // active: the catalogue's active types (none: only a free adjustment).
     PayrollAdjustDialog(BusinessController& controller, PayrollLine line, QString periodId,
                         QList<AdjustmentType> active);
-    // True once the adjustment was saved.
-    QCoro::Task<bool> open(QWidget* context) const;
+    // True once the adjustment was saved; refresh reads the page again after an unanswered send.
+    QCoro::Task<bool> open(QWidget* context, PageRefresh refresh = {}) const;
 
 private:
     BusinessController* _controller;

@@ -1,5 +1,6 @@
 #include "ui/finance/payroll/payroll_screen.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -892,7 +893,10 @@ QCoro::Task<void> PayrollScreen::_adjust(PayrollLine line) {
         const std::optional<QString> periodId = _id();
         if (!periodId)
             co_return;
-        auto dialogCall = PayrollAdjustDialog(*c, line, *periodId, active).open(this);
+        const QPointer<PayrollScreen> screen(this);
+        auto dialogCall = PayrollAdjustDialog(*c, line, *periodId, active).open(this, [screen]() -> QCoro::Task<void> {
+            return screen ? screen->_load() : doneTask();
+        });
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

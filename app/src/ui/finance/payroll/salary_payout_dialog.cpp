@@ -1,6 +1,5 @@
 // The salary payout of one money account: a payout type, one line per employee with the amount
 // and an optional comment, sent as one operation under its exactly-once name.
-#include "api/uuid.h"
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -109,7 +108,8 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
 
 } // namespace
 
-QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account) {
+QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account,
+                                     PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto typesCall = guard(context, [c] { return FinanceApi(*c).cashOperationTypes(false); });
@@ -172,8 +172,8 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
             },
             .valid = [d] { return d->ready(); },
             .errors = errors,
-            // The dialog's own operation: another payout is another, whatever it holds.
-            .submit = [c, d, accountId, key = uuidV7()]() -> QCoro::Task<void> {
+            .refresh = std::move(refresh),
+            .submit = [c, d, accountId]() -> QCoro::Task<void> {
                 SalaryPayout payout{.typeId = *d->typeId};
                 for (const auto& each : d->lines)
                     payout.lines.append(
@@ -181,7 +181,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
                 // A comment of two characters or fewer is not sent.
                 if (const QString comment = d->comment.trimmed(); comment.size() > 2)
                     payout.comment = comment;
-                auto payoutCall = FinanceApi(*c).salaryPayout(accountId, std::move(payout), key);
+                auto payoutCall = FinanceApi(*c).salaryPayout(accountId, std::move(payout));
                 co_await std::move(payoutCall);
             },
             .texts =
@@ -189,7 +189,8 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
                     const EmployeeDebtTexts& t = s.employeeDebts();
                     return FormDialogTexts{.title = t.salaryPayout() + u": "_s + shown,
                                            .actionLabel = t.salaryPayout()};
-                }});
+                },
+            .kept = FormKept{.api = &c->api(), .subject = FinanceApi::salaryPayoutSubject(accountId)}});
     const bool paid = co_await caller.step(dialogCall);
     if (paid)
         showInfo(caller, Strings::of(caller).employeeDebts().payoutDone());

@@ -2,7 +2,6 @@
 // an account, a transfer between the network's own accounts, an adjustment of one account's
 // balance and the settlement of card-acquiring money that reached the bank. Each works on the
 // lists the page held when it opened and sends one exactly-once operation.
-#include "api/uuid.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
@@ -163,23 +162,22 @@ void TransactionsScreen::_expense() {
                 .valid = [d] { return expenseValid(d->account, d->category, d->amount); },
                 .errors = errors,
                 .refresh = _refresher(),
-                // The form's own operation: every send from it goes under one key.
-                .submit = [c, d, restaurantId, key = uuidV7()]() -> QCoro::Task<void> {
+                .submit = [c, d, restaurantId]() -> QCoro::Task<void> {
                     auto expenseCall = FinanceApi(*c).createExpense(Expense{.fromAccountId = *d->account,
                                                                             .amount = moneyOf(d->amount),
                                                                             .categoryId = *d->category,
                                                                             .restaurantId = restaurantId,
                                                                             .counterparty = d->counterparty.trimmed(),
                                                                             .documentRef = d->document.trimmed(),
-                                                                            .comment = d->comment.trimmed()},
-                                                                    key);
+                                                                            .comment = d->comment.trimmed()});
                     co_await std::move(expenseCall);
                 },
                 .texts =
                     [](const Strings& s) {
                         const FinanceTexts& f = s.finance();
                         return FormDialogTexts{.title = f.expense(), .actionLabel = f.saveExpense()};
-                    }});
+                    },
+                .kept = FormKept{.api = &c->api(), .subject = FinanceApi::expenseSubject()}});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;
@@ -219,19 +217,19 @@ void TransactionsScreen::_transfer() {
                 .valid = [d] { return transferValid(d->from, d->to, d->amount); },
                 .errors = errors,
                 .refresh = _refresher(),
-                .submit = [c, d, key = uuidV7()]() -> QCoro::Task<void> {
+                .submit = [c, d]() -> QCoro::Task<void> {
                     auto transferCall = FinanceApi(*c).transfer(Transfer{.fromAccountId = *d->from,
                                                                          .toAccountId = *d->to,
                                                                          .amount = moneyOf(d->amount),
-                                                                         .comment = d->comment.trimmed()},
-                                                                 key);
+                                                                         .comment = d->comment.trimmed()});
                     co_await std::move(transferCall);
                 },
                 .texts =
                     [](const Strings& s) {
                         const FinanceTexts& f = s.finance();
                         return FormDialogTexts{.title = f.transferTitle(), .actionLabel = f.transferAction()};
-                    }});
+                    },
+                .kept = FormKept{.api = &c->api(), .subject = FinanceApi::transferSubject()}});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _load();

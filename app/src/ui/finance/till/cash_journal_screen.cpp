@@ -1,6 +1,7 @@
 #include "ui/finance/till/cash_journal_screen.h"
 
 #include "api/api_exception.h"
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -693,7 +694,10 @@ QCoro::Task<void> CashJournalScreen::exportExcel() {
 
 QCoro::Task<void> CashJournalScreen::safeDeposit() {
     return calls().runAwaited(u"safeDeposit"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto depositCall = safeDepositDialog(this, controller(), _restaurantId);
+        const QPointer<CashJournalScreen> screen(this);
+        auto depositCall = safeDepositDialog(this, controller(), _restaurantId, [screen]() -> QCoro::Task<void> {
+            return screen ? screen->load() : doneTask();
+        });
         const bool deposited = co_await ticket.step(depositCall);
         if (deposited)
             showInfo(this, Strings::of(this).finance().safeDeposited());

@@ -1,7 +1,6 @@
 #include "ui/finance/till/cash_operation_card.h"
 
 #include "api/api_exception.h"
-#include "api/uuid.h"
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -103,9 +102,9 @@ QWidget* wrapOf(QWidget* parent, const std::vector<QWidget*>& items, bool centre
 }
 
 // The dialogs' sends, as coroutines of their own: a lambda's captures would not outlive it.
-QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check, QString key,
+QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check,
                             std::shared_ptr<std::optional<CashOperation>> kept) {
-    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check), std::move(key));
+    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check));
     *kept = co_await std::move(checkCall);
 }
 
@@ -270,7 +269,7 @@ void CashPhoto::keyPressEvent(QKeyEvent* event) {
 
 CashJournalCard::CashJournalCard(BusinessController& controller, CashJournalCardParams params,
                                  QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)), _checkKey(uuidV7()) {
+    : AppScreen(controller, parent), _params(std::move(params)) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _rebuild();
@@ -600,9 +599,7 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
             _setBusy(true);
             auto checkCall = guard(
                 this,
-                [c, id, key = _checkKey] {
-                    return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}, key);
-                },
+                [c, id] { return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}); },
                 _params.refresh);
             answer = co_await ticket.step(checkCall);
             _setBusy(false);
@@ -637,9 +634,8 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                 .errors = errors,
                 .refresh = _params.refresh,
                 .submit =
-                    [c, id, status, comment, kept, key = uuidV7()] {
-                        return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()}, key,
-                                         kept);
+                    [c, id, status, comment, kept] {
+                        return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()}, kept);
                     },
                 .texts =
                     [reject](const Strings& s) {
@@ -647,11 +643,19 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                         return FormDialogTexts{.title = reject ? t.cjRejectTitle() : t.cjQuestionTitle(),
                                                .actionLabel =
                                                    reject ? t.cjMarkRejected() : t.cjMarkQuestion()};
-                    }};
+                    },
+                .kept = FormKept{.api = &c->api(), .subject = FinanceApi::cashCheckSubject(id)}};
             auto dialogCall = formDialog(this, std::move(dialog));
             const bool saved = co_await ticket.step(dialogCall);
             if (saved)
                 answer = *kept;
+            // Sent again from the notice of an unanswered check: the page shows what the server holds.
+            if (saved && !answer && _params.refresh) {
+                auto refreshCall = _params.refresh();
+                co_await ticket.step(refreshCall);
+                showInfo(this, Strings::of(this).finance().cjMarked());
+                co_return;
+            }
         }
         if (!answer)
             co_return;

@@ -130,7 +130,6 @@ private:
     CashJournalCardParams _params;
     bool _busy = false;
     // The card's quick check is one operation until the server answers it.
-    QString _checkKey;
     QVBoxLayout* _root;
     QPointer<CardBody> _body;
     // Outlives the body's rebuilds for one operation: it loads once and follows a language itself.

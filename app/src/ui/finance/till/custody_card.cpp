@@ -1,7 +1,6 @@
 #include "ui/finance/till/custody_card.h"
 
 #include "api/api_exception.h"
-#include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -16,6 +15,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/kept_notice.h"
 #include "ui/common/message_area.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
@@ -500,6 +500,17 @@ void CustodyCard::_buildForm() {
     auto* column = new QVBoxLayout(_form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
+    CoreApi* api = &controller().api();
+    _kept = new KeptNotice({.api = api,
+                            .subject = FinanceApi::custodySubject(_listed.accountId, _listed.userId),
+                            .check = _params.onChanged,
+                            .resend =
+                                [this, api](QList<KeptOperation> operations) {
+                                    if (!_saving)
+                                        _send([api, operations] { return resendKept(api, operations); });
+                                }},
+                           _form);
+    column->addWidget(_kept);
     _sign = new TabroSegmented(TabroSegmented::Params{}, _form);
     _sign->setObjectName(u"custodyFixSign"_s);
     column->addWidget(_sign);
@@ -858,8 +869,8 @@ void CustodyCard::openForm() {
         _buildForm();
         _formTexts();
     }
-    // Every opening of the form is a correction of its own.
-    _correctionKey = uuidV7();
+    // A correction sent here before and never answered is offered again.
+    _kept->reread();
     _fixing = true;
     _rebuild();
     apply();
@@ -944,15 +955,20 @@ void CustodyCard::save() {
                                        .occurredAt = booked,
                                        .reason = reason,
                                        .comment = comment.isEmpty() ? std::nullopt : std::optional(comment)};
+    BusinessController* c = &controller();
+    _send([c, correction] { return FinanceApi(*c).correctTillCustody(correction); });
+}
+
+void CustodyCard::_send(std::function<QCoro::Task<void>()> send) {
     _saving = true;
     _formError.reset();
     _fieldErrors.clear();
+    _kept->setBusy(true);
     apply();
-    calls().run(kSave, [this, correction](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
+    calls().run(kSave, [this, send](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::exception_ptr failure;
         try {
-            auto saveCall = FinanceApi(*c).correctTillCustody(correction, _correctionKey);
+            auto saveCall = send();
             co_await ticket.step(saveCall);
         } catch (const TabroFlowEnded&) {
             throw;
@@ -960,6 +976,7 @@ void CustodyCard::save() {
             failure = std::current_exception();
         }
         _saving = false;
+        _kept->setBusy(false);
         const PageRefresh changed = _params.onChanged;
         const std::optional<OperationRecorded> recorded =
             failure ? page_frame_detail::recordedOf(failure) : std::nullopt;
@@ -980,6 +997,7 @@ void CustodyCard::save() {
             }
             if (!_formError && fields.isEmpty())
                 _formError = errorMessage(failure, Strings::of(this));
+            _kept->reread();
             apply();
             co_return;
         } else {

@@ -124,6 +124,8 @@ struct CustodyCardParams {
     PageRefresh onChanged{};
 };
 
+class KeptNotice;
+
 class CustodyCard : public AppScreen {
     Q_OBJECT
 public:
@@ -171,6 +173,8 @@ protected:
 
 private:
     void _buildForm();
+    // Sends the form's correction (or the unanswered ones again) and shows how it ended.
+    void _send(std::function<QCoro::Task<void>()> send);
     void _formTexts();
     void _buildEntries();
     void _rebuild();
@@ -193,8 +197,8 @@ private:
     QMap<QString, QString> _fieldErrors;
     std::optional<QString> _formError;
     bool _saving = false;
-    // The form's own operation: its sends go under one key until the server answers.
-    QString _correctionKey;
+    // An unanswered correction of this till and person, offered again.
+    KeptNotice* _kept = nullptr;
 
     QVBoxLayout* _root;
     QPointer<CardBody> _body;

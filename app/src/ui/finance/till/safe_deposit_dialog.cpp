@@ -1,7 +1,6 @@
 #include "ui/finance/till/safe_deposit_dialog.h"
 
 #include "api/api_exception.h"
-#include "api/uuid.h"
 #include "async/owner_watch.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
@@ -46,7 +45,7 @@ QCoro::Task<Lists> loadLists(BusinessController* c) {
     co_return lists;
 }
 
-// One opening's working values; the key names the deposit for all its attempts.
+// One opening's working values.
 struct DepositDraft {
     QList<MoneyAccount> accounts;
     std::optional<QString> branchId;
@@ -55,7 +54,6 @@ struct DepositDraft {
     std::optional<QString> categoryId;
     QString amount;
     QString reason;
-    QString key;
     QPointer<TabroSelect> source;
     QString sourceLabel;
     std::function<void(const QVariant&)> pickSource;
@@ -92,8 +90,8 @@ struct DepositDraft {
 };
 
 // A refusal of the source account's money or state shows under the source field.
-QCoro::Task<void> sendDeposit(BusinessController* c, QString branchId, SafeDeposit deposit, QString key) {
-    auto depositCall = FinanceApi(*c).safeDeposit(std::move(branchId), std::move(deposit), std::move(key));
+QCoro::Task<void> sendDeposit(BusinessController* c, QString branchId, SafeDeposit deposit) {
+    auto depositCall = FinanceApi(*c).safeDeposit(std::move(branchId), std::move(deposit));
     try {
         co_await std::move(depositCall);
     } catch (const ApiException& refusal) {
@@ -124,7 +122,7 @@ QList<MoneyAccount> safeDepositSources(const QList<MoneyAccount>& accounts,
 }
 
 QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& controller,
-                                    std::optional<QString> branchId) {
+                                    std::optional<QString> branchId, PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> caller(context);
     const FinanceTexts& f = Strings::of(context).finance();
     BusinessController* c = &controller;
@@ -140,7 +138,6 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
         d->branchId = c->currentBranch()->id;
     if (!d->branchId && !c->branches().isEmpty())
         d->branchId = c->branches().first().id;
-    d->key = uuidV7();
     const QList<MoneyCategory> categories = lists->categories;
     const QList<Branch> branches = c->branches();
     auto errors = std::make_shared<FormErrors>();
@@ -237,6 +234,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                            (!d->fromAccount || d->sourceId);
                 },
             .errors = errors,
+            .refresh = std::move(refresh),
             .submit = [c, d]() -> QCoro::Task<void> {
                 SafeDeposit deposit{.amount = amountOrNull(d->amount).value_or(QString()),
                                     .reason = d->reason.trimmed()};
@@ -244,12 +242,13 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                     deposit.fromAccountId = d->sourceId;
                 else
                     deposit.categoryId = d->categoryId;
-                return sendDeposit(c, d->branchId.value_or(QString()), std::move(deposit), d->key);
+                return sendDeposit(c, d->branchId.value_or(QString()), std::move(deposit));
             },
             .texts =
                 [](const Strings& s) {
                     const FinanceTexts& f = s.finance();
                     return FormDialogTexts{.title = f.safeDeposit(), .actionLabel = f.safeDepositAction()};
-                }});
+                },
+            .kept = FormKept{.api = &c->api(), .subject = FinanceApi::safeDepositSubject(d->branchId.value_or(QString()))}});
     co_return co_await caller.step(dialogCall);
 }

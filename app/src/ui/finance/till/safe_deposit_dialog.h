@@ -4,6 +4,7 @@
 // category. The server posts it at once; it is corrected only by a reversal.
 
 #include "state/finance/money_account_records.h"
+#include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -21,6 +22,7 @@ QList<MoneyAccount> safeDepositSources(const QList<MoneyAccount>& accounts,
 
 // True once the deposit was recorded (the dialog closed itself). False when loading failed (shown
 // by the page frame), the caller went away, the user cancelled, or the server had the deposit
-// recorded already (the page frame says so). branchId: the branch to preselect.
+// recorded already (the page frame says so). branchId: the branch to preselect; refresh reads the
+// page again after a deposit sent without an answer.
 QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& controller,
-                                    std::optional<QString> branchId = std::nullopt);
+                                    std::optional<QString> branchId = std::nullopt, PageRefresh refresh = {});

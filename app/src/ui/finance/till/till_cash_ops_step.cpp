@@ -1,6 +1,5 @@
 #include "ui/finance/till/till_cash_ops_step.h"
 
-#include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -391,12 +390,9 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
     _show();
     std::exception_ptr failure;
     try {
-        // One operation per row until the server answers it: a retry goes under its key.
-        if (!_markKeys.contains(id))
-            _markKeys.insert(id, uuidV7());
+        // Kept by the row and what it sends until the server answers: a retry goes under its key.
         auto markCall = FinanceApi(controller())
-                            .checkCashOperation(id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount},
-                                                _markKeys.value(id));
+                            .checkCashOperation(id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount});
         const CashOperation answer = co_await ticket.step(markCall);
         _busy.remove(id);
         if (_operations)

@@ -115,7 +115,6 @@ private:
     QHash<QString, QString> _amounts;
     QSet<QString> _busy;
     QHash<QString, QString> _errors;
-    QHash<QString, QString> _markKeys;
 
     QLabel* _title;
     QLabel* _note;
