@@ -18,8 +18,10 @@ struct Micro {
     bool operator==(const Micro&) const = default;
 };
 
+// Points stay within ±90° and ±180°: a difference is below 3.6e8 millionths, so each product is
+// below 1.3e17 and the cross product fits 64 bits.
 int orient(const Micro& a, const Micro& b, const Micro& c) {
-    const __int128 v = __int128(b.lng - a.lng) * (c.lat - a.lat) - __int128(b.lat - a.lat) * (c.lng - a.lng);
+    const int64_t v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
