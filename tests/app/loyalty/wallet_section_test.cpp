@@ -347,6 +347,37 @@ private Q_SLOTS:
         }
     }
 
+    // An adjustment whose answer is lost is offered when the dialog opens again; sent again, it
+    // goes as it was under its first key, and the wallet is read anew.
+    void anUnansweredAdjustmentIsOfferedAgain() {
+        WalletWindow w(kAdjuster);
+        QVERIFY(w.loaded());
+        w.f->server.on("POST", kAdjustments, FakeResponse::dropped());
+        QVERIFY(w.open(u"adjustBonus"_s, u"adjustAmount"_s));
+        QVERIFY(!visibleNamed(u"keptUnanswered"_s));
+        w.type(u"adjustAmount"_s, u"100"_s);
+        w.type(u"adjustReason"_s, u"Перенос"_s);
+        w.press(u"saveAdjustment"_s);
+        QTRY_VERIFY(visibleNamed(u"keptUnanswered"_s));
+        w.press(u"formCancel"_s);
+        QVERIFY(w.dialogGone(u"adjustAmount"_s));
+
+        QVERIFY(w.open(u"adjustBonus"_s, u"adjustAmount"_s));
+        QTRY_VERIFY(visibleNamed(u"keptUnanswered"_s));
+        w.f->server.on("POST", kAdjustments, FakeResponse::json(walletJson(movements(1))));
+        const int reads = w.f->server.count("GET", kWallet);
+        const qsizetype lost = w.sent(kAdjustments).size();
+        w.press(u"keptResend"_s);
+        QVERIFY(w.dialogGone(u"adjustAmount"_s));
+        const QList<FakeRequest> sent = w.sent(kAdjustments);
+        QCOMPARE(sent.size(), lost + 1);
+        for (const FakeRequest& r : sent)
+            QCOMPARE(r.header("Idempotency-Key"), sent.first().header("Idempotency-Key"));
+        QCOMPARE(sent.last().json()["amount"].toString(), u"100"_s);
+        QTRY_VERIFY(w.f->server.count("GET", kWallet) > reads);
+        QTRY_VERIFY(w.message() && w.message() == Strings::of(w.section).crm().bonusPosted());
+    }
+
     void anAdjustmentAlreadyRecordedReadsAsRecorded() {
         WalletWindow w(kAdjuster);
         QVERIFY(w.loaded());

@@ -513,6 +513,44 @@ private Q_SLOTS:
         QCOMPARE(p.periodReads(), reloads);
     }
 
+    // The dialog left after a lost answer: the page reads the period again, and the next dialog
+    // for the same person offers the adjustment; filled the same way, it goes under the first
+    // key, so the server adds one adjustment.
+    void anUnansweredAdjustmentIsOfferedInTheNextDialog() {
+        const QString path = kPeriods + u"/p1/adjustments"_s;
+        PayrollPage p(
+            kAdjust,
+            [&](FakeServer& s) {
+                onePeriod(s, u"CALCULATED"_s);
+                s.on("GET", kTypes, FakeResponse::json(items(Arr{})));
+                s.on("POST", path, FakeResponse::dropped());
+            },
+            1440);
+        QVERIFY(openAdjust(p));
+        QVERIFY(!p.find(u"keptUnanswered"_s)->isVisible());
+        type(p.find<QLineEdit>(u"adjustmentAmount"_s), u"500"_s);
+        type(p.find<QLineEdit>(u"adjustmentReason"_s), u"опоздание"_s);
+        QVERIFY(p.x.press(u"saveAdjustment"_s));
+        QTRY_VERIFY(p.find(u"keptUnanswered"_s) && p.find(u"keptUnanswered"_s)->isVisible());
+        const int reloads = p.periodReads();
+        QVERIFY(p.x.press(u"formCancel"_s));
+        QTRY_VERIFY(!p.find<QLineEdit>(u"adjustmentAmount"_s));
+        QTRY_VERIFY(p.periodReads() > reloads);
+
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(openAdjust(p));
+        QTRY_VERIFY(p.find(u"keptUnanswered"_s) && p.find(u"keptUnanswered"_s)->isVisible());
+        type(p.find<QLineEdit>(u"adjustmentAmount"_s), u"500"_s);
+        type(p.find<QLineEdit>(u"adjustmentReason"_s), u"опоздание"_s);
+        p.x.f->server.on("POST", path, FakeResponse::json(Obj{{"id", "adj1"}}, 201));
+        QVERIFY(p.x.press(u"saveAdjustment"_s));
+        QTRY_VERIFY(!p.find<QLineEdit>(u"adjustmentAmount"_s));
+        QSet<QByteArray> keys;
+        for (const FakeRequest& r : p.x.f->server.requests("POST", path))
+            keys << r.header("Idempotency-Key");
+        QCOMPARE(keys.size(), 1);
+    }
+
     // The user retries after a lost answer: the dialog's one key goes again with the same
     // body, so the server adds one adjustment; another dialog is another adjustment.
     void adjustmentRetriedUnderItsKey() {

@@ -171,6 +171,33 @@ private Q_SLOTS:
         QTRY_VERIFY(w.message() && w.message()->key == u"operationRecorded");
     }
 
+    // A payment whose answer is lost is offered when the dialog opens again, and goes as it was
+    // sent under its first key: one booking at the server.
+    void anUnansweredPaymentIsOfferedAgain() {
+        Desk w({kCreate}, [](FakeServer& s) { s.on("POST", kPay, FakeResponse::dropped()); });
+        auto o = w.pay();
+        QTRY_VERIFY(visibleNamed("payPost"));
+        QVERIFY(!visibleNamed("keptUnanswered"));
+        Hosted::pressAnywhere("payPost");
+        QTRY_VERIFY(visibleNamed("keptUnanswered"));
+        Hosted::pressAnywhere("formCancel");
+        QTRY_VERIFY(o.done());
+        QVERIFY(!o.task->result());
+
+        auto again = w.pay();
+        QTRY_VERIFY(visibleNamed("keptUnanswered"));
+        w.server().on("POST", kPay, FakeResponse::json(Obj{{"id", "pay1"}}));
+        const qsizetype lost = w.server().requests("POST", kPay).size();
+        Hosted::pressAnywhere("keptResend");
+        QTRY_VERIFY(again.done());
+        QVERIFY(again.task->result());
+        const QList<FakeRequest> sent = w.server().requests("POST", kPay);
+        QCOMPARE(sent.size(), lost + 1);
+        for (const FakeRequest& r : sent)
+            QCOMPARE(r.header("Idempotency-Key"), sent.first().header("Idempotency-Key"));
+        QCOMPARE(sent.last().json(), sent.first().json());
+    }
+
     // No list, no dialog: a failed load shows the error; a page closed while it loads answers false.
     void payWithoutItsLists() {
         {
