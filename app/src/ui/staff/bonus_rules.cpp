@@ -39,12 +39,12 @@ constexpr int kMostTiers = 20;
 constexpr int kMostConditions = 12;
 
 const QRegularExpression& percentPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,3}([.,]\\d{1,4})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,3}([.,][0-9]{1,4})?"_s));
     return pattern;
 }
 
 const QRegularExpression& thresholdPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,12}([.,]\\d{1,4})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,12}([.,][0-9]{1,4})?"_s));
     return pattern;
 }
 

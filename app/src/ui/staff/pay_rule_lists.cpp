@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QRegularExpression& multiplierPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,2}([.,]\\d{1,3})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,2}([.,][0-9]{1,3})?"_s));
     return pattern;
 }
 
