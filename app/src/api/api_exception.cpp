@@ -57,15 +57,16 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
     if (rule() == QStringLiteral("ACCOUNT_LOCKED"))
         return lockedMessage(details, now, strings);
     if (code == QStringLiteral("VALIDATION_FAILED")) {
-        const QJsonValue fields = details.value(QStringLiteral("fields"));
-        if (fields.isArray() && !fields.toArray().isEmpty() && fields.toArray().first().isObject()) {
-            const QJsonValue reasons = fields.toArray().first().toObject().value(QStringLiteral("reasons"));
-            if (reasons.isArray() && !reasons.toArray().isEmpty() && reasons.toArray().first().isObject()) {
-                const QJsonValue text = reasons.toArray().first().toObject().value(QStringLiteral("message"));
-                if (text.isString())
+        // The first reason that says something: an empty one is no message to show.
+        for (const QJsonValue& field : details.value(QStringLiteral("fields")).toArray())
+            for (const QJsonValue& reason : field.toObject().value(QStringLiteral("reasons")).toArray()) {
+                const QJsonValue text = reason.toObject().value(QStringLiteral("message"));
+                if (text.isString() && !text.toString().trimmed().isEmpty())
                     return text.toString();
             }
-        }
+        if (!message.trimmed().isEmpty())
+            return message;
+        return strings.validationFailed();
     }
     if (!message.isEmpty())
         return message;

@@ -63,6 +63,35 @@ private Q_SLOTS:
                      .versionConflict());
     }
 
+    // A refusal's reasons with empty messages never make an empty error: the next reason that says
+    // something, else the refusal's own message, else the general text.
+    void validationMessages_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("only an empty reason")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":""}]}]}}})")
+            << QString("Проверьте введённые данные");
+        QTest::newRow("the next reason")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":""},)"
+                          R"({"message":"Имя занято"}]}]}}})")
+            << QString("Имя занято");
+        QTest::newRow("the next field")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":" "}]},)"
+                          R"({"reasons":[{"message":"Цена больше нуля"}]}]}}})")
+            << QString("Цена больше нуля");
+        QTest::newRow("the refusal's message")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","message":"Проверьте поля",)"
+                          R"("details":{"fields":[{"reasons":[{"message":""}]}]}}})")
+            << QString("Проверьте поля");
+    }
+    void validationMessages() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        const ApiException refusal = ApiException::fromEnvelope(422, QJsonDocument::fromJson(body).object(), std::nullopt);
+        QCOMPARE(refusal.userMessage(ru()), shown);
+        QVERIFY(!refusal.userMessage(kk()).trimmed().isEmpty());
+    }
+
     // The details' texts a caller asks for by name: a text only, else none.
     void detailTexts_data() {
         QTest::addColumn<QJsonObject>("details");
