@@ -16,7 +16,7 @@ QString money(const std::optional<QString>& value, const FinanceTexts* texts) {
 }
 
 QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts) {
-    return value ? tengeWhole(*value) : textsOr(texts).none();
+    return value ? tengeWholeOrAsIs(*value) : textsOr(texts).none();
 }
 
 QString pct(const std::optional<QString>& value, const FinanceTexts* texts) {

@@ -15,7 +15,7 @@ class TabroStrings;
 
 // An amount of the server (decimal text) with grouped digits and "₸"; none reads "нет".
 QString money(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
-// The same in whole tenge.
+// The same in whole tenge; a text that is no amount shows as it came (see tengeWholeOrAsIs).
 QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
 // A percentage with a decimal comma and " %"; none reads "нет".
 QString pct(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
