@@ -57,13 +57,13 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
     if (rule() == QStringLiteral("ACCOUNT_LOCKED"))
         return lockedMessage(details, now, strings);
     if (code == QStringLiteral("VALIDATION_FAILED")) {
-        // The first reason that says something: an empty one is no message to show.
-        for (const QJsonValue& field : details.value(QStringLiteral("fields")).toArray())
-            for (const QJsonValue& reason : field.toObject().value(QStringLiteral("reasons")).toArray()) {
-                const QJsonValue text = reason.toObject().value(QStringLiteral("message"));
-                if (text.isString() && !text.toString().trimmed().isEmpty())
-                    return text.toString();
-            }
+        // The first field's first reason, the refusal's own message, the general text: the first
+        // of them that says something, never an empty error.
+        const QJsonValue reason = details.value(QStringLiteral("fields")).toArray().at(0).toObject()
+                                      .value(QStringLiteral("reasons")).toArray().at(0);
+        const QJsonValue text = reason.toObject().value(QStringLiteral("message"));
+        if (text.isString() && !text.toString().trimmed().isEmpty())
+            return text.toString();
         if (!message.trimmed().isEmpty())
             return message;
         return strings.validationFailed();

@@ -63,22 +63,21 @@ private Q_SLOTS:
                      .versionConflict());
     }
 
-    // A refusal's reasons with empty messages never make an empty error: the next reason that says
-    // something, else the refusal's own message, else the general text.
+    // A refusal whose reason has an empty message never makes an empty error: the refusal's own
+    // message, else the general text.
     void validationMessages_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("shown");
         QTest::newRow("only an empty reason")
             << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":""}]}]}}})")
             << QString("Проверьте введённые данные");
-        QTest::newRow("the next reason")
-            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":""},)"
-                          R"({"message":"Имя занято"}]}]}}})")
-            << QString("Имя занято");
-        QTest::newRow("the next field")
-            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":" "}]},)"
-                          R"({"reasons":[{"message":"Цена больше нуля"}]}]}}})")
-            << QString("Цена больше нуля");
+        QTest::newRow("a blank reason and message")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","message":" ",)"
+                          R"("details":{"fields":[{"reasons":[{"message":" "}]}]}}})")
+            << QString("Проверьте введённые данные");
+        QTest::newRow("no fields and no message")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[]}}})")
+            << QString("Проверьте введённые данные");
         QTest::newRow("the refusal's message")
             << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","message":"Проверьте поля",)"
                           R"("details":{"fields":[{"reasons":[{"message":""}]}]}}})")
