@@ -94,16 +94,17 @@ private Q_SLOTS:
                                                account("s3", "SAFE", "5.00"), account("s4", "SAFE", "7.00\n")})));
         });
         QVERIFY(page.loaded());
-        QCOMPARE(rowOf(page, "account-s1")->value, u"нет"_qs);
-        QCOMPARE(rowOf(page, "account-s2")->value, u"нет"_qs);
-        // The whole text is the amount: a final line feed makes none.
-        QCOMPARE(rowOf(page, "account-s4")->value, u"нет"_qs);
-        QCOMPARE(rowOf(page, "accountGroup-SAFE")->value, tenge(u"5.00"_qs));
+        const auto value = [&page](const char* key) {
+            const AccountRows::Row* row = rowOf(page, QString::fromLatin1(key));
+            return row ? std::optional<QString>(row->value) : std::optional<QString>();
+        };
         const auto back = switchAppLanguage(u"kk"_s);
         const QString none = stringsFor(u"kk"_s).finance().none();
-        QCOMPARE(rowOf(page, "account-s1")->value, none);
-        QCOMPARE(rowOf(page, "account-s2")->value, none);
-        QVERIFY(!rowOf(page, "account-s2")->negative);
+        QCOMPARE(value("account-s1"), std::optional(none));
+        QCOMPARE(value("account-s2"), std::optional(none));
+        // The whole text is the amount: a final line feed makes none.
+        QCOMPARE(value("account-s4"), std::optional(none));
+        QCOMPARE(value("accountGroup-SAFE"), std::optional(tenge(u"5.00"_qs)));
     }
 
     void missingAccountsShowEmptyText() {

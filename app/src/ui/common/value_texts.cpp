@@ -16,6 +16,10 @@ QString money(const std::optional<QString>& value, const FinanceTexts* texts) {
 }
 
 QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? tengeWhole(*value) : textsOr(texts).none();
+}
+
+QString moneyWholeOrAsIs(const std::optional<QString>& value, const FinanceTexts* texts) {
     return value ? tengeWholeOrAsIs(*value) : textsOr(texts).none();
 }
 

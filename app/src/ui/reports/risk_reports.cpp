@@ -274,7 +274,7 @@ QString riskEventSum(const RiskEvent& event) {
             return u"+"_s + tengeWholeOrAsIs(*change);
         }
     }
-    return moneyWhole(amount);
+    return moneyWholeOrAsIs(amount);
 }
 
 bool riskEventOpens(const RiskEvent& event) {
