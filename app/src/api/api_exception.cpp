@@ -57,15 +57,16 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
     if (rule() == QStringLiteral("ACCOUNT_LOCKED"))
         return lockedMessage(details, now, strings);
     if (code == QStringLiteral("VALIDATION_FAILED")) {
-        const QJsonValue fields = details.value(QStringLiteral("fields"));
-        if (fields.isArray() && !fields.toArray().isEmpty() && fields.toArray().first().isObject()) {
-            const QJsonValue reasons = fields.toArray().first().toObject().value(QStringLiteral("reasons"));
-            if (reasons.isArray() && !reasons.toArray().isEmpty() && reasons.toArray().first().isObject()) {
-                const QJsonValue text = reasons.toArray().first().toObject().value(QStringLiteral("message"));
-                if (text.isString())
-                    return text.toString();
-            }
-        }
+        // The first field's first reason, the refusal's own message, the general text: the first
+        // of them that says something, never an empty error.
+        const QJsonValue reason = details.value(QStringLiteral("fields")).toArray().at(0).toObject()
+                                      .value(QStringLiteral("reasons")).toArray().at(0);
+        const QJsonValue text = reason.toObject().value(QStringLiteral("message"));
+        if (text.isString() && !text.toString().trimmed().isEmpty())
+            return text.toString();
+        if (!message.trimmed().isEmpty())
+            return message;
+        return strings.validationFailed();
     }
     if (!message.isEmpty())
         return message;

@@ -92,6 +92,19 @@ QString tengeWhole(const QString& money) {
     return TabroFormat::moneyText(minus ? u"-" : u"", value, {});
 }
 
+QString tengeWholeOrAsIs(const QString& money) {
+    // The shape tengeWhole reads, by a plain scan: long lists show thousands of amounts.
+    QStringView text(money);
+    if (text.startsWith(u'-'))
+        text = text.mid(1);
+    const qsizetype dot = text.indexOf(u'.');
+    const QStringView whole = dot < 0 ? text : text.left(dot);
+    const QStringView fraction = dot < 0 ? QStringView() : text.mid(dot + 1);
+    if ((!whole.isEmpty() && !asciiDigits(whole)) || (!fraction.isEmpty() && !asciiDigits(fraction)))
+        return money;
+    return tengeWhole(money);
+}
+
 QString grouped(std::optional<qint64> value) {
     const QString text = QString::number(value.value_or(0));
     if (text.startsWith(u'-'))

@@ -29,8 +29,12 @@ public:
 
 // 1 234 567,50 ₸ with no-break spaces; the fraction only when it is not zero, never rounded.
 QString tenge(const QString& money);
-// Rounded half away from zero to whole tenge: 1 234 568 ₸.
+// Rounded half away from zero to whole tenge: 1 234 568 ₸. Throws DecimalFormatError for a
+// fraction that is not digits.
 QString tengeWhole(const QString& money);
+// The same for texts made while painting or on a language change, where nothing may throw: a
+// text that is no amount ("12.5e1", "1.x", "abc") shows as it came, never as other digits.
+QString tengeWholeOrAsIs(const QString& money);
 // Digits in groups of three with no-break spaces; no value counts as 0.
 QString grouped(std::optional<qint64> value);
 // Shortest decimal with a comma and the minus sign U+2212; a null text gives an empty one.

@@ -1,5 +1,6 @@
 #include "format/json_number.h"
 
+#include <QLocale>
 #include <QVariant>
 
 #include <cmath>
@@ -44,4 +45,26 @@ std::optional<qint64> jsonWhole(const QJsonValue& value, WholeRounding rounding,
     if (heldAsInteger(value))
         return value.toInteger();
     return wholeOf(value.toDouble(), rounding, outOfRange);
+}
+
+std::optional<QString> jsonDecimal(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    if (heldAsInteger(value))
+        return QString::number(value.toInteger());
+    const double d = value.toDouble();
+    if (!std::isfinite(d))
+        return std::nullopt;
+    // Up to 15 significant digits every decimal comes back from its double as it was written.
+    const QString text = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    qsizetype significant = 0;
+    for (QChar c : text) {
+        if (c == u'0' && significant == 0)
+            continue;
+        if (c >= u'0' && c <= u'9')
+            ++significant;
+    }
+    if (significant > 15)
+        return std::nullopt;
+    return text;
 }

@@ -4,6 +4,7 @@
 // number from outside goes through here.
 
 #include <QJsonValue>
+#include <QString>
 
 #include <algorithm>
 #include <limits>
@@ -24,6 +25,14 @@ std::optional<qint64> jsonWhole(const QJsonValue& value, WholeRounding rounding 
 // The same for a real number that did not come as JSON; NaN is always none.
 std::optional<qint64> wholeOf(double value, WholeRounding rounding = WholeRounding::towardZero,
                               OutOfRange outOfRange = OutOfRange::refuse);
+
+// The decimal text of a JSON number, for an amount or a quantity shown or kept as text: an
+// integer Qt keeps exactly by its digits, any other number by its shortest round-trip digits in
+// plain notation ("0.1", "1234.56", never an exponent). Beyond 15 significant digits (counted
+// from the first one that is not zero to the last, also the zeros of a long whole part) a double
+// may stand for other digits than the server wrote, so such a number is none, as is anything
+// but a finite number.
+std::optional<QString> jsonDecimal(const QJsonValue& value);
 
 // A whole number narrowed to int (counts shown in the interface), clamped to its range.
 inline int clampedInt(qint64 value) {

@@ -63,6 +63,34 @@ private Q_SLOTS:
                      .versionConflict());
     }
 
+    // A refusal whose reason has an empty message never makes an empty error: the refusal's own
+    // message, else the general text.
+    void validationMessages_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("only an empty reason")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[{"reasons":[{"message":""}]}]}}})")
+            << QString("Проверьте введённые данные");
+        QTest::newRow("a blank reason and message")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","message":" ",)"
+                          R"("details":{"fields":[{"reasons":[{"message":" "}]}]}}})")
+            << QString("Проверьте введённые данные");
+        QTest::newRow("no fields and no message")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","details":{"fields":[]}}})")
+            << QString("Проверьте введённые данные");
+        QTest::newRow("the refusal's message")
+            << QByteArray(R"({"error":{"code":"VALIDATION_FAILED","message":"Проверьте поля",)"
+                          R"("details":{"fields":[{"reasons":[{"message":""}]}]}}})")
+            << QString("Проверьте поля");
+    }
+    void validationMessages() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        const ApiException refusal = ApiException::fromEnvelope(422, QJsonDocument::fromJson(body).object(), std::nullopt);
+        QCOMPARE(refusal.userMessage(ru()), shown);
+        QVERIFY(!refusal.userMessage(kk()).trimmed().isEmpty());
+    }
+
     // The details' texts a caller asks for by name: a text only, else none.
     void detailTexts_data() {
         QTest::addColumn<QJsonObject>("details");

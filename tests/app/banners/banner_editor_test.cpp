@@ -5,6 +5,7 @@
 #include "await_task.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
+#include "picture_bytes.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -746,15 +747,23 @@ private:
 class BannerPicturesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The bytes say the type, never the name; bytes that are no picture are none.
+    void contentTypes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<std::optional<QString>>("type");
+        QTest::newRow("png") << u"Баннер.PNG"_s << pictureBytes(u"a.png"_s, 20) << std::optional(u"image/png"_s);
+        QTest::newRow("webp") << u"photo.WebP"_s << pictureBytes(u"a.webp"_s, 20) << std::optional(u"image/webp"_s);
+        QTest::newRow("jpeg named png") << u"slip.png"_s << pictureBytes(u"a.jpg"_s, 20) << std::optional(u"image/jpeg"_s);
+        QTest::newRow("png named jpg") << u"photo.jpg"_s << pictureBytes(u"a.png"_s, 20) << std::optional(u"image/png"_s);
+        QTest::newRow("no picture") << u"photo.jpg"_s << QByteArray("GIF89a") << std::optional<QString>();
+        QTest::newRow("no kind in the name") << u"photo"_s << pictureBytes(u"a.jpg"_s, 20) << std::optional<QString>();
+    }
     void contentTypes() {
-        const std::pair<QString, QString> cases[] = {
-            {u"Баннер.PNG"_s, u"image/png"_s},
-            {u"photo.WebP"_s, u"image/webp"_s},
-            {u"photo.jpg"_s, u"image/jpeg"_s},
-            {u"photo"_s, u"image/jpeg"_s},
-        };
-        for (const auto& [name, type] : cases)
-            QCOMPARE(bannerContentType(name), type);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(std::optional<QString>, type);
+        QCOMPARE(bannerContentType(BannerPickedFile{.bytes = bytes, .name = name}), type);
     }
 
     void tiles() {
@@ -792,7 +801,7 @@ private Q_SLOTS:
         const auto file = [&dir](const QString& name, qint64 size) {
             QFile f(dir.filePath(name));
             f.open(QIODevice::WriteOnly);
-            f.write(QByteArray(size, 'x'));
+            f.write(pictureBytes(name, size));
             return f.fileName();
         };
         // Too large: refused with the size and the limit, nothing sent; exactly the limit goes.
@@ -814,11 +823,24 @@ private Q_SLOTS:
             QCOMPARE(put.header("Content-Type"), QByteArray("image/png"));
             QTRY_COMPARE(w.message(), u"Картинка «Телефон и приложение · на казахском» загружена"_s);
             QVERIFY(w.screen->changed());
+            // The bytes say the type: a JPEG named .png goes as a JPEG; bytes that are no picture
+            // are refused before anything is sent.
+            w.dialogs.setNextFileName(pictureFile(dir, u"slip.png"_s, pictureBytes(u"a.jpg"_s, 100)));
+            w.tap(u"bannerUpload-mobile"_s);
+            QVERIFY(w.f->server.waitForRequest("PUT", kBanners + u"/b1/images/mobile"_s, 1, kTabroTestWaitMs));
+            QCOMPARE(w.f->server.requests("PUT", kBanners + u"/b1/images/mobile"_s).first().header("Content-Type"),
+                     QByteArray("image/jpeg"));
+            QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+            w.dialogs.setNextFileName(pictureFile(dir, u"notes.jpg"_s, "just text"));
+            w.tap(u"bannerUpload-desktop"_s);
+            QTRY_COMPARE(w.message(), u"Это не фото. Выберите файл JPEG, PNG или WebP"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(w.writes().size(), 2);
             // A cancelled choice does nothing.
             w.dialogs.cancelNext();
             w.tap(u"bannerUpload-desktop"_s);
             QVERIFY(allAnswered(*w.f->controller->api().client()));
-            QCOMPARE(w.writes().size(), 1);
+            QCOMPARE(w.writes().size(), 2);
         }
         // A new banner: picked first, then the form refuses; with a valid form it is made first.
         {
@@ -875,7 +897,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QFile f(dir.filePath(u"a.png"_s));
         f.open(QIODevice::WriteOnly);
-        f.write("png");
+        f.write(pictureStart(u"a.png"_s));
         f.close();
         EditorWindow w;
         FakeHold gate;

@@ -4,6 +4,7 @@
 #include "await_task.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
+#include "picture_bytes.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -562,7 +563,7 @@ private Q_SLOTS:
         const auto file = [&dir](const QString& name, qint64 size) {
             QFile f(dir.filePath(name));
             f.open(QIODevice::WriteOnly);
-            f.write(QByteArray(size, 'x'));
+            f.write(pictureBytes(name, size));
             return f.fileName();
         };
         const QString image = kPages + u"/p1/image"_s;
@@ -589,11 +590,23 @@ private Q_SLOTS:
             QTRY_COMPARE(w.text(u"bannerFile-page"_s), u"Загружена 1920×1080"_s);
             QCOMPARE(w.need<QLineEdit>(u"infoPageTitleRu"_s)->text(), u"Набрано, не сохранено"_s);
             QVERIFY(w.screen->changed());
+            // The bytes say the type: a JPEG named .png goes as a JPEG; bytes that are no picture
+            // are refused before anything is sent.
+            w.dialogs.setNextFileName(pictureFile(dir, u"slip.png"_s, pictureBytes(u"a.jpg"_s, 100)));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.writes().size(), 2);
+            QCOMPARE(w.f->server.requests("PUT", image).last().header("Content-Type"), QByteArray("image/jpeg"));
+            QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+            w.dialogs.setNextFileName(pictureFile(dir, u"notes.webp"_s, "just text"));
+            w.press(u"bannerUpload-page"_s);
+            QTRY_COMPARE(w.message(), std::optional(u"Это не фото. Выберите файл JPEG, PNG или WebP"_s));
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(w.writes().size(), 2);
             // A cancelled choice does nothing.
             w.dialogs.cancelNext();
             w.press(u"bannerUpload-page"_s);
             QVERIFY(queuedWorkDone());
-            QCOMPARE(w.writes().size(), 1);
+            QCOMPARE(w.writes().size(), 2);
         }
         // A refusal keeps the picture there was.
         {
@@ -680,7 +693,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QFile f(dir.filePath(u"a.png"_s));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("png");
+        f.write(pictureStart(u"a.png"_s));
         f.close();
         EditorWindow w;
         FakeHold gate;

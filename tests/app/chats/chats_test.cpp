@@ -86,14 +86,17 @@ QJsonObject promotion(const QString& id, const QString& status, bool code) {
     return {{"id", id}, {"status", status}, {"current", QJsonObject{{"requiresCode", code}, {"name", QString(u"Акция "_s + id)}}}};
 }
 
-QByteArray pngBytes() {
+QByteArray pictureBytes(const char* format) {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+QByteArray pngBytes() {
+    return pictureBytes("PNG");
 }
 
 void chatRoutes(FakeServer& s) {
@@ -669,8 +672,11 @@ private Q_SLOTS:
         };
         const QList<Case> cases{
             {u"Чек.PNG"_s, png, u"  Вот чек "_s, "image/png"},
-            {u"a.jpeg"_s, png, QString(), "image/jpeg"},
-            {u"b.jpg"_s, png, QString(), "image/jpeg"},
+            // The bytes say the type, never the name.
+            {u"a.jpeg"_s, png, QString(), "image/png"},
+            {u"slip.png"_s, pictureBytes("JPEG"), QString(), "image/jpeg"},
+            {u"b.jpg"_s, "\xFF\xD8\xFF\xE0 jpeg", QString(), "image/jpeg"},
+            {u"e.webp"_s, png, QString(), {}, u"Это не фото. Выберите файл JPEG, PNG или WebP"_s},
             {u"c.png"_s, "GIF89a not a photo", QString(), {}, u"Это не фото. Выберите файл JPEG, PNG или WebP"_s},
             {u"d.png"_s, QByteArray(10 * 1024 * 1024 + 1, 'x'), QString(), {}, u"Фото больше 10 МБ. Выберите файл поменьше"_s},
         };

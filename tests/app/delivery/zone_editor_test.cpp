@@ -497,6 +497,48 @@ private Q_SLOTS:
         QCOMPARE(p.screen->_areas.last().polygon.size(), 4);
     }
 
+    // A point repeated right after itself is one point: read so, placed once by a double click,
+    // and a vertex dragged onto its neighbour becomes that vertex, never a crossing.
+    void aRepeatedPointIsOnePoint() {
+        QJsonObject repeated = sampleMap();
+        QJsonArray areas = repeated.value("areas").toArray();
+        areas.replace(0, QJsonObject{{"zoneId", "z1"},
+                                     {"polygon", ring({{43.19, 76.87}, {43.29, 76.87}, {43.29, 76.87}, {43.29, 76.97},
+                                                       {43.19, 76.97}, {43.19, 76.97}})}});
+        repeated.insert("areas", areas);
+        EditorPage p({1200, 800}, repeated);
+        p.open();
+        QCOMPARE(p.screen->_areas[0].polygon.size(), 4);
+        p.press(u"editBorders"_s);
+        p.drag(u"vertex-0-2"_s, p.at(u"vertex-0-2"_s) + QPoint(20, -10));
+        QVERIFY(p.message().isEmpty());
+        QCOMPARE(p.screen->_undoStack.size(), 1);
+
+        // Onto its neighbour, to the micro-degree.
+        const GeoPoint neighbour = p.screen->_areas[0].polygon[1];
+        const QPoint from = p.at(u"vertex-0-2"_s);
+        QTest::mousePress(p.view(), Qt::LeftButton, {}, from);
+        QVERIFY(p.screen->_moveHold(GeoPoint{.lat = neighbour.lat + 1e-8, .lng = neighbour.lng}));
+        QTest::mouseRelease(p.view(), Qt::LeftButton, {}, from);
+        p.settle();
+        QVERIFY(p.message().isEmpty());
+        QCOMPARE(p.screen->_areas[0].polygon.size(), 3);
+        QCOMPARE(p.screen->_undoStack.size(), 2);
+        p.press(u"finishBorders"_s);
+
+        p.press(u"draw-NEAR"_s);
+        const QPoint b(200, 90);
+        p.tap(QPoint(90, 90));
+        QTest::mouseDClick(p.view(), Qt::LeftButton, {}, b);
+        p.tap(b);
+        QCOMPARE(p.screen->_draft.size(), 2);
+        p.tap(QPoint(150, 200));
+        p.press(u"finishDraw"_s);
+        p.settle();
+        QCOMPARE(p.screen->_mode, ZoneEditMode::view);
+        QCOMPARE(p.screen->_areas.last().polygon.size(), 3);
+    }
+
     void theBranchPointByTapAndByDrag() {
         EditorPage p;
         p.open();

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,24 +27,36 @@ QList<GeoPoint> border(std::initializer_list<std::pair<double, double>> latLng) 
 }
 
 // The plain answer the sweep must give: every pair of sides that share no vertex, by the
-// border check's rule (touching counts, 1e-14 squared degrees is collinear).
-int turn(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
-    const double v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
-    return std::abs(v) < 1e-14 ? 0 : (v > 0 ? 1 : -1);
+// border check's rule (touching counts), on the points as they are kept: whole micro-degrees,
+// a point repeated right after itself (also across the ring's ends) counted once.
+struct Micro {
+    qint64 lat = 0;
+    qint64 lng = 0;
+    bool operator==(const Micro&) const = default;
+};
+int turn(const Micro& a, const Micro& b, const Micro& c) {
+    const qint64 v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
+    return v == 0 ? 0 : (v > 0 ? 1 : -1);
 }
-bool within(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
+bool within(const Micro& a, const Micro& b, const Micro& c) {
     return std::min(a.lat, b.lat) <= c.lat && c.lat <= std::max(a.lat, b.lat) && std::min(a.lng, b.lng) <= c.lng &&
            c.lng <= std::max(a.lng, b.lng);
 }
-bool sidesMeet(const GeoPoint& p1, const GeoPoint& p2, const GeoPoint& p3, const GeoPoint& p4) {
+bool sidesMeet(const Micro& p1, const Micro& p2, const Micro& p3, const Micro& p4) {
     const int o1 = turn(p3, p4, p1), o2 = turn(p3, p4, p2), o3 = turn(p1, p2, p3), o4 = turn(p1, p2, p4);
     if (o1 * o2 < 0 && o3 * o4 < 0)
         return true;
     return (o1 == 0 && within(p3, p4, p1)) || (o2 == 0 && within(p3, p4, p2)) || (o3 == 0 && within(p1, p2, p3)) ||
            (o4 == 0 && within(p1, p2, p4));
 }
-bool everyPairCrosses(QList<GeoPoint> points) {
-    if (points.size() > 1 && points.first().lat == points.last().lat && points.first().lng == points.last().lng)
+bool everyPairCrosses(const QList<GeoPoint>& given) {
+    QList<Micro> points;
+    for (const GeoPoint& point : given) {
+        const Micro m{.lat = microDegrees(point.lat), .lng = microDegrees(point.lng)};
+        if (points.isEmpty() || !(points.last() == m))
+            points.append(m);
+    }
+    while (points.size() > 1 && points.first() == points.last())
         points.removeLast();
     const qsizetype n = points.size();
     for (qsizetype i = 0; n >= 4 && i < n; ++i)
@@ -53,6 +66,11 @@ bool everyPairCrosses(QList<GeoPoint> points) {
     return false;
 }
 
+QList<GeoPoint> reversed(QList<GeoPoint> points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
 // A wavy ring of that many points around Almaty, simple unless told to cross.
 QList<GeoPoint> wavyRing(int points, bool crossing = false) {
     QList<GeoPoint> ring;
@@ -60,8 +78,10 @@ QList<GeoPoint> wavyRing(int points, bool crossing = false) {
         const double a = 2 * std::numbers::pi * i / points;
         ring.append({.lat = 43.2 + 0.1 * std::sin(a) * (1 + 0.01 * std::sin(37 * a)), .lng = 76.9 + 0.15 * std::cos(a)});
     }
+    // Two points a hundred apart swapped: sides that cross by far more than the micro-degree
+    // the points are kept to (two neighbours swapped cross by less and are kept as no crossing).
     if (crossing)
-        std::swap(ring[points / 3], ring[points / 3 + 1]);
+        std::swap(ring[points / 3], ring[points / 3 + 100]);
     return ring;
 }
 } // namespace
@@ -139,10 +159,11 @@ private Q_SLOTS:
         QTest::newRow("vertex on a far side") << border({{0, 0}, {0, 2}, {1, 2}, {0, 1}, {-1, 1}}) << true;
         QTest::newRow("pinched") << border({{0, 0}, {1, 1}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}) << true;
         QTest::newRow("four collinear") << border({{0, 0}, {0, 1}, {0, 2}, {0, 3}}) << true;
-        // Point 3 comes within 2·δ squared degrees of side 0–1, inside its box: under 1e-14 it touches.
-        QTest::newRow("nearly collinear touches")
-            << border({{0, 0}, {2, 2}, {3, 1}, {1 + 4e-15, 1}, {1, -1}}) << true;
-        QTest::newRow("just past the tolerance") << border({{0, 0}, {2, 2}, {3, 1}, {1 + 1e-13, 1}, {1, -1}}) << false;
+        // Points are kept to six decimals: point 3 within rounding of side 0–1 lies on it and
+        // touches; one micro-degree off it does not.
+        QTest::newRow("within rounding of a side touches")
+            << border({{0, 0}, {2, 2}, {3, 1}, {1 + 4e-7, 1}, {1, -1}}) << true;
+        QTest::newRow("one micro-degree off the side") << border({{0, 0}, {2, 2}, {3, 1}, {1 + 1e-6, 1}, {1, -1}}) << false;
         QTest::newRow("clearly off the side") << border({{0, 0}, {2, 2}, {3, 1}, {1.001, 1}, {1, -1}}) << false;
         // The closing side, from point 4 back to point 0, cuts side 1–2.
         QTest::newRow("closing side cuts the first's neighbour")
@@ -156,11 +177,34 @@ private Q_SLOTS:
         QTest::newRow("a point passed twice") << border({{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 1}}) << true;
         QTest::newRow("turns back along the side before")
             << border({{0, 0}, {1, 1}, {2, 0}, {0, 2}}) << true;
+        // A point repeated right after itself (a double click, a vertex dragged onto its
+        // neighbour) is one point, wherever it stands in the ring.
+        QTest::newRow("a vertex repeated right after itself")
+            << border({{43.20, 76.90}, {43.20, 76.95}, {43.20, 76.95}, {43.25, 76.90}}) << false;
+        QTest::newRow("repeated at the start")
+            << border({{0, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 0}}) << false;
+        QTest::newRow("repeated at the end of a closed ring")
+            << border({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {1, 0}, {0, 0}, {0, 0}}) << false;
+        QTest::newRow("equal to six decimals")
+            << border({{43.20, 76.90}, {43.20, 76.95}, {43.2000001, 76.95}, {43.25, 76.90}}) << false;
+        // A vertex exactly on a far side across a continent, where the products of degrees lose
+        // digits in floating point: it touches, walked either way.
+        QTest::newRow("on a long side, eastward")
+            << border({{-15.470163, 6.911881}, {-1.400175, -31.516715}, {2.442685, -30.109716},
+                       {-8.435169, -12.302417}, {-11.627303, 8.318880}})
+            << true;
+        QTest::newRow("on a long side, northward")
+            << border({{32.180068, 78.856919}, {41.221156, 63.966407}, {42.710207, 64.870516},
+                       {36.700612, 71.411663}, {33.669119, 79.761028}})
+            << true;
     }
     void selfCrossingBorders() {
         QFETCH(QList<GeoPoint>, points);
         QFETCH(bool, crossing);
         QCOMPARE(selfCrossing(points), crossing);
+        // The direction a border is walked never changes the answer, nor does every pair's.
+        QCOMPARE(selfCrossing(reversed(points)), crossing);
+        QCOMPARE(everyPairCrosses(points), crossing);
     }
 
     // The sweep answers as every pair of sides would, on small borders over a coarse grid where

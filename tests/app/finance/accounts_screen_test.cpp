@@ -3,6 +3,7 @@
 // form's rule and body, a network without a current branch, the newest load winning and a page
 // closed while its load runs.
 #include "accounts_fixture.h"
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "i18n/common/strings.h"
@@ -81,6 +82,29 @@ private Q_SLOTS:
         QCOMPARE(rowOf(page, "account-s1")->value, u"нет"_qs);
         QCOMPARE(rowOf(page, "accountGroup-SAFE")->value, tenge(u"5.00"_qs));
         QCOMPARE(page.need<QLabel>("accountsTotal")->text(), u"нет"_qs);
+    }
+
+    // A balance longer than Money holds is no amount: "нет", also on a language change, which
+    // shows the rows again.
+    void aBalanceBeyondMoneyOverALanguageChange() {
+        AccountsPage page(accountsFixture(kBoth), false, 1200, [](FakeServer& s) {
+            s.on("GET", b + "/money-dashboard",
+                 FakeResponse::json(dashboard({account("s1", "SAFE", std::nullopt, Obj{{"balance", 1e36}}),
+                                               account("s2", "SAFE", "9999999999999999999999999999999999999.00"),
+                                               account("s3", "SAFE", "5.00"), account("s4", "SAFE", "7.00\n")})));
+        });
+        QVERIFY(page.loaded());
+        const auto value = [&page](const char* key) {
+            const AccountRows::Row* row = rowOf(page, QString::fromLatin1(key));
+            return row ? std::optional<QString>(row->value) : std::optional<QString>();
+        };
+        const auto back = switchAppLanguage(u"kk"_s);
+        const QString none = stringsFor(u"kk"_s).finance().none();
+        QCOMPARE(value("account-s1"), std::optional(none));
+        QCOMPARE(value("account-s2"), std::optional(none));
+        // The whole text is the amount: a final line feed makes none.
+        QCOMPARE(value("account-s4"), std::optional(none));
+        QCOMPARE(value("accountGroup-SAFE"), std::optional(tenge(u"5.00"_qs)));
     }
 
     void missingAccountsShowEmptyText() {

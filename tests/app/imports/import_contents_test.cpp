@@ -179,6 +179,24 @@ private Q_SLOTS:
         QCOMPARE(chefText.last(), u"И ещё 1"_s);
     }
 
+    // A price sent as a number shows its exact digits; one that may stand for other digits than
+    // the server wrote shows no price rather than other digits.
+    void numberPrices_data() {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("1234.56") << 1234.56 << u"Строка 2 «Плов», "_s + tenge(u"1234.56"_s) + u": копия"_s;
+        QTest::newRow("0.1") << 0.1 << u"Строка 2 «Плов», "_s + tenge(u"0.1"_s) + u": копия"_s;
+        QTest::newRow("30 digits") << 123456789012345678901234567890.0 << u"Строка 2 «Плов»: копия"_s;
+    }
+    void numberPrices() {
+        QFETCH(double, price);
+        QFETCH(QString, line);
+        const QJsonArray copies{QJsonObject{{"row", 2}, {"name", "Плов"}, {"price", price}, {"reason", "копия"}}};
+        PreviewWindow w(u"MENU"_s, importPreviewAnswer({{"aggregatorCopies", copies}}));
+        w.open();
+        QCOMPARE(w.labels(u"importCopies"_s).split(u'|').value(1).split(u'\n').value(1), line);
+    }
+
     void pluralsOfPairsAndRows_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("pairs");

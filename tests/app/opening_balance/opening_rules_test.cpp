@@ -158,11 +158,14 @@ private Q_SLOTS:
         QTest::newRow("semicolons after a quoted comma")
             << u"\"Мука, высший\";1;кг;1\nF1;2;кг;1"_s
             << QStringList{u"1! "_s + t.csvNoItem(u"Мука, высший"_s), u"2: flour 2 kg 1"_s};
-        // A first line of blank quoted cells holds no cell, so it decides nothing; read with the
-        // commas of the file, its semicolon is one short cell.
+        // A first line of blank quoted cells and delimiters holds no cell, whichever delimiter the
+        // file has: it decides nothing and is an empty line, never a row of one cell ";".
         QTest::newRow("blank quoted first line")
-            << u"\"\";\" \"\nМука,\"2,5\",кг,450"_s
-            << QStringList{u"1! "_s + t.csvFourColumns(), u"2: flour 2.5 kg 450"_s};
+            << u"\"\";\" \"\nМука,\"2,5\",кг,450"_s << QStringList{u"2: flour 2.5 kg 450"_s};
+        QTest::newRow("empty quoted cells first") << u"\"\";\"\"\nМука,1,kg,100"_s
+                                                  << QStringList{u"2: flour 1 kg 100"_s};
+        QTest::newRow("commas alone under semicolons") << u"Мука;1;кг;1\n,,\nМолоко;1;л;300"_s
+                                                       << QStringList{u"1: flour 1 kg 1"_s, u"3: milk 1 l 300"_s};
         QTest::newRow("a doubled quote fills a cell")
             << u"\"\"\"\";x\nМука,1,кг,1"_s
             << QStringList{u"1! "_s + t.csvFourColumns(), u"2! "_s + t.csvFourColumns()};

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -276,6 +279,31 @@ private Q_SLOTS:
         paper.resize(330, paper.heightForWidth(330));
         paper.setAutoFillBackground(true);
         QVERIFY(g.shoot(&paper, u"receipt_paper"_s));
+    }
+
+    // The tape holds its own measures whatever its caller passes: it measures and paints as at
+    // the nearest width the printers print.
+    void measuresOutOfRange_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("feedLines");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("largest int") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max() << 48;
+        QTest::newRow("smallest int") << std::numeric_limits<int>::min() << std::numeric_limits<int>::min() << 32;
+        QTest::newRow("no width") << 0 << -1 << 32;
+        QTest::newRow("80 mm and more") << 1000 << 40 << 48;
+    }
+    void measuresOutOfRange() {
+        QFETCH(int, width);
+        QFETCH(int, feedLines);
+        QFETCH(int, drawn);
+        const QList<ReceiptPrintLine> lines{line(u"ИТОГО 7 380 ₸"_s), line(u"https://ovelka.kz/r"_s, u"BIG"_s, u"QR"_s)};
+        ReceiptPaper paper({.lines = lines, .width = width, .feedLines = feedLines});
+        const ReceiptPaper bounded({.lines = lines, .width = drawn, .feedLines = std::clamp(feedLines, 0, 12)});
+        QCOMPARE(paper.sizeHint(), bounded.sizeHint());
+        QCOMPARE(paper.minimumSizeHint(), bounded.minimumSizeHint());
+        QCOMPARE(paper.heightForWidth(330), bounded.heightForWidth(330));
+        paper.resize(330, paper.heightForWidth(330));
+        QVERIFY(!paper.grab().isNull());
     }
 
     void inverseBandsAcrossTheWidth() {

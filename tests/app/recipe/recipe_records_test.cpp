@@ -6,6 +6,7 @@
 #include "test_main.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 namespace {
@@ -259,6 +260,14 @@ private Q_SLOTS:
                                                   {"versionNo", "4"},
                                                   {"versionStatus", 3}}
                                            << "|true|-|9|-|-|2.5|12|-|-|";
+        // A number by its exact digits, never the 17 digits of its double; one that may stand for
+        // other digits than the server wrote is none.
+        QTest::newRow("flag named by a decimal")
+            << "flag" << Obj{{"id", "f6"}, {"targetName", 1234.56}} << "f6||-|-|-|-|1234.56|-|-|-|";
+        QTest::newRow("flag named by a tenth") << "flag" << Obj{{"id", "f7"}, {"targetName", 0.1}} << "f7||-|-|-|-|0.1|-|-|-|";
+        QTest::newRow("flag named by a 30-digit number")
+            << "flag" << QJsonDocument::fromJson(R"({"id":"f8","targetName":123456789012345678901234567890})").object()
+            << "f8||-|-|-|-|null|-|-|-|";
         QTest::newRow("flag with an empty product and resolution")
             << "flag" << Obj{{"id", "f3"}, {"product", ""}, {"resolution", ""}} << "f3||-|-|-|-|null|-||-|";
         QTest::newRow("flag with a version number out of range")

@@ -264,11 +264,27 @@ private Q_SLOTS:
         QTest::newRow("no amount") << riskEvent(u"e"_s, u"CUSTODY_CORRECTION"_s,
                                                 {{"details", QJsonObject{{"amount", "-10"}}}})
                                    << QString();
+        // An amount that is no plain decimal shows as the server wrote it.
+        QTest::newRow("exponent") << riskEvent(u"e"_s, u"CANCEL"_s, {{"amount", "12.5e1"}}) << u"12.5e1"_s;
+        QTest::newRow("custody change, letter fraction")
+            << riskEvent(u"e"_s, u"CUSTODY_CORRECTION"_s, {{"amount", "1"}, {"details", QJsonObject{{"amount", "1.x"}}}})
+            << u"+1.x"_s;
+        QTest::newRow("custody change taken, two points")
+            << riskEvent(u"e"_s, u"CUSTODY_CORRECTION"_s,
+                         {{"amount", "1"}, {"details", QJsonObject{{"amount", "-1.2.3"}}}})
+            << u"\u22121.2.3"_s;
     }
+    // The same in the journal's row, made while the table paints.
     void sums() {
         QFETCH(QJsonObject, e);
         QFETCH(QString, sum);
         QCOMPARE(riskEventSum(RiskEvent::fromJson(e)), sum);
+        Risk r({e});
+        auto* journal = r.journal();
+        QTRY_VERIFY(journal->loader()->data());
+        QVERIFY(shownTable(journal, u"riskTable"_s));
+        QVERIFY(!journal->grab().isNull());
+        QCOMPARE(journal->row(0).cells.at(6).text, sum);
     }
 
     // Which events open, and the row that shows one without an amount.

@@ -130,6 +130,9 @@ private Q_SLOTS:
             QTest::newRow(ok) << QString::fromUtf8(ok) << true;
         for (const char* bad : {"100", "1,2345", "2,", ",5", "1 5", ""})
             QTest::newRow(bad[0] ? bad : "empty") << QString::fromUtf8(bad) << false;
+        // Digits of other scripts are no number the server reads.
+        QTest::newRow("arabic-indic digits") << u"\u0662,\u0665"_s << false;
+        QTest::newRow("full-width digit") << u"\uFF12"_s << false;
     }
     void multipliers() {
         QFETCH(QString, typed);
@@ -346,7 +349,8 @@ private Q_SLOTS:
 
     void theTarget() {
         for (const auto& [typed, taken] : {std::pair{u"100.5"_s, true}, std::pair{u"35,25"_s, true}, std::pair{u"1000"_s, false},
-                                           std::pair{u"12.345"_s, false}, std::pair{u""_s, false}})
+                                           std::pair{u"12.345"_s, false}, std::pair{u""_s, false},
+                                           std::pair{u"\u0661\u0660\u0660"_s, false}})
             QVERIFY2(PayRulesTab::_targetOk(typed) == taken, qPrintable(typed));
         Lists x;
         x.open(PayRulesTab::View::shifts, {});

@@ -65,6 +65,8 @@ private Q_SLOTS:
         QTest::newRow("13 digits") << u"9901400001234"_s << false;
         QTest::newRow("spaces around") << u"  990140000124 "_s << true;
         QTest::newRow("empty") << QString() << true;
+        QTest::newRow("digits of another script") << u"\u0669\u0669\u0660\u0661\u0664\u0660\u0660\u0660\u0660\u0661\u0662\u0664"_s
+                                                  << false;
     }
     void theTaxId() {
         QFETCH(QString, taxId);

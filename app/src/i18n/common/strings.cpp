@@ -108,6 +108,9 @@ QString Strings::searchNothing() const {
 QString Strings::searchFailed() const {
     return QStringLiteral("Не удалось загрузить. Проверьте интернет и попробуйте ещё раз");
 }
+QString Strings::validationFailed() const {
+    return QStringLiteral("Проверьте введённые данные");
+}
 QString Strings::searchOnlyYours() const {
     return QStringLiteral("Ищет только то, что вам доступно");
 }

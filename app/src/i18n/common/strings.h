@@ -94,6 +94,7 @@ class QWidget;
     X(searchPick)                                                                                            \
     X(searchOpen)                                                                                            \
     X(searchClose)                                                                                           \
+    X(validationFailed)                                                                                      \
     X(searchRecipe)                                                                                          \
     X(searchSemiRecipe)                                                                                      \
     X(searchPin)                                                                                             \

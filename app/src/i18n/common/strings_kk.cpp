@@ -63,6 +63,9 @@ QString KkStrings::searchNothing() const {
 QString KkStrings::searchFailed() const {
     return QStringLiteral("Жүктелмеді. Интернетті тексеріп, қайта көріңіз");
 }
+QString KkStrings::validationFailed() const {
+    return QStringLiteral("Енгізілген деректерді тексеріңіз");
+}
 QString KkStrings::searchOnlyYours() const {
     return QStringLiteral("Тек сізге қолжетімдіні іздейді");
 }

@@ -7,6 +7,6 @@
 #include <optional>
 
 // An amount as its exact decimal text: a text of digits with an optional "-" and point, or a
-// number's shortest digits; none for anything else ("12,5", "abc", "1.2.3"), so one odd amount
-// never breaks the sums it goes into.
+// number's shortest digits; none for anything else ("12,5", "abc", "1.2.3", more whole digits than
+// Money holds), so one odd amount never breaks the sums and signs it goes into.
 std::optional<QString> looseMoney(const QJsonValue& value);

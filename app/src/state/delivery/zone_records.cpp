@@ -11,29 +11,38 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Rounds to six decimals, half away from zero, on the number's shortest decimal digits: the
-// digits a person reads, so 0.0000005 rounds up even though its binary value lies a hair below.
-double six(double value) {
+// Whole millionths, half away from zero, on the number's shortest decimal digits: the digits a
+// person reads, so 0.0000005 rounds up even though its binary value lies a hair below.
+qint64 millionths(double value) {
+    constexpr double limit = 1000;
+    if (!(std::abs(value) <= limit))
+        return value < 0 ? qint64(-limit * 1e6) : qint64(limit * 1e6);
     QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     const bool negative = text.startsWith(u'-');
     if (negative)
         text.remove(0, 1);
     const qsizetype point = text.indexOf(u'.');
-    if (point < 0 || text.size() - point - 1 <= 6)
-        return value;
-    const QString whole = text.left(point);
-    const QString fraction = text.mid(point + 1);
-    BigInt millionths = 0;
-    for (QChar c : QString(whole + fraction.left(6)))
-        millionths = millionths * 10 + (c.unicode() - u'0');
-    if (fraction.at(6).unicode() >= u'5')
-        millionths += 1;
-    QString digits = QString::fromStdString(millionths.str());
-    if (digits.size() < 7)
-        digits.prepend(QString(7 - digits.size(), u'0'));
-    digits.insert(digits.size() - 6, u'.');
-    const double out = digits.toDouble();
+    const QString whole = point < 0 ? text : text.left(point);
+    QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    const bool up = fraction.size() > 6 && fraction.at(6).unicode() >= u'5';
+    fraction = fraction.left(6).leftJustified(6, u'0');
+    qint64 out = 0;
+    for (QChar c : QString(whole + fraction))
+        out = out * 10 + (c.unicode() - u'0');
+    if (up)
+        out += 1;
     return negative ? -out : out;
+}
+
+// Rounds to six decimals as above; a number with no more decimals stays as it is. Beyond
+// ±1000 degrees no point is read, so the limit of millionths never applies to what is written.
+double six(double value) {
+    const QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0 || text.size() - point - 1 <= 6 || !(std::abs(value) <= 1000))
+        return value;
+    // A division of two exact doubles rounds once: the double nearest the six-decimal text.
+    return double(millionths(value)) / 1e6;
 }
 
 QJsonArray pairOf(double lat, double lng) {
@@ -60,10 +69,27 @@ QList<GeoPoint> polygonOf(const JsonFields& f, const QString& key) {
             throw ModelReadError(path, u"must be a list of a latitude and a longitude"_s);
         out.append(earthPoint(pair.at(0).toDouble(), pair.at(1).toDouble(), path));
     }
-    return out;
+    return withoutRepeats(std::move(out));
 }
 
 } // namespace
+
+qint64 microDegrees(double value) {
+    return millionths(value);
+}
+
+bool writtenAlike(const GeoPoint& a, const GeoPoint& b) {
+    return microDegrees(a.lat) == microDegrees(b.lat) && microDegrees(a.lng) == microDegrees(b.lng);
+}
+
+QList<GeoPoint> withoutRepeats(QList<GeoPoint> points) {
+    QList<GeoPoint> out;
+    out.reserve(points.size());
+    for (const GeoPoint& point : points)
+        if (out.isEmpty() || !writtenAlike(out.last(), point))
+            out.append(point);
+    return out;
+}
 
 GeoPoint GeoPoint::fromJson(const QJsonObject& json) {
     const JsonFields f(json);

@@ -19,6 +19,17 @@ struct GeoPoint {
     QJsonArray toPair() const;
 };
 
+// A coordinate in whole millionths of a degree, rounded as the writers round it (the number's
+// shortest digits, half away from zero). Beyond ±1000 degrees, or no number, it is held at ±1000
+// degrees: never an earth point, and products of two differences still fit 64 bits.
+qint64 microDegrees(double value);
+// Two points that are written the same, to six decimals.
+bool writtenAlike(const GeoPoint& a, const GeoPoint& b);
+// A border without a point written the same as the one before it (a double click, a vertex
+// dragged onto its neighbour), also at its ends: the same border, with no side of no length. A
+// ring closed by its first point once stays closed.
+QList<GeoPoint> withoutRepeats(QList<GeoPoint> points);
+
 struct Zone {
     QString id;
     QString code;

@@ -1,5 +1,6 @@
 #include "state/menu/recipe_records.h"
 
+#include "format/json_number.h"
 #include "state/common/loose_fields.h"
 #include "state/common/money.h"
 
@@ -152,8 +153,8 @@ RecipeReviewFlag RecipeReviewFlag::fromJson(const QJsonObject& json) {
         targetName = target.toString();
     else if (target.isBool())
         targetName = target.toBool() ? u"true"_s : u"false"_s;
-    else if (target.isDouble())
-        targetName = QString::number(target.toDouble(), 'g', 17);
+    else if (const std::optional<QString> digits = jsonDecimal(target))
+        targetName = *digits;
     return {.id = looseString(json, "id"_L1),
             .productVariantId = looseKey(json.value("productVariantId"_L1)),
             .outputItemId = looseKey(json.value("outputItemId"_L1)),

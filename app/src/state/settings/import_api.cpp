@@ -30,12 +30,13 @@ QList<ImportSpecialRow> specialRowsOf(const QJsonValue& value) {
     QList<ImportSpecialRow> rows;
     for (const QJsonObject& row : objectsIn(value)) {
         ImportSpecialRow r{.row = count(row, u"row"_s), .name = text(row, u"name"_s), .reason = text(row, u"reason"_s)};
-        // A decimal as the server wrote it, a number as its shortest text.
+        // A decimal as the server wrote it, a number by its exact digits; a number that may stand
+        // for other digits is no price to show.
         const QJsonValue price = row.value(u"price"_s);
         if (price.isString() && !price.toString().isEmpty())
             r.price = price.toString();
-        else if (price.isDouble())
-            r.price = QString::number(price.toDouble(), 'g', 17);
+        else
+            r.price = jsonDecimal(price);
         rows.append(r);
     }
     return rows;

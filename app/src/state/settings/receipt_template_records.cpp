@@ -180,8 +180,8 @@ ReceiptPrintLine ReceiptPrintLine::fromJson(const QJsonObject& json) {
 ReceiptPreview ReceiptPreview::fromJson(const QJsonObject& json) {
     return {.lines = looseList(json, "lines"_L1, ReceiptPrintLine::fromJson),
             .logoUrl = looseOptString(json, "logoUrl"_L1),
-            .width = wholeIn(json.value("width"_L1), 32, 48),
-            .feedLines = wholeIn(json.value("feedLines"_L1), 0, 12),
+            .width = wholeIn(json.value("width"_L1), kReceiptMinWidth, kReceiptMaxWidth),
+            .feedLines = wholeIn(json.value("feedLines"_L1), 0, kReceiptMaxFeedLines),
             .cut = looseOptString(json, "cut"_L1),
             .copies = anyInt(json.value("copies"_L1)),
             .hasSeller = !json.value("seller"_L1).isNull() && !json.value("seller"_L1).isUndefined()};

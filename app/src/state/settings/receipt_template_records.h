@@ -18,6 +18,11 @@
 #include <optional>
 
 // One extra line printed under each order item.
+// What the printers print: characters per line and lines fed before the cut.
+inline constexpr int kReceiptMinWidth = 32;
+inline constexpr int kReceiptMaxWidth = 48;
+inline constexpr int kReceiptMaxFeedLines = 12;
+
 struct ReceiptItemDetail {
     QString type;
     // "NORMAL" when absent.

@@ -148,6 +148,16 @@ bool isHeader(const CsvRecord& record) {
 
 using ItemIndex = QHash<QString, QList<InventoryItem>>;
 
+// Whether a character fills a cell, by one rule for the delimiter's choice and for the parser,
+// whichever delimiter is chosen: in quotes anything but blanks, outside them anything but
+// blanks and the delimiters a table may use. A line of quotes around nothing and delimiters
+// (";;", "";"") is an empty line, never a row of one cell ";".
+bool fillsCell(QChar c, bool quoted) {
+    if (c.isSpace())
+        return false;
+    return quoted || (c != u';' && c != u'\t' && c != u',');
+}
+
 } // namespace
 
 QChar csvDelimiter(const QString& text) {
@@ -168,7 +178,7 @@ QChar csvDelimiter(const QString& text) {
                 ++i;
             } else if (c == u'"') {
                 quoted = false;
-            } else if (!c.isSpace()) {
+            } else if (fillsCell(c, true)) {
                 filled = true;
             }
         } else if (c == u'"') {
@@ -181,8 +191,7 @@ QChar csvDelimiter(const QString& text) {
             ++tabs;
         } else if (c == u';') {
             ++semicolons;
-        } else if (!c.isSpace() && c != u',') {
-            // Delimiters alone fill no cell either.
+        } else if (fillsCell(c, false)) {
             filled = true;
         }
     }
@@ -200,15 +209,17 @@ QList<CsvRecord> splitCsvLines(const QString& text) {
     CsvRecord record{.line = 1};
     int lineFeeds = 1;
     bool quoted = false;
+    bool filled = false;
     const auto endField = [&] {
         record.cells.append(buffer.trimmed());
         buffer.clear();
     };
     const auto endRecord = [&] {
         endField();
-        if (std::any_of(record.cells.begin(), record.cells.end(), [](const QString& c) { return !c.isEmpty(); }))
+        if (filled)
             records.append(record);
         record = CsvRecord{.line = lineFeeds};
+        filled = false;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -218,23 +229,27 @@ QList<CsvRecord> splitCsvLines(const QString& text) {
             if (c == u'"') {
                 if (i + 1 < text.size() && text.at(i + 1) == u'"') {
                     buffer += u'"';
+                    filled = true;
                     ++i;
                 } else {
                     quoted = false;
                 }
             } else {
                 buffer += c;
+                filled = filled || fillsCell(c, true);
             }
             continue;
         }
-        if (c == u'"')
+        if (c == u'"') {
             quoted = true;
-        else if (c == delimiter)
+        } else if (c == delimiter) {
             endField();
-        else if (c == u'\n')
+        } else if (c == u'\n') {
             endRecord();
-        else if (c != u'\r')
+        } else if (c != u'\r') {
             buffer += c;
+            filled = filled || fillsCell(c, false);
+        }
     }
     if (!buffer.isEmpty() || !record.cells.isEmpty() || quoted) {
         record.unclosedQuote = quoted;

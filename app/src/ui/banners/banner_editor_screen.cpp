@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/photo_checks.h"
 #include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
@@ -161,13 +162,8 @@ const std::vector<BannerSlot>& bannerSlots() {
     return slots;
 }
 
-QString bannerContentType(const QString& fileName) {
-    const QString name = fileName.toLower();
-    if (name.endsWith(u".png"_s))
-        return u"image/png"_s;
-    if (name.endsWith(u".webp"_s))
-        return u"image/webp"_s;
-    return u"image/jpeg"_s;
+std::optional<QString> bannerContentType(const BannerPickedFile& file) {
+    return uploadType(file.name, file.bytes, photoTypes());
 }
 
 std::optional<QString> readPickedPicture(const QWidget* context, BannerPickedFile& file, qint64 most) {
@@ -175,15 +171,18 @@ std::optional<QString> readPickedPicture(const QWidget* context, BannerPickedFil
     const qint64 size = file.path.isEmpty() ? file.bytes.size() : file.size;
     if (size > most)
         return t.fileTooBig(size, int(most / kMebibyte));
-    if (file.path.isEmpty())
-        return std::nullopt;
-    QFile disk(file.path);
-    if (!disk.open(QIODevice::ReadOnly))
-        return disk.errorString();
-    // The file may have grown since it was picked: never more than one byte past the limit.
-    file.bytes = disk.read(most + 1);
-    if (file.bytes.size() > most)
-        return t.fileTooBig(file.bytes.size(), int(most / kMebibyte));
+    if (!file.path.isEmpty()) {
+        QFile disk(file.path);
+        if (!disk.open(QIODevice::ReadOnly))
+            return disk.errorString();
+        // The file may have grown since it was picked: never more than one byte past the limit.
+        file.bytes = disk.read(most + 1);
+        if (file.bytes.size() > most)
+            return t.fileTooBig(file.bytes.size(), int(most / kMebibyte));
+    }
+    // Refused before anything is sent: the server is told what the bytes are, never the name.
+    if (!bannerContentType(file))
+        return Strings::of(context).menu().notAPhoto();
     return std::nullopt;
 }
 
@@ -521,7 +520,7 @@ void BannerEditorScreen::upload(const QString& slot) {
                     co_return;
             }
             const QString id = _banner->id;
-            const QString type = bannerContentType(file.name);
+            const QString type = bannerContentType(file).value_or(QString());
             auto uploadCall =
                 guard(this, [c, id, slot, file, type] { return BannersApi(*c).uploadBannerPicture(id, slot, file.bytes, type); });
             const std::optional<Banner> done = co_await ticket.step(uploadCall);

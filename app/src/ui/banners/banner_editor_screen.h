@@ -35,11 +35,13 @@ struct BannerSlot {
 };
 const std::vector<BannerSlot>& bannerSlots();
 
-// By the name in lower case: ".png", ".webp", else JPEG.
-QString bannerContentType(const QString& fileName);
+// The type a picture goes with, from its bytes (JPEG, PNG or WebP, the name of one of those
+// kinds: uploadType); none for a file that is no such picture, whatever its name says.
+std::optional<QString> bannerContentType(const BannerPickedFile& file);
 
 // The picked file's bytes, read whole when it is no larger than `most`: its size is checked
-// before the read, and the read stops one byte past the limit. Else the problem to show.
+// before the read, and the read stops one byte past the limit. Else the problem to show, also
+// for bytes that are no picture the upload takes.
 std::optional<QString> readPickedPicture(const QWidget* context, BannerPickedFile& file, qint64 most);
 
 // The choice list of a link kind: (id, label), in the choices' order.

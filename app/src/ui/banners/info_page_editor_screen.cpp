@@ -290,7 +290,7 @@ void InfoPageEditorScreen::upload() {
                     co_return;
             }
             const QString id = _page->id;
-            const QString type = bannerContentType(file.name);
+            const QString type = bannerContentType(file).value_or(QString());
             auto uploadCall =
                 guard(this, [c, id, file, type] { return BannersApi(*c).uploadInfoPagePicture(id, file.bytes, type); });
             const std::optional<InfoPage> done = co_await ticket.step(uploadCall);

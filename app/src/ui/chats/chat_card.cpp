@@ -107,8 +107,9 @@ QString chatTemplatePreview(const QString& templateText, const QString& answer) 
     return preview.replace(u"{{2}}"_s, normalized.isEmpty() ? u"..."_s : normalized);
 }
 
-QString chatPhotoType(const QString& fileName) {
-    return fileName.toLower().endsWith(u".png"_s) ? u"image/png"_s : u"image/jpeg"_s;
+std::optional<QString> chatPhotoType(const QString& fileName, const QByteArray& bytes) {
+    static const QStringList accepted{u"image/jpeg"_s, u"image/png"_s};
+    return uploadType(fileName, bytes, accepted);
 }
 
 QString chatAuthorLabel(const ChatMessage& m, const Strings& strings) {
@@ -794,17 +795,16 @@ void ChatCard::_pickPhoto() {
             showError(this, std::make_exception_ptr(UserTextException(m.photoTooBig())));
             co_return;
         }
-        const std::optional<QString> signature = photoSignatureType(picked->bytes);
-        if (signature != u"image/jpeg"_s && signature != u"image/png"_s) {
+        const std::optional<QString> type = chatPhotoType(picked->name, picked->bytes);
+        if (!type) {
             showError(this, std::make_exception_ptr(UserTextException(m.notAPhoto())));
             co_return;
         }
         const QString id = _chat.id;
-        const QString type = chatPhotoType(picked->name);
         const QString trimmed = _fields.composer.trimmed();
         const std::optional<QString> caption = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
         const QByteArray bytes = picked->bytes;
-        _run({.send = [id, bytes, type, caption](BusinessController& c) {
+        _run({.send = [id, bytes, type = *type, caption](BusinessController& c) {
                   return WhatsappApi(c).chatPhoto(id, bytes, type, caption);
               },
               .clear = true,

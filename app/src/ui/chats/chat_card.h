@@ -60,8 +60,9 @@ QString chatWindowText(const GuestChat& chat, const QDateTime& now, const String
 QString chatNormalizedAnswer(const QString& text);
 // The template with "{{2}}" replaced by the normalized answer, or "..." while it is empty.
 QString chatTemplatePreview(const QString& templateText, const QString& answer);
-// "image/png" for a name ending in ".png" in any case, else "image/jpeg".
-QString chatPhotoType(const QString& fileName);
+// The type a chat photo goes with, from its bytes: JPEG or PNG (a .jpg, .jpeg or .png name);
+// none for anything else, whatever the name says (see uploadType).
+std::optional<QString> chatPhotoType(const QString& fileName, const QByteArray& bytes);
 QString chatAuthorLabel(const ChatMessage& m, const Strings& strings);
 // Author, time, "по SMS", delivery, joined by ", ".
 QString chatMessageMeta(const ChatMessage& m, const Strings& strings, const std::optional<QString>& zone);

@@ -19,6 +19,10 @@ QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* text
     return value ? tengeWhole(*value) : textsOr(texts).none();
 }
 
+QString moneyWholeOrAsIs(const std::optional<QString>& value, const FinanceTexts* texts) {
+    return value ? tengeWholeOrAsIs(*value) : textsOr(texts).none();
+}
+
 QString pct(const std::optional<QString>& value, const FinanceTexts* texts) {
     return value ? decimalText(*value) + QStringLiteral(" %") : textsOr(texts).none();
 }

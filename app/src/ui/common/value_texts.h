@@ -15,8 +15,12 @@ class TabroStrings;
 
 // An amount of the server (decimal text) with grouped digits and "₸"; none reads "нет".
 QString money(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
-// The same in whole tenge.
+// The same in whole tenge; throws DecimalFormatError for a text that is no amount (screens that
+// say so catch it).
 QString moneyWhole(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
+// The same for texts made while painting or on a language change: a text that is no amount
+// shows as it came (see tengeWholeOrAsIs).
+QString moneyWholeOrAsIs(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
 // A percentage with a decimal comma and " %"; none reads "нет".
 QString pct(const std::optional<QString>& value, const FinanceTexts* texts = nullptr);
 

@@ -266,7 +266,7 @@ std::vector<BoardChannel> BoardRules::channelLines(const ControlTexts& t, const 
                          .label = channelCodes().contains(key) ? t.channel(key) : row.label,
                          .share = shareFraction(part, total),
                          .detail = t.channelDetail(QString::number(sharePercent(part, total)), row.orders),
-                         .amount = amount ? tengeWhole(*amount) : f.none()});
+                         .amount = amount ? tengeWholeOrAsIs(*amount) : f.none()});
     }
     return lines;
 }

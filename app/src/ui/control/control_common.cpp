@@ -195,13 +195,8 @@ ControlPeriodWords controlPeriod(const ViewPeriod& period, const QDateTime& toda
 QString kpiValue(const ControlTexts& t, const QString& unit, const std::optional<QString>& value) {
     if (!value)
         return t.kpiNoData();
-    if (unit == u"MONEY") {
-        try {
-            return tengeWhole(*value);
-        } catch (const DecimalFormatError&) {
-            return *value;
-        }
-    }
+    if (unit == u"MONEY")
+        return tengeWholeOrAsIs(*value);
     if (unit == u"PERCENT")
         return pct(*value);
     if (unit == u"MINUTES")

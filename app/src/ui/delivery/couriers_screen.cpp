@@ -460,7 +460,7 @@ QString CouriersScreen::_subtitle(const Courier& courier) const {
         parts << QString(d.vehicle(*courier.vehicleType) + u' ' + courier.vehiclePlate.value_or(QString())).trimmed();
     parts << d.deliveriesInHand(int(courier.activeDeliveries));
     if (courier.cashOnHand)
-        parts << d.cashOnHand(tengeWhole(*courier.cashOnHand));
+        parts << d.cashOnHand(tengeWholeOrAsIs(*courier.cashOnHand));
     return parts.join(u" · "_s);
 }
 
@@ -489,7 +489,7 @@ TabroCardValues CouriersScreen::_settlementCard(const CourierSettlement& s) {
     QString subtitle = d.createdAt(branchHhmm(c, s.createdAt));
     if (s.reference && !s.reference->isEmpty())
         subtitle += u" · "_s + *s.reference;
-    card.lines = {tileTitle(s.courierName + u" · "_s + d.settlementMethod(s.method) + u" · "_s + tengeWhole(s.amount)),
+    card.lines = {tileTitle(s.courierName + u" · "_s + d.settlementMethod(s.method) + u" · "_s + tengeWholeOrAsIs(s.amount)),
                   tileSubtitle(subtitle)};
     return card;
 }

@@ -45,7 +45,7 @@ QString channelLabel(const BoardCard& card, const TabroStrings& kit) {
     else if (!method.isEmpty())
         parts << kit.otherPayment();
     if (card.cashChangeFrom && method == u"CASH" && !card.paid())
-        parts << kit.changeFrom(tengeWhole(*card.cashChangeFrom));
+        parts << kit.changeFrom(tengeWholeOrAsIs(*card.cashChangeFrom));
     return parts.join(u" · "_s);
 }
 
@@ -175,7 +175,7 @@ TabroCardValues CardStack::_values(const BoardCard& card, const CardActions& act
     QStringList route;
     if (card.direction)
         route << d.distance(*card.direction, card.distanceKm.value_or(QString()));
-    route << d.itemsTotal(int(card.itemCount), tengeWhole(card.total));
+    route << d.itemsTotal(int(card.itemCount), tengeWholeOrAsIs(card.total));
     muted(route.join(u" · "_s), u"route-"_s + number);
 
     // 5. Address.

@@ -342,10 +342,10 @@ void CouriersBar::setBoard(const Board& board, bool wide, bool canAssign) {
         if (day) {
             card.day = d.shiftDeliveries(int(day->deliveredThisShift));
             if (day->earnedThisShift)
-                card.day += u" · "_s + tengeWhole(*day->earnedThisShift);
+                card.day += u" · "_s + tengeWholeOrAsIs(*day->earnedThisShift);
         }
         if (courier.cashOnHand) {
-            card.cash = tengeWhole(*courier.cashOnHand);
+            card.cash = tengeWholeOrAsIs(*courier.cashOnHand);
             card.cashLabel = d.cashOnHandLabel();
         }
         if (reportable && _onReport)

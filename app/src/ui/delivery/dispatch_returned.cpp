@@ -21,19 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A total the server wrote badly shows as it came rather than failing the board.
-QString wholeOrAsIs(const QString& money) {
-    try {
-        return tengeWhole(money);
-    } catch (const std::exception&) {
-        return money;
-    }
-}
-
-} // namespace
-
 void StatusBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -81,7 +68,7 @@ ReturnedCardView::ReturnedCardView(const ReturnedOrder& order, std::function<voi
     if (order.returnedAt)
         muted(d.returnedAt(TabroFormat::time(chosenBranchClock().of(*order.returnedAt))),
               u"returnedAt-"_s + number);
-    muted(d.itemsTotal(int(order.itemCount), wholeOrAsIs(order.total)), u"returnedTotal-"_s + number);
+    muted(d.itemsTotal(int(order.itemCount), tengeWholeOrAsIs(order.total)), u"returnedTotal-"_s + number);
     if (order.address && !order.address->isEmpty()) {
         QLabel* address = tabroPlainLabel(*order.address, 13, QFont::DemiBold, t.neutrals.text,
                                           u"returnedAddress-"_s + number);

@@ -272,13 +272,13 @@ void ZoneEditorScreen::_startDraw(const Zone& zone) {
 
 void ZoneEditorScreen::_finishDrawing() {
     const DeliveryTexts& t = Strings::of(this).delivery();
-    if (_draft.size() < 3) {
+    if (withoutRepeats(_draft).size() < 3) {
         _complain(t.threePoints());
         return;
     }
     if (_checkingBorder())
         return;
     _checkBorder(
-        _draft, [this] { _finishDraw(); },
+        withoutRepeats(_draft), [this] { _finishDraw(); },
         [this] { _complain(Strings::of(this).delivery().selfCrossingDraw()); });
 }

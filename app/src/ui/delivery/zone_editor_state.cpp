@@ -179,6 +179,12 @@ ZoneEditorScreenState::HoldEnd ZoneEditorScreenState::_endHold(ZoneSnap& start) 
     const ZoneHold hold = *_hold;
     start = *_holdStart;
     const bool changed = !_sameAreas(_areas, start.areas) || !_samePoint(_branchPoint, start.point);
+    // A vertex dragged onto its neighbour is one vertex, not a side of no length.
+    if (!hold.branch && hold.area >= 0 && hold.area < _areas.size()) {
+        QList<GeoPoint> kept = withoutRepeats(_areas[hold.area].polygon);
+        if (kept.size() >= 3 && kept.size() < _areas[hold.area].polygon.size())
+            _areas[hold.area] = ZoneArea{.zoneId = _areas[hold.area].zoneId, .polygon = std::move(kept)};
+    }
     _hold.reset();
     _holdStart.reset();
     _insertAt.reset();
@@ -195,7 +201,8 @@ void ZoneEditorScreenState::_record(const ZoneSnap& start) {
 }
 
 void ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
-    if (_checkingBorder())
+    // A double click places its point once.
+    if (_checkingBorder() || (!_draft.isEmpty() && writtenAlike(_draft.last(), point)))
         return;
     _draft.append(point);
     _draftRedo.clear();
@@ -203,9 +210,10 @@ void ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
 }
 
 std::optional<ZoneEditorScreenState::DraftRefusal> ZoneEditorScreenState::_finishDraw() {
-    if (_draft.size() < 3)
+    const QList<GeoPoint> border = withoutRepeats(_draft);
+    if (border.size() < 3)
         return DraftRefusal::tooFew;
-    const ZoneArea area{.zoneId = _drawZoneId.value_or(QString()), .polygon = _draft};
+    const ZoneArea area{.zoneId = _drawZoneId.value_or(QString()), .polygon = border};
     _step([this, &area] {
         _areas.append(area);
         _draft.clear();

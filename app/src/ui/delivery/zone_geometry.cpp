@@ -3,29 +3,34 @@
 #include "async/off_thread.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
 namespace {
-// Squared degrees: below this the three points count as collinear.
-constexpr double kCollinear = 1e-14;
+// Points in whole micro-degrees, as they are kept and written: every test below is exact, so
+// the answer never depends on the direction a border is walked. Coordinates stay within ±1000
+// degrees (microDegrees holds them there), so a difference is below 2^31 and a product of two
+// below 2^62; the sweep's comparisons multiply three and take 128 bits.
+struct Point {
+    qint64 lng = 0;
+    qint64 lat = 0;
+    bool operator==(const Point&) const = default;
+};
+__extension__ typedef __int128 Wide;
 
-int orient(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
-    const double v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
-    if (std::abs(v) < kCollinear)
-        return 0;
-    return v > 0 ? 1 : -1;
+int orient(const Point& a, const Point& b, const Point& c) {
+    const qint64 v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
+    return v == 0 ? 0 : (v > 0 ? 1 : -1);
 }
 
 // c within the bounding box of a and b, bounds included; asked only of collinear points.
-bool onSegment(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
+bool onSegment(const Point& a, const Point& b, const Point& c) {
     return std::min(a.lat, b.lat) <= c.lat && c.lat <= std::max(a.lat, b.lat) && std::min(a.lng, b.lng) <= c.lng &&
            c.lng <= std::max(a.lng, b.lng);
 }
 
-bool cross(const GeoPoint& p1, const GeoPoint& p2, const GeoPoint& p3, const GeoPoint& p4) {
+bool cross(const Point& p1, const Point& p2, const Point& p3, const Point& p4) {
     const int o1 = orient(p3, p4, p1);
     const int o2 = orient(p3, p4, p2);
     const int o3 = orient(p1, p2, p3);
@@ -39,62 +44,70 @@ bool cross(const GeoPoint& p1, const GeoPoint& p2, const GeoPoint& p3, const Geo
 // A side from its left end to its right end (by longitude, then latitude), with its place in
 // the border.
 struct Side {
-    GeoPoint left;
-    GeoPoint right;
+    Point left;
+    Point right;
     qsizetype index = 0;
 };
 
-bool leftOf(const GeoPoint& a, const GeoPoint& b) {
+bool leftOf(const Point& a, const Point& b) {
     return a.lng < b.lng || (a.lng == b.lng && a.lat < b.lat);
 }
 
-// Where the sweep stands: the point of the event at hand.
-struct SweepAt {
-    double lng = 0;
-    double lat = 0;
+// The side's latitude under the sweep as a fraction over a positive denominator; a side along
+// the meridian stands where the sweep does, within its ends.
+struct Latitude {
+    Wide over = 0;
+    Wide under = 1;
 };
 
-// The side's latitude under the sweep; a side along the meridian stands where the sweep does,
-// within its ends.
-double latitudeAt(const Side& s, const SweepAt& at) {
+Latitude latitudeAt(const Side& s, const Point& at) {
     if (s.left.lng == s.right.lng)
-        return std::clamp(at.lat, s.left.lat, s.right.lat);
+        return {std::clamp(at.lat, s.left.lat, s.right.lat), 1};
     if (at.lng == s.left.lng)
-        return s.left.lat;
+        return {s.left.lat, 1};
     if (at.lng == s.right.lng)
-        return s.right.lat;
-    return s.left.lat + (at.lng - s.left.lng) / (s.right.lng - s.left.lng) * (s.right.lat - s.left.lat);
+        return {s.right.lat, 1};
+    const Wide run = s.right.lng - s.left.lng;
+    return {Wide(s.left.lat) * run + Wide(at.lng - s.left.lng) * (s.right.lat - s.left.lat), run};
 }
 
-double slopeOf(const Side& s) {
-    const double run = s.right.lng - s.left.lng;
-    return run == 0 ? std::numeric_limits<double>::infinity() : (s.right.lat - s.left.lat) / run;
+// -1, 0 or 1 as the slope of p is below, equal to or above that of q; along the meridian is the
+// steepest.
+int compareSlopes(const Side& p, const Side& q) {
+    const qint64 pRun = p.right.lng - p.left.lng;
+    const qint64 qRun = q.right.lng - q.left.lng;
+    if (pRun == 0 || qRun == 0)
+        return (pRun == 0) == (qRun == 0) ? 0 : (pRun == 0 ? 1 : -1);
+    const Wide a = Wide(p.right.lat - p.left.lat) * qRun;
+    const Wide b = Wide(q.right.lat - q.left.lat) * pRun;
+    return a == b ? 0 : (a < b ? -1 : 1);
 }
 
 // The order of the sides the sweep crosses, south to north; sides meeting under it by their
 // slope, then by their place.
 struct SouthOf {
     const std::vector<Side>* sides;
-    const SweepAt* at;
+    const Point* at;
     bool operator()(qsizetype a, qsizetype b) const {
         if (a == b)
             return false;
         const Side& p = (*sides)[size_t(a)];
         const Side& q = (*sides)[size_t(b)];
-        const double pa = latitudeAt(p, *at);
-        const double qa = latitudeAt(q, *at);
-        if (pa != qa)
-            return pa < qa;
-        const double ps = slopeOf(p);
-        const double qs = slopeOf(q);
-        if (ps != qs)
-            return ps < qs;
+        const Latitude pa = latitudeAt(p, *at);
+        const Latitude qa = latitudeAt(q, *at);
+        const Wide pq = pa.over * qa.under;
+        const Wide qp = qa.over * pa.under;
+        if (pq != qp)
+            return pq < qp;
+        const int slopes = compareSlopes(p, q);
+        if (slopes != 0)
+            return slopes < 0;
         return a < b;
     }
 };
 
 struct Event {
-    GeoPoint point;
+    Point point;
     bool start = false;
     qsizetype side = 0;
 };
@@ -103,26 +116,34 @@ struct Event {
 // Shamos and Hoey's sweep: sides enter and leave a west-to-east sweep ordered south to north,
 // and only sides that become next to each other there are tested. The first crossing, if any,
 // is between two such sides, so n log n instead of every pair.
-bool selfCrossing(const QList<GeoPoint>& border) {
-    qsizetype n = border.size();
-    // A closed ring repeats its first point at the end: that is the same border.
-    if (n > 1 && border.first().lat == border.last().lat && border.first().lng == border.last().lng)
-        --n;
+bool selfCrossing(const QList<GeoPoint>& given) {
+    // A point repeated right after itself, or a closed ring's first point again at the end, is
+    // the same border: no side of no length is judged.
+    std::vector<Point> border;
+    border.reserve(size_t(given.size()));
+    for (const GeoPoint& point : given) {
+        const Point p{.lng = microDegrees(point.lng), .lat = microDegrees(point.lat)};
+        if (border.empty() || !(border.back() == p))
+            border.push_back(p);
+    }
+    while (border.size() > 1 && border.back() == border.front())
+        border.pop_back();
+    const qsizetype n = qsizetype(border.size());
     if (n < 4)
         return false;
     // What the sweep cannot tell apart, settled first as every pair of sides would: a point the
     // border passes twice makes the sides at its two places touch, and a side that turns back
     // along the one before lays one of its ends on a side that is not next to it.
-    std::vector<GeoPoint> sorted(border.cbegin(), border.cbegin() + n);
+    std::vector<Point> sorted(border);
     std::sort(sorted.begin(), sorted.end(), leftOf);
     for (size_t i = 1; i < sorted.size(); ++i)
         if (!leftOf(sorted[i - 1], sorted[i]))
             return true;
     for (qsizetype i = 0; i < n; ++i) {
-        const GeoPoint& a = border[(i + n - 1) % n];
-        const GeoPoint& b = border[i];
-        const GeoPoint& c = border[(i + 1) % n];
-        const double along = (a.lng - b.lng) * (c.lng - b.lng) + (a.lat - b.lat) * (c.lat - b.lat);
+        const Point& a = border[size_t((i + n - 1) % n)];
+        const Point& b = border[size_t(i)];
+        const Point& c = border[size_t((i + 1) % n)];
+        const qint64 along = (a.lng - b.lng) * (c.lng - b.lng) + (a.lat - b.lat) * (c.lat - b.lat);
         if (orient(a, b, c) == 0 && along > 0)
             return true;
     }
@@ -130,8 +151,8 @@ bool selfCrossing(const QList<GeoPoint>& border) {
     std::vector<Event> events;
     events.reserve(size_t(2 * n));
     for (qsizetype i = 0; i < n; ++i) {
-        const GeoPoint& a = border[i];
-        const GeoPoint& b = border[(i + 1) % n];
+        const Point& a = border[size_t(i)];
+        const Point& b = border[size_t((i + 1) % n)];
         Side& side = sides[size_t(i)];
         side = leftOf(b, a) ? Side{.left = b, .right = a, .index = i} : Side{.left = a, .right = b, .index = i};
         events.push_back({.point = side.left, .start = true, .side = i});
@@ -153,13 +174,13 @@ bool selfCrossing(const QList<GeoPoint>& border) {
     const auto meet = [&](qsizetype a, qsizetype b) {
         if (neighbours(a, b))
             return false;
-        return cross(border[a], border[(a + 1) % n], border[b], border[(b + 1) % n]);
+        return cross(border[size_t(a)], border[size_t((a + 1) % n)], border[size_t(b)], border[size_t((b + 1) % n)]);
     };
-    SweepAt at;
+    Point at;
     std::set<qsizetype, SouthOf> crossed(SouthOf{.sides = &sides, .at = &at});
     std::vector<std::set<qsizetype, SouthOf>::iterator> placed(static_cast<size_t>(n), crossed.end());
     for (const Event& event : events) {
-        at = SweepAt{.lng = event.point.lng, .lat = event.point.lat};
+        at = event.point;
         if (event.start) {
             const auto [it, inserted] = crossed.insert(event.side);
             if (!inserted)

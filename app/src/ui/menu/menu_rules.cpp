@@ -176,6 +176,6 @@ QPair<QStringList, QList<QStringList>> MenuRules::table(const MenuView& view, co
         for (const Dish& dish : shown.value(category.id))
             for (const DishSize& size : dish.sizes)
                 rows.append(
-                    {category.name, dish.name, size.sizeLabel, size.price ? tengeWhole(*size.price) : none});
+                    {category.name, dish.name, size.sizeLabel, size.price ? tengeWholeOrAsIs(*size.price) : none});
     return {header, rows};
 }

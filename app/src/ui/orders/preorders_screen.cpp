@@ -184,7 +184,7 @@ QWidget* PreordersScreen::_row(const Preorder& preorder, bool last) {
     };
     std::optional<QString> value;
     if (preorder.total)
-        value = tengeWhole(*preorder.total);
+        value = tengeWholeOrAsIs(*preorder.total);
     auto* row = new TabroListRow({.title = title(),
                                   .subtitle = subtitle(),
                                   .value = value,

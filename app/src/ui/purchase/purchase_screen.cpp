@@ -134,7 +134,7 @@ bool positive(const QString& decimal) {
 }
 
 QString money(const std::optional<QString>& amount, const MenuTexts& t) {
-    return amount ? tengeWhole(*amount) : t.withoutPrice();
+    return amount ? tengeWholeOrAsIs(*amount) : t.withoutPrice();
 }
 
 // The receipt's tone on the order page.
@@ -928,7 +928,7 @@ void OrdersTab::apply() {
             rows.push_back({.key = u"order-"_s + id,
                             .title = order.number + u" · "_s + order.supplierName,
                             .subtitle = order.warehouseName + u" · "_s + t.orderStatus(order.status),
-                            .value = order.total ? tengeWhole(*order.total) : QString(),
+                            .value = order.total ? tengeWholeOrAsIs(*order.total) : QString(),
                             .onTap = [this, id] { _openOrder(id); }});
         }
         _list->setRows(std::move(rows));

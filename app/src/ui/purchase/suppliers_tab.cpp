@@ -50,7 +50,7 @@ QString SuppliersTab::subtitleOf(const MenuTexts& t, const SupplierRecord& s) {
     if (s.leadTimeDays)
         parts << t.leadTime(QString::number(*s.leadTimeDays));
     if (s.minOrderAmount)
-        parts << t.minOrder(tengeWhole(*s.minOrderAmount));
+        parts << t.minOrder(tengeWholeOrAsIs(*s.minOrderAmount));
     return parts.join(u" · "_s);
 }
 

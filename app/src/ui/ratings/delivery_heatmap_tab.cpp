@@ -163,7 +163,7 @@ CellOrderLine cellOrderLine(const HeatmapOrder& order, const Strings& strings, c
             .orderId = order.orderId,
             .orderNumber = order.orderNumber,
             .title = s.orderNo(QString::number(order.orderNumber)) + u" · "_s +
-                     (order.total ? tengeWhole(*order.total) : none),
+                     (order.total ? tengeWholeOrAsIs(*order.total) : none),
             .subtitle = parts.join(u" · "_s)};
 }
 

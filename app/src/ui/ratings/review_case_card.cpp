@@ -108,7 +108,7 @@ QString reviewCaseDay(const QString& at, const Strings& strings, const BranchClo
 QString reviewCaseFacts(const ReviewCase& c, const Strings& strings) {
     const BonusTexts& b = strings.bonus();
     QStringList parts{c.guestName.value_or(c.guestPhone), c.restaurantName,
-                      c.orderTotal ? tengeWhole(*c.orderTotal) : strings.crm().none()};
+                      c.orderTotal ? tengeWholeOrAsIs(*c.orderTotal) : strings.crm().none()};
     if (c.courierName) {
         if (!c.lateMinutes || *c.lateMinutes < 1)
             parts.append(b.courierOnTime(*c.courierName));

@@ -195,6 +195,10 @@ ReceiptPaper::ReceiptPaper(Params params, QWidget* parent) : TabroControl(parent
 void ReceiptPaper::setParams(Params params) {
     const std::optional<QString> oldLogo = _params.logoUrl;
     _params = std::move(params);
+    // The tape holds its own measures whatever it is given: an unbounded width would be cast
+    // to a size beyond any integer.
+    _params.width = std::clamp(_params.width, kReceiptMinWidth, kReceiptMaxWidth);
+    _params.feedLines = std::clamp(_params.feedLines, 0, kReceiptMaxFeedLines);
     if (_params.logoUrl && _params.logoUrl->isEmpty())
         _params.logoUrl.reset();
     _lines = std::make_shared<const QList<ReceiptPrintLine>>(_params.lines);

@@ -1146,7 +1146,7 @@ QString PivotReport::_value(const QString& measure, const std::optional<QString>
         return text ? report::qty(text) : u"0"_s;
     if (measure == u"share")
         return text ? decimalText(*text) + u" %"_s : texts.none();
-    return text ? tengeWhole(*text) : texts.none();
+    return text ? tengeWholeOrAsIs(*text) : texts.none();
 }
 
 QString PivotReport::_colLabel(const PivotLine& column, const ReportsTexts& texts) {

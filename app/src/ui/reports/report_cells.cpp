@@ -99,7 +99,7 @@ QString signedMoney(const QJsonValue& value) {
 QString signedMoney(const std::optional<QString>& value) {
     const QString text = value.value_or(QStringLiteral("0"));
     const bool negative = text.startsWith(u'-');
-    const QString magnitude = tengeWhole(negative ? text.mid(1) : text);
+    const QString magnitude = tengeWholeOrAsIs(negative ? text.mid(1) : text);
     if (zeroDigits(magnitude))
         return magnitude;
     if (negative)

@@ -270,11 +270,11 @@ QString riskEventSum(const RiskEvent& event) {
         const std::optional<QString>& change = event.change;
         if (nonEmpty(change)) {
             if (change->startsWith(u'-'))
-                return QChar(0x2212) + tengeWhole(change->mid(1));
-            return u"+"_s + tengeWhole(*change);
+                return QChar(0x2212) + tengeWholeOrAsIs(change->mid(1));
+            return u"+"_s + tengeWholeOrAsIs(*change);
         }
     }
-    return moneyWhole(amount);
+    return moneyWholeOrAsIs(amount);
 }
 
 bool riskEventOpens(const RiskEvent& event) {

@@ -46,7 +46,7 @@ QString amountOr0(const std::optional<QString>& value) {
     return value.value_or(u"0"_s);
 }
 QString wholeOf(const std::optional<QString>& value) {
-    return tengeWhole(amountOr0(value));
+    return tengeWholeOrAsIs(amountOr0(value));
 }
 // Always a deduction, whichever sign the server gave it.
 QString discountOf(const std::optional<QString>& value) {

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString wholeOf(const std::optional<QString>& value) {
-    return tengeWhole(value.value_or(u"0"_s));
+    return tengeWholeOrAsIs(value.value_or(u"0"_s));
 }
 
 } // namespace

@@ -39,12 +39,12 @@ constexpr int kMostTiers = 20;
 constexpr int kMostConditions = 12;
 
 const QRegularExpression& percentPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,3}([.,]\\d{1,4})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,3}([.,][0-9]{1,4})?"_s));
     return pattern;
 }
 
 const QRegularExpression& thresholdPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,12}([.,]\\d{1,4})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,12}([.,][0-9]{1,4})?"_s));
     return pattern;
 }
 
@@ -300,10 +300,10 @@ QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
     for (const DailyTier& tier : formula.tiers) {
         const std::optional<QString>& from = tier.from;
         const std::optional<QString>& amount = tier.amount;
-        const QString fromText = revenue ? (from ? tengeWhole(*from) : strings.finance().none())
+        const QString fromText = revenue ? (from ? tengeWholeOrAsIs(*from) : strings.finance().none())
                                          : decimalText(from.value_or(QString()));
         grid->addWidget(tabroPlainLabel(fromText, 14, 400, th.neutrals.text, u"tierFrom"_s), row, 0);
-        grid->addWidget(tabroPlainLabel(amount ? tengeWhole(*amount) : strings.finance().none(), 14, 600,
+        grid->addWidget(tabroPlainLabel(amount ? tengeWholeOrAsIs(*amount) : strings.finance().none(), 14, 600,
                                         th.neutrals.text, u"tierAmount"_s),
                         row, 1);
         ++row;

@@ -123,7 +123,7 @@ QString PayRatesSection::_rateText(const CompensationRule& rule, const StaffText
     if (!rule.zoneRates.isEmpty()) {
         QStringList each;
         for (const RateZone& zone : rule.zoneRates)
-            each << zone.zoneName + u' ' + (zone.rate ? tengeWhole(*zone.rate) : t.none());
+            each << zone.zoneName + u' ' + (zone.rate ? tengeWholeOrAsIs(*zone.rate) : t.none());
         parts << t.byZones(each.join(u", "_s));
     }
     if (rule.overtimeRate)

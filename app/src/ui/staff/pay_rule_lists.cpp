@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QRegularExpression& multiplierPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,2}([.,]\\d{1,3})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,2}([.,][0-9]{1,3})?"_s));
     return pattern;
 }
 
@@ -304,7 +304,7 @@ QList<QWidget*> PayRuleLists::_catalogueView() {
             const std::optional<QString>& amount = type.defaultAmount;
             TabroListRowParams row{.title = type.name,
                                    .subtitle = type.active == true ? t.offered() : t.switchedOff(),
-                                   .value = amount ? tengeWhole(*amount) : strings.finance().none()};
+                                   .value = amount ? tengeWholeOrAsIs(*amount) : strings.finance().none()};
             if (manage)
                 row.onTap = [this, type] { spawn(_editType(type), u"catalogue type"_s); };
             rows << row;

@@ -42,12 +42,12 @@ namespace {
 constexpr int kMostFineTiers = 10;
 
 const QRegularExpression& targetPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,3}([.,]\\d{1,2})?$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,3}([.,][0-9]{1,2})?"_s));
     return pattern;
 }
 
 const QRegularExpression& minutesPattern() {
-    static const QRegularExpression pattern(u"^\\d{1,4}$"_s);
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"[0-9]{1,4}"_s));
     return pattern;
 }
 

@@ -81,7 +81,7 @@ QString balancesPrintHtml(const QString& dateText, const GoodsTexts& goods, bool
             } else {
                 cells << stock.noValue();
             }
-            cells << (row.value ? tengeWhole(*row.value) : QString());
+            cells << (row.value ? tengeWholeOrAsIs(*row.value) : QString());
         }
         html += u"<tr><td>"_s + item + u"</td>"_s;
         for (const QString& cell : cells)

@@ -1095,7 +1095,7 @@ void costCells(TabroTableRow& line, const StockTexts& t, const StockBalance& row
         line.cells << t.noValue();
         line.styles.push_back({});
     }
-    line.cells << (row.value ? tengeWhole(*row.value) : QString());
+    line.cells << (row.value ? tengeWholeOrAsIs(*row.value) : QString());
     line.styles.push_back({});
 }
 

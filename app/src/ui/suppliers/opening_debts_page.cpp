@@ -70,7 +70,7 @@ QWidget* fieldWithCaption(const QString& caption, QLineEdit* field, const std::o
 QString lineTexts(const OpeningDebtSnapshot& snapshot) {
     QStringList texts;
     for (const OpeningDebtSnapshot::Line& line : snapshot.lines)
-        texts << (line.amount ? line.name + u' ' + tengeWhole(*line.amount) : line.name);
+        texts << (line.amount ? line.name + u' ' + tengeWholeOrAsIs(*line.amount) : line.name);
     return texts.join(u", "_s);
 }
 

@@ -45,7 +45,7 @@ std::optional<QString> whyNotMerge(BusinessController& c, const SupplierTexts& t
 } // namespace
 
 bool TillSuppliersScreen::taxIdAccepted(const QString& taxId) {
-    static const QRegularExpression twelveDigits(u"^\\d{12}$"_s);
+    static const QRegularExpression twelveDigits(QRegularExpression::anchoredPattern(u"[0-9]{12}"_s));
     const QString trimmed = taxId.trimmed();
     return trimmed.isEmpty() || twelveDigits.match(trimmed).hasMatch();
 }

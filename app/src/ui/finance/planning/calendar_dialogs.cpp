@@ -182,7 +182,7 @@ Choices sourceChoices(const QString& kind, const SourceLists& lists, const Finan
     const auto open = [](const QString& s) { return s != u"CANCELLED"_s && s != u"DRAFT"_s; };
     const auto withAmount = [](QString title, const std::optional<QString>& amount) {
         if (amount)
-            title += u" · "_s + tengeWhole(*amount);
+            title += u" · "_s + tengeWholeOrAsIs(*amount);
         return title;
     };
     if (kind == u"SUPPLIER_INVOICE"_s) {
@@ -778,7 +778,7 @@ std::optional<WhatIfScenario> CalendarWhatIf::scenario(const WhatIfInput& input,
     // 0, 0.0 and -0 are no change.
     const std::optional<QString> percent = Money::parse(*percentTyped).isZero() ? std::nullopt : percentTyped;
     WhatIfScenario out{.name = texts.whatIfName(delay, move, percentName(percent),
-                                                extra ? std::optional(tengeWhole(*extra)) : std::nullopt),
+                                                extra ? std::optional(tengeWholeOrAsIs(*extra)) : std::nullopt),
                        .receiptsChangePct = percent};
     if (delay != 0) {
         QList<ExpectedReceipt> expected;

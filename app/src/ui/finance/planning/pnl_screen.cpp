@@ -639,7 +639,7 @@ QWidget* PnlScreen::_companyNote() {
         return nullptr;
     }
     const FinanceTexts& t = Strings::of(this).finance();
-    return tabroPlainLabel(t.companyExpenses(tengeWhole(*amount)), 13, 400, theme().neutrals.muted, u"pnlCompanyNote"_s);
+    return tabroPlainLabel(t.companyExpenses(tengeWholeOrAsIs(*amount)), 13, 400, theme().neutrals.muted, u"pnlCompanyNote"_s);
 }
 
 QWidget* PnlScreen::_drillPanel(bool bare) {

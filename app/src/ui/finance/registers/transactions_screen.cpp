@@ -717,7 +717,7 @@ TransactionRowValues TransactionsScreen::_rowOf(const MoneyTransaction& record, 
     row.cells[0] = dmy(record.occurredAt ? QVariant(*record.occurredAt) : QVariant(), context.clock);
     row.cells[1] = f.transactionTypes().value(type).value_or(QString());
     row.cells[2] = deleted ? f.mrDeleted() : f.transactionStatuses().value(status).value_or(QString());
-    row.cells[3] = amount ? tengeWhole(*amount) : f.none();
+    row.cells[3] = amount ? tengeWholeOrAsIs(*amount) : f.none();
     // Only a text with a minus can be below zero; reading the amount twice costs a list dearly.
     row.negative = amount && amount->trimmed().startsWith(u'-') && moneySign(*amount) < 0;
     row.cells[4] = context.accounts.value(record.fromAccountId.value_or(QString()));
