@@ -2,6 +2,8 @@
 
 #include "async/off_thread.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -17,7 +19,7 @@ struct Point {
     qint64 lat = 0;
     bool operator==(const Point&) const = default;
 };
-__extension__ typedef __int128 Wide;
+using Wide = boost::multiprecision::checked_int128_t;
 
 int orient(const Point& a, const Point& b, const Point& c) {
     const qint64 v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
