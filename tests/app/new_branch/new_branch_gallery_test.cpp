@@ -60,10 +60,14 @@ private Q_SLOTS:
         typeInto(name, u" бис"_s);
         pressControl(h.find(u"newBranchCreate"_s));
         QTRY_VERIFY(!h.find(u"newBranchPage"_s));
-        bool listed = false;
-        for (const Branch& branch : h.controller().branches())
-            listed |= branch.name == u"Абая 52 бис"_s;
-        QVERIFY(listed);
+        // The list is read again after the page closes.
+        const auto listed = [&h] {
+            for (const Branch& branch : h.controller().branches())
+                if (branch.name == u"Абая 52 бис"_s)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(listed());
         QTRY_VERIFY(h.find(u"branchPage"_s));
 
         h.controller().openPlace(u"settings/branches"_s, false);

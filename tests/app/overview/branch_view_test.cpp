@@ -145,7 +145,8 @@ private Q_SLOTS:
         QVERIFY(w.find<QWidget>(u"branchLoading"_s)->isAncestorOf(w.find<QWidget>(u"loadError"_s)));
         QVERIFY(!view->liveCard());
         QVERIFY(!w.find<QWidget>(u"branchKpis"_s));
-        QVERIFY(w.shows(u"onlinePause"_s));
+        // The pause control follows the failure on a later turn of the loop.
+        QTRY_VERIFY(w.shows(u"onlinePause"_s));
         const int liveBefore = w.count(kLive);
         w.press(u"loadRetry"_s);
         QTRY_VERIFY(view->liveCard() && w.find<QWidget>(u"branchKpis"_s));
