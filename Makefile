@@ -61,7 +61,10 @@ fuzz:
 # Each benchmark appends its ratios to the plain Qt views to one file; the table of them all ends the run.
 BENCH_SUMMARY := build/release/bench-ratios.tsv
 bench: export TABRO_BENCH_SUMMARY = $(abspath $(BENCH_SUMMARY))
+# The first-frame function list is written again first, so the benchmarks measure the library
+# laid out from the code it runs now.
 bench: build
+	@scripts/first-frame-functions build/release
 	@rm -f $(BENCH_SUMMARY)
 	build/release/bin/tabro_bench
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
