@@ -181,15 +181,17 @@ private Q_SLOTS:
         Hosted::pressAnywhere("payPost");
         QTRY_VERIFY(visibleNamed("keptUnanswered"));
         Hosted::pressAnywhere("formCancel");
-        QTRY_VERIFY(o.done());
+        QVERIFY(o.done());
         QVERIFY(!o.task->result());
+        // The closed dialog is gone before the next one opens: its notice is not the new one's.
+        QTRY_VERIFY(!visibleNamed("payPost"));
 
         auto again = w.pay();
         QTRY_VERIFY(visibleNamed("keptUnanswered"));
         w.server().on("POST", kPay, FakeResponse::json(Obj{{"id", "pay1"}}));
         const qsizetype lost = w.server().requests("POST", kPay).size();
         Hosted::pressAnywhere("keptResend");
-        QTRY_VERIFY(again.done());
+        QVERIFY(again.done());
         QVERIFY(again.task->result());
         const QList<FakeRequest> sent = w.server().requests("POST", kPay);
         QCOMPARE(sent.size(), lost + 1);
