@@ -70,11 +70,20 @@ private Q_SLOTS:
         page.press("showDeleted");
         QTRY_COMPARE(page.listQueries().last().queryItemValue("deleted"), u"true"_qs);
         const qsizetype before = page.listQueries().size();
+        const qsizetype accountReads = page.server().requests("GET", b + "/financial-accounts").size();
         page.need<QAbstractButton>("scope-true")->click();
         QTRY_COMPARE(page.listQueries().size(), before + 1);
         QCOMPARE(keysOf(page.listQueries().last()), (QStringList{u"deleted=true"_qs, u"status=PENDING"_qs,
                                                                  u"type=EXPENSE"_qs, u"unclassified=true"_qs}));
-        QTRY_VERIFY(!page.server().requests("GET", b + "/financial-accounts").last().query.hasQueryItem("restaurantId"));
+        // The network's accounts are read after the switch; an earlier load's branch read may leave
+        // after it on a busy machine, and its answer is dropped as the older one.
+        QTRY_VERIFY([&] {
+            const QList<FakeRequest> reads = page.server().requests("GET", b + "/financial-accounts");
+            for (qsizetype i = accountReads; i < reads.size(); ++i)
+                if (!reads[i].query.hasQueryItem("restaurantId"))
+                    return true;
+            return false;
+        }());
         // The chip turns off again.
         page.press("unclassified");
         QTRY_VERIFY(!page.listQueries().last().hasQueryItem("unclassified"));
