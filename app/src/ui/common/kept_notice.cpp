@@ -41,7 +41,6 @@ void KeptNotice::reread() {
         _unanswered = co_await ticket.step(unansweredCall);
         setVisible(!_unanswered.isEmpty());
         _apply();
-        Q_EMIT read();
     });
 }
 

@@ -33,12 +33,8 @@ public:
 
     // Reads what is unanswered on the subject now; the notice shows only while there is some.
     void reread();
-    const QList<KeptOperation>& unanswered() const { return _unanswered; }
     // While a send runs, the buttons do nothing.
     void setBusy(bool busy);
-
-Q_SIGNALS:
-    void read();
 
 protected:
     void retranslate() override;
