@@ -58,103 +58,19 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/fuzz-run build/fuzz/fuzz $(FUZZ_SECONDS) $(JOBS)
 
-# Each benchmark appends its ratios to the plain Qt views to one file; the table of them all ends the run.
+# Each benchmark appends its ratios to the plain Qt views to one file; every program runs
+# BENCH_RUNS times (BENCH_ONLY, a grep -E pattern over their names, runs only some), and the
+# table of the medians ends the run, failing when one is over its limit.
 BENCH_SUMMARY := build/release/bench-ratios.tsv
+BENCH_RUNS ?= 3
+BENCH_ONLY ?= .
 bench: export TABRO_BENCH_SUMMARY = $(abspath $(BENCH_SUMMARY))
 # The first-frame function list is written again first, so the benchmarks measure the library
 # laid out from the code it runs now.
 bench: build
 	@scripts/first-frame-functions build/release
 	@rm -f $(BENCH_SUMMARY)
-	build/release/bin/tabro_bench
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_api
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_store
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_table
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_report_table
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_menu_list
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_doc_list
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_notifications
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_count_lines
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_balances
-	build/release/bin/tabro_bench_xlsx
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_items_list
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_nomenclature
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_finance_pages
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_types
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_roles
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_equipment
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_accounts
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_daily_expenses
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_map_view
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_zone_editor
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_transactions
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pnl_drill
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payroll
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cashflow
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_windows
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_list
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_custody
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shift_table
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_account_register
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_statement
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_journal
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_book
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_guests
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_churn
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_promo_codes
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_promotions
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_campaigns
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_ratings
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_partner_sites
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_guest_import
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_checklists
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_data_export
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_import_preview
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_purchase_need
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_goods_receipt
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_suppliers
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_integrations_events
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_integrations_lists
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_couriers
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_reconciliation
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_team_mood
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_employee_debts
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_approvals
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_work_calendar
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_segments
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_program
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_feed
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_address_check
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch_metrics
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_branch_card
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_refresh
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pivot_values
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_receipt_paper
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_sales_breakdown
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_sales_report
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_problems
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_people_reports
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_activity
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pivot_report
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_risk_journal
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cost_menu
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_forecast_purchases
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_courier_items
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_today
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_wallet
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_orders
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_review_cases
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_supplier_ledger
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_supplier_pages
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_opening_debts
-	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_chats
+	@scripts/bench-runs build/release/bin $(BENCH_RUNS) '$(BENCH_ONLY)'
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -350,8 +350,8 @@ BENCHMARK(BM_SidePicker)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("20,000 register entries, answer to first frame", "register first frame", "plain first frame",
-                     1.0);
-        benchVerdict("20,000 register entries, a search's answer applied", "register search", "plain search", 1.0);
+                     kBenchNoSlowerLimit);
+        benchVerdict("20,000 register entries, a search's answer applied", "register search", "plain search", kBenchNoSlowerLimit);
         benchVerdict("20,000 register entries, scrolling end to end", "register scroll", "plain scroll",
                      kBenchScrollLimit);
         benchVerdict("20,000 register entries as cards, scrolling end to end", "cards scroll",

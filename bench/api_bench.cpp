@@ -248,9 +248,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ratio("2,000 sequential GETs", "coreapi gets", "bare gets", 1.2);
-    ratio("500 postOnce in a row", "coreapi postOnce", "bare posts", 1.5);
-    ratio("16 parallel GETs x 150", "coreapi parallel gets", "bare parallel gets", 1.1);
+    ratio("2,000 sequential GETs", "coreapi gets", "bare gets", kBenchApiGetsLimit);
+    ratio("500 postOnce in a row", "coreapi postOnce", "bare posts", kBenchApiPostsLimit);
+    ratio("16 parallel GETs x 150", "coreapi parallel gets", "bare parallel gets", kBenchApiParallelLimit);
     benchKeepVerdicts(argv[0]);
     return 0;
 }

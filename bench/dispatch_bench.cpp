@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
         benchVerdict("300 deliveries: a poll that changes nothing, applied and painted",
                      "board poll, nothing changed", "plain poll", kBenchLimit);
         benchVerdict("300 deliveries: a poll without changes against one 60 Hz frame",
-                     gBenchMs["board poll, nothing changed"], kFrameMs, 1.0);
+                     gBenchMs["board poll, nothing changed"], kFrameMs, kBenchBudgetLimit);
         benchVerdict("300 deliveries: a poll that moves ten cards, applied and painted",
                      "board poll, ten cards moved", "plain poll", kBenchLimit);
         benchVerdict("300 deliveries: the longest column scrolled end to end", "board scroll",

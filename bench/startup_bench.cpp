@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         std::printf("\nstart-up to first frame (medians of %zu rounds; ratios: the median of each round's)\n",
                     floor.size());
         std::printf("  %-16s %11s %12s   %-17s %s\n", "", "time", "peak", "/ empty window",
-                    withForm ? "/ plain sign-in form (goal: at most 1.10 x both)" : "");
+                    withForm ? "/ plain sign-in form" : "");
         for (const auto& [name, program] : programs) {
             if (!gSamples.count(name))
                 continue;
@@ -149,9 +149,9 @@ int main(int argc, char** argv) {
         }
         if (withForm && gSamples.count("ovelka_business")) {
             benchVerdict("start-up to the first frame / plain sign-in form, time",
-                         median(gSamples["ovelka_business"], time), median(gSamples["plain_sign_in"], time), 1.1);
+                         median(gSamples["ovelka_business"], time), median(gSamples["plain_sign_in"], time), kBenchStartLimit);
             benchVerdict("start-up to the first frame / plain sign-in form, peak memory",
-                         median(gSamples["ovelka_business"], peak), median(gSamples["plain_sign_in"], peak), 1.1);
+                         median(gSamples["ovelka_business"], peak), median(gSamples["plain_sign_in"], peak), kBenchStartLimit, "KiB");
         }
     }
     benchKeepVerdicts(argv[0]);

@@ -234,7 +234,7 @@ BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("5,000 statement lines, answer to first frame", "statement first frame", "plain first frame", 1.0);
+        benchVerdict("5,000 statement lines, answer to first frame", "statement first frame", "plain first frame", kBenchNoSlowerLimit);
         benchVerdict("5,000 statement lines, the only-open switch on and off", "statement only open", "plain only open",
                      1.0);
         benchVerdict("5,000 statement lines, scrolling end to end", "statement scroll", "plain scroll",

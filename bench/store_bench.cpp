@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     // Held to its goal rather than to a plain view: the mean of an add and a removal against 5 ms.
     if (add > 0)
         benchVerdict("stock queue change at " + std::to_string(queued) + " queued / 5 ms goal", (add + remove) / 2,
-                     5.0, 1.0);
+                     5.0, kBenchBudgetLimit);
     const double pass = median(gSeconds["pass"]);
     if (pass > 0)
         std::printf("Send pass of %d presses: %.3f s, %.3f ms a press\n", queued, pass, pass / queued * 1e3);

@@ -277,8 +277,8 @@ BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("20,000 transactions, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
-        benchVerdict("20,000 transactions, a filter's answer applied", gFilter["page"], gFilter["plain"], 1.0);
+        benchVerdict("20,000 transactions, answer to first frame", gOpen["page"], gOpen["plain"], kBenchNoSlowerLimit);
+        benchVerdict("20,000 transactions, a filter's answer applied", gFilter["page"], gFilter["plain"], kBenchNoSlowerLimit);
         benchVerdict("20,000 transactions, scrolling end to end", gScroll["page"], gScroll["plain"],
                      kBenchScrollLimit);
         benchVerdict("20,000 transactions as cards, scrolling end to end", gCards["page"], gCards["plain"],
