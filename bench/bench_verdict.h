@@ -17,11 +17,11 @@
 // Every limit a benchmark holds a figure to, in one place.
 // A list, board, grid or report against its plain view: to open (the first painted frame), a
 // search keystroke, a sort, a merge, a poll and a reload.
-constexpr double kBenchLimit = 1.5;
+constexpr double kBenchLimit = 1.2;
 // Scrolling end to end over the whole content.
 constexpr double kBenchScrollLimit = 1.0;
 // The program's start-up to its first frame against the plain sign-in form, time and memory.
-constexpr double kBenchStartLimit = 1.1;
+constexpr double kBenchStartLimit = 1.05;
 // The screens whose own goal was to be no slower than the plain view at all.
 constexpr double kBenchNoSlowerLimit = 1.0;
 // A figure against a fixed budget (a 60 Hz frame, a goal in milliseconds) rather than a view.
