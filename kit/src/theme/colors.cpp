@@ -1,6 +1,5 @@
 #include "theme/colors.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -102,12 +101,24 @@ QColor darkenForWhiteText(const QColor& color) {
 }
 
 std::optional<QColor> parseHexColor(const QString& text) {
-    static const QRegularExpression hex(
-        QRegularExpression::anchoredPattern(QStringLiteral("#?([0-9a-fA-F]{6})")));
-    const auto m = hex.match(text.trimmed());
-    if (!m.hasMatch())
+    // Read by hand: the network's colours are read at every start, and a regular expression
+    // here brought the whole expression engine into the first frame.
+    QStringView hex = QStringView(text).trimmed();
+    if (hex.startsWith(u'#'))
+        hex = hex.mid(1);
+    if (hex.size() != 6)
         return std::nullopt;
-    const uint n = m.captured(1).toUInt(nullptr, 16);
+    uint n = 0;
+    for (const QChar c : hex) {
+        const char16_t u = c.unicode();
+        const int digit = u >= u'0' && u <= u'9'   ? u - u'0'
+                          : u >= u'a' && u <= u'f' ? u - u'a' + 10
+                          : u >= u'A' && u <= u'F' ? u - u'A' + 10
+                                                   : -1;
+        if (digit < 0)
+            return std::nullopt;
+        n = n * 16 + uint(digit);
+    }
     return QColor((n >> 16) & 0xFF, (n >> 8) & 0xFF, n & 0xFF);
 }
 

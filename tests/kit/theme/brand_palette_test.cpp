@@ -72,8 +72,11 @@ private Q_SLOTS:
     void parseHex() {
         QCOMPARE(parseHexColor(QJsonValue(u"  #15803d "_qs)), std::optional<QColor>(c("#15803D")));
         QCOMPARE(parseHexColor(QJsonValue(u"15803D"_qs)), std::optional<QColor>(c("#15803D")));
-        for (const QJsonValue& bad : {QJsonValue(u"#FFF"_qs), QJsonValue(u"#FF15803D"_qs), QJsonValue(u""_qs),
-                                      QJsonValue(0x15803D), QJsonValue(QJsonArray{})})
+        // Only six ASCII hex digits after one optional "#": not another script's digits, not a gap.
+        for (const QJsonValue& bad :
+             {QJsonValue(u"#FFF"_qs), QJsonValue(u"#FF15803D"_qs), QJsonValue(u""_qs), QJsonValue(u"##15803D"_qs),
+              QJsonValue(u"#15803G"_qs), QJsonValue(u"#158 3D"_qs), QJsonValue(u"#\u0661\u0665803D"_qs),
+              QJsonValue(u"#15803D\n#"_qs), QJsonValue(0x15803D), QJsonValue(QJsonArray{})})
             QVERIFY(!parseHexColor(bad));
     }
 
