@@ -1,8 +1,7 @@
 #include "ui/delivery/zone_geometry.h"
 
 #include "async/off_thread.h"
-
-#include <boost/multiprecision/cpp_int.hpp>
+#include "state/common/exact_int.h"
 
 #include <algorithm>
 #include <cstdlib>
