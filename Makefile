@@ -155,6 +155,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_supplier_pages
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_opening_debts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_chats
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_working_day
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
