@@ -23,8 +23,8 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QThreadPool>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <malloc.h>
@@ -37,11 +37,15 @@
 namespace {
 
 // TABRO_DAY_ROUNDS gives another count, as for a leak hunt under a heap profiler.
-const int kRounds = qEnvironmentVariableIntValue("TABRO_DAY_ROUNDS") > 0 ? qEnvironmentVariableIntValue("TABRO_DAY_ROUNDS") : 10;
-// A section shows in a few milliseconds; on a machine shared with other builds one round of it
-// can take half as long again with nothing grown, while a page kept per opening or a list that
-// piles up shows as a steady rise well past that.
-constexpr double kSectionLimit = 1.5;
+const int kRounds = qEnvironmentVariableIntValue("TABRO_DAY_ROUNDS") > 0
+                        ? qEnvironmentVariableIntValue("TABRO_DAY_ROUNDS")
+                        : 10;
+// A section shows in 30 to 400 ms; on a machine shared with other builds one round of it can take
+// twice its usual time with nothing grown, while a page kept per opening or a list that piles up
+// rises round on round, past that by the tenth.
+constexpr double kSectionLimit = 2.0;
+// A round of 140 pages evens that out: its total holds to less.
+constexpr double kRoundLimit = 1.25;
 const QString kApi = QStringLiteral("/api/v1");
 
 // The stand-in on a thread of its own, as in BenchSignedIn: served on the GUI thread, a page's
@@ -91,6 +95,7 @@ struct Footprint {
     long residentKb = 0;
     int objects = 0;
     int files = 0;
+    int connections = 0;
     // Bytes the heap holds in use: a round that grows the resident memory while this stays put
     // only left the allocator's free blocks behind.
     long heapKb = 0;
@@ -117,8 +122,9 @@ void gather(QObject* object, QSet<QObject*>& seen) {
         gather(child, seen);
 }
 
-// The sockets bound to the port, as /proc names them ("socket:[inode]").
-QSet<QString> socketsOnPort(quint16 port) {
+// The sockets at the port on their own end (local) or on the far one, as /proc names them
+// ("socket:[inode]").
+QSet<QString> socketsAt(quint16 port, bool local) {
     QSet<QString> sockets;
     for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
         QFile file(QString::fromLatin1(table));
@@ -128,7 +134,7 @@ QSet<QString> socketsOnPort(quint16 port) {
         const QList<QByteArray> lines = file.readAll().split('\n');
         for (const QByteArray& line : lines.mid(1)) {
             const QList<QByteArray> cells = line.simplified().split(' ');
-            if (cells.size() > 9 && cells[1].split(':').value(1).toUShort(nullptr, 16) == port)
+            if (cells.size() > 9 && cells[local ? 1 : 2].split(':').value(1).toUShort(nullptr, 16) == port)
                 sockets.insert(QStringLiteral("socket:[%1]").arg(QString::fromLatin1(cells[9])));
         }
     }
@@ -174,8 +180,11 @@ Footprint footprint(quint16 standInPort) {
         ++f.threads;
     }
     // The stand-in's own sockets are not the program's: those on its port are left out. The
-    // listing's own handle is among the entries, in every round alike.
-    const QSet<QString> standIn = socketsOnPort(standInPort);
+    // program's connections to it are counted apart: its client keeps up to six to a server open
+    // for the next request, as many as the busiest moment of the round asked for. The listing's
+    // own handle is among the entries, in every round alike.
+    const QSet<QString> standIn = socketsAt(standInPort, true);
+    const QSet<QString> toStandIn = socketsAt(standInPort, false);
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char link[512];
@@ -183,6 +192,10 @@ Footprint footprint(quint16 standInPort) {
         const QString target = QString::fromLocal8Bit(link, length > 0 ? length : 0);
         if (standIn.contains(target))
             continue;
+        if (toStandIn.contains(target)) {
+            ++f.connections;
+            continue;
+        }
         ++f.files;
         // Sockets and pipes by their kind, files by their path.
         ++f.byFile[target.contains(u':') && !target.startsWith(u'/') ? target.section(u':', 0, 0) : target];
@@ -217,8 +230,8 @@ class Program {
 public:
     Program() {
         run(_store->write(QStringLiteral("coreUrl"), _standIn.url()));
-        BusinessStartOptions options{_store, &_secure, QStringLiteral("ru"), heldUpdateOptions(_updates, _checkArmed),
-                                     std::nullopt};
+        BusinessStartOptions options{_store, &_secure, QStringLiteral("ru"),
+                                     heldUpdateOptions(_updates, _checkArmed), std::nullopt};
         _root = std::make_unique<BusinessRoot>(std::move(options));
         run(_root->start());
         benchWaitFor([this] { return *_checkArmed >= 0; });
@@ -316,9 +329,15 @@ void workingDay(benchmark::State& state) {
             if (round > 1) {
                 // As the user switches them in the settings, between rounds.
                 const bool odd = round % 2 == 1;
-                run(program.controller().language().choose(odd ? QStringLiteral("ru") : QStringLiteral("kk")));
-                run(program.controller().themeChoice().choose(odd ? TabroThemeMode::light : TabroThemeMode::dark));
+                run(program.controller().language().choose(odd ? QStringLiteral("ru")
+                                                               : QStringLiteral("kk")));
+                run(program.controller().themeChoice().choose(odd ? TabroThemeMode::light
+                                                                  : TabroThemeMode::dark));
                 program.loaded(program.root());
+                // Where a round's growth comes from: the switch itself or the sections shown after it.
+                const Footprint switched = footprint(program.standInPort());
+                std::printf("switched: peak %7ld KB, resident %7ld KB, heap %7ld KB\n", switched.peakKb,
+                            switched.residentKb, switched.heapKb);
             }
             RoundFigures figures;
             const auto start = std::chrono::steady_clock::now();
@@ -328,9 +347,9 @@ void workingDay(benchmark::State& state) {
             figures.footprint = footprint(program.standInPort());
             const Footprint& f = figures.footprint;
             std::printf("round %2d: peak %7ld KB, resident %7ld KB, heap %7ld KB, objects %6d, files %3d, "
-                        "threads %2d, sections %3zu, pages %3d, round %8.1f ms\n",
-                        round, f.peakKb, f.residentKb, f.heapKb, f.objects, f.files, f.threads, figures.sections.size(), figures.pages,
-                        figures.totalMs);
+                        "connections %2d, threads %2d, sections %3zu, pages %3d, round %8.1f ms\n",
+                        round, f.peakKb, f.residentKb, f.heapKb, f.objects, f.files, f.connections, f.threads,
+                        figures.sections.size(), figures.pages, figures.totalMs);
             if (!gRounds.empty() && f.objects > gRounds.back().footprint.objects)
                 printGrowers(gRounds.back().footprint.byClass, f.byClass);
             if (!gRounds.empty() && f.residentKb > gRounds.back().footprint.residentKb * 101 / 100)
@@ -363,20 +382,35 @@ void report() {
             std::printf(" %7.1f", s < r.sections.size() ? r.sections[s].second : 0.0);
         std::printf("\n");
     }
-    std::printf("\n");
+    std::printf("%-28s", "round");
+    for (const RoundFigures& r : gRounds)
+        std::printf(" %7.0f", r.totalMs);
+    std::printf("\n\n");
     const Footprint& first = gRounds.front().footprint;
     const Footprint& last = gRounds.back().footprint;
-    benchVerdict("working day: peak memory KB, last/first round", double(last.peakKb), double(first.peakKb), 1.02);
+    benchVerdict("working day: peak memory KB, last/first round", double(last.peakKb), double(first.peakKb),
+                 1.02);
     benchVerdict("working day: objects, last/first round", double(last.objects), double(first.objects), 1.02);
     benchVerdict("working day: open files, last/first round", double(last.files), double(first.files), 1.02);
+    // The first round shows one language and one theme; the third is the first after both were
+    // shown (their texts laid out, their colours painted once): what grows after it is kept per
+    // round.
+    if (gRounds.size() >= 3)
+        benchVerdict("working day: peak memory KB, last/third round", double(last.peakKb),
+                     double(gRounds[2].footprint.peakKb), 1.02);
+    std::vector<double> totals;
+    for (size_t r = 1; r < gRounds.size(); ++r)
+        totals.push_back(gRounds[r].totalMs);
+    benchVerdict("working day: a round, last/median round", gRounds.back().totalMs, median(totals),
+                 kRoundLimit);
     for (size_t s = 0; s < order.size(); ++s) {
         std::vector<double> later;
         for (size_t r = 1; r < gRounds.size(); ++r)
             if (s < gRounds[r].sections.size())
                 later.push_back(gRounds[r].sections[s].second);
         const double lastMs = s < gRounds.back().sections.size() ? gRounds.back().sections[s].second : 0.0;
-        benchVerdict("working day: show " + order[s].first.toStdString() + ", last/median round",
-                     lastMs, median(later), kSectionLimit);
+        benchVerdict("working day: show " + order[s].first.toStdString() + ", last/median round", lastMs,
+                     median(later), kSectionLimit);
     }
 }
 
