@@ -33,6 +33,12 @@ constexpr double kBenchApiPostsLimit = 1.5;
 constexpr double kBenchApiParallelLimit = 1.1;
 // What a working day may grow by after its first round: memory, objects, handles.
 constexpr double kBenchGrowthLimit = 1.02;
+// A working day's last round against its median round, and one section's time to show: a
+// section shows in 30 to 400 ms, and on a machine shared with other builds one round of it can
+// take twice its usual time with nothing grown, while a page kept per opening or a list that
+// piles up rises round on round, past that by the tenth; a round of 140 pages evens that out.
+constexpr double kBenchDayRoundLimit = 1.25;
+constexpr double kBenchDaySectionLimit = 2.0;
 
 // The build the figures come from: the verdicts count only for a release build.
 #ifndef TABRO_BENCH_BUILD_TYPE

@@ -14,6 +14,7 @@
 #include "native/memory_secure_storage.h"
 #include "policy_accept.h"
 #include "screen_harness.h"
+#include "section_walk.h"
 #include "stand_in_program.h"
 #include "stand_in_routes.h"
 #include "state/common/business_controller.h"
@@ -115,7 +116,7 @@ public:
             awaitTask(home()->open(section.id));
             arrive();
             if (QWidget* tab = home()->tabPage(section.id))
-                inside(section.id, tab);
+                _pages.inside(section.id, tab);
         }
         walkWindows();
     }
@@ -187,52 +188,6 @@ private:
             QVERIFY2(_gallery->shoot(_app.root(), fileName(_place)), qPrintable(_place));
     }
 
-    // The contents and tab strips inside a page, each page of them in turn, and what those hold.
-    void inside(const QString& place, QWidget* page) {
-        for (;;) {
-            QPointer<SectionContents> contents;
-            for (SectionContents* found : page->findChildren<SectionContents*>())
-                if (!_walked.contains(found)) {
-                    contents = found;
-                    break;
-                }
-            QPointer<SectionTabs> tabs;
-            for (SectionTabs* found : page->findChildren<SectionTabs*>())
-                if (!_walked.contains(found) && found->strip()) {
-                    tabs = found;
-                    break;
-                }
-            if (contents) {
-                _walked.insert(contents);
-                for (const QString& id : contents->ids()) {
-                    if (!contents)
-                        break;
-                    _place = place + u'/' + id;
-                    awaitTask(contents->choose(id));
-                    arrive();
-                    if (contents && contents->pageOf(id))
-                        inside(place + u'/' + id, contents->pageOf(id));
-                }
-            } else if (tabs) {
-                _walked.insert(tabs);
-                for (int index = 1; tabs && tabs->pageAt(index); ++index) {
-                    _place = place + u"/tab" + QString::number(index);
-                    auto* bar = tabs->findChild<TabroPageTabs*>();
-                    if (!bar) {
-                        problems.append(_place + u": the tab strip shows no tabs");
-                        break;
-                    }
-                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(index).center().toPoint());
-                    arrive();
-                    if (tabs && tabs->pageAt(index))
-                        inside(_place, tabs->pageAt(index));
-                }
-            } else {
-                return;
-            }
-        }
-    }
-
     // Each kind the areas registered, opened on a sample record over the first section's tab.
     void walkWindows() {
         const QHash<QString, QJsonObject> refs = windowRefs(_dataDir);
@@ -263,7 +218,13 @@ private:
     QString _dataDir;
     const Gallery* _gallery = nullptr;
     QString _place = u"start"_s;
-    QSet<QObject*> _walked;
+    // The contents and tab strips inside a page, each page of them in turn, and what those hold.
+    SectionWalk _pages{.await = [](QCoro::Task<void>&& step) { awaitTask(std::move(step)); },
+                       .enter = [this](const QString& place) { _place = place; },
+                       .arrived = [this] { arrive(); },
+                       .noTabs = [this](const QString& place) {
+                           problems.append(place + u": the tab strip shows no tabs");
+                       }};
     // Last, so that it ends first: its last answers still find the place they happened at.
     StandInProgram _app;
 };
