@@ -10,7 +10,7 @@ DEVSERVER_ARGS ?=
 
 FUZZ_SECONDS ?= 25
 
-.PHONY: deps build run test bench fuzz devserver wincheck clean
+.PHONY: deps build run test shipped-walk bench fuzz devserver wincheck clean
 
 deps:
 	@scripts/install-deps
@@ -49,6 +49,14 @@ test: deps wincheck
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(TEST_JOBS)
+	@$(MAKE) --no-print-directory shipped-walk
+
+# The whole-program walk built as the program ships (the release build: no run-time type
+# descriptions, the kit and app libraries static), which the sanitizer build cannot show.
+shipped-walk: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target test_shipped_walk
+	@QT_QPA_PLATFORM=offscreen build/release/bin/test_shipped_walk
 
 # Every fuzzing target, built with clang into build/fuzz and run for FUZZ_SECONDS each;
 # fails when a target finds a crash or a broken invariant.

@@ -44,3 +44,5 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_host_window.cpp"

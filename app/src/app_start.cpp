@@ -212,3 +212,5 @@ bool BusinessRoot::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_app_start.cpp"

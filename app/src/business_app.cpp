@@ -172,3 +172,5 @@ void BusinessApp::_chooseScreen() {
     _hasScreen = true;
     _layout->addWidget(screen);
 }
+
+#include "moc_business_app.cpp"

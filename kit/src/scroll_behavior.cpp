@@ -56,3 +56,5 @@ bool TabroScrollBehavior::eventFilter(QObject* watched, QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     return wheelScrollsAcross(area, wheel->angleDelta(), wheel->pixelDelta());
 }
+
+#include "moc_scroll_behavior.cpp"

@@ -120,3 +120,5 @@ void TabroScrollbar::paintEvent(QPaintEvent*) {
     const double radius = tabroScrollbarThickness() / 2.0;
     p.drawRoundedRect(thumb, radius, radius);
 }
+
+#include "moc_scrollbar_theme.cpp"

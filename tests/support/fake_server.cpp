@@ -573,3 +573,5 @@ QSslKey FakeServer::privateKey() {
 QString FakeServer::certificateSha256() {
     return QString::fromLatin1(identity().certificate.digest(QCryptographicHash::Sha256).toHex());
 }
+
+#include "moc_fake_server.cpp"

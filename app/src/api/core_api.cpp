@@ -588,3 +588,5 @@ QCoro::Task<bool> CoreApi::resume(QString refreshToken) {
         throw;
     }
 }
+
+#include "moc_core_api.cpp"

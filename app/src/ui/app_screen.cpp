@@ -13,3 +13,5 @@ AppScreen::AppScreen(BusinessController& controller, QWidget* parent)
 void AppScreen::showFailure(const QString& key) {
     showPageFailure(this, _calls.failure(key));
 }
+
+#include "moc_app_screen.cpp"

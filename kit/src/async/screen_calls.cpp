@@ -97,3 +97,5 @@ bool TabroScreenCalls::end(const QString& key, quint64 serial, std::exception_pt
     found->failure = std::move(failure);
     return true;
 }
+
+#include "moc_screen_calls.cpp"

@@ -321,3 +321,5 @@ void OvelkaLogo::paintEvent(QPaintEvent*) {
     else
         p.drawText(QPointF(box.width() + 0.32 * _params.height, box.height()), word);
 }
+
+#include "moc_ovelka_logo.cpp"

@@ -363,3 +363,5 @@ void BranchEdgeRoute::dispose() {
     _stop();
     disconnect(this, &BranchEdgeRoute::changed, nullptr, nullptr);
 }
+
+#include "moc_branch_edge.cpp"

@@ -250,3 +250,5 @@ QCoro::Task<bool> openTabroConnectionSettings(QWidget* context, QString currentA
         showTabroConnectionSettings(context, std::move(currentAddress), language, std::move(save));
     return tabroConnectionSettingsResult(screen);
 }
+
+#include "moc_connection_settings.cpp"

@@ -52,3 +52,5 @@ void TabroEdgeAloneNotice::retranslate() {
     _text->setText(TabroStrings::of(this).edgeAlone());
     setAccessibleName(_text->text());
 }
+
+#include "moc_edge_notice.cpp"

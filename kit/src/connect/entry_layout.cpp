@@ -284,3 +284,5 @@ void TabroQuietLink::setOnTap(std::function<void()> onTap) {
 
 // The kit's style draws the quiet kind in the theme's muted colour; only the font is its own.
 void TabroQuietLink::restyle() { _button->setFont(tabroFont(14, 500)); }
+
+#include "moc_entry_layout.cpp"

@@ -48,3 +48,5 @@ void TabroNetworkMark::paintEvent(QPaintEvent*) {
     p.setFont(tabroFont(20, 700));
     p.drawText(rect(), Qt::AlignCenter, initial());
 }
+
+#include "moc_network_mark.cpp"

@@ -103,3 +103,5 @@ void TabroPinnedClient::clearConnectionCache() {
 qint64 TabroPinnedClient::mostHeld() const {
     return _engine ? _engine->mostHeld() : 0;
 }
+
+#include "moc_pinned_client_io.cpp"

@@ -123,3 +123,5 @@ QCoro::Task<void> TabroLanguage::applyUser(std::optional<QString> code) {
 QString TabroLanguage::acceptLanguage() const { return _value == u"kk" ? u"kk, ru;q=0.5"_qs : u"ru"_qs; }
 
 QLocale TabroLanguage::locale() const { return QLocale(_value); }
+
+#include "moc_tabro_language.cpp"

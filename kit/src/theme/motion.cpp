@@ -113,3 +113,5 @@ double TabroPressScale::scale() const {
 void tabroFadeSlideIn(QWidget* block) { new FadeSlideIn(block); }
 
 void tabroPageTransition(QWidget* page) { new FadeSlideIn(page); }
+
+#include "moc_motion.cpp"

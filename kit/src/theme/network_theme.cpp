@@ -232,3 +232,5 @@ QCoro::Task<void> NetworkThemeController::reset() {
     }
     Q_EMIT changed();
 }
+
+#include "moc_network_theme.cpp"

@@ -38,3 +38,5 @@ void NetworkThemeBuilder::sessionChanged() {
         detached(_controller->reset());
     _signedIn = now;
 }
+
+#include "moc_network_theme_builder.cpp"

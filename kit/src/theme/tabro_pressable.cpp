@@ -218,3 +218,5 @@ void TabroPressable::tap() {
     if (auto onTap = _onTap) // a copy: the callback may hand this control new parameters, or delete it
         onTap();
 }
+
+#include "moc_tabro_pressable.cpp"

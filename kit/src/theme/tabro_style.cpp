@@ -1201,3 +1201,5 @@ int TabroStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
                           QStyleHintReturn* returnData) const {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
+
+#include "moc_tabro_style.cpp"

@@ -102,3 +102,5 @@ TabroThemeNotifier* TabroThemeNotifier::instance() {
     static TabroThemeNotifier notifier;
     return &notifier;
 }
+
+#include "moc_tabro_theme.cpp"

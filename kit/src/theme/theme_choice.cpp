@@ -98,3 +98,5 @@ QCoro::Task<void> TabroThemeChoice::keep() {
     } catch (const std::exception&) {
     }
 }
+
+#include "moc_theme_choice.cpp"

@@ -123,3 +123,5 @@ void TabroLanguageSwitch::retranslate() {
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setMinimumHeight(height);
 }
+
+#include "moc_theme_switch.cpp"

@@ -407,3 +407,5 @@ void TabroUpdate::dispose() {
     if (_client)
         _client->abortAll();
 }
+
+#include "moc_tabro_update.cpp"

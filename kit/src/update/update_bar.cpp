@@ -498,3 +498,5 @@ void TabroUpdateScope::resizeEvent(QResizeEvent* event) {
     if (_cover)
         _cover->setGeometry(rect());
 }
+
+#include "moc_update_bar.cpp"

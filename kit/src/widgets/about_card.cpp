@@ -96,3 +96,5 @@ void TabroAboutCard::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     rebuild();
 }
+
+#include "moc_about_card.cpp"

@@ -155,3 +155,5 @@ TabroAccountDeletionRow::TabroAccountDeletionRow(TabroAccountDeletionParams para
             spawn(showAccountDeletion(window, params), QStringLiteral("account deletion"));
     });
 }
+
+#include "moc_account_deletion.cpp"

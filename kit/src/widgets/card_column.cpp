@@ -554,3 +554,5 @@ std::optional<TabroFoundCardItem> TabroCardColumn::item(const QString& key, cons
     }
     return std::nullopt;
 }
+
+#include "moc_card_column.cpp"

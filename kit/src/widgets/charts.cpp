@@ -593,3 +593,5 @@ TabroPanelNote::TabroPanelNote(QString text, QWidget* parent) : TabroControl(par
 }
 
 void TabroPanelNote::restyle() { setColor(_text, theme().neutrals.muted); }
+
+#include "moc_charts.cpp"

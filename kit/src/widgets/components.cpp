@@ -592,3 +592,5 @@ void TabroScrollFade::measure() {
         _mask->update();
     }
 }
+
+#include "moc_components.cpp"

@@ -277,3 +277,5 @@ TabroRoute* showTabroMenu(QWidget* context, const std::vector<TabroMenuItem>& it
     const QPoint below(anchor.globalRect.left(), anchor.globalRect.bottom() + 1 + anchor.gap);
     return openMenu(context, items, below, title, anchor);
 }
+
+#include "moc_context_menu.cpp"

@@ -489,3 +489,5 @@ TabroRoute* showTabroEmptyChoice(QWidget* context, std::optional<QString> text) 
         return box;
     });
 }
+
+#include "moc_controls.cpp"

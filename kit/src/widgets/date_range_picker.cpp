@@ -137,3 +137,5 @@ showTabroDateRangePicker(QWidget* context, TabroDateRangeParams params, bool fra
     const QVariantList ends = answer->toList();
     co_return qMakePair(ends.value(0).toDate(), ends.value(1).toDate());
 }
+
+#include "moc_date_range_picker.cpp"

@@ -206,3 +206,5 @@ QCoro::Task<std::optional<QTime>> showTabroTimePicker(QWidget* context, TabroTim
         co_return std::nullopt;
     co_return answer->toTime();
 }
+
+#include "moc_date_time_pickers.cpp"

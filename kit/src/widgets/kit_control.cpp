@@ -411,3 +411,5 @@ void tabroEmptyLayout(QLayout* layout) {
         delete item;
     }
 }
+
+#include "moc_kit_control.cpp"

@@ -174,3 +174,5 @@ void TabroTileLayer::_arrived(int lane, const TabroTileKey& key, const TabroHttp
     _pump();
     Q_EMIT tilesChanged();
 }
+
+#include "moc_map_tile_layer.cpp"

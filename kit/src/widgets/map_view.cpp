@@ -759,3 +759,5 @@ void TabroMapView::_fling() {
     _panBy(_velocity * (kFrameMs / 1000.0));
     _velocity *= kFlingDecay;
 }
+
+#include "moc_map_view.cpp"

@@ -472,3 +472,5 @@ void TabroMasterRow::paintEvent(QPaintEvent*) {
     paintRow(p, rect(), theme(), _params.title, _params.subtitle, _params.selected, trailingWidth());
     paintOverlay(p);
 }
+
+#include "moc_master_detail.cpp"

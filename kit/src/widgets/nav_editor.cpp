@@ -500,3 +500,5 @@ void TabroNavEditor::rebuild() {
     content->adjustSize();
     _scroll->verticalScrollBar()->setValue(scrolled);
 }
+
+#include "moc_nav_editor.cpp"

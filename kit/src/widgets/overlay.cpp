@@ -655,3 +655,5 @@ bool TabroRoute::focusNextPrevChild(bool next) {
     }
     return true;
 }
+
+#include "moc_overlay.cpp"

@@ -1136,3 +1136,5 @@ std::vector<int> tabroSortedRows(int count, const std::function<bool(int a, int 
     std::stable_sort(rows.begin(), rows.end(), less);
     return rows;
 }
+
+#include "moc_painted_list.cpp"

@@ -638,3 +638,5 @@ void TabroNavGroup::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(16, y, width() - 32, 1), t.neutrals.divider);
     }
 }
+
+#include "moc_screen_parts.cpp"

@@ -854,3 +854,5 @@ void TabroSecondFactorPage::apply() {
         view->apply();
     }
 }
+
+#include "moc_second_factor.cpp"

@@ -858,3 +858,5 @@ void TabroSignInScreen::savePassword() {
         }(save, password, code);
     });
 }
+
+#include "moc_sign_in.cpp"

@@ -170,3 +170,5 @@ void TabroLoadError::retranslate() {
         button->setParams(p);
     }
 }
+
+#include "moc_states.cpp"

@@ -805,3 +805,5 @@ void TabroTable::keyPressEvent(QKeyEvent* event) {
     if (!tabroRowKey(event->key(), _focusRow, n, page, keys))
         QAbstractScrollArea::keyPressEvent(event);
 }
+
+#include "moc_table.cpp"

@@ -41,3 +41,5 @@ void TabroSpinner::paintEvent(QPaintEvent*) {
     p.setPen(QPen(t.isDark() ? t.palette.darkAccent : t.palette.color, stroke, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(box, int(90 * 16 - _turn * 360 * 16), -100 * 16);
 }
+
+#include "moc_tabro_spinner.cpp"

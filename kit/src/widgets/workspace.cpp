@@ -1036,3 +1036,5 @@ void TabroPageHeader::relayout() {
         break;
     }
 }
+
+#include "moc_workspace.cpp"

@@ -602,3 +602,5 @@ void BusinessController::_followPlace() {
     spawn(_edgeRoute->useBranch(core, restaurant), QStringLiteral("edge route"));
 }
 
+
+#include "moc_business_controller.cpp"

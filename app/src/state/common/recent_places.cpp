@@ -136,3 +136,5 @@ QCoro::Task<void> RecentPlaces::signedIn(std::optional<QString> companyId, std::
     }
     Q_EMIT changed();
 }
+
+#include "moc_recent_places.cpp"

@@ -10,3 +10,5 @@ WaitingChanges& WaitingChanges::of(BusinessController& controller) {
 void WaitingChanges::raise(const QString& place, const QObject* source) {
     Q_EMIT settled(place, source);
 }
+
+#include "moc_waiting_changes.cpp"

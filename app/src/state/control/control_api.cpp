@@ -235,3 +235,5 @@ QCoro::Task<QList<QJsonObject>> ControlApi::_onlinePauses(BusinessController& c)
     auto pausesCall = api.get(u"/online-pauses"_s);
     co_return answerItems(co_await std::move(pausesCall));
 }
+
+#include "moc_control_api.cpp"

@@ -10,3 +10,5 @@ CourierChanges& CourierChanges::of(BusinessController& controller) {
 void CourierChanges::raise(const QObject* source) {
     Q_EMIT changed(source);
 }
+
+#include "moc_courier_changes.cpp"

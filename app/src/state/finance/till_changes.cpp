@@ -28,3 +28,5 @@ void TillChanges::raiseCashOperation(const QString& operationId, const QString& 
 void TillChanges::raiseCashOperation(const CashOperation& operation, const QObject* source) {
     raiseCashOperation(operation.id, operation.shiftId(), source);
 }
+
+#include "moc_till_changes.cpp"

@@ -17,3 +17,5 @@ OrderChanges& OrderChanges::of(BusinessController& controller) {
 void OrderChanges::raise(const QString& orderId, const QString& guestId) {
     Q_EMIT changed(orderId, guestId);
 }
+
+#include "moc_order_changes.cpp"

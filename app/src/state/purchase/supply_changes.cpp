@@ -29,3 +29,5 @@ void SupplyChanges::raiseForDocument(const QJsonObject& document, QObject* from)
     if (!id.isEmpty())
         raise({.supplierId = id, .from = from});
 }
+
+#include "moc_supply_changes.cpp"

@@ -116,3 +116,5 @@ std::optional<QString> takeReportTab(BusinessController& c) {
 std::optional<ReportRequest> takePivotPreset(BusinessController& c) {
     return std::exchange(ReportStores::of(c).pivotPreset, std::nullopt);
 }
+
+#include "moc_report_filter.cpp"

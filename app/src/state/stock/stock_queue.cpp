@@ -576,3 +576,5 @@ QCoro::Task<void> StockQueue::_flushOnce() {
     if (failure)
         std::rethrow_exception(failure);
 }
+
+#include "moc_stock_queue.cpp"

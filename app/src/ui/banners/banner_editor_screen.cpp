@@ -1108,3 +1108,5 @@ TabroRoute* showBannerPreview(QWidget* context, const Banner& banner, const QStr
         route->setObjectName(u"bannerPreviewDialog"_s);
     return route;
 }
+
+#include "moc_banner_editor_screen.cpp"

@@ -20,3 +20,5 @@ bool BannerFormEditor::refuse(const std::optional<QString>& problem) {
     showError(this, std::make_exception_ptr(UserTextException(*problem)));
     return true;
 }
+
+#include "moc_banner_form_editor.cpp"

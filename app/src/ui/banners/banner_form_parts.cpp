@@ -589,3 +589,5 @@ QWidget* bannerCloseFooter(TabroRoute* route, const QString& key) {
                       .kind = TabroButtonKind::text,
                       .key = key}});
 }
+
+#include "moc_banner_form_parts.cpp"

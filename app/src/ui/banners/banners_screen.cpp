@@ -401,3 +401,5 @@ void BannersScreen::_openInfoPages() {
         co_await ticket.step(pageCall);
     });
 }
+
+#include "moc_banners_screen.cpp"

@@ -565,3 +565,5 @@ TabroRoute* showInfoPagePreview(QWidget* context, InfoPagePreviewValues values) 
         route->setObjectName(u"infoPagePreviewDialog"_s);
     return route;
 }
+
+#include "moc_info_page_editor_screen.cpp"

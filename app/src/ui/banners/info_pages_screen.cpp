@@ -188,3 +188,5 @@ void InfoPagesScreen::_openEditor(std::optional<InfoPage> page) {
         reload();
     });
 }
+
+#include "moc_info_pages_screen.cpp"

@@ -730,3 +730,5 @@ void BranchScreen::apply() {
     _noSeparateAssembly->setParams(assembly);
     _ertWho->setVisible(!BranchSettingsApi::canManageErt(c));
 }
+
+#include "moc_branch_screen.cpp"

@@ -68,3 +68,5 @@ void BranchSection::apply() {
     const bool onboardingDue = c.onboarding() && c.onboarding()->due;
     _newBranchButton->setVisible(RightsTable::allowsAction(controller(), u"branch/new"_s) && !onboardingDue);
 }
+
+#include "moc_branch_section.cpp"

@@ -1575,3 +1575,5 @@ QWidget* WorkCalendarScreen::_countryPanel() {
     _countryPart = panel;
     return panel;
 }
+
+#include "ui/branch/moc_calendar_screen.cpp"

@@ -262,3 +262,5 @@ void DayDialog::_refresh() {
                                          _route->pop(true);
                                      }));
 }
+
+#include "moc_day_dialog.cpp"

@@ -114,3 +114,5 @@ void FireTogetherBlock::apply() {
     }
     _rowsLayout->addWidget(_rows);
 }
+
+#include "moc_fire_together_block.cpp"

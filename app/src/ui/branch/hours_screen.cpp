@@ -641,3 +641,5 @@ void HoursScreen::_copy() {
         showInfo(this, Strings::of(this).settings().hoursCopied(int(copied->size())));
     });
 }
+
+#include "moc_hours_screen.cpp"

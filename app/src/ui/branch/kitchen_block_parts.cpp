@@ -94,3 +94,5 @@ QCoro::Task<bool> changeKitchenStation(QWidget* block, BusinessController* c, Ta
     const bool done = co_await ticket.step(saveCall);
     co_return done;
 }
+
+#include "moc_kitchen_block_parts.cpp"

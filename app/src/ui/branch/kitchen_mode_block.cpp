@@ -291,3 +291,5 @@ void KitchenModeBlock::_drawStations() {
     }
     _stationsLayout->addWidget(_rows);
 }
+
+#include "moc_kitchen_mode_block.cpp"

@@ -143,3 +143,5 @@ void KitchenPhoneBlock::apply() {
     }
     _rowsLayout->addWidget(_rows);
 }
+
+#include "moc_kitchen_phone_block.cpp"

@@ -308,3 +308,5 @@ void KitchenScreenBlock::_drawStations() {
     }
     _stationLayout->addWidget(_rows);
 }
+
+#include "moc_kitchen_screen_block.cpp"

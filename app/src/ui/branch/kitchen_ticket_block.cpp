@@ -127,3 +127,5 @@ void openReceiptsPage(QWidget* context, BusinessController& controller) {
     if (auto* page = route->findChild<ReceiptsPage*>())
         page->setFocus();
 }
+
+#include "moc_kitchen_ticket_block.cpp"

@@ -278,3 +278,5 @@ void KitchenVoiceBlock::apply() {
         save.action = [this] { kitchenLater(this, [this] { _savePhrases(); }); };
     _saveButton->setParams(std::move(save));
 }
+
+#include "moc_kitchen_voice_block.cpp"

@@ -887,3 +887,5 @@ void NewBranchPage::_finish(std::optional<QString> branchId) {
             _done(branchId);
     });
 }
+
+#include "moc_new_branch_page.cpp"

@@ -823,3 +823,5 @@ void ChatCard::retranslate() {
     // focus, stay.
     apply();
 }
+
+#include "moc_chat_card.cpp"

@@ -393,3 +393,5 @@ void ChatsScreen::retranslate() {
 void ChatsScreen::restyle() {
     _styles.restyle(theme());
 }
+
+#include "moc_chats_screen.cpp"

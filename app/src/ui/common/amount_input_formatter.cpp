@@ -50,3 +50,5 @@ QValidator::State AmountInputFormatter::validate(QString& input, int& pos) const
     pos = edit->caret;
     return Acceptable;
 }
+
+#include "moc_amount_input_formatter.cpp"

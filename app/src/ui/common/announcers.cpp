@@ -167,3 +167,5 @@ void ShownWatch::follow() {
         _connection =
             connect(document, &OpenDocument::shownChanged, this, [this](bool shown) { _onChange(shown); });
 }
+
+#include "moc_announcers.cpp"

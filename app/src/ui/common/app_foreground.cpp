@@ -24,3 +24,5 @@ AppForeground::AppForeground() {
 void AppForeground::tellReturned() {
     Q_EMIT returned();
 }
+
+#include "moc_app_foreground.cpp"

@@ -727,3 +727,5 @@ std::optional<qint64> wholeTenge(const QString& text) {
         return std::nullopt;
     return clean.toLongLong();
 }
+
+#include "moc_card_parts.cpp"

@@ -104,3 +104,5 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
     if (_params.check && _params.selected)
         TabroIcon::named(u"check").paint(p, QRectF(width() - 30, (height() - 18) / 2.0, 18, 18), t.palette.onSoft);
 }
+
+#include "moc_choice_row.cpp"

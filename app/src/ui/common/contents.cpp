@@ -539,3 +539,5 @@ ContentsItem linkTo(const QString& id, const QString& label, const QString& plac
                         }};
 }
 
+
+#include "moc_contents.cpp"

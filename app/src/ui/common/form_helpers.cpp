@@ -384,3 +384,5 @@ void dropLater(QWidget*& widget) {
     tabroDropLater(widget);
     widget = nullptr;
 }
+
+#include "moc_form_helpers.cpp"

@@ -454,3 +454,5 @@ void ImportTabFrame::_drawHistory() {
                     return batchTexts(batch);
                 }));
 }
+
+#include "moc_import_parts.cpp"

@@ -156,3 +156,5 @@ void InlineEdit::apply() {
     tabroStyleLabel(_note, 12, 400, _error && !_saving ? t.problem.foreground : t.neutrals.muted);
     _stack->setCurrentIndex(_editing ? 1 : 0);
 }
+
+#include "moc_inline_edit.cpp"

@@ -77,3 +77,5 @@ QCoro::Task<void> resendKept(CoreApi* api, QList<KeptOperation> operations) {
         co_await std::move(resendCall);
     }
 }
+
+#include "moc_kept_notice.cpp"

@@ -84,3 +84,5 @@ QCoro::Task<bool> askToLeave(QWidget* page) {
     }
     return []() -> QCoro::Task<bool> { co_return true; }();
 }
+
+#include "moc_leave_guard.cpp"

@@ -139,3 +139,5 @@ void ListChoiceRows::paintRow(QPainter& p, int index, const QRect& box, const Ta
 QString ListChoiceRows::spokenRow(int index) const {
     return standardRow(_rows[index]).spoken();
 }
+
+#include "moc_list_choice.cpp"

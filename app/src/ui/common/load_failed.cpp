@@ -37,3 +37,5 @@ void LoadFailed::showEvent(QShowEvent* event) {
         setFixedHeight(320);
     TabroControl::showEvent(event);
 }
+
+#include "moc_load_failed.cpp"

@@ -85,3 +85,5 @@ void MenuPictures::clear() {
         _calls.drop(it.key());
     _waiting.clear();
 }
+
+#include "moc_menu_pictures.cpp"

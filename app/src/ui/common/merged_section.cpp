@@ -39,3 +39,5 @@ void MergedSection::retranslate() {
         labels << label(strings);
     _tabs->setLabels(labels);
 }
+
+#include "moc_merged_section.cpp"

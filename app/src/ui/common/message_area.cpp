@@ -161,3 +161,5 @@ void showError(QWidget* context, std::exception_ptr failure) {
                                   .key = QStringLiteral("errorText"),
                                   .duration = std::chrono::seconds(6)});
 }
+
+#include "moc_message_area.cpp"

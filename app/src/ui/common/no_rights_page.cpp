@@ -23,3 +23,5 @@ QString NoRightsPage::title() const {
 void NoRightsPage::retranslate() {
     _state->titleLabel()->setText(Strings::of(this).noRights());
 }
+
+#include "moc_no_rights_page.cpp"

@@ -89,3 +89,5 @@ void NumberedCard::restyle() {
     tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
     _number->update();
 }
+
+#include "moc_numbered_card.cpp"

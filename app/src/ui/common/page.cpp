@@ -135,3 +135,5 @@ void PageTitle::rebuild() {
         column->setContentsMargins(0, 0, 0, 0);
     }
 }
+
+#include "moc_page.cpp"

@@ -119,3 +119,5 @@ void PageLoading::retry() {
         }
     });
 }
+
+#include "moc_page_loading.cpp"

@@ -10,3 +10,5 @@ PageWidth::PageWidth(QWidget* content, int maxWidth, QWidget* parent) : QWidget(
     row->addWidget(content, 1, Qt::AlignTop | Qt::AlignLeft);
     row->addStretch(0);
 }
+
+#include "moc_page_width.cpp"

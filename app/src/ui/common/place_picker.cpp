@@ -117,3 +117,5 @@ void PlacePicker::fill() {
     }
     _rows->addStretch(1);
 }
+
+#include "moc_place_picker.cpp"

@@ -68,3 +68,5 @@ PollWhileShown::PollWhileShown(QWidget* screen, std::chrono::milliseconds period
     });
     _timer->start(period);
 }
+
+#include "moc_reload_mixins.cpp"

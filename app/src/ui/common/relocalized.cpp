@@ -15,3 +15,5 @@ void Relocalized::retranslate() {
     delete _layout->replaceWidget(old, _child);
     delete old;
 }
+
+#include "moc_relocalized.cpp"

@@ -66,3 +66,5 @@ void DrawnParts::place(QBoxLayout* layout, const std::function<QWidget*()>& made
     if (!_retexting)
         layout->addWidget(made(), stretch, align);
 }
+
+#include "moc_retext.cpp"

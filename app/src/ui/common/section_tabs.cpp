@@ -197,3 +197,5 @@ void SectionTabs::show(QWidget* context, int tab) {
     }
     SectionContents::open(context, QStringLiteral("tab") + QString::number(tab));
 }
+
+#include "moc_section_tabs.cpp"

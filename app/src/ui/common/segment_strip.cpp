@@ -18,3 +18,5 @@ SegmentStrip::SegmentStrip(TabroSegmented* segmented, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_fade);
 }
+
+#include "moc_segment_strip.cpp"

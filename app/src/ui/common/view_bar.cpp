@@ -338,3 +338,5 @@ void PeriodButton::apply() {
     show(QStringLiteral("period"), periodLabel(_c, s, !_withCaption), s.periodPickerTitle(), s.whenCaption(),
          [this] { spawn(showPeriodPicker(this, _c), QStringLiteral("the period picker")); });
 }
+
+#include "moc_view_bar.cpp"

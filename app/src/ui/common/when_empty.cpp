@@ -31,3 +31,5 @@ void WhenEmpty::restyle() {
 WhenEmpty* whenEmpty(QWidget* field, qsizetype choices, const QString& text) {
     return new WhenEmpty(field, text, choices);
 }
+
+#include "moc_when_empty.cpp"

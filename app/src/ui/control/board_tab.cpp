@@ -839,3 +839,5 @@ void BoardTab::_drill(const QString& name, const QString& from, const QString& t
         .name = name, .unit = u"MONEY"_s, .drillPath = BoardRules::_drillPath(from, to, _cityId, channel)};
     spawn(openDrillDown(this, controller(), kpi, note), u"revenue drill-down"_s);
 }
+
+#include "moc_board_tab.cpp"

@@ -443,3 +443,5 @@ QCoro::Task<void> openBranchView(QWidget* context, BusinessController& controlle
     });
     co_await page.step(pageCall);
 }
+
+#include "moc_branch_tab.cpp"

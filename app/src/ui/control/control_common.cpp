@@ -364,3 +364,5 @@ bool KpiTile::eventFilter(QObject* watched, QEvent* event) {
         applyWidth();
     return TabroControl::eventFilter(watched, event);
 }
+
+#include "moc_control_common.cpp"

@@ -391,3 +391,5 @@ void ControlThresholdsTab::_save() {
     });
     apply();
 }
+
+#include "moc_control_thresholds_tab.cpp"

@@ -310,3 +310,5 @@ void DrillDownPage::openRow(const DrillRow& row) {
         return;
     spawn(openCoreObject(this, controller(), row.label, row.path), u"drill-down object"_s);
 }
+
+#include "moc_drill_down.cpp"

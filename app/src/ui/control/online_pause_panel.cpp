@@ -448,3 +448,5 @@ void OnlinePauseBanner::_redraw() {
     _root->addWidget(_shown);
     apply();
 }
+
+#include "moc_online_pause_panel.cpp"

@@ -98,3 +98,5 @@ namespace {
 [[maybe_unused]] const bool overviewSection = AreaRegistry::addSection(
     u"overview"_s, [](BusinessController& c) -> QWidget* { return new OverviewScreen(c); });
 } // namespace
+
+#include "moc_overview_screen.cpp"

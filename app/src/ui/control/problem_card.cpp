@@ -1033,3 +1033,5 @@ WindowSpec problemWindow(BusinessController& controller, QString id, QString tit
                           return screen;
                       }};
 }
+
+#include "moc_problem_card.cpp"

@@ -873,3 +873,5 @@ void ProblemsTab::_drag(int dx, bool done) {
     if (std::shared_ptr<SettingsStore> store = _c.store())
         spawn(store->write(kWidthKey, QString::number(qint64(std::lround(*_panelWidth)))), u"panel width"_s);
 }
+
+#include "moc_problems_tab.cpp"

@@ -399,3 +399,5 @@ void KpiDictionaryTab::rebuild() {
     _scroll->setWidget(content);
     _content = content;
 }
+
+#include "moc_reports_tab.cpp"

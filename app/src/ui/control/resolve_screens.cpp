@@ -184,3 +184,5 @@ void ResolveScreenPage::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     build();
 }
+
+#include "moc_resolve_screens.cpp"

@@ -433,3 +433,5 @@ void ChurnTab::_drawWinBack() {
         rows.append(LostGuestRow::of(g, t, b));
     _lostList->setRows(std::move(rows));
 }
+
+#include "moc_churn_tab.cpp"

@@ -275,3 +275,5 @@ void CrmDashboardTab::_drawRetention() {
     }
     _retention->setParams(std::move(params));
 }
+
+#include "moc_crm_dashboard_tab.cpp"

@@ -111,3 +111,5 @@ void CrmScreen::_build() {
     _tabs = new SectionTabs(std::move(params), this);
     _layout->addWidget(_tabs);
 }
+
+#include "moc_crm_screen.cpp"

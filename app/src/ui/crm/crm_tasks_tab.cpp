@@ -495,3 +495,5 @@ void CrmTasksTab::_redraw() {
     _rows->setRows(std::move(rows));
     _follow();
 }
+
+#include "moc_crm_tasks_tab.cpp"

@@ -864,3 +864,5 @@ Customer360Screen::Customer360Screen(BusinessController& c, QString id, QWidget*
 void Customer360Screen::retranslate() {
     _bar->title()->setText(Strings::of(this).crm().guest());
 }
+
+#include "moc_customer_360_screen.cpp"

@@ -688,3 +688,5 @@ void CustomersTab::_drawPanel() {
     _guestView = new Customer360View(controller(), *shown);
     _panelScroll->setWidget(_guestView);
 }
+
+#include "moc_customers_tab.cpp"

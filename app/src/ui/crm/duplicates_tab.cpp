@@ -349,3 +349,5 @@ void DuplicatesTab::_redraw() {
     }
     _rows->setRows(std::move(rows));
 }
+
+#include "moc_duplicates_tab.cpp"

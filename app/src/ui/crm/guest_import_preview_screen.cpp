@@ -497,3 +497,5 @@ void GuestImportPreviewScreen::_drawBar() {
                            .loadKey = u"guestImportLoad"_s},
                           this);
 }
+
+#include "moc_guest_import_preview_screen.cpp"

@@ -167,3 +167,5 @@ void GuestImportTab::_follow() {
     // Side by side from 900 (in text scale) of the tab's own width, which the row sees less the padding.
     _cards->setColumnBelow(int(900 * tabroTextScale(this)) - padding.left() - padding.right(), 12);
 }
+
+#include "moc_guest_import_tab.cpp"

@@ -266,3 +266,5 @@ void GuestNotesSection::_draw() {
     _root->addWidget(content);
     _content = content;
 }
+
+#include "moc_guest_notes_section.cpp"

@@ -685,3 +685,5 @@ void SegmentBuilderScreen::_drawPreview() {
     }
     _sample->setRows(std::move(rows));
 }
+
+#include "moc_segment_builder_screen.cpp"

@@ -273,3 +273,5 @@ void SegmentsTab::_drawAudiences() {
     }
     _audienceRows->setRows(std::move(rows));
 }
+
+#include "moc_segments_tab.cpp"

@@ -481,3 +481,5 @@ void DataExportTab::_layOut() {
     _panels->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     _buildSections();
 }
+
+#include "moc_data_export_tab.cpp"

@@ -273,3 +273,5 @@ QString ExportJournal::spokenRow(int row) const {
     const ExportRowView& v = _views[size_t(row)];
     return tabroSpokenRow({v.title, v.pill, v.detail, v.status, v.note});
 }
+
+#include "moc_export_row.cpp"

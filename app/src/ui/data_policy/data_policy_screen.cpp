@@ -266,3 +266,5 @@ void DataPolicyScreen::_accept() {
         apply();
     });
 }
+
+#include "moc_data_policy_screen.cpp"

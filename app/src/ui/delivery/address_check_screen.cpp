@@ -360,3 +360,5 @@ void AddressCheckScreen::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     followGeoBack(this, _back);
 }
+
+#include "moc_address_check_screen.cpp"

@@ -754,3 +754,5 @@ void DoorPaymentLine::restyle() {
         tabroStyleLabel(_photoCaption, 13, QFont::DemiBold, t.neutrals.text);
     AppScreen::restyle();
 }
+
+#include "moc_courier_reconciliation.cpp"

@@ -631,3 +631,5 @@ namespace {
     });
 
 } // namespace
+
+#include "moc_couriers_screen.cpp"

@@ -753,3 +753,5 @@ void DeliveryCard::_decideNow() {
             _load();
         });
 }
+
+#include "moc_delivery_card.cpp"

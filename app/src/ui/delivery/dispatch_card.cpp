@@ -253,3 +253,5 @@ void CardStack::_openMenu(const BoardCard& card, const CardActions& actions, con
     showTabroMenu(this, items,
                   TabroMenuAnchor{.globalRect = QRect(mapToGlobal(anchor->box.topLeft()), anchor->box.size())});
 }
+
+#include "moc_dispatch_card.cpp"

@@ -105,3 +105,5 @@ void DispatchColumn::paintEvent(QPaintEvent*) {
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(rect()), 16, 16);
 }
+
+#include "moc_dispatch_columns.cpp"

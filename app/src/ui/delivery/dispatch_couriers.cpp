@@ -356,3 +356,5 @@ void CouriersBar::setBoard(const Board& board, bool wide, bool canAssign) {
     _strip->setCards(std::move(cards));
     _fade->setFixedHeight(_strip->sizeHint().height());
 }
+
+#include "moc_dispatch_couriers.cpp"

@@ -375,3 +375,5 @@ void DispatchMetricsScreen::restyle() {
     _styles.restyle(theme());
     AppScreen::restyle();
 }
+
+#include "moc_dispatch_metrics.cpp"

@@ -173,3 +173,5 @@ QCoro::Task<void> DispatchScreen::_redeliver(ReturnedOrder order) {
             co_await ticket.step(loadCall);
         });
 }
+
+#include "moc_dispatch_returned.cpp"

@@ -743,3 +743,5 @@ void DispatchScreen::_updateBoardView() {
         return;
     _boardView->show(*_board, _returned, boardRights(), _tab, _subtitle());
 }
+
+#include "moc_dispatch_screen.cpp"

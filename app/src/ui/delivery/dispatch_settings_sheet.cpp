@@ -201,3 +201,5 @@ void DispatchSettingsSheet::retranslate() {
 void DispatchSettingsSheet::restyle() {
     _styles.restyle(theme());
 }
+
+#include "moc_dispatch_settings_sheet.cpp"

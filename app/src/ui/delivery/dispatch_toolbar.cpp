@@ -300,3 +300,5 @@ QCoro::Task<void> DispatchScreen::_settings(DispatchSettings settings) {
             showInfo(this, Strings::of(this).delivery().settingsSaved());
     });
 }
+
+#include "moc_dispatch_toolbar.cpp"

@@ -216,3 +216,5 @@ bool GeoTileList::event(QEvent* event) {
     }
     return TabroPaintedList::event(event);
 }
+
+#include "moc_geo_tiles.cpp"

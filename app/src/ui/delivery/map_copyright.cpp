@@ -124,3 +124,5 @@ void MapCopyright::paintSurface(QPainter& painter) {
     painter.setPen(QColor::fromRgba(kLinkBlue));
     painter.drawText(area.marginsRemoved(kPadding), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, _text);
 }
+
+#include "moc_map_copyright.cpp"

@@ -373,3 +373,5 @@ void StreetRenamesScreen::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     followGeoBack(this, _back);
 }
+
+#include "moc_street_renames_screen.cpp"

@@ -26,3 +26,5 @@ void ZoneColorMark::paintEvent(QPaintEvent*) {
     else
         painter.drawRoundedRect(QRectF(rect()), 3, 3);
 }
+
+#include "moc_zone_color_mark.cpp"

@@ -198,3 +198,5 @@ TabroButton* paled(TabroButton* button) {
     setButtonAction(button, button->params().action);
     return button;
 }
+
+#include "moc_zone_editor_parts.cpp"

@@ -418,3 +418,5 @@ bool ZoneEditorScreen::eventFilter(QObject* watched, QEvent* event) {
             this, [this] { _rebuild(); }, Qt::QueuedConnection);
     return AppScreen::eventFilter(watched, event);
 }
+
+#include "moc_zone_editor_screen.cpp"

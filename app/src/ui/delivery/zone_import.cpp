@@ -171,3 +171,5 @@ void ImportDialog::_pick() {
         }
     });
 }
+
+#include "moc_zone_import.cpp"

@@ -156,3 +156,5 @@ void ZoneOrderDialog::_save() {
             _route->pop(true);
     });
 }
+
+#include "moc_zone_order_dialog.cpp"

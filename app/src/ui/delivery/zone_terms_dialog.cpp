@@ -278,3 +278,5 @@ void ZoneTermsDialog::_save() {
         }
     });
 }
+
+#include "moc_zone_terms_dialog.cpp"

@@ -305,3 +305,5 @@ QCoro::Task<std::optional<QString>> screenThemeDialog(QWidget* context, QString 
     });
     return pickedText(route);
 }
+
+#include "moc_device_dialogs.cpp"

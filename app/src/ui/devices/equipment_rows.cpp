@@ -195,3 +195,5 @@ void EquipmentRows::pressRow(int index, int) {
     const auto tap = _rows[size_t(index)].onTap;
     tap(); // may replace the rows
 }
+
+#include "moc_equipment_rows.cpp"

@@ -640,3 +640,5 @@ void EquipmentScreen::_buildPage() {
     replaceStackPage(_stack, _page, scroll);
     scroll->verticalScrollBar()->setValue(scrolled);
 }
+
+#include "moc_equipment_screen.cpp"

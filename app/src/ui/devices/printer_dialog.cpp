@@ -370,3 +370,5 @@ void PrinterDialog::save() {
     if (_route && !_route->isClosed())
         _route->pop(QVariant::fromValue(body()));
 }
+
+#include "moc_printer_dialog.cpp"

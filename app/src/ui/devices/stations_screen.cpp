@@ -333,3 +333,5 @@ void StationsScreen::_rebuild() {
     }
     replaceStackPage(_stack, _page, page);
 }
+
+#include "moc_stations_screen.cpp"

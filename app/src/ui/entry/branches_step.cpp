@@ -241,3 +241,5 @@ void BranchesStep::_save() {
                     apply();
                 });
 }
+
+#include "moc_branches_step.cpp"

@@ -187,3 +187,5 @@ QCoro::Task<bool> openConnectionSettings(QWidget* context, BusinessController& c
     return openTabroConnectionSettings(context, current, &c->language(),
                                        [c](QString text) { return saveAddress(c, std::move(text)); });
 }
+
+#include "moc_login_screen.cpp"

@@ -526,3 +526,5 @@ void OnboardingScreen::_later() {
     }
     spawn(controller().logout(), QStringLiteral("sign out from the first run"));
 }
+
+#include "moc_onboarding_screen.cpp"

@@ -251,3 +251,5 @@ void StaffStep::_added(Entry entry) {
     _fullName->clear();
     _login->clear();
 }
+
+#include "moc_staff_step.cpp"

@@ -198,3 +198,5 @@ void SummaryStep::_rebuild() {
     _before->setObjectName(QStringLiteral("beforeFirstOrder"));
     _column->insertWidget(1, _before);
 }
+
+#include "moc_summary_step.cpp"

@@ -172,3 +172,5 @@ QCoro::Task<void> changeNetwork(QWidget* context, BusinessController& controller
     auto leaveCall = guard(place, [c] { return c->leaveNetwork(); });
     co_await place.step(leaveCall);
 }
+
+#include "moc_till_pin.cpp"

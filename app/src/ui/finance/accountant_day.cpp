@@ -339,3 +339,5 @@ QCoro::Task<void> AccountantDayListPage::reloadInLanguage() {
         }
     });
 }
+
+#include "moc_accountant_day.cpp"

@@ -906,3 +906,5 @@ void ApprovalsScreen::_redraw() {
     AreaRegistry::addSection(u"approvals"_s, [](BusinessController& controller) -> QWidget* {
         return new ApprovalsScreen(controller);
     });
+
+#include "moc_approvals_screen.cpp"

@@ -311,3 +311,5 @@ void FinanceScreen::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && _contents)
         _contents->setTexts(financeContents(this, _controller));
 }
+
+#include "moc_finance_screen.cpp"

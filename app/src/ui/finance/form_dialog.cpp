@@ -311,3 +311,5 @@ QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
     }
     co_return sent;
 }
+
+#include "moc_form_dialog.cpp"

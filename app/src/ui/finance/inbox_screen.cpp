@@ -440,3 +440,5 @@ void InboxScreen::_redraw() {
         QTimer::singleShot(0, scroll,
                            [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
+
+#include "moc_inbox_screen.cpp"

@@ -52,3 +52,5 @@ void MoreMenu::open() {
             _params.onSelected(*chosen);
     });
 }
+
+#include "moc_more_menu.cpp"

@@ -134,3 +134,5 @@ QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
     segmented->setObjectName(QStringLiteral("scope"));
     return segmented;
 }
+
+#include "moc_period_bar.cpp"

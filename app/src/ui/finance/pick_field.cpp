@@ -49,3 +49,5 @@ void PickField::retranslate() {
             _params.options[place].second = wordsOf(strings);
     _select->setParams(_params);
 }
+
+#include "moc_pick_field.cpp"

@@ -216,3 +216,5 @@ QWidget* PlainTable::card(const QList<QWidget*>& row) {
 QWidget* plainTable(PlainTableParams params) {
     return new PlainTable(std::move(params));
 }
+
+#include "moc_plain_table.cpp"

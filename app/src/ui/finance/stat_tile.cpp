@@ -101,3 +101,5 @@ void StatTile::paintSurface(QPainter& p) {
         p.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), 12, 12);
     }
 }
+
+#include "moc_stat_tile.cpp"

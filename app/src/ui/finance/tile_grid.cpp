@@ -43,3 +43,5 @@ int TileGrid::place(int width, bool apply) const {
     }
     return y + rowHeight;
 }
+
+#include "moc_tile_grid.cpp"

@@ -190,3 +190,5 @@ ImportRowsPanel::ImportRowsPanel(const ImportPreview& p, bool wide, QWidget* par
     column->addWidget(new TabroPanel(
         {.title = t.fileRows(), .trailing = new TabroPanelNote(t.rows(int(p.rows.size()))), .child = list}, this));
 }
+
+#include "moc_import_contents.cpp"

@@ -192,3 +192,5 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
     column->addWidget(grid);
     return box;
 }
+
+#include "moc_import_mapping_panel.cpp"

@@ -166,3 +166,5 @@ QWidget* ImportOptionsPanel::content(ImportPreviewScreen& screen, QWidget* aggre
     }
     return content;
 }
+
+#include "moc_import_options_panel.cpp"

@@ -674,3 +674,5 @@ void ImportPreviewScreen::_drawBar() {
                            .loadKey = u"importLoad"_s},
                           this);
 }
+
+#include "moc_import_preview_screen.cpp"

@@ -229,3 +229,5 @@ void ImportTab::_placeMigrate() {
         _migrateLayout->addWidget(_pickExport, 0, Qt::AlignLeft);
     _pickExport->show();
 }
+
+#include "moc_import_tab.cpp"

@@ -103,3 +103,5 @@ void CardLines::paintEvent(QPaintEvent*) {
         y += h + _spacing;
     }
 }
+
+#include "moc_card_lines.cpp"

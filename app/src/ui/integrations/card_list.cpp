@@ -292,3 +292,5 @@ QString IntegrationCardList::spokenRow(int row) const {
         parts << line.text;
     return tabroSpokenRow(parts);
 }
+
+#include "moc_card_list.cpp"

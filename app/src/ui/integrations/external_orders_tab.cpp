@@ -217,3 +217,5 @@ void ExternalOrdersTab::_reject(const ExternalOrder& order) {
         _act(id, [c, id, why] { return IntegrationsApi(*c).rejectExternalOrder(id, why); }, t.rejectSent());
     });
 }
+
+#include "moc_external_orders_tab.cpp"

@@ -423,3 +423,5 @@ void HubConnectionSettings::_edit() {
         }
     });
 }
+
+#include "moc_hub_connection_settings.cpp"

@@ -251,3 +251,5 @@ void IntegrationProblemsTab::_dismiss(const IntegrationEvent& event) {
         _load();
     });
 }
+
+#include "moc_integration_problems_tab.cpp"

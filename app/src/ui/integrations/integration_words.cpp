@@ -258,3 +258,5 @@ void ErrorDetails::restyle() {
 void ErrorDetails::retranslate() {
     _title->setText(Strings::of(this).sites().detailsForSupport());
 }
+
+#include "moc_integration_words.cpp"

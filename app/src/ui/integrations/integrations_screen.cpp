@@ -793,3 +793,5 @@ void AggregatorsTab::_dismiss(const IntegrationEvent& event) {
         _afterChange();
     });
 }
+
+#include "moc_integrations_screen.cpp"

@@ -392,3 +392,5 @@ void MapDialog::_close(MappingTarget target) {
     if (_route)
         _route->pop(QVariant::fromValue(target));
 }
+
+#include "moc_mapping_tab.cpp"

@@ -403,3 +403,5 @@ void PartnerSiteActivity::retranslate() {
 void PartnerSiteActivity::restyle() {
     _styles.restyle(theme());
 }
+
+#include "moc_partner_site_activity.cpp"

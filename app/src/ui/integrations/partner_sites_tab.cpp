@@ -755,3 +755,5 @@ void PartnerSitesTab::retranslate() {
 void PartnerSitesTab::restyle() {
     _styles.restyle(theme());
 }
+
+#include "moc_partner_sites_tab.cpp"

@@ -217,3 +217,5 @@ void Activity::_excel() {
         co_await ticket.step(saveCall);
     });
 }
+
+#include "moc_journal_activity.cpp"

@@ -850,3 +850,5 @@ void journalFormPage(QWidget* screen, QWidget* content, const QString& key) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 }
+
+#include "moc_journal_common.cpp"

@@ -377,3 +377,5 @@ TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, c
         route->setObjectName(u"journalCardDialog"_s);
     return route;
 }
+
+#include "moc_journal_entry_card.cpp"

@@ -243,3 +243,5 @@ void Importance::_pick(const JournalImportanceItem& item) {
         _redraw();
     });
 }
+
+#include "moc_journal_importance.cpp"

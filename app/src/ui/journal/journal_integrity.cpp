@@ -181,3 +181,5 @@ void Integrity::_redraw() {
     schedule->setWordWrap(true);
     _box->addWidget(schedule);
 }
+
+#include "moc_journal_integrity.cpp"

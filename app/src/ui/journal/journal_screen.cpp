@@ -1348,3 +1348,5 @@ void JournalSection::_openMetric(const QString& metric, const QString& metricNam
          .metricLabel = Strings::of(this).journal().metricChip(metricName, name)}));
     SectionTabs::show(this, 0);
 }
+
+#include "moc_journal_screen.cpp"

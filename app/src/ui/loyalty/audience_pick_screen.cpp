@@ -601,3 +601,5 @@ void AudiencePickScreen::_drawPeople() {
     if (p.hasMore)
         _peopleRows->addWidget(line(t.audienceNarrowSearch(), 13, 400, th.neutrals.muted, u"audienceNarrowSearch"_s));
 }
+
+#include "moc_audience_pick_screen.cpp"

@@ -837,3 +837,5 @@ void CampaignsTab::_redraw() {
     }
     _rows->setRows(std::move(rows));
 }
+
+#include "moc_campaigns_tab.cpp"

@@ -87,3 +87,5 @@ QWidget* LoyaltyScreen::_page(const QString& key) {
     page->setObjectName(u"loyaltyTab-"_s + key);
     return page;
 }
+
+#include "moc_loyalty_screen.cpp"

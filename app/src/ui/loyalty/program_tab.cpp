@@ -917,3 +917,5 @@ void ProgramTab::_apply() {
     if (_dirty)
         _makeSaveBar();
 }
+
+#include "moc_program_tab.cpp"

@@ -395,3 +395,5 @@ void PromoCodesTab::_redraw() {
     }
     _rows->setRows(std::move(rows));
 }
+
+#include "moc_promo_codes_tab.cpp"

@@ -846,3 +846,5 @@ void PromotionBuilderScreen::_redraw() {
     _drawChips();
     _fillRed->setText(_saveTried && !_form.valid() ? t.fillRed() : QString());
 }
+
+#include "moc_promotion_builder_screen.cpp"

@@ -487,3 +487,5 @@ PromotionScreen::PromotionScreen(BusinessController& c, PromotionCardValues valu
     scroll->setWidget(new PromotionDetail(c, std::move(values)));
     column->addWidget(scroll, 1);
 }
+
+#include "moc_promotion_card.cpp"

@@ -933,3 +933,5 @@ void PromotionsTab::_drawPanel() {
     detail->setObjectName(u"promotion-detail-"_s + id);
     _panelScroll->setWidget(detail);
 }
+
+#include "moc_promotions_tab.cpp"

@@ -349,3 +349,5 @@ void ReadyPromotions::_place() {
     for (size_t i = 0; i < _cards.size(); ++i)
         _grid->addWidget(_cards[i], int(i) / _columns, int(i) % _columns, Qt::AlignTop);
 }
+
+#include "moc_ready_promotions.cpp"

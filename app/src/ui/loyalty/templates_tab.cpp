@@ -548,3 +548,5 @@ void TemplatesTab::_redraw() {
     }
     _rows->setRows(std::move(rows));
 }
+
+#include "moc_templates_tab.cpp"

@@ -47,3 +47,5 @@ void WalletMovements::paintRow(QPainter& p, int row, const QRect& box, const Tab
     p.setPen(theme().neutrals.muted);
     tabroPaintText(p, box.adjusted(0, 0, 0, row + 1 < _lines.size() ? -kGap : 0), lineFont(), _lines[row]);
 }
+
+#include "moc_wallet_movements.cpp"

@@ -334,3 +334,5 @@ void WalletSection::_draw() {
     _content = content;
     setUpdatesEnabled(true);
 }
+
+#include "moc_wallet_section.cpp"

@@ -484,3 +484,5 @@ QCoro::Task<void> AddonCard::afterStops(TabroCallTicket& ticket, bool done, QStr
     auto stopsCall = _loadStops();
     co_await ticket.step(stopsCall);
 }
+
+#include "moc_addon_card.cpp"

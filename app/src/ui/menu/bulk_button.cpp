@@ -120,3 +120,5 @@ void MenuBulkButton::paintSurface(QPainter& p) {
         TabroIcon::named(u"arrow_drop_down").paint(p, QRectF(x + kGap, (height() - 12) / 2.0, 12, 12), ink);
     p.setOpacity(1);
 }
+
+#include "moc_bulk_button.cpp"

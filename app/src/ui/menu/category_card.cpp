@@ -412,3 +412,5 @@ QCoro::Task<void> CategoryCard::liftCategory() {
                 _calls.onSaved(categoryId);
         });
 }
+
+#include "moc_category_card.cpp"

@@ -192,3 +192,5 @@ QCoro::Task<void> ChecksCard::resolve(RecipeReviewFlag flag) {
                 _calls.onReload(false);
         });
 }
+
+#include "moc_checks_card.cpp"

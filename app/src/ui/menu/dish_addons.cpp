@@ -911,3 +911,5 @@ QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
     }
     return form;
 }
+
+#include "moc_dish_addons.cpp"

@@ -299,3 +299,5 @@ QWidget* DishAggregators::build() {
     });
     return section;
 }
+
+#include "moc_dish_aggregators.cpp"

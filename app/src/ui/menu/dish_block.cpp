@@ -128,3 +128,5 @@ QString text(const QJsonValue& value) {
 }
 
 } // namespace dish_block
+
+#include "moc_dish_block.cpp"

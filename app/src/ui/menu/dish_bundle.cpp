@@ -345,3 +345,5 @@ QWidget* BundleComposition::build() {
     }
     return box;
 }
+
+#include "moc_dish_bundle.cpp"

@@ -434,3 +434,5 @@ QCoro::Task<void> DishCard::_save() {
             redraw();
         });
 }
+
+#include "moc_dish_card.cpp"

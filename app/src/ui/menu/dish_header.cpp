@@ -267,3 +267,5 @@ QWidget* DishHeader::makeNotices() const {
                                            QStringLiteral("readOnlyMenu")));
     return notices;
 }
+
+#include "moc_dish_header.cpp"

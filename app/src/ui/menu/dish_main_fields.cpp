@@ -277,3 +277,5 @@ void DishMainFields::showNameError(const QString& text) {
 void DishMainFields::showStationMissing() {
     _stationMissing = true;
 }
+
+#include "moc_dish_main_fields.cpp"

@@ -152,3 +152,5 @@ QWidget* DishPhotoRow::build() {
     box->layout()->addWidget(row);
     return box;
 }
+
+#include "moc_dish_photo.cpp"

@@ -117,3 +117,5 @@ void DishRecipe::redraw() {
     _recipe = block;
     dish_block::replaceContent(this, block);
 }
+
+#include "moc_dish_recipe.cpp"

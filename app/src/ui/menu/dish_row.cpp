@@ -723,3 +723,5 @@ void MenuDishRow::openPrice(const QString& key) {
         button->click();
     }
 }
+
+#include "moc_dish_row.cpp"

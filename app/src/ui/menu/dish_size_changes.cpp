@@ -85,3 +85,5 @@ QCoro::Task<void> DishSizeChanges::setProduced(DishSize size, bool produced) {
 }
 
 // ---- photo and mark ----------------------------------------------------------------------------
+
+#include "moc_dish_size_changes.cpp"

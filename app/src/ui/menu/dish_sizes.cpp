@@ -517,3 +517,5 @@ QWidget* DishSizes::makeNewSizeDetails(int index) {
     box->layout()->addWidget(dropRow);
     return box;
 }
+
+#include "moc_dish_sizes.cpp"

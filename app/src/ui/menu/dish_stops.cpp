@@ -231,3 +231,5 @@ QWidget* DishStops::makeSection() {
     section->setObjectName(QStringLiteral("stopsSection"));
     return section;
 }
+
+#include "moc_dish_stops.cpp"

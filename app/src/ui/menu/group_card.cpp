@@ -276,3 +276,5 @@ void GroupCard::shownWanted(bool active) {
                                }),
           QStringLiteral("group shown"));
 }
+
+#include "moc_group_card.cpp"

@@ -18,3 +18,5 @@ MenuCardFrame::MenuCardFrame(QString key, QString title, QString subtitle, MenuC
     layout->addLayout(_body);
     layout->addStretch(1);
 }
+
+#include "moc_menu_card.cpp"

@@ -450,3 +450,5 @@ void MenuEditCard::restyle() {
     tabroSetBox(_barHolder,
                 {.fill = t.neutrals.surface, .border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::TopEdge});
 }
+
+#include "moc_menu_card_parts.cpp"

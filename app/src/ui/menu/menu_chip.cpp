@@ -42,3 +42,5 @@ void MenuChip::paintEvent(QPaintEvent*) {
     p.setPen(ink);
     p.drawText(text, Qt::AlignVCenter | (_tick ? Qt::AlignLeft : Qt::AlignHCenter), this->text());
 }
+
+#include "moc_menu_chip.cpp"

@@ -527,3 +527,5 @@ TabroButton* menuCompactButton(QWidget* parent, const QString& label, const QStr
                             .key = key},
                            parent);
 }
+
+#include "moc_menu_list.cpp"

@@ -930,3 +930,5 @@ void menuCachedPicture(QPainter& p, const QRect& rect, const QString& key, const
     }
     p.drawPixmap(rect.topLeft(), pixmap);
 }
+
+#include "moc_menu_rows.cpp"

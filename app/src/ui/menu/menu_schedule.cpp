@@ -499,3 +499,5 @@ QWidget* CategoryScheduleSection::build() {
     choice->setObjectName(QStringLiteral("outOfSchedule"));
     return choice;
 }
+
+#include "moc_menu_schedule.cpp"

@@ -713,3 +713,5 @@ void MenuScreen::refreshCard() {
                   .pinnedKey = _pinnedKey,
                   .editor = allows("recipe/edit")});
 }
+
+#include "moc_menu_screen.cpp"

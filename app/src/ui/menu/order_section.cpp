@@ -170,3 +170,5 @@ void OrderSection::rebuild() {
 void OrderSection::restyle() {
     rebuild();
 }
+
+#include "moc_order_section.cpp"

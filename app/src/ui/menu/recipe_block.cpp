@@ -594,3 +594,5 @@ QWidget* RecipeBlock::_picker() {
     _itemPicker->show();
     return _itemPicker;
 }
+
+#include "moc_recipe_block.cpp"

@@ -218,3 +218,5 @@ QWidget* SizePackaging::build() {
     }
     return box;
 }
+
+#include "moc_size_packaging.cpp"

@@ -772,3 +772,5 @@ QWidget* SizePrices::_form() {
     form->layout()->addWidget(buttons);
     return form;
 }
+
+#include "moc_size_prices.cpp"

@@ -656,3 +656,5 @@ void OrderCard::_correct() {
         _tellChanged();
     });
 }
+
+#include "moc_order_card.cpp"

@@ -85,3 +85,5 @@ QCoro::Task<void> openOrderCard(QWidget* context, BusinessController& controller
     auto endCall = TabroRoute::result(route);
     co_await page.step(endCall);
 }
+
+#include "moc_order_card_dialog.cpp"

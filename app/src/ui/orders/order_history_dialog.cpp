@@ -528,3 +528,5 @@ QWidget* OrderHistoryDialog::_eventRow(const HistoryEventView& view, bool last) 
     }
     return row;
 }
+
+#include "moc_order_history_dialog.cpp"

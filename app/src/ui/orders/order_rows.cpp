@@ -169,3 +169,5 @@ void OrderRows::pressRow(int index, int) {
     const QString id = _rows[size_t(index)].id;
     _onTap(id);
 }
+
+#include "moc_order_rows.cpp"

@@ -645,3 +645,5 @@ void OrdersScreen::apply() {
         Q_EMIT pageLoaded();
     }
 }
+
+#include "moc_orders_screen.cpp"

@@ -403,3 +403,5 @@ void PreorderSoonBanner::_show() {
     tap->setObjectName(u"preorderSoonBanner"_s);
     _box->addWidget(tap);
 }
+
+#include "moc_preorders_screen.cpp"

@@ -415,3 +415,5 @@ QCoro::Task<std::optional<Order>> openRefundDialog(QWidget* context, BusinessCon
     TabroRoute* route = RefundDialog::show(context, controller, std::move(order), end);
     return bookedDialogResult<Order>(context, route, end, std::move(refresh));
 }
+
+#include "moc_refund_dialog.cpp"

@@ -585,3 +585,5 @@ openPaymentCorrection(QWidget* context, BusinessController& controller, Order or
     TabroRoute* route = PaymentCorrectionDialog::show(context, controller, std::move(order), end);
     return bookedDialogResult<PaymentCorrectionDone>(context, route, end, std::move(refresh));
 }
+
+#include "moc_payment_correction_dialog.cpp"

@@ -396,3 +396,5 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
         co_await ticket.step(loadCall);
     });
 }
+
+#include "ui/payments/moc_payment_types_screen.cpp"

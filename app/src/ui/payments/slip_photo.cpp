@@ -290,3 +290,5 @@ void downloadSlipPhoto(QWidget* context, BusinessController& controller, const Q
     spawn(savePhoto(context, &controller, slipPhotoId, tabroPlainFileName(fileName)),
           u"slip photo download"_s);
 }
+
+#include "moc_slip_photo.cpp"

@@ -661,3 +661,5 @@ QCoro::Task<void> TillApprovalsScreen::_clearPause() {
         showInfo(this, Strings::of(this).delivery().pauseCleared());
     });
 }
+
+#include "moc_till_approvals_screen.cpp"

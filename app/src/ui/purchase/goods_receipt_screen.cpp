@@ -615,3 +615,5 @@ QWidget* GoodsReceiptScreen::_lines() {
     list->layout()->addWidget(cardColumn);
     return list;
 }
+
+#include "moc_goods_receipt_screen.cpp"

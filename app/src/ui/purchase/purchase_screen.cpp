@@ -1643,3 +1643,5 @@ void PurchaseScreen::retranslate() {
     if (_tabs)
         _tabs->setLabels(_labels());
 }
+
+#include "moc_purchase_screen.cpp"

@@ -624,3 +624,5 @@ void NewSupplierSheet::restyle() {
     tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
     AppScreen::restyle();
 }
+
+#include "moc_supplier_forms.cpp"

@@ -685,3 +685,5 @@ void SupplierSheet::restyle() {
     tabroStyleLabel(_whyCaption, 14, 600, th.neutrals.text);
     AppScreen::restyle();
 }
+
+#include "moc_supplier_sheet.cpp"

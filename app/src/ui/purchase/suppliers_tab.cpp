@@ -195,3 +195,5 @@ void SuppliersTab::restyle() {
     tabroStyleLabel(_note, 12, 400, th.neutrals.muted);
     AppScreen::restyle();
 }
+
+#include "moc_suppliers_tab.cpp"

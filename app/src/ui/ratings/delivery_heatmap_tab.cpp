@@ -443,3 +443,5 @@ void DeliveryHeatmapTab::restyle() {
     // The brand colour follows the theme: the markers are drawn again in it.
     _setMarkers();
 }
+
+#include "moc_delivery_heatmap_tab.cpp"

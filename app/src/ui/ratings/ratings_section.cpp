@@ -89,3 +89,5 @@ void RatingsSection::retranslate() {
     if (_tabs)
         _tabs->setLabels(_labels());
 }
+
+#include "moc_ratings_section.cpp"

@@ -401,3 +401,5 @@ void RatingsTab::retranslate() {
 void RatingsTab::restyle() {
     _styles.restyle(theme());
 }
+
+#include "moc_ratings_tab.cpp"

@@ -499,3 +499,5 @@ void ReviewCaseCard::restyle() {
     _styles.restyle(theme());
     update();
 }
+
+#include "moc_review_case_card.cpp"

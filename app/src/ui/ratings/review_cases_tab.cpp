@@ -317,3 +317,5 @@ void ReviewCasesTab::retranslate() {
 void ReviewCasesTab::restyle() {
     _styles.restyle(theme());
 }
+
+#include "moc_review_cases_tab.cpp"

@@ -312,3 +312,5 @@ void ReviewInviteTab::apply() {
     if (_save)
         _save->setAction(calls().busy(kSave) ? std::function<void()>() : std::function<void()>([this] { save(); }));
 }
+
+#include "moc_review_invite_tab.cpp"

@@ -481,3 +481,5 @@ void ReceiptPaper::paintEvent(QPaintEvent*) {
         }
     }
 }
+
+#include "moc_receipt_paper.cpp"

@@ -529,3 +529,5 @@ void ReceiptSettingsTab::_rebuild() {
                        [scroll = _scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
     apply();
 }
+
+#include "moc_receipt_settings_tab.cpp"

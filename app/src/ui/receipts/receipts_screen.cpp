@@ -1418,3 +1418,5 @@ QWidget* ReceiptsScreen::_actions() {
     layout->addStretch(1);
     return bar;
 }
+
+#include "moc_receipts_screen.cpp"

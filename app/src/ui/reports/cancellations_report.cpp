@@ -200,3 +200,5 @@ CancelOrdersList::CancelOrdersList(std::vector<ReportRow> rows,
     _list = new ReportRowList(_rows, true, this);
     column->addWidget(_list);
 }
+
+#include "moc_cancellations_report.cpp"

@@ -176,3 +176,5 @@ void CashiersReport::_excel() {
                       {t.colEmployee(), t.colShift(), t.colOrders(), t.colRevenue(), t.colAvgCheck()}, rows),
           u"cashiers spreadsheet"_s);
 }
+
+#include "moc_cashiers_report.cpp"

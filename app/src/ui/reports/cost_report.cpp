@@ -566,3 +566,5 @@ QWidget* costReportPage(BusinessController& c) {
         return new NoRightsPage;
     return new CostReport(c);
 }
+
+#include "moc_cost_report.cpp"

@@ -573,3 +573,5 @@ void ForecastReport::_content(const SalesForecast& forecast, const ForecastPlan&
     if (!_parts.retexting())
         _body->addStretch(1);
 }
+
+#include "moc_forecast_report.cpp"

@@ -39,3 +39,5 @@ void GoalsButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         setLabel(Strings::of(this).reports().goals());
 }
+
+#include "moc_goals_button.cpp"

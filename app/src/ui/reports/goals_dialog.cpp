@@ -342,3 +342,5 @@ void GoalsDialog::_save() {
             _route->pop(true);
     });
 }
+
+#include "moc_goals_dialog.cpp"

@@ -340,3 +340,5 @@ void HintsPanel::_task(const Hint& hint) {
         Q_EMIT taskSet(title);
     });
 }
+
+#include "moc_hints_panel.cpp"

@@ -124,3 +124,5 @@ void setSheetBackText(QWidget* button, const QString& text) {
 }
 
 #include "loaded_report.moc"
+
+#include "moc_loaded_report.cpp"

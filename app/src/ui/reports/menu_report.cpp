@@ -640,3 +640,5 @@ QWidget* menuReportPage(BusinessController& c) {
         return new NoRightsPage;
     return new MenuReport(c);
 }
+
+#include "moc_menu_report.cpp"

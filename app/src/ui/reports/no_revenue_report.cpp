@@ -239,3 +239,5 @@ void NoRevenueOrders::_draw(QVBoxLayout* column) {
         }
     }
 }
+
+#include "moc_no_revenue_report.cpp"

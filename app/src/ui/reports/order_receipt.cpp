@@ -601,3 +601,5 @@ QWidget* OrderReceipt::trace() {
     }
     return block;
 }
+
+#include "moc_order_receipt.cpp"

@@ -146,3 +146,5 @@ QCoro::Task<std::optional<QString>> _pickField(QWidget* context, QStringList exc
 }
 
 } // namespace pivot
+
+#include "moc_pivot_field_picker.cpp"

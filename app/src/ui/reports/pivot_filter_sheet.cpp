@@ -355,3 +355,5 @@ QCoro::Task<std::optional<QList<PivotFilterValue>>> _openFilterSheet(QWidget* co
 }
 
 } // namespace pivot
+
+#include "moc_pivot_filter_sheet.cpp"

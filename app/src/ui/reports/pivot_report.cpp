@@ -1453,3 +1453,5 @@ PivotTable PivotReport::_table() const {
     table.meta << std::pair{t.sortLabel(), _sortText(*_setup, t)};
     return table;
 }
+
+#include "moc_pivot_report.cpp"

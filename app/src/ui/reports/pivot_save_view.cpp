@@ -90,3 +90,5 @@ QCoro::Task<std::optional<SavedViewName>> _askViewName(QWidget* context, bool ca
 }
 
 } // namespace pivot
+
+#include "moc_pivot_save_view.cpp"

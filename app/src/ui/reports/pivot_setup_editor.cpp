@@ -936,3 +936,5 @@ QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController&
 } // namespace pivot
 
 #include "pivot_setup_editor.moc"
+
+#include "moc_pivot_setup_editor.cpp"

@@ -220,3 +220,5 @@ QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<MenuItem> ite
 }
 
 } // namespace pivot
+
+#include "moc_pivot_setup_parts.cpp"

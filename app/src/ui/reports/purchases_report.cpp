@@ -541,3 +541,5 @@ void PurchasesReport::exportSheet() {
         co_await ticket.step(saveCall);
     });
 }
+
+#include "moc_purchases_report.cpp"

@@ -398,3 +398,5 @@ void RepeatGuestsSheet::_excel() {
         co_await ticket.step(saveCall);
     });
 }
+
+#include "moc_repeat_guests_sheet.cpp"

@@ -115,3 +115,5 @@ void ReportFilterBar::pickChannel() {
     const QRect anchor(_channel->mapToGlobal(QPoint(0, 0)), _channel->size());
     showTabroMenu(this, items, TabroMenuAnchor{.globalRect = anchor});
 }
+
+#include "moc_report_filter_bar.cpp"

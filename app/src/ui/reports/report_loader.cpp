@@ -122,3 +122,5 @@ void ReportWaiting::retranslate() {
     if (auto* notice = qobject_cast<TabroNotice*>(_notice))
         notice->setTexts(Strings::of(this).reports().reportFailed(), _failureText);
 }
+
+#include "moc_report_loader.cpp"

@@ -461,3 +461,5 @@ QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QSt
                                        }});
     co_await watched.step(windowCall);
 }
+
+#include "moc_report_orders.cpp"

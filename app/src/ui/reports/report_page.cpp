@@ -675,3 +675,5 @@ void ReportBarButton::paintSurface(QPainter& p) {
     p.drawText(QRectF(x, 0, std::max(0.0, room), height()), Qt::AlignLeft | Qt::AlignVCenter,
                fm.elidedText(_params.label, Qt::ElideRight, std::max(0.0, room)));
 }
+
+#include "moc_report_page.cpp"

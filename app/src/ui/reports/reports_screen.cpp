@@ -216,3 +216,5 @@ void ReportsScreen::build() {
                              .key = u"reportsContents"_s});
     layout()->addWidget(_contents);
 }
+
+#include "moc_reports_screen.cpp"

@@ -873,3 +873,5 @@ void ExceptionsReport::_excel() {
         co_await ticket.step(saveCall);
     });
 }
+
+#include "moc_risk_reports.cpp"

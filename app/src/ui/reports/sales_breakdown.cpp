@@ -1299,3 +1299,5 @@ QWidget* salesBreakdownPage(BusinessController& c) {
     page->setObjectName(u"salesPage"_s);
     return page;
 }
+
+#include "moc_sales_breakdown.cpp"

@@ -829,3 +829,5 @@ void SalesReport::redraw(bool force) {
     }
     Q_EMIT redrawn();
 }
+
+#include "moc_sales_report.cpp"

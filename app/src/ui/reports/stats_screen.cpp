@@ -916,3 +916,5 @@ void ExportSheet::restyle() {
         tabroStyleLabel(label, 14, 400, theme().neutrals.text);
     tabroStyleLabel(_none, 13, 400, theme().status(TabroStatus::problem).foreground);
 }
+
+#include "moc_stats_screen.cpp"

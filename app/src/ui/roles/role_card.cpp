@@ -966,3 +966,5 @@ void RoleCard::apply() {
     _saveBar->setOnSave(isBusy ? std::function<void()>() : std::function<void()>([this] { _save(); }));
     _saveBar->setError(_cardError);
 }
+
+#include "moc_role_card.cpp"

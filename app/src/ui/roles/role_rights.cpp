@@ -207,3 +207,5 @@ QString RightRows::spokenRow(int index) const {
     const Row& r = _rows[index];
     return tabroSpokenRow({r.title, r.chip, r.note});
 }
+
+#include "moc_role_rights.cpp"

@@ -254,3 +254,5 @@ void RolesScreen::_placeCard() {
     _choice.placeCard(_body, role.has_value(), u"role-"_s, Strings::of(this).roles().tab(),
                       [&] { return new RoleCard(controller(), std::move(params)); });
 }
+
+#include "moc_roles_screen.cpp"

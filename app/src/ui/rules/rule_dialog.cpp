@@ -440,3 +440,5 @@ void RuleDialog::apply() {
     _neverChanged->setVisible(_historyShown && _history && _history->isEmpty());
     _historyList->setVisible(_historyShown && _history && !_history->isEmpty());
 }
+
+#include "moc_rule_dialog.cpp"

@@ -517,3 +517,5 @@ void RulesScreen::apply() {
     for (const Group& group : _groups)
         group.rows->setEnabled(!busy);
 }
+
+#include "moc_rules_screen.cpp"

@@ -137,3 +137,5 @@ void AppConnectScreen::_rebuild() {
     }
     replaceStackPage(_stack, _page, page);
 }
+
+#include "moc_app_connect_screen.cpp"

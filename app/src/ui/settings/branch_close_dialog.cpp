@@ -289,3 +289,5 @@ void BranchStatusDialog::_close(QVariant value) {
     if (_route && !_route->isClosed())
         _route->pop(value);
 }
+
+#include "moc_branch_close_dialog.cpp"

@@ -342,3 +342,5 @@ void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
         _callouts->addWidget(callout);
     }
 }
+
+#include "moc_branch_timezone_dialog.cpp"

@@ -441,3 +441,5 @@ void BranchesTab::_act(const BranchRow& row, const QString& action) {
         }
     });
 }
+
+#include "moc_branches_tab.cpp"

@@ -656,3 +656,5 @@ void BrandStyleTab::_rebuild() {
     _preview->setPalette(palette);
     apply();
 }
+
+#include "moc_brand_style_tab.cpp"

@@ -204,3 +204,5 @@ void ModulesScreen::_rebuild() {
     scroll->setWidget(body);
     replaceStackPage(_stack, _page, scroll);
 }
+
+#include "moc_modules_screen.cpp"

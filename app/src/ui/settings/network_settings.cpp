@@ -154,3 +154,5 @@ void NetworkSettingsScreen::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && _contents)
         _contents->setTexts(networkSettingsContents(this, _controller));
 }
+
+#include "moc_network_settings.cpp"

@@ -512,3 +512,5 @@ QCoro::Task<void> showNotificationsPanel(QWidget* context, BusinessController& c
     auto endCall = routeEnded(route);
     co_await from.step(endCall);
 }
+
+#include "moc_notifications.cpp"

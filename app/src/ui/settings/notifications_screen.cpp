@@ -411,3 +411,5 @@ QWidget* NotificationsScreen::_inboxCard() {
     panel->setObjectName(QStringLiteral("notificationsInbox"));
     return panel;
 }
+
+#include "moc_notifications_screen.cpp"

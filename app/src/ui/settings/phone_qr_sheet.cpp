@@ -261,3 +261,5 @@ QCoro::Task<void> showPhoneQr(QWidget* context, BusinessController& controller, 
     auto closedCall = TabroRoute::result(route);
     co_await page.step(closedCall);
 }
+
+#include "moc_phone_qr_sheet.cpp"

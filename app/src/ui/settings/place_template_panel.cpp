@@ -203,3 +203,5 @@ void PlaceTemplatePanel::_apply() {
                     }
                 });
 }
+
+#include "moc_place_template_panel.cpp"

@@ -766,3 +766,5 @@ void ContactsTab::_leavePage() {
         field->setParent(this);
     _saveButton = nullptr;
 }
+
+#include "moc_site_documents_screen.cpp"

@@ -980,3 +980,5 @@ void HomeScreen::_search() {
         _searchOpen = false;
     });
 }
+
+#include "moc_home_screen.cpp"

@@ -394,3 +394,5 @@ QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controlle
     });
     return routeEnded(route);
 }
+
+#include "moc_checklists_assign.cpp"

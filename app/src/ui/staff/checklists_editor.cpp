@@ -405,3 +405,5 @@ void ChecklistEditorPage::apply() {
     _addButton->setAction(_items.size() < itemsMost ? std::function<void()>([this] { _add(); }) : nullptr);
     _saveButton->setAction(_ready() && !saving() ? std::function<void()>([this] { _save(); }) : nullptr);
 }
+
+#include "moc_checklists_editor.cpp"

@@ -380,3 +380,5 @@ void RunDetails::_rebuild() {
     _body = scroll;
     _root->addWidget(scroll, 1);
 }
+
+#include "moc_checklists_run.cpp"

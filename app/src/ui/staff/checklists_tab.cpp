@@ -667,3 +667,5 @@ void ChecklistsTab::_rebuild() {
     }
     _root->addWidget(_body, 1);
 }
+
+#include "moc_checklists_tab.cpp"

@@ -942,3 +942,5 @@ void EmployeeCard::_setPin() {
 }
 
 // ---- The temporary password ------------------------------------------------------------------------
+
+#include "moc_employee_card.cpp"

@@ -300,3 +300,5 @@ QString PayRulesTab::_positionsText(const QStringList& ids) const {
     }
     return names.join(u", "_s);
 }
+
+#include "moc_pay_rules_tab.cpp"

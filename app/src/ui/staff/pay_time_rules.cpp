@@ -743,3 +743,5 @@ void PayTimeRules::_reset(QString id) {
         co_await ticket.step(loadCall);
     });
 }
+
+#include "moc_pay_time_rules.cpp"

@@ -200,3 +200,5 @@ void PersonWeek::_rebuild() {
     end->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     add(end);
 }
+
+#include "moc_person_week.cpp"

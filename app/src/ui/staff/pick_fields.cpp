@@ -190,3 +190,5 @@ void FieldPair::arrange(int width) {
     for (QWidget* child : _children)
         _layout->setAlignment(child, row ? Qt::AlignTop : Qt::Alignment());
 }
+
+#include "moc_pick_fields.cpp"

@@ -626,3 +626,5 @@ void SettlementsTab::_openOperation(QString id) {
             560);
     });
 }
+
+#include "moc_settlements_tab.cpp"

@@ -407,3 +407,5 @@ QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessCon
         co_return true;
     co_return std::nullopt;
 }
+
+#include "moc_shift_correction_form.cpp"

@@ -489,3 +489,5 @@ closeShiftForSheet(QWidget* context, BusinessController& controller, TimesheetSh
     });
     return sheetAnswer(route);
 }
+
+#include "moc_shift_for_sheet.cpp"

@@ -289,3 +289,5 @@ QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller
     }
     return out;
 }
+
+#include "moc_shift_pay_view.cpp"

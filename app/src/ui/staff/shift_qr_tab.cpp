@@ -359,3 +359,5 @@ QWidget* ShiftQrTab::_modePanel() {
     column->addWidget(rotate, 0, Qt::AlignLeft);
     return box;
 }
+
+#include "moc_shift_qr_tab.cpp"

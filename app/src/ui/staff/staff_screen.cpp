@@ -95,3 +95,5 @@ void StaffScreen::_build(bool force) {
     const QStringList keys = tabKeys(c);
     _tabs.build(keys, force, startIndex(keys, _moodRequested, StaffApi::canManageEmployees(c), _requested));
 }
+
+#include "moc_staff_screen.cpp"

@@ -1024,3 +1024,5 @@ void StaffTab::_placeCard() {
     if (old)
         tabroDropLater(old);
 }
+
+#include "moc_staff_tab.cpp"

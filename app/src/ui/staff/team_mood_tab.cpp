@@ -674,3 +674,5 @@ std::vector<TabroRowValues> TeamMoodTab::_commentRows() const {
     }
     return rows;
 }
+
+#include "moc_team_mood_tab.cpp"

@@ -974,3 +974,5 @@ QList<TimesheetGrid*> TimesheetTab::gridParts() const {
 ShiftCorrectionForm* TimesheetTab::form() const {
     return _box ? _box->findChild<ShiftCorrectionForm*>() : nullptr;
 }
+
+#include "moc_timesheet_tab.cpp"

@@ -1362,3 +1362,5 @@ QCoro::Task<void> BalancesTab::_print(QList<StockBalance> rows) {
         co_await ticket.step(printCall);
     });
 }
+
+#include "moc_balances_tab.cpp"

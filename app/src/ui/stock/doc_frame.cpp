@@ -529,3 +529,5 @@ void DocFact::restyle() {
     tabroStyleLabel(_label, 12, 400, theme().neutrals.muted);
     tabroStyleLabel(_value, 14, 400, theme().neutrals.text);
 }
+
+#include "moc_doc_frame.cpp"

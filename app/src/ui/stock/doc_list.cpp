@@ -943,3 +943,5 @@ TabroRoute* DocList::openRowMenu(const DocRow& row, const QPoint& globalPosition
     _menu = showTabroMenu(this, rowMenuItems(row), globalPosition, title);
     return _menu;
 }
+
+#include "moc_doc_list.cpp"

@@ -106,3 +106,5 @@ TabroStatus DocStatusBadge::tone(DocState state) {
     }
     return TabroStatus::neutral;
 }
+
+#include "moc_doc_template.cpp"

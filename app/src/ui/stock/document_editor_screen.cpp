@@ -768,3 +768,5 @@ void DocumentEditorScreen::_save() {
         co_return QVariant::fromValue(*result);
     });
 }
+
+#include "moc_document_editor_screen.cpp"

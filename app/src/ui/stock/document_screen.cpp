@@ -724,3 +724,5 @@ QCoro::Task<bool> DocumentScreen::_confirmOpening(TabroCallTicket& ticket, Stock
     auto answerCall = answerOf(route);
     co_return co_await ticket.step(answerCall);
 }
+
+#include "moc_document_screen.cpp"

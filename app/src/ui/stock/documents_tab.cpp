@@ -380,3 +380,5 @@ QCoro::Task<void> DocumentsTab::_new() {
             _openDocument(id, std::nullopt);
     });
 }
+
+#include "moc_documents_tab.cpp"

@@ -57,3 +57,5 @@ TabroSelect* followingSelect(TabroSelectParams params, const QString& key,
         });
     return select;
 }
+
+#include "moc_form_choices.cpp"

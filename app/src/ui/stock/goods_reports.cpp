@@ -486,3 +486,5 @@ QCoro::Task<void> UsageReportPage::_excel() {
     return exportExcel(this, controller(), g.usageFile(),
                        {g.colName(), g.colArticle(), g.colFolder(), g.colUnit()}, lines);
 }
+
+#include "moc_goods_reports.cpp"

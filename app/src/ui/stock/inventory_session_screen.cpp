@@ -1680,3 +1680,5 @@ QCoro::Task<void> InventorySessionScreen::_count(InventorySessionLine line) {
         co_await ticket.step(loadCall);
     });
 }
+
+#include "moc_inventory_session_screen.cpp"

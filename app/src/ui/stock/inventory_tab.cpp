@@ -323,3 +323,5 @@ QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
     co_await ticket.step(reloadCall);
     _open(draft->started->id);
 }
+
+#include "moc_inventory_tab.cpp"

@@ -1204,3 +1204,5 @@ QCoro::Task<void> ItemCard::_openMovements() {
             }
         });
 }
+
+#include "moc_item_card.cpp"

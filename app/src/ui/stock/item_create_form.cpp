@@ -433,3 +433,5 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
     }
     co_return item;
 }
+
+#include "moc_item_create_form.cpp"

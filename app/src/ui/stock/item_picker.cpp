@@ -343,3 +343,5 @@ void ItemPicker::showEvent(QShowEvent* event) {
         _field->setFocus();
     }
 }
+
+#include "moc_item_picker.cpp"

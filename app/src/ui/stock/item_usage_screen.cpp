@@ -616,3 +616,5 @@ QCoro::Task<void> ReplacePreviewScreen::_confirming(TabroCallTicket& ticket,
     if (answer && onDone)
         onDone(*answer);
 }
+
+#include "moc_item_usage_screen.cpp"

@@ -396,3 +396,5 @@ QCoro::Task<void> ItemsRegisterPage::openCards(std::optional<QString> itemId) {
         co_await ticket.step(reloadCall);
     });
 }
+
+#include "moc_items_register.cpp"

@@ -737,3 +737,5 @@ QCoro::Task<void> ItemsPage::_loading(TabroCallTicket& ticket) {
     tabroEmptyLayout(_layout);
     _layout->addWidget(new ItemsTab(controller(), {.warehouse = *chosen}, this));
 }
+
+#include "moc_items_tab.cpp"

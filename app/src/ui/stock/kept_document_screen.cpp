@@ -263,3 +263,5 @@ QCoro::Task<void> KeptDocumentScreen::_read(QString pressId, bool leave) {
                                   closeWindowOf(this);
                               });
 }
+
+#include "moc_kept_document_screen.cpp"

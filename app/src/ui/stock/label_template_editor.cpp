@@ -1029,3 +1029,5 @@ QCoro::Task<void> LabelTemplateEditor::_takeFreshVersion(TabroCallTicket& ticket
         if (t.id == _template->id && t.version)
             _template->version = t.version;
 }
+
+#include "moc_label_template_editor.cpp"

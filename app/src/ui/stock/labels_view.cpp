@@ -141,3 +141,5 @@ void LabelTemplatesView::_redraw() {
     }
     _layout->addStretch(1);
 }
+
+#include "moc_labels_view.cpp"

@@ -491,3 +491,5 @@ void MovementsScreen::_rebuild() {
     if (!_embedded)
         scroll->verticalScrollBar()->setValue(keepScroll);
 }
+
+#include "moc_movements_screen.cpp"

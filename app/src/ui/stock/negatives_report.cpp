@@ -155,3 +155,5 @@ void NegativesReport::_rebuild() {
     column->addSpacing(24);
     column->addStretch(1);
 }
+
+#include "moc_negatives_report.cpp"

@@ -652,3 +652,5 @@ QCoro::Task<void> NomenclaturePage::excel() {
     }
     return exportExcel(this, controller(), g.itemsFile(), header, rows);
 }
+
+#include "moc_nomenclature_page.cpp"

@@ -671,3 +671,5 @@ void OpeningBalanceEditorScreen::_import() {
         _linesChanged();
     });
 }
+
+#include "moc_opening_balance_editor.cpp"

@@ -30,3 +30,5 @@ QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* contex
                                                                  std::optional<StockDocument> document) {
     return OpeningBalanceEditorScreen::open(context, controller, std::move(warehouse), std::move(document));
 }
+
+#include "moc_opening_balance_page.cpp"

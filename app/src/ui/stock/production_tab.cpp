@@ -889,3 +889,5 @@ void ProductionTab::wasteBatches(const WasteRow& row) {
         },
         620);
 }
+
+#include "moc_production_tab.cpp"

@@ -848,3 +848,5 @@ ReceiptDraftChain::post(TabroCallTicket& ticket, QWidget* card, BusinessControll
     }
     co_return posted;
 }
+
+#include "moc_receipt_card.cpp"

@@ -492,3 +492,5 @@ void ReceiptsTab::_showDetail() {
     _detailKey = key;
     _place->setDocument(make(), title);
 }
+
+#include "moc_receipts_tab.cpp"

@@ -193,3 +193,5 @@ QCoro::Task<void> RecipesPage::open(RecipeLine line) {
             co_await ticket.step(reloadCall);
         });
 }
+
+#include "moc_recipes_page.cpp"

@@ -494,3 +494,5 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
         co_return;
     _open((*answer)->id);
 }
+
+#include "moc_return_card.cpp"

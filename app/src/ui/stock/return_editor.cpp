@@ -434,3 +434,5 @@ QCoro::Task<void> ReturnEditorScreen::save() {
             closeWindowOf(this, QVariant(saved->id));
     });
 }
+
+#include "moc_return_editor.cpp"

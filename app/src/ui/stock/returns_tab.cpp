@@ -153,3 +153,5 @@ QCoro::Task<void> ReturnsTab::create() {
         open(saved);
     });
 }
+
+#include "moc_returns_tab.cpp"

@@ -93,3 +93,5 @@ QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, QJsonO
     auto windowCall = openWindow(context, semiRecipeWindow(c, std::move(item), std::move(versionId)));
     co_await page.step(windowCall);
 }
+
+#include "moc_semi_recipe_window.cpp"

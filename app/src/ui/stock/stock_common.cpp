@@ -399,3 +399,5 @@ QLabel* stockLabel(const QString& text, double size, int weight, const QColor& c
     return label;
 }
 
+
+#include "moc_stock_common.cpp"

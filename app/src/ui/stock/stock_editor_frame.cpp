@@ -259,3 +259,5 @@ InfoLine* followingInfo(std::function<QString()> label, std::function<QString()>
     retextOnLanguage(line, [line, label, value] { line->setTexts(label(), value()); });
     return line;
 }
+
+#include "moc_stock_editor_frame.cpp"

@@ -1447,3 +1447,5 @@ void KindMovementsScreen::_rebuild() {
     column->addSpacing(24);
     column->addStretch(1);
 }
+
+#include "moc_stock_reports.cpp"

@@ -397,3 +397,5 @@ QCoro::Task<void> StockScreen::_branchWarehouses() {
         _build();
     });
 }
+
+#include "moc_stock_screen.cpp"

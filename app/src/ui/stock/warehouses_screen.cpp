@@ -390,3 +390,5 @@ QCoro::Task<void> WarehousesScreen::save() {
         co_await ticket.step(reloadCall);
     });
 }
+
+#include "moc_warehouses_screen.cpp"

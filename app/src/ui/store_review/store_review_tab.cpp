@@ -381,3 +381,5 @@ void StoreReviewTab::_cancelChange() {
     _phone->clear();
     _draw();
 }
+
+#include "moc_store_review_tab.cpp"

@@ -750,3 +750,5 @@ QWidget* OpeningDebtPage::_revisionsBlock() {
     panel->setObjectName(u"revisions"_s);
     return panel;
 }
+
+#include "moc_opening_debts_page.cpp"

@@ -388,3 +388,5 @@ QWidget* OpeningDebtsScreen::_cards() {
     list->setObjectName(u"openingCards"_s);
     return list;
 }
+
+#include "moc_opening_debts_screen.cpp"

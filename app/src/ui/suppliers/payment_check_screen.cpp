@@ -178,3 +178,5 @@ void PaymentCheckScreen::redraw() {
     }
     showBody(body);
 }
+
+#include "moc_payment_check_screen.cpp"

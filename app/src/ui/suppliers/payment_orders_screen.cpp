@@ -431,3 +431,5 @@ void PaymentOrdersScreen::_saveAgain(SaveFile file) {
         co_await ticket.step(saveCall);
     });
 }
+
+#include "moc_payment_orders_screen.cpp"

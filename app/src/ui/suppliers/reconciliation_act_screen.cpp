@@ -253,3 +253,5 @@ QWidget* ReconciliationActScreen::_actView() {
     column->addWidget(result);
     return view;
 }
+
+#include "moc_reconciliation_act_screen.cpp"

@@ -417,3 +417,5 @@ std::vector<SupplierCard> SupplierBalanceScreen::_cardList(const QList<SupplierB
     }
     return cards;
 }
+
+#include "moc_supplier_balance_screen.cpp"

@@ -263,3 +263,5 @@ void SupplierCards::pressRow(int row, int cell) {
         onTap();
     }
 }
+
+#include "moc_supplier_cards.cpp"

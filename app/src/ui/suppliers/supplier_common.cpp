@@ -298,3 +298,5 @@ void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body,
     column->insertWidget(column->count() - 1, body);
     body->show();
 }
+
+#include "moc_supplier_common.cpp"

@@ -518,3 +518,5 @@ QWidget* SupplierInvoicesScreen::_cards() {
     _invoicesCards = list;
     return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
 }
+
+#include "moc_supplier_invoices_screen.cpp"

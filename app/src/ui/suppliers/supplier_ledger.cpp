@@ -223,3 +223,5 @@ void SupplierPeriodPage::resizeEvent(QResizeEvent* event) {
         redraw();
     }
 }
+
+#include "moc_supplier_ledger.cpp"

@@ -346,3 +346,5 @@ QWidget* SupplierOperationsScreen::_cards() {
     auto* region = new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
     return region;
 }
+
+#include "moc_supplier_operations_screen.cpp"

@@ -316,3 +316,5 @@ void TillSuppliersScreen::complete(const TillSupplier& sup) {
         load();
     });
 }
+
+#include "moc_till_suppliers_screen.cpp"

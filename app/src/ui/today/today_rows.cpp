@@ -220,3 +220,5 @@ void TodayRows::pressRow(int row, int) {
     const auto tap = _rows[row].onTap;
     tap(); // may replace the rows
 }
+
+#include "moc_today_rows.cpp"

@@ -854,3 +854,5 @@ bool TodayScreen::event(QEvent* event) {
     AreaRegistry::addSection(u"today"_s, [](BusinessController& controller) -> QWidget* {
         return new TodayScreen(controller);
     });
+
+#include "moc_today_screen.cpp"

@@ -86,3 +86,5 @@ void CodeChannelTile::paintSurface(QPainter& painter) {
     else
         TabroIcon::named(u"check_box_outline_blank").paint(painter, check, t.neutrals.icon);
 }
+
+#include "moc_code_channel_tile.cpp"

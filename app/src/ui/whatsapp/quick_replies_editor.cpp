@@ -223,3 +223,5 @@ void QuickRepliesEditor::restyle() {
         tabroStyleLabel(row.bodyCount, 12, 400, theme.neutrals.muted);
     }
 }
+
+#include "moc_quick_replies_editor.cpp"

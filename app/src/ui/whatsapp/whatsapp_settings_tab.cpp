@@ -607,3 +607,5 @@ void WhatsappSettingsTab::_saveQuick(const QList<QuickReply>& replies) {
                             },
                             [](const WhatsappTexts& t) { return t.saved(); });
 }
+
+#include "moc_whatsapp_settings_tab.cpp"

@@ -531,3 +531,5 @@ void ClassicBar::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, 0, width(), 1), theme().neutrals.border);
     painter.fillRect(QRect(0, height() - 1, width(), 1), theme().neutrals.border);
 }
+
+#include "moc_classic.cpp"

@@ -298,3 +298,5 @@ void WindowFit::measure() {
     if (std::abs(difference) >= 1)
         area->fitContent(frame->areaWindow(), difference);
 }
+
+#include "moc_floating_windows.cpp"

@@ -851,3 +851,5 @@ bool WindowArea::eventFilter(QObject* watched, QEvent* event) {
     }
     return TabroControl::eventFilter(watched, event);
 }
+
+#include "moc_window_area.cpp"

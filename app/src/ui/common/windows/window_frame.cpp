@@ -388,3 +388,5 @@ void WindowFrame::retranslate() {
     _close->setToolTip(texts.close());
     apply();
 }
+
+#include "moc_window_frame.cpp"

@@ -514,3 +514,5 @@ void AccountCard::apply() {
     _entryRows->setVisible(!entryRows.empty());
     _entryRows->setRows(std::move(entryRows));
 }
+
+#include "moc_account_card.cpp"

@@ -593,3 +593,5 @@ void AccountsScreen::_placeCard() {
     if (old)
         old->deleteLater();
 }
+
+#include "moc_accounts_screen.cpp"

@@ -798,3 +798,5 @@ void ArrivalsPanel::apply() {
     _errorLine->setText(shownError.value_or(QString()));
     _postButton->setAction(postable() ? std::function<void()>([this] { _post(); }) : std::function<void()>());
 }
+
+#include "moc_arrivals_panel.cpp"

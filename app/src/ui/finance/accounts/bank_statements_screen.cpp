@@ -439,3 +439,5 @@ QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<BankStatemen
         co_await ticket.step(loadCall);
     });
 }
+
+#include "moc_bank_statements_screen.cpp"

@@ -1505,3 +1505,5 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
     panel->setObjectName(u"recHistory"_s);
     return panel;
 }
+
+#include "moc_reconciliation_screen.cpp"

@@ -378,3 +378,5 @@ void StatementFormatsScreen::_redraw() {
     _list = list;
     _column->insertWidget(at, list);
 }
+
+#include "moc_statement_formats.cpp"

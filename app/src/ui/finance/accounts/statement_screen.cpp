@@ -553,3 +553,5 @@ void StatementScreen::resizeEvent(QResizeEvent* event) {
     if (_statement && _wideFor(width()) != _wide)
         _fillLines();
 }
+
+#include "moc_statement_screen.cpp"

@@ -1010,3 +1010,5 @@ QCoro::Task<void> EmployeeDebtsScreen::_keep(QString tillSessionId) {
             _saved();
     });
 }
+
+#include "moc_employee_debts_screen.cpp"

@@ -944,3 +944,5 @@ namespace {
 [[maybe_unused]] const bool payrollSection = AreaRegistry::addSection(
     u"payroll"_s, [](BusinessController& c) -> QWidget* { return new PayrollScreen(c); });
 } // namespace
+
+#include "moc_payroll_screen.cpp"

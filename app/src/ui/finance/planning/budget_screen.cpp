@@ -453,3 +453,5 @@ void BudgetScreen::_body(QVBoxLayout* column) {
     column->addWidget(note);
     column->addWidget(_table());
 }
+
+#include "moc_budget_screen.cpp"

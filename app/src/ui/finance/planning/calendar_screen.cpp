@@ -693,3 +693,5 @@ void CalendarScreen::_body(QVBoxLayout* column) {
     column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.expectedReceipts(); }));
     column->addWidget(_receiptsTable());
 }
+
+#include "ui/finance/planning/moc_calendar_screen.cpp"

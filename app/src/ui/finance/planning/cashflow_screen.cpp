@@ -472,3 +472,5 @@ void CashflowScreen::_operation(const QString& transactionId) {
         co_await ticket.step(windowCall);
     });
 }
+
+#include "moc_cashflow_screen.cpp"

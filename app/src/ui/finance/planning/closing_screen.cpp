@@ -707,3 +707,5 @@ void ClosingScreen::_redraw() {
         QTimer::singleShot(0, scroll,
                            [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
+
+#include "moc_closing_screen.cpp"

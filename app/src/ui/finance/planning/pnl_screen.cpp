@@ -768,3 +768,5 @@ void PnlScreen::_redrawPanel() {
     _panel = _drillPanel(false);
     _panelRow->addWidget(_panel);
 }
+
+#include "moc_pnl_screen.cpp"

@@ -175,3 +175,5 @@ QCoro::Task<void> RegisterEntryOpener::details(AccountRegisterLine entry) {
         440);
     return closedRoute(route);
 }
+
+#include "moc_account_register_open.cpp"

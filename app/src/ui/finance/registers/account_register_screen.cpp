@@ -1014,3 +1014,5 @@ void AccountRegisterScreen::apply() {
     // Whatever the load's state.
     _quickPlace->setVisible(quickAllowed());
 }
+
+#include "moc_account_register_screen.cpp"

@@ -349,3 +349,5 @@ void AccountRegisterScreen::_postings(AccountRegisterLine entry) {
         co_await ticket.step(dialogCall);
     });
 }
+
+#include "moc_register_line_actions.cpp"

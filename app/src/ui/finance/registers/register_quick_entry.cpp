@@ -625,3 +625,5 @@ void RegisterQuickEntry::fill(const AccountRegisterLine& entry) {
     else
         _calls.drop(kOpenItemsKey);
 }
+
+#include "moc_register_quick_entry.cpp"

@@ -364,3 +364,5 @@ QCoro::Task<std::optional<RegisterSide>> pickRegisterSide(QWidget* context, Busi
         co_return std::nullopt;
     co_return *chosen;
 }
+
+#include "moc_register_sides.cpp"

@@ -888,3 +888,5 @@ void TransactionsScreen::_classify(MoneyTransaction t) {
             _load();
     });
 }
+
+#include "moc_transactions_screen.cpp"

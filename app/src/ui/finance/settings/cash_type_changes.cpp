@@ -198,3 +198,5 @@ QWidget* CashTypeChanges::_item(const CashTypeChange& item) {
     }
     return block;
 }
+
+#include "moc_cash_type_changes.cpp"

@@ -823,3 +823,5 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<CashOperationType> type,
         co_await ticket.step(loadCall);
     });
 }
+
+#include "moc_cash_types_screen.cpp"

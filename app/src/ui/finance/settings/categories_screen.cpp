@@ -538,3 +538,5 @@ QCoro::Task<void> CategoriesScreen::_delete(MoneyCategory category) {
         co_await ticket.step(loadCall);
     });
 }
+
+#include "moc_categories_screen.cpp"

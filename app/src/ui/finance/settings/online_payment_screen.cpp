@@ -607,3 +607,5 @@ void OnlinePaymentScreen::_show() {
     _content->show();
     Q_EMIT shown();
 }
+
+#include "moc_online_payment_screen.cpp"

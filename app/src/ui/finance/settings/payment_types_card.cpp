@@ -588,3 +588,5 @@ void PaymentTypeCard::apply() {
     _saveBar->setOnSave(valid() && !busy ? std::function<void()>([this] { _save(); }) : std::function<void()>());
     _saveBar->setError(_saveError);
 }
+
+#include "moc_payment_types_card.cpp"

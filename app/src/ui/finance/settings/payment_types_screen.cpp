@@ -307,3 +307,5 @@ void PaymentTypesScreen::_placeCard() {
     if (kept)
         card()->setLists(_accounts, _categories);
 }
+
+#include "ui/finance/settings/moc_payment_types_screen.cpp"

@@ -72,3 +72,5 @@ void SimilarNamesHint::restyle() {
 void SimilarNamesHint::retranslate() {
     apply();
 }
+
+#include "moc_similar_names_hint.cpp"

@@ -451,3 +451,5 @@ QCoro::Task<void> CashAcceptBlock::_recorded(TabroCallTicket& ticket, std::excep
         _count->error = errorMessage(failure, Strings::of(this));
     apply();
 }
+
+#include "moc_cash_accept_block.cpp"

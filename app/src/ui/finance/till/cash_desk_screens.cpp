@@ -653,3 +653,5 @@ QCoro::Task<void> CashBookScreen::_open(CashBookLine line) {
         co_await ticket.step(dialogCall);
     });
 }
+
+#include "moc_cash_desk_screens.cpp"

@@ -703,3 +703,5 @@ QCoro::Task<void> CashJournalScreen::safeDeposit() {
             showInfo(this, Strings::of(this).finance().safeDeposited());
     });
 }
+
+#include "moc_cash_journal_screen.cpp"

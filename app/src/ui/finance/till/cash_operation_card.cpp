@@ -798,3 +798,5 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
             _params.onReload();
     });
 }
+
+#include "moc_cash_operation_card.cpp"

@@ -556,3 +556,5 @@ TabroRoute* CashOperationSheet::show(QWidget* context, DailyExpense entry, QStri
         },
         560);
 }
+
+#include "moc_cash_screens.cpp"

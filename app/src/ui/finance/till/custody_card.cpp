@@ -1052,3 +1052,5 @@ QCoro::Task<void> CustodyCard::openShift(const TillCustodyEntry& entry) {
         co_await ticket.step(changedCall);
     });
 }
+
+#include "moc_custody_card.cpp"

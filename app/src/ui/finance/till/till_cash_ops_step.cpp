@@ -487,3 +487,5 @@ void TillCashOpsStep::allMatch() {
             showInfo(this, Strings::of(this).finance().trOpsChecked(marked));
     });
 }
+
+#include "moc_till_cash_ops_step.cpp"

@@ -325,3 +325,5 @@ void ConsumptionLinesSheet::_show() {
         tabroDropLater(old);
     _scroll->updateGeometry();
 }
+
+#include "moc_till_consumption_page.cpp"

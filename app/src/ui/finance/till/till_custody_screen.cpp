@@ -337,3 +337,5 @@ void TillCustodyScreen::setBranch(std::optional<QString> restaurantId) {
     _refresh();
     spawn(load(), u"custody"_s);
 }
+
+#include "moc_till_custody_screen.cpp"

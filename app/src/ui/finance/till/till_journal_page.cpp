@@ -387,3 +387,5 @@ void TillJournalPage::_excel() {
         co_await ticket.through(saveCall);
     });
 }
+
+#include "moc_till_journal_page.cpp"

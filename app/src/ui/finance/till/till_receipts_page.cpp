@@ -343,3 +343,5 @@ void TillReceiptsPage::_excel() {
         co_await ticket.through(saveCall);
     });
 }
+
+#include "moc_till_receipts_page.cpp"

@@ -1712,3 +1712,5 @@ void TillReportCard::_refreshTotals() {
             }
     }
 }
+
+#include "moc_till_report_card.cpp"

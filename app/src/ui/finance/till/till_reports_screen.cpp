@@ -1011,3 +1011,5 @@ QCoro::Task<void> TillReportsScreen::editMixup() {
         }
     });
 }
+
+#include "moc_till_reports_screen.cpp"

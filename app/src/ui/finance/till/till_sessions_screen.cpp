@@ -1065,3 +1065,5 @@ void TillOperationsSheet::_show() {
     _column->addWidget(_body);
     _body->show();
 }
+
+#include "moc_till_sessions_screen.cpp"

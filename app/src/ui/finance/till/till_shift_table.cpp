@@ -1070,3 +1070,5 @@ void TillShiftTable::_refreshBody() {
     else
         _table->setParams(TabroTable::Params{.columns = {}, .fitRows = true});
 }
+
+#include "moc_till_shift_table.cpp"

@@ -372,3 +372,5 @@ void TillLineList::pressRow(int row, int) {
     const auto tap = line(row).onTap;
     tap();
 }
+
+#include "moc_till_window_parts.cpp"

@@ -284,3 +284,5 @@ void SearchRow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _params.onTap)
         _params.onTap();
 }
+
+#include "moc_search.cpp"

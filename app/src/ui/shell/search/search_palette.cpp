@@ -843,3 +843,5 @@ void SearchPalette::toggle(const QString& value) {
     changes.pinned = pins;
     _c.setNav(_c.nav().copyWith(changes));
 }
+
+#include "moc_search_palette.cpp"
