@@ -1,6 +1,7 @@
 #pragma once
 // Waiting for the shared dish-picture fetch of one address to end.
 
+#include "test_waits.h"
 #include "ui/common/menu_pictures.h"
 
 #include <QObject>
@@ -12,5 +13,5 @@
     QObject context;
     bool ended = false;
     MenuPictures::instance().load(address, &context, [&ended](const std::optional<QImage>&) { ended = true; });
-    return QTest::qWaitFor([&ended] { return ended; }, timeoutMs);
+    return tabroWaitFor([&ended] { return ended; }, timeoutMs);
 }

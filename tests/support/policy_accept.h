@@ -12,7 +12,7 @@
 // button when that came; true when it was pressed.
 inline bool acceptDataPolicyIn(QWidget* root) {
     QWidget* accept = nullptr;
-    (void)QTest::qWaitFor(
+    (void)tabroWaitFor(
         [root, &accept] {
             if (!root || root->findChild<QWidget*>(QStringLiteral("homeScreen")))
                 return true;

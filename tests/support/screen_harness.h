@@ -123,7 +123,7 @@ template <typename T> T* openDialogBody() {
     QObject context;
     bool reached = false;
     QTimer::singleShot(0, &context, [&reached] { reached = true; });
-    return QTest::qWaitFor([&reached] { return reached; }, timeoutMs);
+    return tabroWaitFor([&reached] { return reached; }, timeoutMs);
 }
 
 // Runs the event loop until the client has no exchange in flight and the zero-delay work the
@@ -133,7 +133,7 @@ template <typename T> T* openDialogBody() {
 [[nodiscard]] inline bool allAnswered(const TabroPinnedClient& client, int timeoutMs = 30000) {
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        if (!QTest::qWaitFor([&client] { return client.inFlight() == 0; }, int(deadline.remainingTime())) ||
+        if (!tabroWaitFor([&client] { return client.inFlight() == 0; }, int(deadline.remainingTime())) ||
             !queuedWorkDone(int(deadline.remainingTime())))
             return false;
     } while (client.inFlight() > 0);  // the queued work sent more

@@ -11,6 +11,7 @@
 #include "held_updates.h"
 #include "native/memory_secure_storage.h"
 #include "policy_accept.h"
+#include "screen_harness.h"
 #include "stand_in_routes.h"
 #include "state/common/business_controller.h"
 #include "store/settings_store.h"
@@ -51,7 +52,7 @@ public:
                                      std::nullopt};
         _root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(_root->start());
-        (void)QTest::qWaitFor([this] { return *_checkArmed >= 0; }, kTabroTestWaitMs);
+        (void)tabroWaitFor([this] { return *_checkArmed >= 0; }, kTabroTestWaitMs);
         _root->resize(1280, 720);
         _root->show();
         if (!QTest::qWaitForWindowExposed(_root.get()))
@@ -64,7 +65,7 @@ public:
             return false;
         awaitTask(controller().openSignedIn(std::get<TabroPhoneSigned>(step)));
         acceptDataPolicyIn(_root.get());
-        if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
+        if (!tabroWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
             return false;
         settle();
         return true;
@@ -80,13 +81,9 @@ public:
     void settle() const {
         if (!_root || !_root->controller())
             return;
-        int quiet = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                quiet = controller().api().client()->inFlight() == 0 ? quiet + 1 : 0;
-                return quiet >= 4;
-            },
-            kTabroTestWaitMs);
+        for (int turn = 0; turn < 4; ++turn)
+            if (!allAnswered(*controller().api().client(), kTabroTestWaitMs))
+                return;
     }
 
 private:

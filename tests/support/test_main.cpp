@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -91,11 +92,12 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gBaseSettings);
 
     QStringList args = app.arguments();
-    QString only;
+    // "--class=Name" may come several times: the classes named run, and no other.
+    QStringList only;
     QStringList skipped;
     for (qsizetype i = args.size() - 1; i > 0; --i) {
         if (args[i].startsWith(QLatin1String("--class="))) {
-            only = args[i].mid(8);
+            only << args[i].mid(8);
             args.removeAt(i);
         } else if (args[i].startsWith(QLatin1String("--skip-class="))) {
             skipped << args[i].mid(13);
@@ -125,11 +127,20 @@ int main(int argc, char** argv) {
         return false;
     };
 
+    // A class named that the program does not hold would leave its tests out of every entry.
+    for (const QString& name : std::as_const(only) + skipped) {
+        if (std::none_of(registry().begin(), registry().end(),
+                         [&name](const Entry& entry) { return name == QLatin1String(entry.name); })) {
+            std::fprintf(stderr, "no test class is named %s\n", qPrintable(name));
+            return 1;
+        }
+    }
+
     int failed = 0;
     int ran = 0;
     const FatalSignals startSignals;
     for (const Entry& entry : registry()) {
-        if ((!only.isEmpty() && only != QLatin1String(entry.name)) ||
+        if ((!only.isEmpty() && !only.contains(QLatin1String(entry.name))) ||
             skipped.contains(QLatin1String(entry.name)))
             continue;
         std::unique_ptr<QObject> test = entry.make();

@@ -10,6 +10,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -21,18 +22,45 @@ inline bool tabroEagerWaits() {
     return eager;
 }
 
+// One pass of the event loop that waits for the next event (an answer of the in-process fake
+// server, a timer), woken after wakeMs when nothing comes. Qt's own waits sleep 10 ms between
+// passes instead, and every hop of an exchange with the fake server, which runs on this thread,
+// then waits out such a sleep.
+inline void tabroPass(int wakeMs) {
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(qMax(0, wakeMs));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// QTest::qWaitFor without its sleeps: runs the event loop until the predicate holds, checking it
+// after each pass; false when the time is up.
+template <typename Predicate>
+[[nodiscard]] bool tabroWaitFor(Predicate predicate, int timeoutMs = kTabroTestWaitMs) {
+    if (predicate())
+        return true;
+    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    do {
+        tabroPass(int(qMin<qint64>(10, deadline.remainingTime())));
+        if (predicate())
+            return true;
+    } while (!deadline.hasExpired());
+    return predicate();
+}
+
 // One step of a QTRY wait; gives how long the wait has lasted by the count it keeps.
 inline int tabroTryStep(int step, int waited, const QElapsedTimer& since) {
     if (!tabroEagerWaits()) {
-        QTest::qWait(step);
+        // The loop runs for the step, then the check: as QTest::qWait(step) but without sleeping.
+        const QDeadlineTimer until(step, Qt::PreciseTimer);
+        do
+            tabroPass(int(until.remainingTime()));
+        while (!until.hasExpired());
         return waited + step;
     }
     // One pass, woken after the step when nothing else comes.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(step);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tabroPass(step);
     return int(since.elapsed());
 }
 

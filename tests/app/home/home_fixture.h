@@ -92,7 +92,7 @@ struct Home {
                                      heldUpdateOptions(updates, checkArmed), std::nullopt};
         root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(root->start());
-        (void)QTest::qWaitFor([this] { return *checkArmed >= 0; }, kTabroTestWaitMs);
+        (void)tabroWaitFor([this] { return *checkArmed >= 0; }, kTabroTestWaitMs);
         root->resize(size);
         root->show();
         (void)QTest::qWaitForWindowExposed(root.get());
