@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 using namespace supplier_common;
 
@@ -91,17 +93,24 @@ QString SupplierBalanceScreen::dayLabel() const {
     return dayText(_answer ? _answer->date : ymd(documentToday()));
 }
 
+std::vector<int> SupplierBalanceScreen::_shownIndexes() const {
+    if (!_answer)
+        return {};
+    const QString query = _search.trimmed();
+    std::vector<int> all;
+    if (_withZero) {
+        all.resize(size_t(_answer->items.size()));
+        std::iota(all.begin(), all.end(), 0);
+    }
+    const std::vector<int>& among = _withZero ? all : _unsettled;
+    return query.isEmpty() ? among : _texts.matching(query, &among);
+}
+
 QList<SupplierBalanceRow> SupplierBalanceScreen::shownRows() const {
     QList<SupplierBalanceRow> rows;
     if (!_answer)
         return rows;
-    const QString query = _search.trimmed();
-    std::vector<int> among;
-    among.reserve(size_t(_answer->items.size()));
-    for (int i = 0; i < _answer->items.size(); ++i)
-        if (_withZero || !isZeroMoney(_answer->items[i].balance))
-            among.push_back(i);
-    const std::vector<int> kept = query.isEmpty() ? among : _texts.matching(query, &among);
+    const std::vector<int> kept = _shownIndexes();
     rows.reserve(qsizetype(kept.size()));
     for (int i : kept)
         rows << _answer->items[i];
@@ -143,16 +152,16 @@ void SupplierBalanceScreen::setSearch(const QString& text) {
 }
 
 void SupplierBalanceScreen::_showRows() {
-    const QList<SupplierBalanceRow> rows = shownRows();
+    std::vector<int> shown = _shownIndexes();
     // Nothing left (or nothing shown before) changes what stands under the totals.
-    if (!_answer || rows.isEmpty() || (wide() ? !_balanceTable : !_balanceCards)) {
+    if (!_answer || shown.empty() || (wide() ? !_balanceTable : !_balanceCards)) {
         redraw();
         return;
     }
     if (wide())
-        _balanceTable->setParams(_tableParams(rows));
+        _balanceTable->setParams(_tableParams(std::move(shown)));
     else
-        _balanceCards->setCards(_cardList(rows));
+        _balanceCards->setCards(_cardList(shownRows()));
 }
 
 void SupplierBalanceScreen::toggleZero() {
@@ -196,6 +205,10 @@ void SupplierBalanceScreen::load() {
         for (const SupplierBalanceRow& row : _answer->items)
             texts.push_back(row.name + u'\n' + row.taxId.value_or(QString()));
         _texts.setTexts(std::move(texts));
+        _unsettled.clear();
+        for (int i = 0; i < _answer->items.size(); ++i)
+            if (!isZeroMoney(_answer->items[i].balance))
+                _unsettled.push_back(i);
         _showBar();
         redraw();
         Q_EMIT loaded();
@@ -323,15 +336,15 @@ void SupplierBalanceScreen::redraw() {
         return;
     }
     column->addWidget(_totals());
-    const QList<SupplierBalanceRow> rows = shownRows();
-    if (rows.isEmpty()) {
+    std::vector<int> shown = _shownIndexes();
+    if (shown.empty()) {
         QLabel* empty = tabroMakeLabel(body, _search.isEmpty() ? t.emptyBalance() : t.nothingFound());
         empty->setObjectName(u"balanceEmpty"_s);
         empty->setContentsMargins(16, 16, 16, 16);
         tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
         column->addWidget(empty);
     } else {
-        column->addWidget(wide() ? _table(rows) : _cards(rows));
+        column->addWidget(wide() ? _table(std::move(shown)) : _cards(shownRows()));
     }
     showBody(body);
 }
@@ -344,24 +357,25 @@ QWidget* SupplierBalanceScreen::_totals() {
                               wide(), theme());
 }
 
-QWidget* SupplierBalanceScreen::_table(const QList<SupplierBalanceRow>& rows) {
-    auto* table = new TabroTable(_tableParams(rows));
+QWidget* SupplierBalanceScreen::_table(std::vector<int> shown) {
+    auto* table = new TabroTable(_tableParams(std::move(shown)));
     table->setObjectName(u"supplierBalanceTable"_s);
     _balanceTable = table;
     return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
 }
 
-TabroTable::Params SupplierBalanceScreen::_tableParams(const QList<SupplierBalanceRow>& rows) {
+TabroTable::Params SupplierBalanceScreen::_tableParams(std::vector<int> shown) {
     const SupplierTexts& t = Strings::of(this).suppliers();
     const SupplierBalances totals = *_answer;
     const TabroTheme th = theme();
-    const int count = int(rows.size()) + 1;
-    QList<QString> details;
-    details.reserve(rows.size());
-    for (const SupplierBalanceRow& r : rows)
-        details << _nameDetail(r);
+    const int count = int(shown.size()) + 1;
+    // A row's cells and second line are made when it is painted, not for every row a keystroke leaves.
+    const bool twoLines = std::any_of(shown.cbegin(), shown.cend(), [&totals](int i) {
+        const SupplierBalanceRow& r = totals.items[i];
+        return r.taxId || r.fromTill;
+    });
     const QString totalLabel = t.total();
-    auto makeRow = [this, rows, details, totals, th, count, totalLabel](int index) -> TabroTableRow {
+    auto makeRow = [this, shown = std::move(shown), totals, th, count, totalLabel](int index) -> TabroTableRow {
         if (index == count - 1) {
             return {.cells = {totalLabel, sumText(totals.totalDebt), sumText(totals.totalAdvance), sumText(totals.total)},
                     .highlighted = true,
@@ -369,8 +383,8 @@ TabroTable::Params SupplierBalanceScreen::_tableParams(const QList<SupplierBalan
                     .styles = {{.weight = 600}, sumStyle(totals.totalDebt, true, th),
                                sumStyle(totals.totalAdvance, true, th), sumStyle(totals.total, true, th)}};
         }
-        const SupplierBalanceRow& r = rows[index];
-        TabroTableCellStyle name{.weight = 600, .detail = details[index]};
+        const SupplierBalanceRow& r = totals.items[shown[size_t(index)]];
+        TabroTableCellStyle name{.weight = 600, .detail = _nameDetail(r)};
         return {.cells = {r.name, isZeroMoney(r.debt) ? QString() : sumText(r.debt),
                           isZeroMoney(r.advance) ? QString() : sumText(r.advance), sumText(r.balance)},
                 .onTap = [this, r] { openOperations(r); },
@@ -379,7 +393,6 @@ TabroTable::Params SupplierBalanceScreen::_tableParams(const QList<SupplierBalan
                 .styles = {name, sumStyle(r.debt, false, th), sumStyle(r.advance, false, th),
                            sumStyle(r.balance, true, th)}};
     };
-    const bool twoLines = std::any_of(details.cbegin(), details.cend(), [](const QString& d) { return !d.isEmpty(); });
     return {.columns = {{.caption = t.colSupplier(), .share = 3},
                         {.caption = t.colDebt(), .share = 1.4, .numeric = true},
                         {.caption = t.colAdvance(), .share = 1.4, .numeric = true},

@@ -61,9 +61,11 @@ private:
     void _showBar();
     QString _nameDetail(const SupplierBalanceRow& row) const;
     QWidget* _totals();
-    QWidget* _table(const QList<SupplierBalanceRow>& rows);
+    // The places in the answer of the rows the filters leave.
+    std::vector<int> _shownIndexes() const;
+    QWidget* _table(std::vector<int> shown);
     QWidget* _cards(const QList<SupplierBalanceRow>& rows);
-    TabroTable::Params _tableParams(const QList<SupplierBalanceRow>& rows);
+    TabroTable::Params _tableParams(std::vector<int> shown);
     std::vector<SupplierCard> _cardList(const QList<SupplierBalanceRow>& rows);
     // The rows the filters leave shown anew in the list that stands; the rest of the page stays.
     void _showRows();
@@ -73,6 +75,8 @@ private:
     bool _withZero = false;
     QString _search;
     TabroRowSearch _texts;
+    // The places of the rows with a balance, found once per answer.
+    std::vector<int> _unsettled;
     TabroButton* _dayButton;
     QLineEdit* _searchField;
     TabroButton* _zeroButton;
