@@ -62,8 +62,10 @@ public:
         view_->resize(shape_.size);
     }
 
-    // The model filled anew with these rows (the proxy keeps its search and sort).
+    // The model filled anew with these rows (the proxy keeps its search and sort). Filled apart
+    // from the proxy, which would otherwise filter and sort again at every item set.
     void setRows(const std::vector<QStringList>& rows) {
+        proxy_.setSourceModel(nullptr);
         model_.clear();
         if (isTable()) {
             model_.setColumnCount(int(shape_.headers.size()));
@@ -82,6 +84,7 @@ public:
             for (int c = 0; c < cells.size() && c < model_.columnCount(); ++c)
                 model_.setItem(r, c, item(cells[c], shape_.rightAligned.contains(c), pitch));
         }
+        proxy_.setSourceModel(&model_);
     }
     // Shown (the first time), settled, and its frame painted.
     void paint() {
