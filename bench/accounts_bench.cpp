@@ -1,15 +1,17 @@
 // The money accounts page with 2,000 accounts in the nine types, loaded from the in-process fake
-// server, against a plain QListView of the same rows' texts: scrolling the grouped list end to
-// end one page per repainted frame. Prints the figures and their ratio.
+// server, against a plain QListView of the same grouped rows' texts read from the same answer:
+// scrolling the grouped list end to end one page per repainted frame. Prints the figures and their ratio.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "format/display_forms.h"
+#include "i18n/finance/finance_texts.h"
+#include "plain_view.h"
+#include "state/finance/money_account_records.h"
 #include "ui/finance/accounts/accounts_screen.h"
 
 #include <QJsonArray>
-#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
 
 namespace {
 constexpr int kAccounts = 2000;
@@ -65,26 +67,39 @@ struct ShownPage {
     }
 };
 
+// The same grouped rows in the plain list, from the same answer: each type's heading with its
+// total, then its accounts with their balances and holders, wrapped, each as tall as its text.
 struct Plain {
-    QStandardItemModel model;
-    QListView view;
+    BenchPlainView plain{{.wrap = true, .size = kSize}};
     Plain() {
-        for (int i = 0; i < kAccounts; ++i)
-            model.appendRow(new QStandardItem(nameOf(i) + u'\n' + QString::fromLatin1(kTypes[i % 9])));
-        view.setModel(&model);
-        view.resize(kSize);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        static QNetworkAccessManager* net = new QNetworkAccessManager;
+        const FinanceTexts& f = appStrings().finance();
+        QList<MoneyAccount> accounts;
+        const QJsonObject answer =
+            benchPlainFetch(*net, QUrl(signedIn().server.url(kBase + "/money-dashboard"))).object();
+        for (const QJsonValue& v : answer.value(u"accounts").toArray())
+            accounts.append(MoneyAccount::fromJson(v.toObject()));
+        std::vector<QStringList> rows;
+        for (const AccountGroup& group : accountGroups(accounts)) {
+            rows.push_back({mapLabel(f.accountTypes(), group.type) + QStringLiteral("  ") + tenge(group.total)});
+            for (const MoneyAccount& account : group.accounts) {
+                QStringList lines{account.title() + QStringLiteral("  ") +
+                                  (account.balance ? tenge(*account.balance) : f.none())};
+                if (!account.holderName.isEmpty())
+                    lines << f.holderOf(account.holderName);
+                rows.push_back(lines);
+            }
+        }
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
 void BM_AccountsScroll(benchmark::State& state) {
     ShownPage shown;
     Plain plain;
-    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     benchScrollsInTurn(state, {"accounts scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
-                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 } // namespace
 

@@ -1,17 +1,19 @@
 // The courier statistics items sheet of the total line with 10,000 delivered orders, loaded from
-// the in-process fake server, against a plain QListView of the same row texts loaded by the same
-// read: from the read to the first painted frame, and scrolling end to end one page per repainted
-// frame, the whole scroll timed. Prints the figures and their ratios.
+// the in-process fake server, against a plain QListView of the same row texts, as tall as the
+// sheet's rows, loaded by the same read: from the read to the first painted frame, and scrolling
+// end to end one page per repainted frame, the whole scroll timed. Prints the figures and their
+// ratios.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/delivery/delivery_texts.h"
+#include "plain_view.h"
 #include "state/delivery/courier_stats_api.h"
+#include "ui/reports/report_page.h"
 #include "ui/reports/stats_screen.h"
 
 #include <QJsonArray>
-#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
 
 namespace {
 constexpr int kOrders = 10000;
@@ -51,6 +53,9 @@ void waitFor(const std::function<bool()>& done) {
 }
 
 // The sheet of the total line: every courier's delivered orders, names shown.
+// The row pitch of the sheet's list, read from ours (made first): its rows are of one shape.
+int gPitch = 0;
+
 struct ShownSheet {
     QWidget window;
     ItemsSheet* sheet;
@@ -70,29 +75,28 @@ struct ShownSheet {
         benchPaintFrame(sheet->scrollArea());
         if (sheet->list()->lastPainted().first < 0)
             std::abort(); // no row was painted
+        gPitch = sheet->list()->rowRect(0).height();
     }
 };
 
-// The same texts a row each: title, subtitle, value.
+// The same rows in the plain list, read by the same call and made by the sheet's own words: the
+// title with its value over the subtitle, one line each, as tall as the sheet's rows.
 struct Plain {
-    QStandardItemModel model;
-    QListView view;
+    BenchPlainView plain{{.rowHeight = gPitch, .size = kSize}};
     Plain() {
+        const DeliveryTexts& t = appStrings().delivery();
         auto itemsCall =
             CourierStatsApi(signedIn().controller()).courierReportItems(march(), QStringLiteral("DELIVERED"));
         const QList<CourierStatsItem> answer = run(std::move(itemsCall));
-        for (const CourierStatsItem& item : answer)
-            model.appendRow(new QStandardItem(
-                QStringLiteral("Заказ № ") + QString::number(item.orderNo.value_or(0)) + u'\n' + item.date +
-                QStringLiteral(" · ") + item.zoneName.value_or(QString()) + QStringLiteral(" · ") +
-                item.restaurantName.value_or(QString()) + QStringLiteral(" · ") +
-                item.courierName.value_or(QString()) + QStringLiteral("   ") +
-                item.amount.value_or(QString()) + QStringLiteral(" ₸")));
-        view.setModel(&model);
-        view.resize(kSize);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(answer.size()));
+        for (const CourierStatsItem& item : answer) {
+            const ReportRow row = ItemsSheet::_row(item, t, QStringLiteral("DELIVERED"), true, {});
+            rows.push_back({row.title + QStringLiteral("  ") + row.value.value_or(QString()),
+                            row.subtitle.value_or(QString())});
+        }
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
@@ -103,11 +107,10 @@ void BM_ItemsFirstFrame(benchmark::State& state) {
 void BM_ItemsScroll(benchmark::State& state) {
     ShownSheet shown;
     Plain plain;
-    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     benchScrollsInTurn(state,
                        {"items scroll", shown.sheet->scrollArea()->verticalScrollBar(),
                         shown.sheet->scrollArea()->viewport()},
-                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 } // namespace
 

@@ -4,18 +4,15 @@
 // to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/finance/finance_texts.h"
+#include "plain_view.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/finance_common.h"
 #include "ui/finance/till/custody_card.h"
 
-#include <QAbstractTableModel>
-#include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QListView>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QScrollArea>
-#include <QStringListModel>
-#include <QTableView>
 
 namespace {
 constexpr int kCount = 10000;
@@ -113,80 +110,67 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
     state.counters["scroll_ms"] = gMs[name + " scroll"];
 }
 
-// The same five texts a row as the card's table shows.
-class Cells : public QAbstractTableModel {
-public:
-    std::vector<std::array<QString, 5>> rows;
-    int rowCount(const QModelIndex& = {}) const override { return int(rows.size()); }
-    int columnCount(const QModelIndex& = {}) const override { return 5; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole)
-            return {};
-        return rows[size_t(index.row())][size_t(index.column())];
-    }
+// The texts of an entry as the card shows them: its time on the branch's clock, its kind with the
+// shift, the signed amount, the balance, who booked it, and the reason and comment under the kind.
+struct EntryTexts {
+    QString when, kind, amount, balance, who;
+    QStringList lines;
 };
-
-QJsonArray fetched(QNetworkAccessManager& net, const QString& url) {
-    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-    while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-    reply->deleteLater();
-    return all;
+EntryTexts textsOf(const QJsonObject& e, const FinanceTexts& t, const BranchClock& clock) {
+    EntryTexts out;
+    const std::optional<QDateTime> at = branchTime(e.value(u"occurredAt").toVariant(), clock);
+    out.when = at ? at->toString(QStringLiteral("dd.MM, HH:mm")) : QString();
+    out.kind = t.cuKind(e.value(u"kind").toString(), false);
+    if (const QJsonValue number = e.value(u"tillSessionNumber"); !number.isUndefined())
+        out.kind += QStringLiteral(", ") + t.trShiftNo(QString::number(number.toInteger())).toLower();
+    out.amount = custodySigned(e.value(u"amount").toString());
+    out.balance = money(e.value(u"balanceAfter").toString(), &t);
+    const QJsonValue by = e.value(u"createdByName");
+    out.who = by.isString() ? personShort(by.toString()) : t.cuSystem();
+    if (const QJsonValue reason = e.value(u"reason"); reason.isString())
+        out.lines << t.cuReason(reason.toString());
+    if (const QJsonValue comment = e.value(u"comment"); comment.isString())
+        out.lines << t.cuComment(comment.toString());
+    return out;
 }
-
-// The plain views' rows as tall as ours, so that a page holds as many.
-constexpr int kTablePitch = 42;
-constexpr int kStackPitch = 64;
 
 void plain(benchmark::State& state, bool table, const std::string& name) {
     BenchSignedIn& bench = signedIn();
     QNetworkAccessManager net;
     std::vector<double> open, scroll;
     long frames = 0;
-    const QString url = bench.server.url(kApi + "/till-custody/entries?accountId=a1&userId=u1");
+    const QUrl url(bench.server.url(kApi + "/till-custody/entries?accountId=a1&userId=u1"));
+    const FinanceTexts& t = appStrings().finance();
+    // The card's table: the kind's column wraps its reason and comment under it; its stacked
+    // blocks: the kind and amount, the time, balance and who, then the same lines, wrapped.
+    const BenchPlainShape shape{
+        .headers = table ? QStringList{t.cuColWhen(), t.what(), t.cuColSum(), t.cuColBalance(), t.cuColWho()}
+                         : QStringList{},
+        .wrap = true,
+        .rightAligned = {2, 3},
+        .size = table ? kWide : kNarrow};
     const auto once = [&](std::vector<double>& open, std::vector<double>& scroll, long& frames) {
         const auto start = std::chrono::steady_clock::now();
-        const QJsonArray all = fetched(net, url);
-        Cells cells;
-        QStringListModel lines;
-        std::unique_ptr<QAbstractItemView> view;
-        if (table) {
-            cells.rows.reserve(size_t(all.size()));
-            for (auto it = all.end(); it != all.begin();) {
-                const QJsonObject e = (--it)->toObject();
-                cells.rows.push_back({e.value(u"occurredAt").toString(), e.value(u"kind").toString(),
-                                      e.value(u"amount").toString(), e.value(u"balanceAfter").toString(),
-                                      e.value(u"createdByName").toString()});
-            }
-            auto* tableView = new QTableView;
-            tableView->setModel(&cells);
-            tableView->verticalHeader()->setDefaultSectionSize(kTablePitch);
-            tableView->verticalHeader()->hide();
-            view.reset(tableView);
-        } else {
-            QStringList texts;
-            texts.reserve(all.size());
-            for (auto it = all.end(); it != all.begin();) {
-                const QJsonObject e = (--it)->toObject();
-                texts << e.value(u"kind").toString() + u"  " + e.value(u"amount").toString() + u'\n' +
-                             e.value(u"occurredAt").toString() + u" · " + e.value(u"balanceAfter").toString();
-            }
-            lines.setStringList(texts);
-            auto* list = new QListView;
-            list->setModel(&lines);
-            list->setUniformItemSizes(true);
-            list->setGridSize(QSize(kNarrow.width() - 20, kStackPitch));
-            view.reset(list);
+        const QJsonArray all = benchPlainFetch(net, url).object().value(u"items").toArray();
+        const BranchClock clock = chosenBranchClock();
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(all.size()));
+        // Newest first, as the card lists them.
+        for (auto it = all.end(); it != all.begin();) {
+            const EntryTexts e = textsOf((--it)->toObject(), t, clock);
+            if (table)
+                rows.push_back({e.when, (QStringList{e.kind} + e.lines).join(u'\n'), e.amount, e.balance, e.who});
+            else
+                rows.push_back(QStringList{e.kind + QStringLiteral("  ") + e.amount,
+                                           QStringList{e.when, e.balance, e.who}.join(QStringLiteral(" · "))} +
+                               e.lines);
         }
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->resize(table ? kWide : kNarrow);
-        view->show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(view.get());
+        BenchPlainView view(shape);
+        view.setRows(rows);
+        view.paint();
         open.push_back(msSince(start));
         const auto scrolled = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+        frames += scrollEndToEnd(view.scrollBar(), view.painted());
         scroll.push_back(msSince(scrolled));
     };
     {

@@ -4,17 +4,17 @@
 // frame, and scrolling the page end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/finance/employee_debts_texts.h"
+#include "plain_view.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/payroll/employee_debts_screen.h"
+#include "widgets/table.h"
 
-#include <QHeaderView>
 #include <QJsonArray>
-#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
-#include <QTableView>
 
 namespace {
 constexpr int kCount = 3000;
@@ -52,6 +52,9 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
+// The row pitch of the page's table, read from ours (which is made first).
+int gPitch = 0;
+
 void waitFor(const std::function<bool()>& done) {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -69,6 +72,8 @@ template <int Width> struct ShownPage {
         window.show();
         waitFor([this] { return page->debts().has_value() && !page->loading(); });
         scroll = page->findChild<QScrollArea*>(QStringLiteral("edScroll"));
+        if (auto* table = page->findChild<TabroTable*>(QStringLiteral("edTable")))
+            gPitch = table->linePitch();
         waitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
         QCoreApplication::processEvents();
         benchPaintFrame(scroll);
@@ -87,49 +92,51 @@ QList<QJsonObject> readRows() {
     return rows;
 }
 
-// The same cells in one plain table.
-struct PlainTable {
-    QStandardItemModel model;
-    QTableView view;
-    PlainTable() {
-        model.setColumnCount(5);
-        for (const QJsonObject& row : readRows())
-            model.appendRow(
-                {new QStandardItem(row.value(u"name").toString()),
-                 new QStandardItem(row.value(u"debt").toString() + QStringLiteral(" ₸")),
-                 new QStandardItem(row.value(u"toWithhold").toString() + QStringLiteral(" ₸")),
-                 new QStandardItem(row.value(u"open").toString() + QStringLiteral(" ₸")),
-                 new QStandardItem(QString::number(row.value(u"ageDays").toInt()) + QStringLiteral(" дн."))});
-        view.setModel(&model);
-        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view.verticalHeader()->setDefaultSectionSize(46);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(1280, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+// The rows as the page shows them: in the table the five cells, in the painted rows the name
+// and its debt over the amounts to withhold and waiting, and the age.
+std::vector<QStringList> plainRows(bool wide) {
+    const EmployeeDebtTexts& t = appStrings().employeeDebts();
+    const QString colon = QStringLiteral(": ");
+    std::vector<QStringList> rows;
+    for (const QJsonObject& row : readRows()) {
+        const QString name = row.value(u"name").toString();
+        const QString debt = money(row.value(u"debt").toString());
+        const QString toWithhold = money(row.value(u"toWithhold").toString());
+        const QString open = money(row.value(u"open").toString());
+        const QJsonValue age = row.value(u"ageDays");
+        const QString ageText = age.isDouble() ? t.ageDays(int(age.toInteger())) : QString();
+        if (wide) {
+            rows.push_back({name, debt, toWithhold, open, ageText});
+            continue;
+        }
+        QStringList parts{t.colToWithhold() + colon + toWithhold, t.colOpen() + colon + open};
+        if (!ageText.isEmpty())
+            parts << ageText;
+        rows.push_back({name + QStringLiteral("  ") + debt, parts.join(QStringLiteral(" · "))});
     }
-};
+    return rows;
+}
 
-// The same texts a row in one plain list.
-struct PlainList {
-    QStandardItemModel model;
-    QListView view;
-    PlainList() {
-        for (const QJsonObject& row : readRows())
-            model.appendRow(new QStandardItem(
-                row.value(u"name").toString() + QStringLiteral("   ") + row.value(u"debt").toString() +
-                QStringLiteral(" ₸\nК удержанию: ") + row.value(u"toWithhold").toString() +
-                QStringLiteral(" · Ждёт разбора: ") + row.value(u"open").toString()));
-        view.setModel(&model);
-        view.setUniformItemSizes(true);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(700, 800);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+BenchPlainShape plainShape(bool wide) {
+    const EmployeeDebtTexts& t = appStrings().employeeDebts();
+    if (wide)
+        return {.headers = {t.colEmployee(), t.colDebt(), t.colToWithhold(), t.colOpen(), t.colAge()},
+                .rowHeight = gPitch,
+                .rightAligned = {1, 2, 3},
+                .size = {1280, 800}};
+    return {.wrap = true, .size = {700, 800}};
+}
+
+// The same rows in the plain view, at the page's width.
+template <bool Wide> struct Plain {
+    BenchPlainView plain{plainShape(Wide)};
+    Plain() {
+        plain.setRows(plainRows(Wide));
+        plain.paint();
     }
 };
+using PlainTable = Plain<true>;
+using PlainList = Plain<false>;
 
 void BM_WideFirstFrame(benchmark::State& state) {
     (void)signedIn();
@@ -143,13 +150,13 @@ void BM_WideScroll(benchmark::State& state) {
     WidePage shown;
     PlainTable plain;
     benchScrollsInTurn(state, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
-                       {"plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain table scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 void BM_NarrowScroll(benchmark::State& state) {
     NarrowPage shown;
     PlainList plain;
     benchScrollsInTurn(state, {"rows scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
-                       {"plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain list scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 } // namespace
 

@@ -3,18 +3,19 @@
 // the first painted frame, and scrolling end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/finance/finance_texts.h"
+#include "i18n/reports/reports_texts.h"
+#include "plain_view.h"
+#include "ui/common/value_texts.h"
 #include "ui/reports/purchases_report.h"
+#include "ui/reports/report_cells.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
+#include "widgets/table.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
-#include <QTableView>
 
 namespace {
 constexpr int kRows = 20000;
@@ -72,6 +73,9 @@ double msSince(std::chrono::steady_clock::time_point start) {
 }
 
 std::map<std::string, double> gMs;
+// The row pitch of the report's table, read from ours (which runs first): the plain table's
+// rows stand as tall, so that a page holds as many.
+int gPitch = 0;
 
 void oursPass(const QString& view, BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
@@ -88,40 +92,82 @@ void oursPass(const QString& view, BenchPasses& f) {
         QCoreApplication::processEvents();
     benchPaintFrame(&page);
     f.open.push_back(msSince(start));
+    gPitch = page.findChild<TabroTable*>()->linePitch();
     const auto scrolled = std::chrono::steady_clock::now();
     f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
     f.scroll.push_back(msSince(scrolled));
 }
 
+// A two-line cell as the report draws it: the first text over its second, when there is one.
+QString twoLines(const QString& first, const QString& second) {
+    return second.isEmpty() ? first : first + u'\n' + second;
+}
+
+// The prices row's six cells as the report's wide table shows them.
+QStringList priceCells(const QJsonObject& r, const ReportsTexts& t, const FinanceTexts& f) {
+    const auto text = [&r](const char* key) -> std::optional<QString> {
+        const QJsonValue v = r.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull())
+            return std::nullopt;
+        return v.toVariant().toString();
+    };
+    const auto money = [&f](const std::optional<QString>& v) { return moneyWhole(v, &f); };
+    const QString u = t.unit(r.value(u"unit").toString());
+    const QJsonObject cheaper = r.value(u"cheaper").toObject();
+    const QString cheaperName = cheaper.value(u"supplierName").toString();
+    const std::optional<QString> cheaperPrice =
+        cheaper.contains(u"price") ? std::optional(cheaper.value(u"price").toString()) : std::nullopt;
+    QString advice;
+    if (r.value(u"switchSupplier").toBool())
+        advice = t.switchSupplier(cheaperName, money(cheaperPrice), money(cheaper.value(u"saving").toString()));
+    else if (cheaper.isEmpty())
+        advice = t.noCheaper();
+    else
+        advice = t.atSupplier(cheaperName, money(cheaperPrice));
+    const QString last = money(text("lastPrice"));
+    const bool decrease = report::moneySignPlus(text("decrease").value_or(QString()));
+    return {twoLines(r.value(u"itemName").toString(), r.value(u"supplierName").toString()),
+            twoLines(t.perUnit(last, u), t.was(money(text("startPrice")))),
+            PurchasesReport::signedChange(text("changePct"), t),
+            report::qty(text("quantity")) + u' ' + u,
+            twoLines(money(text("loss")), decrease ? t.cheaperBy(money(text("decrease"))) : QString()),
+            advice};
+}
+
+// The purchases row by supplier as the report's wide table shows it.
+QStringList purchaseCells(const QJsonObject& r, const ReportsTexts& t, const FinanceTexts& f) {
+    const qint64 count = r.value(u"discrepancies").toInteger();
+    const QString discrepancyAmount = moneyWhole(r.value(u"discrepancyAmount").toString(), &f);
+    return {r.value(u"label").toString(), QString::number(r.value(u"receipts").toInteger()),
+            moneyWhole(r.value(u"amount").toString(), &f),
+            count == 0 ? t.none() : QString::number(count) + QStringLiteral(" \u00B7 ") + discrepancyAmount};
+}
+
 void plainPass(const QString& path, QNetworkAccessManager& net, BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    const QString url = bench.server.url(kApi + path);
+    const QUrl url(bench.server.url(kApi + path));
     const bool prices = path.contains(u"prices");
+    const ReportsTexts& t = appStrings().reports();
+    const FinanceTexts& money = appStrings().finance();
     const auto start = std::chrono::steady_clock::now();
-    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-    while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(u"rows").toArray();
-    reply->deleteLater();
-    const QStringList keys =
-        prices ? QStringList{"itemName", "lastPrice", "changePct", "quantity", "loss", "supplierName"}
-               : QStringList{"label", "receipts", "amount", "discrepancies"};
-    QStandardItemModel model(int(rows.size()), int(keys.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const QJsonObject row = rows[r].toObject();
-        for (int k = 0; k < keys.size(); ++k)
-            model.setItem(r, k, new QStandardItem(row.value(keys[k]).toVariant().toString()));
-    }
-    QTableView table;
-    table.setModel(&model);
-    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table.resize(kSize);
-    table.show();
-    QCoreApplication::processEvents();
-    benchPaintFrame(&table);
+    const QJsonArray answer = benchPlainFetch(net, url).object().value(u"rows").toArray();
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(answer.size()));
+    for (const QJsonValue& row : answer)
+        rows.push_back(prices ? priceCells(row.toObject(), t, money) : purchaseCells(row.toObject(), t, money));
+    BenchPlainView view(
+        {.headers = prices ? QStringList{t.colProductAndSupplier(), t.colPrice(), t.colGrowth(), t.colBought(),
+                                         t.colLoss(), t.colHint()}
+                           : QStringList{t.purchasesCutColumn(QStringLiteral("supplier")), t.colReceipts(),
+                                         t.colSum(), t.colDiscrepancies()},
+         .rowHeight = gPitch,
+         .rightAligned = prices ? QList<int>{1, 2, 3, 4} : QList<int>{1, 2, 3},
+         .size = kSize});
+    view.setRows(rows);
+    view.paint();
     f.open.push_back(msSince(start));
     const auto scrolled = std::chrono::steady_clock::now();
-    f.frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+    f.frames += scrollEndToEnd(view.scrollBar(), view.painted());
     f.scroll.push_back(msSince(scrolled));
 }
 

@@ -1,19 +1,20 @@
 // The journal's activity table for 300 people over 8 metrics, against a plain QTableView of the
-// same numbers, both loaded from the in-process fake server: from the request to the first
-// painted frame, and scrolling end to end one page per repainted frame, the whole scroll timed.
+// same numbers under the same titles with the total row, both loaded from the in-process fake
+// server: from the request to the first painted frame, and scrolling end to end one page per
+// repainted frame, the whole scroll timed.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/control/journal_texts.h"
+#include "plain_view.h"
+#include "state/control/journal_records.h"
 #include "ui/journal/journal_activity.h"
 #include "ui/reports/report_loader.h"
+#include "widgets/table.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
-#include <QTableView>
 
 namespace {
 constexpr int kPeople = 300;
@@ -53,6 +54,8 @@ double msSince(std::chrono::steady_clock::time_point start) {
 }
 
 std::map<std::string, double> gMs;
+// The row pitch of the activity table, read from ours (which runs first).
+int gPitch = 0;
 
 void oursPass(BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
@@ -68,6 +71,8 @@ void oursPass(BenchPasses& f) {
     f.open.push_back(msSince(start));
     // The page's own scroll area, the one above the table.
     QWidget* up = tab.findChild<QWidget*>(QStringLiteral("activityTable"));
+    if (auto* table = qobject_cast<TabroTable*>(up))
+        gPitch = table->linePitch();
     while (up && !qobject_cast<QScrollArea*>(up))
         up = up->parentWidget();
     auto* area = qobject_cast<QScrollArea*>(up);
@@ -78,38 +83,35 @@ void oursPass(BenchPasses& f) {
     f.scroll.push_back(msSince(scrolled));
 }
 
+// The same table, read from the same server: a person's name and their whole counts under the
+// table's column titles (the metrics' names), the total row last, at the table's row pitch.
 void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
     BenchSignedIn& bench = signedIn();
-    const QString url = bench.server.url(kApi + "/journal/activity");
+    const JournalTexts& t = appStrings().journal();
+    const QUrl url(bench.server.url(kApi + "/journal/activity"));
     const auto start = std::chrono::steady_clock::now();
-    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
-    while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const QJsonObject all = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    const QJsonArray metrics = all.value(u"metrics").toArray();
-    const QJsonArray rows = all.value(u"rows").toArray();
-    QStandardItemModel model(int(rows.size()), int(metrics.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r) {
-        const QJsonObject row = rows[r].toObject();
-        model.setItem(r, 0, new QStandardItem(row.value(u"actor").toObject().value(u"name").toString()));
-        const QJsonObject counts = row.value(u"counts").toObject();
-        for (int m = 0; m < metrics.size(); ++m)
-            model.setItem(r, m + 1,
-                          new QStandardItem(QString::number(
-                              counts.value(metrics[m].toObject().value(u"code").toString()).toInt())));
+    const JournalActivity data = JournalActivity::fromJson(benchPlainFetch(net, url).object());
+    QStringList headers{t.colEmployee()};
+    for (const JournalCode& metric : data.metrics)
+        headers << metric.name;
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(data.rows.size()) + 1);
+    for (const JournalActivityRow& row : data.rows) {
+        QStringList cells{row.actor.name};
+        for (const JournalCode& metric : data.metrics)
+            cells << QString::number(row.count(metric.code).whole);
+        rows.push_back(cells);
     }
-    QTableView table;
-    table.setModel(&model);
-    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table.resize(kSize);
-    table.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    benchPaintFrame(&table);
+    QStringList total{t.activityTotal()};
+    for (const JournalCode& metric : data.metrics)
+        total << QString::number(data.totals.value(metric.code).whole);
+    rows.push_back(total);
+    BenchPlainView plain({.headers = headers, .rowHeight = gPitch, .size = kSize});
+    plain.setRows(rows);
+    plain.paint();
     f.open.push_back(msSince(start));
     const auto scrolled = std::chrono::steady_clock::now();
-    f.frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+    f.frames += scrollEndToEnd(plain.scrollBar(), plain.painted());
     f.scroll.push_back(msSince(scrolled));
 }
 

@@ -5,20 +5,16 @@
 // scrolling end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/control/journal_texts.h"
+#include "plain_view.h"
+#include "ui/journal/journal_common.h"
 #include "ui/journal/journal_screen.h"
 #include "ui/reports/report_page.h"
+#include "widgets/table.h"
 
-#include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QListView>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -83,6 +79,8 @@ double msSince(std::chrono::steady_clock::time_point start) {
 }
 
 std::map<std::string, double> gMs;
+// The row pitch of the feed's table, read from ours (which runs first).
+int gPitch = 0;
 
 // A side's passes: a page appended, and a scroll's time per frame.
 struct Passes {
@@ -111,24 +109,38 @@ void feedPass(bool wide, Passes& f) {
     QCoreApplication::processEvents();
     benchPaintFrame(&window);
     f.append.push_back(msSince(start));
+    if (auto* table = shown->findChild<TabroTable*>())
+        gPitch = table->linePitch();
     auto* area = shown->findChild<ReportPage*>()->scrollArea();
     const auto scrolled = std::chrono::steady_clock::now();
     const int frames = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
     f.scroll.push_back(msSince(scrolled) / std::max(1, frames));
 }
 
-QList<QStandardItem*> plainRow(const QJsonObject& e, bool wide) {
-    const QString when = e.value(u"date").toString() + u' ' + e.value(u"time").toString();
-    const QString who = e.value(u"actor").toObject().value(u"name").toString();
-    if (!wide)
-        return {new QStandardItem(when + u'\n' + e.value(u"description").toString() + u'\n' + who)};
-    return {new QStandardItem(when),
-            new QStandardItem(who),
-            new QStandardItem(e.value(u"restaurant").toObject().value(u"name").toString()),
-            new QStandardItem(e.value(u"section").toObject().value(u"name").toString()),
-            new QStandardItem(e.value(u"description").toString()),
-            new QStandardItem(e.value(u"object").toObject().value(u"number").toString()),
-            new QStandardItem(e.value(u"result").toObject().value(u"name").toString())};
+// The table's and the tiles' texts of an entry as the feed makes them: in the table a cell's
+// second line under its first, in a tile its lines one under the other.
+QStringList plainRow(const QJsonObject& json, bool wide, QWidget* context) {
+    const JournalEntry entry = JournalEntry::fromJson(json);
+    if (wide) {
+        const TabroTableRow row = journalTableRow(context, entry, JournalWords{}, [] {});
+        QStringList cells;
+        for (qsizetype i = 0; i < row.cells.size(); ++i) {
+            const QString detail = size_t(i) < row.styles.size() ? row.styles[size_t(i)].detail : QString();
+            cells << (detail.isEmpty() ? row.cells[i] : row.cells[i] + u'\n' + detail);
+        }
+        return cells;
+    }
+    const JournalTileTexts x = journalTileTexts(JournalTile{.entry = entry, .words = JournalWords{}},
+                                                Strings::of(context));
+    QStringList head;
+    for (const QString& part : {x.when, x.result, x.high})
+        if (!part.isEmpty())
+            head << part;
+    QStringList lines{head.join(QStringLiteral("  "))};
+    for (const QString& line : {x.text, x.reason, x.actor, x.context})
+        if (!line.isEmpty())
+            lines << line;
+    return lines;
 }
 
 void plainPass(bool wide, QNetworkAccessManager& net, Passes& f) {
@@ -140,44 +152,32 @@ void plainPass(bool wide, QNetworkAccessManager& net, Passes& f) {
         if (page > 0)
             query.addQueryItem(QStringLiteral("cursor"), QStringLiteral("p%1").arg(page));
         url.setQuery(query);
-        QNetworkReply* reply = net.get(QNetworkRequest(url));
-        benchWaitFor([reply] { return reply->isFinished(); });
-        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        return items;
+        return benchPlainFetch(net, url).object().value(u"items").toArray();
     };
-    QStandardItemModel model;
+    const JournalTexts& t = appStrings().journal();
+    BenchPlainView view({.headers = wide ? QStringList{t.colTime(), t.colWhoRole(), t.colPlace(), t.section(),
+                                                       t.colEvent(), t.colObject(), t.colResultOrigin()}
+                                         : QStringList{},
+                         .rowHeight = wide ? gPitch : 0,
+                         .wrap = !wide,
+                         .size = wide ? QSize(1280, 800) : QSize(560, 800)});
+    const auto rowsOf = [&](const QJsonArray& items) {
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(items.size()));
+        for (const QJsonValue& value : items)
+            rows.push_back(plainRow(value.toObject(), wide, view.view()));
+        return rows;
+    };
     for (int p = 0; p < kPages - 1; ++p)
-        for (const QJsonValue& value : fetch(p))
-            model.appendRow(plainRow(value.toObject(), wide));
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    std::unique_ptr<QAbstractItemView> view;
-    if (wide) {
-        auto* table = new QTableView;
-        table->setModel(&proxy);
-        table->verticalHeader()->setDefaultSectionSize(46);
-        table->resize(1280, 800);
-        view.reset(table);
-    } else {
-        auto* list = new QListView;
-        list->setModel(&model);
-        list->setUniformItemSizes(true);
-        list->setGridSize(QSize(520, 96));
-        list->resize(560, 800);
-        view.reset(list);
-    }
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->show();
-    QCoreApplication::processEvents();
+        view.appendRows(rowsOf(fetch(p)));
+    view.paint();
     const auto start = std::chrono::steady_clock::now();
-    for (const QJsonValue& value : fetch(kPages - 1))
-        model.appendRow(plainRow(value.toObject(), wide));
+    view.appendRows(rowsOf(fetch(kPages - 1)));
     QCoreApplication::processEvents();
-    benchPaintFrame(view.get());
+    benchPaintFrame(view.view());
     f.append.push_back(msSince(start));
     const auto scrolled = std::chrono::steady_clock::now();
-    const int frames = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    const int frames = scrollEndToEnd(view.scrollBar(), view.painted());
     f.scroll.push_back(msSince(scrolled) / std::max(1, frames));
 }
 

@@ -1,19 +1,22 @@
 // The opening debts page over 5,000 documents loaded from the in-process fake server, as its wide
-// table, against a plain QTableView over a QSortFilterProxyModel of the same six texts a row,
-// loaded by the same read: from the answer asked for to the first painted frame, and scrolling the
+// table, against a plain QTableView over a QSortFilterProxyModel of the same six texts a row at
+// the same pitch, loaded by the same read: from the answer asked for to the first painted frame, and scrolling the
 // page end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/purchase/suppliers_texts.h"
+#include "i18n/stock/stock_docs_texts.h"
+#include "plain_view.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/finance/finance_common.h"
+#include "ui/stock/doc_template.h"
 #include "ui/suppliers/opening_debts_screen.h"
+#include "ui/suppliers/supplier_common.h"
+#include "widgets/table.h"
 
-#include <QHeaderView>
 #include <QJsonArray>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,6 +53,9 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
+// The row pitch of the page's table, read from ours (made first).
+int gPitch = 0;
+
 // The page, made, loaded and painted once.
 struct Shown {
     QWidget window;
@@ -66,46 +72,35 @@ struct Shown {
         scroll = page->findChild<QScrollArea*>(QStringLiteral("openingDebts"));
         benchWaitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
         benchPaintFrame(&window);
+        gPitch = page->findChild<TabroTable*>(QStringLiteral("openingTable"))->linePitch();
     }
 };
 
-const char* const kHeads[] = {"№", "На дату", "Поставщиков", "Сумма", "Кто", "Статус"};
-
-// The plain view: the same cells as texts, every one made, sorted by number through the proxy.
+// The plain view: the same six cells as the page's table worded (the day, the suppliers' count,
+// the sum, who posted or made it, the status's word), with its column titles and row pitch, in
+// the order the server sent them, as the page shows them.
 struct Plain {
-    QStandardItemModel model;
-    QSortFilterProxyModel proxy;
-    QTableView view;
+    BenchPlainView plain{shape()};
+    static BenchPlainShape shape() {
+        const SupplierTexts& t = appStrings().suppliers();
+        return {.headers = {QStringLiteral("№"), t.dayColumn(), t.colSuppliers(), t.sumColumn(), t.whoColumn(),
+                            t.colStatus()},
+                .rowHeight = gPitch,
+                .rightAligned = {2, 3},
+                .size = kWide};
+    }
     Plain() {
-        const QList<OpeningDebt> rows = run(SupplierDebtsApi(signedIn().controller()).openingDebts());
-        model.setColumnCount(6);
-        for (int c = 0; c < 6; ++c)
-            model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(kHeads[c])));
-        model.setRowCount(int(rows.size()));
-        for (int r = 0; r < rows.size(); ++r) {
-            const OpeningDebt& o = rows[r];
-            const QStringList cells{
-                QString::number(o.number),
-                QDate::fromString(o.asOf, Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy")),
-                QString::number(o.lines.size()),
-                o.total.value_or(QString()) + QStringLiteral(" ₸"),
-                o.createdByName.value_or(QString()).section(u' ', 0, 0),
-                o.status == u"DRAFT"
-                    ? QStringLiteral("Черновик")
-                    : (o.reversedBy ? QStringLiteral("Отменён") : QStringLiteral("Проведён"))};
-            for (int c = 0; c < cells.size(); ++c)
-                model.setItem(r, c, new QStandardItem(cells[c]));
-        }
-        proxy.setSourceModel(&model);
-        proxy.sort(0);
-        view.setModel(&proxy);
-        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view.verticalHeader()->setDefaultSectionSize(46);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(kWide);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        const DocsTexts& docs = appStrings().docs();
+        const QList<OpeningDebt> documents = run(SupplierDebtsApi(signedIn().controller()).openingDebts());
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(documents.size()));
+        for (const OpeningDebt& d : documents)
+            rows.push_back({QString::number(d.number), supplier_common::dayText(d.asOf),
+                            QString::number(d.lines.size()), supplier_common::sumText(d.total),
+                            personShort(d.postedByName ? d.postedByName : d.createdByName),
+                            DocStatusBadge::label(docs, openingState(d))});
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
@@ -118,7 +113,7 @@ void BM_Scroll(benchmark::State& state) {
     Shown shown;
     Plain plain;
     benchScrollsInTurn(state, {"table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport()},
-                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 } // namespace
 

@@ -1,20 +1,18 @@
 // A partner site's request log of 5,000 requests in its card of the own-site tab, from the
 // in-process fake server: the answer to the first painted frame and scrolling end to end,
-// against a plain QListView of the same texts read from the same answer.
+// against a plain QListView of the same texts, wrapped as the log wraps them, read from the same
+// answer.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/common/strings.h"
+#include "plain_view.h"
 #include "ui/integrations/partner_site_activity.h"
 #include "ui/integrations/partner_sites_tab.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QListView>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -82,18 +80,21 @@ struct ShownLog {
     }
 };
 
+// The same rows in the plain list, read from the same answer and worded by the log's own row
+// function: the time and its result over the request and its key and duration, wrapped, each
+// row as tall as its text, as the log measures each.
 struct PlainLog {
-    QStandardItemModel model;
-    QListView view;
+    BenchPlainView plain{{.wrap = true, .size = kWindow}};
     PlainLog() {
         QNetworkAccessManager net;
-        QNetworkReply* reply =
-            net.get(QNetworkRequest(QUrl(signedIn().server.url(kBase + "/partner-connections/pc1/requests"))));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value("items").toArray();
-        reply->deleteLater();
+        const QJsonArray items =
+            benchPlainFetch(net, QUrl(signedIn().server.url(kBase + "/partner-connections/pc1/requests")))
+                .object()
+                .value("items")
+                .toArray();
         const SitesTexts& t = appStrings().sites();
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(items.size()));
         for (const QJsonValue& item : items) {
             const QJsonObject o = item.toObject();
             const PartnerRequest r{.id = o.value("id").toString(),
@@ -104,14 +105,10 @@ struct PlainLog {
                                    .durationMs = o.contains("durationMs") ? std::optional(o.value("durationMs").toInteger())
                                                                           : std::nullopt};
             const PartnerRequestRow row = partnerRequestRow(r, t);
-            model.appendRow(new QStandardItem(row.time + u"  "_s + row.chip + u'\n' + row.text + u'\n' + row.meta));
+            rows.push_back({row.time + u"  "_s + row.chip, row.text, row.meta});
         }
-        view.setModel(&model);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(kWindow);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
@@ -122,7 +119,7 @@ void BM_LogScroll(benchmark::State& state) {
     ShownLog shown;
     PlainLog plain;
     benchScrollsInTurn(state, {"log scroll", shown.page->verticalScrollBar(), shown.page->viewport()},
-                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 } // namespace
 

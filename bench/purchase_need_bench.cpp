@@ -1,26 +1,26 @@
 // The purchasing need list of 5,000 rows in 60 supplier groups (and 10,000 orders for its
 // awaited panel), loaded from the in-process fake server, wide and narrow: from the request to
 // the first painted frame, a search keystroke and scrolling the page end to end, against a plain
-// QTableView over a QSortFilterProxyModel (and a QListView when narrow) of the same rows' texts
-// read from the same answer. The orders tab's 10,000 orders to the first frame, against a plain
+// QTableView over a QSortFilterProxyModel of the same rows' texts in the same columns, read from
+// the same answer. The orders tab's 10,000 orders to the first frame, against a plain
 // QTableView.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "format/display_forms.h"
+#include "i18n/menu/menu_texts.h"
 #include "i18n/tabro_strings.h"
+#include "plain_view.h"
+#include "state/purchase/purchase_api.h"
 #include "ui/purchase/purchase_screen.h"
+#include "widgets/table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QHeaderView>
-#include <QTableView>
 
 namespace {
 constexpr int kRows = 5000;
@@ -91,6 +91,8 @@ std::map<std::string, double> gKey;
 std::map<std::string, double> gScroll;
 std::map<std::string, int> gFrames;
 std::map<std::string, int> gHeight;
+// The row pitch of the tab's tables, read from ours: the plain tables' rows stand as tall.
+std::map<std::string, int> gPitch;
 
 QJsonObject fetch(const QString& path) {
     static QNetworkAccessManager* net = new QNetworkAccessManager;
@@ -115,6 +117,7 @@ void warmNeed(QSize size) {
     tab->show();
     benchWaitFor([tab] { return tab->rows() && !tab->ordersPending(); });
     benchPaintFrame(&window);
+    gPitch[size == kWide ? "wide" : "narrow"] = tab->table()->linePitch();
 }
 
 // A side's passes, each also timing a search keystroke.
@@ -138,6 +141,7 @@ void needPass(const std::string& name, QSize size, Passes& f) {
     QCoreApplication::processEvents();
     benchPaintFrame(&window);
     f.open.push_back(msSince(start));
+    gPitch[name] = tab->table()->linePitch();
     // The awaited orders come after the rows show: a keystroke is timed on the settled tab.
     while (tab->ordersPending())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -156,74 +160,92 @@ void needPass(const std::string& name, QSize size, Passes& f) {
     f.scroll.push_back(msSince(scrolled));
 }
 
-// The same rows' texts, as a newcomer would show them: asked, read and painted.
+// The same rows as the tab's table, as a newcomer would show them: asked, read and painted. The
+// rows in groups by supplier in the order they come, each group's heading a row of its own (its
+// title, and its hint when it has one), a box on each row that can be ordered; wide the same
+// eight columns, narrow the item with its branch's stock under it and the quantity asked.
 struct PlainNeed {
-    QStandardItemModel model;
-    QSortFilterProxyModel proxy;
-    std::unique_ptr<QAbstractItemView> view;
-    PlainNeed(QSize size, bool table) {
-        const TabroStrings& t = TabroStrings::of();
-        const QJsonObject read = fetch(QStringLiteral("/supply-dashboard"));
-        model.setColumnCount(table ? 7 : 1);
-        for (const QJsonValue& v : read.value(u"rows").toArray()) {
-            const QJsonObject r = v.toObject();
-            const QString unit = r.value(u"baseUnit").toString();
-            const QString supplier = r.value(u"supplier").toObject().value(u"supplierName").toString();
-            if (table) {
-                QList<QStandardItem*> cells{new QStandardItem(r.value(u"itemName").toString() + u' ' + supplier),
-                                            new QStandardItem(r.value(u"restaurantName").toString()),
-                                            new QStandardItem(qtyText(t, r.value(u"requestedQty").toString(), unit)),
-                                            new QStandardItem(qtyText(t, r.value(u"onHand").toString(), unit)),
-                                            new QStandardItem(qtyText(t, r.value(u"avgDailyUse").toString(), unit)),
-                                            new QStandardItem(qtyText(t, r.value(u"openOrderQty").toString(), unit)),
-                                            new QStandardItem(QStringLiteral("1 стр."))};
-                model.appendRow(cells);
+    std::unique_ptr<BenchPlainView> plain;
+    PlainNeed(QSize size, bool wide) {
+        const TabroStrings& units = TabroStrings::of();
+        const MenuTexts& t = appStrings().menu();
+        QList<NeedRow> rows;
+        for (const QJsonValue& v : fetch(QStringLiteral("/supply-dashboard")).value(u"rows").toArray())
+            rows.append(NeedRow::fromJson(v.toObject()));
+        struct Group {
+            QString title;
+            QString hint;
+            QList<int> rows;
+        };
+        QList<Group> groups;
+        QHash<QString, int> at;
+        for (int i = 0; i < rows.size(); ++i) {
+            const NeedRow& row = rows[i];
+            Group group;
+            if (row.supplier) {
+                group.title = row.supplier->supplierName;
+            } else if (row.suppliers < 2) {
+                group.title = t.noSupplier();
+                group.hint = t.noSupplier();
             } else {
-                model.appendRow(new QStandardItem(r.value(u"itemName").toString() + u' ' + supplier + u'\n' +
-                                                  r.value(u"restaurantName").toString() + QStringLiteral(" · остаток ") +
-                                                  qtyText(t, r.value(u"onHand").toString(), unit)));
+                group.title = t.noSupplierChosen();
+                group.hint = t.chooseSupplierHint();
+            }
+            auto found = at.find(group.title);
+            if (found == at.end()) {
+                found = at.insert(group.title, int(groups.size()));
+                groups.append(group);
+            }
+            groups[*found].rows.append(i);
+        }
+        const int width = wide ? 8 : 3;
+        std::vector<QStringList> lines;
+        for (const Group& group : groups) {
+            QStringList heading(width, QString());
+            heading[1] = group.title;
+            heading[2] = group.hint;
+            lines.push_back(heading);
+            for (int i : group.rows) {
+                const NeedRow& row = rows[i];
+                const QString tick = row.supplier ? QStringLiteral("tick") : QString();
+                const QString requested = qtyText(units, row.requestedQty, row.baseUnit);
+                const QString stock =
+                    row.hiddenByCount ? t.stockHidden() : qtyText(units, row.onHand, row.baseUnit);
+                if (wide)
+                    lines.push_back({tick, row.itemName, row.restaurantName, requested, stock,
+                                     qtyText(units, row.avgDailyUse, row.baseUnit),
+                                     qtyText(units, row.openOrderQty, row.baseUnit),
+                                     t.linesShort(int(row.requestLineIds.size()))});
+                else
+                    lines.push_back({tick, row.itemName + u'\n' + t.stockOf(row.restaurantName, stock), requested});
             }
         }
-        proxy.setSourceModel(&model);
-        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-        if (table) {
-            auto* v = new QTableView;
-            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            // As tall as our page on average, so that both scroll the same height.
-            if (gHeight["wide"] > 0)
-                v->verticalHeader()->setDefaultSectionSize(std::max(1, gHeight["wide"] / kRows));
-            view.reset(v);
-        } else {
-            auto* v = new QListView;
-            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            v->setUniformItemSizes(true);
-            if (gHeight["narrow"] > 0)
-                v->setGridSize(QSize(size.width() - 20, std::max(1, gHeight["narrow"] / kRows)));
-            view.reset(v);
-        }
-        view->setModel(&proxy);
-        view->resize(size);
-        view->show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(view.get());
+        plain = std::make_unique<BenchPlainView>(BenchPlainShape{
+            .headers = wide ? QStringList{QString(), t.item(), t.colBranch(), t.requested(), t.colStock(),
+                                          t.dailyUse(), t.colOnWay(), t.kitchenRequest()}
+                            : QStringList{QString(), t.item(), t.requested()},
+            .rowHeight = gPitch[wide ? "wide" : "narrow"],
+            .rightAligned = wide ? QList<int>{3, 4, 5, 6} : QList<int>{2},
+            .size = size,
+            .tickColumn = 0});
+        plain->setRows(lines);
+        plain->paint();
     }
 };
 
 void plainNeedPass(const std::string& name, QSize size, bool table, Passes& f) {
     const auto start = std::chrono::steady_clock::now();
-    PlainNeed plain(size, table);
+    PlainNeed need(size, table);
     f.open.push_back(msSince(start));
-    QAbstractItemView* view = plain.view.get();
+    BenchPlainView& plain = *need.plain;
     benchSettle();
     const auto typed = std::chrono::steady_clock::now();
-    plain.proxy.setFilterFixedString(QStringLiteral("1"));
-    QCoreApplication::processEvents();
-    benchPaintFrame(view);
+    plain.search(QStringLiteral("1"));
     f.key.push_back(msSince(typed));
-    plain.proxy.setFilterFixedString(QString());
+    plain.search(QString());
     benchSettle();
     const auto scrolled = std::chrono::steady_clock::now();
-    gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+    gFrames[name] = scrollEndToEnd(plain.scrollBar(), plain.painted());
     f.scroll.push_back(msSince(scrolled));
 }
 
@@ -243,30 +265,27 @@ void ordersPass(BenchPasses& f) {
     QCoreApplication::processEvents();
     benchPaintFrame(&window);
     f.open.push_back(msSince(start));
+    gPitch["orders"] = tab->findChild<TabroTable*>()->linePitch();
 }
 
+// The orders in the same six columns as the tab's table, their rows as tall.
 void plainOrdersPass(BenchPasses& f) {
+    const MenuTexts& t = appStrings().menu();
     const auto start = std::chrono::steady_clock::now();
-    const QJsonObject read = fetch(QStringLiteral("/purchase-orders"));
-    QStandardItemModel model;
-    model.setColumnCount(6);
-    for (const QJsonValue& v : read.value(u"items").toArray()) {
-        const QJsonObject o = v.toObject();
-        model.appendRow({new QStandardItem(o.value(u"number").toString()),
-                         new QStandardItem(o.value(u"supplierName").toString()),
-                         new QStandardItem(o.value(u"warehouseName").toString()),
-                         new QStandardItem(o.value(u"status").toString()),
-                         new QStandardItem(o.value(u"expectedAt").toString()),
-                         new QStandardItem(o.value(u"total").toString())});
+    std::vector<QStringList> rows;
+    for (const QJsonValue& v : fetch(QStringLiteral("/purchase-orders")).value(u"items").toArray()) {
+        const PurchaseOrder order = PurchaseOrder::fromJson(v.toObject());
+        rows.push_back({order.number, order.supplierName, order.warehouseName, t.orderStatus(order.status),
+                        order.expectedAt ? Purchasing::_dm(*order.expectedAt) : QString(),
+                        order.total ? tengeWholeOrAsIs(*order.total) : t.withoutPrice()});
     }
-    QSortFilterProxyModel proxy;
-    proxy.setSourceModel(&model);
-    QTableView view;
-    view.setModel(&proxy);
-    view.resize(kWide);
-    view.show();
-    QCoreApplication::processEvents();
-    benchPaintFrame(&view);
+    BenchPlainView plain({.headers = {t.orderColumn(), t.supplierLabel(), t.warehouseLabel(), t.statusColumn(),
+                                      t.awaited(), t.sumColumn()},
+                          .rowHeight = gPitch["orders"],
+                          .rightAligned = {5},
+                          .size = kWide});
+    plain.setRows(rows);
+    plain.paint();
     f.open.push_back(msSince(start));
 }
 

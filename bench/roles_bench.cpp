@@ -1,18 +1,16 @@
 // The roles page with 2,000 roles, loaded from the in-process fake server, against a plain
-// QListView over a QSortFilterProxyModel of the same rows' texts: the first painted frame of the
-// page with its list, and scrolling the list end to end one page per repainted frame. Prints the
-// figures and their ratios.
+// QListView over a QSortFilterProxyModel of the same rows' texts read from the same server: the
+// first painted frame of the page with its list, and scrolling the list end to end one page per
+// repainted frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
-#include "i18n/staff/roles_texts.h"
+#include "plain_view.h"
+#include "state/staff/roles_api.h"
 #include "ui/roles/roles_screen.h"
 
 #include <QJsonArray>
-#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 
 namespace {
 constexpr int kRoles = 2000;
@@ -69,29 +67,22 @@ struct ShownPage {
     }
 };
 
+// The same rows in the plain list, read from the same server and worded as the page words them:
+// the role's name with its "switched off" chip, over its people and kind, wrapped.
 struct Plain {
-    QStandardItemModel model;
-    QSortFilterProxyModel proxy;
-    QListView view;
+    BenchPlainView plain{{.wrap = true, .size = kSize}};
     Plain() {
-        // The same answer, read and formatted as the page does.
-        const QJsonArray items = roles().value("items").toArray();
-        const RolesTexts texts;
-        for (const QJsonValue& value : items) {
-            const QJsonObject role = value.toObject();
-            const int people = role.value("peopleCount").toInt();
-            QString text = role.value("name").toString() + u'\n' + texts.people(people) + QStringLiteral(" · ") +
-                           texts.ownRole();
-            if (!role.value("active").toBool())
-                text += QStringLiteral(" · Отключена");
-            model.appendRow(new QStandardItem(text));
+        static QNetworkAccessManager* net = new QNetworkAccessManager;
+        const Strings& s = appStrings();
+        std::vector<QStringList> rows;
+        for (const QJsonValue& value :
+             benchPlainFetch(*net, QUrl(signedIn().server.url(kBase + "/roles"))).object().value(u"items").toArray()) {
+            const RoleListRow row = roleListRow(RoleRecord::fromJson(value.toObject()), s, false);
+            rows.push_back({row.chip.isEmpty() ? row.title : row.title + QStringLiteral("  ") + row.chip,
+                            row.subtitle});
         }
-        proxy.setSourceModel(&model);
-        view.setModel(&proxy);
-        view.resize(kSize);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
@@ -102,9 +93,8 @@ void BM_RolesFirstFrame(benchmark::State& state) {
 void BM_Scrolls(benchmark::State& state) {
     ShownPage shown;
     Plain plain;
-    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     benchScrollsInTurn(state, {"roles scroll", shown.list->verticalScrollBar(), shown.list->viewport()},
-                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain scroll", plain.plain.scrollBar(), plain.plain.painted()});
 }
 } // namespace
 

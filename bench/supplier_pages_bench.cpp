@@ -7,20 +7,18 @@
 // three passes: one pass on a busy machine says little).
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/purchase/suppliers_texts.h"
+#include "plain_view.h"
 #include "state/purchase/supplier_debts_api.h"
 #include "ui/suppliers/supplier_balance_screen.h"
 #include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/supplier_invoices_screen.h"
+#include "widgets/table.h"
 
-#include <QHeaderView>
 #include <QJsonArray>
 #include <QLineEdit>
-#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,6 +112,10 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
+// The row pitch of our tables, read from the pages (made first): the plain tables' rows stand
+// as tall.
+std::map<std::string, int> gPitch;
+
 // A page, made, loaded and painted once, at a width.
 template <typename Page, bool Wide> struct Shown {
     QWidget window;
@@ -130,6 +132,8 @@ template <typename Page, bool Wide> struct Shown {
         scroll = page->template findChild<QScrollArea*>(scrollName());
         benchWaitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
         benchPaintFrame(&window);
+        if (auto* table = page->template findChild<TabroTable*>())
+            gPitch[std::is_same_v<Page, SupplierInvoicesScreen> ? "invoices" : "balances"] = table->linePitch();
     }
     bool loaded() const {
         if constexpr (std::is_same_v<Page, SupplierInvoicesScreen>)
@@ -151,113 +155,101 @@ QString dayOf(const std::optional<QString>& day) {
     return day ? supplier_common::dayText(*day) : QString();
 }
 
-// A plain view over its model through the proxy, shown at the page's width and painted once.
-template <bool Wide> struct PlainView {
-    QStandardItemModel model;
-    QSortFilterProxyModel proxy;
-    std::conditional_t<Wide, QTableView, QListView> view;
-    // The model is filled before the proxy reads it, as a plain view is best made.
-    void shown(int sortColumn = -1) {
-        proxy.setSourceModel(&model);
-        if (sortColumn >= 0)
-            proxy.sort(sortColumn);
-        if constexpr (Wide) {
-            view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            view.verticalHeader()->setDefaultSectionSize(46);
-        } else {
-            view.setSpacing(8);
-        }
-        view.setModel(&proxy);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.resize(Wide ? kWide : kNarrow);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+// The plain invoices: the same nine cells as the table, a box on each row that can be paid, the
+// document's number, branch and payment day under its title; narrow, the card's lines: the
+// supplier, the title and that detail, the status, the amount and what is left.
+template <bool Wide> struct PlainInvoices {
+    BenchPlainView plain{shape()};
+    static BenchPlainShape shape() {
+        const SupplierTexts& t = appStrings().suppliers();
+        if (!Wide)
+            return {.wrap = true, .size = kNarrow};
+        return {.headers = {QString(), t.colSupplier(), t.colDocument(), t.colDate(), t.colDue(), t.colAmount(),
+                            t.colPaid(), t.colLeft(), t.colStatus()},
+                .rowHeight = gPitch["invoices"],
+                .rightAligned = {5, 6, 7},
+                .size = kWide,
+                .tickColumn = 0};
     }
-};
-
-// The plain invoices: the same nine cells as texts, every one made, a box on each row to pay,
-// sorted by supplier through the proxy.
-template <bool Wide> struct PlainInvoices : PlainView<Wide> {
-    using PlainView<Wide>::model;
-    using PlainView<Wide>::proxy;
-    using PlainView<Wide>::view;
-    using PlainView<Wide>::shown;
     PlainInvoices() {
         using namespace supplier_common;
+        const SupplierTexts& t = appStrings().suppliers();
         const SupplierInvoices answer =
             run(SupplierDebtsApi(signedIn().controller()).supplierDebtInvoices(false, std::nullopt));
-        if constexpr (Wide) {
-            model.setColumnCount(9);
-            const char* const heads[] = {"",          "Поставщик", "Документ", "Дата",  "Срок",
-                                         "Сумма",     "Оплачено",  "Осталось", "Статус"};
-            for (int c = 0; c < 9; ++c)
-                model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(heads[c])));
-            model.setRowCount(int(answer.items.size()));
-        }
-        for (int r = 0; r < answer.items.size(); ++r) {
-            const SupplierInvoice& e = answer.items[r];
+        std::vector<QStringList> rows;
+        rows.reserve(size_t(answer.items.size()));
+        for (const SupplierInvoice& e : answer.items) {
             const bool advance = e.kind == u"ADVANCE";
-            const QString detail = e.externalNo.value_or(QString()) + u' ' + e.restaurantName.value_or(QString());
+            QStringList parts;
+            if (e.externalNo && !e.externalNo->isEmpty())
+                parts << QStringLiteral("№ ") + *e.externalNo;
+            if (e.restaurantName && !e.restaurantName->isEmpty())
+                parts << *e.restaurantName;
+            if (e.paidOn)
+                parts << t.colPaidOn().toLower() + u' ' + dayText(*e.paidOn);
+            const QString detail = parts.join(QStringLiteral(", "));
+            const QString status = t.invoiceStatus().value(e.status).value_or(e.status);
             if constexpr (Wide) {
-                auto* tick = new QStandardItem;
-                tick->setCheckable(SupplierInvoicesScreen::selectable(e));
-                model.setItem(r, 0, tick);
-                const QStringList cells{e.supplierName,    e.title + u'\n' + detail,
-                                        advance ? QString() : dayText(e.date), dayOf(e.dueDate),
-                                        sumText(e.amount), isZeroMoney(e.paid) ? QString() : sumText(e.paid),
-                                        sumText(e.remaining), e.status};
-                for (int c = 0; c < cells.size(); ++c)
-                    model.setItem(r, c + 1, new QStandardItem(cells[c]));
+                rows.push_back({SupplierInvoicesScreen::selectable(e) ? QStringLiteral("tick") : QString(),
+                                e.supplierName, detail.isEmpty() ? e.title : e.title + u'\n' + detail,
+                                advance ? QString() : dayText(e.date), dayOf(e.dueDate), sumText(e.amount),
+                                isZeroMoney(e.paid) ? QString() : sumText(e.paid), sumText(e.remaining), status});
             } else {
-                QStringList lines{e.supplierName, e.title, detail, e.status,
-                                  QStringLiteral("Сумма ") + sumText(e.amount)};
+                QStringList lines{e.supplierName, e.title};
+                if (!detail.isEmpty())
+                    lines << detail;
+                lines << status << t.colAmount() + u' ' + sumText(e.amount);
                 if (!advance)
-                    lines << QStringLiteral("Осталось ") + sumText(e.remaining);
-                model.appendRow(new QStandardItem(lines.join(u'\n')));
+                    lines << t.colLeft() + u' ' + sumText(e.remaining);
+                rows.push_back(lines);
             }
         }
-        shown(Wide ? 1 : -1);
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
-// The plain balances: the name with its tax id below, debt, advance and balance, settled rows
-// left out, the total as the last row; the search filters the name column.
-template <bool Wide> struct PlainBalances : PlainView<Wide> {
-    using PlainView<Wide>::model;
-    using PlainView<Wide>::proxy;
-    using PlainView<Wide>::view;
-    using PlainView<Wide>::shown;
+// The plain balances: the name with its tax id (and "from the till") below, debt, advance and
+// balance, settled rows left out, the total as the last row; the search looks in the name
+// column, as ours looks in the names and tax ids.
+template <bool Wide> struct PlainBalances {
+    BenchPlainView plain{shape()};
+    static BenchPlainShape shape() {
+        const SupplierTexts& t = appStrings().suppliers();
+        if (!Wide)
+            return {.wrap = true, .size = kNarrow, .searchColumn = 0};
+        return {.headers = {t.colSupplier(), t.colDebt(), t.colAdvance(), t.colBalance()},
+                .rowHeight = gPitch["balances"],
+                .rightAligned = {1, 2, 3},
+                .size = kWide,
+                .searchColumn = 0};
+    }
     PlainBalances() {
         using namespace supplier_common;
+        const SupplierTexts& t = appStrings().suppliers();
         const SupplierBalances answer = run(SupplierDebtsApi(signedIn().controller()).supplierBalances(std::nullopt));
-        if constexpr (Wide) {
-            model.setColumnCount(4);
-            const char* const heads[] = {"Поставщик", "Долг", "Аванс", "Баланс"};
-            for (int c = 0; c < 4; ++c)
-                model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(heads[c])));
-        }
+        std::vector<QStringList> rows;
         for (const SupplierBalanceRow& e : answer.items) {
             if (isZeroMoney(e.balance))
                 continue;
-            const QString name = e.name + (e.taxId ? QStringLiteral("\nБИН ") + *e.taxId : QString());
-            if constexpr (Wide) {
-                model.appendRow({new QStandardItem(name),
-                                 new QStandardItem(isZeroMoney(e.debt) ? QString() : sumText(e.debt)),
-                                 new QStandardItem(isZeroMoney(e.advance) ? QString() : sumText(e.advance)),
-                                 new QStandardItem(sumText(e.balance))});
-            } else {
-                model.appendRow(new QStandardItem(name + (isNegative(e.balance) ? QStringLiteral("\nАванс ")
-                                                                               : QStringLiteral("\nДолг ")) +
-                                                  sumText(e.balance)));
-            }
+            QStringList parts;
+            if (e.taxId)
+                parts << t.bin() + u' ' + *e.taxId;
+            if (e.fromTill)
+                parts << t.fromTill();
+            const QString name = parts.isEmpty() ? e.name : e.name + u'\n' + parts.join(QStringLiteral(", "));
+            if constexpr (Wide)
+                rows.push_back({name, isZeroMoney(e.debt) ? QString() : sumText(e.debt),
+                                isZeroMoney(e.advance) ? QString() : sumText(e.advance), sumText(e.balance)});
+            else
+                rows.push_back({name, (isNegative(e.balance) ? t.colAdvance() : t.colDebt()) + u' ' +
+                                          sumText(e.balance)});
         }
         if constexpr (Wide)
-            model.appendRow({new QStandardItem(QStringLiteral("Итого")), new QStandardItem(sumText(answer.totalDebt)),
-                             new QStandardItem(sumText(answer.totalAdvance)), new QStandardItem(sumText(answer.total))});
-        proxy.setFilterKeyColumn(0);
-        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-        shown();
+            rows.push_back(
+                {t.total(), sumText(answer.totalDebt), sumText(answer.totalAdvance), sumText(answer.total)});
+        plain.setRows(rows);
+        plain.paint();
     }
 };
 
@@ -295,8 +287,9 @@ void BM_BalanceCardsKeystroke(benchmark::State& s) { keystroke<BalanceCards>(s, 
 template <bool Wide> void plainKeystroke(benchmark::State& state, const char* name) {
     PlainBalances<Wide> plain;
     benchKeystroke(
-        state, name, [&plain] { plain.proxy.setFilterFixedString(QStringLiteral("7")); },
-        [&plain] { plain.proxy.setFilterFixedString(QString()); }, [&plain] { benchPaintFrame(&plain.view); });
+        state, name, [&plain] { plain.plain.proxy().setFilterFixedString(QStringLiteral("7")); },
+        [&plain] { plain.plain.proxy().setFilterFixedString(QString()); },
+        [&plain] { benchPaintFrame(plain.plain.view()); });
 }
 void BM_PlainBalancesKeystroke(benchmark::State& s) { plainKeystroke<true>(s, "plain balances keystroke"); }
 void BM_PlainBalanceCardsKeystroke(benchmark::State& s) {
@@ -309,15 +302,16 @@ void BM_InvoicesTick(benchmark::State& state) {
     Invoices shown;
     shown.page->setTicked(QStringLiteral("inv-2"), true);
     benchSettle();
-    PlainInvoices<true> plain;
-    // The first row of the sorted view that has a box.
+    PlainInvoices<true> shownPlain;
+    QSortFilterProxyModel& proxy = shownPlain.plain.proxy();
+    // The first row that has a box.
     int row = 0;
-    while (!(plain.proxy.flags(plain.proxy.index(row, 0)) & Qt::ItemIsUserCheckable))
+    while (!(proxy.flags(proxy.index(row, 0)) & Qt::ItemIsUserCheckable))
         ++row;
     int before = row + 1;
-    while (!(plain.proxy.flags(plain.proxy.index(before, 0)) & Qt::ItemIsUserCheckable))
+    while (!(proxy.flags(proxy.index(before, 0)) & Qt::ItemIsUserCheckable))
         ++before;
-    plain.proxy.setData(plain.proxy.index(before, 0), Qt::Checked, Qt::CheckStateRole);
+    proxy.setData(proxy.index(before, 0), Qt::Checked, Qt::CheckStateRole);
     std::vector<double> oursTimes, plainTimes;
     benchInTurn(
         state,
@@ -333,8 +327,8 @@ void BM_InvoicesTick(benchmark::State& state) {
         [&] {
             for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
                 const auto start = std::chrono::steady_clock::now();
-                plain.proxy.setData(plain.proxy.index(row, 0), mark, Qt::CheckStateRole);
-                benchPaintFrame(&plain.view);
+                proxy.setData(proxy.index(row, 0), mark, Qt::CheckStateRole);
+                benchPaintFrame(shownPlain.plain.view());
                 plainTimes.push_back(since(start));
             }
         });
@@ -348,7 +342,7 @@ template <typename T> void scrolls(benchmark::State& state, const char* name) {
 }
 template <typename T> void plainScrolls(benchmark::State& state, const char* name) {
     T plain;
-    benchScrolls(state, name, plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrolls(state, name, plain.plain.scrollBar(), plain.plain.painted());
 }
 void BM_InvoicesScroll(benchmark::State& s) { scrolls<Invoices>(s, "invoices scroll"); }
 void BM_PlainInvoicesScroll(benchmark::State& s) { plainScrolls<PlainInvoices<true>>(s, "plain invoices scroll"); }

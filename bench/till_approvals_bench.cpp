@@ -5,13 +5,13 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
+#include "plain_view.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/finance_common.h"
 #include "ui/payments/till_approvals_screen.h"
 
-#include <QJsonDocument>
-#include <QListView>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QStandardItemModel>
 
 namespace {
 const QString kBase = BenchSignedIn::base;
@@ -72,11 +72,7 @@ void waitFor(const std::function<bool()>& done) {
 // page does, so both pay for the transfer.
 QJsonObject fetched(const QString& path) {
     static QNetworkAccessManager* net = new QNetworkAccessManager;
-    QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kBase + path))));
-    waitFor([reply] { return reply->isFinished(); });
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    return answer;
+    return benchPlainFetch(*net, QUrl(signedIn().server.url(kBase + path))).object();
 }
 
 struct ShownPage {
@@ -93,32 +89,101 @@ struct ShownPage {
     }
 };
 
+// A request's lines as the page words them: the place, the order and its total; a reason; who
+// asked and when, who answered.
+QStringList linesOf(const TillApprovalRequest& request, const DeliveryTexts& t) {
+    QStringList lines;
+    QStringList place;
+    if (!request.restaurantName.isEmpty())
+        place << request.restaurantName;
+    if (request.orderNumber)
+        place << t.orderNo(*request.orderNumber);
+    if (request.orderTotal)
+        place << moneyWhole(request.orderTotal);
+    if (!place.isEmpty())
+        lines << place.join(QStringLiteral(" · "));
+    if (!request.cancelReason.isEmpty())
+        lines << t.cancelReasonLine(request.cancelReason);
+    if (request.kind != u"SHIFT_OPEN")
+        lines << t.requestReasonLabel(request.kind) + QStringLiteral(": ") + request.reason;
+    QStringList who{t.requestedBy(request.requestedByName,
+                                  request.createdAt ? dmyHm(QVariant(*request.createdAt)) : QString())};
+    if (!request.decidedByName.isEmpty())
+        who << t.answeredBy(request.decidedByName);
+    if (!request.decisionComment.isEmpty())
+        who << u'«' + request.decisionComment + u'»';
+    lines << who.join(QStringLiteral(" · "));
+    return lines;
+}
+
+// The page a newcomer would write: the headings, a card of labels and buttons for each pending
+// request, the PIN notices, and the recent answers in a list standing at the height of its rows,
+// on a page that scrolls; a reload reads the three answers and makes it all again.
 struct Plain {
-    QStandardItemModel model;
-    QListView view;
+    BenchPlainPage page{kSize};
+    QWidget* content = nullptr;
+    std::unique_ptr<BenchPlainView> answered;
     Plain() { read(); }
     void read() {
         const DeliveryTexts& t = appStrings().delivery();
-        QList<QJsonObject> shown;
+        QList<TillApprovalRequest> pending;
         for (const QJsonValue& r :
              fetched(QStringLiteral("/approval-requests?status=PENDING")).value(u"items").toArray())
-            shown.append(r.toObject());
-        int answered = 0;
-        for (const QJsonValue& r : fetched(QStringLiteral("/approval-requests")).value(u"items").toArray())
-            if (r.toObject().value(u"status").toString() != u"PENDING" && answered++ < 20)
-                shown.append(r.toObject());
-        fetched(QStringLiteral("/restaurants/r1/approval-pins"));
-        model.clear();
-        for (const QJsonObject& r : shown)
-            model.appendRow(new QStandardItem(approvalWhat(TillApprovalRequest::fromJson(r), t) + u'\n' +
-                                              r.value(u"restaurantName").toString() + u'\n' +
-                                              r.value(u"reason").toString() + u'\n' +
-                                              r.value(u"requestedByName").toString()));
-        view.setModel(&model);
-        view.resize(kSize);
-        view.show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+            pending.append(TillApprovalRequest::fromJson(r.toObject()));
+        std::vector<QStringList> recent;
+        for (const QJsonValue& r : fetched(QStringLiteral("/approval-requests")).value(u"items").toArray()) {
+            const TillApprovalRequest request = TillApprovalRequest::fromJson(r.toObject());
+            if (request.status == u"PENDING" || recent.size() == 20)
+                continue;
+            recent.push_back(QStringList{approvalWhat(request, t) + QStringLiteral("  ") +
+                                         t.approvalStatus(request.status)} +
+                             linesOf(request, t));
+        }
+        const QJsonObject pins = fetched(QStringLiteral("/restaurants/r1/approval-pins"));
+
+        answered.reset();
+        delete content;
+        content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* head = new QHBoxLayout;
+        auto* heading = new QLabel(t.awaitingAnswer());
+        heading->setTextFormat(Qt::PlainText);
+        head->addWidget(heading, 1);
+        head->addWidget(new QPushButton(t.refresh()));
+        column->addLayout(head);
+        auto* intro = new QLabel(t.approvalsIntro());
+        intro->setTextFormat(Qt::PlainText);
+        intro->setWordWrap(true);
+        column->addWidget(intro);
+        QStringList without;
+        for (const QJsonValue& v : pins.value(u"withoutPin").toArray())
+            without << v.toObject().value(u"name").toString();
+        if (!without.isEmpty())
+            column->addWidget(benchPlainCard(
+                {t.withoutApprovalPin() + QStringLiteral(": ") + without.join(QStringLiteral(", ")),
+                 t.withoutApprovalPinText()}));
+        QStringList paused;
+        for (const QJsonValue& v : pins.value(u"pausedCashiers").toArray()) {
+            const QJsonObject cashier = v.toObject();
+            paused << cashier.value(u"name").toString() + QStringLiteral(": ") +
+                          t.pausedFor(int((cashier.value(u"seconds").toInteger() + 59) / 60));
+        }
+        if (!paused.isEmpty())
+            column->addWidget(benchPlainCard({t.pinPaused(), paused.join(u'\n')}, {t.clearPause()}));
+        for (const TillApprovalRequest& request : pending)
+            column->addWidget(benchPlainCard(QStringList{approvalWhat(request, t), t.approvalStatus(request.status)} +
+                                                 linesOf(request, t),
+                                             {t.refuseButton(), t.confirmButton()}));
+        auto* recentHeading = new QLabel(t.recentAnswers());
+        recentHeading->setTextFormat(Qt::PlainText);
+        column->addWidget(recentHeading);
+        answered = std::make_unique<BenchPlainView>(BenchPlainShape{.wrap = true, .fitRows = true}, content);
+        column->addWidget(answered->view());
+        answered->setRows(recent);
+        column->addStretch(1);
+        page.column->addWidget(content);
+        page.paint();
     }
 };
 

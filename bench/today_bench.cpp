@@ -1,13 +1,16 @@
 // The today page with its three reads (decisions with 8 answers of 15 shown and the links to the
 // rest, 20 documents to post, 20 sent; six figures of the board; the accountant's day) and 10
 // recent places, from the in-process fake server, against the plain page a newcomer would write:
-// plain widgets for the quick actions, figures and counters and a QListView of the same rows'
-// texts, read by the same calls from the same server. The first painted frame, and scrolling end
-// to end one page per repainted frame, against a QListView of every line as tall as the page.
+// plain widgets for the quick actions, figures and counters and a list of each block's rows'
+// texts, read by the same calls from the same server. The first painted frame, and scrolling the
+// page end to end one page per repainted frame.
 // Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "format/display_forms.h"
 #include "i18n/common/strings.h"
+#include "i18n/finance/accountant_texts.h"
+#include "plain_view.h"
 #include "state/common/recent_places.h"
 #include "state/control/control_api.h"
 #include "state/finance/accountant_day_records.h"
@@ -20,15 +23,8 @@
 #include "ui/today/waiting.h"
 
 #include <QJsonArray>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListView>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace {
 const QString kBase = BenchSignedIn::base;
@@ -150,17 +146,15 @@ struct ShownPage {
     QScrollArea* scroll() const { return page->findChild<QScrollArea*>(QStringLiteral("todayList")); }
 };
 
-// What a newcomer would write for the same page: plain buttons for the quick actions, plain
-// framed labels for the four figures and the accountant's counters, and one QListView of the
-// same rows' texts (the documents to post, the answers and their links, the sent documents and
-// the recent places), read by the same calls from the same server.
+// What a newcomer would write for the same page, read by the same calls from the same server:
+// the note and push buttons for the quick actions, a card of labels for each figure and for the
+// accountant's day, and each block's head over a list of its rows' texts standing at the height
+// of its rows (the documents to post, the answers and their links; beside them the sent
+// documents and the recent places), all on a page that scrolls as a whole.
 struct Plain {
-    QWidget window;
-    QStandardItemModel model;
-    QListView* view;
-    // alone: the list of every line at the page's size, figures and counters first, so that a
-    // scroll runs through a view as tall as the page's.
-    explicit Plain(bool alone = false) {
+    BenchPlainPage page{kSize};
+    std::vector<std::unique_ptr<BenchPlainView>> lists;
+    Plain() {
         BusinessController& c = signedIn().controller();
         const Strings& s = appStrings();
         auto decisionsCall = ControlApi(c).decisions();
@@ -176,63 +170,90 @@ struct Plain {
         const AccountantDay day = run(std::move(dayCall));
         const Waiting waiting = waitingOf(c, answer);
 
-        const auto add = [this](const QString& text) { model.appendRow(new QStandardItem(text)); };
-        auto* page = new QVBoxLayout(&window);
+        page.label(s.todayNote());
         auto* quick = new QHBoxLayout;
-        for (const QuickAction& action : quickActionsOf(Rights::of(c), kVisible)) {
-            if (alone)
-                add(s.quickAction(action.id));
-            else
-                quick->addWidget(new QPushButton(action.icon.toIcon(Qt::black), s.quickAction(action.id)));
-        }
-        page->addLayout(quick);
-        const auto card = [&](const QStringList& lines) -> QWidget* {
-            if (alone) {
-                add(lines.join(u'\n'));
-                return nullptr;
-            }
-            auto* frame = new QFrame;
-            frame->setFrameShape(QFrame::StyledPanel);
-            auto* column = new QVBoxLayout(frame);
-            for (const QString& line : lines)
-                column->addWidget(new QLabel(line));
-            return frame;
-        };
+        for (const QuickAction& action : quickActionsOf(Rights::of(c), kVisible))
+            quick->addWidget(new QPushButton(action.icon.toIcon(Qt::black), s.quickAction(action.id)));
+        page.column->addLayout(quick);
+        page.label(s.todayNumbers());
         auto* tiles = new QHBoxLayout;
-        const QJsonArray kpis = figures.value(u"kpis").toArray();
-        for (qsizetype i = 0; i < std::min<qsizetype>(4, kpis.size()); ++i) {
-            const QJsonObject kpi = kpis[i].toObject();
-            if (QWidget* tile = card({kpi.value(u"name").toString(),
-                                      kpiValue(s.control(), kpi.value(u"unit").toString(),
-                                               kpi.value(u"value").toString())}))
-                tiles->addWidget(tile);
+        for (const QJsonValue& value : figures.value(u"kpis").toArray()) {
+            const QJsonObject kpi = value.toObject();
+            tiles->addWidget(benchPlainCard(
+                {kpi.value(u"name").toString(),
+                 kpiValue(s.control(), kpi.value(u"unit").toString(), kpi.value(u"value").toString())}));
         }
-        page->addLayout(tiles);
-        QStringList counters;
-        for (const AccountantCounter& counter : day.counters)
-            counters << counter.title + QStringLiteral(" · ") + counter.amount.value_or(QString());
-        if (QWidget* block = card(counters))
-            page->addWidget(block);
+        page.column->addLayout(tiles);
 
+        // A block: its head (the title and the count beside it, a note under them) and its rows.
+        const auto block = [this](QVBoxLayout* column, const QString& title, int count, const QString& note,
+                                  const std::vector<QStringList>& rows) {
+            auto* head = new QLabel(count > 0 ? title + u' ' + QString::number(count) : title);
+            head->setTextFormat(Qt::PlainText);
+            column->addWidget(head);
+            if (!note.isEmpty()) {
+                auto* under = new QLabel(note);
+                under->setTextFormat(Qt::PlainText);
+                under->setWordWrap(true);
+                column->addWidget(under);
+            }
+            lists.push_back(std::make_unique<BenchPlainView>(BenchPlainShape{.wrap = true, .fitRows = true}));
+            column->addWidget(lists.back()->view());
+            lists.back()->setRows(rows);
+        };
+        auto* groups = new QHBoxLayout;
+        auto* mainColumn = new QVBoxLayout;
+        auto* sideColumn = new QVBoxLayout;
+        groups->addLayout(mainColumn, 1);
+        auto* side = new QWidget;
+        side->setFixedWidth(340);
+        side->setLayout(sideColumn);
+        groups->addWidget(side, 0, Qt::AlignTop);
+        page.column->addLayout(groups);
+
+        const AccountantTexts& a = s.accountant();
+        QStringList counters{a.dayTitle(), a.dayNote()};
+        for (const AccountantCounter& counter : day.counters)
+            counters << counter.title + (counter.amount ? u'\n' + tenge(*counter.amount) : QString()) +
+                            (counter.count ? QStringLiteral("  ") + QString::number(*counter.count) : QString());
+        mainColumn->addWidget(benchPlainCard(counters));
+
+        std::vector<QStringList> drafts;
         for (const DecisionDocument& doc : answer.stockDrafts.items)
-            add(TodayScreen::_docTitle(s, doc) + u'\n' + TodayScreen::_docNote(s, doc));
+            drafts.push_back({TodayScreen::_docTitle(s, doc) + QStringLiteral("  ") + s.todayPost(),
+                              TodayScreen::_docNote(s, doc)});
+        const int drafted = answer.stockDrafts.count.value_or(0);
+        block(mainColumn, s.todayToPost(), drafted, {}, drafts);
+        std::vector<QStringList> answers;
+        QHash<QString, int> shown;
         for (qsizetype i = 0; i < std::min<qsizetype>(8, waiting.items.size()); ++i) {
             const WaitingItem& item = waiting.items[i];
-            add(s.waitingKind(item.place) + u'\n' + item.title(s) + u'\n' + item.subtitle(s));
+            answers.push_back({s.waitingKind(item.place), item.title(s), item.subtitle(s)});
+            ++shown[item.place];
         }
-        for (const auto& [place, count] : waiting.counts)
-            add(s.waitingMore(count));
+        for (const auto& [place, count] : waiting.counts) {
+            if (!kVisible.contains(place))
+                continue;
+            if (count > shown.value(place))
+                answers.push_back({s.waitingMore(count - shown.value(place))});
+            else if ((place == u"till-approvals" || place == u"approvals") && count > 0)
+                answers.push_back({s.todayWholeList(s.sectionTitle(place))});
+        }
+        block(mainColumn, s.todayAnswer(), waiting.total - drafted, {}, answers);
+        mainColumn->addStretch(1);
+
+        std::vector<QStringList> sent;
         for (const DecisionDocument& doc : answer.sent.items)
-            add(TodayScreen::_docTitle(s, doc) + u'\n' + TodayScreen::_docNote(s, doc, false));
+            sent.push_back({TodayScreen::_docTitle(s, doc), TodayScreen::_docNote(s, doc, false)});
+        block(sideColumn, s.todaySent(), answer.sent.count.value_or(0), s.todaySentNote(), sent);
+        std::vector<QStringList> recent;
         for (const RecentEntry& entry : c.recent().entries())
-            add(recentPlaceLabel(s, entry));
-        view = new QListView;
-        view->setModel(&model);
-        page->addWidget(view, 1);
-        window.resize(kSize);
-        window.show();
-        benchSettle();
-        benchPaintFrame(&window);
+            if (kVisible.contains(movedPlace(entry.section, entry.page).section))
+                recent.push_back({recentPlaceLabel(s, entry)});
+        block(sideColumn, s.todayRecent(), 0, {}, recent);
+        sideColumn->addStretch(1);
+        page.column->addStretch(1);
+        page.paint();
     }
 };
 
@@ -242,10 +263,9 @@ void BM_FirstFrames(benchmark::State& state) {
 
 void BM_Scrolls(benchmark::State& state) {
     ShownPage shown;
-    Plain plain(true);
-    plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Plain plain;
     benchScrollsInTurn(state, {"today scroll", shown.scroll()->verticalScrollBar(), shown.scroll()->viewport()},
-                       {"plain scroll", plain.view->verticalScrollBar(), plain.view->viewport()});
+                       {"plain scroll", plain.page.scrollBar(), plain.page.painted()});
 }
 } // namespace
 

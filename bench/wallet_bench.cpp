@@ -1,22 +1,21 @@
 // A guest's bonus wallet in the card's scrolling column (25 movements of which 20 are shown, two
 // expiring lines, the buttons of a holder of "loyalty.adjust"), read from the in-process fake
-// server, against a plain QListView of the same lines read by the same call: the first painted
-// frame, and scrolling end to end one page per repainted frame. Prints the figures and their
-// ratios.
+// server, against the same section in plain widgets (labels, push buttons, a QListView of the
+// movements) read by the same call: the first painted frame, and scrolling end to end one page
+// per repainted frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/common/strings.h"
 #include "i18n/guests/crm_texts.h"
+#include "plain_view.h"
 #include "state/guests/loyalty_api.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/loyalty/wallet_movements.h"
 #include "ui/loyalty/wallet_section.h"
 
 #include <QJsonArray>
-#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,26 +70,39 @@ struct ShownWallet {
     }
 };
 
-// The same lines, one item each: the balance, what expires, the movements.
+// The same section in plain widgets, read by the same call: the heading with the button to
+// adjust by hand, the balance, the button for the opening bonus where none was given, the
+// expiring lines, and the movements in a list standing at the height of its wrapped lines, in
+// a column that scrolls as the card's does.
 struct Plain {
-    QStandardItemModel model;
-    QListView view;
+    BenchPlainPage page{kSize};
+    BenchPlainView movements{{.wrap = true, .fitRows = true}};
     Plain() {
         const CrmTexts& t = appStrings().crm();
         auto walletCall = LoyaltyApi(signedIn().controller()).wallet(kGuest);
         const BonusWallet w = run(std::move(walletCall));
-        model.appendRow(new QStandardItem(t.bonuses()));
-        model.appendRow(new QStandardItem(t.balance(CrmLabels::money(w.balance, &t), CrmLabels::money(w.available, &t))));
+        auto* head = new QHBoxLayout;
+        auto* heading = new QLabel(t.bonuses());
+        heading->setTextFormat(Qt::PlainText);
+        head->addWidget(heading, 1);
+        head->addWidget(new QPushButton(t.manually()));
+        page.column->addLayout(head);
+        page.label(t.balance(CrmLabels::money(w.balance, &t), CrmLabels::money(w.available, &t)));
+        if (!w.hasOpening()) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(new QPushButton(t.openingBonus()));
+            row->addStretch(1);
+            page.column->addLayout(row);
+        }
         for (const BonusExpiry& e : w.expiring)
-            model.appendRow(new QStandardItem(t.expires(CrmLabels::money(e.amount, &t), CrmLabels::dmy(e.expiresAt, &t))));
+            page.label(t.expires(CrmLabels::money(e.amount, &t), CrmLabels::dmy(e.expiresAt, &t)));
+        std::vector<QStringList> lines;
         for (qsizetype i = 0; i < std::min<qsizetype>(w.history.size(), WalletSection::kShownMovements); ++i)
-            model.appendRow(new QStandardItem(WalletSection::movementLine(w.history[i], t)));
-        view.setModel(&model);
-        view.setWordWrap(true);
-        view.resize(kSize);
-        view.show();
-        benchSettle();
-        benchPaintFrame(&view);
+            lines.push_back({WalletSection::movementLine(w.history[i], t)});
+        page.column->addWidget(movements.view());
+        movements.setRows(lines);
+        page.column->addStretch(1);
+        page.paint();
     }
 };
 
@@ -101,9 +113,8 @@ void BM_WalletFirstFrame(benchmark::State& state) {
 void BM_WalletScroll(benchmark::State& state) {
     ShownWallet shown;
     Plain plain;
-    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     benchScrollsInTurn(state, {"wallet scroll", shown.scroll.verticalScrollBar(), shown.scroll.viewport()},
-                       {"plain scroll", plain.view.verticalScrollBar(), plain.view.viewport()});
+                       {"plain scroll", plain.page.scrollBar(), plain.page.painted()});
 }
 } // namespace
 

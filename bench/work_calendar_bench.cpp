@@ -1,20 +1,20 @@
 // The work calendar with a month whose every day is marked and forty forecast events, loaded from
 // the in-process fake server: from the request to the first painted frame and scrolling the page
-// end to end, against a plain QTableWidget of the month's places over a QListWidget of the same
+// end to end, against a plain QTableView of the month's places over QListViews of the same
 // days' and events' texts read from the same answer, on a page that scrolls as a whole.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/settings/settings_texts.h"
+#include "plain_view.h"
+#include "state/staff/work_calendar_records.h"
 #include "ui/branch/calendar_marks.h"
 #include "ui/branch/calendar_screen.h"
 
+#include <QComboBox>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QListWidget>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,61 +97,83 @@ void calendarPass(BenchPasses& f) {
     f.scroll.push_back(msSince(scrolled));
 }
 
-// The month's places and the rows' texts in plain views, on one page that scrolls as the
-// calendar's does: the list stands at the height of its rows under the grid.
+// The month's places and the panels' rows in plain views on one page that scrolls as the
+// calendar's does: the grid as a table of the week's days, a place as tall as ours, holding the
+// day and its mark; under it the marked days and the events as lists standing at the height of
+// their rows, with the same titles, marks and lines; then the holidays' country and its choice.
 void plainPass(QNetworkAccessManager& net, BenchPasses& f) {
     const Strings& strings = Strings::of();
+    const SettingsTexts& t = strings.settings();
     const auto start = std::chrono::steady_clock::now();
-    QNetworkReply* reply =
-        net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/calendar?month=2026-03"))));
-    while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    QWidget window;
-    window.resize(kSize);
-    auto* outer = new QVBoxLayout(&window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* area = new QScrollArea(&window);
-    area->setWidgetResizable(true);
-    outer->addWidget(area);
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    auto* grid = new QTableWidget(6, 7, page);
-    grid->setMinimumHeight(6 * 76);
-    const int blanks = kFirst.dayOfWeek() - 1;
-    const QJsonArray days = read.value(u"days").toArray();
-    for (int d = 0; d < days.size(); ++d) {
-        const QJsonObject effective = days[d].toObject().value(u"effective").toObject();
-        grid->setItem(
-            (blanks + d) / 7, (blanks + d) % 7,
-            new QTableWidgetItem(QString::number(d + 1) + u'\n' +
-                                 calendarKindOf(CalendarMark::fromJson(effective), strings.settings())));
+    const CalendarMonth month = CalendarMonth::fromJson(
+        benchPlainFetch(net, QUrl(signedIn().server.url(kApi + "/calendar?month=2026-03"))).object());
+    BenchPlainPage page(kSize);
+    page.label(strings.common().monthYear(kFirst.year(), kFirst.month()));
+
+    QStringList weekdays;
+    for (int d = 1; d <= 7; ++d)
+        weekdays << strings.common().weekdayShort(d).toLower();
+    const CalendarGridModel model = WorkCalendarScreen::_gridModel(month, kFirst, strings);
+    std::vector<QStringList> weeks;
+    for (int place = 0; place < model.blanks + int(model.cells.size()); ++place) {
+        if (place % 7 == 0)
+            weeks.push_back(QStringList(7, QString()));
+        if (place < model.blanks)
+            continue;
+        const CalendarCell& cell = model.cells[place - model.blanks];
+        weeks.back()[place % 7] = cell.label.isEmpty() ? QString::number(cell.day)
+                                                       : QString::number(cell.day) + u'\n' + cell.label;
     }
-    auto* list = new QListWidget(page);
-    list->setUniformItemSizes(true);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const QJsonValue& v : days) {
-        const QJsonObject effective = v.toObject().value(u"effective").toObject();
-        list->addItem(dayTitle(v.toObject().value(u"date").toString(), strings) + u'\n' +
-                      hoursText(CalendarMark::fromJson(effective), strings));
+    BenchPlainView grid({.headers = weekdays,
+                         .rowHeight = CalendarMonthGrid::cellHeight(true) + 4,
+                         .wrap = true,
+                         .fitRows = true});
+    page.column->addWidget(grid.view());
+    grid.setRows(weeks);
+
+    page.label(t.markedDays());
+    std::vector<QStringList> days;
+    for (const CalendarDay& day : month.days) {
+        const CalendarMark effective = day.effective.value_or(CalendarMark{});
+        QStringList pieces;
+        if (effective.kind != u"CLOSED" && !effective.opensAt.isEmpty())
+            pieces << hoursText(effective, strings);
+        if (effective.level != u"COUNTRY" && !effective.note.isEmpty())
+            pieces << effective.note;
+        pieces << WorkCalendarScreen::_whereText(day, t);
+        days.push_back({dayTitle(day.date, strings) + QStringLiteral("  ") + calendarKindOf(effective, t),
+                        pieces.join(QStringLiteral(". "))});
     }
-    for (const QJsonValue& v : read.value(u"events").toArray())
-        list->addItem(v.toObject().value(u"name").toString() + u'\n' +
-                      dayTitle(v.toObject().value(u"date").toString(), strings));
-    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
-    column->addWidget(grid);
-    column->addWidget(list);
-    area->setWidget(page);
-    window.show();
-    QCoreApplication::processEvents();
-    benchPaintFrame(&window);
+    BenchPlainView dayList({.wrap = true, .fitRows = true});
+    page.column->addWidget(dayList.view());
+    dayList.setRows(days);
+
+    auto* eventsHead = new QHBoxLayout;
+    eventsHead->addWidget(page.label(t.forecastEvents()), 1);
+    eventsHead->addWidget(new QPushButton(t.addEvent()));
+    page.column->addLayout(eventsHead);
+    std::vector<QStringList> events;
+    for (const CalendarEvent& event : month.events)
+        events.push_back({event.name, dayTitle(event.date, strings) + QStringLiteral(", ") + t.calendarLevel(event.level)});
+    BenchPlainView eventList({.wrap = true, .fitRows = true});
+    page.column->addWidget(eventList.view());
+    eventList.setRows(events);
+
+    page.label(t.countryHolidays());
+    page.label(month.countryName.isEmpty() ? t.noPublicHolidays() : t.publicHolidaysOf(month.countryName));
+    auto* country = new QComboBox;
+    for (const CalendarCountry& option : month.countries)
+        country->addItem(option.name, option.code);
+    country->addItem(t.withoutHolidays(), QString());
+    page.column->addWidget(country);
+    page.column->addStretch(1);
+    page.paint();
     f.open.push_back(msSince(start));
-    while (area->verticalScrollBar()->maximum() == 0)
+    while (page.scrollBar()->maximum() == 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     benchSettle();
     const auto scrolled = std::chrono::steady_clock::now();
-    f.frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+    f.frames += scrollEndToEnd(page.scrollBar(), page.painted());
     f.scroll.push_back(msSince(scrolled));
 }
 
