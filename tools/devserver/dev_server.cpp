@@ -1772,18 +1772,29 @@ void DevServer::State::periodRows(const FakeRequest& request, const QString& key
         for (const QJsonValue& name : rule.value(QStringLiteral("members")).toArray()) {
             const QString member = name.toString();
             const int own = scaleIn(rows, member, QJsonValue());
+            // Amounts the sample writes in whole tenge stay whole, so the rows shown add up.
+            qint64 step = 1;
+            for (int i = 0; i < own; ++i)
+                step *= 10;
+            const auto divides = [&](qint64 by) {
+                return std::all_of(rows.begin(), rows.end(), [&](const QJsonValue& row) {
+                    return amountAt(row.toObject(), member, own).value_or(0) % by == 0;
+                });
+            };
+            while (step > 1 && !divides(step))
+                step /= 10;
             qint64 total = 0, given = 0;
             for (const QJsonValue& row : rows)
-                total += amountAt(row.toObject(), member, own).value_or(0);
+                total += amountAt(row.toObject(), member, own).value_or(0) / step;
             const qint64 target = mulDivRounded(total, *part, *of);
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 const std::optional<qint64> value = amountAt(rows[i].toObject(), member, own);
                 if (!value)
                     continue;
-                const qint64 now = i + 1 == rows.size() ? target - given : mulDivRounded(*value, *part, *of);
+                const qint64 now = i + 1 == rows.size() ? target - given : mulDivRounded(*value / step, *part, *of);
                 given += now;
                 QJsonObject row = rows[i].toObject();
-                row.insert(member, scaledText(now, own));
+                row.insert(member, scaledText(now * step, own));
                 rows[i] = row;
             }
         }
