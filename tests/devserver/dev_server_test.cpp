@@ -1752,6 +1752,47 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                       "2026-11-21"},
                      {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousTo",
                       "2026-11-30"}}};
+    // A report of the test's own under the shipped rules of the cost report: the days of the
+    // period asked, totals of those days, the span before as the comparison, a share of two
+    // totals and a breakdown without dates brought to the period's share (its rows still add up,
+    // at the digits the sample writes them).
+    const QByteArray cost = R"({"total": {"revenue": "0.00", "cost": "0.00", "foodCostPct": "0.0"},
+        "previous": {"revenue": "9.00", "cost": "9.00", "foodCostPct": "9.9"},
+        "days": [{"date": "@today-2", "revenue": "100.00", "cost": "30.00", "orders": 1},
+                 {"date": "@today-1", "revenue": "200.00", "cost": "50.00", "orders": 2},
+                 {"date": "@today", "revenue": "300.50", "cost": "100.25", "orders": 3}],
+        "categories": [{"name": "A", "revenue": "400.00", "cost": "100.00"},
+                       {"name": "B", "revenue": "201.00", "cost": "80.25"}]})";
+    const auto costOf = [&today](int fromBack, int toBack) {
+        return u"/analytics/cost?from=%1&to=%2"_s.arg(today.addDays(-fromBack).toString(Qt::ISODate),
+                                                      today.addDays(-toBack).toString(Qt::ISODate));
+    };
+    QTest::newRow("a report's totals are made of its rows of the period asked")
+        << RuleCase{{{"analytics/cost.rules.json", kShipped}, {"analytics/cost.json", cost}},
+                    {},
+                    {{costOf(0, 0), "days/0/revenue", "300.50"},
+                     {costOf(0, 0), "days/1", QJsonValue::Undefined},
+                     {costOf(0, 0), "total/revenue", "300.50"},
+                     {costOf(0, 0), "total/cost", "100.25"},
+                     {costOf(0, 0), "total/foodCostPct", "33.4"},
+                     {costOf(0, 0), "previous/revenue", "200.00"},
+                     {costOf(0, 0), "previous/foodCostPct", "25.0"},
+                     // Whole tenge in the sample stay whole: the rows shown add up to their sum.
+                     {costOf(0, 0), "categories/0/revenue", "200.00"},
+                     {costOf(0, 0), "categories/1/revenue", "101.00"},
+                     {costOf(0, 0), "categories/1/cost", "40.16"},
+                     {costOf(1, 0), "total/revenue", "500.50"},
+                     {costOf(1, 0), "previous/revenue", "100.00"},
+                     {costOf(1, 0), "categories/1/revenue", "168.00"},
+                     // A period without rows: nothing sold, and no rows to compare with.
+                     {costOf(40, 30), "total/revenue", "0.00"},
+                     {costOf(40, 30), "total/foodCostPct", QJsonValue::Null},
+                     {costOf(40, 30), "previous/revenue", "9.00"},
+                     {costOf(40, 30), "categories/0/revenue", "0.00"},
+                     // Without a period: every row.
+                     {u"/analytics/cost"_s, "total/revenue", "600.50"},
+                     {u"/analytics/cost"_s, "total/cost", "180.25"},
+                     {u"/analytics/cost"_s, "categories/0/revenue", "400.00"}}};
     const QByteArray board = R"({"cards": [
         {"deliveryId": "d1", "column": "WAITING_COURIER", "status": "PENDING", "courier": null},
         {"deliveryId": "d2", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 1,

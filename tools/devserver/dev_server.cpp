@@ -376,6 +376,14 @@ int scaleOf(const QString& text) {
     return dot < 0 ? 0 : int(text.size() - dot - 1);
 }
 
+// A whole number of the smallest unit at a scale as decimal text ("-12.50").
+QString scaledText(qint64 value, int scale) {
+    QString digits = QString::number(value < 0 ? -value : value).rightJustified(scale + 1, u'0');
+    if (scale > 0)
+        digits.insert(digits.size() - scale, u'.');
+    return (value < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
 // "adds" and "subtracts" of a rule: decimal amounts (texts, as the server writes them) added
 // to members by their dotted paths, exactly, keeping the member's own digits after the point.
 bool addedTo(QJsonObject& into, const QJsonObject& rule) {
@@ -399,10 +407,7 @@ bool addedTo(QJsonObject& into, const QJsonObject& rule) {
             if (!a || !b)
                 return false;
             const qint64 sum = kind[0] == 'a' ? *a + *b : *a - *b;
-            QString digits = QString::number(sum < 0 ? -sum : sum).rightJustified(scale + 1, u'0');
-            if (scale > 0)
-                digits.insert(digits.size() - scale, u'.');
-            QJsonValue now = QString((sum < 0 ? QStringLiteral("-") : QString()) + digits);
+            QJsonValue now = scaledText(sum, scale);
             if (chain.last().value(path.last()).isDouble())
                 now = scale == 0 ? QJsonValue(sum) : QJsonValue(now.toString().toDouble());
             for (qsizetype i = path.size() - 1; i >= 0; --i) {
@@ -954,6 +959,7 @@ struct DevServer::State {
     // What a signed-in user of auth/accounts.json is answered apart from the others; none for the rest.
     std::optional<FakeResponse> asAccount(const FakeRequest& request, const QString& key);
     void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
+    void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -1614,6 +1620,186 @@ void DevServer::State::askedPeriod(const FakeRequest& request, const QString& ke
         period.insert(QStringLiteral("previousTo"), from.addDays(-1).toString(Qt::ISODate));
     }
     answer.insert(in, period);
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+namespace {
+// a * b / c, rounded half away from zero, exactly: the product is held in two words, for
+// |a|, b and c below 2^62 (c > 0) and a quotient that fits.
+qint64 mulDivRounded(qint64 a, qint64 b, qint64 c) {
+    const bool negative = a < 0;
+    const quint64 x = quint64(negative ? -a : a), y = quint64(b), d = quint64(c);
+    const quint64 xl = x & 0xffffffffu, xh = x >> 32, yl = y & 0xffffffffu, yh = y >> 32;
+    const quint64 ll = xl * yl, lh = xl * yh, hl = xh * yl;
+    const quint64 mid = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+    quint64 lo = (ll & 0xffffffffu) | (mid << 32);
+    quint64 hi = xh * yh + (lh >> 32) + (hl >> 32) + (mid >> 32);
+    lo += d / 2;
+    if (lo < d / 2)
+        ++hi;
+    quint64 quotient = 0, rest = 0;
+    for (int bit = 127; bit >= 0; --bit) {
+        rest = (rest << 1) | ((bit >= 64 ? hi >> (bit - 64) : lo >> bit) & 1u);
+        quotient <<= 1;
+        if (rest >= d) {
+            rest -= d;
+            quotient |= 1u;
+        }
+    }
+    return negative ? -qint64(quotient) : qint64(quotient);
+}
+
+// A member's decimal value at a scale, or none when it holds no amount.
+std::optional<qint64> amountAt(const QJsonObject& object, const QString& path, int scale) {
+    const QJsonValue value = memberAt(object, path);
+    return value.isString() || value.isDouble() ? scaled(queryText(value), scale) : std::nullopt;
+}
+
+// The scale a member is written at, at least that of the amounts it is made of.
+int scaleIn(const QJsonArray& rows, const QString& member, const QJsonValue& own) {
+    int scale = own.isString() ? scaleOf(own.toString()) : 0;
+    for (const QJsonValue& row : rows)
+        if (const QJsonValue value = memberAt(row.toObject(), member); value.isString() || value.isDouble())
+            scale = std::max(scale, scaleOf(queryText(value)));
+    return scale;
+}
+
+// The sum of a member of rows, written as the member it stands for is (a number stays one).
+std::optional<QJsonValue> sumOf(const QJsonArray& rows, const QString& member, const QJsonValue& own) {
+    const int scale = scaleIn(rows, member, own);
+    qint64 sum = 0;
+    for (const QJsonValue& row : rows) {
+        const QJsonValue value = memberAt(row.toObject(), member);
+        if (value.isNull() || value.isUndefined())
+            continue;
+        const std::optional<qint64> part = amountAt(row.toObject(), member, scale);
+        if (!part)
+            return std::nullopt;
+        sum += *part;
+    }
+    if (own.isDouble())
+        return scale == 0 ? QJsonValue(sum) : QJsonValue(scaledText(sum, scale).toDouble());
+    return QJsonValue(scaledText(sum, scale));
+}
+} // namespace
+
+// A report's rows of the period asked and the totals made of them, by the document's rules:
+// "within" narrows a list to the rows of the period, "sums" and "before" add up a member of the
+// rows of the period and of the one of equal length just before, "shares" makes a percentage
+// of two members and "scales" brings a breakdown without dates to the period's share.
+void DevServer::State::periodRows(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    const QJsonObject rules = readRules(key).rules;
+    const QJsonObject within = rules.value(QStringLiteral("within")).toObject();
+    const QJsonObject sums = rules.value(QStringLiteral("sums")).toObject();
+    const QJsonObject before = rules.value(QStringLiteral("before")).toObject();
+    const QJsonObject shares = rules.value(QStringLiteral("shares")).toObject();
+    const QJsonObject scales = rules.value(QStringLiteral("scales")).toObject();
+    if (read.status != 200 || (within.isEmpty() && sums.isEmpty() && before.isEmpty() && shares.isEmpty() && scales.isEmpty()))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(read.body);
+    if (!document.isObject())
+        return;
+    const QJsonObject sample = document.object();
+    QJsonObject answer = sample;
+    const auto asked = [&request](const char* name) {
+        return QDate::fromString(request.query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded), Qt::ISODate);
+    };
+    const QDate from = asked("from");
+    const QDate to = asked("to");
+    const bool period = from.isValid() && to.isValid() && from <= to;
+    // The rows of a list whose dated member falls within the days; all of them without a period.
+    const auto rowsOf = [&](const QString& list, QDate first, QDate last) {
+        const QJsonArray rows = sample.value(list).toArray();
+        const QString dated = within.value(list).toString();
+        if (dated.isEmpty() || !first.isValid())
+            return rows;
+        QJsonArray kept;
+        for (const QJsonValue& row : rows) {
+            const QDate day = QDate::fromString(queryText(memberAt(row.toObject(), dated)).left(10), Qt::ISODate);
+            if (day.isValid() && day >= first && day <= last)
+                kept.append(row);
+        }
+        return kept;
+    };
+    const QDate first = period ? from : QDate();
+    for (auto it = within.begin(); it != within.end(); ++it)
+        answer.insert(it.key(), rowsOf(it.key(), first, to));
+    // "total.revenue": "days.revenue" sums the member "revenue" of the list "days".
+    const auto totals = [&](const QJsonObject& rule, QDate a, QDate b, bool needsRows) {
+        for (auto it = rule.begin(); it != rule.end(); ++it) {
+            const QString source = it.value().toString();
+            const qsizetype dot = source.indexOf(u'.');
+            const QJsonArray rows = rowsOf(source.left(dot), a, b);
+            if (dot < 0 || (needsRows && rows.isEmpty()))
+                continue;
+            if (const auto sum = sumOf(rows, source.mid(dot + 1), memberAt(sample, it.key())))
+                answer = withMember(answer, it.key().split(u'.'), *sum);
+        }
+    };
+    totals(sums, first, to, false);
+    if (period)
+        totals(before, from.addDays(-(from.daysTo(to) + 1)), from.addDays(-1), true);
+    // "total.foodCostPct": ["total.cost", "total.revenue"], to the digits the sample writes.
+    for (auto it = shares.begin(); it != shares.end(); ++it) {
+        const QJsonArray of = it.value().toArray();
+        const QJsonValue own = memberAt(sample, it.key());
+        const int digits = own.isString() ? scaleOf(own.toString()) : 1;
+        const QString part = of.at(0).toString(), whole = of.at(1).toString();
+        const int scale = std::max(scaleOf(queryText(memberAt(answer, part))), scaleOf(queryText(memberAt(answer, whole))));
+        const std::optional<qint64> a = amountAt(answer, part, scale);
+        const std::optional<qint64> b = amountAt(answer, whole, scale);
+        qint64 hundred = 100;
+        for (int i = 0; i < digits; ++i)
+            hundred *= 10;
+        const QJsonValue share = a && b && *b != 0 ? QJsonValue(scaledText(mulDivRounded(*a, hundred, *b), digits)) : QJsonValue();
+        answer = withMember(answer, it.key().split(u'.'), share);
+    }
+    // "categories": {"by": "days.revenue", "members": ["revenue", "cost"]}: each row's members
+    // take the share the period's rows hold of all rows; the last row keeps the rows' sum exact.
+    for (auto it = scales.begin(); it != scales.end(); ++it) {
+        const QJsonObject rule = it.value().toObject();
+        const QString by = rule.value(QStringLiteral("by")).toString();
+        const qsizetype dot = by.indexOf(u'.');
+        const QJsonArray all = sample.value(by.left(dot)).toArray();
+        const int scale = scaleIn(all, by.mid(dot + 1), QJsonValue());
+        const auto kept = sumOf(rowsOf(by.left(dot), first, to), by.mid(dot + 1), QString());
+        const auto whole = sumOf(all, by.mid(dot + 1), QString());
+        const std::optional<qint64> part = kept ? scaled(kept->toString(), scale) : std::nullopt;
+        const std::optional<qint64> of = whole ? scaled(whole->toString(), scale) : std::nullopt;
+        if (dot < 0 || !part || !of || *of <= 0)
+            continue;
+        QJsonArray rows = sample.value(it.key()).toArray();
+        for (const QJsonValue& name : rule.value(QStringLiteral("members")).toArray()) {
+            const QString member = name.toString();
+            const int own = scaleIn(rows, member, QJsonValue());
+            // Amounts the sample writes in whole tenge stay whole, so the rows shown add up.
+            qint64 step = 1;
+            for (int i = 0; i < own; ++i)
+                step *= 10;
+            const auto divides = [&](qint64 by) {
+                return std::all_of(rows.begin(), rows.end(), [&](const QJsonValue& row) {
+                    return amountAt(row.toObject(), member, own).value_or(0) % by == 0;
+                });
+            };
+            while (step > 1 && !divides(step))
+                step /= 10;
+            qint64 total = 0, given = 0;
+            for (const QJsonValue& row : rows)
+                total += amountAt(row.toObject(), member, own).value_or(0) / step;
+            const qint64 target = mulDivRounded(total, *part, *of);
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const std::optional<qint64> value = amountAt(rows[i].toObject(), member, own);
+                if (!value)
+                    continue;
+                const qint64 now = i + 1 == rows.size() ? target - given : mulDivRounded(*value / step, *part, *of);
+                given += now;
+                QJsonObject row = rows[i].toObject();
+                row.insert(member, scaledText(now * step, own));
+                rows[i] = row;
+            }
+        }
+        answer.insert(it.key(), rows);
+    }
     read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
@@ -2314,6 +2500,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
                 read.body = QJsonDocument(withQuery(named.object(), request.query).toObject()).toJson(QJsonDocument::Compact);
         }
         _state->askedPeriod(request, key, read);
+        _state->periodRows(request, key, read);
         nameOrigin(request, read);
         return read;
     }

@@ -94,6 +94,14 @@
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
 //   the record of "c" the query names, else the first that reads as "else" ("take" as one text:
 //   that member alone; "m" dotted: a member inside one of the answer's objects).
+//   A report's totals are made of the rows it answers, for the period asked ("from", "to"):
+//     "within": {"l": "m"}      the list "l" keeps the rows whose date "m" is in the period
+//     "sums": {"t.m": "l.m"}    the member reads as the sum of that member of the rows kept
+//     "before": {"t.m": "l.m"}  the same over the rows of the span of equal length just before
+//                               (when the list holds any), the report's comparison
+//     "shares": {"t.p": ["t.a", "t.b"]}   "t.a" as a percentage of "t.b", to the sample's digits
+//     "scales": {"l": {"by": "k.m", "members": [...]}}   a breakdown without dates takes the
+//                               share the period's rows of "k" hold of all its rows, exactly
 //   Days of records of no branch are the network's.
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record

@@ -27,9 +27,11 @@
 #include "ui/common/no_rights_page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/windows/window_area.h"
+#include "ui/reports/pivot_report.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
 #include "widgets/states.h"
+#include "widgets/table.h"
 #include "widgets/workspace.h"
 
 #include <QDirIterator>
@@ -39,6 +41,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +165,13 @@ public:
     }
 
     QStringList problems;
+    // What the places showed, by the object's name (a label's text) or by a table's name and a
+    // row's key (its cells joined by " | "), each with the place that showed it.
+    struct Shown {
+        QString place;
+        QString text;
+    };
+    QHash<QString, QList<Shown>> shown;
 
 private:
     BusinessController& controller() const { return _app.controller(); }
@@ -179,6 +189,56 @@ private:
                 if (label->isVisible() && !label->text().isEmpty())
                     texts.append(label->text());
             problems.append(u"%1: shows a load failure: %2"_s.arg(_place, texts.join(u" / ")));
+        }
+        // A label's text; a painted value (a tile's figure) tells it as its accessible name.
+        const auto textOf = [](const QWidget* widget) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            return label && !label->text().isEmpty() ? label->text() : widget->accessibleName();
+        };
+        for (const QLabel* label : _app.root()->findChildren<QLabel*>())
+            if (label->isVisible() && !label->objectName().isEmpty())
+                shown[label->objectName()].append({_place, textOf(label)});
+        // A cell shows its text, or the texts of its pressable parts (a count that opens events).
+        for (const TabroTable* table : _app.root()->findChildren<TabroTable*>()) {
+            if (!table->isVisible())
+                continue;
+            for (int i = 0; i < table->rowCount(); ++i) {
+                const TabroTableRow& row = table->row(i);
+                if (row.key.isEmpty())
+                    continue;
+                QStringList cells = row.cells;
+                for (qsizetype c = 0; c < cells.size() && c < qsizetype(row.styles.size()); ++c)
+                    for (const auto& part : row.styles[size_t(c)].parts)
+                        if (cells[c].isEmpty())
+                            cells[c] = part.text;
+                shown[table->objectName() + u'/' + row.key].append({_place, cells.join(u" | "_s)});
+            }
+        }
+        for (const pivot::PivotGrid* grid : _app.root()->findChildren<pivot::PivotGrid*>()) {
+            if (!grid->isVisible())
+                continue;
+            const pivot::PivotGridModel& model = grid->model();
+            for (int row = 0; row < int(model.rowLabels.size()); ++row)
+                for (int block = 0; block < int(model.blocks.size()); ++block)
+                    for (int measure = 0; measure < model.measures.size(); ++measure) {
+                        const QString key = model.keyOf(row, block, measure);
+                        if (const auto found = grid->find(key); found && found->cell->present)
+                            shown[key].append({_place, found->cell->text});
+                    }
+        }
+        // Tiles and bars by their names: the texts of their labels, a bar as its name alone.
+        for (const QWidget* widget : _app.root()->findChildren<QWidget*>()) {
+            const QString name = widget->objectName();
+            static const QStringList kTiles{u"moodAverage"_s, u"moodAnswers"_s, u"settlementTotal-"_s,
+                                            u"payrollStat-"_s, u"costDay-"_s};
+            if (qobject_cast<const QLabel*>(widget) || !widget->isVisible() ||
+                std::none_of(kTiles.begin(), kTiles.end(), [&name](const QString& t) { return name.startsWith(t); }))
+                continue;
+            QStringList texts;
+            for (const QWidget* part : widget->findChildren<QWidget*>())
+                if (part->isVisible() && !textOf(part).isEmpty())
+                    texts.append(textOf(part));
+            shown[name].append({_place, texts.join(u" | "_s)});
         }
         // The sample owner holds every right a place asks: no place may answer as refused.
         for (const NoRightsPage* refused : _app.root()->findChildren<NoRightsPage*>())
@@ -229,6 +289,146 @@ private:
     StandInProgram _app;
 };
 
+// A figure as a place shows it ("4 820 000 ₸", "−1 200,90 ₸", "3,9", "75,5 ч") in hundredths;
+// none for a text that is no figure.
+std::optional<qint64> hundredths(QString text) {
+    text.remove(u'\u00A0').remove(u'\u202F').remove(u' ').remove(u'₸').remove(u'%');
+    text.replace(u'\u2212', u'-');
+    static const QRegularExpression figure(QRegularExpression::anchoredPattern(u"(-?)([0-9]+)(?:,([0-9]{1,2}))?"_s));
+    const QRegularExpressionMatch match = figure.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 whole = match.captured(2).toLongLong() * 100 + match.captured(3).leftJustified(2, u'0').toLongLong();
+    return match.captured(1).isEmpty() ? whole : -whole;
+}
+
+// The whole number a text names after a lead ("Без уровня: 11278 гостей", "из 12 345 гостей").
+std::optional<qint64> countAfter(const QString& text, const QString& lead) {
+    const qsizetype at = text.indexOf(lead);
+    if (at < 0)
+        return std::nullopt;
+    QString digits;
+    for (const QChar c : text.mid(at + lead.size()))
+        if (c.isDigit())
+            digits.append(c);
+        else if (c != u' ' && c != u'\u00A0' && !digits.isEmpty())
+            break;
+    return digits.isEmpty() ? std::nullopt : std::optional(digits.toLongLong() * 100);
+}
+
+// The figures two screens show alike, or a total and the rows it stands over, as the walk found
+// them in the sample network's places; each disagreement with what it read.
+QStringList disagreements(const QHash<QString, QList<Walk::Shown>>& shown) {
+    QStringList faults;
+    // The texts of a name at a place (at any place for an empty one).
+    const auto texts = [&shown](const QString& name, const QString& place) {
+        QStringList out;
+        for (const Walk::Shown& one : shown.value(name))
+            if (place.isEmpty() || one.place == place)
+                out.append(one.text);
+        return out;
+    };
+    // The rows of a table whose names begin so, each as its cells.
+    const auto rows = [&shown](const QString& prefix, const QString& place) {
+        QList<QStringList> out;
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            if (it.key().startsWith(prefix))
+                for (const Walk::Shown& one : it.value())
+                    if (one.place == place) {
+                        out.append(one.text.split(u" | "_s));
+                        break;
+                    }
+        return out;
+    };
+    const auto cell = [](const QStringList& cells, int i) { return hundredths(cells.value(i)); };
+    const auto sum = [&cell](const QList<QStringList>& lines, int i) {
+        std::optional<qint64> total = 0;
+        for (const QStringList& line : lines)
+            total = total && cell(line, i) ? std::optional(*total + *cell(line, i)) : std::nullopt;
+        return lines.isEmpty() ? std::nullopt : total;
+    };
+    // A tile's figure: the first of its texts that is one.
+    const auto tile = [&texts](const QString& name, const QString& place) -> std::optional<qint64> {
+        for (const QString& part : texts(name, place).value(0).split(u" | "_s))
+            if (const auto value = hundredths(part))
+                return value;
+        return std::nullopt;
+    };
+    const auto agree = [&faults](const QString& what, std::optional<qint64> a, std::optional<qint64> b) {
+        if (!a || !b || *a != *b)
+            faults.append(u"%1: %2 against %3"_s.arg(what, a ? QString::number(*a / 100.0, 'f', 2) : u"nothing"_s,
+                                                      b ? QString::number(*b / 100.0, 'f', 2) : u"nothing"_s));
+    };
+
+    // The network's day: the overview, the sales report, the menu analysis and the cost report.
+    const QStringList network = texts(u"childrenTable/childrenSummary"_s, u"overview"_s).value(0).split(u" | "_s);
+    const QList<QStringList> cities = rows(u"childrenTable/child-"_s, u"overview"_s);
+    agree(u"the day's revenue, Обзор and Продажи"_s, cell(network, 2),
+          cell(texts(u"tabroTable/row-total"_s, u"reports/sales"_s).value(0).split(u" | "_s), 8));
+    agree(u"the day's revenue, Обзор and Анализ меню"_s, cell(network, 2), sum(rows(u"tabroTable/row-v-"_s, u"reports/menu"_s), 2));
+    agree(u"the day's revenue, Обзор and Себестоимость"_s, cell(network, 2),
+          sum(rows(u"tabroTable/row-cat-"_s, u"reports/cost"_s), 1));
+    qint64 bars = 0;
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        if (it.key().startsWith(u"costDay-"_s) && !texts(it.key(), u"reports/cost"_s).isEmpty())
+            ++bars;
+    agree(u"the bars of one day, Себестоимость"_s, bars * 100, 100);
+    agree(u"the network's revenue, its cities"_s, cell(network, 2), sum(cities, 2));
+    agree(u"the network's orders, its cities"_s, cell(network, 3), sum(cities, 3));
+    // Сводная: a check average is the revenue over the orders, in every total.
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        if (!it.key().startsWith(u"pivotColTotal-"_s) || !it.key().endsWith(u"-avgCheck"_s))
+            continue;
+        const QString column = it.key().chopped(QStringLiteral("-avgCheck").size());
+        const auto revenue = hundredths(texts(column + u"-revenue"_s, u"reports/pivot"_s).value(0));
+        const auto orders = hundredths(texts(column + u"-orders"_s, u"reports/pivot"_s).value(0));
+        const auto average = hundredths(texts(it.key(), u"reports/pivot"_s).value(0));
+        agree(u"Сводная's "_s + it.key(), average,
+              revenue && orders && *orders ? std::optional((*revenue + *orders / 2) / *orders * 100) : std::nullopt);
+    }
+    // Totals of the rows shown: the activity, the turnover's tiles, the settlements, the payroll.
+    const QStringList activity = texts(u"activityTable/activityTotal"_s, u"journal/tab1"_s).value(0).split(u" | "_s);
+    for (int column = 1; column < activity.size(); ++column)
+        agree(u"Журнал → Активность, Итого of column %1"_s.arg(column), cell(activity, column),
+              sum(rows(u"activityTable/activityRow-"_s, u"journal/tab1"_s), column));
+    const auto turnover = [&](const QString& id) { return hundredths(texts(u"turnoverTotalValue-"_s + id, QString()).value(0)); };
+    const auto moved = turnover(u"opening"_s) && turnover(u"in"_s) && turnover(u"out"_s)
+                           ? std::optional(*turnover(u"opening"_s) + *turnover(u"in"_s) + *turnover(u"out"_s))
+                           : std::nullopt;
+    agree(u"Движение товаров, На конец"_s, turnover(u"closing"_s), moved);
+    const QList<QStringList> people = rows(u"settlementsTable/settlement-"_s, u"staff/tab3"_s);
+    // The tiles write what was kept back and paid out with its minus, the rows without.
+    for (const auto& [code, column, sign] : {std::tuple{u"accrued"_s, 2, 1}, {u"withheld"_s, 3, -1},
+                                              {u"paidOut"_s, 4, -1}, {u"balance"_s, 7, 1}}) {
+        const auto total = sum(people, column);
+        agree(u"Расчёты, "_s + code, tile(u"settlementTotal-"_s + code, u"staff/tab3"_s),
+              total ? std::optional(sign * *total) : std::nullopt);
+    }
+    const QList<QStringList> lines = rows(u"payrollTable/line-"_s, u"payroll"_s);
+    agree(u"Зарплата, К выплате"_s, tile(u"payrollStat-payable"_s, u"payroll"_s), sum(lines, 10));
+    for (const QStringList& line : lines)
+        agree(u"Зарплата, "_s + line.value(0), cell(line, 10),
+              cell(line, 8) ? std::optional(*cell(line, 8) + cell(line, 9).value_or(0)) : std::nullopt);
+    // Настроение: the network's average is that of its branches' answers, to a tenth.
+    qint64 answers = 0, scored = 0;
+    for (const QStringList& branch : rows(u"tabroTable/row-mood-r-"_s, u"staff/tab5"_s)) {
+        answers += cell(branch, 1).value_or(0) / 100;
+        scored += cell(branch, 1).value_or(0) / 100 * cell(branch, 2).value_or(0);
+    }
+    const auto mood = tile(u"moodAverage"_s, u"staff/tab5"_s);
+    if (!mood || answers == 0 || std::abs(*mood - scored / answers) > 5)
+        agree(u"Настроение, the average of its branches"_s, mood, answers ? std::optional(scored / answers) : std::nullopt);
+    // Лояльность: the guests of the tiers and those without one are the network's guests.
+    std::optional<qint64> tiered = countAfter(texts(u"tiersNote"_s, QString()).value(0), u"Без уровня:"_s);
+    for (int tier = 0; tiered && !texts(u"tierGuests-"_s + QString::number(tier), QString()).isEmpty(); ++tier)
+        tiered = countAfter(texts(u"tierGuests-"_s + QString::number(tier), QString()).value(0), QString())
+                     ? std::optional(*tiered + *countAfter(texts(u"tierGuests-"_s + QString::number(tier), QString()).value(0), QString()))
+                     : std::nullopt;
+    agree(u"the guests of the loyalty tiers and of the network"_s, tiered,
+          countAfter(texts(u"customersShown"_s, u"customers"_s).value(0), u" из "_s));
+    return faults;
+}
+
 // The sample data copied to a folder of its own.
 bool copyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -253,6 +453,9 @@ private Q_SLOTS:
         Walk walk(kSampleData);
         QVERIFY(walk.start());
         walk.walk(&gallery);
+        // What two places show alike agrees, and the totals are those of the rows shown.
+        const QStringList disagreeing = disagreements(walk.shown);
+        QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing.join(u'\n')));
         // The other branches once, in the light row.
         if (!dark) {
             walk.walkBranches();
