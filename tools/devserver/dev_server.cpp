@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QtNumeric>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -402,8 +403,11 @@ bool addedTo(QJsonObject& into, const QJsonObject& rule) {
                 const std::optional<qint64> rate = scaled(percent, 2);
                 if (!base || !rate)
                     return false;
-                // The product has two more digits of the rate and two of the percent.
-                const qint64 product = *base * *rate;
+                // The product carries the rate's two decimals and the hundred of a percent
+                // beyond the amount's own digits.
+                qint64 product = 0;
+                if (qMulOverflow(*base, *rate, &product))
+                    return false;
                 const qint64 rounded = (product >= 0 ? product + 5000 : product - 5000) / 10000;
                 QString digits = QString::number(rounded < 0 ? -rounded : rounded).rightJustified(scaleOf(of) + 1, u'0');
                 if (scaleOf(of) > 0)
