@@ -1,6 +1,7 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -1547,6 +1548,249 @@ private Q_SLOTS:
         QVERIFY(some.object()["failed"].toArray().isEmpty());
         const Answer all = stand("POST", "/recipe-versions/approve-many", R"({"allDrafts": true})");
         QCOMPARE(all.object()["failed"].toArray().size(), 1);
+    }
+
+    // Every write that changes something leaves what the real server would: the record's new
+    // "updatedAt" and version, one event at the top of the journal, which opens as its entry
+    // and shows in the object's history. A write that changes nothing, fails or is a repeat of
+    // a key leaves no event; the user's own settings are no event of the journal.
+    void writesLeaveTheirTracesInTheJournal() {
+        writeFile(data(u"traces.json"_s), readFile(shipped(u"traces.json"_s)));
+        writeFile(data(u"journal.json"_s), R"({"items": [{"id": "je-1", "source": "audit", "description": "old"}]})");
+        writeFile(data(u"journal/objects/things/_any.json"_s), R"({"items": []})");
+        writeFile(data(u"me.json"_s), R"({"user": {"id": "u-owner", "displayName": "Айгерим Сарсенова"}})");
+        writeFile(data(u"me/view-settings.json"_s), R"({"place": null})");
+        writeFile(data(u"things.json"_s), R"({"items": [{"id": "t1", "name": "Соль", "updatedAt": "2026-01-01T00:00:00.000Z"},
+                                                        {"id": "t2", "name": "Сахар", "version": 7}]})");
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const auto events = [&stand] { return stand("GET", u"/journal"_s).items(); };
+        const QString before = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+
+        const Answer renamed = stand("PATCH", u"/things/t1"_s, R"({"name": "Соль йодированная"})", {{"Idempotency-Key", "k1"}});
+        QCOMPARE(renamed.status, 200);
+        QCOMPARE(renamed.object()["version"].toInteger(), 2);
+        QVERIFY(renamed.object()["updatedAt"].toString() >= before);
+        QCOMPARE(stand("GET", u"/things/t1"_s).object(), renamed.object());
+        // The other record keeps its own.
+        QVERIFY(!stand("GET", u"/things/t2"_s).object().contains("updatedAt"));
+
+        QJsonArray journal = events();
+        QCOMPARE(journal.size(), 2);
+        const QJsonObject event = journal.first().toObject();
+        QCOMPARE(pick(event, u"object/type"_s).toString(), u"things"_s);
+        QCOMPARE(pick(event, u"object/id"_s).toString(), u"t1"_s);
+        QCOMPARE(pick(event, u"eventType/code"_s).toString(), u"things.update"_s);
+        QCOMPARE(pick(event, u"description"_s).toString(), u"Изменение: Соль йодированная"_s);
+        QCOMPARE(pick(event, u"actor/name"_s).toString(), u"Айгерим Сарсенова"_s);
+        QCOMPARE(pick(event, u"section/code"_s).toString(), u"SETTINGS"_s);
+        QCOMPARE(pick(event, u"date"_s).toString().size(), 10);
+        const Answer entry = stand("GET", u"/journal/entries/audit/"_s + event["id"].toString());
+        QCOMPARE(entry.status, 200);
+        QCOMPARE(entry.object()["description"], event["description"]);
+        QCOMPARE(stand("GET", u"/journal/entries/audit/nope"_s).status, 404);
+        QCOMPARE(stand("GET", u"/journal/objects/things/t1"_s).items().last()["id"], event["id"]);
+        QVERIFY(stand("GET", u"/journal/objects/things/t2"_s).items().isEmpty());
+
+        // A repeat of the key, a refusal, an unknown record and one's own settings add nothing.
+        QCOMPARE(stand("PATCH", u"/things/t1"_s, R"({"name": "Соль йодированная"})", {{"Idempotency-Key", "k1"}}).status, 200);
+        QCOMPARE(stand("PATCH", u"/things/t2"_s, R"({"name": "x"})", {{"If-Match", "\"3\""}}).status, 409);
+        QCOMPARE(stand("PATCH", u"/things/t9"_s, R"({"name": "x"})").status, 404);
+        QCOMPARE(stand("PUT", u"/me/view-settings"_s, R"({"place": "r-abay"})").status, 200);
+        QCOMPARE(events().size(), 2);
+
+        // A create and a removal are events of their own, named by the record.
+        const Answer created = stand("POST", u"/things"_s, R"({"name": "Мука"})");
+        QCOMPARE(created.status, 201);
+        QVERIFY(created.object()["updatedAt"].toString() >= before);
+        QCOMPARE(stand("DELETE", u"/things/t2"_s).status, 204);
+        journal = events();
+        QCOMPARE(journal.size(), 4);
+        QCOMPARE(pick(journal, u"0/eventType/code"_s).toString(), u"things.delete"_s);
+        QCOMPARE(pick(journal, u"1/eventType/code"_s).toString(), u"things.create"_s);
+        QCOMPARE(pick(journal, u"1/object/id"_s), created.object()["id"]);
+        QCOMPARE(pick(journal, u"3/description"_s).toString(), u"old"_s);
+    }
+
+    // A script with rows that change the very record it sets: the If-Match is checked once,
+    // before the write, and the record gets one new version.
+    void rowsAndSetsOfOneRecordTakeOneVersion() {
+        writeFile(data(u"things/_any/count.post.json"_s),
+                  R"({"sets": {"counted": true},
+                      "rows": [{"in": "things/@id", "list": "lines", "appends": {"qty": "@body.qty"}}]})");
+        writeFile(data(u"things.json"_s), R"({"items": [{"id": "t1", "version": 4, "lines": []}]})");
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        const Answer counted = stand("POST", u"/things/t1/count"_s, R"({"qty": "2"})", {{"If-Match", "\"4\""}});
+        QCOMPARE(counted.status, 200);
+        QCOMPARE(counted.object()["version"].toInteger(), 5);
+        QCOMPARE(counted.object()["counted"], QJsonValue(true));
+        QCOMPARE(pick(counted.body, u"lines/0/qty"_s).toString(), u"2"_s);
+        const Answer stale = stand("POST", u"/things/t1/count"_s, R"({"qty": "3"})", {{"If-Match", "\"4\""}});
+        QCOMPARE(stale.status, 409);
+        QCOMPARE(pick(stale.body, u"error/details/currentVersion"_s).toInteger(), 5);
+        QCOMPARE(stand("GET", u"/things/t1"_s).object()["lines"].toArray().size(), 1);
+    }
+
+    // A card refund of part of an order refunds that amount from that payment and line only,
+    // and a guest's order takes its cashback back from the guest's wallet.
+    void partialRefundRefundsItsAmountAndMovesTheWallet() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const QByteArray part = R"({"parts": [{"paymentId": "pay-a130-card", "amount": "700.00", "orderItemId": "l3",
+                                               "clientRefundId": "rf-700"}], "channel": "SAME_METHOD", "reason": "Остыл"})";
+        const Answer refunded = stand("POST", u"/orders/ord-a130/refunds/batch"_s, part);
+        QCOMPARE(refunded.status, 200);
+        const auto member = [](const QJsonValue& order, const QString& list, const QString& id, const QString& name) {
+            for (const QJsonValue& row : order[list].toArray())
+                if (row["id"].toString() == id)
+                    return row[name];
+            return QJsonValue(QJsonValue::Undefined);
+        };
+        for (const QJsonValue& order : {refunded.body, stand("GET", u"/orders/ord-a130"_s).body}) {
+            QCOMPARE(member(order, u"payments"_s, u"pay-a130-card"_s, u"refunded"_s).toString(), u"1700.00"_s);
+            QCOMPARE(member(order, u"payments"_s, u"pay-a130-cash"_s, u"refunded"_s).toString(), u"0.00"_s);
+            QCOMPARE(member(order, u"items"_s, u"l3"_s, u"refundable"_s).toString(), u"5700.00"_s);
+            QCOMPARE(member(order, u"items"_s, u"l3"_s, u"refunded"_s).toString(), u"700.00"_s);
+            QCOMPARE(member(order, u"items"_s, u"l1"_s, u"refundable"_s).toString(), u"2400.00"_s);
+            QCOMPARE(member(order, u"refunds"_s, u"rf-700"_s, u"amount"_s).toString(), u"700.00"_s);
+        }
+        QCOMPARE(pick(stand("GET", u"/journal"_s).body, u"items/0/object/id"_s).toString(), u"ord-a130"_s);
+
+        // The order has no guest: no wallet moved. Two parts of an order of a guest: 3 % of each
+        // comes off the wallet, in one movement.
+        const QString wallet = u"/loyalty/customers/g-aigerim/wallet"_s;
+        QCOMPARE(stand("GET", wallet).object()["balance"].toString(), u"10997.50"_s);
+        const Answer guest = stand("POST", u"/orders/ord-a092/refunds/batch"_s,
+                                   R"({"parts": [{"paymentId": "p1", "amount": "1000.00", "clientRefundId": "rf-g1"},
+                                                 {"paymentId": "p2", "amount": "150.50", "clientRefundId": "rf-g2"}],
+                                       "channel": "CASH", "reason": "Долго"})");
+        QCOMPARE(guest.status, 200);
+        const QJsonObject moved = stand("GET", wallet).object();
+        QCOMPARE(moved["balance"].toString(), u"10962.98"_s);
+        QCOMPARE(moved["available"].toString(), u"10477.98"_s);
+        QCOMPARE(pick(moved, u"history/0/type"_s).toString(), u"REVERSAL"_s);
+        QCOMPARE(pick(moved, u"history/0/amount"_s).toString(), u"-34.52"_s);
+        QCOMPARE(pick(moved, u"history/1/type"_s).toString(), u"EARN"_s);
+    }
+
+    // A renamed employee reads by the new name wherever the sample names them by their id.
+    void renamedEmployeeReadsByTheNewNameEverywhere() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        QCOMPARE(stand("PATCH", u"/employees/e-saule"_s, R"({"fullName": "Сауле Ким"})").status, 200);
+        QStringList seen;
+        const auto names = [&seen](const QJsonValue& list, const char* member) {
+            for (const QJsonValue& row : list.toArray())
+                if (row["employeeId"] == QJsonValue("e-saule"))
+                    seen << row[QLatin1String(member)].toString();
+        };
+        const Answer timesheet = stand("GET", u"/timesheet?restaurantId=r-abay"_s);
+        names(timesheet.object()["employees"], "fullName");
+        names(timesheet.object()["shifts"], "employeeName");
+        names(stand("GET", u"/employee-settlements"_s).object()["items"], "employeeName");
+        seen << stand("GET", u"/employee-settlements/e-saule"_s).object()["employeeName"].toString();
+        QVERIFY(seen.size() >= 4);
+        QCOMPARE(seen, QStringList(seen.size(), u"Сауле Ким"_s));
+    }
+
+    // A retried or dismissed event moves the counts of the events and of its integration.
+    void retriedEventMovesTheCounters() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const auto glovoDead = [&stand] {
+            for (const QJsonValue& i : stand("GET", u"/integrations"_s).items())
+                if (i["id"] == QJsonValue("int-glovo"))
+                    return i["health"]["dead"].toInteger();
+            return qint64(-1);
+        };
+        QCOMPARE(stand("GET", u"/integration-events"_s).object()["dead"].toInteger(), 3);
+        QCOMPARE(glovoDead(), 2);
+        QCOMPARE(stand("POST", u"/integration-events/ev-1/retry"_s, "{}").object()["status"].toString(), u"SUCCEEDED"_s);
+        QCOMPARE(stand("POST", u"/integration-events/ev-6/dismiss"_s, R"({"reason": "Дубль"})").status, 200);
+        const Answer dead = stand("GET", u"/integration-events?status=DEAD"_s);
+        QCOMPARE(dead.object()["dead"].toInteger(), 2);
+        QCOMPARE(dead.object()["pending"].toInteger(), 1);
+        QCOMPARE(ids(dead), (QStringList{"ev-2", "ev-3"}));
+        QCOMPARE(glovoDead(), 1);
+        // Again: the event is no longer dead, so nothing moves.
+        QCOMPARE(stand("POST", u"/integration-events/ev-1/retry"_s, "{}").status, 200);
+        QCOMPARE(glovoDead(), 1);
+    }
+
+    // A new dish keeps its size and station, and answers the reads its card and recipe make.
+    void newDishAnswersItsCardsReads() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const Answer dish = stand("POST", u"/products"_s, R"({"categoryId": "cat-soups", "name": "Шурпа", "code": "SHURPA"})");
+        QCOMPARE(dish.status, 201);
+        const QString id = dish.object()["id"].toString();
+        const Answer size = stand("POST", u"/products/"_s + id + u"/variants"_s,
+                                  R"({"name": "Шурпа", "sizeLabel": "400 г", "productionRequired": true, "stationId": "st-hot",
+                                      "code": "SHURPA_400_G"})");
+        QCOMPARE(size.status, 200);
+        const QString variant = size.object()["id"].toString();
+        QVERIFY(!variant.isEmpty());
+        const Answer read = stand("GET", u"/products/"_s + id);
+        QCOMPARE(pick(read.body, u"variants/0/sizeLabel"_s).toString(), u"400 г"_s);
+        QCOMPARE(pick(read.body, u"variants/0/stationId"_s).toString(), u"st-hot"_s);
+        QCOMPARE(pick(read.body, u"variants/0/id"_s).toString(), variant);
+        for (const QString& path : QStringList{u"/product-variants/"_s + variant + u"/prices"_s,
+                                               u"/product-variants/"_s + variant + u"/cost"_s,
+                                               u"/products/"_s + id + u"/schedule"_s, u"/restaurants/r-abay/availability"_s})
+            QVERIFY2(stand("GET", path).status == 200, qPrintable(path));
+        const Answer recipe = stand("POST", u"/recipes"_s, QJsonDocument(QJsonObject{{"productVariantId", variant}}).toJson());
+        QCOMPARE(recipe.status, 201);
+        const QString versions = u"/recipes/"_s + recipe.object()["id"].toString() + u"/versions"_s;
+        QCOMPARE(stand("GET", versions).status, 200);
+        QVERIFY(stand("GET", versions).items().isEmpty());
+        const Answer draft = stand("POST", versions, "{}");
+        QCOMPARE(draft.status, 201);
+        QCOMPARE(draft.object()["status"].toString(), u"DRAFT"_s);
+        QCOMPARE(ids(stand("GET", versions)), QStringList{draft.object()["id"].toString()});
+        QCOMPARE(stand("GET", u"/recipe-versions/"_s + draft.object()["id"].toString()).object()["recipeId"],
+                 recipe.object()["id"]);
+    }
+
+    // Exports move on as the list is polled, so that a poll ends: each read takes the next step.
+    void exportsMoveOnUntilTheyAreReady() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const Answer ordered = stand("POST", u"/data-exports"_s, R"({"sections": ["ORDERS"], "format": "CSV"})");
+        QCOMPARE(ordered.status, 201);
+        QCOMPARE(ordered.object()["status"].toString(), u"QUEUED"_s);
+        QVERIFY(!ordered.object().contains("nextReads"));
+        QStringList steps;
+        bool running = true;
+        for (int read = 0; read < 6 && running; ++read) {
+            running = false;
+            for (const QJsonValue& e : stand("GET", u"/data-exports"_s).items()) {
+                QVERIFY(!e.toObject().contains("nextReads"));
+                const QString status = e["status"].toString();
+                running = running || status == u"QUEUED" || status == u"RUNNING";
+                if (e["id"] == ordered.object()["id"])
+                    steps << status;
+            }
+        }
+        QVERIFY(!running);
+        QCOMPARE(steps, (QStringList{"RUNNING", "RUNNING", "READY"}));
+    }
+
+    // A check mark on a cash operation appends its event to the operation's history; the
+    // event is the journal's own and opens as its entry.
+    void markedEventOpensAsItsEntry() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const qsizetype before = stand("GET", u"/journal"_s).items().size();
+        QCOMPARE(stand("POST", u"/cash-operations/co-1004-1/checks"_s,
+                       R"({"status": "OK", "comment": "Сверено", "actualAmount": "15000.00"})").status, 200);
+        const QJsonValue added = stand("GET", u"/journal/objects/cash_operation/co-1004-1"_s).items().last();
+        const Answer entry = stand("GET", u"/journal/entries/audit/"_s + added["id"].toString());
+        QCOMPARE(entry.status, 200);
+        QCOMPARE(entry.object()["eventType"], added["eventType"]);
+        const QJsonArray journal = stand("GET", u"/journal"_s).items();
+        QCOMPARE(journal.size(), before + 1);
+        QCOMPARE(journal.first()["id"], added["id"]);
     }
 };
 

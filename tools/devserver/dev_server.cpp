@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QtNumeric>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -398,9 +399,29 @@ bool addedTo(QJsonObject& into, const QJsonObject& rule) {
                 chain.append(chain.last().value(path[i]).toObject());
             const QString was = queryText(chain.last().value(path.last()));
             const QString named = queryText(it.value());
-            const QString amount = named.startsWith(QLatin1String("@row."))
-                                       ? queryText(memberAt(before, named.mid(5)))
-                                       : named;
+            QString amount = named.startsWith(QLatin1String("@row."))
+                                 ? queryText(memberAt(before, named.mid(5)))
+                                 : named;
+            // {"of": "700.00", "percent": "3.00"}: that share of the amount, rounded half up to
+            // the amount's digits (the cashback a refund takes back).
+            if (const QJsonObject share = it.value().toObject(); share.contains(QStringLiteral("percent"))) {
+                const QString of = queryText(share.value(QStringLiteral("of")));
+                const QString percent = queryText(share.value(QStringLiteral("percent")));
+                const std::optional<qint64> base = scaled(of, scaleOf(of));
+                const std::optional<qint64> rate = scaled(percent, 2);
+                if (!base || !rate)
+                    return false;
+                // The product carries the rate's two decimals and the hundred of a percent
+                // beyond the amount's own digits.
+                qint64 product = 0;
+                if (qMulOverflow(*base, *rate, &product))
+                    return false;
+                const qint64 rounded = (product >= 0 ? product + 5000 : product - 5000) / 10000;
+                QString digits = QString::number(rounded < 0 ? -rounded : rounded).rightJustified(scaleOf(of) + 1, u'0');
+                if (scaleOf(of) > 0)
+                    digits.insert(digits.size() - scaleOf(of), u'.');
+                amount = (rounded < 0 ? QStringLiteral("-") : QString()) + digits;
+            }
             const int scale = std::max(scaleOf(was), scaleOf(amount));
             const std::optional<qint64> a = scaled(was.isEmpty() ? QStringLiteral("0") : was, scale);
             const std::optional<qint64> b = scaled(amount, scale);
@@ -721,7 +742,19 @@ struct Names {
     QJsonObject before;
     QString created;
     QStringList path; // the segments after "/api/v1", for "@path.N"
+    // The entry of a body list a rule of "rows" applies to ("forEach").
+    QJsonValue each = QJsonValue(QJsonValue::Undefined);
 };
+
+// A member by a dotted path in which a number is a place in a list ("lines.0.month").
+QJsonValue stepped(QJsonValue at, const QString& path) {
+    for (const QString& step : path.split(u'.')) {
+        bool place = false;
+        const qsizetype i = step.toLongLong(&place);
+        at = at.isArray() && place ? at.toArray().at(i) : at.toObject().value(step);
+    }
+    return at.isUndefined() ? QJsonValue() : at;
+}
 
 QJsonValue withNames(const QJsonValue& value, const Names& names) {
     if (value.isString()) {
@@ -730,20 +763,17 @@ QJsonValue withNames(const QJsonValue& value, const Names& names) {
             return value;
         if (text == QLatin1String("@body"))
             return names.body;
-        if (text.startsWith(QLatin1String("@body."))) {
-            // A dotted path, a number there being a place in a list ("@body.lines.0.month").
-            QJsonValue at = names.body;
-            for (const QString& step : text.mid(6).split(u'.')) {
-                bool place = false;
-                const qsizetype i = step.toLongLong(&place);
-                at = at.isArray() && place ? at.toArray().at(i) : at.toObject().value(step);
-            }
-            return at.isUndefined() ? QJsonValue() : at;
-        }
+        // A dotted path, a number there being a place in a list ("@body.lines.0.month").
+        if (text.startsWith(QLatin1String("@body.")))
+            return stepped(names.body, text.mid(6));
+        if (text == QLatin1String("@each") && !names.each.isUndefined())
+            return names.each;
+        if (text.startsWith(QLatin1String("@each.")) && !names.each.isUndefined())
+            return stepped(names.each, text.mid(6));
         if (text == QLatin1String("@id") && !names.id.isEmpty())
             return names.id;
         if (text.startsWith(QLatin1String("@before.")))
-            return names.before.value(text.mid(8)).isUndefined() ? QJsonValue() : names.before.value(text.mid(8));
+            return stepped(names.before, text.mid(8));
         if (text == QLatin1String("@created") && !names.created.isEmpty())
             return names.created;
         if (text.startsWith(QLatin1String("@path."))) {
@@ -774,6 +804,44 @@ QJsonObject replaced(const QJsonObject& record, const QJsonObject& body) {
     out.insert(kId, record.value(kId));
     out.insert(kVersion, raised(record.value(kVersion)));
     return out;
+}
+
+const QString kUpdatedAt = QStringLiteral("updatedAt");
+
+// A file as a write left it, beside what it was: each record that is new or differs is
+// stamped now, its version raised when the write left it as it was; a document that holds
+// "updatedAt" is stamped when it differs.
+QJsonValue stamped(const QJsonValue& was, const QJsonValue& now, const QString& moment,
+                   QHash<QString, QJsonObject>& stampedRecords) {
+    std::optional<QJsonArray> records = recordsOf(now);
+    if (!records) {
+        if (!now.isObject() || !was.isObject() || now == was || !now.toObject().contains(kUpdatedAt))
+            return now;
+        QJsonObject document = now.toObject();
+        document.insert(kUpdatedAt, moment);
+        return document;
+    }
+    // A list the run never read before is no change of its records.
+    const std::optional<QJsonArray> wasRecords = recordsOf(was);
+    if (!wasRecords)
+        return now;
+    QHash<QString, QJsonObject> before;
+    for (const QJsonValue& record : *wasRecords)
+        before.insert(textOf(record.toObject().value(kId)), record.toObject());
+    bool stampedAny = false;
+    for (qsizetype i = 0; i < records->size(); ++i) {
+        QJsonObject record = records->at(i).toObject();
+        const auto old = before.constFind(textOf(record.value(kId)));
+        if (old != before.constEnd() && *old == record)
+            continue;
+        record.insert(kUpdatedAt, moment);
+        if (old != before.constEnd() && old->value(kVersion) == record.value(kVersion))
+            record.insert(kVersion, raised(record.value(kVersion)));
+        records->replace(i, record);
+        stampedRecords.insert(textOf(record.value(kId)), record);
+        stampedAny = true;
+    }
+    return stampedAny ? withRecords(now, *records) : now;
 }
 
 // Other data files that answer a read: bytes with their content type.
@@ -895,7 +963,27 @@ struct DevServer::State {
         return value;
     }
 
+    // A write's new state of a file: each record it made or changed (and a document that holds
+    // "updatedAt") is stamped now, and a changed record whose version it left is raised.
     void put(const QString& key, const QJsonValue& value) {
+        // Within a write, against the file as it was before the write, so that several changes
+        // of one write make one new version.
+        if (!writing) {
+            QHash<QString, QJsonObject> ignored;
+            keep(key, stamped(files.value(key), value, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), ignored));
+            return;
+        }
+        if (!writeBase.contains(key))
+            writeBase.insert(key, files.value(key));
+        keep(key, stamped(writeBase.value(key), value, writeMoment, stampedRecords));
+    }
+    // The write in hand: the files as they were before it, its moment and the records it stamped.
+    bool writing = false;
+    QHash<QString, QJsonValue> writeBase;
+    QString writeMoment;
+    QHash<QString, QJsonObject> stampedRecords;
+    // As it is: what a state file brings back, the journal's own events.
+    void keep(const QString& key, const QJsonValue& value) {
         files.insert(key, value);
         changed.insert(key);
         ++writes;
@@ -980,6 +1068,23 @@ struct DevServer::State {
     bool changedRows(const QJsonArray& rules, const Names& given, std::optional<QJsonObject>* answer);
     std::optional<QJsonValue> lookedUp(const QJsonValue& value, const QJsonObject& document);
     std::optional<FakeResponse> mergedByKeys(const FakeRequest& request, const QString& key, const QJsonObject& script);
+
+    // The journal of writes, as "traces.json" declares it (read once; empty: none).
+    std::optional<QJsonObject> traceDeclaration;
+    // Events the rows of the write in hand appended to an object's history.
+    QJsonArray appendedEvents;
+    const QJsonObject& traces();
+    bool historyOf(const QString& at);
+    // A write, and the event the journal gets for it when it changed something.
+    FakeResponse tracedWrite(const FakeRequest& request, const QString& key);
+    void answerStamped(FakeResponse& answer) const;
+    QJsonObject eventFor(const FakeRequest& request, const QString& key, const FakeResponse& answer);
+    // An event of the journal read as its entry ("journal/entries/{source}/{id}").
+    std::optional<QJsonObject> journalEntry(const QString& key);
+    // The signed-in user of the request's token ("user" of its account's "me"), else of "me".
+    QJsonObject signedIn(const FakeRequest& request);
+    // A read's members named after a record elsewhere (a person's name by their id).
+    void namedAfterRecords(const QString& key, FakeResponse& read);
 };
 
 // "mergesBy": {"cities": "cityId"} for a PATCH of a document whose lists hold entries without
@@ -1062,7 +1167,10 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // read so before the write. "in" may also hold "@body.m" and "@before.m", name a record of a
 // collection ("inventory-sessions/@id"), or be {"under": "a/b", "named": {"@row": ...}}, the
 // document under "a/b" named by a member found elsewhere. A document several rules of one write
-// change gets one new version. False when a rule cannot be read.
+// change gets one new version. "forEach": "parts" applies the rule once for each entry of the
+// body's list "parts", "@each.m" naming the entry's members (a refund's parts: each its payment
+// and line). An amount of "adds"/"subtracts" may be {"of": "@each.amount", "percent": "3.00"},
+// that share rounded half up to the digits of "of". False when a rule cannot be read.
 // A value {"@row": "list", "key", "is", "take", "in"} read as the members it takes of the row it
 // finds (below); any other value as it is. Nothing when the object cannot be read.
 std::optional<QJsonValue> DevServer::State::lookedUp(const QJsonValue& value, const QJsonObject& document) {
@@ -1119,6 +1227,8 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
         }
         return row;
     };
+    // The document a rule is on now: an event appended to an object's history is the journal's.
+    QString currentAt;
     // The rule on one document: whether it held the row, or false when the rule is broken.
     std::function<bool(QJsonObject&, const QJsonObject&, bool&)> onDocument;
     onDocument = [&](QJsonObject& document, const QJsonObject& rule, bool& held) -> bool {
@@ -1195,6 +1305,8 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             else
                 rows.append(added);
             held = true;
+            if (historyOf(currentAt))
+                appendedEvents.append(added);
             if (answers == QJsonValue(true))
                 *answer = added;
         } else if (rule.value(QStringLiteral("isIn")).isArray()) {
@@ -1290,136 +1402,146 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             now.insert(kVersion, raised(*known));
     };
     for (const QJsonValue& each : rules) {
-        Names names = given;
-        if (each.toObject().contains(QStringLiteral("appends")) && names.created.isEmpty())
-            names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const QJsonObject rule = withNames(each, names).toObject();
-        // A null there is also met by a body without the member, as in a script's "when".
-        const auto carries = [&names](const QJsonObject& members, const QJsonObject& from = {}) {
-            const QJsonObject& in = from.isEmpty() ? names.body : from;
-            bool all = true;
-            for (auto it = members.begin(); it != members.end(); ++it)
-                all = all && (in.value(it.key()) == it.value() ||
-                              (it.value().isNull() && in.value(it.key()).isUndefined()));
-            return all;
-        };
-        if (!carries(each.toObject().value(QStringLiteral("when")).toObject()))
-            continue;
-        // "before": what the record (or document) the path names must read before the write,
-        // so that a write done once is not done again under another key.
-        if (const QJsonObject before = each.toObject().value(QStringLiteral("before")).toObject();
-            !before.isEmpty() && (names.before.isEmpty() || !carries(before, names.before)))
-            continue;
-        if (each.toObject().contains(QStringLiteral("unless")) &&
-            carries(each.toObject().value(QStringLiteral("unless")).toObject()))
-            continue;
-        const bool listed = rule.contains(QStringLiteral("list"));
-        const bool keyed = rule.contains(QStringLiteral("key"));
-        // "in" names documents by paths that may hold "@id", "@path.N", "@body.m" and "@before.m";
-        // an entry {"under": "a/b", "named": {"@row": ...}} is the document under "a/b" named by
-        // a member of a row found elsewhere (a payroll line by its employee).
-        const auto placed = [&names](QString at) {
-            at.replace(QLatin1String("@id"), names.id);
-            for (qsizetype i = names.path.size() - 1; i >= 0; --i)
-                at.replace(QStringLiteral("@path.") + QString::number(i), names.path[i]);
-            static const QRegularExpression member(QStringLiteral("@(body|before)\\.([A-Za-z0-9_]+)"));
-            for (QRegularExpressionMatch m = member.match(at); m.hasMatch(); m = member.match(at)) {
-                const QJsonObject& from = m.captured(1) == QLatin1String("body") ? names.body : names.before;
-                at.replace(m.capturedStart(), m.capturedLength(), textOf(from.value(m.captured(2))));
-            }
-            return at;
-        };
-        const QJsonValue in = rule.value(QStringLiteral("in"));
-        QStringList documents;
-        for (const QJsonValue& entry : in.isArray() ? in.toArray() : QJsonArray{in}) {
-            if (entry.isString()) {
-                documents << placed(entry.toString());
+        // "forEach": "parts": the rule applies once for each entry of that list of the body,
+        // "@each.m" naming the entry's members (a refund's parts, each its payment and line).
+        const QString forEach = each.toObject().value(QStringLiteral("forEach")).toString();
+        const QJsonArray entries = stepped(given.body, forEach).toArray();
+        for (qsizetype e = 0; e < (forEach.isEmpty() ? 1 : entries.size()); ++e) {
+            Names names = given;
+            if (!forEach.isEmpty())
+                names.each = entries[e];
+            if (each.toObject().contains(QStringLiteral("appends")) && names.created.isEmpty())
+                names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            const QJsonObject rule = withNames(each, names).toObject();
+            // A null there is also met by a body without the member, as in a script's "when".
+            const auto carries = [&names](const QJsonObject& members, const QJsonObject& from = {}) {
+                const QJsonObject& in = from.isEmpty() ? names.body : from;
+                bool all = true;
+                for (auto it = members.begin(); it != members.end(); ++it)
+                    all = all && (in.value(it.key()) == it.value() ||
+                                  (it.value().isNull() && in.value(it.key()).isUndefined()));
+                return all;
+            };
+            if (!carries(each.toObject().value(QStringLiteral("when")).toObject()))
                 continue;
-            }
-            QJsonObject named = entry.toObject().value(QStringLiteral("named")).toObject();
-            named.insert(QStringLiteral("in"), placed(named.value(QStringLiteral("in")).toString()));
-            const std::optional<QJsonValue> found = lookedUp(named, QJsonObject());
-            if (!found || !named.contains(QStringLiteral("@row")))
-                return false;
-            if (!textOf(*found).isEmpty())
-                documents << placed(entry.toObject().value(QStringLiteral("under")).toString()) + u'/' + textOf(*found);
-        }
-        if ((listed && !keyed && !rule.contains(QStringLiteral("appends")) && !rule.contains(QStringLiteral("dropsValue"))) ||
-            in.isUndefined())
-            return false;
-        for (const QString& at : documents) {
-            // A member the path takes that the body or the record lacks: the path names nothing.
-            if (at.split(u'/').contains(QString()))
+            // "before": what the record (or document) the path names must read before the write,
+            // so that a write done once is not done again under another key.
+            if (const QJsonObject before = each.toObject().value(QStringLiteral("before")).toObject();
+                !before.isEmpty() && (names.before.isEmpty() || !carries(before, names.before)))
                 continue;
-            if (!plainKey(at))
+            if (each.toObject().contains(QStringLiteral("unless")) &&
+                carries(each.toObject().value(QStringLiteral("unless")).toObject()))
+                continue;
+            const bool listed = rule.contains(QStringLiteral("list"));
+            const bool keyed = rule.contains(QStringLiteral("key"));
+            // "in" names documents by paths that may hold "@id", "@path.N", "@body.m" and "@before.m";
+            // an entry {"under": "a/b", "named": {"@row": ...}} is the document under "a/b" named by
+            // a member of a row found elsewhere (a payroll line by its employee).
+            const auto placed = [&names](QString at) {
+                at.replace(QLatin1String("@id"), names.id);
+                for (qsizetype i = names.path.size() - 1; i >= 0; --i)
+                    at.replace(QStringLiteral("@path.") + QString::number(i), names.path[i]);
+                // Dotted: a member inside one ("@before.customer.id").
+                static const QRegularExpression member(QStringLiteral("@(body|before)\\.([A-Za-z0-9_]+(?:\\.[A-Za-z0-9_]+)*)"));
+                for (QRegularExpressionMatch m = member.match(at); m.hasMatch(); m = member.match(at)) {
+                    const QJsonObject& from = m.captured(1) == QLatin1String("body") ? names.body : names.before;
+                    at.replace(m.capturedStart(), m.capturedLength(), textOf(stepped(from, m.captured(2))));
+                }
+                return at;
+            };
+            const QJsonValue in = rule.value(QStringLiteral("in"));
+            QStringList documents;
+            for (const QJsonValue& entry : in.isArray() ? in.toArray() : QJsonArray{in}) {
+                if (entry.isString()) {
+                    documents << placed(entry.toString());
+                    continue;
+                }
+                QJsonObject named = entry.toObject().value(QStringLiteral("named")).toObject();
+                named.insert(QStringLiteral("in"), placed(named.value(QStringLiteral("in")).toString()));
+                const std::optional<QJsonValue> found = lookedUp(named, QJsonObject());
+                if (!found || !named.contains(QStringLiteral("@row")))
+                    return false;
+                if (!textOf(*found).isEmpty())
+                    documents << placed(entry.toObject().value(QStringLiteral("under")).toString()) + u'/' + textOf(*found);
+            }
+            if ((listed && !keyed && !rule.contains(QStringLiteral("appends")) && !rule.contains(QStringLiteral("dropsValue"))) ||
+                in.isUndefined())
                 return false;
-            const QJsonValue stored = file(at);
-            bool held = false;
-            // A record of a collection, named by its path ("inventory-sessions/@id").
-            if (const qsizetype slash = at.lastIndexOf(u'/'); stored.isNull() && slash > 0) {
-                const QString collection = at.left(slash);
-                std::optional<QJsonArray> records = recordsOf(file(collection));
-                const qsizetype r = records ? indexOf(*records, at.mid(slash + 1)) : -1;
-                if (r >= 0) {
-                    QJsonObject record = records->at(r).toObject();
-                    const QJsonValue was = record.value(kVersion);
-                    if (!onDocument(record, rule, held))
+            for (const QString& at : documents) {
+                currentAt = at;
+                // A member the path takes that the body or the record lacks: the path names nothing.
+                if (at.split(u'/').contains(QString()))
+                    continue;
+                if (!plainKey(at))
+                    return false;
+                const QJsonValue stored = file(at);
+                bool held = false;
+                // A record of a collection, named by its path ("inventory-sessions/@id").
+                if (const qsizetype slash = at.lastIndexOf(u'/'); stored.isNull() && slash > 0) {
+                    const QString collection = at.left(slash);
+                    std::optional<QJsonArray> records = recordsOf(file(collection));
+                    const qsizetype r = records ? indexOf(*records, at.mid(slash + 1)) : -1;
+                    if (r >= 0) {
+                        QJsonObject record = records->at(r).toObject();
+                        const QJsonValue was = record.value(kVersion);
+                        if (!onDocument(record, rule, held))
+                            return false;
+                        if (held) {
+                            raisedOnce(at, was, record);
+                            if (rule.value(QStringLiteral("answers")) == QJsonValue(QStringLiteral("document")))
+                                *answer = record;
+                            records->replace(r, record);
+                            put(collection, withRecords(file(collection), *records));
+                        }
+                    }
+                    if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
+                        break;
+                    continue;
+                }
+                const std::optional<QJsonArray> listed = recordsOf(stored);
+                if (listed && stored.isArray() && rule.value(QStringLiteral("list")) == QJsonValue(kItems)) {
+                    // A bare list of records: its records are the rows.
+                    QJsonObject document{{kItems, *listed}};
+                    if (!onDocument(document, rule, held))
+                        return false;
+                    if (held)
+                        put(at, document.value(kItems));
+                } else if (std::optional<QJsonArray> records = listed) {
+                    // A collection: the record whose list holds the row (a statement's lines), else
+                    // its records as the rows of its "items".
+                    for (qsizetype r = 0; r < records->size() && !held; ++r) {
+                        QJsonObject record = records->at(r).toObject();
+                        if (!record.value(rule.value(QStringLiteral("list")).toString()).isArray())
+                            continue;
+                        if (!onDocument(record, rule, held))
+                            return false;
+                        if (held) {
+                            records->replace(r, record);
+                            put(at, withRecords(stored, *records));
+                        }
+                    }
+                    QJsonObject document = stored.toObject();
+                    if (!held && stored.isObject()) {
+                        if (!onDocument(document, rule, held))
+                            return false;
+                        if (held)
+                            put(at, document);
+                    }
+                } else {
+                    QJsonObject document = stored.toObject();
+                    const QJsonValue was = document.value(kVersion);
+                    if (!onDocument(document, rule, held))
                         return false;
                     if (held) {
-                        raisedOnce(at, was, record);
+                        raisedOnce(at, was, document);
                         if (rule.value(QStringLiteral("answers")) == QJsonValue(QStringLiteral("document")))
-                            *answer = record;
-                        records->replace(r, record);
-                        put(collection, withRecords(file(collection), *records));
+                            *answer = document;
+                        put(at, document);
                     }
                 }
                 if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
                     break;
-                continue;
             }
-            const std::optional<QJsonArray> listed = recordsOf(stored);
-            if (listed && stored.isArray() && rule.value(QStringLiteral("list")) == QJsonValue(kItems)) {
-                // A bare list of records: its records are the rows.
-                QJsonObject document{{kItems, *listed}};
-                if (!onDocument(document, rule, held))
-                    return false;
-                if (held)
-                    put(at, document.value(kItems));
-            } else if (std::optional<QJsonArray> records = listed) {
-                // A collection: the record whose list holds the row (a statement's lines), else
-                // its records as the rows of its "items".
-                for (qsizetype r = 0; r < records->size() && !held; ++r) {
-                    QJsonObject record = records->at(r).toObject();
-                    if (!record.value(rule.value(QStringLiteral("list")).toString()).isArray())
-                        continue;
-                    if (!onDocument(record, rule, held))
-                        return false;
-                    if (held) {
-                        records->replace(r, record);
-                        put(at, withRecords(stored, *records));
-                    }
-                }
-                QJsonObject document = stored.toObject();
-                if (!held && stored.isObject()) {
-                    if (!onDocument(document, rule, held))
-                        return false;
-                    if (held)
-                        put(at, document);
-                }
-            } else {
-                QJsonObject document = stored.toObject();
-                const QJsonValue was = document.value(kVersion);
-                if (!onDocument(document, rule, held))
-                    return false;
-                if (held) {
-                    raisedOnce(at, was, document);
-                    if (rule.value(QStringLiteral("answers")) == QJsonValue(QStringLiteral("document")))
-                        *answer = document;
-                    put(at, document);
-                }
-            }
-            if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
-                break;
         }
     }
     return true;
@@ -1494,9 +1616,38 @@ std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& reque
 }
 
 FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key, bool chosen) {
-    const QJsonValue value = file(key, !chosen);
+    QJsonValue value = file(key, !chosen);
     if (broken.contains(key))
         return brokenFile(data.filePath(key + QStringLiteral(".json")));
+    // Records that script their next reads move on at each read of their list too (a poll of
+    // the list, as the exports tab makes), and the list is never answered.
+    if (std::optional<QJsonArray> records = recordsOf(value); records && !chosen) {
+        bool scripted = false;
+        QJsonArray shown;
+        for (qsizetype i = 0; i < records->size(); ++i) {
+            QJsonObject record = records->at(i).toObject();
+            if (!record.contains(QStringLiteral("nextReads")))
+                continue;
+            scripted = true;
+            QJsonArray next = record.value(QStringLiteral("nextReads")).toArray();
+            if (!next.isEmpty()) {
+                record = merged(record, next.takeAt(0).toObject());
+                record.insert(QStringLiteral("nextReads"), next);
+                records->replace(i, record);
+            }
+        }
+        if (scripted) {
+            put(key, withRecords(value, *records));
+            value = file(key);
+            shown = *recordsOf(value);
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QJsonObject record = shown[i].toObject();
+                record.remove(QStringLiteral("nextReads"));
+                shown[i] = record;
+            }
+            value = withRecords(value, shown);
+        }
+    }
     const qsizetype slash = key.lastIndexOf(u'/');
     if (!recordsOf(value) && slash > 0) {
         const QString collection = key.left(slash);
@@ -1513,6 +1664,7 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
                     QJsonArray changed = *records;
                     changed[at] = record;
                     put(collection, withRecords(file(collection), changed));
+                    record = recordsOf(file(collection))->at(at).toObject();
                 }
                 record.remove(QStringLiteral("nextReads"));
                 return FakeResponse::json(view(collection, record));
@@ -1529,6 +1681,8 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
     if (value.isNull()) {
         if (std::optional<FakeResponse> other = bytes(key))
             return *other;
+        if (std::optional<QJsonObject> entry = journalEntry(key))
+            return FakeResponse::json(*entry);
         return notFound(request.path);
     }
     const Narrowed answer = narrowed(value, request.query, !chosen, chosen ? ReadRules() : readRules(key));
@@ -2239,6 +2393,10 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
             return *done;
         return brokenFile(scriptFile);
     }
+    // The If-Match is checked once, before the write: rows that change the record itself must
+    // not make the script's own change of it look stale.
+    bool versionChecked = false;
+    QJsonValue versionBefore = QJsonValue(QJsonValue::Undefined);
     if (script.contains(QStringLiteral("rows"))) {
         // The record the path names, as it was, for the rows' names.
         if (const std::optional<Target> target = scriptTarget(request, key)) {
@@ -2253,6 +2411,8 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
                 names.before = view(target->collection, records->at(at).toObject());
                 if (std::optional<FakeResponse> stale = staleVersion(request, records->at(at).toObject().value(kVersion)))
                     return *stale;
+                versionChecked = true;
+                versionBefore = records->at(at).toObject().value(kVersion);
             }
         } else if (const qsizetype slash = key.lastIndexOf(u'/'); slash > 0) {
             // An action on a thing that is a document of its own ("shifts/{id}.json"): its
@@ -2261,7 +2421,24 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
             if (const QJsonValue own = file(parent); own.isObject() && !recordsOf(own)) {
                 names.id = parent.section(u'/', -1);
                 names.before = own.toObject();
+            } else {
+                // Else the nearest record up the path ("orders/{id}/refunds/batch": the order).
+                const QStringList segments = key.split(u'/');
+                for (qsizetype n = segments.size() - 2; n >= 1 && names.before.isEmpty(); --n) {
+                    const std::optional<QJsonArray> records = recordsOf(file(segments.first(n).join(u'/')));
+                    const qsizetype at = records ? indexOf(*records, segments[n]) : -1;
+                    if (at >= 0) {
+                        names.id = segments[n];
+                        names.before = view(segments.first(n).join(u'/'), records->at(at).toObject());
+                    }
+                }
             }
+        }
+        // A document at the path that "sets" changes after the rows.
+        if (const QJsonValue own = file(key); !versionChecked && own.isObject() && !recordsOf(own)) {
+            if (std::optional<FakeResponse> stale = staleVersion(request, own.toObject().value(kVersion)))
+                return *stale;
+            versionChecked = true;
         }
         std::optional<QJsonObject> changedAnswer;
         // The record "creates" makes below gets this id, so a row may name it ("@created").
@@ -2296,13 +2473,14 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
         stored = records[at].toObject();
         // As the record reads, with the members of its own data file.
         names.before = view(target->collection, stored);
-        if (std::optional<FakeResponse> stale = staleVersion(request, stored.value(kVersion)))
+        if (std::optional<FakeResponse> stale = staleVersion(request, stored.value(kVersion));
+            stale && !versionChecked)
             return *stale;
     }
     // Without a record, "sets" changes the document at the path.
     const bool setsDocument = !target && document.isObject() && !recordsOf(document) &&
                               !script.value(QStringLiteral("sets")).toObject().isEmpty();
-    if (setsDocument) {
+    if (setsDocument && !versionChecked) {
         if (std::optional<FakeResponse> stale = staleVersion(request, document.toObject().value(kVersion)))
             return *stale;
     }
@@ -2310,7 +2488,9 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
         const QJsonValue data = body.toObject().value(QStringLiteral("data"));
         return data.isObject() ? data.toObject() : body.toObject();
     };
-    const auto shaped = [&answer](const QJsonObject& record) {
+    const auto shaped = [&answer](QJsonObject record) {
+        // What a record's next reads will say is never answered.
+        record.remove(QStringLiteral("nextReads"));
         if (!answer.toObject().value(QStringLiteral("data")).isObject())
             return QJsonValue(record);
         QJsonObject out = answer.toObject();
@@ -2396,7 +2576,10 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
         QJsonObject members = made ? QJsonObject() : dataOf(withNames(answer, names));
         for (auto it = sets.begin(); it != sets.end(); ++it)
             members.insert(it.key(), it.value());
-        const QJsonObject record = merged(stored, members);
+        QJsonObject record = merged(stored, members);
+        // One new version for the write, though its rows changed the record too.
+        if (!versionBefore.isUndefined())
+            record.insert(kVersion, raised(versionBefore));
         // Read again: the new record may have gone into this very collection.
         const QJsonValue value = file(target->collection);
         QJsonArray now = *recordsOf(value);
@@ -2417,6 +2600,258 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     return FakeResponse::json(withNames(answer, names), 200);
 }
 
+
+const QJsonObject& DevServer::State::traces() {
+    if (!traceDeclaration) {
+        QFile in(data.filePath(QStringLiteral("traces.json")));
+        traceDeclaration = in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll()).object() : QJsonObject();
+    }
+    return *traceDeclaration;
+}
+
+bool DevServer::State::historyOf(const QString& at) {
+    const QString histories = traces().value(QStringLiteral("histories")).toString();
+    return !histories.isEmpty() && at.startsWith(histories + u'/');
+}
+
+QJsonObject DevServer::State::signedIn(const FakeRequest& request) {
+    QString me = QStringLiteral("me");
+    const QByteArray authorization = request.header("authorization");
+    const QJsonValue token = QString::fromUtf8(authorization.mid(7));
+    for (const QJsonValue& each : file(QStringLiteral("auth/accounts"), false).toObject().value(QStringLiteral("users")).toArray())
+        if (authorization.startsWith("Bearer ") && each.toObject().value(QStringLiteral("accessToken")) == token)
+            me = each.toObject().value(QStringLiteral("me")).toString(me);
+    return plainKey(me) ? file(me).toObject().value(QStringLiteral("user")).toObject() : QJsonObject();
+}
+
+FakeResponse DevServer::State::tracedWrite(const FakeRequest& request, const QString& key) {
+    const int before = writes;
+    appendedEvents = QJsonArray();
+    writing = true;
+    writeMoment = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    FakeResponse answer = write(request, key);
+    writing = false;
+    writeBase.clear();
+    answerStamped(answer);
+    stampedRecords.clear();
+    const QJsonObject& declared = traces();
+    const QString journal = declared.value(QStringLiteral("journal")).toString();
+    bool skipped = journal.isEmpty() || !plainKey(journal) || writes == before || answer.status < 200 || answer.status > 299;
+    for (const QString& first : namesIn(declared.value(QStringLiteral("skips"))))
+        skipped = skipped || key == first || key.startsWith(first + u'/');
+    const QJsonValue stored = skipped ? QJsonValue() : file(journal);
+    std::optional<QJsonArray> events = recordsOf(stored);
+    if (!events) {
+        appendedEvents = QJsonArray();
+        return answer;
+    }
+    // An event the write's rows put in an object's history is its journal event; else one is
+    // made from the declaration and goes into the object's history where it has one.
+    QJsonArray made = appendedEvents;
+    appendedEvents = QJsonArray();
+    if (made.isEmpty()) {
+        const QJsonObject event = eventFor(request, key, answer);
+        made.append(event);
+        const QJsonObject object = event.value(QStringLiteral("object")).toObject();
+        const QString history = declared.value(QStringLiteral("histories")).toString() + u'/' +
+                                object.value(QStringLiteral("type")).toString() + u'/' + textOf(object.value(kId));
+        if (const QJsonValue own = plainKey(history) ? file(history) : QJsonValue(); own.toObject().value(kItems).isArray()) {
+            QJsonObject document = own.toObject();
+            QJsonArray items = document.value(kItems).toArray();
+            items.append(event);
+            document.insert(kItems, items);
+            keep(history, document);
+        }
+    }
+    // The journal reads newest first.
+    for (const QJsonValue& event : made)
+        events->prepend(event);
+    keep(journal, withRecords(stored, *events));
+    return answer;
+}
+
+// A record the answer shows as the write left it: its new "updatedAt" and version (the record
+// itself, its "data", or each of its "items").
+void DevServer::State::answerStamped(FakeResponse& answer) const {
+    if (stampedRecords.isEmpty() || !contentTypeOf(answer).contains("json"))
+        return;
+    QJsonDocument doc = QJsonDocument::fromJson(answer.body);
+    if (!doc.isObject())
+        return;
+    const auto stampedOne = [this](QJsonObject record) {
+        const auto found = stampedRecords.constFind(textOf(record.value(kId)));
+        if (found == stampedRecords.constEnd() || textOf(record.value(kId)).isEmpty())
+            return record;
+        record.insert(kUpdatedAt, found->value(kUpdatedAt));
+        record.insert(kVersion, found->value(kVersion));
+        return record;
+    };
+    QJsonObject out = stampedOne(doc.object());
+    if (out.value(QStringLiteral("data")).isObject())
+        out.insert(QStringLiteral("data"), stampedOne(out.value(QStringLiteral("data")).toObject()));
+    if (out.value(kItems).isArray()) {
+        QJsonArray items = out.value(kItems).toArray();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (items[i].isObject())
+                items[i] = stampedOne(items[i].toObject());
+        out.insert(kItems, items);
+    }
+    answer.body = QJsonDocument(out).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject DevServer::State::eventFor(const FakeRequest& request, const QString& key, const FakeResponse& answer) {
+    const QJsonObject& declared = traces();
+    const QStringList segments = key.split(u'/');
+    // The collection the path is in, the record it names and what was done to it.
+    QString collection;
+    QString id;
+    QStringList verb;
+    for (qsizetype n = segments.size(); n >= 1 && collection.isEmpty(); --n) {
+        if (!isCollection(segments.first(n).join(u'/')))
+            continue;
+        collection = segments.first(n).join(u'/');
+        id = segments.value(n);
+        verb = segments.mid(n + 1);
+    }
+    if (collection.isEmpty()) {
+        collection = segments.first();
+        verb = segments.mid(1);
+    }
+    const QJsonObject answered = QJsonDocument::fromJson(answer.body).object();
+    if (id.isEmpty())
+        id = textOf(answered.value(kId)).isEmpty() ? textOf(answered.value(QStringLiteral("data")).toObject().value(kId))
+                                                     : textOf(answered.value(kId));
+    const std::optional<QJsonArray> records = recordsOf(file(collection));
+    const qsizetype at = records && !id.isEmpty() ? indexOf(*records, id) : -1;
+    const QJsonObject record = at >= 0 ? records->at(at).toObject() : QJsonObject();
+    QString action = verb.join(u'.');
+    const QString method = QString::fromLatin1(request.method);
+    if (action.isEmpty())
+        action = method == QLatin1String("POST")     ? QStringLiteral("create")
+                 : method == QLatin1String("DELETE") ? QStringLiteral("delete")
+                                                     : QStringLiteral("update");
+    const QJsonObject kind = declared.value(QStringLiteral("kinds")).toObject().value(collection).toObject();
+    const QString type = kind.value(QStringLiteral("type")).toString(QString(collection.section(u'/', -1)).replace(u'-', u'_'));
+    // A kind's own words for its verbs first ("dismiss" of an event is no dismissal of a person).
+    QJsonObject verbs = declared.value(QStringLiteral("verbs")).toObject();
+    const QJsonObject own = kind.value(QStringLiteral("verbs")).toObject();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        verbs.insert(it.key(), it.value());
+    const QString done = verbs.value(action).toString(verbs.value(verb.value(verb.size() - 1)).toString(
+        verbs.value(method).toString(action)));
+    QString named;
+    for (const QString& member : namesIn(declared.value(QStringLiteral("names"))))
+        if (named.isEmpty())
+            named = record.value(member).toString();
+    const QString number = textOf(record.value(QStringLiteral("number")));
+
+    // The declared event, its "@me.m" the signed-in user's members and {"@now": form} the
+    // moment in the network's zone.
+    const QJsonObject me = signedIn(request);
+    const QDateTime now = QDateTime::currentDateTimeUtc().toTimeZone(branchZones().value(kNetworkZone, QTimeZone::utc()));
+    std::function<QJsonValue(const QJsonValue&)> filled = [&](const QJsonValue& value) -> QJsonValue {
+        if (value.isString() && value.toString().startsWith(QLatin1String("@me.")))
+            return stepped(me, value.toString().mid(4));
+        if (value.isObject() && value.toObject().value(QStringLiteral("@now")).isString())
+            return now.toString(value.toObject().value(QStringLiteral("@now")).toString());
+        if (value.isObject()) {
+            QJsonObject out = value.toObject();
+            for (auto it = out.begin(); it != out.end(); ++it)
+                it.value() = filled(it.value());
+            return out;
+        }
+        return value;
+    };
+    QJsonObject event = moments(filled(declared.value(QStringLiteral("event")))).toObject();
+    event.insert(kId, QString(QStringLiteral("je-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    event.insert(QStringLiteral("section"), kind.contains(QStringLiteral("section"))
+                                                 ? kind.value(QStringLiteral("section"))
+                                                 : declared.value(QStringLiteral("otherwise")).toObject().value(QStringLiteral("section")));
+    event.insert(QStringLiteral("eventType"), QJsonObject{{QStringLiteral("code"), QString(type + u'.' + action)},
+                                                          {QStringLiteral("name"), done}});
+    const QString objectName = kind.value(QStringLiteral("name")).toString(named);
+    QString description = done;
+    if (!named.isEmpty())
+        description += QStringLiteral(": ") + named;
+    if (!number.isEmpty())
+        description += QStringLiteral(" № ") + number;
+    event.insert(QStringLiteral("description"), description);
+    QJsonObject object{{QStringLiteral("type"), type}, {kId, id}, {QStringLiteral("name"), objectName}};
+    if (!number.isEmpty())
+        object.insert(QStringLiteral("number"), number);
+    event.insert(QStringLiteral("object"), object);
+    const QString branch = record.value(QStringLiteral("restaurantId")).toString();
+    const std::optional<QJsonArray> branches = recordsOf(file(QStringLiteral("restaurants")));
+    if (const qsizetype b = branches && !branch.isEmpty() ? indexOf(*branches, branch) : -1; b >= 0)
+        event.insert(QStringLiteral("restaurant"),
+                     QJsonObject{{QStringLiteral("name"), branches->at(b).toObject().value(QStringLiteral("name"))}});
+    return event;
+}
+
+std::optional<QJsonObject> DevServer::State::journalEntry(const QString& key) {
+    const QString entries = traces().value(QStringLiteral("entries")).toString();
+    const QString journal = traces().value(QStringLiteral("journal")).toString();
+    if (entries.isEmpty() || !plainKey(journal) || !key.startsWith(entries + u'/') ||
+        key.mid(entries.size() + 1).split(u'/').size() != 2)
+        return std::nullopt;
+    const std::optional<QJsonArray> events = recordsOf(file(journal));
+    const qsizetype at = events ? indexOf(*events, key.section(u'/', -1)) : -1;
+    if (at < 0)
+        return std::nullopt;
+    return events->at(at).toObject();
+}
+
+// "names": [{"in": "employees", "key": "employeeId", "sets": {"employeeName": "fullName"}}]:
+// every object of the answer that holds "key" and names a record of "in" by it reads the
+// record's member (dotted) in each member of "sets" it holds; the sample's own where no record
+// is found. With "is": "@path.N" instead of "key" the answer is of the record the path names.
+void DevServer::State::namedAfterRecords(const QString& key, FakeResponse& read) {
+    const QJsonArray rules = readRules(key).rules.value(QStringLiteral("names")).toArray();
+    if (rules.isEmpty() || read.status != 200)
+        return;
+    QJsonDocument answer = QJsonDocument::fromJson(read.body);
+    for (const QJsonValue& each : rules) {
+        const QJsonObject rule = each.toObject();
+        const QString in = rule.value(QStringLiteral("in")).toString();
+        const QString by = rule.value(QStringLiteral("key")).toString();
+        const QJsonObject sets = rule.value(QStringLiteral("sets")).toObject();
+        if (!plainKey(in) || (by.isEmpty() && !rule.contains(QStringLiteral("is"))))
+            continue;
+        const QJsonArray records = recordsOf(file(in)).value_or(QJsonArray());
+        // "is": "@path.N": the answer itself is of the record its path names (a person's page).
+        if (const QString is = rule.value(QStringLiteral("is")).toString(); is.startsWith(QLatin1String("@path."))) {
+            const qsizetype at = indexOf(records, key.section(u'/', is.mid(6).toInt(), is.mid(6).toInt()));
+            QJsonObject own = answer.object();
+            for (auto it = sets.begin(); at >= 0 && answer.isObject() && it != sets.end(); ++it)
+                if (own.contains(it.key()))
+                    own.insert(it.key(), stepped(records[at], it.value().toString()));
+            if (answer.isObject())
+                answer = QJsonDocument(own);
+            continue;
+        }
+        std::function<QJsonValue(const QJsonValue&)> named = [&](const QJsonValue& value) -> QJsonValue {
+            if (value.isArray()) {
+                QJsonArray out;
+                for (const QJsonValue& item : value.toArray())
+                    out.append(named(item));
+                return out;
+            }
+            if (!value.isObject())
+                return value;
+            QJsonObject out = value.toObject();
+            for (auto it = out.begin(); it != out.end(); ++it)
+                it.value() = named(it.value());
+            const qsizetype at = out.contains(by) ? indexOf(records, textOf(out.value(by))) : -1;
+            for (auto it = sets.begin(); at >= 0 && it != sets.end(); ++it)
+                if (out.contains(it.key()))
+                    out.insert(it.key(), stepped(records[at], it.value().toString()));
+            return out;
+        };
+        const QJsonValue changed = named(answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object()));
+        answer = changed.isArray() ? QJsonDocument(changed.toArray()) : QJsonDocument(changed.toObject());
+    }
+    read.body = answer.toJson(QJsonDocument::Compact);
+}
 
 DevServer::DevServer(const QString& dataDir) : _state(std::make_unique<State>(dataDir)) {}
 
@@ -2501,6 +2936,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         }
         _state->askedPeriod(request, key, read);
         _state->periodRows(request, key, read);
+        _state->namedAfterRecords(key, read);
         nameOrigin(request, read);
         return read;
     }
@@ -2509,7 +2945,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         return notAllowed();
     const QByteArray idempotencyKey = request.header("idempotency-key");
     if (idempotencyKey.isEmpty()) {
-        FakeResponse written = _state->write(request, key);
+        FakeResponse written = _state->tracedWrite(request, key);
         nameOrigin(request, written);
         return written;
     }
@@ -2522,7 +2958,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
                        QStringLiteral("Этот ключ уже использован для другого запроса"));
     }
     const int writes = _state->writes;
-    FakeResponse answer = _state->write(request, key);
+    FakeResponse answer = _state->tracedWrite(request, key);
     nameOrigin(request, answer);
     _state->keys.insert(idempotencyKey,
                         Kept{request.method, request.rawTarget, hash, answer, _state->writes != writes});
@@ -2610,7 +3046,7 @@ bool DevServer::loadState(const QString& file, QString& problem) {
                          kept.value(QStringLiteral("bodyHash")).toString().toLatin1(), answer, true});
     }
     for (auto it = files.constBegin(); it != files.constEnd(); ++it)
-        _state->put(it.key(), it.value());
+        _state->keep(it.key(), it.value());
     _state->keys.insert(keys);
     return true;
 }

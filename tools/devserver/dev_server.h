@@ -38,8 +38,12 @@
 //   a record (an action "a/{id}/act" on a record of the collection "a", or a PUT or PATCH of
 //   "a/{id}"), the answer's members (or those of its "data") are merged into the record, its
 //   version is raised and the record as it now stands is the answer (in "data" when the
-//   script's answer has it); a stale "If-Match" is 409. An unknown id is 404 for a script that
-//   changes something (below); a plain answer is then given as it is. A script may add:
+//   script's answer has it); a stale "If-Match" is 409, checked once, before the write, against
+//   the record (or document) the path names, and the record takes one new version however many
+//   of the script's parts change it. An unknown id is 404 for a script that changes something
+//   (below); a plain answer is then given as it is. The script's parts apply in this order:
+//   "rows", then "creates", "each" or the record's own change ("answer" merged, then "sets").
+//   A script may add:
 //     "sets": {...}        members to set on the record, or on the document the path names,
 //                          without spelling out the whole record ("answer" may then be left out)
 //     "creates": "c/d"     the answer becomes a new record of the collection "c/d" (a new id,
@@ -64,13 +68,18 @@
 //                          plain values of a list ("appends" a text, "dropsValue"),
 //                          rows inside rows ("within"), a list put in order ("numbers"),
 //                          counts of the document that follow a row it held ("tallies"), under
-//                          "when"/"unless" and what the record read "before" (the full form
-//                          heads State::changedRows)
+//                          "when"/"unless" and what the record read "before", once for each
+//                          entry of a body list ("forEach": "parts", "@each.m" its members: a
+//                          refund's parts, each its payment and line); an amount may be a share
+//                          {"of": "@each.amount", "percent": "3.00"} (the full form heads
+//                          State::changedRows)
 //     "mergesBy": {...}    a PATCH whose lists merge into the document's by a key member
 //   and may name the request in its texts: "@body" (the body), "@body.m" (its member, or a
 //   dotted path where a number is a place in a list: "@body.lines.0.month"),
 //   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
-//   write), "@created" (the id of the record "creates" made) and "@path.N" (a path segment).
+//   write, dotted; for "rows" of a path below a record, as "orders/{id}/refunds/batch", the
+//   nearest record up the path), "@created" (the id of the record "creates" made) and
+//   "@path.N" (a path segment).
 //   A value {"@row": "list", "in": "c/d", "key": "id", "is": "@body.m", "take": "name"} in a
 //   created record or a row's "sets" is a member of a row or record found elsewhere ("take"
 //   dotted: a member inside it).
@@ -89,6 +98,12 @@
 //                               names "m" (an archived template leaves the list)
 //     "order": "-m"             the records read in the order of "m" ("-": down) before any
 //                               sort the query asks (the newest upload first)
+//     "names": [{"in": "c", "key": "k", "sets": {"m": "t"}}]   every object of the answer
+//                               holding "k" that names a record of "c" by it reads that
+//                               record's "t" (dotted) in its "m" when it holds one, so a rename
+//                               shows wherever the person is named; "is": "@path.N" in place of
+//                               "key": the answer is of the record the path names. Documents
+//                               take it too ("a/_any.rules.json" for the documents under "a").
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
 //   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
@@ -127,7 +142,11 @@
 //                        "version" raised (a document "a/{id}/act.json" is written instead)
 //     POST /a/{verb}     a verb of the collection: as the other writes below
 //   A record holding "nextReads" (a list of objects) takes the first of them into its members at
-//   each read of GET /a/{id}, which uses it up; the list itself is never answered.
+//   each read of GET /a/{id} or of GET /a (a poll of the list), which uses it up; the list
+//   itself is never answered, nor in the answer of the write that made the record.
+//   Every write that makes or changes a record (by any rule here) stamps its "updatedAt" with
+//   the moment of the write (UTC, ISO 8601) and raises its "version" once; a document that
+//   holds "updatedAt" is stamped too. The write's answer shows the record so stamped.
 //   An unknown id is 404, unless "a/{id}.json" exists: a read of a verb of the collection
 //   ("a/summary") answers that document; a stale "If-Match" is 409 "CONFLICT" with "expectedVersion" and
 //   "currentVersion" in the details.
@@ -138,6 +157,21 @@
 // - "/tiles/<subdomain>/<z>/<x>/<y>.png" (outside "/api/v1") is a generated map tile: a grid
 //   with its z/x/y. A text "@origin" in a JSON answer reads as the address the request came to
 //   ("http://127.0.0.1:3000"), so the delivery maps name these tiles whatever the port.
+// - "traces.json" declares the journal of writes. A write that changed something and answered
+//   2xx appends one event at the top of the collection "journal" (the journal reads newest
+//   first), unless its path begins with one of "skips" (sign-in, one's own settings, the
+//   journal itself). The event is "event" with "@me.m" the signed-in user's members and
+//   {"@now": "dd.MM.yyyy"} the moment in the network's zone, and the write's own members: its
+//   object (the record the path names in the longest collection it begins with, or the one a
+//   create made: "type" and "name" of its entry in "kinds", else the collection's name), its
+//   "eventType" ("<type>.<verb>": the path after the id, else create, update or delete, named by
+//   the kind's "verbs", then the declaration's), "section" (of its kind, else "otherwise"), a
+//   description of the verb and the record's name ("names": its members tried in turn) and its
+//   branch. The event is added to the object's history ("histories"/<type>/<id>, where such a
+//   document or an "_any" one answers). Where the write's "rows" append an event to such a
+//   history themselves, that event is the journal's instead. A read of
+//   "entries"/<source>/<id> without a file of its own answers the journal's event of that id.
+//   A repeated key (below) gets its first answer and adds no event.
 // - "Idempotency-Key": the same key with the same method, path and body gets the first answer
 //   again; with another method, path or body, 422 "IDEMPOTENCY_KEY_REUSED".
 // - A body that is not JSON: 400. Refusals use the error envelope {"error": {"code", ...}}.

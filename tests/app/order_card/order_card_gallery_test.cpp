@@ -144,7 +144,12 @@ private Q_SLOTS:
         QTRY_VERIFY(card() && card()->order());
         QVERIFY2(text(u"payment-pay-a130-cash"_s).endsWith(u"возвращено 4\u00A0600\u00A0₸"_s),
                  qPrintable(text(u"payment-pay-a130-cash"_s)));
-        QVERIFY2(text(u"refund-rf-a130"_s).contains(u"Гость отказался"_s), qPrintable(text(u"refund-rf-a130"_s)));
+        // The refund is named by the id the client gave it.
+        QString refund = u"<absent>"_s;
+        for (const QWidget* w : window.findChildren<QWidget*>())
+            if (w->objectName().startsWith(u"refund-"))
+                refund = shownText(w);
+        QVERIFY2(refund.contains(u"Гость отказался"_s), qPrintable(refund));
         QVERIFY(!window.findChild<QWidget*>(u"refundOrder"_s));
         TabroRoute::of(card())->dismiss();
         QTRY_VERIFY(!card());
