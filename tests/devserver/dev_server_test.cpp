@@ -881,7 +881,8 @@ private Q_SLOTS:
         writeFile(data(QStringLiteral("restaurants.json")),
                   R"({"items": [{"id": "r-east", "timezone": "UTC+14:00"}, {"id": "r-west", "timezone": "UTC-12:00"}]})");
         writeFile(data(QStringLiteral("shifts.json")),
-                  R"({"items": [{"id": "e", "restaurantId": "r-east", "day": "@today+1", "lines": [{"on": "@today"}]},
+                  R"({"items": [{"id": "e", "restaurantId": "r-east", "day": "@today+1", "lines": [{"on": "@today"}],
+                                 "shown": "@today-2 as dd.MM.yyyy", "at": "@today-1T18:40 as dd.MM.yyyy HH:mm"},
                                 {"id": "w", "restaurantId": "r-west", "day": "@today+1"},
                                 {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x",
                                  "week": "@week", "weekEnd": "@week+6"}]})");
@@ -903,6 +904,15 @@ private Q_SLOTS:
         const QJsonArray items = list.items();
         QVERIFY(expect(items[0]["day"], "UTC+14:00", 1));
         QVERIFY(expect(items[0]["lines"][0]["on"], "UTC+14:00", 0));
+        // Display texts beside a moment move with it, in the branch's zone.
+        const auto shown = [&](const QJsonValue& seen, int days, const QString& tail) {
+            for (const QDateTime& at : {before, after})
+                if (seen.toString() == QDate::fromString(day(at, "UTC+14:00", days), Qt::ISODate).toString(u"dd.MM.yyyy"_s) + tail)
+                    return true;
+            return false;
+        };
+        QVERIFY2(shown(items[0]["shown"], -2, QString()), qPrintable(items[0]["shown"].toString()));
+        QVERIFY2(shown(items[0]["at"], -1, u" 18:40"_s), qPrintable(items[0]["at"].toString()));
         QVERIFY(expect(items[1]["day"], "UTC-12:00", 1));
         QVERIFY(items[0]["day"] != items[1]["day"]); // 26 hours apart: never the same date
         QVERIFY(expect(items[2]["day"], "UTC", 1));
@@ -2160,6 +2170,8 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     const int hours = east > 14 ? east - 24 : east;
     const QTimeZone zone(hours * 3600);
     const QString branchDay = QDateTime::currentDateTimeUtc().toTimeZone(zone).date().toString(Qt::ISODate);
+    const QDateTime dayStart = QDateTime(QDate::fromString(branchDay, Qt::ISODate), QTime(0, 0), zone).toUTC();
+    const QDateTime dayEnd = dayStart.addDays(1).addMSecs(-1);
     // "Etc/GMT-2" is two hours east.
     const QByteArray zoneName = hours == 0 ? "UTC" : QStringLiteral("Etc/GMT%1%2").arg(QChar(hours < 0 ? u'+' : u'-')).arg(std::abs(hours)).toLatin1();
     for (const char* collection : {"cash-operations", "financial-transactions"}) {
@@ -2174,7 +2186,10 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                              {"id": "yesterday", "restaurantId": "r-m", "occurredAt": "@today-1T23:40:00"},
                              {"id": "seconds-ago", "restaurantId": "r-m", "occurredAt": "@now+-7200"}]})"}},
                         {},
-                        {{u'/' + name + u"?from=" + branchDay + u"&to=" + branchDay, "ids", QJsonArray{"today", "network"}}}};
+                        {{u'/' + name + u"?from=" + branchDay + u"&to=" + branchDay, "ids", QJsonArray{"today", "network"}},
+                         // The day's bounds as moments in UTC, as a page of a branch's period sends them.
+                         {u'/' + name + u"?from=" + dayStart.toString(Qt::ISODate) + u"&to=" + dayEnd.toString(Qt::ISODateWithMs),
+                          "ids", QJsonArray{"today", "network"}}}};
     }
     // A till supplier merged into another, or completed and reviewed, leaves the till list; the
     // merged one names its target, the completed one keeps its new details.
