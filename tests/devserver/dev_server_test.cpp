@@ -1519,7 +1519,8 @@ private Q_SLOTS:
     void plovSampleServesItsPrices() {
         Stand stand(standInData());
         QVERIFY(stand.listening);
-        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 5);
+        // The network's, Almaty's, Abay's own, Wolt's, the past and the next price.
+        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 6);
         const auto plov = [&](const QString& query) {
             for (const QJsonValue& c : stand("GET", "/menu?restaurantId=r-abay&" + query).object()["categories"].toArray())
                 for (const QJsonValue& p : c["products"].toArray())
@@ -1534,7 +1535,7 @@ private Q_SLOTS:
         QCOMPARE(plov(u"channel=AGGREGATOR&aggregator=glovo"_qs)["availability"].toString(), u"INACTIVE"_qs);
         QCOMPARE(stand("POST", "/product-variants/v-plov-s/prices", R"({"scopeType":"NETWORK","price":"2690"})").status,
                  201);
-        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 6);
+        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 7);
     }
 
     // The menu's bulk sample: a bulk write that can be undone, recipe drafts to approve and the
