@@ -882,7 +882,8 @@ private Q_SLOTS:
         writeFile(data(QStringLiteral("restaurants.json")),
                   R"({"items": [{"id": "r-east", "timezone": "UTC+14:00"}, {"id": "r-west", "timezone": "UTC-12:00"}]})");
         writeFile(data(QStringLiteral("shifts.json")),
-                  R"({"items": [{"id": "e", "restaurantId": "r-east", "day": "@today+1", "lines": [{"on": "@today"}]},
+                  R"({"items": [{"id": "e", "restaurantId": "r-east", "day": "@today+1", "lines": [{"on": "@today"}],
+                                 "shown": "@today-2 as dd.MM.yyyy", "at": "@today-1T18:40 as dd.MM.yyyy HH:mm"},
                                 {"id": "w", "restaurantId": "r-west", "day": "@today+1"},
                                 {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x",
                                  "week": "@week", "weekEnd": "@week+6"}]})");
@@ -904,6 +905,15 @@ private Q_SLOTS:
         const QJsonArray items = list.items();
         QVERIFY(expect(items[0]["day"], "UTC+14:00", 1));
         QVERIFY(expect(items[0]["lines"][0]["on"], "UTC+14:00", 0));
+        // Display texts beside a moment move with it, in the branch's zone.
+        const auto shown = [&](const QJsonValue& seen, int days, const QString& tail) {
+            for (const QDateTime& at : {before, after})
+                if (seen.toString() == QDate::fromString(day(at, "UTC+14:00", days), Qt::ISODate).toString(u"dd.MM.yyyy"_s) + tail)
+                    return true;
+            return false;
+        };
+        QVERIFY2(shown(items[0]["shown"], -2, QString()), qPrintable(items[0]["shown"].toString()));
+        QVERIFY2(shown(items[0]["at"], -1, u" 18:40"_s), qPrintable(items[0]["at"].toString()));
         QVERIFY(expect(items[1]["day"], "UTC-12:00", 1));
         QVERIFY(items[0]["day"] != items[1]["day"]); // 26 hours apart: never the same date
         QVERIFY(expect(items[2]["day"], "UTC", 1));
@@ -1510,7 +1520,8 @@ private Q_SLOTS:
     void plovSampleServesItsPrices() {
         Stand stand(standInData());
         QVERIFY(stand.listening);
-        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 5);
+        // The network's, Almaty's, Abay's own, Wolt's, the past and the next price.
+        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 6);
         const auto plov = [&](const QString& query) {
             for (const QJsonValue& c : stand("GET", "/menu?restaurantId=r-abay&" + query).object()["categories"].toArray())
                 for (const QJsonValue& p : c["products"].toArray())
@@ -1525,7 +1536,7 @@ private Q_SLOTS:
         QCOMPARE(plov(u"channel=AGGREGATOR&aggregator=glovo"_qs)["availability"].toString(), u"INACTIVE"_qs);
         QCOMPARE(stand("POST", "/product-variants/v-plov-s/prices", R"({"scopeType":"NETWORK","price":"2690"})").status,
                  201);
-        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 6);
+        QCOMPARE(stand("GET", "/product-variants/v-plov-s/prices").items().size(), 7);
     }
 
     // The menu's bulk sample: a bulk write that can be undone, recipe drafts to approve and the
@@ -2445,6 +2456,8 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     const int hours = east > 14 ? east - 24 : east;
     const QTimeZone zone(hours * 3600);
     const QString branchDay = QDateTime::currentDateTimeUtc().toTimeZone(zone).date().toString(Qt::ISODate);
+    const QDateTime dayStart = QDateTime(QDate::fromString(branchDay, Qt::ISODate), QTime(0, 0), zone).toUTC();
+    const QDateTime dayEnd = dayStart.addDays(1).addMSecs(-1);
     // "Etc/GMT-2" is two hours east.
     const QByteArray zoneName = hours == 0 ? "UTC" : QStringLiteral("Etc/GMT%1%2").arg(QChar(hours < 0 ? u'+' : u'-')).arg(std::abs(hours)).toLatin1();
     for (const char* collection : {"cash-operations", "financial-transactions"}) {
@@ -2459,7 +2472,10 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                              {"id": "yesterday", "restaurantId": "r-m", "occurredAt": "@today-1T23:40:00"},
                              {"id": "seconds-ago", "restaurantId": "r-m", "occurredAt": "@now+-7200"}]})"}},
                         {},
-                        {{u'/' + name + u"?from=" + branchDay + u"&to=" + branchDay, "ids", QJsonArray{"today", "network"}}}};
+                        {{u'/' + name + u"?from=" + branchDay + u"&to=" + branchDay, "ids", QJsonArray{"today", "network"}},
+                         // The day's bounds as moments in UTC, as a page of a branch's period sends them.
+                         {u'/' + name + u"?from=" + dayStart.toString(Qt::ISODate) + u"&to=" + dayEnd.toString(Qt::ISODateWithMs),
+                          "ids", QJsonArray{"today", "network"}}}};
     }
     // A till supplier merged into another, or completed and reviewed, leaves the till list; the
     // merged one names its target, the completed one keeps its new details.

@@ -324,6 +324,16 @@ std::optional<QDate> dayOf(const QJsonValue& member, const QTimeZone& zone) {
     return moment.toTimeZone(zone).date();
 }
 
+// The day a query's bound names for a record: a date as it is; a moment with its offset (the
+// start of a branch's 1 January, sent in UTC as "2026-12-31T19:00:00Z") the day it is in the
+// record's zone, which its first ten characters are not.
+QDate askedDay(const QString& wanted, const QTimeZone& zone) {
+    const QDateTime moment = QDateTime::fromString(wanted, Qt::ISODateWithMs);
+    if (wanted.size() > 10 && moment.isValid() && moment.timeSpec() != Qt::LocalTime)
+        return moment.toTimeZone(zone).date();
+    return QDate::fromString(wanted.left(10), Qt::ISODate);
+}
+
 bool containsText(const QJsonValue& member, const QString& wanted) {
     if (member.isArray()) {
         const QJsonArray entries = member.toArray();
@@ -469,7 +479,7 @@ struct ReadRules {
                              [&](const QString& path) { return memberMatches(memberAt(record, path), wanted); }))
                 return false;
         }
-        const QDate day = QDate::fromString(wanted.left(10), Qt::ISODate);
+        const QDate day = askedDay(wanted, zoneOf(record));
         for (const char* bound : {"from", "to"}) {
             const QJsonValue member = rule(bound);
             if (member.isUndefined() || !day.isValid())
@@ -637,9 +647,31 @@ Narrowed narrowed(const QJsonValue& stored, const QUrlQuery& query, bool pageByC
 // the branch the nearest object names by "restaurantId", else in UTC; "@week+N" the same from
 // that week's Monday.
 
-QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed = false) {
+QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed = false);
+
+// "@today-1T18:40 as dd.MM.yyyy": the date or moment before " as " written in that pattern, in
+// the zone the moment is of, as a server writes the display texts beside a moment (the day and
+// time of a journal entry), so that they move with it.
+std::optional<QJsonValue> displayedMoment(const QString& text, const Zones& zones, const QTimeZone& zone,
+                                          bool branchNamed) {
+    const qsizetype as = text.indexOf(QLatin1String(" as "));
+    if (!text.startsWith(u'@') || as < 0)
+        return std::nullopt;
+    const QString pattern = text.mid(as + 4);
+    const QString when = withMoments(text.left(as), zones, zone, branchNamed).toString();
+    if (const QDate day = QDate::fromString(when, Qt::ISODate); day.isValid() && !when.contains(u'T'))
+        return day.toString(pattern);
+    const QDateTime moment = QDateTime::fromString(when, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toTimeZone(branchNamed ? zone : zones.value(kNetworkZone, zone)).toString(pattern);
+}
+
+QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed) {
     if (value.isString()) {
         const QString text = value.toString();
+        if (std::optional<QJsonValue> shown = displayedMoment(text, zones, zone, branchNamed))
+            return *shown;
         static const QString now = QStringLiteral("@now+");
         static const QString today = QStringLiteral("@today");
         bool ok = false;

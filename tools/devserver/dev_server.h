@@ -28,8 +28,10 @@
 //   "restaurantId", else in UTC; "@month" is the first day of that date's month. "@todayT09:30"
 //   (or "@today-1T18:00") is that time of the branch's day as a moment, or now when that is
 //   later, so that a sample of today is on the branch's today at any hour; without a branch, of
-//   the network's day ("timezone" of "company-settings.json"). Data files take them when first
-//   read.
+//   the network's day ("timezone" of "company-settings.json"). "@today-1T18:40 as dd.MM.yyyy"
+//   (any of these forms, then " as " and a QDateTime pattern) is that date or moment written in
+//   the pattern, in the zone it is of: the display texts a server sends beside a moment. Data
+//   files take them when first read.
 // - A write to a path with "a/b.post.json" beside it (a DELETE: "a/b.delete.json" that holds
 //   "sets" or "rows"; any other such file is its fixed answer) gets that file's scripted
 //   answer, before any rule below, whatever its body (raw bytes too): "answer" when the body
@@ -85,7 +87,8 @@
 //   dotted: a member inside it).
 // - "a/b.rules.json" beside a collection declares how its reads narrow and order it:
 //     "from"/"to": {"q": "m"}   the query's date against the day of the member "m" (a moment
-//                               in the zone of the record's branch); both for one name: that day
+//                               in the zone of the record's branch); both for one name: that day.
+//                               A query's moment ("…T19:00:00Z") names its day in that zone too
 //     "text": {"q": ["m", ...]} the query's text within one of the members (a phone by digits)
 //     "mine": {"q": "m"}        "true": the member is the signed-in user (of "me.json")
 //     "sort": {"q": {...}}      by the member the value names, or its entry ("-m" sorts down)

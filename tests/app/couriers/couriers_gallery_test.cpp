@@ -83,7 +83,8 @@ private Q_SLOTS:
         for (const QString method : {"CASH", "KASPI", "CARD", "HALYK"})
             QVERIFY(methods.contains(method));
         QVERIFY(p.settled());
-        QCOMPARE(page->findChild<QLabel*>(u"total-card-value"_s)->text(), u"7\u00a0100,50\u00a0₸"_s);
+        // The sample's card and Halyk payments at the door: 15 500 and 7 900 ₸.
+        QCOMPARE(page->findChild<QLabel*>(u"total-card-value"_s)->text(), u"23\u00a0400\u00a0₸"_s);
         QCOMPARE(page->findChild<QLabel*>(u"total-noPhoto-value"_s)->text(), u"2"_s);
         QCOMPARE(p.f->server.count("GET", u"/api/v1/payment-photos/sp-3129/400"_s), 1);
     }

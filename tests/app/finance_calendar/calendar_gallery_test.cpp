@@ -14,8 +14,9 @@ void samples(FakeServer& s) {
     const auto file = [](const char* name) {
         return FakeResponse::json(standIn(QString::fromLatin1(name), kDay));
     };
-    s.on("GET", kForecast, file("cash-forecast.json"));
-    s.on("GET", kCalendar, file("payment-calendar.json"));
+    // The page reads its branch's forecast and calendar, which run into a gap.
+    s.on("GET", kForecast, file("cash-forecast.r-abay.json"));
+    s.on("GET", kCalendar, file("payment-calendar.r-abay._rest.json"));
     s.on("GET", kObligations, file("payment-obligations.json"));
     s.on("GET", kReceipts, file("expected-receipts.json"));
     s.on("GET", kAccounts, file("financial-accounts.json"));

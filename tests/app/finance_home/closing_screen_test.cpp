@@ -283,6 +283,36 @@ private Q_SLOTS:
         QCOMPARE(labelText(p.x, u"weekStatus"_s), u"Открыта"_s);
     }
 
+    // Months and weeks read newest first whatever order the server lists them in; a week whose
+    // text is no date stays after the dated ones.
+    void periodsReadNewestFirst() {
+        Page p(checks("OPEN"), kCloser, true, [](FakeServer& s) {
+            const auto month = [](const char* m, const char* status) { return Obj{{"month", m}, {"status", status}}; };
+            s.on("GET", kPeriods,
+                 FakeResponse::json(items(Arr{month("2026-11", "CLOSING"), month("2026-10", "CLOSED"),
+                                              month("2025-12", "CLOSED"), month("2026-12", "OPEN")})));
+            s.on("GET", kWeeks,
+                 FakeResponse::json(items(Arr{Obj{{"week", "2026-02-16"}, {"status", "CLOSED"}},
+                                              Obj{{"week", "старая неделя"}, {"status", "ODD"}},
+                                              Obj{{"week", "2026-02-23"}, {"status", "CLOSED"}}})));
+        });
+        const auto column = [&](const QString& table, const QStringList& among) {
+            QStringList found;
+            for (auto* label : p.x.find(table)->findChildren<QLabel*>())
+                if (among.contains(label->text()))
+                    found << label->text();
+            return found;
+        };
+        QTRY_VERIFY(p.x.find(u"periodsTable"_s));
+        const QStringList months{u"2026-12"_s, u"2026-11"_s, u"2026-10"_s, u"2025-12"_s};
+        QCOMPARE(column(u"periodsTable"_s, months), months);
+        QTRY_VERIFY(p.x.find(u"weeksTable"_s));
+        QStringList weeks;
+        for (const QString& week : {u"2026-02-23"_s, u"2026-02-16"_s, u"старая неделя"_s})
+            weeks << ClosingScreen::_weekLabel(week, appStrings().finance(), TabroStrings::forLanguage(u"ru"_s));
+        QCOMPARE(column(u"weeksTable"_s, weeks), weeks);
+    }
+
     void weekButtonsByStatus_data() {
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("shown");

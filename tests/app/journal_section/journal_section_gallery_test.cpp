@@ -3,6 +3,7 @@
 // after a further page (build/<preset>/screenshots/journal_feed_*.png).
 #include "../journal/journal_fixture.h"
 #include "kit_test_theme.h"
+#include "state/reports/report_filter.h"
 #include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/journal/journal_screen.h"
@@ -26,6 +27,10 @@ struct Sample {
         };
         for (const char* path : {"/journal", "/journal/**"})
             s.server().on("GET", b + QString::fromLatin1(path), fromStand);
+        // The stand-in dates its journal back from today and answers the period asked: the
+        // feed asks for the weeks that hold it.
+        const QDate today = QDateTime::currentDateTimeUtc().date();
+        setReportPeriod(s.c(), today.addDays(-40), today.addDays(1));
     }
 };
 

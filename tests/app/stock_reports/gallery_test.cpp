@@ -2,19 +2,16 @@
 // (build/<preset>/screenshots/stock_reports_*.png), over the stand-in server's sample answers.
 #include "kit_test_theme.h"
 #include "reports_fixture.h"
+#include "stand_in_sample.h"
 #include "test_main.h"
 #include "ui/stock/movements_screen.h"
 #include "ui/stock/negatives_report.h"
 
-#include <QFile>
-#include <QJsonDocument>
-
 namespace {
 
+// The sample with its dates from today ("@today-1T14:30") read as fixed moments.
 QJsonObject sample(const QString& name) {
-    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/stock/")) + name);
-    (void)file.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return standInDated(standInSample(QStringLiteral("stock/") + name)).toObject();
 }
 
 const QJsonObject kWarehouse{{"id", "wh-abay-main"}, {"name", "Основной склад"}};

@@ -1,7 +1,9 @@
 // A walk of the whole program over the stand-in server's data: signed in as the sample user,
 // it opens every section the shell lists, every page of their contents and tabs, and every
 // kind of window, in turn. A request answered 404 or 5xx, or a page that shows a load failure,
-// is reported with the place it happened. One screenshot per place, light and dark.
+// is reported with the place it happened. One screenshot per place, light and dark. Where two
+// places show one figure of the sample network (a courier's cash, an item's cost, the open
+// problems, the money now, a person's name), both show the same value.
 #include "app_start.h"
 #include "async/spawn.h"
 #include "await_task.h"
@@ -15,6 +17,7 @@
 #include "policy_accept.h"
 #include "screen_harness.h"
 #include "section_walk.h"
+#include "shown_texts.h"
 #include "stand_in_program.h"
 #include "stand_in_routes.h"
 #include "state/common/business_controller.h"
@@ -30,6 +33,8 @@
 #include "ui/reports/pivot_report.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
+#include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
 #include "widgets/states.h"
 #include "widgets/table.h"
 #include "widgets/workspace.h"
@@ -45,6 +50,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -87,6 +93,53 @@ QHash<QString, QJsonObject> windowRefs(const QString& dataDir) {
     refs.insert(u"COURIER_RECONCILIATION"_s,
                 QJsonObject{{"userId", firstRecord(dataDir, u"couriers.json"_s).value(u"userId")}});
     return refs;
+}
+
+// What a place shows: its labels and buttons, the cells of its tables, each row of its painted
+// lists as a reader hears it (a list names only its current row, so each is made current in
+// turn) and the parts of those rows that the keys name (a courier's card on the board).
+QStringList placeTexts(QWidget* root, const QStringList& partKeys) {
+    QStringList out = shownTexts(root);
+    for (TabroPaintedList* list : root->findChildren<TabroPaintedList*>()) {
+        if (!list->isVisible())
+            continue;
+        for (const QString& key : partKeys)
+            if (const std::optional<TabroFoundPart> part = list->part(key))
+                out << part->accessibleName;
+        const int current = list->current();
+        const QString name = list->accessibleName();
+        for (int row = 0; row < std::min(list->count(), 400); ++row) {
+            list->setCurrent(row);
+            out << list->accessibleName();
+        }
+        list->setCurrent(current);
+        list->setAccessibleName(name);
+    }
+    for (const TabroSegmented* segments : root->findChildren<TabroSegmented*>())
+        if (segments->isVisible())
+            for (const TabroSegment& segment : segments->params().segments)
+                out << segment.label;
+    for (const TabroFilterChip* chip : root->findChildren<TabroFilterChip*>())
+        if (chip->isVisible())
+            out << chip->params().label;
+    for (const TabroTable* table : root->findChildren<TabroTable*>()) {
+        if (!table->isVisible())
+            continue;
+        for (int row = 0; row < std::min(table->rowCount(), 400); ++row)
+            out << table->row(row).cells.join(u" | "_s);
+    }
+    return out;
+}
+
+// A member of every record of a sample collection.
+QStringList sampleIds(const QString& file, const QString& member) {
+    QFile f(kSampleData + u'/' + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    for (const QJsonValue& record : QJsonDocument::fromJson(f.readAll()).object().value(u"items").toArray())
+        out << record.toObject().value(member).toString();
+    return out;
 }
 
 QString fileName(QString place) {
@@ -172,6 +225,10 @@ public:
         QString text;
     };
     QHash<QString, QList<Shown>> shown;
+    // The lines each place showed, when asked for: the agreements between places read it.
+    bool keepTexts = false;
+    QStringList partKeys;
+    QHash<QString, QStringList> linesShown;
 
 private:
     BusinessController& controller() const { return _app.controller(); }
@@ -246,6 +303,8 @@ private:
                 problems.append(_place + u": shows the no-rights page"_s);
         if (_gallery)
             QVERIFY2(_gallery->shoot(_app.root(), fileName(_place)), qPrintable(_place));
+        if (keepTexts)
+            linesShown[_place] += placeTexts(_app.root(), partKeys);
     }
 
     // Each kind the areas registered, opened on a sample record over the first section's tab.
@@ -428,6 +487,62 @@ QStringList disagreements(const QHash<QString, QList<Walk::Shown>>& shown) {
           countAfter(texts(u"customersShown"_s, u"customers"_s).value(0), u" из "_s));
     return faults;
 }
+// A line a place showed that holds every one of the texts (a name and its figure together).
+bool showsTogether(const QStringList& lines, const QStringList& together) {
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return std::all_of(together.begin(), together.end(), [&](const QString& part) { return line.contains(part); });
+    });
+}
+
+// One figure of the sample network as two places show it: a line of each place holds the texts
+// together (the second place its own texts, where it words them otherwise).
+struct Agreement {
+    QString what;
+    QString first;
+    QString second;
+    QStringList together;
+    QStringList secondTogether{};
+};
+
+// What two places of "make run" must show alike.
+QList<Agreement> agreements() {
+    // The cash gap of the branch's calendar falls five days from the branch's today.
+    const QString gapDay = QDateTime::currentDateTimeUtc()
+                               .toTimeZone(QTimeZone("Asia/Almaty"))
+                               .date()
+                               .addDays(5)
+                               .toString(u"dd.MM.yyyy"_s);
+    const QString moneyNow = u"731\u00a0750\u00a0₸"_s;
+    return {
+        {u"a courier's cash"_s, u"couriers"_s, u"delivery"_s, {u"Асет"_s, u"3\u00a0851\u00a0₸"_s}},
+        {u"a courier's cash in another branch"_s, u"r-mangilik/couriers"_s, u"r-mangilik/delivery"_s,
+         {u"Азамат"_s, u"6\u00a0800\u00a0₸"_s}},
+        {u"an item's unit cost"_s, u"stock/items"_s, u"stock/balances"_s, {u"Coca-Cola 0,5 л"_s, u"310\u00a0₸"_s}},
+        {u"an item's unit cost by weight"_s, u"stock/items"_s, u"stock/balances"_s, {u"Говядина"_s, u"3\u00a0900\u00a0₸"_s}},
+        {u"open problems"_s, u"overview"_s, u"problems"_s, {u"Все 113"_s}, {u"Открытые"_s, u"113"_s}},
+        {u"open urgent problems"_s, u"overview"_s, u"problems"_s, {u"Вся сеть | 24 |"_s}, {u"Срочно: 24"_s}},
+        {u"money now on the accounts"_s, u"money/home"_s, u"money/accounts"_s, {moneyNow}},
+        {u"money now on the payments"_s, u"money/home"_s, u"money/payments"_s, {moneyNow}},
+        {u"a cash gap"_s, u"money/home"_s, u"money/payments"_s, {gapDay, u"412\u00a0500\u00a0₸"_s},
+         {u"-412\u00a0500\u00a0₸"_s, gapDay}},
+        {u"the team on shift"_s, u"r-mangilik/overview"_s, u"r-mangilik/staff"_s, {u"Марат Нурлан"_s, u"управляющий"_s},
+         {u"Марат Нурлан"_s, u"Управляющий"_s}},
+        {u"an order made in the hall"_s, u"orders"_s, u"ratings"_s, {u"№ 3130"_s, u"В зале"_s},
+         {u"Заказ № 3130"_s, u"оператор 5"_s}},
+        {u"a paid order in its journal"_s, u"orders"_s, u"journal"_s, {u"№ 3130"_s, u"Выдан"_s},
+         {u"Заказ № 3130 оплачен"_s}},
+    };
+}
+
+// A place and the texts one of its lines holds together.
+struct ShownTogether {
+    QString place; // empty: any place
+    QStringList together;
+};
+
+// Lines that would contradict another place: a courier rated for an order made in the hall, a
+// paid order shown as cancelled.
+const QList<ShownTogether> kContradictions{{u"ratings"_s, {u"Заказ № 3130"_s, u"курьер"_s}}, {QString(), {u"3130 отменён"_s}}};
 
 // The sample data copied to a folder of its own.
 bool copyTree(const QString& from, const QString& to) {
@@ -452,14 +567,27 @@ private Q_SLOTS:
         const Gallery gallery(dark, QColor(0x2f6fed));
         Walk walk(kSampleData);
         QVERIFY(walk.start());
+        walk.keepTexts = !dark;
+        for (const QString& courier : sampleIds(u"couriers.json"_s, u"userId"_s))
+            walk.partKeys << u"courierChip-"_s + courier;
         walk.walk(&gallery);
         // What two places show alike agrees, and the totals are those of the rows shown.
         const QStringList disagreeing = disagreements(walk.shown);
         QVERIFY2(disagreeing.isEmpty(), qPrintable(disagreeing.join(u'\n')));
         // The other branches once, in the light row.
+        // There, too, what two places show of one figure agrees.
         if (!dark) {
             walk.walkBranches();
             walk.walkWrites();
+            for (const Agreement& a : agreements())
+                for (const ShownTogether& at : {ShownTogether{a.first, a.together},
+                                                ShownTogether{a.second, a.secondTogether.isEmpty() ? a.together : a.secondTogether}})
+                    if (!showsTogether(walk.linesShown.value(at.place), at.together))
+                        walk.problems.append(u"%1: %2 shows no line with %3"_s.arg(a.what, at.place, at.together.join(u" + "_s)));
+            for (const ShownTogether& no : kContradictions)
+                for (auto it = walk.linesShown.cbegin(); it != walk.linesShown.cend(); ++it)
+                    if ((no.place.isEmpty() || it.key() == no.place) && showsTogether(it.value(), no.together))
+                        walk.problems.append(u"%1 shows %2"_s.arg(it.key(), no.together.join(u" + "_s)));
         }
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
     }

@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -130,6 +132,20 @@ private:
     QWidget* _button;
     bool _wide = true;
 };
+
+// Periods newest first, as the tables read: the server's order is not the calendar's. A period
+// whose text is no date keeps its place after the dated ones.
+template <typename Row>
+QList<Row> newestFirst(QList<Row> rows, QString Row::*period, const QString& format) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        const QDate x = QDate::fromString(a.*period, format);
+        const QDate y = QDate::fromString(b.*period, format);
+        if (x.isValid() != y.isValid())
+            return x.isValid();
+        return x.isValid() && x > y;
+    });
+    return rows;
+}
 
 struct ClosingAnswers {
     QList<FinancialPeriodRow> months;
@@ -244,7 +260,7 @@ QCoro::Task<void> ClosingScreen::_load() {
         const std::optional<ClosingAnswers> answers = co_await ticket.step(loadCall);
         if (!answers)
             co_return;
-        _monthRows = answers->months;
+        _monthRows = newestFirst(answers->months, &FinancialPeriodRow::month, u"yyyy-MM"_s);
         _monthChecks = answers->checks;
         _units = answers->units;
         _redraw();
@@ -261,7 +277,7 @@ QCoro::Task<void> ClosingScreen::_loadWeeks() {
         auto answersCall = loadWeekAnswers(&controller(), _week);
         const WeekAnswers answers = co_await ticket.step(answersCall);
         if (answers.rows)
-            _weekRows = answers.rows;
+            _weekRows = newestFirst(*answers.rows, &FinancialWeekRow::week, u"yyyy-MM-dd"_s);
         else if (!_weekRows)
             _weekRows = QList<FinancialWeekRow>();
         _weekChecks = answers.checks;
