@@ -246,6 +246,75 @@ private Q_SLOTS:
         QCOMPARE(stand("GET", u"/auth/accounts"_s).status, 404);
     }
 
+    // The manager reaches its branch alone and not the network's settings, the accountant
+    // writes nothing, the owner everything: writes refused by their declared rights, other
+    // branches refused by name and left out of the lists.
+    void sampleUsersReachWhatTheirRightsAndScopeHold() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const auto as = [&stand](const char* login, const char* password) {
+            const Answer signedIn = stand("POST", u"/auth/login"_s,
+                                          QJsonDocument(QJsonObject{{"login", login}, {"password", password}})
+                                              .toJson(QJsonDocument::Compact));
+            return Headers{{"Authorization", "Bearer " + signedIn.object().value("accessToken").toString().toUtf8()}};
+        };
+        const Headers owner = as("+77010000001", "demo1234");
+        const Headers manager = as("+77010000002", "manager1234");
+        const Headers accountant = as("+77010000003", "accountant1234");
+        struct Case {
+            const char* what;
+            const Headers* user;
+            QByteArray method;
+            QString path;
+            bool refused;
+        };
+        const QByteArray version = R"({"bonusLifetimeDays": 366, "comment": "Дольше"})";
+        for (const Case& c : std::vector<Case>{
+                 {"loyalty version", &manager, "POST", u"/loyalty/settings/versions"_s, true},
+                 {"loyalty version", &owner, "POST", u"/loyalty/settings/versions"_s, false},
+                 {"own branch's problem", &manager, "POST", u"/problems/pb-cash/take"_s, false},
+                 {"other branch's problem", &manager, "POST", u"/problems/pb-ask/take"_s, true},
+                 {"other branch's problem", &owner, "POST", u"/problems/pb-ask/take"_s, false},
+                 {"problem", &accountant, "POST", u"/problems/pb-cash/take"_s, true},
+                 {"other branch's menu", &manager, "GET", u"/menu?restaurantId=r-dostyk&channel=POS"_s, true},
+                 {"own branch's menu", &manager, "GET", u"/menu?restaurantId=r-abay&channel=POS"_s, false},
+                 {"other branch's hours", &manager, "GET", u"/restaurants/r-dostyk/hours"_s, true},
+                 {"other branch's record", &manager, "GET", u"/problems/pb-ask"_s, true},
+                 {"roles", &manager, "POST", u"/roles"_s, true},
+                 {"campaign sending", &manager, "POST", u"/campaigns/cmp-spring/send"_s, true},
+             }) {
+            const Answer answer = stand(c.method, c.path, c.method == "GET" ? QByteArray() : version, *c.user);
+            const QString where = QString::fromLatin1(c.what) + u' ' + c.path;
+            QVERIFY2((answer.status == 403) == c.refused, qPrintable(where + u' ' + QString::number(answer.status)));
+            if (c.refused) {
+                QCOMPARE(answer.errorCode(), u"FORBIDDEN"_s);
+                QCOMPARE(answer.object()["error"].toObject()["message"].toString(), u"Недостаточно прав"_s);
+            }
+        }
+        // Lists hold the manager's branch and city alone; the owner's the whole network.
+        QCOMPARE(ids(stand("GET", u"/restaurants"_s, {}, manager)), QStringList{u"r-abay"_s});
+        QCOMPARE(ids(stand("GET", u"/cities"_s, {}, manager)), QStringList{u"c-almaty"_s});
+        QCOMPARE(ids(stand("GET", u"/restaurants"_s, {}, owner)).size(), 3);
+        for (const QJsonValue& problem : stand("GET", u"/problems"_s, {}, manager).items())
+            QVERIFY2(problem.toObject()["restaurantId"].toString(u"r-abay"_s) == u"r-abay",
+                     qPrintable(problem.toObject()["id"].toString()));
+        // The manager's decisions are of its branch.
+        const Answer decisions = stand("GET", u"/me/decisions"_s, {}, manager);
+        QCOMPARE(decisions.status, 200);
+        for (const QString& kind : decisions.object().keys())
+            for (const QJsonValue& item : decisions.object()[kind].toObject()["items"].toArray())
+                QVERIFY2(item.toObject()["restaurantName"].toString(u"Абая 52"_s) == u"Абая 52", qPrintable(kind));
+        QCOMPARE(stand("GET", u"/auth/rights"_s).status, 404);
+        // The sample roles hold the three users' roles; the owner's every right of the catalogue.
+        const Answer roles = stand("GET", u"/roles"_s, {}, owner);
+        QStringList codes;
+        for (const QJsonValue& role : roles.items())
+            codes << role.toObject()["code"].toString();
+        QVERIFY(codes.contains(u"OWNER"_s) && codes.contains(u"MANAGER"_s) && codes.contains(u"ACCOUNTANT"_s));
+        const QJsonArray catalogue = stand("GET", u"/permissions"_s, {}, owner).items();
+        QCOMPARE(roles.items()[0].toObject()["permissions"].toArray().size(), catalogue.size());
+    }
+
     void answersFromItsDataFiles() {
         // The shipped sample data answers the program's first call.
         Stand stand(standInData());

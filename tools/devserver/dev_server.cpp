@@ -1078,6 +1078,13 @@ struct DevServer::State {
     FakeResponse read(const FakeRequest& request, const QString& key, bool chosen);
     // What a signed-in user of auth/accounts.json is answered apart from the others; none for the rest.
     std::optional<FakeResponse> asAccount(const FakeRequest& request, const QString& key);
+    // The rights and scope of a signed-in sample user (auth/rights.json); see the block below.
+    struct Reach;
+    std::optional<QJsonObject> accountOf(const FakeRequest& request);
+    Reach reachOf(const QJsonObject& account);
+    std::optional<FakeResponse> refusedByRights(const FakeRequest& request, const QString& key,
+                                                const QJsonObject& account);
+    void narrowToScope(const FakeRequest& request, const QString& key, FakeResponse& answer);
     void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
@@ -1584,7 +1591,7 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
 // the first segments of such paths) or, read-only, every write. The file itself is no route.
 std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& request, const QString& key) {
     const QString accountsKey = QStringLiteral("auth/accounts");
-    if (key == accountsKey)
+    if (key == accountsKey || key == QLatin1String("auth/rights"))
         return notFound(request.path);
     const QJsonArray accounts = file(accountsKey, false).toObject().value(QStringLiteral("users")).toArray();
     if (accounts.isEmpty())
@@ -1639,13 +1646,195 @@ std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& reque
         }
         // Read-only still signs in and out and keeps its own settings and consents ("me/...").
         const bool own = key.startsWith(QStringLiteral("auth/")) || key.startsWith(QStringLiteral("directory/")) ||
-                         key.startsWith(QStringLiteral("me/"));
+                         key.startsWith(QStringLiteral("me/")) || key == QLatin1String("me");
         if (account.value(QStringLiteral("readOnly")).toBool() && request.method != "GET" && !own)
             return refused();
+        const QJsonObject answers = account.value(QStringLiteral("answers")).toObject();
+        if (request.method == "GET" && answers.contains(key))
+            return read(request, answers.value(key).toString(), true);
+        if (!own)
+            return refusedByRights(request, key, account);
         return std::nullopt;
     }
     return std::nullopt;
 }
+
+// ---- Rights and scopes of the signed-in sample users -------------------------------------------
+// auth/rights.json declares what the server asks of a write ("writes": the leading segments of
+// its path, "_any" for one segment, the longest that matches wins; any of its "rights", held
+// network-wide where "network" says so) and what names a branch ("scope": query and body members,
+// the segment after a name in the path, a record's "restaurantId"). A user whose role assignments
+// hold no NETWORK scope reaches only its branches (and their cities): any other is refused, and
+// collection reads leave out the records of other branches ("narrows": a list narrowed by
+// another member, as the branches by "id"). The rights are those of the user's own "me" file.
+
+struct DevServer::State::Reach {
+    QSet<QString> rights;
+    QSet<QString> networkRights;
+    bool network = false;
+    // Branch and city ids, when the user is not network-wide.
+    QSet<QString> places;
+
+    bool holds(const QJsonObject& rule) const {
+        const bool networkWide = rule.value(QStringLiteral("network")).toBool();
+        for (const QJsonValue& right : rule.value(QStringLiteral("rights")).toArray()) {
+            const QString code = right.toString();
+            if (networkRights.contains(code) || (rights.contains(code) && (network || !networkWide)))
+                return true;
+        }
+        return false;
+    }
+    bool reaches(const QString& place) const { return network || places.contains(place); }
+};
+
+std::optional<QJsonObject> DevServer::State::accountOf(const FakeRequest& request) {
+    const QByteArray authorization = request.header("authorization");
+    if (!authorization.startsWith("Bearer "))
+        return std::nullopt;
+    const QString token = QString::fromUtf8(authorization.mid(7));
+    for (const QJsonValue& each : file(QStringLiteral("auth/accounts"), false).toObject().value(QStringLiteral("users")).toArray())
+        if (each.toObject().value(QStringLiteral("accessToken")).toString() == token)
+            return each.toObject();
+    return std::nullopt;
+}
+
+DevServer::State::Reach DevServer::State::reachOf(const QJsonObject& account) {
+    const QString meKey = account.value(QStringLiteral("me")).toString(QStringLiteral("me"));
+    const QJsonObject me = file(meKey, false).toObject();
+    Reach reach;
+    for (const QJsonValue& code : me.value(QStringLiteral("permissions")).toArray())
+        reach.rights.insert(code.toString());
+    for (const QJsonValue& code : me.value(QStringLiteral("networkPermissions")).toArray())
+        reach.networkRights.insert(code.toString());
+    QSet<QString> cities;
+    for (const QJsonValue& each : me.value(QStringLiteral("roleAssignments")).toArray()) {
+        const QJsonObject assignment = each.toObject();
+        const QJsonValue revoked = assignment.value(QStringLiteral("revokedAt"));
+        if (!revoked.isUndefined() && !revoked.isNull())
+            continue;
+        const QString type = assignment.value(QStringLiteral("scopeType")).toString();
+        const QString id = assignment.value(QStringLiteral("scopeId")).toString();
+        if (type == QLatin1String("NETWORK"))
+            reach.network = true;
+        else if (type == QLatin1String("RESTAURANT"))
+            reach.places.insert(id);
+        else if (type == QLatin1String("CITY"))
+            cities.insert(id);
+    }
+    // A city holds its branches; a branch names its city, which the user may then read.
+    QSet<QString> citiesOfBranches;
+    for (const QJsonValue& each : recordsOf(file(QStringLiteral("restaurants"))).value_or(QJsonArray())) {
+        const QJsonObject branch = each.toObject();
+        const QString id = textOf(branch.value(kId));
+        const QString city = branch.value(QStringLiteral("cityId")).toString();
+        if (cities.contains(city))
+            reach.places.insert(id);
+        if (reach.places.contains(id) && !city.isEmpty())
+            citiesOfBranches.insert(city);
+    }
+    reach.places.unite(cities).unite(citiesOfBranches);
+    return reach;
+}
+
+std::optional<FakeResponse> DevServer::State::refusedByRights(const FakeRequest& request, const QString& key,
+                                                              const QJsonObject& account) {
+    const QJsonObject rules = file(QStringLiteral("auth/rights"), false).toObject();
+    if (rules.isEmpty())
+        return std::nullopt;
+    const Reach reach = reachOf(account);
+    const auto refused = [] { return refusal(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Недостаточно прав")); };
+    const QStringList segments = key.split(u'/');
+    const bool write = request.method != "GET";
+    if (write) {
+        QJsonObject rule;
+        qsizetype longest = 0;
+        const QJsonObject writes = rules.value(QStringLiteral("writes")).toObject();
+        for (auto it = writes.begin(); it != writes.end(); ++it) {
+            const QStringList pattern = it.key().split(u'/');
+            if (pattern.size() > segments.size() || pattern.size() <= longest)
+                continue;
+            bool matches = true;
+            for (qsizetype i = 0; i < pattern.size() && matches; ++i)
+                matches = pattern[i] == QLatin1String("_any") || pattern[i] == segments[i];
+            if (matches) {
+                rule = it.value().toObject();
+                longest = pattern.size();
+            }
+        }
+        if (longest > 0 && !reach.holds(rule))
+            return refused();
+    }
+    if (reach.network)
+        return std::nullopt;
+    const QJsonObject scope = rules.value(QStringLiteral("scope")).toObject();
+    const auto outside = [&reach](const QString& ids) {
+        for (const QString& id : ids.split(u',', Qt::SkipEmptyParts))
+            if (!reach.reaches(id.trimmed()))
+                return true;
+        return false;
+    };
+    for (const QJsonValue& name : scope.value(QStringLiteral("query")).toArray())
+        if (outside(request.query.queryItemValue(name.toString(), QUrl::FullyDecoded)))
+            return refused();
+    if (write) {
+        const QJsonObject body = bodyObject(request).value_or(QJsonObject());
+        for (const QJsonValue& name : scope.value(QStringLiteral("body")).toArray())
+            if (outside(body.value(name.toString()).toString()))
+                return refused();
+    }
+    for (const QJsonValue& name : scope.value(QStringLiteral("after")).toArray()) {
+        const qsizetype at = segments.indexOf(name.toString());
+        if (at >= 0 && at + 1 < segments.size() && outside(segments[at + 1]))
+            return refused();
+    }
+    // A record of another branch, read or written by its path.
+    for (qsizetype n = segments.size() - 1; n >= 1; --n) {
+        const QString collection = segments.mid(0, n).join(u'/');
+        const std::optional<QJsonArray> records = recordsOf(file(collection, false));
+        if (!records)
+            continue;
+        const qsizetype at = indexOf(*records, segments[n]);
+        if (at >= 0 && outside((*records)[at].toObject().value(QStringLiteral("restaurantId")).toString()))
+            return refused();
+        break;
+    }
+    return std::nullopt;
+}
+
+void DevServer::State::narrowToScope(const FakeRequest& request, const QString& key, FakeResponse& answer) {
+    if (request.method != "GET" || answer.status != 200)
+        return;
+    const std::optional<QJsonObject> account = accountOf(request);
+    if (!account)
+        return;
+    const QJsonObject scope = file(QStringLiteral("auth/rights"), false).toObject().value(QStringLiteral("scope")).toObject();
+    if (scope.isEmpty())
+        return;
+    const Reach reach = reachOf(*account);
+    if (reach.network)
+        return;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return;
+    const QJsonValue value = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    const std::optional<QJsonArray> records = recordsOf(value);
+    if (!records)
+        return;
+    const QString member = scope.value(QStringLiteral("narrows")).toObject().value(key).toString(QStringLiteral("restaurantId"));
+    QJsonArray kept;
+    for (const QJsonValue& record : *records) {
+        const QJsonValue place = record.toObject().value(member);
+        if (!place.isString() || reach.reaches(place.toString()))
+            kept.append(record);
+    }
+    if (kept.size() == records->size())
+        return;
+    const QJsonValue narrowed = withRecords(value, kept);
+    answer.body = (narrowed.isArray() ? QJsonDocument(narrowed.toArray()) : QJsonDocument(narrowed.toObject()))
+                      .toJson(QJsonDocument::Compact);
+}
+// ---- End of rights and scopes -------------------------------------------------------------------
 
 FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key, bool chosen) {
     QJsonValue value = file(key, !chosen);
@@ -2895,6 +3084,12 @@ QString DevServer::fileFor(const QString& path) const {
 }
 
 FakeResponse DevServer::answer(const FakeRequest& request) const {
+    FakeResponse out = answered(request);
+    _state->narrowToScope(request, keyOf(request.path), out);
+    return out;
+}
+
+FakeResponse DevServer::answered(const FakeRequest& request) const {
     if (std::optional<FakeResponse> tile = standInTile(request))
         return *tile;
     const QString key = keyOf(request.path);

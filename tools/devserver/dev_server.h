@@ -178,6 +178,16 @@
 // - "Idempotency-Key": the same key with the same method, path and body gets the first answer
 //   again; with another method, path or body, 422 "IDEMPOTENCY_KEY_REUSED".
 // - A body that is not JSON: 400. Refusals use the error envelope {"error": {"code", ...}}.
+// - The sample users of "auth/accounts.json" (a bearer token of one of them): each reads its
+//   own "me" file and, where "answers" names one, its own file for a path ("me/decisions");
+//   "refuses" lists the first segments of paths refused to it, "readOnly" refuses every write
+//   but its own ("auth/", "me/"). "auth/rights.json" then refuses with 403 "FORBIDDEN" a write
+//   whose path's declared rights ("writes": leading segments, "_any" for one, the longest
+//   match wins; "network": held network-wide) the user's "me" lacks, and, for a user without
+//   a NETWORK role assignment, any request naming another branch ("scope": query and body
+//   members, the segment after "restaurants", a record's "restaurantId"); its collection reads
+//   leave out the records of other branches and cities ("narrows": by a member other than
+//   "restaurantId"). Neither file is a route.
 // - The data files are never written. With a state file, the collections and documents changed
 //   during the run (and the answers to the keys that changed them) are saved at exit and read
 //   back at start.
@@ -203,6 +213,7 @@ public:
     static constexpr const char* kPrefix = "/api/v1";
 
 private:
+    FakeResponse answered(const FakeRequest& request) const;
     struct State;
     std::unique_ptr<State> _state;
 };

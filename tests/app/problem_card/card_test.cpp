@@ -5,6 +5,7 @@
 #include "problem_card_fixture.h"
 #include "state/control/control_api.h"
 #include "test_main.h"
+#include "widgets/components.h"
 #include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
@@ -225,6 +226,34 @@ private Q_SLOTS:
         QVERIFY(!w.find(u"related-a"_s));
         QVERIFY(!w.find(u"related-7"_s));
         QVERIFY(w.shows(u"related-b"_s));
+    }
+
+    // The work actions are the problem's right: a user who only watches is offered none.
+    void workNeedsTheProblemsRight() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CardWindow watcher(problemRecord(), 1000, {u"control.view"_s});
+        QVERIFY(watcher.loaded());
+        for (const QString& key : {u"take"_s, u"assign"_s, u"resolve"_s, u"comment"_s, u"task"_s})
+            QVERIFY2(!watcher.find(key), qPrintable(key));
+        CardWindow worker;
+        QVERIFY(worker.loaded());
+        QVERIFY(worker.find(u"take"_s));
+    }
+
+    // A related till shift opens only for a user who may open the till pages.
+    void aRelatedShiftOpensWithTheTillPages() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const QJsonArray primary{QJsonObject{
+            {"id", "s14"}, {"type", "till_session"}, {"label", "Смена 14"}, {"path", "/till-sessions/ts-14"}}};
+        for (const bool till : {false, true}) {
+            QStringList rights = kWorker;
+            if (till)
+                rights << u"till.accept"_s;
+            CardWindow w(problemRecord({{"primary", primary}}), 1000, rights);
+            QVERIFY(w.loaded());
+            QVERIFY(w.shows(u"related-s14"_s));
+            QCOMPARE(w.find<TabroListRow>(u"related-s14"_s)->showsChevron(), till);
+        }
     }
 
     void take() {

@@ -7,6 +7,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
 #include "test_main.h"
+#include "ui/common/area_registry.h"
 #include "ui/common/contents.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/no_rights_page.h"
@@ -244,6 +245,11 @@ private Q_SLOTS:
             {u"money/accounts"_s, {}, u"accountsList"_s, u"newAccount"_s, u"accountant"_s},
             {u"stock/returns"_s, {}, u"returns"_s, u"newReturn"_s, u"accountant"_s},
             {u"delivery"_s, {}, u"boardToolbar"_s, u"runAuto"_s, u"accountant"_s},
+            // Nor works problems or takes a decision of the day.
+            {u"problems"_s, {}, u"problemsView"_s, u"checkNow"_s, u"accountant"_s},
+            {u"today"_s, {}, u"today.answer"_s, u"waitingAct-problems-pb-cash"_s, u"accountant"_s},
+            // The bonus program is the network's, not the branch's.
+            {u"promo"_s, {}, u"loyaltyScreen"_s, u"loyaltyTab-program"_s},
         };
         Signed app;
         QVERIFY(app.start(login, password));
@@ -266,6 +272,41 @@ private Q_SLOTS:
             QVERIFY2(offers(page, p.action) == (user == u"owner"), qPrintable(where));
         }
     }
+    // The manager of one branch is given that branch alone: the branch choice lists it, the
+    // purchase needs offer no choice of branches, and nothing of another branch is asked.
+    void theManagerReachesItsBranchAlone() {
+        Signed app;
+        QVERIFY(app.start(u"+77010000002"_s, u"manager1234"_s));
+        QStringList branches;
+        for (const Branch& branch : app.controller().branches())
+            branches << branch.id;
+        QCOMPARE(branches, QStringList{u"r-abay"_s});
+        (void)app.open(u"purchase"_s);
+        QWidget* page = app.home()->tabPage(app.home()->shownId());
+        QVERIFY(page);
+        QTRY_VERIFY(offers(page, u"needStat-lines"_s));
+        QVERIFY(!offers(page, u"needBranch"_s));
+        for (const FakeRequest& r : app.server().requests())
+            QVERIFY2(!r.rawTarget.contains("r-dostyk") && !r.rawTarget.contains("r-mangilik"), r.rawTarget.constData());
+    }
+
+    // A window kind asks the rights of the page that shows the same: the manager's pinned till
+    // shift or account register is not built again, the accountant's order or problem is.
+    void windowsFollowThePagesTheyShow() {
+        const auto kindsOf = [](const QString& login, const QString& password) {
+            Signed app;
+            if (!app.start(login, password))
+                return QStringList{u"no sign-in"_s};
+            const WindowKinds kinds = allowedWindowKinds(app.controller());
+            return sorted(kinds.keys());
+        };
+        QCOMPARE(kindsOf(u"+77010000002"_s, u"manager1234"_s),
+                 (QStringList{u"COURIER_RECONCILIATION"_s, u"ORDER"_s, u"PROBLEM"_s, u"SUPPLIERS"_s}));
+        QCOMPARE(kindsOf(u"+77010000003"_s, u"accountant1234"_s),
+                 (QStringList{u"ACCOUNT_REGISTER"_s, u"COURIER_RECONCILIATION"_s, u"PROBLEM"_s, u"TILL_CONSUMPTION"_s,
+                              u"TILL_JOURNAL"_s, u"TILL_RECEIPTS"_s, u"TILL_SESSION"_s}));
+    }
+
     // The user's rights allow the page, but the server's have changed since they were read:
     // its 403 shows the rights message in place of the page's load and reads the rights again.
     void aStaleScreenShowsTheServersRefusal_data() {

@@ -85,6 +85,8 @@ inline Obj sixFigures() {
 
 inline const QStringList kTodayRights{u"control.view"_s, u"order.cancel"_s, u"finance.transaction.create"_s,
                                       u"stock.document.create"_s, u"till.accept"_s, u"payroll.view"_s};
+// Who also takes problems and decides the tills' requests from the list.
+inline const QStringList kActingRights = kTodayRights + QStringList{u"problem.manage"_s, u"operation.approve"_s};
 
 inline const QSet<QString> kVisible{u"today"_s,    u"problems"_s, u"till-approvals"_s, u"approvals"_s,
                                     u"messages"_s, u"ratings"_s,  u"delivery"_s,       u"stock"_s,

@@ -78,7 +78,8 @@ private Q_SLOTS:
                               u"waiting-delivery-o1"_s}));
         QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowKind"_s), u"Проблема"_s);
         QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowNote"_s), u"Абая · Срочно"_s);
-        QCOMPARE(p.partText(u"waitingAct-problems-p1"_s), u"Беру"_s);
+        // Taking a problem is not this user's (no "problem.manage"); opening a place is anyone's.
+        QCOMPARE(p.partText(u"waitingAct-problems-p1"_s), u"-"_s);
         QCOMPARE(p.partText(u"waitingAct-delivery-o1"_s), u"Решить"_s);
         // Total less the drafts.
         QCOMPARE(p.text(u"today.answer"_s, u"todayBlockCount"_s), u"7"_s);
@@ -225,6 +226,33 @@ private Q_SLOTS:
         QVERIFY(p.opened.isEmpty());
     }
 
+    // A decision's button is offered exactly when its right is held, so that nothing offered
+    // ends in the server's refusal.
+    void waitingActionsFollowTheirRights_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("label");
+        const QStringList reader{u"control.view"_s, u"payroll.view"_s, u"pnl.view"_s};
+        QTest::newRow("take, read only") << reader << u"waitingAct-problems-p1"_s << QString();
+        QTest::newRow("take") << (reader + QStringList{u"problem.manage"_s}) << u"waitingAct-problems-p1"_s << u"Беру"_s;
+        QTest::newRow("till request, read only") << reader << u"waitingAct-till-approvals-tr1"_s << QString();
+        QTest::newRow("till request") << (reader + QStringList{u"operation.approve"_s})
+                                      << u"waitingAct-till-approvals-tr1"_s << u"Подтвердить"_s;
+        QTest::newRow("payroll, read only") << reader << u"waitingAct-approvals-payroll-pp1"_s << QString();
+        QTest::newRow("payroll") << (reader + QStringList{u"payroll.manage"_s}) << u"waitingAct-approvals-payroll-pp1"_s
+                                 << u"Утвердить"_s;
+    }
+    void waitingActionsFollowTheirRights() {
+        QFETCH(QStringList, rights);
+        QFETCH(QString, part);
+        QFETCH(QString, label);
+        TodayPage p(rights);
+        p.loaded();
+        const QString row = u"waiting-"_s + part.mid(u"waitingAct-"_s.size());
+        QTRY_VERIFY(p.keys(u"waiting-"_s).contains(row));
+        QCOMPARE(p.partText(part), label.isEmpty() ? u"-"_s : label);
+    }
+
     void payrollWarning() {
         Obj answer{{"total", 1},
                    {"payroll", group(1, {Obj{{"period", Obj{{"id", "pp1"}, {"name", "Март"}}},
@@ -318,7 +346,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, path);
         FakeHold gate;
-        TodayPage p(kTodayRights, [&](FakeServer& s) {
+        TodayPage p(kActingRights, [&](FakeServer& s) {
             s.on("POST", kApi + path, FakeResponse::json(Obj{{"ok", true}}).held(gate));
         });
         p.loaded();
@@ -335,7 +363,7 @@ private Q_SLOTS:
     }
 
     void failedAction() {
-        TodayPage p(kTodayRights, [](FakeServer& s) {
+        TodayPage p(kActingRights, [](FakeServer& s) {
             s.on("POST", kApi + u"/problems/p1/take"_qs, FakeResponse::error(409, u"TAKEN"_s, u"Проблему уже взяли"_s));
         });
         p.loaded();

@@ -151,15 +151,16 @@ class Walk {
 public:
     explicit Walk(const QString& dataDir)
         : _dataDir(dataDir), _app(dataDir, [this](const FakeRequest& r, const FakeResponse& answer) {
-              if (answer.status == 404 || answer.status >= 500)
+              // A refusal is a place that asked what the user's rights or branch do not allow.
+              if (answer.status == 403 || answer.status == 404 || answer.status >= 500)
                   problems.append(u"%1: %2 %3 answered %4"_s.arg(_place, QString::fromLatin1(r.method), r.path)
                                       .arg(answer.status));
           }) {}
 
     // Starts the program and signs in with the sample user's login and password.
-    bool start() {
+    bool start(const QString& login = u"+77010000001"_s, const QString& password = u"demo1234"_s) {
         _place = u"sign-in"_s;
-        return _app.start();
+        return _app.start(login, password);
     }
 
     // Every section, the pages and tabs inside it, then every kind of window.
@@ -307,10 +308,11 @@ private:
             linesShown[_place] += placeTexts(_app.root(), partKeys);
     }
 
-    // Each kind the areas registered, opened on a sample record over the first section's tab.
+    // Each kind the areas registered that the user may open, on a sample record over the first
+    // section's tab.
     void walkWindows() {
         const QHash<QString, QJsonObject> refs = windowRefs(_dataDir);
-        const WindowKinds kinds = windowKinds(controller());
+        const WindowKinds kinds = allowedWindowKinds(controller());
         QStringList names = kinds.keys();
         names.sort();
         const QString tab = home()->openTabs().value(0);
@@ -589,6 +591,24 @@ private Q_SLOTS:
                     if ((no.place.isEmpty() || it.key() == no.place) && showsTogether(it.value(), no.together))
                         walk.problems.append(u"%1 shows %2"_s.arg(it.key(), no.together.join(u" + "_s)));
         }
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
+    }
+
+    // The manager and the accountant walk their sections, pages and windows: nothing they are
+    // shown asks what their rights or their branch do not allow.
+    void eachUserWalksWithoutARefusal_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("manager") << u"+77010000002"_s << u"manager1234"_s;
+        QTest::newRow("accountant") << u"+77010000003"_s << u"accountant1234"_s;
+    }
+    void eachUserWalksWithoutARefusal() {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        Walk walk(kSampleData);
+        QVERIFY(walk.start(login, password));
+        walk.walk(nullptr);
+        walk.walkBranches();
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
     }
 

@@ -405,6 +405,19 @@ const std::vector<Kind>& actionTable() {
         {u"period/close"_s, holding("period.close")},
         // Entering and revising suppliers' opening debts.
         {u"supplierOpeningDebt/manage"_s, holding("supplier.opening_debt.manage")},
+        // Working a problem: taking it, closing it with a result, its comments and tasks, the
+        // screen that fixes it and a new check of every problem.
+        {u"problem/work"_s, holding("problem.manage")},
+        // Deciding a till's request from outside the till approvals.
+        {u"tillRequest/decide"_s, [](BusinessController& c) { return ReceiptsControlApi::canApproveOperations(c); }},
+        // Confirming a courier's cash transfer.
+        {u"courierTransfer/confirm"_s, [](BusinessController& c) { return FinanceApi(c).canConfirmCourierTransfers(); }},
+        // The network's bonus program and its cashback rules: a network setting, so the right
+        // held network-wide.
+        {u"loyalty/program"_s,
+         [](BusinessController& c) { return has(c, "loyalty.manage") && c.networkScope(); }},
+        // What employees earn: their salaries and rates.
+        {u"employee/pay"_s, holding("payroll.view")},
     };
     return table;
 }
@@ -548,4 +561,34 @@ const QStringList& RightsTable::actions() {
 
 bool RightsTable::allowsAction(BusinessController& c, const QString& action) {
     return allowsKind(actionTable(), c, action);
+}
+
+bool RightsTable::reaches(BusinessController& c, const std::optional<QString>& branchId) {
+    if (!branchId || branchId->isEmpty() || c.networkScope())
+        return true;
+    for (const Branch& branch : c.branches())
+        if (branch.id == *branchId)
+            return true;
+    return false;
+}
+
+bool RightsTable::allowsActionOn(BusinessController& c, const QString& action, const std::optional<QString>& branchId) {
+    return allowsAction(c, action) && reaches(c, branchId);
+}
+
+bool RightsTable::allowsWindow(BusinessController& c, const QString& kind) {
+    // Each kind shows what a page shows, and asks that page's rights.
+    static const QHash<QString, std::pair<QString, std::optional<QString>>> pages{
+        {u"PROBLEM"_s, {u"problems"_s, std::nullopt}},
+        {u"SUPPLIERS"_s, {u"purchase"_s, std::nullopt}},
+        {u"ORDER"_s, {u"orders"_s, std::nullopt}},
+        {u"COURIER_RECONCILIATION"_s, {u"couriers"_s, std::nullopt}},
+        {u"TILL_SESSION"_s, {u"money"_s, u"tillShifts"_s}},
+        {u"TILL_RECEIPTS"_s, {u"money"_s, u"tillShifts"_s}},
+        {u"TILL_CONSUMPTION"_s, {u"money"_s, u"tillShifts"_s}},
+        {u"TILL_JOURNAL"_s, {u"money"_s, u"tillShifts"_s}},
+        {u"ACCOUNT_REGISTER"_s, {u"money"_s, u"accounts"_s}},
+    };
+    const auto page = pages.constFind(kind);
+    return page != pages.cend() && allows(c, page->first, page->second);
 }

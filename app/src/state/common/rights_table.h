@@ -26,6 +26,10 @@ bool allows(BusinessController& c, const QString& section, const std::optional<Q
 // section's table of contents reads whether or not the section itself is shown.
 bool listsFor(BusinessController& c, const QString& section, const QString& page);
 
+// Whether the user may open a floating window of that kind ("TILL_SESSION"): the rights of the
+// page that shows what it shows. A kind the table does not list is refused.
+bool allowsWindow(BusinessController& c, const QString& kind);
+
 // The kinds of search results, in the order the search asks for them.
 const QStringList& searchKinds();
 bool allowsSearch(BusinessController& c, const QString& kind);
@@ -33,6 +37,12 @@ bool allowsSearch(BusinessController& c, const QString& kind);
 // The actions of cards and boards, by "card/action" ("guest/task"): offered only when they pass.
 const QStringList& actions();
 bool allowsAction(BusinessController& c, const QString& action);
+// Whether the user reaches that branch: a user of the whole network every branch, another one
+// the branches the server lists for the user. A record of no branch (none given) is the
+// network's, reached by every user who sees it.
+bool reaches(BusinessController& c, const std::optional<QString>& branchId);
+// The action on a record of that branch: its right, and the branch within the user's reach.
+bool allowsActionOn(BusinessController& c, const QString& action, const std::optional<QString>& branchId);
 
 // What makes the user act in a place rather than only watch it; each is held when the user
 // holds any of its rights. A section's action rights, branch-level and network-level (the

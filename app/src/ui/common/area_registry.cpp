@@ -1,5 +1,7 @@
 #include "ui/common/area_registry.h"
 
+#include "state/common/rights_table.h"
+
 namespace {
 
 // The areas add themselves while the library loads; their names are looked up only once the
@@ -119,5 +121,11 @@ WindowKinds windowKinds(BusinessController& controller) {
     const QHash<QString, AreaRegistry::WindowKind>& all = registry().windowKinds.byName();
     for (auto kind = all.cbegin(); kind != all.cend(); ++kind)
         kinds.insert(kind.key(), [c, build = kind.value()](const QJsonObject& ref) { return build(*c, ref); });
+    return kinds;
+}
+
+WindowKinds allowedWindowKinds(BusinessController& controller) {
+    WindowKinds kinds = windowKinds(controller);
+    kinds.removeIf([&controller](const auto& kind) { return !RightsTable::allowsWindow(controller, kind.key()); });
     return kinds;
 }

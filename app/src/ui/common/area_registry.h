@@ -58,3 +58,5 @@ std::optional<QString> pageLabel(const QString& section, const Strings& strings,
 
 // The window kinds every area added, for the controller.
 WindowKinds windowKinds(BusinessController& controller);
+// Those the user's rights allow to open: a pinned window of another kind is not built again.
+WindowKinds allowedWindowKinds(BusinessController& controller);

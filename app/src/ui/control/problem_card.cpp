@@ -10,6 +10,7 @@
 #include "state/common/page_ref.h"
 #include "state/control/control_api.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/offered_action.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
 #include "ui/common/form_helpers.h"
@@ -432,6 +433,8 @@ ProblemActionsShown ProblemDetail::_shown(const Problem& p) const {
 }
 
 void ProblemDetail::_openRef(const ProblemRef& ref) {
+    if (!refOpens(_c, ref))
+        return;
     if (ref.screen && resolvePlace(_c, ref.screen->screen))
         _openScreen(*ref.screen);
     else if (!ref.path.isEmpty())
@@ -449,6 +452,9 @@ QList<ProblemButton> ProblemDetail::_buttons() const {
     if (!_problem)
         return out;
     const ControlTexts& s = Strings::of(this).control();
+    // Working a problem is the problem's right, on a problem of a branch the user reaches.
+    if (!offersAction(_c, u"problem/work"_s, _problem->restaurantId))
+        return out;
     const QStringList& actions = _problem->actions;
     auto* self = const_cast<ProblemDetail*>(this);
     if (const std::optional<ProblemScreenLink> screen = _screenOf(*_problem))
@@ -674,7 +680,9 @@ QWidget* ProblemDetail::_ask(const Problem& p) {
             }
     }
     QList<QWidget*> answers;
-    for (const ProblemAnswer& a : ask.answers) {
+    // The answers work the problem: only for the one who may.
+    const bool works = offersAction(_c, u"problem/work"_s, p.restaurantId);
+    for (const ProblemAnswer& a : works ? ask.answers : QList<ProblemAnswer>()) {
         auto* b = new TabroButton({.label = a.label,
                                    .action = [this, a] { _answer(a); },
                                    .kind = a.danger ? TabroButtonKind::danger : TabroButtonKind::secondary,
@@ -779,9 +787,13 @@ QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
     for (qsizetype i = 1; i < lines.size(); ++i)
         l->addWidget(label(lines[i], 13, 400, true));
     QList<QWidget*> buttons;
+    const bool works = offersAction(_c, u"problem/work"_s, _problem ? _problem->restaurantId : std::nullopt);
     for (const ProblemRowAction& a : row.actions) {
         const QString& kind = a.kind;
         const QString code = a.code;
+        // A call is anyone's; the rest work the problem.
+        if (kind != u"CALL" && !works)
+            continue;
         std::function<void()> press;
         if (kind == u"CALL")
             press = [this, phone = a.phone] { _call(phone); };

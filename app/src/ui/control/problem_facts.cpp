@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/control/control_texts.h"
 #include "state/common/business_controller.h"
+#include "ui/control/resolve_screens.h"
 #include "theme/tabro_style.h"
 #include "ui/control/problem_card.h"
 #include "ui/control/problem_card_kit.h"
@@ -288,7 +289,7 @@ QWidget* ProblemFacts::related(const Problem& p) const {
         const QString& id = ref.id;
         if (hidden.contains(id))
             continue;
-        const bool opens = !ref.path.isEmpty() || ref.screen;
+        const bool opens = refOpens(_c, ref);
         auto* row =
             new TabroListRow({.title = ref.label,
                               .subtitle = s.refType(ref.type),

@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/control/control_api.h"
+#include "ui/common/offered_action.h"
 #include "store/settings_store.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/controller_texts.h"
@@ -572,6 +573,7 @@ void ProblemsTab::_header() {
                               .compact = true,
                               .key = u"checkNow"_s},
                              row);
+    offerAction(_check, _c, u"problem/work"_s);
     if (!isWide)
         line->setAlignment(Qt::AlignLeft);
     line->addWidget(_view);

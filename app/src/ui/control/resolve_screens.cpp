@@ -67,6 +67,22 @@ std::optional<ResolveCode> resolveCode(const QString& code) {
     return *found;
 }
 
+bool refOpens(BusinessController& c, const ProblemRef& ref) {
+    if (ref.screen && resolvePlace(c, ref.screen->screen))
+        return true;
+    if (ref.path.isEmpty())
+        return false;
+    // The object view shows what the page of its kind shows: the same right.
+    static const QHash<QString, std::pair<QString, std::optional<QString>>> pages{
+        {u"till_session"_s, {u"money"_s, u"tillShifts"_s}},   {u"TILL_SESSION"_s, {u"money"_s, u"tillShifts"_s}},
+        {u"employee_shift"_s, {u"staff"_s, u"timesheet"_s}}, {u"EMPLOYEE_SHIFT"_s, {u"staff"_s, u"timesheet"_s}},
+        {u"order"_s, {u"orders"_s, std::nullopt}},           {u"ORDER"_s, {u"orders"_s, std::nullopt}},
+        {u"stock_document"_s, {u"stock"_s, std::nullopt}},   {u"inventory_item"_s, {u"stock"_s, u"items"_s}},
+    };
+    const auto page = pages.constFind(ref.type);
+    return page == pages.cend() || RightsTable::allows(c, page->first, page->second);
+}
+
 std::optional<ResolvedPlace> resolvePlace(BusinessController& c, const QString& code) {
     const std::optional<ResolveCode> entry = resolveCode(code);
     if (!entry || !c.currentBranch() || !resolveSectionsSource())

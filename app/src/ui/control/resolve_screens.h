@@ -44,6 +44,9 @@ struct ResolvedPlace {
 
 // Where the code leads for this user now; none when it leads nowhere the user can go.
 std::optional<ResolvedPlace> resolvePlace(BusinessController& c, const QString& code);
+// Whether a problem's related object opens for the user: its screen resolves to a place, or it
+// has a server path and the user may open the page of its kind (a till shift the till pages).
+bool refOpens(BusinessController& c, const ProblemRef& ref);
 
 // Opens the action's screen over the window and answers, once it is closed, whether it opened.
 QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, ProblemScreenLink action);

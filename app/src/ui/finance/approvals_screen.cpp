@@ -606,9 +606,16 @@ QCoro::Task<QList<Approval>> ApprovalsLoader::loadApprovals() const {
 }
 
 bool ApprovalsLoader::canApproveItem(const Approval& item) const {
-    if (item.kind == u"RECIPE"_s)
-        return RecipeApi::canApproveRecipes(*_c);
-    return bool(item.approve);
+    // The right each kind's approval asks, wherever the item came from (the today screen lists
+    // the server's decisions, not only what this inbox read by the user's rights).
+    static const QHash<QString, QString> rights{
+        {u"PAYROLL"_s, u"payroll/manage"_s},           {u"EXPENSE"_s, u"money/createOperation"_s},
+        {u"PAYMENT"_s, u"money/createOperation"_s},    {u"RECIPE"_s, u"recipe/approve"_s},
+        {u"COURIER_TRANSFER"_s, u"courierTransfer/confirm"_s}, {u"TILL"_s, u"till/accept"_s},
+    };
+    if (!RightsTable::allowsAction(*_c, rights.value(item.kind)))
+        return false;
+    return item.kind == u"RECIPE"_s || bool(item.approve);
 }
 
 QCoro::Task<bool> ApprovalsLoader::approveItem(TabroCallTicket& ticket, Approval item) const {

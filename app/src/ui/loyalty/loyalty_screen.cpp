@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/guests/loyalty_api.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/loyalty/program_tab.h"
@@ -33,7 +34,8 @@ LoyaltyScreen::LoyaltyScreen(BusinessController& c, QWidget* parent)
 QStringList LoyaltyScreen::tabKeys(BusinessController& c) {
     const LoyaltyApi api(c);
     QStringList keys;
-    if (api.canManageLoyalty() && c.loyaltyEnabled())
+    // The bonus program is the network's: a branch's user is not offered its versions.
+    if (offersAction(c, u"loyalty/program"_s) && c.loyaltyEnabled())
         keys << u"program"_s;
     if (api.canManageLoyalty())
         keys << u"promotions"_s << u"promoCodes"_s;

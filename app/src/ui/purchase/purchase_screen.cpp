@@ -6,6 +6,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
+#include "state/common/rights_table.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
@@ -326,8 +327,9 @@ void NeedTab::_load() {
         if (!rows)
             co_return;
         QList<NeedRow> kept;
+        // Only the branches the user reaches: another branch's items are never ordered from here.
         for (const NeedRow& row : *rows)
-            if (!row.requestLineIds.isEmpty())
+            if (!row.requestLineIds.isEmpty() && RightsTable::reaches(*c, row.restaurantId))
                 kept.append(row);
         _rows = kept;
         // What apply() and every keystroke read over all rows, worked out once per load.
@@ -719,6 +721,8 @@ void NeedTab::apply() {
         params.selected = _branch.value_or(QString());
         _branches->setParams(params);
     }
+    // A choice of branches only where there are several to choose from.
+    _branches->setVisible(order.size() > 1);
 
     const QList<int> toOrder = rowsToOrder();
     _summaryTitle->setText(t.selectedSummary(int(toOrder.size()), suppliersOf(toOrder)));

@@ -142,7 +142,7 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     BusinessController* c = &_controller;
     _windowArea = new WindowArea(
         WindowArea::Params{
-            .kinds = windowKinds(controller),
+            .kinds = allowedWindowKinds(controller),
             .prefs = controller.store(),
             .pinnedEntries = controller.pinnedWindows(),
             .onPinned = [c](QList<PinnedWindow> windows) { c->setPinnedWindows(std::move(windows)); },

@@ -490,16 +490,17 @@ QWidget* TodayScreen::_rowsBlock(const QString& key, const QString& title, int c
 TodayRowValues TodayScreen::_answerRow(const WaitingItem& item) {
     const Strings& s = Strings::of(this);
     std::optional<QString> warning;
-    bool mayAct = true;
+    // Nothing the user's rights do not allow is offered; the row still opens its place.
+    bool offered = item.right.isEmpty() || RightsTable::allowsAction(controller(), item.right);
     if (item.approval) {
         if (item.approval->obstacle)
             warning = (*item.approval->obstacle)(s.finance());
-        const ApprovalsLoader loader(this, controller(), {});
-        mayAct = loader.canApproveItem(*item.approval) && !warning;
+        offered = ApprovalsLoader(this, controller(), {}).canApproveItem(*item.approval);
     }
+    const bool mayAct = offered && !warning;
     const QString suffix = item.place + u'-' + item.id;
     std::optional<TabroCellPart> button;
-    if (item.actionLabel) {
+    if (item.actionLabel && offered) {
         const QString label = (*item.actionLabel)(s);
         button = TabroCellPart{.key = u"waitingAct-"_s + suffix, .kind = TabroPartKind::button, .text = label};
         // One request per press: the button rests while its decision runs.

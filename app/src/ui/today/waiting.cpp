@@ -64,6 +64,7 @@ WaitingItem _problem(BusinessController& c, const DecisionProblem& problem) {
         out.action = [controller, id] {
             return recorded(ControlApi(*controller).work(id, ProblemWork::take()));
         };
+        out.right = u"problem/work"_s;
     }
     return out;
 }
@@ -84,6 +85,7 @@ WaitingItem _tillRequest(BusinessController& c, const TillApprovalRequest& reque
             },
         .actionLabel = [](const Strings& s) { return s.delivery().confirmButton(); },
         .action = [controller, id] { return ReceiptsControlApi::decideApproval(*controller, id, true); },
+        .right = u"tillRequest/decide"_s,
     };
 }
 

@@ -36,6 +36,8 @@ struct WaitingItem {
     std::optional<WaitingText> actionLabel{};
     // Settles the decision; it ends without a failure once the decision is recorded.
     std::function<QCoro::Task<void>()> action{};
+    // The action's entry in the table of rights: the button is offered only when it passes.
+    QString right{};
     std::optional<WaitingFocus> focus{};
     // The approvals inbox's item behind an item of an approval kind.
     std::shared_ptr<const Approval> approval{};
