@@ -2139,9 +2139,12 @@ void DevServer::State::periodRows(const FakeRequest& request, const QString& key
         const int scale = scaleIn(all, by.mid(dot + 1), QJsonValue());
         const auto kept = sumOf(rowsOf(by.left(dot), first, to), by.mid(dot + 1), QString());
         const auto whole = sumOf(all, by.mid(dot + 1), QString());
-        const std::optional<qint64> part = kept ? scaled(kept->toString(), scale) : std::nullopt;
-        const std::optional<qint64> of = whole ? scaled(whole->toString(), scale) : std::nullopt;
-        if (dot < 0 || !part || !of || *of <= 0)
+        // Plain values with a mark for none: GCC's optimiser cannot follow a check of an
+        // optional made by a conditional and warns that it may be unset.
+        constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+        const qint64 part = kept ? scaled(kept->toString(), scale).value_or(kNone) : kNone;
+        const qint64 of = whole ? scaled(whole->toString(), scale).value_or(0) : 0;
+        if (dot < 0 || part == kNone || of <= 0)
             continue;
         QJsonArray rows = sample.value(it.key()).toArray();
         for (const QJsonValue& name : rule.value(QStringLiteral("members")).toArray()) {
@@ -2161,12 +2164,12 @@ void DevServer::State::periodRows(const FakeRequest& request, const QString& key
             qint64 total = 0, given = 0;
             for (const QJsonValue& row : rows)
                 total += amountAt(row.toObject(), member, own).value_or(0) / step;
-            const qint64 target = mulDivRounded(total, *part, *of);
+            const qint64 target = mulDivRounded(total, part, of);
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 const std::optional<qint64> value = amountAt(rows[i].toObject(), member, own);
                 if (!value)
                     continue;
-                const qint64 now = i + 1 == rows.size() ? target - given : mulDivRounded(*value / step, *part, *of);
+                const qint64 now = i + 1 == rows.size() ? target - given : mulDivRounded(*value / step, part, of);
                 given += now;
                 QJsonObject row = rows[i].toObject();
                 row.insert(member, scaledText(now * step, own));

@@ -453,9 +453,11 @@ QStringList disagreements(const QHash<QString, QList<Walk::Shown>>& shown) {
         agree(u"Журнал → Активность, Итого of column %1"_s.arg(column), cell(activity, column),
               sum(rows(u"activityTable/activityRow-"_s, u"journal/tab1"_s), column));
     const auto turnover = [&](const QString& id) { return hundredths(texts(u"turnoverTotalValue-"_s + id, QString()).value(0)); };
-    const auto moved = turnover(u"opening"_s) && turnover(u"in"_s) && turnover(u"out"_s)
-                           ? std::optional(*turnover(u"opening"_s) + *turnover(u"in"_s) + *turnover(u"out"_s))
-                           : std::nullopt;
+    std::optional<qint64> moved = 0;
+    for (const QString& part : {u"opening"_s, u"in"_s, u"out"_s}) {
+        const std::optional<qint64> value = turnover(part);
+        moved = moved && value ? std::optional(*moved + *value) : std::nullopt;
+    }
     agree(u"Движение товаров, На конец"_s, turnover(u"closing"_s), moved);
     const QList<QStringList> people = rows(u"settlementsTable/settlement-"_s, u"staff/tab3"_s);
     // The tiles write what was kept back and paid out with its minus, the rows without.
