@@ -19,6 +19,7 @@
 #include "update/tabro_update.h"
 #include "update/update_bar.h"
 #include "widgets/discard_question.h"
+#include "widgets/freed_memory.h"
 #include "widgets/kit_control.h"
 
 #include <QApplication>
@@ -53,6 +54,8 @@ BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController&
         _applyLanguage();
         tabroAnnounceLanguage();
         Q_EMIT rebuilt();
+        // Every screen re-worded itself: what the old words were laid out in is free now.
+        tabroReleaseFreedMemory();
     });
     connect(&_controller.themeChoice(), &TabroThemeChoice::changed, this, &BusinessApp::_rebuild);
     connect(&_controller, &BusinessController::changed, this, &BusinessApp::_chooseScreen);
@@ -103,8 +106,11 @@ void BusinessApp::setSystemDark(bool dark) {
 }
 
 void BusinessApp::_rebuild() {
-    if (_themeController)
-        _build(_themeController->theme());
+    if (!_themeController)
+        return;
+    _build(_themeController->theme());
+    // Every screen took the new colours: what was painted in the old ones is free now.
+    tabroReleaseFreedMemory();
 }
 
 void BusinessApp::_applyLanguage() {

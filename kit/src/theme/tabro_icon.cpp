@@ -1,6 +1,7 @@
 #include "theme/tabro_icon.h"
 
 #include "theme/tabro_theme.h"
+#include "theme/theme_generation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,7 @@ public:
     // The icon at that size in that colour, drawn once on a clear image a pixel wider on each
     // side; null when the font has no such glyph.
     const QImage* face(qreal pixelSize, char16_t code, const QColor& color, qreal ratio) {
+        tabroDropIfRethemed(_faces, _facesTheme);
         const FaceKey key{std::max(1, qRound(pixelSize * 4)), code, color.rgba(), qRound(ratio * 100)};
         auto found = _faces.constFind(key);
         if (found == _faces.cend()) {
@@ -147,6 +149,7 @@ private:
     QHash<int, QRawFont> _sized;
     QHash<std::pair<int, char16_t>, QGlyphRun> _runs;
     QHash<FaceKey, QImage> _faces;
+    unsigned _facesTheme = 0;
 };
 
 QColor faded(QColor color) {

@@ -3,6 +3,7 @@
 #include "theme/kept_by_key.h"
 #include "theme/tabro_style.h"
 #include "theme/theme_choice.h"
+#include "theme/theme_generation.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -172,6 +173,7 @@ void tabroApplyTheme(QApplication& app, const TabroThemeData& data) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     inForce = data;
     TabroTheme::setCurrent(data.kit);
+    ++tabroThemeGeneration();
 }
 
 TabroThemeData tabroThemeInForce() {

@@ -1,5 +1,6 @@
 #include "widgets/painted_text.h"
 
+#include "theme/theme_generation.h"
 #include "widgets/cell_parts.h"
 #include "widgets/painted_list.h"
 
@@ -126,6 +127,10 @@ const QImage& outlinedFace(const QRectF& at, int margin, double radius, const QC
     // Bounded by their bytes: at a pixel ratio above 1 a card's whole face is kept.
     static QHash<OutlinedKey, QImage> kept;
     static qint64 bytes = 0;
+    static unsigned theme = 0;
+    if (theme != tabroThemeGeneration())
+        bytes = 0;
+    tabroDropIfRethemed(kept, theme);
     if (bytes > 16 * 1024 * 1024 || kept.size() > 500) {
         kept.clear();
         bytes = 0;
@@ -187,6 +192,8 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         const OutlinedKey key{small.left(), small.top(), small.width(), small.height(), radius,
                               line.rgba(), fill.rgba(), lineWidth, 1};
         static QHash<OutlinedKey, OutlinedParts> kept; // images: the kept ones may outlive the application
+        static unsigned theme = 0;
+        tabroDropIfRethemed(kept, theme);
         if (kept.size() > 500)
             kept.clear();
         auto found = kept.constFind(key);
@@ -257,6 +264,8 @@ void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QCol
     // Bounded: bars of many lengths meet many sizes, and drawing one again is cheap. Images, not
     // pixmaps: the kept ones may outlive the application.
     static QHash<RoundedKey, QImage> kept;
+    static unsigned theme = 0;
+    tabroDropIfRethemed(kept, theme);
     if (kept.size() > 2000)
         kept.clear();
     auto found = kept.constFind(key);

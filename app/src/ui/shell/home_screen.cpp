@@ -48,6 +48,7 @@
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
+#include "widgets/freed_memory.h"
 #include "widgets/nav_editor.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -721,6 +722,7 @@ void HomeScreen::syncTabs(const Built& built) {
         if (!_tabs.contains(it.key())) {
             it->holder->hide();
             it->holder->deleteLater();
+            tabroReleaseFreedMemory();
             it = _tabPages.erase(it);
         } else {
             ++it;
@@ -754,6 +756,7 @@ void HomeScreen::syncTabs(const Built& built) {
                 QWidget* old = tab.stack->widget(0);
                 tab.stack->removeWidget(old);
                 old->deleteLater();
+                tabroReleaseFreedMemory();
             }
             tab.document->setTitle(std::nullopt);
             tab.stack->addWidget(pageOf(*section, true));
