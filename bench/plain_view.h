@@ -5,10 +5,14 @@
 // one item of lines per row, filled at once or grown page by page; the same row height,
 // alignment and wrapping as ours, the same window size, and the same frame helper. A benchmark
 // says only its rows and their shape. A page of cards is plain widgets: framed labels and push
-// buttons on a scrolled column, a list on it standing at the height of its rows.
+// buttons on a scrolled column, a list on it standing at the height of its rows. Wrapped rows
+// without a pitch are measured as ours measures them: each once, at the width it is shown at,
+// and again only when that width changes.
 #include "bench_frame.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,18 +25,23 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 struct BenchPlainShape {
     // A table's column titles; none for a list, whose item is a row's cells as lines.
     QStringList headers;
-    // The row pitch in pixels; 0 leaves each row the height of its (wrapped) text.
+    // The row pitch in pixels; 0 leaves each row the height of its (wrapped) text, measured once
+    // per width when wrapped.
     int rowHeight = 0;
     // Texts wrapped at the column's or list's width, as ours wraps them.
     bool wrap = false;
@@ -63,6 +72,10 @@ public:
             if (shape_.rowHeight > 0) {
                 table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
                 table->verticalHeader()->setDefaultSectionSize(shape_.rowHeight);
+            } else if (measured()) {
+                // Each row set to its measured height; Qt's ResizeToContents would measure every
+                // row again on every insert, resize and column change.
+                table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
             } else {
                 table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
             }
@@ -71,7 +84,8 @@ public:
         } else {
             auto* list = new QListView(parent);
             list->setWordWrap(shape_.wrap);
-            // A list of equal rows says so, as a newcomer's list of fixed rows would.
+            // A list of equal rows says so, as a newcomer's list of fixed rows would; measured rows
+            // carry their height as the item's size hint.
             list->setUniformItemSizes(shape_.rowHeight > 0);
             view_ = list;
         }
@@ -81,6 +95,8 @@ public:
             view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         else
             view_->resize(shape_.size);
+        if (measured())
+            watchWidth();
     }
     // The page the view stands in may have deleted it already.
     ~BenchPlainView() { delete view_.data(); }
@@ -151,9 +167,13 @@ private:
     void fit() {
         if (!shape_.fitRows)
             return;
+        // Measured rows are measured once the width is known, and fitted then.
+        if (measured() && width_ <= 0)
+            return;
         int height = 2 * view_->frameWidth();
         if (auto* table = qobject_cast<QTableView*>(view_.data())) {
-            table->resizeRowsToContents();
+            if (!measured())
+                table->resizeRowsToContents();
             height += table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
         } else {
             for (int r = 0; r < proxy_.rowCount(); ++r)
@@ -161,11 +181,131 @@ private:
         }
         view_->setFixedHeight(height);
     }
+
+    bool measured() const { return shape_.wrap && shape_.rowHeight <= 0; }
+    // The width the rows' texts wrap at: a list's viewport, a table's header (its columns stretch
+    // over it). Rows are measured when it changes; rows that come while it stays are measured as
+    // they come.
+    QWidget* widthSource() const {
+        if (auto* table = qobject_cast<QTableView*>(view_.data()))
+            return table->horizontalHeader()->viewport();
+        return view_->viewport();
+    }
+    void watchWidth() {
+        // The room a cell gives its text (the style's padding and text margins), taken once from
+        // what the view's delegate adds to a line of text.
+        const QFontMetrics metrics(view_->font());
+        QStandardItemModel probe(1, 1);
+        const QString line = QStringLiteral("X");
+        probe.setItem(0, 0, new QStandardItem(line));
+        QStyleOptionViewItem option;
+        option.initFrom(view_);
+        option.widget = view_;
+        option.font = view_->font();
+        option.fontMetrics = metrics;
+        const QSize hint = view_->itemDelegate()->sizeHint(option, probe.index(0, 0));
+        textMargin_ = std::max(0, hint.width() - metrics.horizontalAdvance(line));
+        heightMargin_ = std::max(0, hint.height() - metrics.height());
+        if (auto* table = qobject_cast<QTableView*>(view_.data())) {
+            // The grid line under a row, as the table's own row sizing counts it.
+            if (table->showGrid())
+                heightMargin_ += 1;
+            // Sections come anew with a reset and with inserted rows (a page, a search cleared).
+            QObject::connect(&proxy_, &QAbstractItemModel::modelReset, &watch_,
+                             [this] { measureTableRows(0, proxy_.rowCount() - 1); });
+            QObject::connect(&proxy_, &QAbstractItemModel::rowsInserted, &watch_,
+                             [this](const QModelIndex&, int first, int last) { measureTableRows(first, last); });
+        }
+        watch_.onResize = [this] {
+            const int width = widthSource()->width();
+            if (width == width_)
+                return;
+            width_ = width;
+            if (auto* table = qobject_cast<QTableView*>(view_.data())) {
+                // The header stretches its columns after this resize; they are taken now.
+                table->horizontalHeader()->resizeSections(QHeaderView::Stretch);
+                measureTableRows(0, proxy_.rowCount() - 1);
+            } else {
+                measureListItems();
+            }
+            fit();
+        };
+        widthSource()->installEventFilter(&watch_);
+    }
+    int textHeight(const QFontMetrics& metrics, int width, const QString& text) const {
+        return metrics.boundingRect(QRect(0, 0, std::max(1, width - textMargin_), 1 << 20), Qt::TextWordWrap, text)
+            .height();
+    }
+    // Each row the height of its tallest cell.
+    void measureTableRows(int first, int last) {
+        auto* table = qobject_cast<QTableView*>(view_.data());
+        if (width_ <= 0 || first > last)
+            return;
+        const QFontMetrics metrics(view_->font());
+        QHeaderView* rows = table->verticalHeader();
+        // Many rows at once tell the table once, after them all, rather than row by row.
+        const bool many = last - first > 16;
+        {
+            const QSignalBlocker quiet(many ? rows : nullptr);
+            for (int r = first; r <= last; ++r) {
+                int tallest = metrics.height();
+                for (int c = 0; c < proxy_.columnCount(); ++c)
+                    tallest = std::max(tallest, textHeight(metrics, table->columnWidth(c),
+                                                           proxy_.index(r, c).data().toString()));
+                rows->resizeSection(r, tallest + heightMargin_);
+            }
+        }
+        if (many)
+            view_->doItemsLayout();
+    }
+    // Every item at the list's width. Rows that will not fit bring the scroll bar, which narrows
+    // the list: they are measured at that width at once, not first at the wider one.
+    void measureListItems() {
+        QScrollBar* bar = view_->verticalScrollBar();
+        bool barComing = !shape_.fitRows && !bar->isVisible() &&
+                         view_->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                         !view_->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar);
+        const int room = view_->viewport()->height();
+        int total = 0;
+        {
+            // One layout after all the rows rather than one per changed hint.
+            const QSignalBlocker quiet(&model_);
+            for (int r = 0; r < model_.rowCount(); ++r) {
+                measureListItem(model_.item(r));
+                total += model_.item(r)->sizeHint().height();
+                if (barComing && total > room) {
+                    barComing = false;
+                    width_ -= view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+                    r = -1;
+                }
+            }
+        }
+        view_->doItemsLayout();
+    }
+    void measureListItem(QStandardItem* item) const {
+        const QFontMetrics metrics(view_->font());
+        item->setSizeHint(QSize(width_, std::max(metrics.height(), textHeight(metrics, width_, item->text())) +
+                                            heightMargin_));
+    }
+
+    // Calls back when the watched widget is resized.
+    struct WidthWatch : QObject {
+        std::function<void()> onResize;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Resize && onResize)
+                onResize();
+            return QObject::eventFilter(watched, event);
+        }
+    };
     // A row's items: a cell each in a table, the cells as lines of one item in a list.
     QList<QStandardItem*> items(const QStringList& cells) const {
         const QSize pitch(0, shape_.rowHeight);
-        if (!isTable())
-            return {item(cells.join(u'\n'), false, pitch)};
+        if (!isTable()) {
+            QStandardItem* one = item(cells.join(u'\n'), false, pitch);
+            if (measured() && width_ > 0)
+                measureListItem(one);
+            return {one};
+        }
         QList<QStandardItem*> out;
         for (int c = 0; c < cells.size() && c < model_.columnCount(); ++c) {
             if (c != shape_.tickColumn) {
@@ -195,6 +335,11 @@ private:
     QStandardItemModel model_;
     QSortFilterProxyModel proxy_;
     QPointer<QAbstractItemView> view_;
+    // The width the rows were last measured at; 0 before the view is first laid out.
+    int width_ = 0;
+    int textMargin_ = 0;
+    int heightMargin_ = 0;
+    WidthWatch watch_;
 };
 
 // A card as a newcomer makes one: a framed column of plain-text labels, a line each, wrapped,
