@@ -143,7 +143,7 @@ inline QStringList keysOf(TabroTable* table) {
 
 inline const SupplierCard* cardOf(SupplierCards* cards, const QString& key) {
     const int i = cards ? cards->indexOf(key) : -1;
-    return i < 0 ? nullptr : &cards->cards()[size_t(i)];
+    return i < 0 ? nullptr : &cards->card(i);
 }
 
 // The texts of a card's lines, money lines as "caption=amount".

@@ -164,6 +164,30 @@ private Q_SLOTS:
                  (QStringList{u"ТОО Алма"_s, u"БИН 990140000123"_s, u"Долг=8 000 ₸"_s}));
     }
 
+    // The narrow cards follow the search in the list that stands: only the matching cards, in
+    // the server's order, each still leading to its own supplier; cleared, every card again.
+    void cardsFollowTheSearch() {
+        BalancePage w(700);
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.cards());
+        SupplierCards* list = w.cards();
+        QCOMPARE(list->count(), 2);
+        w.type(u"0340"_s);
+        QCOMPARE(w.cards(), list);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->indexOf(u"supplier-s1"_s), -1);
+        QCOMPARE(list->indexOf(u"supplier-s3"_s), 0);
+        QCOMPARE(linesOf(cardOf(list, u"supplier-s3"_s)),
+                 (QStringList{u"Сүт жолы"_s, u"БИН 120340005678, с кассы"_s, u"Аванс=-500 ₸"_s}));
+        QTRY_VERIFY(list->rowRect(0).isValid());
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(0).center());
+        QTRY_VERIFY(w.f->server.requests().last().rawTarget.contains("s3"));
+        w.type(QString());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->indexOf(u"supplier-s1"_s), 0);
+        QCOMPARE(list->indexOf(u"supplier-s3"_s), 1);
+    }
+
     // Print and the file take exactly the rows shown; the totals stay the server's.
     void printAndFileTakeTheShownRows() {
         BalancePage w;

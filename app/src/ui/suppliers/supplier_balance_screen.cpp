@@ -161,7 +161,7 @@ void SupplierBalanceScreen::_showRows() {
     if (wide())
         _balanceTable->setParams(_tableParams(std::move(shown)));
     else
-        _balanceCards->setCards(_cardList(shownRows()));
+        _balanceCards->setShown(std::move(shown));
 }
 
 void SupplierBalanceScreen::toggleZero() {
@@ -344,7 +344,7 @@ void SupplierBalanceScreen::redraw() {
         tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
         column->addWidget(empty);
     } else {
-        column->addWidget(wide() ? _table(std::move(shown)) : _cards(shownRows()));
+        column->addWidget(wide() ? _table(std::move(shown)) : _cards(std::move(shown)));
     }
     showBody(body);
 }
@@ -403,10 +403,12 @@ TabroTable::Params SupplierBalanceScreen::_tableParams(std::vector<int> shown) {
             .twoLines = twoLines};
 }
 
-QWidget* SupplierBalanceScreen::_cards(const QList<SupplierBalanceRow>& rows) {
+QWidget* SupplierBalanceScreen::_cards(std::vector<int> shown) {
     auto* list = new SupplierCards({});
     list->setObjectName(u"supplierBalanceCards"_s);
-    list->setCards(_cardList(rows));
+    // A card for every row of the answer, once: a keystroke only picks the ones shown.
+    list->setCards(_cardList(_answer->items));
+    list->setShown(std::move(shown));
     _balanceCards = list;
     return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
 }

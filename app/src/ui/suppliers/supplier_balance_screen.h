@@ -64,7 +64,7 @@ private:
     // The places in the answer of the rows the filters leave.
     std::vector<int> _shownIndexes() const;
     QWidget* _table(std::vector<int> shown);
-    QWidget* _cards(const QList<SupplierBalanceRow>& rows);
+    QWidget* _cards(std::vector<int> shown);
     TabroTable::Params _tableParams(std::vector<int> shown);
     std::vector<SupplierCard> _cardList(const QList<SupplierBalanceRow>& rows);
     // The rows the filters leave shown anew in the list that stands; the rest of the page stays.

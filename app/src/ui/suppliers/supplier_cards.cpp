@@ -57,50 +57,68 @@ SupplierCards::SupplierCards(Look look, QWidget* parent) : TabroPaintedList(pare
 
 void SupplierCards::setCards(std::vector<SupplierCard> cards) {
     _cards = std::move(cards);
+    _keys.assign(_cards.size(), QString());
+    _showsAll = true;
+    _shown.clear();
     rowsChanged();
 }
 
-void SupplierCards::setCard(int index, SupplierCard card) {
-    if (index < 0 || index >= int(_cards.size()))
+void SupplierCards::setShown(std::vector<int> places) {
+    std::erase_if(places, [this](int place) { return place < 0 || place >= int(_cards.size()); });
+    _shown = std::move(places);
+    _showsAll = false;
+    rowsChanged();
+}
+
+void SupplierCards::setCard(int row, SupplierCard card) {
+    if (row < 0 || row >= rowCount())
         return;
-    _cards[size_t(index)] = std::move(card);
-    rowChanged(index);
+    const size_t place = _placeOf(row);
+    _cards[place] = std::move(card);
+    _keys[place].clear();
+    rowChanged(row);
 }
 
 int SupplierCards::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _cards.size(); ++i)
-        if (_cards[i].key == key)
-            return int(i);
+    for (int row = 0; row < rowCount(); ++row)
+        if (card(row).key == key)
+            return row;
     return -1;
 }
 
 bool SupplierCards::menuAt(const QPoint& globalPos) {
     const int row = rowAt(mapFromGlobal(globalPos));
-    if (row < 0 || !_cards[size_t(row)].onMenu)
+    if (row < 0 || !card(row).onMenu)
         return false;
-    _cards[size_t(row)].onMenu(globalPos);
+    // Taken first: the menu may set new cards.
+    const auto onMenu = card(row).onMenu;
+    onMenu(globalPos);
     return true;
 }
 
 int SupplierCards::measureRow(int row, int width) const {
-    return _lay(_cards[size_t(row)], QRect(0, 0, width, 0), nullptr);
+    return _lay(card(row), row + 1 == rowCount(), QRect(0, 0, width, 0), nullptr);
 }
 
 QString SupplierCards::measureKey(int row) const {
-    // Everything the height depends on: the lines' kinds, sizes, gaps and texts.
-    const QString sep = u"\x1f"_s;
-    QString key = row + 1 < int(_cards.size()) ? u"m"_s : u"l"_s;
-    for (const SupplierCardLine& line : _cards[size_t(row)].lines) {
-        key += sep + QString::number(int(line.kind)) + sep + QString::number(line.size) + sep +
-               QString::number(line.weight) + sep + QString::number(line.gapBefore) + sep + line.text + sep +
-               line.after + sep + (line.pill ? line.pill->first : QString());
+    // Everything the height depends on: the lines' kinds, sizes, gaps and texts, and whether
+    // the card is the last (no gap under it).
+    QString& texts = _keys[_placeOf(row)];
+    if (texts.isEmpty()) {
+        const QString sep = u"\x1f"_s;
+        const SupplierCard& shown = card(row);
+        for (const SupplierCardLine& line : shown.lines) {
+            texts += sep + QString::number(int(line.kind)) + sep + QString::number(line.size) + sep +
+                     QString::number(line.weight) + sep + QString::number(line.gapBefore) + sep + line.text + sep +
+                     line.after + sep + (line.pill ? line.pill->first : QString());
+        }
+        for (const TabroCellPart& button : shown.buttons)
+            texts += sep + u"b"_s + sep + button.text;
     }
-    for (const TabroCellPart& button : _cards[size_t(row)].buttons)
-        key += sep + u"b"_s + sep + button.text;
-    return key;
+    return (row + 1 < rowCount() ? u"m"_s : u"l"_s) + texts;
 }
 
-int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p,
+int SupplierCards::_lay(const SupplierCard& card, bool last, const QRect& box, QPainter* p,
                         std::vector<TabroPlacedPart>* buttons) const {
     const int pad = _look.framed ? _look.padding : 0;
     const int left = box.left() + pad + _look.tickRoom;
@@ -200,13 +218,12 @@ int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p,
             *buttons = std::move(placed);
     }
     y += pad;
-    const bool last = &card == &_cards.back();
     return y - box.top() + (last ? 0 : _look.gap);
 }
 
 void SupplierCards::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const SupplierCard& card = _cards[size_t(row)];
-    const bool last = row + 1 == int(_cards.size());
+    const SupplierCard& card = this->card(row);
+    const bool last = row + 1 == rowCount();
     const QRect face = box.adjusted(0, 0, 0, last ? 0 : -_look.gap);
     if (_look.framed) {
         const TabroTheme& th = theme();
@@ -217,32 +234,32 @@ void SupplierCards::paintRow(QPainter& p, int row, const QRect& box, const Tabro
                            state.focused ? th.action() : th.neutrals.border, fill);
     }
     std::vector<TabroPlacedPart> buttons;
-    _lay(card, face, &p, &buttons);
+    _lay(card, last, face, &p, &buttons);
     if (!buttons.empty())
         paintParts(p, buttons, state, kButtonText);
 }
 
 std::vector<TabroPlacedPart> SupplierCards::rowParts(int row, const QRect& box) const {
     std::vector<TabroPlacedPart> buttons;
-    if (!_cards[size_t(row)].buttons.empty())
-        _lay(_cards[size_t(row)], box, nullptr, &buttons);
+    if (!card(row).buttons.empty())
+        _lay(card(row), row + 1 == rowCount(), box, nullptr, &buttons);
     return buttons;
 }
 
 int SupplierCards::cellAt(int row, int x) const {
     // The tick box's room is its own cell: a press there ticks, it does not open the card.
     const int pad = _look.framed ? _look.padding : 0;
-    return _cards[size_t(row)].onTick && x < pad + _look.tickRoom ? 0 : -1;
+    return card(row).onTick && x < pad + _look.tickRoom ? 0 : -1;
 }
 
 bool SupplierCards::pressable(int row, int cell) const {
-    const SupplierCard& card = _cards[size_t(row)];
+    const SupplierCard& card = this->card(row);
     return cell == 0 ? bool(card.onTick) : cell < 0 && bool(card.onTap);
 }
 
 QString SupplierCards::spokenRow(int row) const {
     QStringList parts;
-    for (const SupplierCardLine& line : _cards[size_t(row)].lines) {
+    for (const SupplierCardLine& line : card(row).lines) {
         if (line.pill)
             parts << line.pill->first;
         parts << line.text;
@@ -254,7 +271,7 @@ QString SupplierCards::spokenRow(int row) const {
 }
 
 void SupplierCards::pressRow(int row, int cell) {
-    const SupplierCard& card = _cards[size_t(row)];
+    const SupplierCard& card = this->card(row);
     if (cell == 0 && card.onTick) {
         auto onTick = card.onTick;
         onTick(!card.ticked); // may replace the cards

@@ -57,16 +57,24 @@ public:
         int tickRoom = 0;
     };
     explicit SupplierCards(Look look, QWidget* parent = nullptr);
+    // Every card shown.
     void setCards(std::vector<SupplierCard> cards);
+    // Only the cards at these places among those set, in this order (a search): the cards stay
+    // made and their heights known, a keystroke only picks them.
+    void setShown(std::vector<int> places);
     // One card changed in place (a tick): only it is measured and painted again.
     void setCard(int index, SupplierCard card);
+    // Every card set, shown or not.
     const std::vector<SupplierCard>& cards() const { return _cards; }
+    // The card shown in a row.
+    const SupplierCard& card(int row) const { return _cards[_placeOf(row)]; }
+    // The row that shows the card of that key (-1: none).
     int indexOf(const QString& key) const;
     // Runs the menu of the card under a point of the screen; false when there is none.
     bool menuAt(const QPoint& globalPos);
 
 protected:
-    int rowCount() const override { return int(_cards.size()); }
+    int rowCount() const override { return _showsAll ? int(_cards.size()) : int(_shown.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
@@ -79,8 +87,13 @@ protected:
 private:
     // Lays the card's lines out in the box (painting them when a painter is given, placing its
     // buttons when `buttons` is given); its height.
-    int _lay(const SupplierCard& card, const QRect& box, QPainter* painter,
+    int _lay(const SupplierCard& card, bool last, const QRect& box, QPainter* painter,
              std::vector<TabroPlacedPart>* buttons = nullptr) const;
+    size_t _placeOf(int row) const { return _showsAll ? size_t(row) : size_t(_shown[size_t(row)]); }
     std::vector<SupplierCard> _cards;
+    bool _showsAll = true;
+    std::vector<int> _shown;
+    // Each card's texts for its measure key, made once per card.
+    mutable std::vector<QString> _keys;
     Look _look;
 };
