@@ -339,33 +339,13 @@ void TabroPaintedList::_layOutLazily(int width) const {
     _unknown = n;
     _nextUnknown = 0;
     if (!laidBefore) {
-        // Rows measured at this width before (the same rows filtered anew, a reload) stand at
-        // their height at once: only the others are guessed and measured later.
-        _heights.assign(size_t(n), 0);
-        if (const auto kept = _measured.constFind(width); kept != _measured.cend() && !kept->isEmpty()) {
-            for (int row = 0; row < n; ++row) {
-                const QString key = measureKey(row);
-                if (key.isEmpty())
-                    continue;
-                if (const auto height = kept->constFind(key); height != kept->cend()) {
-                    _heights[size_t(row)] = *height;
-                    _known[size_t(row)] = true;
-                    --_unknown;
-                }
-            }
+        const Sample& sample = _sampleAt(width);
+        _heights.assign(size_t(n), sample.mean);
+        for (const auto& [row, height] : sample.rows) {
+            _heights[size_t(row)] = height;
+            _known[size_t(row)] = true;
         }
-        if (_unknown > 0) {
-            const Sample& sample = _sampleAt(width);
-            for (int row = 0; row < n; ++row)
-                if (!_known[size_t(row)])
-                    _heights[size_t(row)] = sample.mean;
-            for (const auto& [row, height] : sample.rows) {
-                if (!_known[size_t(row)])
-                    --_unknown;
-                _heights[size_t(row)] = height;
-                _known[size_t(row)] = true;
-            }
-        }
+        _unknown -= int(sample.rows.size());
     }
     _spans.setHeights(n, [this](int row) { return _heights[size_t(row)]; });
     // The rest waits for the first frame (a paint starts it): it would only delay that frame.
