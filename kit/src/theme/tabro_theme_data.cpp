@@ -150,6 +150,11 @@ TabroThemeData tabroTheme(const BrandPalette& brand, TabroBrightness brightness,
     return d;
 }
 
+unsigned& tabroThemeGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 void tabroApplyTheme(QApplication& app, const TabroThemeData& data) {
     // One style instance for the program's life: a theme change repaints, it does not re-polish.
     static QPointer<TabroStyle> style;
