@@ -205,6 +205,7 @@ void TabroPaintedList::rowsChanged() {
     _hovered = _pressed = -1;
     _parts = {};
     _current = std::min(_current, rowCount() - 1);
+    _heightOwed = false;
     updateGeometry();
     update();
 }
@@ -373,7 +374,7 @@ const TabroPaintedList::Sample& TabroPaintedList::_sampleAt(int width) const {
     return *_samples.insert(width, std::move(sample));
 }
 
-int TabroPaintedList::_measureRows(int first, int last, int most) const {
+int TabroPaintedList::_measureRows(int first, int last, int most, bool idle) const {
     // Rows above the view that change height would move what is shown: the page scrolls by as
     // much (where the view will stand once a scroll still owed is made).
     const int anchor = _viewed().top() + _scrollOwed;
@@ -403,12 +404,22 @@ int TabroPaintedList::_measureRows(int first, int last, int most) const {
         auto* self = const_cast<TabroPaintedList*>(this);
         self->_scrollOwed += above;
         // Scrolled once the page has its new height, or right after this when it keeps it.
-        if (_spans.total() != total)
-            self->updateGeometry();
+        const QRect seen = _viewed();
+        const bool farBelow = idle && above == 0 && _unknown > 0 && seen.isValid() &&
+                              seen.bottom() + 2 * seen.height() < height();
+        if (_spans.total() != total && farBelow)
+            _heightOwed = true;
+        else if (_spans.total() != total || _heightOwed)
+            _payHeight();
         else if (_scrollOwed != 0)
             QMetaObject::invokeMethod(self, &TabroPaintedList::_payScroll, Qt::QueuedConnection);
     }
     return changed ? row : -row - 1;
+}
+
+void TabroPaintedList::_payHeight() const {
+    _heightOwed = false;
+    const_cast<TabroPaintedList*>(this)->updateGeometry();
 }
 
 void TabroPaintedList::_payScroll() {
@@ -448,8 +459,10 @@ void TabroPaintedList::_measureSome() {
         return;
     // No repaint: the rows in view were measured when painted, and a change above them moves the
     // page by as much, which repaints what moved.
-    const int next = _measureRows(_nextUnknown, rowCount() - 1, kMeasuredPerIdle);
+    const int next = _measureRows(_nextUnknown, rowCount() - 1, kMeasuredPerIdle, true);
     _nextUnknown = next < 0 ? -next - 1 : next;
+    if (_heightOwed && _unknown <= 0)
+        _payHeight();
     _measureLater();
 }
 
@@ -559,6 +572,9 @@ void TabroPaintedList::paintEvent(QPaintEvent* event) {
     _settleTold(); // shown at the width it was placed at while hidden
     _layOut(width());
     _measureInView(exposed.top(), exposed.bottom() + 1);
+    // Painted near the end the list stands at: the rows measured below need their height now.
+    if (_heightOwed && exposed.bottom() + 2 * std::max(1, _viewed().height()) >= height())
+        _payHeight();
     _measureLater();
     const auto [first, last] = _spans.rowsIn(exposed.top(), exposed.bottom() + 1);
     _lastPainted = {first, last};

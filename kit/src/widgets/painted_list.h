@@ -209,9 +209,11 @@ private:
     std::vector<TabroPlacedPart> _partsOf(int row) const;
     void _layOutLazily(int width) const;
     // Measures the guessed rows among first..last, at most `most` of them. Where it stopped
-    // (the row after the last looked at), negated less one when no height changed.
-    int _measureRows(int first, int last, int most = std::numeric_limits<int>::max()) const;
+    // (the row after the last looked at), negated less one when no height changed. idle: rows
+    // measured while the program idles, whose new height may wait (_payHeight).
+    int _measureRows(int first, int last, int most = std::numeric_limits<int>::max(), bool idle = false) const;
     void _payScroll();
+    void _payHeight() const;
     void _measureInView(int top, int bottom) const;
     void _measureLater() const;
     void _measureSome();
@@ -245,6 +247,10 @@ private:
     mutable int _nextUnknown = 0;
     mutable QTimer* _measureTimer = nullptr;
     int _scrollOwed = 0; // rows above the view grew or shrank by this while measured
+    // Rows far below the view measured while idling: the list's new height waits for the last
+    // of them, or for the view to come near the end, so that each step does not lay out and
+    // repaint the whole page around the list.
+    mutable bool _heightOwed = false;
     mutable QHash<int, int> _estimated; // total heights told for widths not measured row by row
     mutable QHash<int, Sample> _samples; // by width
     int _hovered = -1;

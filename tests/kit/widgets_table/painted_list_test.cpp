@@ -71,6 +71,14 @@ QStringList numbered(int n, int groupEvery = 0) {
     return out;
 }
 
+struct ResizeCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Resize;
+        return false;
+    }
+};
+
 // The list in a page that scrolls, shown.
 struct Page {
     QScrollArea area;
@@ -391,6 +399,28 @@ private Q_SLOTS:
         QTRY_COMPARE(page.rows->height(), trueHeight);
         QCOMPARE(page.rows->rowRect(top).top() - bar->value(), offset);
         QCOMPARE(page.rows->measuredAt[page.rows->width()], 20000); // each row once
+    }
+
+    // Rows measured while idling far below the view change no page: the list takes its true
+    // height once, when the last is measured, instead of laying out and repainting the page
+    // around it at every step; scrolled near the end it takes it at once.
+    void idleMeasuringFarBelowLaysOutThePageOnce() {
+        Page page(numbered(20000));
+        QVERIFY(page.exposed);
+        ResizeCount resized;
+        page.rows->installEventFilter(&resized);
+        QTRY_COMPARE(page.rows->measuredAt[page.rows->width()], 20000);
+        QTRY_COMPARE(page.rows->height(), page.trueHeight());
+        QVERIFY2(resized.count <= 2, qPrintable(QString::number(resized.count)));
+
+        Page scrolled(numbered(3000));
+        QVERIFY(scrolled.exposed);
+        QScrollBar* bar = scrolled.area.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QVERIFY(scrolled.paint());
+        QTRY_COMPARE(scrolled.rows->height(), scrolled.trueHeight());
+        QCOMPARE(scrolled.rows->rowAt(QPoint(10, scrolled.rows->rowRect(2999).center().y())), 2999);
     }
 
     // A long list made narrower measures the rows in view first, at its new width alone (no
