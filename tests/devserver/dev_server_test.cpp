@@ -955,7 +955,8 @@ private Q_SLOTS:
                                  "shown": "@today-2 as dd.MM.yyyy", "at": "@today-1T18:40 as dd.MM.yyyy HH:mm"},
                                 {"id": "w", "restaurantId": "r-west", "day": "@today+1"},
                                 {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x",
-                                 "week": "@week", "weekEnd": "@week+6"}]})");
+                                 "week": "@week", "weekEnd": "@week+6", "months": ["@month-2", "@month+1", "@month-1 as yyyy-MM",
+                                 "@month-x"]}]})");
         writeFile(data(QStringLiteral("shifts/_any/open.post.json")),
                   R"({"answer": {"restaurantId": "r-east", "openedOn": "@today"}})");
         const auto day = [](const QDateTime& at, const char* zone, int days) {
@@ -995,6 +996,16 @@ private Q_SLOTS:
         QCOMPARE(monday.dayOfWeek(), 1);
         QCOMPARE(monday.daysTo(sunday), 6);
         QVERIFY(monday <= after.date() && today <= sunday);
+        // A month counted back or on is its first day, across the turn of a year; a month text
+        // moves with it.
+        const QDate month(today.year(), today.month(), 1);
+        const QJsonArray months = items[2]["months"].toArray();
+        if (month == QDate(after.date().year(), after.date().month(), 1)) {
+            QCOMPARE(months[0].toString(), month.addMonths(-2).toString(Qt::ISODate));
+            QCOMPARE(months[1].toString(), month.addMonths(1).toString(Qt::ISODate));
+            QCOMPARE(months[2].toString(), month.addMonths(-1).toString(u"yyyy-MM"_s));
+        }
+        QCOMPARE(months[3].toString(), u"@month-x"_s);
         QVERIFY(expect(opened.object()["openedOn"], "UTC+14:00", 0));
     }
 

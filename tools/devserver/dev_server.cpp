@@ -645,7 +645,7 @@ Narrowed narrowed(const QJsonValue& stored, const QUrlQuery& query, bool pageByC
 // Texts in samples that name a time from now, so that samples do not go stale: "@now+N" is the
 // moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
 // the branch the nearest object names by "restaurantId", else in UTC; "@week+N" the same from
-// that week's Monday.
+// that week's Monday; "@month-N" the first day of the month N months before this one.
 
 QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed = false);
 
@@ -680,9 +680,15 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
             return ok ? QJsonValue(QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
                       : value;
         }
-        if (text == QLatin1String("@month")) {
+        // "@month", "@month-N" and "@month+N": the first day of this month, and of the month N
+        // before or after it, so that a report by months moves with the date.
+        if (text.startsWith(QLatin1String("@month"))) {
+            const QString shift = text.mid(6);
+            const qint64 months = shift.isEmpty() ? 0 : shift.toLongLong(&ok);
+            if (!shift.isEmpty() && (!ok || (shift[0] != u'+' && shift[0] != u'-')))
+                return value;
             const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
-            return QDate(day.year(), day.month(), 1).toString(Qt::ISODate);
+            return QDate(day.year(), day.month(), 1).addMonths(int(months)).toString(Qt::ISODate);
         }
         // "@week" and "@week+N": the Monday of this week and N days on, as weeks are counted here.
         if (text.startsWith(QLatin1String("@week"))) {

@@ -527,6 +527,7 @@ QList<Agreement> agreements() {
         {u"open urgent problems"_s, u"overview"_s, u"problems"_s, {u"Вся сеть | 24 |"_s}, {u"Срочно: 24"_s}},
         {u"money now on the accounts"_s, u"money/home"_s, u"money/accounts"_s, {moneyNow}},
         {u"money now on the payments"_s, u"money/home"_s, u"money/payments"_s, {moneyNow}},
+        {u"money now at the end of the cash flow"_s, u"money/home"_s, u"money/cashflow"_s, {moneyNow}},
         {u"a cash gap"_s, u"money/home"_s, u"money/payments"_s, {gapDay, u"412\u00a0500\u00a0₸"_s},
          {u"-412\u00a0500\u00a0₸"_s, gapDay}},
         {u"the team on shift"_s, u"r-mangilik/overview"_s, u"r-mangilik/staff"_s, {u"Марат Нурлан"_s, u"управляющий"_s},
