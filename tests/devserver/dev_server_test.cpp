@@ -624,10 +624,28 @@ private Q_SLOTS:
         Stand stand(standInData());
         QVERIFY(stand.listening);
         const QString base = QStringLiteral("/analytics/pivot?from=2026-03-01&to=2026-03-09&rows=");
-        const QJsonObject standard = stand("GET", base + "branch&columns=weekday&measures=revenue%2Corders").object();
-        QCOMPARE(standard["rows"].toArray().size(), 3);
-        QCOMPARE(standard["columns"].toArray().size(), 7);
-        QCOMPARE(standard["from"].toString(), QStringLiteral("2026-03-01"));
+        // The branches by weekday follow the period asked: a week has every weekday, a day its
+        // own alone, with the day's sales of the branches' boards and totals made of its cells.
+        const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Asia/Almaty")).date();
+        const auto byWeekday = [&](QDate from, QDate to) {
+            return stand("GET", u"/analytics/pivot?from=%1&to=%2&rows=branch&columns=weekday&measures=revenue%2Corders"_s
+                                    .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)))
+                .object();
+        };
+        const QJsonObject week = byWeekday(today.addDays(-6), today);
+        QCOMPARE(week["rows"].toArray().size(), 3);
+        QCOMPARE(week["columns"].toArray().size(), 7);
+        QCOMPARE(week["from"].toString(), today.addDays(-6).toString(Qt::ISODate));
+        const QJsonObject day = byWeekday(today, today);
+        QCOMPARE(day["columns"].toArray().size(), 1);
+        QCOMPARE(day["columns"][0]["key"][0].toString(), QString::number(today.dayOfWeek()));
+        QCOMPARE(day["cells"].toArray().size(), 3);
+        QCOMPARE(day["cells"][0]["values"]["revenue"].toString(), u"2169000.00"_s);
+        QCOMPARE(day["rowTotals"][2]["values"]["orders"].toInt(), 380);
+        QCOMPARE(day["columnTotals"][0]["values"]["revenue"].toString(), u"4820000.00"_s);
+        QCOMPARE(day["total"]["orders"].toInt(), 1264);
+        QCOMPARE(day["total"]["avgCheck"].toString(), u"3813.00"_s); // 4 820 000 / 1 264 = 3 813,29
+        QVERIFY(week["total"]["revenue"].toString().toDouble() > day["total"]["revenue"].toString().toDouble());
         QCOMPARE(stand("GET", base + "tillShift%2Citem&measures=quantity").object()["rows"].toArray().size(), 3);
         QCOMPARE(stand("GET", base + "branch&measures=revenue").object()["columns"].toArray().size(), 1);
         const QJsonObject old =

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -1093,6 +1094,7 @@ struct DevServer::State {
     void narrowToScope(const FakeRequest& request, const QString& key, FakeResponse& answer);
     void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
+    void pivotOfDays(const FakeRequest& request, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -2187,6 +2189,131 @@ void DevServer::State::periodRows(const FakeRequest& request, const QString& key
     read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
+namespace {
+// A pivot's measures of one place, added up exactly: amounts at the digits the sample writes
+// them, counts as whole numbers.
+struct PivotSums {
+    QMap<QString, qint64> sums;
+    QMap<QString, int> scales;
+    QSet<QString> counts;
+
+    void add(const QJsonObject& values) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (it.key() == QLatin1String("avgCheck"))
+                continue;
+            if (it.value().isDouble()) {
+                counts.insert(it.key());
+                sums[it.key()] += qint64(it.value().toDouble());
+            } else if (it.value().isString()) {
+                const int scale = std::max(scales.value(it.key()), scaleOf(it.value().toString()));
+                // Bring what was summed so far to the digits of the new amount.
+                for (int i = scales.value(it.key()); i < scale; ++i)
+                    sums[it.key()] *= 10;
+                scales[it.key()] = scale;
+                sums[it.key()] += scaled(it.value().toString(), scale).value_or(0);
+            }
+        }
+    }
+    // The measures as the sample writes them; a check average is the revenue over the orders,
+    // in whole tenge.
+    QJsonObject values() const {
+        QJsonObject out;
+        for (auto it = sums.begin(); it != sums.end(); ++it)
+            out.insert(it.key(), counts.contains(it.key()) ? QJsonValue(it.value()) : QJsonValue(scaledText(it.value(), scales.value(it.key()))));
+        const int scale = scales.value(QStringLiteral("revenue"));
+        qint64 unit = 1;
+        for (int i = 0; i < scale; ++i)
+            unit *= 10;
+        if (const qint64 orders = sums.value(QStringLiteral("orders")); orders > 0 && sums.contains(QStringLiteral("revenue")))
+            out.insert(QStringLiteral("avgCheck"),
+                       scaledText(mulDivRounded(sums.value(QStringLiteral("revenue")), 1, orders * unit) * unit, scale));
+        return out;
+    }
+};
+} // namespace
+
+// A pivot whose cells carry their "date" (a sample of dated cells, "@today-N") answers the
+// period asked: the cells of other days are left out, a column by weekday ("columnsBy":
+// "weekday") is the one of the cell's day, the cells of one row and column add up, rows and
+// columns without a cell are left out, and every total is made of the cells kept.
+void DevServer::State::pivotOfDays(const FakeRequest& request, FakeResponse& read) {
+    if (read.status != 200)
+        return;
+    const QJsonObject sample = QJsonDocument::fromJson(read.body).object();
+    const QJsonArray cells = sample.value(QStringLiteral("cells")).toArray();
+    if (cells.isEmpty() || !cells.first().toObject().contains(QStringLiteral("date")))
+        return;
+    const QTimeZone zone = branchZones().value(kNetworkZone, QTimeZone::utc());
+    const QDate from = askedDay(request.query.queryItemValue(QStringLiteral("from"), QUrl::FullyDecoded), zone);
+    const QDate to = askedDay(request.query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), zone);
+    const QJsonArray rows = sample.value(QStringLiteral("rows")).toArray();
+    const QJsonArray columns = sample.value(QStringLiteral("columns")).toArray();
+    const bool byWeekday = sample.value(QStringLiteral("columnsBy")).toString() == QLatin1String("weekday");
+    std::map<std::pair<int, int>, PivotSums> kept;
+    for (const QJsonValue& value : cells) {
+        const QJsonObject cell = value.toObject();
+        const QDate day = QDate::fromString(cell.value(QStringLiteral("date")).toString(), Qt::ISODate);
+        if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
+            continue;
+        int column = cell.value(QStringLiteral("column")).toInt();
+        if (byWeekday) {
+            column = -1;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (columns[i][QStringLiteral("key")][0].toString() == QString::number(day.dayOfWeek()))
+                    column = int(i);
+        }
+        const int row = cell.value(QStringLiteral("row")).toInt();
+        if (row < 0 || row >= rows.size() || column < 0 || column >= std::max<qsizetype>(columns.size(), 1))
+            continue;
+        kept[{row, column}].add(cell.value(QStringLiteral("values")).toObject());
+    }
+    // The rows and columns that hold a cell, in the sample's order, numbered anew.
+    QMap<int, int> rowAt, columnAt;
+    for (const auto& [place, sums] : kept) {
+        rowAt.insert(place.first, 0);
+        columnAt.insert(place.second, 0);
+    }
+    QJsonArray keptRows, keptColumns;
+    for (auto it = rowAt.begin(); it != rowAt.end(); ++it) {
+        it.value() = int(keptRows.size());
+        keptRows.append(rows[it.key()]);
+    }
+    for (auto it = columnAt.begin(); it != columnAt.end(); ++it) {
+        it.value() = int(keptColumns.size());
+        if (it.key() < columns.size())
+            keptColumns.append(columns[it.key()]);
+    }
+    std::map<int, PivotSums> byRow, byColumn;
+    PivotSums total;
+    QJsonArray answerCells;
+    for (const auto& [place, sums] : kept) {
+        const QJsonObject values = sums.values();
+        answerCells.append(QJsonObject{{QStringLiteral("row"), rowAt.value(place.first)},
+                                       {QStringLiteral("column"), columnAt.value(place.second)},
+                                       {QStringLiteral("values"), values}});
+        byRow[rowAt.value(place.first)].add(values);
+        byColumn[columnAt.value(place.second)].add(values);
+        total.add(values);
+    }
+    const auto totals = [](const std::map<int, PivotSums>& of) {
+        QJsonArray out;
+        for (const auto& [index, sums] : of)
+            out.append(QJsonObject{{QStringLiteral("index"), index}, {QStringLiteral("values"), sums.values()}});
+        return out;
+    };
+    QJsonObject answer = sample;
+    answer.remove(QStringLiteral("columnsBy"));
+    answer.insert(QStringLiteral("rows"), keptRows);
+    if (!columns.isEmpty())
+        answer.insert(QStringLiteral("columns"), keptColumns);
+    answer.insert(QStringLiteral("cells"), answerCells);
+    answer.insert(QStringLiteral("rowTotals"), totals(byRow));
+    if (!columns.isEmpty())
+        answer.insert(QStringLiteral("columnTotals"), totals(byColumn));
+    answer.insert(QStringLiteral("total"), total.values());
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
     for (const Kind& kind : kBytes) {
         const QString found = located(key, QString::fromLatin1(kind.extension));
@@ -3172,6 +3299,8 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
         }
         _state->askedPeriod(request, key, read);
         _state->periodRows(request, key, read);
+        if (key == QLatin1String("analytics/pivot") && !valuesRead)
+            _state->pivotOfDays(request, read);
         _state->namedAfterRecords(key, read);
         nameOrigin(request, read);
         return read;

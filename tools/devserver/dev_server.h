@@ -122,6 +122,11 @@
 //     "scales": {"l": {"by": "k.m", "members": [...]}}   a breakdown without dates takes the
 //                               share the period's rows of "k" hold of all its rows, exactly
 //   Days of records of no branch are the network's.
+// - A pivot ("analytics/pivot") whose sample's cells carry a "date" answers the period asked
+//   ("from", "to"): cells of other days are left out, with "columnsBy": "weekday" a cell falls in
+//   the column of its day's weekday, cells of one row and column add up, rows and columns
+//   without a cell are left out, and the row, column and whole totals are made of the cells
+//   kept (a check average "avgCheck" as the revenue over the orders, in whole tenge).
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.

@@ -436,6 +436,13 @@ QStringList disagreements(const QHash<QString, QList<Walk::Shown>>& shown) {
     agree(u"the bars of one day, Себестоимость"_s, bars * 100, 100);
     agree(u"the network's revenue, its cities"_s, cell(network, 2), sum(cities, 2));
     agree(u"the network's orders, its cities"_s, cell(network, 3), sum(cities, 3));
+    // Сводная for the day: its columns are the day's alone, so they add up to the day's revenue.
+    QList<QStringList> pivotColumns;
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        if (it.key().startsWith(u"pivotColTotal-"_s) && !it.key().startsWith(u"pivotColTotal--"_s) &&
+            it.key().endsWith(u"-revenue"_s) && !texts(it.key(), u"reports/pivot"_s).isEmpty())
+            pivotColumns.append({texts(it.key(), u"reports/pivot"_s).value(0)});
+    agree(u"the day's revenue, Обзор and Сводная"_s, cell(network, 2), sum(pivotColumns, 0));
     // Сводная: a check average is the revenue over the orders, in every total.
     for (auto it = shown.begin(); it != shown.end(); ++it) {
         if (!it.key().startsWith(u"pivotColTotal-"_s) || !it.key().endsWith(u"-avgCheck"_s))
