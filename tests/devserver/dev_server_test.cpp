@@ -2066,6 +2066,28 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/problems?status=RESOLVED&mine=true", "ids", QJsonArray{"p4"}},
                      {"/problems?status=ACTIVE&mine=false", "ids", QJsonArray{"p1", "p2", "p3"}},
                      {"/problems?status=ACTIVE&restaurantId=r-b", "ids", QJsonArray{"p3"}}}};
+    // A board's open problems are those of problems.json in its scope, whatever its sample
+    // writes, and a problem resolved leaves every board.
+    QTest::newRow("problems: a board counts them in its scope")
+        << RuleCase{{{"restaurants.json", R"({"items": [{"id": "r-a", "cityId": "c-1"}, {"id": "r-b", "cityId": "c-2"}]})"},
+                     {"problems.json", R"({"items": [
+                         {"id": "p1", "status": "OPEN", "severity": "P1", "restaurantId": "r-a", "overdue": true},
+                         {"id": "p2", "status": "IN_PROGRESS", "severity": "P1", "restaurantId": "r-b"},
+                         {"id": "p3", "status": "OPEN", "severity": "P3", "restaurantId": "r-a"},
+                         {"id": "p4", "status": "OPEN", "severity": "P2"},
+                         {"id": "p5", "status": "RESOLVED", "severity": "P1", "restaurantId": "r-a"},
+                         {"id": "p6", "status": "OPEN", "severity": "P1", "restaurantId": "r-b"}]})"},
+                     {"control/dashboard.OWNER._rest.json", R"({"problems": {"P1": 9, "P2": 9, "P3": 9, "overdue": 9},
+                         "children": [{"id": "c-1", "openP1": 9}, {"id": "c-2", "openP1": 9}]})"},
+                     {"control/dashboard.OWNER.c-1._rest.json", R"({"problems": {"P1": 9, "P2": 9, "P3": 9, "overdue": 9},
+                         "children": [{"id": "r-a", "openP1": 9}]})"}},
+                    {{"PATCH", "/problems/p6", R"({"status": "RESOLVED"})"}},
+                    {{"/control/dashboard?board=OWNER&period=today", "problems",
+                      QJsonObject{{"P1", 2}, {"P2", 1}, {"P3", 1}, {"overdue", 1}}},
+                     {"/control/dashboard?board=OWNER&period=today", "children/1/openP1", 1},
+                     {"/control/dashboard?board=OWNER&cityId=c-1&period=today", "problems",
+                      QJsonObject{{"P1", 1}, {"P2", 0}, {"P3", 1}, {"overdue", 1}}},
+                     {"/control/dashboard?board=OWNER&cityId=c-1&period=today", "children/0/openP1", 1}}};
     QTest::newRow("guests by segment, text and sort; tasks that are mine")
         << RuleCase{{{"me.json", me},
                      {"crm/customers.rules.json", kShipped},

@@ -1095,6 +1095,7 @@ struct DevServer::State {
     void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
     void pivotOfDays(const FakeRequest& request, FakeResponse& read);
+    void dashboardProblems(const FakeRequest& request, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -2314,6 +2315,62 @@ void DevServer::State::pivotOfDays(const FakeRequest& request, FakeResponse& rea
     read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
+// A control board's open problems are counted from "problems" as they stand now, in the board's
+// scope (the branch or city the query names, else the network): by severity, the overdue ones,
+// and each child's urgent ones, so that a problem resolved leaves every board.
+void DevServer::State::dashboardProblems(const FakeRequest& request, FakeResponse& read) {
+    if (read.status != 200)
+        return;
+    QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+    if (!answer.value(QStringLiteral("problems")).isObject())
+        return;
+    QHash<QString, QString> cityOf;
+    for (const QJsonValue& branch : recordsOf(file(QStringLiteral("restaurants"))).value_or(QJsonArray()))
+        cityOf.insert(branch[kId].toString(), branch[QStringLiteral("cityId")].toString());
+    const QString branch = request.query.queryItemValue(QStringLiteral("restaurantId"), QUrl::FullyDecoded);
+    const QString city = request.query.queryItemValue(QStringLiteral("cityId"), QUrl::FullyDecoded);
+    const auto within = [&cityOf](const QJsonObject& problem, const QString& place) {
+        const QString own = problem.value(QStringLiteral("restaurantId")).toString();
+        return own == place || (!own.isEmpty() && cityOf.value(own) == place);
+    };
+    QJsonArray open;
+    for (const QJsonValue& value : recordsOf(file(QStringLiteral("problems"))).value_or(QJsonArray())) {
+        const QJsonObject problem = value.toObject();
+        const QString status = problem.value(QStringLiteral("status")).toString();
+        if (status == QLatin1String("OPEN") || status == QLatin1String("IN_PROGRESS"))
+            open.append(problem);
+    }
+    QJsonObject counts = answer.value(QStringLiteral("problems")).toObject();
+    for (const char* level : {"P1", "P2", "P3"})
+        counts.insert(QLatin1String(level), 0);
+    counts.insert(QStringLiteral("overdue"), 0);
+    for (const QJsonValue& value : open) {
+        const QJsonObject problem = value.toObject();
+        if ((!branch.isEmpty() && !within(problem, branch)) || (branch.isEmpty() && !city.isEmpty() && !within(problem, city)))
+            continue;
+        const QString level = problem.value(QStringLiteral("severity")).toString();
+        if (counts.contains(level))
+            counts.insert(level, counts.value(level).toInt() + 1);
+        if (problem.value(QStringLiteral("overdue")).toBool())
+            counts.insert(QStringLiteral("overdue"), counts.value(QStringLiteral("overdue")).toInt() + 1);
+    }
+    answer.insert(QStringLiteral("problems"), counts);
+    QJsonArray children = answer.value(QStringLiteral("children")).toArray();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QJsonObject child = children[i].toObject();
+        if (!child.contains(QStringLiteral("openP1")))
+            continue;
+        const QString place = child.value(kId).toString();
+        child.insert(QStringLiteral("openP1"), int(std::count_if(open.begin(), open.end(), [&](const QJsonValue& p) {
+                         return p[QStringLiteral("severity")].toString() == QLatin1String("P1") && within(p.toObject(), place);
+                     })));
+        children[i] = child;
+    }
+    if (answer.contains(QStringLiteral("children")))
+        answer.insert(QStringLiteral("children"), children);
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
     for (const Kind& kind : kBytes) {
         const QString found = located(key, QString::fromLatin1(kind.extension));
@@ -3301,6 +3358,8 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
         _state->periodRows(request, key, read);
         if (key == QLatin1String("analytics/pivot") && !valuesRead)
             _state->pivotOfDays(request, read);
+        if (key == QLatin1String("control/dashboard"))
+            _state->dashboardProblems(request, read);
         _state->namedAfterRecords(key, read);
         nameOrigin(request, read);
         return read;

@@ -127,6 +127,10 @@
 //   the column of its day's weekday, cells of one row and column add up, rows and columns
 //   without a cell are left out, and the row, column and whole totals are made of the cells
 //   kept (a check average "avgCheck" as the revenue over the orders, in whole tenge).
+// - A control board ("control/dashboard") that holds "problems" counts them from the collection
+//   "problems" at each read: the open and in-progress ones of the branch or city the query
+//   names (else of the network) by "severity" and "overdue", and each of "children" its urgent
+//   ("P1") ones in "openP1", by "restaurantId" and that branch's "cityId".
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.
