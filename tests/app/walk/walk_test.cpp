@@ -537,6 +537,8 @@ QList<Agreement> agreements() {
         {u"money now at the end of the cash flow"_s, u"money/home"_s, u"money/cashflow"_s, {moneyNow}},
         {u"a cash gap"_s, u"money/home"_s, u"money/payments"_s, {gapDay, u"412\u00a0500\u00a0₸"_s},
          {u"-412\u00a0500\u00a0₸"_s, gapDay}},
+        {u"a dish's day in Продажи and Анализ меню"_s, u"reports/sales"_s, u"reports/menu"_s, {u"Лагман суп"_s, u"355"_s},
+         {u"Лагман"_s, u"355"_s}},
         {u"the team on shift"_s, u"r-mangilik/overview"_s, u"r-mangilik/staff"_s, {u"Марат Нурлан"_s, u"управляющий"_s},
          {u"Марат Нурлан"_s, u"Управляющий"_s}},
         {u"an order made in the hall"_s, u"orders"_s, u"ratings"_s, {u"№ 3130"_s, u"В зале"_s},
