@@ -2088,6 +2088,34 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/control/dashboard?board=OWNER&cityId=c-1&period=today", "problems",
                       QJsonObject{{"P1", 1}, {"P2", 0}, {"P3", 1}, {"overdue", 1}}},
                      {"/control/dashboard?board=OWNER&cityId=c-1&period=today", "children/0/openP1", 1}}};
+    // A board's sales are the sums of the days of its period and scope: a week is not the day.
+    QTest::newRow("boards: sales of the period asked, made of its days")
+        << RuleCase{{{"restaurants.json", R"({"items": [{"id": "r-a", "cityId": "c-1"}, {"id": "r-b", "cityId": "c-2"}]})"},
+                     {"control/dashboard.rules.json", kShipped},
+                     {"control/sales-days.json", R"({"items": [
+                         {"date": "@today", "restaurantId": "r-a", "revenue": "1000", "orders": 3},
+                         {"date": "@today", "restaurantId": "r-b", "revenue": "500", "orders": 1},
+                         {"date": "@today-1", "restaurantId": "r-a", "revenue": "700", "orders": 2},
+                         {"date": "@today-6", "restaurantId": "r-b", "revenue": "100", "orders": 1},
+                         {"date": "@today-7", "restaurantId": "r-a", "revenue": "900", "orders": 4},
+                         {"date": "@today-9", "restaurantId": "r-a", "revenue": "50", "orders": 1}]})"},
+                     {"control/dashboard.OWNER._rest.json", R"({"period": {"from": "@today", "to": "@today"},
+                         "kpis": [{"code": "NET_REVENUE", "value": "9", "previous": "9", "delta": "0"},
+                                  {"code": "ORDERS", "value": "9", "previous": "9"}, {"code": "AVG_CHECK", "value": "9"},
+                                  {"code": "FOOD_COST_PCT", "value": "31.2"}],
+                         "children": [{"id": "c-1", "kpis": [{"code": "NET_REVENUE", "value": "9"}]},
+                                      {"id": "r-b", "kpis": [{"code": "ORDERS", "value": "9"}]}]})"}},
+                    {},
+                    {{"/control/dashboard?board=OWNER&period=today", "kpis/0",
+                      QJsonObject{{"code", "NET_REVENUE"}, {"value", "1500"}, {"previous", "700"}, {"delta", "800"}}},
+                     {"/control/dashboard?board=OWNER&period=today", "kpis/2/value", "375"}, // 1 500 / 4
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/0/value", "2300"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/0/previous", "950"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/1/value", "7"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/3/value", "31.2"},
+                     {"/control/dashboard?board=OWNER&period=week", "children/0/kpis/0/value", "1700"},
+                     {"/control/dashboard?board=OWNER&period=week", "children/1/kpis/0/value", "2"},
+                     {"/control/dashboard?board=OWNER&cityId=c-2&period=week", "kpis/0/value", "600"}}};
     QTest::newRow("guests by segment, text and sort; tasks that are mine")
         << RuleCase{{{"me.json", me},
                      {"crm/customers.rules.json", kShipped},

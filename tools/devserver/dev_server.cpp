@@ -1038,7 +1038,11 @@ struct DevServer::State {
         QFile in(data.filePath(found));
         if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
             return out;
-        out.rules = moments(QJsonDocument::fromJson(in.readAll()).object()).toObject();
+        // A rule's dates ("week": ["@today-6", "@today"]) are of the network's day, as a
+        // period asked without a branch is.
+        out.rules = withMoments(QJsonDocument::fromJson(in.readAll()).object(), branchZones(),
+                                branchZones().value(kNetworkZone, QTimeZone::utc()))
+                        .toObject();
         out.userId = textOf(file(QStringLiteral("me")).toObject().value(QStringLiteral("user")).toObject().value(kId));
         return out;
     }
@@ -1096,6 +1100,7 @@ struct DevServer::State {
     void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
     void pivotOfDays(const FakeRequest& request, FakeResponse& read);
     void dashboardProblems(const FakeRequest& request, FakeResponse& read);
+    void boardOfDays(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -2371,6 +2376,90 @@ void DevServer::State::dashboardProblems(const FakeRequest& request, FakeRespons
     read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
+// A board's figures of sales made of a document of days ("days" of its rules: {"in": "c",
+// "sums": {"CODE": "m"}, "ratios": {"CODE": ["A", "B"]}}): each figure of "sums" is the sum of
+// the member "m" of the days of the board's period and scope (the branch or city the query
+// names, else the network), its "previous" the same over the span before and its "delta" the
+// difference; a figure of "ratios" is A over B, in whole units. Each of "children" (a city or a
+// branch) is counted over its own days, so a week's board is the sum of its seven days.
+void DevServer::State::boardOfDays(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    const QJsonObject rule = readRules(key).rules.value(QStringLiteral("days")).toObject();
+    if (rule.isEmpty() || read.status != 200)
+        return;
+    QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+    const QJsonObject period = answer.value(QStringLiteral("period")).toObject();
+    const auto day = [&period](const char* name) {
+        return QDate::fromString(period.value(QLatin1String(name)).toString().left(10), Qt::ISODate);
+    };
+    const QDate from = day("from"), to = day("to");
+    if (!from.isValid() || !to.isValid() || from > to || !plainKey(rule.value(QStringLiteral("in")).toString()))
+        return;
+    QDate previousFrom = day("previousFrom"), previousTo = day("previousTo");
+    if (!previousFrom.isValid() || !previousTo.isValid()) {
+        previousTo = from.addDays(-1);
+        previousFrom = from.addDays(-(from.daysTo(to) + 1));
+    }
+    const QJsonArray days = file(rule.value(QStringLiteral("in")).toString()).toObject().value(kItems).toArray();
+    QHash<QString, QString> cityOf;
+    for (const QJsonValue& branch : recordsOf(file(QStringLiteral("restaurants"))).value_or(QJsonArray()))
+        cityOf.insert(branch[kId].toString(), branch[QStringLiteral("cityId")].toString());
+    const QJsonObject sums = rule.value(QStringLiteral("sums")).toObject();
+    const QJsonObject ratios = rule.value(QStringLiteral("ratios")).toObject();
+    // A member summed over the days of a place (a branch, a city, or the network: empty).
+    const auto summed = [&](const QString& member, const QString& place, QDate first, QDate last) {
+        qint64 sum = 0;
+        for (const QJsonValue& value : days) {
+            const QJsonObject one = value.toObject();
+            const QString branch = one.value(QStringLiteral("restaurantId")).toString();
+            const QDate date = QDate::fromString(one.value(QStringLiteral("date")).toString(), Qt::ISODate);
+            if (date.isValid() && date >= first && date <= last &&
+                (place.isEmpty() || branch == place || cityOf.value(branch) == place))
+                sum += scaled(queryText(one.value(member)), 0).value_or(0);
+        }
+        return sum;
+    };
+    const auto figures = [&](QJsonArray kpis, const QString& place) {
+        QHash<QString, std::pair<qint64, qint64>> made;
+        for (qsizetype i = 0; i < kpis.size(); ++i) {
+            QJsonObject kpi = kpis[i].toObject();
+            const QString code = kpi.value(QStringLiteral("code")).toString();
+            if (sums.contains(code)) {
+                const QString member = sums.value(code).toString();
+                made.insert(code, {summed(member, place, from, to), summed(member, place, previousFrom, previousTo)});
+            } else if (ratios.contains(code)) {
+                const QJsonArray of = ratios.value(code).toArray();
+                const QString a = sums.value(of.at(0).toString()).toString(), b = sums.value(of.at(1).toString()).toString();
+                const auto ratio = [](qint64 x, qint64 y) { return y > 0 ? mulDivRounded(x, 1, y) : 0; };
+                made.insert(code, {ratio(summed(a, place, from, to), summed(b, place, from, to)),
+                                   ratio(summed(a, place, previousFrom, previousTo), summed(b, place, previousFrom, previousTo))});
+            } else {
+                continue;
+            }
+            const auto [value, previous] = made.value(code);
+            kpi.insert(QStringLiteral("value"), QString::number(value));
+            if (kpi.contains(QStringLiteral("previous")))
+                kpi.insert(QStringLiteral("previous"), QString::number(previous));
+            if (kpi.contains(QStringLiteral("delta")))
+                kpi.insert(QStringLiteral("delta"), QString::number(value - previous));
+            kpis[i] = kpi;
+        }
+        return kpis;
+    };
+    const QString branch = request.query.queryItemValue(QStringLiteral("restaurantId"), QUrl::FullyDecoded);
+    const QString city = request.query.queryItemValue(QStringLiteral("cityId"), QUrl::FullyDecoded);
+    answer.insert(QStringLiteral("kpis"), figures(answer.value(QStringLiteral("kpis")).toArray(), branch.isEmpty() ? city : branch));
+    if (answer.contains(QStringLiteral("children"))) {
+        QJsonArray children = answer.value(QStringLiteral("children")).toArray();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QJsonObject child = children[i].toObject();
+            child.insert(QStringLiteral("kpis"), figures(child.value(QStringLiteral("kpis")).toArray(), child.value(kId).toString()));
+            children[i] = child;
+        }
+        answer.insert(QStringLiteral("children"), children);
+    }
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
     for (const Kind& kind : kBytes) {
         const QString found = located(key, QString::fromLatin1(kind.extension));
@@ -3360,6 +3449,7 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
             _state->pivotOfDays(request, read);
         if (key == QLatin1String("control/dashboard"))
             _state->dashboardProblems(request, read);
+        _state->boardOfDays(request, key, read);
         _state->namedAfterRecords(key, read);
         nameOrigin(request, read);
         return read;

@@ -131,6 +131,11 @@
 //   "problems" at each read: the open and in-progress ones of the branch or city the query
 //   names (else of the network) by "severity" and "overdue", and each of "children" its urgent
 //   ("P1") ones in "openP1", by "restaurantId" and that branch's "cityId".
+//   A board's rules may declare "days": {"in": "c", "sums": {"CODE": "m"}, "ratios": {"CODE":
+//   ["A", "B"]}}: the figures ("kpis") of those codes, its own and each child's (a city or a
+//   branch), are made of the dated rows of the document "c" ("date", "restaurantId") in the
+//   board's period and scope: a sum of "m", its "previous" over the span before and "delta" the
+//   difference, a ratio as A over B in whole units (the check average).
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.
