@@ -965,8 +965,9 @@ struct DevServer::State {
         return *zones;
     }
 
+    // A date of no branch is of the network's day, as its reports' days are.
     QJsonValue moments(const QJsonValue& value) {
-        return withMoments(value, branchZones(), QTimeZone::utc());
+        return withMoments(value, branchZones(), branchZones().value(kNetworkZone, QTimeZone::utc()));
     }
 
     // Read at first use; a collection's records without a version start at 1. A query's own
@@ -1038,11 +1039,7 @@ struct DevServer::State {
         QFile in(data.filePath(found));
         if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
             return out;
-        // A rule's dates ("week": ["@today-6", "@today"]) are of the network's day, as a
-        // period asked without a branch is.
-        out.rules = withMoments(QJsonDocument::fromJson(in.readAll()).object(), branchZones(),
-                                branchZones().value(kNetworkZone, QTimeZone::utc()))
-                        .toObject();
+        out.rules = moments(QJsonDocument::fromJson(in.readAll()).object()).toObject();
         out.userId = textOf(file(QStringLiteral("me")).toObject().value(QStringLiteral("user")).toObject().value(kId));
         return out;
     }

@@ -25,7 +25,8 @@
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of
 //   the branch (of "restaurants.json") that the nearest enclosing object names by
-//   "restaurantId", else in UTC; "@month" is the first day of that date's month, "@month-N" and
+//   "restaurantId", else of the network's day ("timezone" of "company-settings.json"), else
+//   in UTC; "@month" is the first day of that date's month, "@month-N" and
 //   "@month+N" the first day of the month N months before or after it. "@todayT09:30"
 //   (or "@today-1T18:00") is that time of the branch's day as a moment, or now when that is
 //   later, so that a sample of today is on the branch's today at any hour; without a branch, of

@@ -52,6 +52,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <ctime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -575,6 +576,13 @@ bool copyTree(const QString& from, const QString& to) {
 class WalkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The sample network's branches keep Almaty's day and its users sit there: the program's
+    // "today" is read from the machine's clock, so the walk runs in that zone whatever the
+    // machine's is, else between midnight there and midnight in UTC the two days part.
+    void initTestCase() {
+        qputenv("TZ", "Asia/Almaty");
+        tzset();
+    }
     void everyPlaceLoadsFromTheSampleData_data() { Gallery::rows(); }
     void everyPlaceLoadsFromTheSampleData() {
         QFETCH(bool, dark);
