@@ -624,10 +624,28 @@ private Q_SLOTS:
         Stand stand(standInData());
         QVERIFY(stand.listening);
         const QString base = QStringLiteral("/analytics/pivot?from=2026-03-01&to=2026-03-09&rows=");
-        const QJsonObject standard = stand("GET", base + "branch&columns=weekday&measures=revenue%2Corders").object();
-        QCOMPARE(standard["rows"].toArray().size(), 3);
-        QCOMPARE(standard["columns"].toArray().size(), 7);
-        QCOMPARE(standard["from"].toString(), QStringLiteral("2026-03-01"));
+        // The branches by weekday follow the period asked: a week has every weekday, a day its
+        // own alone, with the day's sales of the branches' boards and totals made of its cells.
+        const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Asia/Almaty")).date();
+        const auto byWeekday = [&](QDate from, QDate to) {
+            return stand("GET", u"/analytics/pivot?from=%1&to=%2&rows=branch&columns=weekday&measures=revenue%2Corders"_s
+                                    .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)))
+                .object();
+        };
+        const QJsonObject week = byWeekday(today.addDays(-6), today);
+        QCOMPARE(week["rows"].toArray().size(), 3);
+        QCOMPARE(week["columns"].toArray().size(), 7);
+        QCOMPARE(week["from"].toString(), today.addDays(-6).toString(Qt::ISODate));
+        const QJsonObject day = byWeekday(today, today);
+        QCOMPARE(day["columns"].toArray().size(), 1);
+        QCOMPARE(day["columns"][0]["key"][0].toString(), QString::number(today.dayOfWeek()));
+        QCOMPARE(day["cells"].toArray().size(), 3);
+        QCOMPARE(day["cells"][0]["values"]["revenue"].toString(), u"2169000.00"_s);
+        QCOMPARE(day["rowTotals"][2]["values"]["orders"].toInt(), 380);
+        QCOMPARE(day["columnTotals"][0]["values"]["revenue"].toString(), u"4820000.00"_s);
+        QCOMPARE(day["total"]["orders"].toInt(), 1264);
+        QCOMPARE(day["total"]["avgCheck"].toString(), u"3813.00"_s); // 4 820 000 / 1 264 = 3 813,29
+        QVERIFY(week["total"]["revenue"].toString().toDouble() > day["total"]["revenue"].toString().toDouble());
         QCOMPARE(stand("GET", base + "tillShift%2Citem&measures=quantity").object()["rows"].toArray().size(), 3);
         QCOMPARE(stand("GET", base + "branch&measures=revenue").object()["columns"].toArray().size(), 1);
         const QJsonObject old =
@@ -955,7 +973,8 @@ private Q_SLOTS:
                                  "shown": "@today-2 as dd.MM.yyyy", "at": "@today-1T18:40 as dd.MM.yyyy HH:mm"},
                                 {"id": "w", "restaurantId": "r-west", "day": "@today+1"},
                                 {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x",
-                                 "week": "@week", "weekEnd": "@week+6"}]})");
+                                 "week": "@week", "weekEnd": "@week+6", "months": ["@month-2", "@month+1", "@month-1 as yyyy-MM",
+                                 "@month-x"]}]})");
         writeFile(data(QStringLiteral("shifts/_any/open.post.json")),
                   R"({"answer": {"restaurantId": "r-east", "openedOn": "@today"}})");
         const auto day = [](const QDateTime& at, const char* zone, int days) {
@@ -995,6 +1014,16 @@ private Q_SLOTS:
         QCOMPARE(monday.dayOfWeek(), 1);
         QCOMPARE(monday.daysTo(sunday), 6);
         QVERIFY(monday <= after.date() && today <= sunday);
+        // A month counted back or on is its first day, across the turn of a year; a month text
+        // moves with it.
+        const QDate month(today.year(), today.month(), 1);
+        const QJsonArray months = items[2]["months"].toArray();
+        if (month == QDate(after.date().year(), after.date().month(), 1)) {
+            QCOMPARE(months[0].toString(), month.addMonths(-2).toString(Qt::ISODate));
+            QCOMPARE(months[1].toString(), month.addMonths(1).toString(Qt::ISODate));
+            QCOMPARE(months[2].toString(), month.addMonths(-1).toString(u"yyyy-MM"_s));
+        }
+        QCOMPARE(months[3].toString(), u"@month-x"_s);
         QVERIFY(expect(opened.object()["openedOn"], "UTC+14:00", 0));
     }
 
@@ -2037,6 +2066,56 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/problems?status=RESOLVED&mine=true", "ids", QJsonArray{"p4"}},
                      {"/problems?status=ACTIVE&mine=false", "ids", QJsonArray{"p1", "p2", "p3"}},
                      {"/problems?status=ACTIVE&restaurantId=r-b", "ids", QJsonArray{"p3"}}}};
+    // A board's open problems are those of problems.json in its scope, whatever its sample
+    // writes, and a problem resolved leaves every board.
+    QTest::newRow("problems: a board counts them in its scope")
+        << RuleCase{{{"restaurants.json", R"({"items": [{"id": "r-a", "cityId": "c-1"}, {"id": "r-b", "cityId": "c-2"}]})"},
+                     {"problems.json", R"({"items": [
+                         {"id": "p1", "status": "OPEN", "severity": "P1", "restaurantId": "r-a", "overdue": true},
+                         {"id": "p2", "status": "IN_PROGRESS", "severity": "P1", "restaurantId": "r-b"},
+                         {"id": "p3", "status": "OPEN", "severity": "P3", "restaurantId": "r-a"},
+                         {"id": "p4", "status": "OPEN", "severity": "P2"},
+                         {"id": "p5", "status": "RESOLVED", "severity": "P1", "restaurantId": "r-a"},
+                         {"id": "p6", "status": "OPEN", "severity": "P1", "restaurantId": "r-b"}]})"},
+                     {"control/dashboard.OWNER._rest.json", R"({"problems": {"P1": 9, "P2": 9, "P3": 9, "overdue": 9},
+                         "children": [{"id": "c-1", "openP1": 9}, {"id": "c-2", "openP1": 9}]})"},
+                     {"control/dashboard.OWNER.c-1._rest.json", R"({"problems": {"P1": 9, "P2": 9, "P3": 9, "overdue": 9},
+                         "children": [{"id": "r-a", "openP1": 9}]})"}},
+                    {{"PATCH", "/problems/p6", R"({"status": "RESOLVED"})"}},
+                    {{"/control/dashboard?board=OWNER&period=today", "problems",
+                      QJsonObject{{"P1", 2}, {"P2", 1}, {"P3", 1}, {"overdue", 1}}},
+                     {"/control/dashboard?board=OWNER&period=today", "children/1/openP1", 1},
+                     {"/control/dashboard?board=OWNER&cityId=c-1&period=today", "problems",
+                      QJsonObject{{"P1", 1}, {"P2", 0}, {"P3", 1}, {"overdue", 1}}},
+                     {"/control/dashboard?board=OWNER&cityId=c-1&period=today", "children/0/openP1", 1}}};
+    // A board's sales are the sums of the days of its period and scope: a week is not the day.
+    QTest::newRow("boards: sales of the period asked, made of its days")
+        << RuleCase{{{"restaurants.json", R"({"items": [{"id": "r-a", "cityId": "c-1"}, {"id": "r-b", "cityId": "c-2"}]})"},
+                     {"control/dashboard.rules.json", kShipped},
+                     {"control/sales-days.json", R"({"items": [
+                         {"date": "@today", "restaurantId": "r-a", "revenue": "1000", "orders": 3},
+                         {"date": "@today", "restaurantId": "r-b", "revenue": "500", "orders": 1},
+                         {"date": "@today-1", "restaurantId": "r-a", "revenue": "700", "orders": 2},
+                         {"date": "@today-6", "restaurantId": "r-b", "revenue": "100", "orders": 1},
+                         {"date": "@today-7", "restaurantId": "r-a", "revenue": "900", "orders": 4},
+                         {"date": "@today-9", "restaurantId": "r-a", "revenue": "50", "orders": 1}]})"},
+                     {"control/dashboard.OWNER._rest.json", R"({"period": {"from": "@today", "to": "@today"},
+                         "kpis": [{"code": "NET_REVENUE", "value": "9", "previous": "9", "delta": "0"},
+                                  {"code": "ORDERS", "value": "9", "previous": "9"}, {"code": "AVG_CHECK", "value": "9"},
+                                  {"code": "FOOD_COST_PCT", "value": "31.2"}],
+                         "children": [{"id": "c-1", "kpis": [{"code": "NET_REVENUE", "value": "9"}]},
+                                      {"id": "r-b", "kpis": [{"code": "ORDERS", "value": "9"}]}]})"}},
+                    {},
+                    {{"/control/dashboard?board=OWNER&period=today", "kpis/0",
+                      QJsonObject{{"code", "NET_REVENUE"}, {"value", "1500"}, {"previous", "700"}, {"delta", "800"}}},
+                     {"/control/dashboard?board=OWNER&period=today", "kpis/2/value", "375"}, // 1 500 / 4
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/0/value", "2300"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/0/previous", "950"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/1/value", "7"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/3/value", "31.2"},
+                     {"/control/dashboard?board=OWNER&period=week", "children/0/kpis/0/value", "1700"},
+                     {"/control/dashboard?board=OWNER&period=week", "children/1/kpis/0/value", "2"},
+                     {"/control/dashboard?board=OWNER&cityId=c-2&period=week", "kpis/0/value", "600"}}};
     QTest::newRow("guests by segment, text and sort; tasks that are mine")
         << RuleCase{{{"me.json", me},
                      {"crm/customers.rules.json", kShipped},

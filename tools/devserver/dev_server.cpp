@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -645,7 +646,7 @@ Narrowed narrowed(const QJsonValue& stored, const QUrlQuery& query, bool pageByC
 // Texts in samples that name a time from now, so that samples do not go stale: "@now+N" is the
 // moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
 // the branch the nearest object names by "restaurantId", else in UTC; "@week+N" the same from
-// that week's Monday.
+// that week's Monday; "@month-N" the first day of the month N months before this one.
 
 QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed = false);
 
@@ -680,9 +681,15 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
             return ok ? QJsonValue(QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
                       : value;
         }
-        if (text == QLatin1String("@month")) {
+        // "@month", "@month-N" and "@month+N": the first day of this month, and of the month N
+        // before or after it, so that a report by months moves with the date.
+        if (text.startsWith(QLatin1String("@month"))) {
+            const QString shift = text.mid(6);
+            const qint64 months = shift.isEmpty() ? 0 : shift.toLongLong(&ok);
+            if (!shift.isEmpty() && (!ok || (shift[0] != u'+' && shift[0] != u'-')))
+                return value;
             const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
-            return QDate(day.year(), day.month(), 1).toString(Qt::ISODate);
+            return QDate(day.year(), day.month(), 1).addMonths(int(months)).toString(Qt::ISODate);
         }
         // "@week" and "@week+N": the Monday of this week and N days on, as weeks are counted here.
         if (text.startsWith(QLatin1String("@week"))) {
@@ -958,8 +965,9 @@ struct DevServer::State {
         return *zones;
     }
 
+    // A date of no branch is of the network's day, as its reports' days are.
     QJsonValue moments(const QJsonValue& value) {
-        return withMoments(value, branchZones(), QTimeZone::utc());
+        return withMoments(value, branchZones(), branchZones().value(kNetworkZone, QTimeZone::utc()));
     }
 
     // Read at first use; a collection's records without a version start at 1. A query's own
@@ -1087,6 +1095,9 @@ struct DevServer::State {
     void narrowToScope(const FakeRequest& request, const QString& key, FakeResponse& answer);
     void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
+    void pivotOfDays(const FakeRequest& request, FakeResponse& read);
+    void dashboardProblems(const FakeRequest& request, FakeResponse& read);
+    void boardOfDays(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -2181,6 +2192,271 @@ void DevServer::State::periodRows(const FakeRequest& request, const QString& key
     read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
+namespace {
+// A pivot's measures of one place, added up exactly: amounts at the digits the sample writes
+// them, counts as whole numbers.
+struct PivotSums {
+    QMap<QString, qint64> sums;
+    QMap<QString, int> scales;
+    QSet<QString> counts;
+
+    void add(const QJsonObject& values) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (it.key() == QLatin1String("avgCheck"))
+                continue;
+            if (it.value().isDouble()) {
+                counts.insert(it.key());
+                sums[it.key()] += qint64(it.value().toDouble());
+            } else if (it.value().isString()) {
+                const int scale = std::max(scales.value(it.key()), scaleOf(it.value().toString()));
+                // Bring what was summed so far to the digits of the new amount.
+                for (int i = scales.value(it.key()); i < scale; ++i)
+                    sums[it.key()] *= 10;
+                scales[it.key()] = scale;
+                sums[it.key()] += scaled(it.value().toString(), scale).value_or(0);
+            }
+        }
+    }
+    // The measures as the sample writes them; a check average is the revenue over the orders,
+    // in whole tenge.
+    QJsonObject values() const {
+        QJsonObject out;
+        for (auto it = sums.begin(); it != sums.end(); ++it)
+            out.insert(it.key(), counts.contains(it.key()) ? QJsonValue(it.value()) : QJsonValue(scaledText(it.value(), scales.value(it.key()))));
+        const int scale = scales.value(QStringLiteral("revenue"));
+        qint64 unit = 1;
+        for (int i = 0; i < scale; ++i)
+            unit *= 10;
+        if (const qint64 orders = sums.value(QStringLiteral("orders")); orders > 0 && sums.contains(QStringLiteral("revenue")))
+            out.insert(QStringLiteral("avgCheck"),
+                       scaledText(mulDivRounded(sums.value(QStringLiteral("revenue")), 1, orders * unit) * unit, scale));
+        return out;
+    }
+};
+} // namespace
+
+// A pivot whose cells carry their "date" (a sample of dated cells, "@today-N") answers the
+// period asked: the cells of other days are left out, a column by weekday ("columnsBy":
+// "weekday") is the one of the cell's day, the cells of one row and column add up, rows and
+// columns without a cell are left out, and every total is made of the cells kept.
+void DevServer::State::pivotOfDays(const FakeRequest& request, FakeResponse& read) {
+    if (read.status != 200)
+        return;
+    const QJsonObject sample = QJsonDocument::fromJson(read.body).object();
+    const QJsonArray cells = sample.value(QStringLiteral("cells")).toArray();
+    if (cells.isEmpty() || !cells.first().toObject().contains(QStringLiteral("date")))
+        return;
+    const QTimeZone zone = branchZones().value(kNetworkZone, QTimeZone::utc());
+    const QDate from = askedDay(request.query.queryItemValue(QStringLiteral("from"), QUrl::FullyDecoded), zone);
+    const QDate to = askedDay(request.query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded), zone);
+    const QJsonArray rows = sample.value(QStringLiteral("rows")).toArray();
+    const QJsonArray columns = sample.value(QStringLiteral("columns")).toArray();
+    const bool byWeekday = sample.value(QStringLiteral("columnsBy")).toString() == QLatin1String("weekday");
+    std::map<std::pair<int, int>, PivotSums> kept;
+    for (const QJsonValue& value : cells) {
+        const QJsonObject cell = value.toObject();
+        const QDate day = QDate::fromString(cell.value(QStringLiteral("date")).toString(), Qt::ISODate);
+        if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
+            continue;
+        int column = cell.value(QStringLiteral("column")).toInt();
+        if (byWeekday) {
+            column = -1;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                if (columns[i][QStringLiteral("key")][0].toString() == QString::number(day.dayOfWeek()))
+                    column = int(i);
+        }
+        const int row = cell.value(QStringLiteral("row")).toInt();
+        if (row < 0 || row >= rows.size() || column < 0 || column >= std::max<qsizetype>(columns.size(), 1))
+            continue;
+        kept[{row, column}].add(cell.value(QStringLiteral("values")).toObject());
+    }
+    // The rows and columns that hold a cell, in the sample's order, numbered anew.
+    QMap<int, int> rowAt, columnAt;
+    for (const auto& [place, sums] : kept) {
+        rowAt.insert(place.first, 0);
+        columnAt.insert(place.second, 0);
+    }
+    QJsonArray keptRows, keptColumns;
+    for (auto it = rowAt.begin(); it != rowAt.end(); ++it) {
+        it.value() = int(keptRows.size());
+        keptRows.append(rows[it.key()]);
+    }
+    for (auto it = columnAt.begin(); it != columnAt.end(); ++it) {
+        it.value() = int(keptColumns.size());
+        if (it.key() < columns.size())
+            keptColumns.append(columns[it.key()]);
+    }
+    std::map<int, PivotSums> byRow, byColumn;
+    PivotSums total;
+    QJsonArray answerCells;
+    for (const auto& [place, sums] : kept) {
+        const QJsonObject values = sums.values();
+        answerCells.append(QJsonObject{{QStringLiteral("row"), rowAt.value(place.first)},
+                                       {QStringLiteral("column"), columnAt.value(place.second)},
+                                       {QStringLiteral("values"), values}});
+        byRow[rowAt.value(place.first)].add(values);
+        byColumn[columnAt.value(place.second)].add(values);
+        total.add(values);
+    }
+    const auto totals = [](const std::map<int, PivotSums>& of) {
+        QJsonArray out;
+        for (const auto& [index, sums] : of)
+            out.append(QJsonObject{{QStringLiteral("index"), index}, {QStringLiteral("values"), sums.values()}});
+        return out;
+    };
+    QJsonObject answer = sample;
+    answer.remove(QStringLiteral("columnsBy"));
+    answer.insert(QStringLiteral("rows"), keptRows);
+    if (!columns.isEmpty())
+        answer.insert(QStringLiteral("columns"), keptColumns);
+    answer.insert(QStringLiteral("cells"), answerCells);
+    answer.insert(QStringLiteral("rowTotals"), totals(byRow));
+    if (!columns.isEmpty())
+        answer.insert(QStringLiteral("columnTotals"), totals(byColumn));
+    answer.insert(QStringLiteral("total"), total.values());
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+// A control board's open problems are counted from "problems" as they stand now, in the board's
+// scope (the branch or city the query names, else the network): by severity, the overdue ones,
+// and each child's urgent ones, so that a problem resolved leaves every board.
+void DevServer::State::dashboardProblems(const FakeRequest& request, FakeResponse& read) {
+    if (read.status != 200)
+        return;
+    QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+    if (!answer.value(QStringLiteral("problems")).isObject())
+        return;
+    QHash<QString, QString> cityOf;
+    for (const QJsonValue& branch : recordsOf(file(QStringLiteral("restaurants"))).value_or(QJsonArray()))
+        cityOf.insert(branch[kId].toString(), branch[QStringLiteral("cityId")].toString());
+    const QString branch = request.query.queryItemValue(QStringLiteral("restaurantId"), QUrl::FullyDecoded);
+    const QString city = request.query.queryItemValue(QStringLiteral("cityId"), QUrl::FullyDecoded);
+    const auto within = [&cityOf](const QJsonObject& problem, const QString& place) {
+        const QString own = problem.value(QStringLiteral("restaurantId")).toString();
+        return own == place || (!own.isEmpty() && cityOf.value(own) == place);
+    };
+    QJsonArray open;
+    for (const QJsonValue& value : recordsOf(file(QStringLiteral("problems"))).value_or(QJsonArray())) {
+        const QJsonObject problem = value.toObject();
+        const QString status = problem.value(QStringLiteral("status")).toString();
+        if (status == QLatin1String("OPEN") || status == QLatin1String("IN_PROGRESS"))
+            open.append(problem);
+    }
+    QJsonObject counts = answer.value(QStringLiteral("problems")).toObject();
+    for (const char* level : {"P1", "P2", "P3"})
+        counts.insert(QLatin1String(level), 0);
+    counts.insert(QStringLiteral("overdue"), 0);
+    for (const QJsonValue& value : open) {
+        const QJsonObject problem = value.toObject();
+        if ((!branch.isEmpty() && !within(problem, branch)) || (branch.isEmpty() && !city.isEmpty() && !within(problem, city)))
+            continue;
+        const QString level = problem.value(QStringLiteral("severity")).toString();
+        if (counts.contains(level))
+            counts.insert(level, counts.value(level).toInt() + 1);
+        if (problem.value(QStringLiteral("overdue")).toBool())
+            counts.insert(QStringLiteral("overdue"), counts.value(QStringLiteral("overdue")).toInt() + 1);
+    }
+    answer.insert(QStringLiteral("problems"), counts);
+    QJsonArray children = answer.value(QStringLiteral("children")).toArray();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QJsonObject child = children[i].toObject();
+        if (!child.contains(QStringLiteral("openP1")))
+            continue;
+        const QString place = child.value(kId).toString();
+        child.insert(QStringLiteral("openP1"), int(std::count_if(open.begin(), open.end(), [&](const QJsonValue& p) {
+                         return p[QStringLiteral("severity")].toString() == QLatin1String("P1") && within(p.toObject(), place);
+                     })));
+        children[i] = child;
+    }
+    if (answer.contains(QStringLiteral("children")))
+        answer.insert(QStringLiteral("children"), children);
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+// A board's figures of sales made of a document of days ("days" of its rules: {"in": "c",
+// "sums": {"CODE": "m"}, "ratios": {"CODE": ["A", "B"]}}): each figure of "sums" is the sum of
+// the member "m" of the days of the board's period and scope (the branch or city the query
+// names, else the network), its "previous" the same over the span before and its "delta" the
+// difference; a figure of "ratios" is A over B, in whole units. Each of "children" (a city or a
+// branch) is counted over its own days, so a week's board is the sum of its seven days.
+void DevServer::State::boardOfDays(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    const QJsonObject rule = readRules(key).rules.value(QStringLiteral("days")).toObject();
+    if (rule.isEmpty() || read.status != 200)
+        return;
+    QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+    const QJsonObject period = answer.value(QStringLiteral("period")).toObject();
+    const auto day = [&period](const char* name) {
+        return QDate::fromString(period.value(QLatin1String(name)).toString().left(10), Qt::ISODate);
+    };
+    const QDate from = day("from"), to = day("to");
+    if (!from.isValid() || !to.isValid() || from > to || !plainKey(rule.value(QStringLiteral("in")).toString()))
+        return;
+    QDate previousFrom = day("previousFrom"), previousTo = day("previousTo");
+    if (!previousFrom.isValid() || !previousTo.isValid()) {
+        previousTo = from.addDays(-1);
+        previousFrom = from.addDays(-(from.daysTo(to) + 1));
+    }
+    const QJsonArray days = file(rule.value(QStringLiteral("in")).toString()).toObject().value(kItems).toArray();
+    QHash<QString, QString> cityOf;
+    for (const QJsonValue& branch : recordsOf(file(QStringLiteral("restaurants"))).value_or(QJsonArray()))
+        cityOf.insert(branch[kId].toString(), branch[QStringLiteral("cityId")].toString());
+    const QJsonObject sums = rule.value(QStringLiteral("sums")).toObject();
+    const QJsonObject ratios = rule.value(QStringLiteral("ratios")).toObject();
+    // A member summed over the days of a place (a branch, a city, or the network: empty).
+    const auto summed = [&](const QString& member, const QString& place, QDate first, QDate last) {
+        qint64 sum = 0;
+        for (const QJsonValue& value : days) {
+            const QJsonObject one = value.toObject();
+            const QString branch = one.value(QStringLiteral("restaurantId")).toString();
+            const QDate date = QDate::fromString(one.value(QStringLiteral("date")).toString(), Qt::ISODate);
+            if (date.isValid() && date >= first && date <= last &&
+                (place.isEmpty() || branch == place || cityOf.value(branch) == place))
+                sum += scaled(queryText(one.value(member)), 0).value_or(0);
+        }
+        return sum;
+    };
+    const auto figures = [&](QJsonArray kpis, const QString& place) {
+        QHash<QString, std::pair<qint64, qint64>> made;
+        for (qsizetype i = 0; i < kpis.size(); ++i) {
+            QJsonObject kpi = kpis[i].toObject();
+            const QString code = kpi.value(QStringLiteral("code")).toString();
+            if (sums.contains(code)) {
+                const QString member = sums.value(code).toString();
+                made.insert(code, {summed(member, place, from, to), summed(member, place, previousFrom, previousTo)});
+            } else if (ratios.contains(code)) {
+                const QJsonArray of = ratios.value(code).toArray();
+                const QString a = sums.value(of.at(0).toString()).toString(), b = sums.value(of.at(1).toString()).toString();
+                const auto ratio = [](qint64 x, qint64 y) { return y > 0 ? mulDivRounded(x, 1, y) : 0; };
+                made.insert(code, {ratio(summed(a, place, from, to), summed(b, place, from, to)),
+                                   ratio(summed(a, place, previousFrom, previousTo), summed(b, place, previousFrom, previousTo))});
+            } else {
+                continue;
+            }
+            const auto [value, previous] = made.value(code);
+            kpi.insert(QStringLiteral("value"), QString::number(value));
+            if (kpi.contains(QStringLiteral("previous")))
+                kpi.insert(QStringLiteral("previous"), QString::number(previous));
+            if (kpi.contains(QStringLiteral("delta")))
+                kpi.insert(QStringLiteral("delta"), QString::number(value - previous));
+            kpis[i] = kpi;
+        }
+        return kpis;
+    };
+    const QString branch = request.query.queryItemValue(QStringLiteral("restaurantId"), QUrl::FullyDecoded);
+    const QString city = request.query.queryItemValue(QStringLiteral("cityId"), QUrl::FullyDecoded);
+    answer.insert(QStringLiteral("kpis"), figures(answer.value(QStringLiteral("kpis")).toArray(), branch.isEmpty() ? city : branch));
+    if (answer.contains(QStringLiteral("children"))) {
+        QJsonArray children = answer.value(QStringLiteral("children")).toArray();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QJsonObject child = children[i].toObject();
+            child.insert(QStringLiteral("kpis"), figures(child.value(QStringLiteral("kpis")).toArray(), child.value(kId).toString()));
+            children[i] = child;
+        }
+        answer.insert(QStringLiteral("children"), children);
+    }
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
 std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
     for (const Kind& kind : kBytes) {
         const QString found = located(key, QString::fromLatin1(kind.extension));
@@ -3166,6 +3442,11 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
         }
         _state->askedPeriod(request, key, read);
         _state->periodRows(request, key, read);
+        if (key == QLatin1String("analytics/pivot") && !valuesRead)
+            _state->pivotOfDays(request, read);
+        if (key == QLatin1String("control/dashboard"))
+            _state->dashboardProblems(request, read);
+        _state->boardOfDays(request, key, read);
         _state->namedAfterRecords(key, read);
         nameOrigin(request, read);
         return read;

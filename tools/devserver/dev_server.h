@@ -25,7 +25,9 @@
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of
 //   the branch (of "restaurants.json") that the nearest enclosing object names by
-//   "restaurantId", else in UTC; "@month" is the first day of that date's month. "@todayT09:30"
+//   "restaurantId", else of the network's day ("timezone" of "company-settings.json"), else
+//   in UTC; "@month" is the first day of that date's month, "@month-N" and
+//   "@month+N" the first day of the month N months before or after it. "@todayT09:30"
 //   (or "@today-1T18:00") is that time of the branch's day as a moment, or now when that is
 //   later, so that a sample of today is on the branch's today at any hour; without a branch, of
 //   the network's day ("timezone" of "company-settings.json"). "@today-1T18:40 as dd.MM.yyyy"
@@ -121,6 +123,20 @@
 //     "scales": {"l": {"by": "k.m", "members": [...]}}   a breakdown without dates takes the
 //                               share the period's rows of "k" hold of all its rows, exactly
 //   Days of records of no branch are the network's.
+// - A pivot ("analytics/pivot") whose sample's cells carry a "date" answers the period asked
+//   ("from", "to"): cells of other days are left out, with "columnsBy": "weekday" a cell falls in
+//   the column of its day's weekday, cells of one row and column add up, rows and columns
+//   without a cell are left out, and the row, column and whole totals are made of the cells
+//   kept (a check average "avgCheck" as the revenue over the orders, in whole tenge).
+// - A control board ("control/dashboard") that holds "problems" counts them from the collection
+//   "problems" at each read: the open and in-progress ones of the branch or city the query
+//   names (else of the network) by "severity" and "overdue", and each of "children" its urgent
+//   ("P1") ones in "openP1", by "restaurantId" and that branch's "cityId".
+//   A board's rules may declare "days": {"in": "c", "sums": {"CODE": "m"}, "ratios": {"CODE":
+//   ["A", "B"]}}: the figures ("kpis") of those codes, its own and each child's (a city or a
+//   branch), are made of the dated rows of the document "c" ("date", "restaurantId") in the
+//   board's period and scope: a sum of "m", its "previous" over the span before and "delta" the
+//   difference, a ratio as A over B in whole units (the check average).
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.

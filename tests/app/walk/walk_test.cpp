@@ -52,6 +52,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <ctime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -436,6 +437,13 @@ QStringList disagreements(const QHash<QString, QList<Walk::Shown>>& shown) {
     agree(u"the bars of one day, Себестоимость"_s, bars * 100, 100);
     agree(u"the network's revenue, its cities"_s, cell(network, 2), sum(cities, 2));
     agree(u"the network's orders, its cities"_s, cell(network, 3), sum(cities, 3));
+    // Сводная for the day: its columns are the day's alone, so they add up to the day's revenue.
+    QList<QStringList> pivotColumns;
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        if (it.key().startsWith(u"pivotColTotal-"_s) && !it.key().startsWith(u"pivotColTotal--"_s) &&
+            it.key().endsWith(u"-revenue"_s) && !texts(it.key(), u"reports/pivot"_s).isEmpty())
+            pivotColumns.append({texts(it.key(), u"reports/pivot"_s).value(0)});
+    agree(u"the day's revenue, Обзор and Сводная"_s, cell(network, 2), sum(pivotColumns, 0));
     // Сводная: a check average is the revenue over the orders, in every total.
     for (auto it = shown.begin(); it != shown.end(); ++it) {
         if (!it.key().startsWith(u"pivotColTotal-"_s) || !it.key().endsWith(u"-avgCheck"_s))
@@ -527,8 +535,11 @@ QList<Agreement> agreements() {
         {u"open urgent problems"_s, u"overview"_s, u"problems"_s, {u"Вся сеть | 24 |"_s}, {u"Срочно: 24"_s}},
         {u"money now on the accounts"_s, u"money/home"_s, u"money/accounts"_s, {moneyNow}},
         {u"money now on the payments"_s, u"money/home"_s, u"money/payments"_s, {moneyNow}},
+        {u"money now at the end of the cash flow"_s, u"money/home"_s, u"money/cashflow"_s, {moneyNow}},
         {u"a cash gap"_s, u"money/home"_s, u"money/payments"_s, {gapDay, u"412\u00a0500\u00a0₸"_s},
          {u"-412\u00a0500\u00a0₸"_s, gapDay}},
+        {u"a dish's day in Продажи and Анализ меню"_s, u"reports/sales"_s, u"reports/menu"_s, {u"Лагман суп"_s, u"355"_s},
+         {u"Лагман"_s, u"355"_s}},
         {u"the team on shift"_s, u"r-mangilik/overview"_s, u"r-mangilik/staff"_s, {u"Марат Нурлан"_s, u"управляющий"_s},
          {u"Марат Нурлан"_s, u"Управляющий"_s}},
         {u"an order made in the hall"_s, u"orders"_s, u"ratings"_s, {u"№ 3130"_s, u"В зале"_s},
@@ -565,6 +576,13 @@ bool copyTree(const QString& from, const QString& to) {
 class WalkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The sample network's branches keep Almaty's day and its users sit there: the program's
+    // "today" is read from the machine's clock, so the walk runs in that zone whatever the
+    // machine's is, else between midnight there and midnight in UTC the two days part.
+    void initTestCase() {
+        qputenv("TZ", "Asia/Almaty");
+        tzset();
+    }
     void everyPlaceLoadsFromTheSampleData_data() { Gallery::rows(); }
     void everyPlaceLoadsFromTheSampleData() {
         QFETCH(bool, dark);
