@@ -5,6 +5,8 @@
 
 #include "test_main.h"
 #include "../reports/reports_fixture.h"
+#include "dev_server.h"
+#include "stand_in_routes.h"
 #include "kit_test_theme.h"
 #include "ui/reports/pivot_report.h"
 #include "ui/reports/report_loader.h"
@@ -13,6 +15,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,12 +25,24 @@ namespace pr {
 inline const QString kPivot = u"/api/v1/analytics/pivot"_s;
 inline const QString kViews = u"/api/v1/analytics/pivot-views"_s;
 
+// A sample table of the stand-in server ("branch-by-weekday": rows, then "-by-" and the
+// columns) as it answers the last seven days of the network's day, which its dated cells
+// follow; "empty" is a period with no sales.
 inline QJsonObject sampleTable(const QString& shape) {
-    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/analytics/pivot-tables/")) + shape +
-               QStringLiteral(".json"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(tabroSourceDir() + u"/tools/devserver/data/analytics/pivot-tables/"_s + shape + u".json"_s))
         return {};
-    QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    static const DevServer stand(standInData());
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Asia/Almaty")).date();
+    const QStringList parts = shape.split(u"-by-"_s);
+    FakeRequest request{.method = "GET", .path = u"/api/v1/analytics/pivot"_s};
+    QList<QPair<QString, QString>> query{{u"rows"_s, QString(parts.value(0)).replace(u'_', u',')},
+                                         {u"measures"_s, u"revenue,orders,avgCheck"_s},
+                                         {u"from"_s, today.addDays(-6).toString(Qt::ISODate)},
+                                         {u"to"_s, shape == u"empty" ? u"2023-01-01"_s : today.toString(Qt::ISODate)}};
+    if (parts.size() > 1)
+        query.append({u"columns"_s, QString(parts.value(1)).replace(u'_', u',')});
+    request.query.setQueryItems(query);
+    QJsonObject table = QJsonDocument::fromJson(stand.answer(request).body).object();
     table.insert(u"from"_s, u"2025-02-27"_s);
     table.insert(u"to"_s, u"2025-03-05"_s);
     return table;

@@ -7,6 +7,7 @@
 #include "test_main.h"
 
 #include <QJsonDocument>
+#include <QTimeZone>
 
 using namespace cal;
 
@@ -35,8 +36,9 @@ private Q_SLOTS:
             QVERIFY(d.toObject().value("date").toString().startsWith(u"2024-02-"_s));
         QCOMPARE(month.value("events").toArray().first().toObject().value("date").toString(),
                  u"2024-02-18"_s);
+        // The sample's "today" is the network's day (Asia/Almaty).
         QCOMPARE(QDate::fromString(month.value("today").toString(), Qt::ISODate),
-                 QDateTime::currentDateTimeUtc().date());
+                 QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Asia/Almaty")).date());
     }
 
     void pages_data() { Gallery::rows(); }
