@@ -8,6 +8,7 @@
 #include "native/tabro_clipboard.h"
 #include "state/common/business_controller.h"
 #include "state/common/page_ref.h"
+#include "state/common/record_changes.h"
 #include "state/control/control_api.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/offered_action.h"
@@ -492,6 +493,7 @@ QCoro::Task<bool> ProblemDetail::_actIn(TabroCallTicket& ticket, Call call) {
     const std::optional<Problem> answer = co_await ticket.step(sendCall);
     if (!answer)
         co_return false;
+    RecordChanges::of(_c).announce(RecordKind::problem, _params.id, this);
     // An answer overtaken by a later load or action shows nothing; the follow-up still runs.
     if (asked.newest()) {
         asked.finish();
