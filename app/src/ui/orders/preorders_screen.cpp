@@ -395,10 +395,18 @@ void PreorderSoonBanner::_show() {
         shows ? preorderStartMessage(Strings::of(this).goods(), _soon.first(), clockOf(controller()), _readAt,
                                      MinuteTick::now())
               : QString();
-    const QString key = shows ? message + u'#' + QString::number(int(theme().brightness)) : QString();
+    const QString look = u'#' + QString::number(int(theme().brightness));
+    const QString key = shows ? message + look : QString();
     if (key == _shownKey)
         return;
+    // Another minute, or another language, in the same look: the shown notice takes its new
+    // words in place.
+    const bool inPlace = shows && _notice && _shownKey.endsWith(look);
     _shownKey = key;
+    if (inPlace) {
+        _notice->setTexts(message);
+        return;
+    }
     tabroEmptyLayout(_box);
     setVisible(shows);
     if (!shows)
@@ -408,6 +416,7 @@ void PreorderSoonBanner::_show() {
                                     .title = message,
                                     .icon = TabroIcon::named(u"alarm"),
                                     .key = u"preorderSoonBannerNotice"_s});
+    _notice = notice;
     auto* tap = new TabroPressable(notice, [this] {
         if (_onTap)
             _onTap();

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -20,6 +21,7 @@ class GoodsTexts;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+class TabroNotice;
 
 // Hours and minutes of the promised time in the clock's zone; "" when missing or unreadable.
 QString preorderTime(const Preorder& preorder, const BranchClock& clock);
@@ -126,4 +128,5 @@ private:
     std::optional<QString> _branchId;
     QVBoxLayout* _box = nullptr;
     QString _shownKey;
+    QPointer<TabroNotice> _notice;
 };
