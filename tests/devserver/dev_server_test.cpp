@@ -793,6 +793,25 @@ private Q_SLOTS:
                          {"/board", "waits/count", 1},
                          {"/board", "waits/items/0/id", "t2"},
                          {"/board", "waits/items/1", QJsonValue(QJsonValue::Undefined)}}};
+        QTest::newRow("a dotted key finds a row by a member inside it; a row of a row takes its counter's tally")
+            << RuleCase{{{"board.json", R"({"cards": [{"n": 1}, {"n": 4, "hint": {"to": "dana"}}]})"},
+                         {"day.json", R"({"counters": [{"code": "OTHER", "count": 1, "items": [{"ref": "x1"}]},
+                                                     {"code": "PENDING", "count": 3, "amount": "57850.50",
+                                                      "items": [{"ref": "x1"}, {"ref": "x2"}]}]})"},
+                         {"tx.json", R"({"items": [{"id": "x1", "amount": "6750.50"}]})"},
+                         {"tx/_any/post.post.json",
+                          R"({"rows": [{"in": ["day"], "within": [{"list": "counters", "key": "code", "is": "PENDING"}],
+                                        "list": "items", "key": "ref", "is": "@id", "removes": true,
+                                        "tallies": {"subtracts": {"count": "1", "amount": "@before.amount"}}},
+                                       {"in": ["board"], "list": "cards", "key": "hint.to", "is": "@body.to",
+                                        "sets": {"hint": null}}]})"}},
+                        {{"POST", "/tx/x1/post", R"({"to": "dana"})"}},
+                        {{"/day", "counters/1/count", 2},
+                         {"/day", "counters/1/amount", "51100.00"},
+                         {"/day", "counters/1/items/0/ref", "x2"},
+                         {"/day", "counters/0/items/0/ref", "x1"},
+                         {"/board", "cards/1/hint", QJsonValue()},
+                         {"/board", "cards/1/n", 4}}};
         QTest::newRow("_any beside an exact name: the exact one wins")
             << RuleCase{{{"periods/_any/checks.json", R"({"state": "ANY"})"},
                          {"periods/2026-12/checks.json", R"({"state": "EXACT"})"},

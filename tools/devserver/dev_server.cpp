@@ -107,11 +107,17 @@ qsizetype indexOf(const QJsonArray& records, const QString& id) {
     return -1;
 }
 
-// The row of a list without ids whose member "key" reads as "is".
+// The row of a list without ids whose member "key" reads as "is"; a dotted key names a member
+// inside one ("transferHint.toCourierUserId").
 qsizetype rowAt(const QJsonArray& rows, const QString& key, const QJsonValue& is) {
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (!is.isUndefined() && textOf(rows[i].toObject().value(key)) == textOf(is) && !textOf(is).isEmpty())
+    const QStringList path = key.split(u'.');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonValue member = rows[i];
+        for (const QString& step : path)
+            member = member.toObject().value(step);
+        if (!is.isUndefined() && textOf(member) == textOf(is) && !textOf(is).isEmpty())
             return i;
+    }
     return -1;
 }
 

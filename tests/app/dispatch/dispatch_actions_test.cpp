@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/message_area.h"
+#include "ui/common/minute_tick.h"
 #include "ui/delivery/couriers_screen.h"
 #include "ui/delivery/dispatch_couriers.h"
 #include "widgets/components.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -188,6 +190,46 @@ private Q_SLOTS:
                                   .cancel = rights.contains(u"order.cancel"_s)};
         QCOMPARE(codes(boardCardActions(BoardCard::fromJson(card), allowed, Strings::of(nullptr).delivery())),
                  listed);
+    }
+
+    // The lateness chip ticks with the program's clock: it keeps the server's word until the
+    // arrival that word foresaw (due time and lateness) has passed, then grows a minute a
+    // minute; a read that brings the card unchanged keeps counting, a changed card starts anew.
+    void theLatenessTicksWithTheClock() {
+        auto now = std::make_shared<QDateTime>(QDate(2025, 3, 5), QTime(7, 0), QTimeZone::utc());
+        const std::function<QDateTime()> before = BranchClock::menuNow();
+        BranchClock::menuNow() = [now] { return *now; };
+        const auto restore = qScopeGuard([&] { BranchClock::menuNow() = before; });
+        BoardPage p({u"delivery.assign"_s});
+        const auto card = [](int late) {
+            return cardJson(u"d1"_s, 104, u"ASSIGNED"_s,
+                            {{"column", "ASSIGNED"},
+                             {"expectedLateMinutes", late},
+                             {"readyAt", "2025-03-05T06:55:00Z"},
+                             {"slaDueAt", "2025-03-05T07:06:00Z"}});
+        };
+        openBoard(p, QJsonArray{card(4)});
+        const auto late = [&] {
+            const auto found = p.painted(u"late-104"_s);
+            return found ? found->text : u"<none>"_s;
+        };
+        const auto minutes = [](int n) -> QString { return u"+"_s + Strings::of(nullptr).common().duration(n); };
+        QCOMPARE(late(), minutes(4));
+        *now = now->addSecs(8 * 60); // 07:08, before the foreseen 07:10
+        MinuteTick::instance().tick();
+        QCOMPARE(late(), minutes(4));
+        *now = now->addSecs(24 * 60); // 07:32
+        MinuteTick::instance().tick();
+        QCOMPARE(late(), minutes(26));
+        QCOMPARE(p.painted(u"times-104"_s)->text.left(5), u"готов"_s);
+
+        auto reloadCall = p.screen->_load(true);
+        awaitTask(std::move(reloadCall));
+        QCOMPARE(late(), minutes(26));
+        p.routeBoard(boardJson(QJsonArray{card(30)}, shiftCouriers()));
+        auto changedCall = p.screen->_load(true);
+        awaitTask(std::move(changedCall));
+        QCOMPARE(late(), minutes(30));
     }
 
     // Every line of a full card, in problem style too; the lateness chip and the heavy border

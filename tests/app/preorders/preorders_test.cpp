@@ -11,6 +11,7 @@
 #include "state/delivery/courier_stats_api.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/minute_tick.h"
 #include "ui/orders/order_card_dialog.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/preorders_screen.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -333,6 +335,35 @@ private Q_SLOTS:
         delete b.banner.data();
         QVERIFY(b.stopped);
         QVERIFY(!b.tick);
+    }
+
+    // The banner's minutes count down with the program's clock between reads; a read that
+    // brings the same preorders keeps counting, one that changes them starts from its word.
+    void bannerCountsDownWithTheClock() {
+        const std::function<QDateTime()> before = BranchClock::menuNow();
+        auto now = std::make_shared<QDateTime>(before());
+        BranchClock::menuNow() = [now] { return *now; };
+        const auto restore = qScopeGuard([&] { BranchClock::menuNow() = before; });
+        Banner b(aqtobe());
+        const auto answer = [](int minutes) {
+            return QJsonObject{{"items", QJsonArray{soon(u"o1"_s, 9004, u"2025-03-05T07:20:00Z"_s, minutes)}}};
+        };
+        b.f->server.on("GET", kPreorders, FakeResponse::json(answer(12)));
+        b.open();
+        QTRY_COMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начнёт через 12 мин"_s);
+        *now = now->addSecs(5 * 60);
+        MinuteTick::instance().tick();
+        QCOMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начнёт через 7 мин"_s);
+        b.tick();
+        QTRY_COMPARE(b.reads(), 2);
+        QTRY_VERIFY(!b.banner->loading());
+        QCOMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начнёт через 7 мин"_s);
+        *now = now->addSecs(40 * 60);
+        MinuteTick::instance().tick();
+        QCOMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начинает сейчас"_s);
+        b.f->server.on("GET", kPreorders, FakeResponse::json(answer(3)));
+        b.tick();
+        QTRY_COMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начнёт через 3 мин"_s);
     }
 
     // A branch switch reads at once; the old branch's late answer is dropped.

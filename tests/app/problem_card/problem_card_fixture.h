@@ -5,6 +5,7 @@
 #include "../control_core/control_fixture.h"
 #include "kit_test_theme.h"
 #include "stand_in_routes.h"
+#include "ui/common/branch_clock.h"
 #include "ui/control/problem_card.h"
 
 #include <QJsonArray>
@@ -12,9 +13,9 @@
 
 inline const QStringList kWorker{"control.view", "problem.manage", "employee.manage"};
 
-// 15 March 2024 at 00:10, the machine's local time.
+// 15 March 2024 at 00:10 on the branch's clock (the fixture chooses no branch: the fallback zone).
 inline QDateTime cardNow() {
-    return QDateTime(QDate(2024, 3, 15), QTime(0, 10));
+    return BranchClock().at(2024, 3, 15, 0, 10);
 }
 inline QString at(int minutesFromNow) {
     return cardNow().addSecs(minutesFromNow * 60).toString(Qt::ISODate);

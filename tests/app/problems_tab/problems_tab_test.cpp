@@ -1,6 +1,7 @@
 // The problems section: the query of each filter, the limit and its cap, the counts, the
 // selection and the next problem, the widths of the split, the narrow cards and their window,
 // the sweep, failures and reloads.
+#include "machine_zone.h"
 #include "problems_fixture.h"
 #include "test_main.h"
 
@@ -145,17 +146,53 @@ private Q_SLOTS:
         QCOMPARE(table->row(0).cells[2], u"Абая 52"_s);
     }
 
+    // The section tells its times on the branch's clock, as the rest of the program does, with
+    // the machine in a zone where it is still the day before; closed problems read newest first
+    // by when they were found, a day other than today with its date.
+    void timesInTheBranchZone() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MachineZone machine("Pacific/Honolulu");
+        const QDateTime now = cardNow(); // 15 March, 00:10 on the branch's clock
+        const auto closed = [&](const char* id, const QDateTime& found) {
+            return listItem(0, {{"id", id}, {"status", "RESOLVED"}, {"detectedAt", found.toString(Qt::ISODate)}});
+        };
+        const QJsonObject answer{
+            {"items", QJsonArray{closed("p-old", QDateTime(now.addDays(-2).date(), QTime(0, 38), now.timeZone())),
+                                 closed("p-new", now.addSecs(-5 * 60)),
+                                 closed("p-yesterday", now.addDays(-1).addSecs(12 * 3600))}},
+            {"counts", QJsonObject{{"P1", 0}, {"P2", 0}, {"P3", 0}, {"overdue", 0}}}};
+        ProblemsWindow w(1400, [&](ControllerFixture& f) {
+            f.server.on("GET", "/api/v1/problems", FakeResponse::json(answer));
+        });
+        QVERIFY(w.loaded());
+        QVERIFY(w.text(u"problemsSubtitle"_s).endsWith(u" · обновлено 00:10"_s));
+        w.press(u"view-resolved"_s);
+        QVERIFY(w.loaded(2));
+        auto* table = w.find<TabroTable>(u"problemsTable"_s);
+        QVERIFY(table && table->isVisibleTo(&w.window));
+        QStringList order, detected;
+        for (int i = 0; i < table->rowCount(); ++i) {
+            order << table->row(i).key;
+            detected << table->row(i).cells[3];
+        }
+        QCOMPARE(order, (QStringList{u"problem-p-new"_s, u"problem-p-yesterday"_s, u"problem-p-old"_s}));
+        const QString nb(QChar(0x00A0));
+        QCOMPARE(detected, (QStringList{u"00:05"_s, u"14"_s + nb + u"мар"_s + nb + u"·"_s + nb + u"12:10"_s,
+                                        u"13"_s + nb + u"мар"_s + nb + u"·"_s + nb + u"00:38"_s}));
+    }
+
     void dueAndTime_data() {
         QTest::addColumn<QJsonObject>("problem");
         QTest::addColumn<QString>("due");
         const QDateTime now = cardNow(); // 15 March, 00:10
         const auto iso = [](const QDateTime& t) { return t.toString(Qt::ISODate); };
-        QTest::newRow("later today") << QJsonObject{{"dueAt", iso(QDateTime(now.date(), QTime(18, 30)))}}
+        const QTimeZone zone = now.timeZone();
+        QTest::newRow("later today") << QJsonObject{{"dueAt", iso(QDateTime(now.date(), QTime(18, 30), zone))}}
                                      << u"до 18:30"_s;
-        QTest::newRow("5 March") << QJsonObject{{"dueAt", iso(QDateTime(QDate(2024, 3, 5), QTime(14, 30)))}}
+        QTest::newRow("5 March") << QJsonObject{{"dueAt", iso(QDateTime(QDate(2024, 3, 5), QTime(14, 30), zone))}}
                                  << u"до 5 мар · 14:30"_s;
         QTest::newRow("another year, same day")
-            << QJsonObject{{"dueAt", iso(QDateTime(QDate(2023, 3, 15), QTime(9, 5)))}}
+            << QJsonObject{{"dueAt", iso(QDateTime(QDate(2023, 3, 15), QTime(9, 5), zone))}}
             << u"до 15 мар · 09:05"_s;
         QTest::newRow("overdue whatever the due")
             << QJsonObject{{"overdue", true}, {"dueAt", iso(now.addSecs(3600))}} << u"просрочено"_s;

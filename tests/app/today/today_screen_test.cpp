@@ -16,6 +16,7 @@
 #include "ui/control/control_common.h"
 #include "ui/control/problem_card.h"
 #include "ui/finance/accountant_day.h"
+#include "ui/finance/approvals_screen.h"
 #include "ui/payments/till_approvals_screen.h"
 #include "ui/stock/document_screen.h"
 #include "widgets/components.h"
@@ -334,6 +335,72 @@ private Q_SLOTS:
         // other because it was told.
         QCOMPARE(decisionReads(p.x), decisions + 1);
         delete page;
+    }
+
+    // An expense posted on the approvals page, open beside the today screen, leaves the today
+    // list, its count and the accountant's counters at once: the post is announced and the
+    // today screen reads them again; posted on the today screen, the approvals page reads again.
+    void anExpensePostedElsewhereLeavesTheOtherList_data() {
+        QTest::addColumn<bool>("onToday");
+        QTest::newRow("posted on the approvals page") << false;
+        QTest::newRow("posted on the today screen") << true;
+    }
+    void anExpensePostedElsewhereLeavesTheOtherList() {
+        QFETCH(bool, onToday);
+        auto posted = std::make_shared<bool>(false);
+        const Obj expense{{"id", "tx1"}, {"amount", "12500.00"}, {"documentRef", "№ 15"}, {"categoryName", "Хозтовары"}};
+        TodayPage p(kActingRights, [&](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_s, [posted, expense](const FakeRequest&) {
+                Obj answer = fullDecisions();
+                answer.insert("total", *posted ? 9 : 10);
+                answer.insert("expenses", group(*posted ? 0 : 1, *posted ? Arr{} : Arr{expense}));
+                return FakeResponse::json(answer);
+            });
+            s.on("GET", kApi + u"/financial-transactions"_s, [posted, expense](const FakeRequest&) {
+                return FakeResponse::json(Obj{{"items", *posted ? Arr{} : Arr{expense}}});
+            });
+            s.on("GET", kApi + u"/accountant-day"_s, [posted](const FakeRequest&) {
+                const Arr cases = *posted ? Arr{} : Arr{Obj{{"entityType", "FINANCIAL_TRANSACTION"}, {"entityId", "tx1"}}};
+                return FakeResponse::json(Obj{{"today", "2026-03-15"},
+                                              {"counters", Arr{Obj{{"code", "PENDING"},
+                                                                   {"title", "Расходы ждут проведения"},
+                                                                   {"count", *posted ? 0 : 1},
+                                                                   {"items", cases}}}}});
+            });
+            s.on("POST", kApi + u"/financial-transactions/tx1/post"_s, [posted, expense](const FakeRequest&) {
+                *posted = true;
+                Obj done = expense;
+                done.insert("status", "POSTED");
+                return FakeResponse::json(done);
+            });
+        });
+        auto* approvals = new ApprovalsScreen(p.x.controller(), p.x.window.get(), {.period = std::chrono::milliseconds(kTabroNeverMs)});
+        p.x.window->layout()->addWidget(approvals);
+        approvals->show();
+        p.loaded();
+        QTRY_VERIFY(approvals->items().has_value() && p.x.find(u"approval-expense-tx1"_s));
+        QTRY_COMPARE(p.partText(u"waitingAct-approvals-expense-tx1"_s), u"Провести"_s);
+        QCOMPARE(p.x.controller().waitingCount(), 10);
+        QTRY_VERIFY(p.screen->accountantDay() && p.screen->accountantDay()->counters.value(0).count == 1);
+        QVERIFY(allAnswered(*p.x.f->controller->api().client()));
+        const int decisions = decisionReads(p.x);
+        const int listReads = p.x.gets(u"/financial-transactions"_s);
+
+        if (onToday)
+            QVERIFY(p.press(u"waitingAct-approvals-expense-tx1"_s));
+        else
+            QVERIFY(p.x.press(u"approve-expense-tx1"_s));
+        QTRY_COMPARE(p.x.f->server.count("POST", kApi + u"/financial-transactions/tx1/post"_s), 1);
+        QTRY_VERIFY(!p.row(u"waiting-approvals-expense-tx1"_s));
+        QTRY_VERIFY(!p.x.find(u"approval-expense-tx1"_s));
+        QTRY_VERIFY(allAnswered(*p.x.f->controller->api().client()));
+        QCOMPARE(p.x.controller().waitingCount(), 9);
+        QTRY_VERIFY(p.screen->accountantDay()->counters.value(0).count == 0);
+        // Each list read itself once more: the one that posted after its own answer, the other
+        // because it was told.
+        QCOMPARE(decisionReads(p.x), decisions + 1);
+        QCOMPARE(p.x.gets(u"/financial-transactions"_s), listReads + 1);
+        delete approvals;
     }
 
     void directActions_data() {

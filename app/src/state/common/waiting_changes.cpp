@@ -1,6 +1,7 @@
 #include "state/common/waiting_changes.h"
 
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 
 WaitingChanges& WaitingChanges::of(BusinessController& controller) {
     auto* found = controller.findChild<WaitingChanges*>(QString(), Qt::FindDirectChildrenOnly);
@@ -8,6 +9,7 @@ WaitingChanges& WaitingChanges::of(BusinessController& controller) {
 }
 
 void WaitingChanges::raise(const QString& place, const QObject* source) {
+    RecordChanges::of(*static_cast<BusinessController*>(parent())).announce(RecordKind::decision, place, source);
     Q_EMIT settled(place, source);
 }
 

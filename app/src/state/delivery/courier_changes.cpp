@@ -1,6 +1,7 @@
 #include "state/delivery/courier_changes.h"
 
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 
 CourierChanges& CourierChanges::of(BusinessController& controller) {
     auto* found = controller.findChild<CourierChanges*>(QString(), Qt::FindDirectChildrenOnly);
@@ -8,6 +9,7 @@ CourierChanges& CourierChanges::of(BusinessController& controller) {
 }
 
 void CourierChanges::raise(const QObject* source) {
+    RecordChanges::of(*static_cast<BusinessController*>(parent())).announce(RecordKind::courier, QString(), source);
     Q_EMIT changed(source);
 }
 

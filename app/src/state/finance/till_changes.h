@@ -4,14 +4,13 @@
 // photo, re-filed or corrected), so the shift lists, the shift's report and acceptance card, the
 // cash journal and the journal histories read it again instead of showing what it was.
 
+#include "state/common/record_changes.h"
+
 #include <QObject>
 #include <QString>
 
 class BusinessController;
 struct CashOperation;
-
-// Whether a change raised by source came from inside screen (its own part already told it).
-bool changedFromWithin(const QObject* screen, const QObject* source);
 
 class TillChanges : public QObject {
     Q_OBJECT

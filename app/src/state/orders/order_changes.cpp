@@ -1,6 +1,7 @@
 #include "state/orders/order_changes.h"
 
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 
 #include <QJsonObject>
 
@@ -15,6 +16,7 @@ OrderChanges& OrderChanges::of(BusinessController& controller) {
 }
 
 void OrderChanges::raise(const QString& orderId, const QString& guestId) {
+    RecordChanges::of(*static_cast<BusinessController*>(parent())).announce(RecordKind::order, orderId, nullptr);
     Q_EMIT changed(orderId, guestId);
 }
 

@@ -238,6 +238,8 @@ struct PreorderItem {
     QString name;
     // The texts of the list, other entries left out.
     QStringList modifiers;
+
+    bool operator==(const PreorderItem&) const = default;
 };
 
 struct Preorder {
@@ -263,4 +265,5 @@ struct Preorder {
     bool soon() const { return startsSoon && !training; }
 
     static Preorder fromJson(const QJsonObject& json);
+    bool operator==(const Preorder&) const = default;
 };

@@ -1,15 +1,12 @@
 #include "state/purchase/supply_changes.h"
 
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 
 #include <QJsonObject>
 
 bool SupplyChange::madeIn(const QObject* screen) const {
-    for (const QObject* o = from.data(); o; o = o->parent()) {
-        if (o == screen)
-            return true;
-    }
-    return false;
+    return changedFromWithin(screen, from.data());
 }
 
 SupplyChanges& SupplyChanges::of(BusinessController& controller) {
@@ -18,6 +15,9 @@ SupplyChanges& SupplyChanges::of(BusinessController& controller) {
 }
 
 void SupplyChanges::raise(const SupplyChange& change) {
+    RecordChanges::of(*static_cast<BusinessController*>(parent()))
+        .announce(RecordKind::supply, change.purchaseOrderId.isEmpty() ? change.supplierId : change.purchaseOrderId,
+                  change.from.data());
     Q_EMIT changed(change);
 }
 

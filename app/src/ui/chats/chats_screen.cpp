@@ -4,6 +4,7 @@
 #include "format/tabro_format.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/guests/loyalty_api.h"
 #include "theme/tabro_icon.h"
@@ -308,6 +309,8 @@ void ChatsScreen::runAction(ChatRequest request) {
                 _card->setChat(_card->chat());
             co_return;
         }
+        // The today screen's unanswered chats and the badge read it again.
+        RecordChanges::of(controller()).announce(RecordKind::guestChat, id, this);
         if (_openId == id) {
             if (request.clear)
                 _fields.composer.clear();

@@ -8,11 +8,13 @@
 #include "native/tabro_clipboard.h"
 #include "state/common/business_controller.h"
 #include "state/common/page_ref.h"
+#include "state/common/record_changes.h"
 #include "state/control/control_api.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/offered_action.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -176,6 +178,10 @@ std::function<QDateTime()>& problemsNow() {
     return clock;
 }
 
+QDateTime problemsBranchNow() {
+    return chosenBranchClock().of(problemsNow()());
+}
+
 std::function<bool(const QUrl& link)>& callPhone() {
     static std::function<bool(const QUrl&)> dial = [](const QUrl& link) {
         return QDesktopServices::openUrl(link);
@@ -196,13 +202,15 @@ QString problemTimeLabel(const QWidget* context, const std::optional<QDateTime>&
     if (!t)
         return {};
     const ControlTexts& s = Strings::of(context).control();
-    const QDate day = t->date();
-    const QDate today = now.toLocalTime().date();
+    // In the zone now is told in: the branch's, never the machine's.
+    const QDateTime when = t->toTimeZone(now.timeZone());
+    const QDate day = when.date();
+    const QDate today = now.date();
     if (day == today)
-        return hhmm(*t);
+        return hhmm(when);
     if (day == today.addDays(-1))
-        return s.yesterdayAt(hhmm(*t));
-    return s.dayShort(day.day(), day.month()) + u" · "_s + hhmm(*t);
+        return s.yesterdayAt(hhmm(when));
+    return s.dayShort(day.day(), day.month()) + u" · "_s + hhmm(when);
 }
 
 // ---- The card ----------------------------------------------------------------------------------
@@ -492,6 +500,7 @@ QCoro::Task<bool> ProblemDetail::_actIn(TabroCallTicket& ticket, Call call) {
     const std::optional<Problem> answer = co_await ticket.step(sendCall);
     if (!answer)
         co_return false;
+    RecordChanges::of(_c).announce(RecordKind::problem, _params.id, this);
     // An answer overtaken by a later load or action shows nothing; the follow-up still runs.
     if (asked.newest()) {
         asked.finish();

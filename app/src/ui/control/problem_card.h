@@ -31,6 +31,8 @@ class TabroCallTicket;
 
 // The clock the card and the problems list read the local time from.
 std::function<QDateTime()>& problemsNow();
+// Now on the chosen branch's clock: every time the problems show is told in its zone.
+QDateTime problemsBranchNow();
 // How the card dials a number; by default the system's handler. Gives whether it opened.
 std::function<bool(const QUrl& link)>& callPhone();
 // The "tel" link of a number of digits with an optional leading "+", once spaces, dashes and

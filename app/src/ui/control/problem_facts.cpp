@@ -75,7 +75,7 @@ ProblemFacts::ProblemFacts(QWidget* card, BusinessController& controller, Proble
 
 QWidget* ProblemFacts::head(const Problem& p, int width) const {
     const ControlTexts& s = Strings::of(_card).control();
-    const QDateTime now = problemsNow()();
+    const QDateTime now = problemsBranchNow();
     const QString& status = p.status;
     const bool resolved = p.resolved();
     const QString& severity = p.severity;
@@ -168,7 +168,7 @@ QWidget* ProblemFacts::head(const Problem& p, int width) const {
 
 QWidget* ProblemFacts::times(const Problem& p, int width) const {
     const ControlTexts& s = Strings::of(_card).control();
-    const QDateTime now = problemsNow()();
+    const QDateTime now = problemsBranchNow();
     const bool resolved = p.resolved();
     const auto tile = [this](const QString& name, const QString& caption, const QString& value,
                              const QString& note, bool alarm) -> QWidget* {
@@ -229,7 +229,7 @@ QWidget* ProblemFacts::times(const Problem& p, int width) const {
 
 QWidget* ProblemFacts::history(const Problem& p) const {
     const ControlTexts& s = Strings::of(_card).control();
-    const QDateTime now = problemsNow()();
+    const QDateTime now = problemsBranchNow();
     const QList<ProblemEvent>& events = p.events;
     QWidget* more = nullptr;
     if (events.size() >= 4 && !_hooks.allHistory) {

@@ -9,6 +9,8 @@
 #include "ui/common/offered_action.h"
 #include "store/settings_store.h"
 #include "theme/tabro_theme.h"
+#include "format/display_forms.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -293,9 +295,10 @@ ProblemsWidths ProblemsTab::_widths(double available, double scale, std::optiona
 QString ProblemsTab::_hm(const QWidget* context, const std::optional<QDateTime>& at, const QDateTime& now) {
     if (!at)
         return {};
-    const QDateTime when = at->toLocalTime();
-    const QString hm = when.toString(u"HH:mm"_s);
-    if (when.date() == now.toLocalTime().date())
+    // now is told in the branch's zone, and so is every time beside it.
+    const QDateTime when = at->toTimeZone(now.timeZone());
+    const QString hm = hhmm(when);
+    if (when.date() == now.date())
         return hm;
     return Strings::of(context).control().dayShort(when.date().day(), when.date().month()) + u" · "_s + hm;
 }
@@ -502,7 +505,14 @@ std::optional<QString> ProblemsTab::effectiveSelection() const {
 }
 
 QList<ProblemSummary> ProblemsTab::_items() const {
-    return _answer ? _answer->items : QList<ProblemSummary>();
+    QList<ProblemSummary> items = _answer ? _answer->items : QList<ProblemSummary>();
+    // Closed problems read newest first by the time their list shows, when they were found,
+    // whatever order the server keeps them in.
+    if (_status == u"RESOLVED")
+        std::stable_sort(items.begin(), items.end(), [](const ProblemSummary& a, const ProblemSummary& b) {
+            return a.detectedAt.value_or(QDateTime()) > b.detectedAt.value_or(QDateTime());
+        });
+    return items;
 }
 
 void ProblemsTab::_reload() {
@@ -647,7 +657,7 @@ void ProblemsTab::_counts() {
     const TabroTheme& theme = TabroTheme::of(this);
     QStringList subtitle{scopeWords(_c.scopes(), stringsOf(_c))};
     if (_updated)
-        subtitle << t.updatedAt(_updated->toString(u"HH:mm"_s));
+        subtitle << t.updatedAt(hhmm(chosenBranchClock().of(*_updated)));
     _subtitle->setText(subtitle.join(u" · "_s));
     tabroStyleLabel(_subtitle, 13, 400, theme.neutrals.muted);
     _overdue->setVisible(_answer.has_value());
@@ -671,8 +681,8 @@ void ProblemsTab::_redraw() {
 void ProblemsTab::_list() {
     const ControlTexts& t = Strings::of(this).control();
     const bool isWide = wide();
-    // Local once: every row's time is told against today's local date.
-    const QDateTime now = problemsNow()().toLocalTime();
+    // Once: every row's time is told against the branch's today.
+    const QDateTime now = problemsBranchNow();
     const std::optional<QString> chosen = effectiveSelection();
     const QList<ProblemSummary> items = _drawn;
     _noProblems->setVisible(items.isEmpty());

@@ -6,11 +6,13 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/minute_tick.h"
 #include "ui/delivery/zone_colors.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/screen_parts.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <algorithm>
@@ -79,7 +81,41 @@ CardActions boardCardActions(const BoardCard& card, BoardRights rights, const De
 }
 
 CardStack::CardStack(BoardCardAction onAction, QWidget* parent)
-    : TabroCardColumn(parent), _onAction(std::move(onAction)) {}
+    : TabroCardColumn(parent), _onAction(std::move(onAction)) {
+    MinuteTick::follow(this, [this] { _retick(); });
+}
+
+qint64 CardStack::lateAt(const BoardCard& card, const QDateTime& readAt, const QDateTime& now) {
+    const qint64 late = std::clamp<qint64>(card.expectedLateMinutes, 0, 1'000'000);
+    if (!card.slaDueAt || !readAt.isValid() || !now.isValid())
+        return late;
+    const QDateTime foreseen = std::max(readAt, card.slaDueAt->addSecs(late * 60));
+    return foreseen < now ? late + foreseen.secsTo(now) / 60 : late;
+}
+
+QList<qint64> CardStack::_latesNow() const {
+    const QDateTime now = MinuteTick::now();
+    QList<qint64> lates;
+    lates.reserve(_shown.size());
+    for (int i = 0; i < _shown.size(); ++i)
+        lates << lateAt(_shown.at(i), _readAts.value(i), now);
+    return lates;
+}
+
+void CardStack::_retick() {
+    if (!_made || _latesNow() == _lates)
+        return;
+    _lates = _latesNow();
+    _paintShown();
+}
+
+void CardStack::_paintShown() {
+    std::vector<TabroCardValues> values;
+    values.reserve(size_t(_shown.size()));
+    for (int i = 0; i < _shown.size(); ++i)
+        values.push_back(_values(_shown.at(i), _shownActions.at(i), _readAts.at(i)));
+    TabroCardColumn::setCards(std::move(values));
+}
 
 void CardStack::setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions) {
     QList<CardActions> offered;
@@ -89,21 +125,29 @@ void CardStack::setCards(const QList<BoardCard>& cards, bool problemStyle, const
     if (_made && cards == _shown && offered == _shownActions && problemStyle == _problemStyle)
         return;
     _made = true;
+    const QDateTime now = MinuteTick::now();
+    QHash<QString, int> before;
+    for (int i = 0; i < _shown.size(); ++i)
+        before.insert(_shown.at(i).deliveryId, i);
+    QList<QDateTime> readAts;
+    readAts.reserve(cards.size());
+    for (const BoardCard& card : cards) {
+        const int was = before.value(card.deliveryId, -1);
+        readAts << (was >= 0 && _shown.at(was) == card ? _readAts.value(was, now) : now);
+    }
+    _readAts = std::move(readAts);
     _shown = cards;
     _shownActions = offered;
     _problemStyle = problemStyle;
-    std::vector<TabroCardValues> values;
-    values.reserve(size_t(cards.size()));
-    for (int i = 0; i < cards.size(); ++i)
-        values.push_back(_values(cards.at(i), offered.at(i)));
-    TabroCardColumn::setCards(std::move(values));
+    _lates = _latesNow();
+    _paintShown();
 }
 
-TabroCardValues CardStack::_values(const BoardCard& card, const CardActions& actions) const {
+TabroCardValues CardStack::_values(const BoardCard& card, const CardActions& actions, const QDateTime& readAt) const {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const QString number = QString::number(card.orderNumber);
-    TabroCardValues out{.key = (_problemStyle ? u"problem-"_s : u"card-"_s) + number,
-                        .marked = card.expectedLateMinutes > 0};
+    const int late = int(lateAt(card, readAt, MinuteTick::now()));
+    TabroCardValues out{.key = (_problemStyle ? u"problem-"_s : u"card-"_s) + number, .marked = late > 0};
     // The card as it is now: a poll that changes it later does not change what is sent.
     const BoardCardAction onAction = _onAction;
     out.onTap = [onAction, card] {
@@ -143,12 +187,12 @@ TabroCardValues CardStack::_values(const BoardCard& card, const CardActions& act
 
     // 2. Lateness and state.
     const QString state = boardStatusLabel(card, d);
-    if (card.expectedLateMinutes > 0 || !state.isEmpty()) {
+    if (late > 0 || !state.isEmpty()) {
         TabroCardLine chips;
-        if (card.expectedLateMinutes > 0)
+        if (late > 0)
             chips.parts.push_back({.key = u"late-"_s + number,
                                    .kind = TabroPartKind::badge,
-                                   .text = d.lateMinutes(int(card.expectedLateMinutes)),
+                                   .text = d.lateMinutes(late),
                                    .tone = TabroStatus::problem});
         if (!state.isEmpty())
             chips.parts.push_back({.key = u"state-"_s + number,

@@ -46,12 +46,25 @@ public:
     // The next setCards makes every card's values anew (another language).
     void invalidate() { _made = false; }
 
+    // The minutes a card read at readAt is expected late at now: the server's word, growing by
+    // every minute the card stays on the board past the arrival that word foresaw (its due
+    // time and the lateness), counted from the read.
+    static qint64 lateAt(const BoardCard& card, const QDateTime& readAt, const QDateTime& now);
+
 private:
-    TabroCardValues _values(const BoardCard& card, const CardActions& actions) const;
+    TabroCardValues _values(const BoardCard& card, const CardActions& actions, const QDateTime& readAt) const;
     void _openMenu(const BoardCard& card, const CardActions& actions, const QString& key);
+    // The minute turned: the cards whose lateness now reads otherwise are made again.
+    void _retick();
+    QList<qint64> _latesNow() const;
+    // The shown cards' values, made anew.
+    void _paintShown();
 
     BoardCardAction _onAction;
     QList<BoardCard> _shown;
+    // When each shown card was read; a card that comes again as it was keeps its moment.
+    QList<QDateTime> _readAts;
+    QList<qint64> _lates;
     QList<CardActions> _shownActions;
     bool _problemStyle = false;
     bool _made = false;

@@ -8,6 +8,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/loose_fields.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/delivery/couriers_api.h"
 #include "state/finance/finance_api.h"
@@ -618,18 +619,27 @@ bool ApprovalsLoader::canApproveItem(const Approval& item) const {
     return item.kind == u"RECIPE"_s || bool(item.approve);
 }
 
+std::function<void()> ApprovalsLoader::_announcing(const QString& key) const {
+    // A decision carried out is announced first: the other open lists of decisions read again.
+    return [c = _c, host = _host, key, reload = _reload] {
+        RecordChanges::of(*c).announce(RecordKind::decision, key, host);
+        if (reload)
+            reload();
+    };
+}
+
 QCoro::Task<bool> ApprovalsLoader::approveItem(TabroCallTicket& ticket, Approval item) const {
     if (item.kind == u"RECIPE"_s)
         return _approveRecipe(ticket, std::move(item));
-    return approveFor(ticket, _host, _reload, std::move(item));
+    return approveFor(ticket, _host, _announcing(item.key), std::move(item));
 }
 
 QCoro::Task<bool> ApprovalsLoader::_approveRecipe(TabroCallTicket& ticket, Approval item) const {
-    return approveRecipeFor(ticket, _host, _c, _reload, std::move(item));
+    return approveRecipeFor(ticket, _host, _c, _announcing(item.key), std::move(item));
 }
 
 QCoro::Task<bool> ApprovalsLoader::rejectItem(TabroCallTicket& ticket, Approval item) const {
-    return rejectFor(ticket, _host, _reload, std::move(item));
+    return rejectFor(ticket, _host, _announcing(item.key), std::move(item));
 }
 
 // ---- The page
@@ -651,6 +661,8 @@ ApprovalsScreen::ApprovalsScreen(BusinessController& controller, QWidget* parent
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"approvals"_s); });
+    RecordChanges::listen(this, controller, {RecordKind::decision, RecordKind::tillShift, RecordKind::courier},
+                          [this] { spawn(_load(), u"approvals"_s); });
     _redraw();
     QTimer::singleShot(0, this, [this] { spawn(_load(), u"approvals"_s); });
 }

@@ -131,6 +131,9 @@ public:
     QCoro::Task<bool> _approveRecipe(TabroCallTicket& ticket, Approval item) const;
 
 private:
+    // The page's reload after a decision on key, which announces the decision first.
+    std::function<void()> _announcing(const QString& key) const;
+
     QWidget* _host;
     BusinessController* _c;
     std::function<void()> _reload;

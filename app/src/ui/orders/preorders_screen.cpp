@@ -8,6 +8,7 @@
 #include "i18n/stock/goods_texts.h"
 #include "state/common/business_controller.h"
 #include "state/orders/orders_api.h"
+#include "ui/common/minute_tick.h"
 #include "ui/common/retext.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/components.h"
@@ -80,8 +81,11 @@ QString preorderTime(const Preorder& preorder, const BranchClock& clock) {
     return space < 0 ? QString() : when.mid(space + 1);
 }
 
-QString preorderStartMessage(const GoodsTexts& texts, const Preorder& preorder, const BranchClock& clock) {
-    return texts.startsSoon(preorder.number, preorderTime(preorder, clock), preorder.startsInMinutes);
+QString preorderStartMessage(const GoodsTexts& texts, const Preorder& preorder, const BranchClock& clock,
+                             const QDateTime& readAt, const QDateTime& now) {
+    const qint64 passed = readAt.isValid() && now.isValid() ? std::max<qint64>(0, readAt.secsTo(now) / 60) : 0;
+    const int minutes = int(std::max<qint64>(0, preorder.startsInMinutes - passed));
+    return texts.startsSoon(preorder.number, preorderTime(preorder, clock), minutes);
 }
 
 // ---- the page
@@ -330,6 +334,8 @@ PreorderSoonBanner::PreorderSoonBanner(BusinessController& controller, std::func
             Q_EMIT loaded();
     });
     _ticks->start([this] { _load(); });
+    // The minutes until the kitchen starts count down between reads.
+    MinuteTick::follow(this, [this] { _show(); });
     _show();
     _load();
 }
@@ -371,7 +377,12 @@ void PreorderSoonBanner::_load() {
         // An answer for a branch no longer current is dropped.
         if (_branchId != forBranch || branchIdOf(controller()) != forBranch)
             co_return;
-        _soon = soonOf(preorders);
+        QList<Preorder> soon = soonOf(preorders);
+        // The same answer again says nothing new: its minutes go on counting from the first.
+        if (soon != _soon || !_readAt.isValid()) {
+            _soon = std::move(soon);
+            _readAt = MinuteTick::now();
+        }
         _show();
     });
 }
@@ -381,12 +392,21 @@ void PreorderSoonBanner::_show() {
         return;
     const bool shows = !_hidden && !_soon.isEmpty() && controller().currentBranch();
     const QString message =
-        shows ? preorderStartMessage(Strings::of(this).goods(), _soon.first(), clockOf(controller()))
+        shows ? preorderStartMessage(Strings::of(this).goods(), _soon.first(), clockOf(controller()), _readAt,
+                                     MinuteTick::now())
               : QString();
-    const QString key = shows ? message + u'#' + QString::number(int(theme().brightness)) : QString();
+    const QString look = u'#' + QString::number(int(theme().brightness));
+    const QString key = shows ? message + look : QString();
     if (key == _shownKey)
         return;
+    // Another minute, or another language, in the same look: the shown notice takes its new
+    // words in place.
+    const bool inPlace = shows && _notice && _shownKey.endsWith(look);
     _shownKey = key;
+    if (inPlace) {
+        _notice->setTexts(message);
+        return;
+    }
     tabroEmptyLayout(_box);
     setVisible(shows);
     if (!shows)
@@ -396,6 +416,7 @@ void PreorderSoonBanner::_show() {
                                     .title = message,
                                     .icon = TabroIcon::named(u"alarm"),
                                     .key = u"preorderSoonBannerNotice"_s});
+    _notice = notice;
     auto* tap = new TabroPressable(notice, [this] {
         if (_onTap)
             _onTap();

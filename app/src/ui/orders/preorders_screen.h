@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -20,11 +21,14 @@ class GoodsTexts;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+class TabroNotice;
 
 // Hours and minutes of the promised time in the clock's zone; "" when missing or unreadable.
 QString preorderTime(const Preorder& preorder, const BranchClock& clock);
-// The start message of a soon preorder; absent minutes count as none.
-QString preorderStartMessage(const GoodsTexts& texts, const Preorder& preorder, const BranchClock& clock);
+// The start message of a soon preorder; absent minutes count as none. Read at readAt, its minutes
+// count down by the whole minutes since then to now.
+QString preorderStartMessage(const GoodsTexts& texts, const Preorder& preorder, const BranchClock& clock,
+                             const QDateTime& readAt = {}, const QDateTime& now = {});
 
 class PreordersScreen : public AppScreen {
     Q_OBJECT
@@ -119,7 +123,10 @@ private:
     QMargins _padding;
     std::unique_ptr<PreorderBannerTicks> _ticks;
     QList<Preorder> _soon;
+    // When the soon preorders shown were read; an answer that brings them again keeps it.
+    QDateTime _readAt;
     std::optional<QString> _branchId;
     QVBoxLayout* _box = nullptr;
     QString _shownKey;
+    QPointer<TabroNotice> _notice;
 };

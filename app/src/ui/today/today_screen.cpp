@@ -9,6 +9,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/recent_places.h"
 #include "state/common/rights_table.h"
+#include "state/common/record_changes.h"
 #include "state/common/waiting_changes.h"
 #include "state/control/control_api.h"
 #include "state/finance/finance_api.h"
@@ -227,12 +228,15 @@ TodayScreen::TodayScreen(BusinessController& controller, std::chrono::millisecon
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, &TodayScreen::_pull);
-    // A decision settled in its own section (a till request refused there) leaves the list now.
-    connect(&WaitingChanges::of(controller), &WaitingChanges::settled, this,
-            [this](const QString&, const QObject* source) {
-                if (source != this)
-                    spawn(_load(), u"today"_s);
-            });
+    // A write elsewhere (an expense posted in its own section, a till request refused there)
+    // reaches the list and the accountant's counters now, not at the next poll or start.
+    RecordChanges::listen(this, controller,
+                          {RecordKind::decision, RecordKind::problem, RecordKind::guestChat, RecordKind::order,
+                           RecordKind::tillShift, RecordKind::cashOperation, RecordKind::supply},
+                          [this] {
+                              spawn(_load(), u"today"_s);
+                              spawn(_loadAccountant(), u"today"_s);
+                          });
     _redraw();
     spawn(_load(), u"today"_s);
     spawn(_loadKpis(), u"today"_s);
@@ -309,6 +313,9 @@ QCoro::Task<void> TodayScreen::_loadAccountant() {
         try {
             auto dayCall = FinanceApi(controller()).accountantDay();
             const AccountantDay day = co_await ticket.step(dayCall);
+            // A re-read that brings the same counters leaves the block as it stands.
+            if (_accountantDay == day)
+                co_return;
             _accountantDay = day;
             if (_accountant)
                 _accountant->deleteLater();
@@ -388,7 +395,11 @@ void TodayScreen::_act(const WaitingItem& item) {
         return;
     if (item.approval) {
         calls().run(key, [this, approval = *item.approval](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            const ApprovalsLoader loader(this, controller(), [this] { spawn(_load(), u"today"_s); });
+            // What it decided may be one of the accountant's cases too.
+            const ApprovalsLoader loader(this, controller(), [this] {
+                spawn(_load(), u"today"_s);
+                spawn(_loadAccountant(), u"today"_s);
+            });
             auto approveCall = loader.approveItem(ticket, approval);
             co_await ticket.step(approveCall);
         });
