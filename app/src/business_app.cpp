@@ -8,6 +8,7 @@
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/controller_texts.h"
@@ -131,6 +132,10 @@ void BusinessApp::_build(const NetworkTheme& theme) {
         return c->currentBranch()->timezone;
     };
     BranchClock::networkZone() = BranchClock::firstBranchZone(c);
+    // The program's "today" is the chosen branch's (else the network's), never the machine's:
+    // on a machine in another zone the periods would start a day off for hours every day.
+    if (!c->viewClock)
+        c->viewClock = [] { return chosenBranchClock().now(); };
 
     const bool dark = _controller.themeChoice().isDark(_systemDark);
     const TabroThemeData data = dark ? theme.dark(TabroDensity::mouse) : theme.light(TabroDensity::mouse);

@@ -14,6 +14,7 @@
 #include "theme/theme_choice.h"
 #include "ui/branch/branch_section.h"
 #include "ui/common/area_registry.h"
+#include "ui/common/branch_clock.h"
 #include "ui/common/contents.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/merged_section.h"
@@ -89,6 +90,20 @@ private Q_SLOTS:
         QCOMPARE(h.tabs(), QStringList{u"today"_qs});
         // The waiting count of the sample data stands on today.
         QTRY_COMPARE(h.controller().waitingCount(), 15);
+    }
+
+    // The program's today, which every period starts from, is the branch's day: at 20:30 UTC on
+    // 31 December it is already 1 January in Almaty, whatever zone the machine keeps.
+    void theProgramsTodayIsTheBranchsDay() {
+        const auto before = BranchClock::menuNow();
+        const auto restore = qScopeGuard([&before] { BranchClock::menuNow() = before; });
+        BranchClock::menuNow() = [] { return QDateTime(QDate(2026, 12, 31), QTime(20, 30), QTimeZone::utc()); };
+        Home h;
+        h.start();
+        QTRY_VERIFY(h.home());
+        const QDateTime today = h.controller().viewToday();
+        QCOMPARE(today.timeZone().id(), QByteArray("Asia/Almaty"));
+        QCOMPARE(today.date(), QDate(2027, 1, 1));
     }
 
     void theAreasGiveTheShellTheirPages() {
