@@ -16,6 +16,8 @@
 #include "ui/finance/plain_table.h"
 #include "ui/finance/settings/similar_names_hint.h"
 #include "ui/finance/stat_tile.h"
+#include "ui/finance/tile_grid.h"
+#include "layout_check.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
 #include "widgets/screen_parts.h"
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 const QString b = QStringLiteral("/api/v1");
@@ -170,6 +173,58 @@ private Q_SLOTS:
         QVERIFY(network);
         QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("refresh")), Qt::LeftButton);
         QCOMPARE(refreshed, 1);
+    }
+
+    // The branch and network choice stands in one row whenever the row holds it: made in a
+    // narrow window it stacks, and grown with the window it lies in one row again.
+    void theScopeChoiceLiesInOneRowWhenItFits() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* bar = new PeriodBar({.from = QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                   .to = QDateTime(QDate(2026, 3, 15), QTime(23, 59)),
+                                   .onNetwork = [](bool) {},
+                                   .branchLabel = u"Абая 52"_qs},
+                                  &window);
+        column->addWidget(bar);
+        column->addStretch(1);
+        window.resize(150, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* scope = window.findChild<FitSegmentedButton*>(u"scope"_qs);
+        QTRY_VERIFY(!scope->horizontal());
+        window.resize(1200, 400);
+        QTRY_VERIFY(scope->horizontal());
+        QTRY_COMPARE(window.findChild<QWidget*>(u"scope-false"_qs)->y(),
+                     window.findChild<QWidget*>(u"scope-true"_qs)->y());
+        const QList<LayoutFault> faults = layoutFaults(&window);
+        QVERIFY2(std::none_of(faults.begin(), faults.end(), [](const LayoutFault& f) { return f.kind == u"wrapped"; }),
+                 qPrintable(describeFaults(faults)));
+    }
+
+    // Tiles that take two rows stand evenly on them: six of which five fit a row stand three
+    // and three.
+    void tilesSpreadEvenlyOverTheirRows() {
+        std::vector<QWidget*> tiles;
+        for (int i = 0; i < 6; ++i) {
+            auto* tile = new QLabel(QString::number(i));
+            tile->setObjectName(u"tile%1"_qs.arg(i));
+            tile->setFixedHeight(40);
+            tiles.push_back(tile);
+        }
+        TileGrid grid(tiles, [](double) { return 5; });
+        grid.setPerRow([](int) { return 5; });
+        grid.resize(1000, grid.heightForWidth(1000));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QList<int> rows;
+        for (QWidget* tile : tiles)
+            rows << tile->y();
+        QCOMPARE(rows.count(rows.first()), 3);
+        QCOMPARE(rows.count(rows.last()), 3);
+        QCOMPARE(grid.heightForWidth(1000), 40 + TileGrid::kGap + 40);
+        // One row holds all of them where it can.
+        grid.setPerRow([](int) { return 6; });
+        QCOMPARE(grid.heightForWidth(1000), 40);
     }
 
     void scopeSwitchAndSmallControls() {
