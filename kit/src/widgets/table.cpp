@@ -215,9 +215,9 @@ std::vector<double> TabroTable::fittedWidths(const std::vector<TabroTableColumn>
 
 std::vector<double> TabroTable::widths() const {
     const double size = cellTextSize() * tabroTextScale(this);
-    // Long tables keep their shares: of tens of thousands of lazily made rows only those in
-    // view are made, and measuring thousands on each change of the rows costs their opening.
-    if (rowCount() > (_params.makeRow ? 200 : 2000))
+    // Lazily made rows keep their shares: they are made only when painted, pressed or read.
+    // So do long tables: measuring thousands on each change of the rows costs their opening.
+    if (_params.makeRow || rowCount() > 2000)
         return columnWidths(_params.columns, innerWidth(), _params.spacing);
     if (_needSize != size) {
         _needSize = size;

@@ -67,8 +67,8 @@ private:
     std::vector<PaintedLine> _lines;
 };
 
-// Two columns: short codes in a wide one, long purposes in a narrow one. Hundreds of rows made
-// when first painted are not measured beforehand, so their columns keep their shares.
+// Two columns: short codes in a wide one, long purposes in a narrow one. Rows made when first
+// painted are not measured beforehand, so their columns keep their shares.
 TabroTable* codesTable(bool madeLazily, QWidget* parent) {
     const QStringList codes{u"A1"_qs, u"B2"_qs};
     const QStringList purposes{u"Перемещение между кассами филиала"_qs, u"Инкассация выручки в банк"_qs};
