@@ -157,6 +157,16 @@ bool pastRightEdge(const QWidget* w) {
     return false;
 }
 
+// A control that stands past the window's right edge, where no view above it scrolls sideways.
+bool pastWindow(const QWidget* w, const QWidget* root) {
+    if (w->mapTo(root, QPoint(w->width(), 0)).x() <= root->width() + 1)
+        return false;
+    for (const QWidget* up = w->parentWidget(); up && up != root; up = up->parentWidget())
+        if (isViewport(up) && static_cast<const QAbstractScrollArea*>(up->parentWidget())->horizontalScrollBar()->maximum() > 0)
+            return false;
+    return true;
+}
+
 // A row of choices (marked "tabroOneRow") whose buttons stand on more than one line although
 // one line of the room it may take would hold them.
 std::optional<QString> wrappedRow(const QWidget* w) {
@@ -314,7 +324,7 @@ QList<LayoutFault> layoutFaults(QWidget* root) {
         const Shown shown = shownOf(w, root);
         auto* button = qobject_cast<QAbstractButton*>(w);
         // A button wholly past the edge shows nothing of itself, which is the fault.
-        if (button && pastRightEdge(w))
+        if (button && (pastRightEdge(w) || pastWindow(w, root)))
             add(u"past"_qs, w, u"«%1» ends at %2, past the right edge of what holds it"_qs
                                    .arg(button->text().isEmpty() ? button->toolTip() : button->text())
                                    .arg(w->mapTo(root, QPoint(w->width(), 0)).x()));

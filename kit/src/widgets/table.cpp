@@ -215,9 +215,10 @@ std::vector<double> TabroTable::fittedWidths(const std::vector<TabroTableColumn>
 
 std::vector<double> TabroTable::widths() const {
     const double size = cellTextSize() * tabroTextScale(this);
-    // Lazily made rows keep their shares: they are made only when painted, pressed or read.
-    // So do long tables: measuring thousands on each change of the rows costs their opening.
-    if (_params.makeRow || rowCount() > 2000)
+    // Long tables of plain rows keep their shares: measuring thousands on each change of the
+    // rows costs their opening. Lazily made rows are measured as they are made (painted,
+    // pressed or read), never made for it.
+    if (!_params.makeRow && rowCount() > 2000)
         return columnWidths(_params.columns, innerWidth(), _params.spacing);
     if (_needSize != size) {
         _needSize = size;
@@ -227,8 +228,15 @@ std::vector<double> TabroTable::widths() const {
         for (size_t i = 0; i < _params.columns.size(); ++i)
             _need[i] = TabroFit::longestWord({_params.columns[i].caption},
                                              TabroTextStyle::base().merged({.size = 12.0, .weight = 600}), 1.0);
-        for (int index = 0; index < rowCount(); ++index) {
-            const TabroTableRow& r = row(index);
+        std::vector<const TabroTableRow*> measured;
+        if (_params.makeRow)
+            for (const auto& [index, made] : _made)
+                measured.push_back(&made);
+        else
+            for (const TabroTableRow& plainRow : _params.rows)
+                measured.push_back(&plainRow);
+        for (const TabroTableRow* each : measured) {
+            const TabroTableRow& r = *each;
             for (size_t i = 0; i < _params.columns.size(); ++i) {
                 const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
                 if (style && !style->parts.empty()) {
@@ -392,8 +400,10 @@ const TabroTableRow& TabroTable::row(int index) const {
     if (!_params.makeRow)
         return _params.rows[size_t(index)];
     auto made = _made.find(index);
-    if (made == _made.end())
+    if (made == _made.end()) {
         made = _made.emplace(index, _params.makeRow(index)).first;
+        _needSize = -1; // measured again with it
+    }
     return made->second;
 }
 
@@ -835,6 +845,17 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     for (int row = first; first >= 0 && row <= last; ++row)
         paintLine(p, row, QRect(0, lines.top(row) - offset, lineWidth, lines.height(row)), ctx);
     _lastPainted = {first, last};
+    // Rows first made by this paint may move the columns: painted again at once in their places.
+    if (_params.makeRow && widths() != ctx.widths)
+        // After this paint: the head's height may follow the columns.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                updateGeometries();
+                viewport()->update();
+                _head->update();
+            },
+            Qt::QueuedConnection);
 }
 
 void TabroTable::resizeEvent(QResizeEvent* event) {

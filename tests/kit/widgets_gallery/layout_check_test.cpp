@@ -67,18 +67,17 @@ private:
     std::vector<PaintedLine> _lines;
 };
 
-// Two columns: short codes in a wide one, long purposes in a narrow one. Rows made when first
-// painted are not measured beforehand, so their columns keep their shares.
-TabroTable* codesTable(bool madeLazily, QWidget* parent) {
+// Two columns: short codes in a wide one, long purposes in a narrow one. Codes that are links
+// (pressable parts) keep their column's share, whatever they need.
+TabroTable* codesTable(bool links, QWidget* parent) {
     const QStringList codes{u"A1"_qs, u"B2"_qs};
     const QStringList purposes{u"Перемещение между кассами филиала"_qs, u"Инкассация выручки в банк"_qs};
     TabroTable::Params params{.columns = {{.caption = u"Код"_qs, .share = 3}, {.caption = u"Назначение"_qs, .share = 1}}};
-    const auto rowOf = [codes, purposes](int i) { return TabroTableRow{.cells = {codes[i % 2], purposes[i % 2]}}; };
-    if (madeLazily) {
-        params.rowCount = 300;
-        params.makeRow = rowOf;
-    } else {
-        params.rows = {rowOf(0), rowOf(1)};
+    for (int i = 0; i < 2; ++i) {
+        TabroTableRow row{.cells = {links ? QString() : codes[i], purposes[i]}};
+        if (links)
+            row.styles = {{.parts = {{.key = codes[i], .text = codes[i], .onPress = [] {}}}}};
+        params.rows.push_back(row);
     }
     auto* table = new TabroTable(params, parent);
     table->setObjectName(u"codes"_qs);
