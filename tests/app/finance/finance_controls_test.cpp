@@ -7,6 +7,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
 #include "ui/finance/money_form_parts.h"
@@ -16,7 +17,6 @@
 #include "ui/finance/plain_table.h"
 #include "ui/finance/settings/similar_names_hint.h"
 #include "ui/finance/stat_tile.h"
-#include "ui/finance/tile_grid.h"
 #include "layout_check.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
@@ -201,30 +201,28 @@ private Q_SLOTS:
                  qPrintable(describeFaults(faults)));
     }
 
-    // Tiles that take two rows stand evenly on them: six of which five fit a row stand three
-    // and three.
+    // Tiles that take two rows of a tile row stand evenly on them: six of which five fit a
+    // row stand three and three; where one row holds them all it does.
     void tilesSpreadEvenlyOverTheirRows() {
-        std::vector<QWidget*> tiles;
+        QWidget row;
+        auto* wrap = new WrapLayout(&row, 8);
+        wrap->setBalanced(true);
+        QList<QLabel*> tiles;
         for (int i = 0; i < 6; ++i) {
-            auto* tile = new QLabel(QString::number(i));
-            tile->setObjectName(u"tile%1"_qs.arg(i));
-            tile->setFixedHeight(40);
-            tiles.push_back(tile);
+            auto* tile = new QLabel(QString::number(i), &row);
+            tile->setFixedSize(150, 40);
+            wrap->addWidget(tile);
+            tiles << tile;
         }
-        TileGrid grid(tiles, [](double) { return 5; });
-        grid.setPerRow([](int) { return 5; });
-        grid.resize(1000, grid.heightForWidth(1000));
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        QList<int> rows;
-        for (QWidget* tile : tiles)
-            rows << tile->y();
-        QCOMPARE(rows.count(rows.first()), 3);
-        QCOMPARE(rows.count(rows.last()), 3);
-        QCOMPARE(grid.heightForWidth(1000), 40 + TileGrid::kGap + 40);
-        // One row holds all of them where it can.
-        grid.setPerRow([](int) { return 6; });
-        QCOMPARE(grid.heightForWidth(1000), 40);
+        QCOMPARE(wrap->heightForWidth(800), 40 + 8 + 40);
+        row.resize(800, wrap->heightForWidth(800));
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QList<int> tops;
+        for (QLabel* tile : tiles)
+            tops << tile->y();
+        QCOMPARE(tops, (QList<int>{0, 0, 0, 48, 48, 48}));
+        QCOMPARE(wrap->heightForWidth(6 * 150 + 5 * 8), 40);
     }
 
     void scopeSwitchAndSmallControls() {

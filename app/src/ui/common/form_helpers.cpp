@@ -144,10 +144,14 @@ QSize FitSegmentedButton::sizeHint() const {
 }
 
 QSize FitSegmentedButton::minimumSizeHint() const {
+    // As narrow as one segment, as low as one row: the height at a width is heightForWidth's.
     int width = 0;
-    for (const QAbstractButton* b : _buttons)
+    int height = 0;
+    for (const QAbstractButton* b : _buttons) {
         width = std::max(width, b->minimumSizeHint().width());
-    return {width, heightForWidth(width)};
+        height = std::max(height, b->sizeHint().height());
+    }
+    return {width, height};
 }
 
 int FitSegmentedButton::heightForWidth(int width) const {

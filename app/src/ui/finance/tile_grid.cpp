@@ -1,6 +1,5 @@
 #include "ui/finance/tile_grid.h"
 
-#include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 
 #include <QResizeEvent>
@@ -26,8 +25,7 @@ void TileGrid::resizeEvent(QResizeEvent* event) {
 }
 
 int TileGrid::place(int width, bool apply) const {
-    const int fit = perRow(width);
-    const int per = std::max(1, evenPerLine(int(_tiles.size()), (int(_tiles.size()) + fit - 1) / fit));
+    const int per = perRow(width);
     const int tileWidth = std::max(1, (width - kGap * (per - 1)) / per);
     int y = 0;
     int rowHeight = 0;

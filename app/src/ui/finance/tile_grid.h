@@ -1,7 +1,6 @@
 #pragma once
 // Metric tiles in rows of as many as fit the width (cardsPerRow, up to the most the page allows
-// at that width), each (width - 12 × (n - 1)) / n wide with 12 px gaps; the tiles wrap, spread
-// evenly over their rows (evenPerLine).
+// at that width), each (width - 12 × (n - 1)) / n wide with 12 px gaps; the tiles wrap.
 
 #include <QWidget>
 
