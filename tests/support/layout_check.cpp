@@ -4,7 +4,9 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QColor>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -12,10 +14,17 @@
 #include <QLineEdit>
 #include <QStackedLayout>
 #include <QTextDocumentFragment>
+#include <QScrollBar>
+#include <QSet>
 #include <QWidget>
+
+#include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
+#include "widgets/table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -127,6 +136,109 @@ double inkContrast(const QImage& picture, const QRect& area) {
     return best;
 }
 
+// A control that stands past the right edge of what holds it: of its parent, or of the view
+// of a page that cannot scroll sideways.
+bool pastRightEdge(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return false;
+    if (!isViewport(parent) && w->geometry().right() > parent->rect().right() + 1)
+        return true;
+    for (const QWidget* up = parent; up; up = up->parentWidget())
+        if (isViewport(up)) {
+            // A page scrolls up and down only; a strip that scrolls sideways by its own means
+            // (arrows, the wheel) hides both bars, and its items go past its edge by design.
+            const auto* area = static_cast<const QAbstractScrollArea*>(up->parentWidget());
+            if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+                area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                return false;
+            return w->mapTo(up, QPoint(w->width(), 0)).x() > up->width() + 1;
+        }
+    return false;
+}
+
+// A control that stands past the window's right edge, where no view above it scrolls sideways.
+bool pastWindow(const QWidget* w, const QWidget* root) {
+    if (w->mapTo(root, QPoint(w->width(), 0)).x() <= root->width() + 1)
+        return false;
+    for (const QWidget* up = w->parentWidget(); up && up != root; up = up->parentWidget())
+        if (isViewport(up) && static_cast<const QAbstractScrollArea*>(up->parentWidget())->horizontalScrollBar()->maximum() > 0)
+            return false;
+    return true;
+}
+
+// A row of choices (marked "tabroOneRow") whose buttons stand on more than one line although
+// one line of the room it may take would hold them.
+std::optional<QString> wrappedRow(const QWidget* w) {
+    if (!w->property("tabroOneRow").toBool())
+        return std::nullopt;
+    QList<const QAbstractButton*> buttons;
+    for (const QObject* child : w->children())
+        if (const auto* b = qobject_cast<const QAbstractButton*>(child); b && b->isVisible())
+            buttons.append(b);
+    if (buttons.size() < 2)
+        return std::nullopt;
+    int needed = 0;
+    bool lines = false;
+    for (const QAbstractButton* b : buttons) {
+        needed += b->sizeHint().width();
+        lines = lines || b->geometry().top() >= buttons.first()->geometry().bottom();
+    }
+    // In a row that wraps, it may take the whole row; elsewhere what its layout gave it.
+    const QWidget* parent = w->parentWidget();
+    const bool flows = parent && parent->layout() && !qobject_cast<const QBoxLayout*>(parent->layout()) &&
+                       !qobject_cast<const QGridLayout*>(parent->layout());
+    const int room = flows ? parent->contentsRect().width() : w->width();
+    if (!lines || needed > room + 1)
+        return std::nullopt;
+    return u"its %1 choices need %2 of %3 in one line, yet stand on more"_qs.arg(buttons.size()).arg(needed).arg(room);
+}
+
+struct Drawn {
+    QWidget* widget;
+    TabroDrawnText text;
+};
+
+// A table that elides a column while other columns leave room enough for what was cut.
+std::optional<QString> squeezedTable(const TabroTable* table, const QList<Drawn>& drawn) {
+    const std::vector<double> widths = table->widths();
+    if (widths.empty())
+        return std::nullopt;
+    std::vector<double> need(widths.size(), 0);
+    std::vector<bool> cut(widths.size(), false);
+    for (const Drawn& d : drawn) {
+        if (d.widget != table->viewport() && d.widget->parentWidget() != table)
+            continue;
+        const double x = d.widget->mapTo(table, d.text.box.center().toPoint()).x();
+        double left = 10;  // the table's inset
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (x < left + widths[i] + table->params().spacing / 2.0) {
+                need[i] = std::max(need[i], d.text.width);
+                cut[i] = cut[i] || d.text.elided;
+                break;
+            }
+            left += widths[i] + table->params().spacing;
+        }
+    }
+    double spare = 0;
+    double shortfall = 0;
+    QStringList columns;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        // A column of a fixed width takes no room from the others: elided, it is sound.
+        if (cut[i] && !table->params().columns[i].width) {
+            shortfall += need[i] - widths[i];
+            columns << table->params().columns[i].caption;
+        } else if (!table->params().columns[i].width && need[i] > 0) {
+            spare += std::max(0.0, widths[i] - need[i] - 8);
+        }
+    }
+    if (columns.isEmpty() || shortfall > spare)
+        return std::nullopt;
+    return u"cuts %1 by %2 px while other columns leave %3 px"_qs.arg(columns.join(u", "_qs))
+        .arg(qRound(shortfall))
+        .arg(qRound(spare));
+}
+
 } // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -137,7 +249,16 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 QList<LayoutFault> layoutFaults(QWidget* root) {
     QList<LayoutFault> faults;
+    // The painted views tell what they draw while the window is grabbed.
+    QList<TabroDrawnText> told;
+    TabroTextWatcher before;
+    before = tabroWatchDrawnText([&told, &before](const TabroDrawnText& t) {
+        told.append(t);
+        if (before)
+            before(t);
+    });
     const QImage picture = root->grab().toImage();
+    tabroWatchDrawnText(before);
     const double ratio = picture.devicePixelRatio();
     const QRect inside = root->rect();
     const auto add = [&](const QString& kind, const QWidget* w, const QString& detail) {
@@ -160,10 +281,53 @@ QList<LayoutFault> layoutFaults(QWidget* root) {
 
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
+
+    QHash<const QPaintDevice*, QWidget*> devices;
+    for (QWidget* w : all)
+        devices.insert(static_cast<const QPaintDevice*>(w), w);
+    QList<Drawn> drawn;
+    QSet<QString> toldFaults;
+    for (const TabroDrawnText& t : told) {
+        QWidget* w = devices.value(t.device);
+        if (!w || !shownInRoot(w, root))
+            continue;
+        const Shown shown = shownOf(w, root);
+        const QRectF inRoot = t.box.translated(w->mapTo(root, QPoint(0, 0)));
+        if (!inRoot.intersects(QRectF(shown.visible)))
+            continue;
+        drawn.append({w, t});
+        const auto once = [&](const QString& kind, const QString& detail) {
+            if (!toldFaults.contains(kind + pathOf(w, root) + detail)) {
+                toldFaults.insert(kind + pathOf(w, root) + detail);
+                add(kind, w, detail);
+            }
+        };
+        if (t.pixelSize < kTabroSmallestText - 0.05)
+            once(u"small"_qs, u"«%1» painted at %2 px, below the smallest %3"_qs.arg(t.text)
+                                  .arg(t.pixelSize, 0, 'f', 1).arg(kTabroSmallestText));
+        if (!t.whole && !t.elided)
+            once(u"cut"_qs, u"«%1» painted %2 wide in %3 without an ellipsis"_qs.arg(t.text)
+                                .arg(qRound(t.width)).arg(qRound(t.box.width())));
+    }
+    for (QWidget* w : all) {
+        if (const auto* table = qobject_cast<const TabroTable*>(w); table && shownInRoot(w, root))
+            if (const std::optional<QString> squeezed = squeezedTable(table, drawn))
+                add(u"squeezed"_qs, w, *squeezed);
+        if (shownInRoot(w, root))
+            if (const std::optional<QString> wrapped = wrappedRow(w))
+                add(u"wrapped"_qs, w, *wrapped);
+    }
+
     for (QWidget* w : all) {
         if (!shownInRoot(w, root))
             continue;
         const Shown shown = shownOf(w, root);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        // A button wholly past the edge shows nothing of itself, which is the fault.
+        if (button && (pastRightEdge(w) || pastWindow(w, root)))
+            add(u"past"_qs, w, u"«%1» ends at %2, past the right edge of what holds it"_qs
+                                   .arg(button->text().isEmpty() ? button->toolTip() : button->text())
+                                   .arg(w->mapTo(root, QPoint(w->width(), 0)).x()));
         if (shown.visible.isEmpty())
             continue;
         const bool clipped = !shown.scrolls && (shown.visible.width() + 1 < shown.rect.width() ||
@@ -196,7 +360,6 @@ QList<LayoutFault> layoutFaults(QWidget* root) {
         }
 
         if (isControl(w)) {
-            auto* button = qobject_cast<QAbstractButton*>(w);
             bool small = false;
             if (button) {
                 // A button is too small when what it shows does not fit: its style's padding

@@ -4,6 +4,11 @@
 // cut by what holds it, siblings of one layout laid over each other, and a text whose colour is
 // too close to what is behind it (contrast below 3:1, read from the window's own picture).
 // Scrolling content is cut legitimately and is left alone; so are hidden and disabled widgets.
+// What the kit's painted lists and tables draw is read from what they report while the window
+// is grabbed (widgets/painted_text.h): a text below the kit's smallest size ("small"), or wider
+// than its room without an ellipsis ("cut"). Besides: a control past the right edge of what
+// holds it ("past"), a row of choices stacked while one row would hold them ("wrapped"), and a
+// table that cuts a column while another has room to spare ("squeezed").
 
 #include <QList>
 #include <QString>
@@ -12,7 +17,7 @@ class QColor;
 class QWidget;
 
 struct LayoutFault {
-    QString kind;  // "cut", "small", "overlap", "contrast"
+    QString kind;  // "cut", "small", "overlap", "contrast", "past", "wrapped", "squeezed"
     QString where; // the widget's path of object names and classes
     QString detail;
 };

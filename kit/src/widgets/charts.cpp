@@ -1,6 +1,7 @@
 #include "widgets/charts.h"
 
 #include "i18n/tabro_strings.h"
+#include "widgets/painted_text.h"
 #include "widgets/workspace.h"
 
 #include <QBoxLayout>
@@ -71,11 +72,12 @@ protected:
         QPainter p(this);
         QFont f = font(_size);
         const double w = QFontMetricsF(f).horizontalAdvance(_text);
+        // Shrunk no smaller than the smallest text; past that elided.
         if (w > width() && w > 0)
-            f = font(std::max(1.0, _size * width() / w));
+            f = font(std::max(std::min(_size, kTabroSmallestText), _size * width() / w));
         p.setFont(f);
         p.setPen(_color);
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, _text);
+        tabroDrawLine(p, rect(), Qt::AlignLeft, _text, f, QFontMetricsF(f));
     }
 
 private:
@@ -263,10 +265,10 @@ void TabroBarChart::paintEvent(QPaintEvent*) {
         QFont lf = small;
         const double w = fm.horizontalAdvance(label);
         if (w > box.width() && w > 0)
-            lf = tabroKitFont(std::max(1.0, 11 * scale * box.width() / w));
+            lf = tabroKitFont(std::max(std::min(11 * scale, kTabroSmallestText), 11 * scale * box.width() / w));
         p.setFont(lf);
         p.setPen(t.neutrals.muted);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, label);
+        tabroDrawLine(p, box, Qt::AlignHCenter, label, lf, QFontMetricsF(lf));
         p.setFont(small);
     }
 }

@@ -41,6 +41,10 @@ void tabroSetTextColor(QWidget* widget, const QColor& color) {
         widget->setPalette(palette);
 }
 
+double tabroPixelSize(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+}
+
 QFont tabroKitFont(double pixelSize, int weight) {
     return tabroKeptByKey<std::pair<double, int>, QFont>({pixelSize, weight}, [pixelSize, weight] {
         QFont f = tabroFont(std::max(1.0, pixelSize), weight);

@@ -24,3 +24,8 @@ void tabroSetTextColor(QWidget* widget, const QColor& color);
 
 // Inter at any pixel size (fractions kept), with the kit's tracking.
 QFont tabroKitFont(double pixelSize, int weight = 400);
+// The smallest text the kit draws, in pixels as drawn (after the text scale): a text that does
+// not fit at it is elided or wrapped, never drawn smaller.
+inline constexpr double kTabroSmallestText = 11;
+// A font's size in pixels, whether it was given in pixels or in points (fractions).
+double tabroPixelSize(const QFont& font);

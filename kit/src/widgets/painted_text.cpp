@@ -2,6 +2,7 @@
 
 #include "theme/theme_generation.h"
 #include "widgets/cell_parts.h"
+#include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 
 #include <QFont>
@@ -16,6 +17,36 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+TabroTextWatcher& textWatcher() {
+    static TabroTextWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+TabroTextWatcher tabroWatchDrawnText(TabroTextWatcher watcher) {
+    std::swap(textWatcher(), watcher);
+    return watcher;
+}
+
+void tabroTellDrawn(const QPainter& p, const QRectF& room, const QFont& font, const QString& text, bool whole,
+                    bool elided) {
+    const TabroTextWatcher& watcher = textWatcher();
+    if (!watcher)
+        return;
+    const double scale = std::sqrt(std::abs(p.combinedTransform().determinant()));
+    double width = 0;
+    for (const QString& line : text.split(u'\n'))
+        width = std::max(width, TabroCellParts::advance(font, line));
+    watcher({.device = p.device(),
+             .box = p.combinedTransform().mapRect(room),
+             .text = text,
+             .pixelSize = tabroPixelSize(font) * scale,
+             .width = width * scale,
+             .whole = whole,
+             .elided = elided});
+}
 
 const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
     // By font, then text: rows paint with a handful of fonts, and comparing one is cheap where
@@ -61,10 +92,13 @@ void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QStr
                         font.overline();
     if (breaks || (!tabroFitsOneLine(font, box.width(), text) &&
                    tabroStaticText(font, text).size().width() > box.width())) {
-        p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | (align & Qt::AlignHorizontal_Mask), text);
+        QRect used;
+        p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | (align & Qt::AlignHorizontal_Mask), text, &used);
+        tabroTellDrawn(p, box, font, text, used.width() <= box.width() + 1, false);
         return;
     }
     const QStaticText& laid = tabroStaticText(font, text);
+    tabroTellDrawn(p, box, font, text, true, false);
     const double x = align & Qt::AlignRight ? box.left() + box.width() - laid.size().width() : box.left();
     p.drawStaticText(QPointF(x, box.top()), laid);
 }
@@ -75,11 +109,15 @@ void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QS
     const int room = int(std::floor(band.width()));
     const bool plain = !font.strikeOut() && !font.underline() && !font.overline() && !text.contains(u'\n');
     if (!plain || (!tabroFitsOneLine(font, room, text) && tabroStaticText(font, text).size().width() > band.width())) {
-        p.drawText(band, (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-                   QFontMetricsF(font).elidedText(text, elide, band.width()));
+        const QFontMetricsF metrics(font);
+        const QString shown = metrics.elidedText(text, elide, band.width());
+        p.drawText(band, (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shown);
+        const bool whole = shown == text && metrics.horizontalAdvance(text) <= band.width() + 1;
+        tabroTellDrawn(p, band, font, text, whole, shown != text);
         return;
     }
     const QStaticText& laid = tabroStaticText(font, text);
+    tabroTellDrawn(p, band, font, text, true, false);
     const QSizeF size = laid.size();
     const double x = align & Qt::AlignRight     ? band.right() - size.width()
                      : align & Qt::AlignHCenter ? band.left() + (band.width() - size.width()) / 2
@@ -91,12 +129,15 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
                    const QFont& font, const QFontMetricsF& metrics) {
     const Qt::Alignment across = align & Qt::AlignHorizontal_Mask;
     if (text.contains(u'\n') || text.contains(QChar::LineSeparator)) {
-        p.drawText(box, across | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, box.width());
+        p.drawText(box, across | Qt::AlignVCenter, shown);
+        tabroTellDrawn(p, box, font, text, shown == text, shown != text);
         return;
     }
     double w = TabroCellParts::advance(font, text);
     const bool cut = w > box.width();
     const QString shown = cut ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text;
+    tabroTellDrawn(p, box, font, text, !cut, cut);
     if (cut && across != Qt::AlignLeft)
         w = TabroCellParts::advance(font, shown);
     const double x = across & Qt::AlignRight     ? box.right() - w

@@ -8,9 +8,31 @@
 #include <QStaticText>
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QFontMetricsF;
+class QPaintDevice;
 class QPainter;
+
+// What a painted view drew of a text, told to a watcher that tests and tools set to check a
+// screen as a reviewer would (support/layout_check.h): painted texts are no widgets to find.
+// Off unless a watcher is set; the painting helpers below tell it of every text they draw.
+struct TabroDrawnText {
+    const QPaintDevice* device = nullptr; // what the painter drew on (a widget, or a kept image)
+    QRectF box;                           // the text's room, in the device's coordinates
+    QString text;                         // the whole text, before any ellipsis
+    double pixelSize = 0;                 // as drawn
+    double width = 0;                     // the whole text's width on one line, in the device
+    bool whole = true;                    // the text fits its room
+    bool elided = false;                  // cut, with an ellipsis
+};
+using TabroTextWatcher = std::function<void(const TabroDrawnText&)>;
+// Sets the watcher (empty: none) and answers the one it replaces.
+TabroTextWatcher tabroWatchDrawnText(TabroTextWatcher watcher);
+// Tells the watcher of a text a view drew by itself: room in the painter's coordinates.
+void tabroTellDrawn(const QPainter& p, const QRectF& room, const QFont& font, const QString& text, bool whole,
+                    bool elided);
 
 // A text laid out once and kept: rows paint the same texts on every frame.
 const QStaticText& tabroStaticText(const QFont& font, const QString& text);

@@ -13,10 +13,13 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 void tabroPaintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t) {
     const double side = 18;
@@ -42,27 +45,34 @@ QFont headFont() {
 
 // A caption whose longest word is wider than its box is drawn smaller, just so far that the
 // word fits, and wraps like any other: shrinking the whole caption onto one line made a long
-// caption of a narrow column unreadably small.
+// caption of a narrow column unreadably small. Never below the kit's smallest text: a word that
+// does not fit even then is elided (captionCut), its whole caption in the head's tooltip.
 QFont captionFont(const QString& caption, double width) {
     const QFont font = headFont();
     const double widest = TabroFit::longestWord(
         {caption}, TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.25}), 1.0);
     if (width <= 0 || widest <= width)
         return font;
-    double size = 12 * width / widest * 0.98;
+    double size = std::max(kTabroSmallestText, 12 * width / widest * 0.98);
     QFont shrunk = tabroKitFont(size, 600);
     // Small sizes round their glyphs wider than the scaled measure: check the word as drawn.
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 3 && size > kTabroSmallestText; ++pass) {
         const QFontMetricsF fm(shrunk);
         double drawn = 0;
         for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
             drawn = std::max(drawn, fm.horizontalAdvance(word));
         if (drawn <= width)
             break;
-        size *= width / drawn * 0.98;
-        shrunk = tabroKitFont(std::max(1.0, size), 600);
+        size = std::max(kTabroSmallestText, size * width / drawn * 0.98);
+        shrunk = tabroKitFont(size, 600);
     }
     return shrunk;
+}
+// Whether a word of the caption is wider than its box even in its caption font.
+bool captionCut(const QString& caption, double width) {
+    const QFontMetricsF fm(captionFont(caption, width));
+    const QStringList words = caption.split(u' ', Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(), [&](const QString& w) { return fm.horizontalAdvance(w) > width; });
 }
 constexpr double headLineHeight = 12 * 1.25;
 // Every line, the head's too, keeps its cells in one place whatever its state: inset 10 on the
@@ -104,7 +114,8 @@ void paintBadge(QPainter& p, const QRectF& box, const QString& text, const Statu
     QFont font = tabroKitFont(textSize, 600);
     double w = TabroCellParts::advance(font, text);
     if (w + 2 * pad > box.width() && w > 0) {
-        textSize = std::max(1.0, textSize * std::max(0.0, box.width() - 2 * pad) / w);
+        // Shrunk no further than the smallest text; past that the pill's text is elided.
+        textSize = std::max(std::min(textSize, kTabroSmallestText), textSize * std::max(0.0, box.width() - 2 * pad) / w);
         font = tabroKitFont(textSize, 600);
         w = TabroCellParts::advance(font, text);
     }
@@ -145,13 +156,130 @@ std::vector<double> TabroTable::columnWidths(const std::vector<TabroTableColumn>
     return out;
 }
 
+std::vector<double> TabroTable::fittedWidths(const std::vector<TabroTableColumn>& columns, double width,
+                                             int spacing, const std::vector<double>& need) {
+    std::vector<double> out = columnWidths(columns, width, spacing);
+    const auto needOf = [&](size_t i) { return i < need.size() ? need[i] : 0.0; };
+    std::vector<size_t> weighted;
+    double free = 0;
+    bool cut = false;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i].width && columns[i].weight() > 0) {
+            weighted.push_back(i);
+            free += out[i];
+            cut = cut || needOf(i) > out[i] + 0.5;
+        }
+    if (!cut)
+        return out;
+    // Water filling: a column whose share covers its need takes only that, and the rest is
+    // shared again by weight among the others, until every column left needs its share.
+    std::vector<bool> settled(columns.size(), false);
+    for (bool moved = true; moved;) {
+        moved = false;
+        double left = free;
+        int total = 0;
+        for (size_t i : weighted) {
+            if (settled[i])
+                left -= needOf(i);
+            else
+                total += columns[i].weight();
+        }
+        if (total == 0)
+            break;
+        for (size_t i : weighted)
+            if (!settled[i] && needOf(i) <= std::max(0.0, left) * columns[i].weight() / total) {
+                settled[i] = true;
+                moved = true;
+            }
+        if (!moved)
+            for (size_t i : weighted)
+                if (!settled[i])
+                    out[i] = std::max(0.0, left) * columns[i].weight() / total;
+    }
+    double used = 0;
+    for (size_t i : weighted)
+        if (settled[i]) {
+            out[i] = needOf(i);
+            used += out[i];
+        }
+    if (std::all_of(weighted.begin(), weighted.end(), [&](size_t i) { return settled[i]; })) {
+        // Everything fits: what is left is shared by weight again.
+        int total = 0;
+        for (size_t i : weighted)
+            total += columns[i].weight();
+        for (size_t i : weighted)
+            out[i] += std::max(0.0, free - used) * columns[i].weight() / std::max(1, total);
+    }
+    return out;
+}
+
+std::vector<double> TabroTable::widths() const {
+    const double size = cellTextSize() * tabroTextScale(this);
+    // Long tables of plain rows keep their shares: measuring thousands on each change of the
+    // rows costs their opening. Lazily made rows are measured as they are made (painted,
+    // pressed or read), never made for it.
+    if (!_params.makeRow && rowCount() > 2000)
+        return columnWidths(_params.columns, innerWidth(), _params.spacing);
+    if (_needSize != size) {
+        _needSize = size;
+        _need.assign(_params.columns.size(), 0);
+        const QFont plain = tabroKitFont(size);
+        const QFont detail = tabroKitFont(12 * size / cellTextSize(), 400);
+        for (size_t i = 0; i < _params.columns.size(); ++i)
+            _need[i] = TabroFit::longestWord({_params.columns[i].caption},
+                                             TabroTextStyle::base().merged({.size = 12.0, .weight = 600}), 1.0);
+        std::vector<const TabroTableRow*> measured;
+        if (_params.makeRow)
+            for (const auto& [index, made] : _made)
+                measured.push_back(&made);
+        else
+            for (const TabroTableRow& plainRow : _params.rows)
+                measured.push_back(&plainRow);
+        for (const TabroTableRow* each : measured) {
+            const TabroTableRow& r = *each;
+            for (size_t i = 0; i < _params.columns.size(); ++i) {
+                const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
+                if (style && !style->parts.empty()) {
+                    // Parts are laid by the room they get: the column keeps its share.
+                    _need[i] = std::numeric_limits<double>::infinity();
+                    continue;
+                }
+                const QString text = i < size_t(r.cells.size()) ? r.cells[qsizetype(i)] : QString();
+                const QFont font = style && style->weight != 400 ? tabroKitFont(size, style->weight) : plain;
+                double w = TabroCellParts::advance(font, text);
+                if (style && style->badge)
+                    w = TabroCellParts::advance(tabroKitFont(std::min(size, 13.0), 600), text) + 16;
+                if (style && !style->detail.isEmpty())
+                    w = std::max(w, TabroCellParts::advance(detail, style->detail) + (style->detailBadge ? 16 : 0));
+                if (style)
+                    w += style->indent + (style->mark ? TabroTableCellStyle::kMarkWidth : 0);
+                _need[i] = std::max(_need[i], std::ceil(w) + 1);
+            }
+        }
+        for (double& n : _need)
+            if (std::isinf(n))
+                n = 0;
+    }
+    // A column of parts keeps its share: its need is its share's width, so it neither gives nor takes.
+    std::vector<double> need = _need;
+    const std::vector<double> shares = columnWidths(_params.columns, innerWidth(), _params.spacing);
+    for (size_t i = 0; i < need.size(); ++i)
+        if (need[i] == 0)
+            need[i] = shares[i];
+    return fittedWidths(_params.columns, innerWidth(), _params.spacing, need);
+}
+
 bool TabroTable::hasGroups(const std::vector<TabroTableColumn>& columns) {
     return std::any_of(columns.begin(), columns.end(), [](const auto& c) { return !c.group.isEmpty(); });
 }
 
 std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns, double width,
                                                  int spacing) {
-    const auto widths = columnWidths(columns, width, spacing);
+    return groupRuns(columns, columnWidths(columns, width, spacing), spacing);
+}
+
+std::vector<TabroTableRun> TabroTable::groupRuns(const std::vector<TabroTableColumn>& columns,
+                                                 const std::vector<double>& widths, int spacing) {
     std::vector<TabroTableRun> runs;
     size_t i = 0;
     while (i < columns.size()) {
@@ -177,13 +305,28 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            // An elided caption shows whole in its tooltip.
+            auto* help = static_cast<QHelpEvent*>(event);
+            const int column = _table->columnAt(help->pos().x());
+            const auto widths = _table->widths();
+            if (column >= 0 && captionCut(_table->_params.columns[size_t(column)].caption, widths[size_t(column)])) {
+                QToolTip::showText(help->globalPos(), _table->_params.columns[size_t(column)].caption, this);
+                return true;
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const auto& t = TabroTheme::of(this);
         p.fillRect(rect(), t.neutrals.surface);
         const auto& params = _table->_params;
-        const double W = _table->innerWidth();
         const int spacing = params.spacing;
         const QFont font = headFont();
         const QFontMetricsF fm(font);
@@ -193,7 +336,7 @@ protected:
         const int gh = _table->groupHeight();
         if (gh > 0) {
             double x = kInsetLeft;
-            for (const auto& run : groupRuns(params.columns, W, spacing)) {
+            for (const auto& run : groupRuns(params.columns, _table->widths(), spacing)) {
                 if (!run.group.isEmpty()) {
                     const QRectF box(x, 0, run.width, gh - 1);
                     p.setPen(t.neutrals.muted);
@@ -205,7 +348,7 @@ protected:
             }
             y = gh;
         }
-        const auto widths = columnWidths(params.columns, W, spacing);
+        const auto widths = _table->widths();
         const double headH = height() - y;
         double x = kInsetLeft;
         for (size_t i = 0; i < params.columns.size(); ++i) {
@@ -213,9 +356,18 @@ protected:
             const QRectF box(x, y, widths[i], headH - 5);
             const bool right = c.numeric;
             p.setPen(t.neutrals.muted);
-            p.setFont(captionFont(c.caption, box.width()));
-            p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap,
-                       c.caption);
+            const QFont captions = captionFont(c.caption, box.width());
+            p.setFont(captions);
+            const Qt::Alignment across = right ? Qt::AlignRight : Qt::AlignLeft;
+            if (captionCut(c.caption, box.width())) {
+                // One line, elided at its bottom: its words would overflow the column.
+                const QFontMetricsF cm(captions);
+                const QRectF line(box.left(), box.bottom() - cm.height(), box.width(), cm.height());
+                tabroDrawLine(p, line, across, c.caption, captions, cm);
+            } else {
+                p.drawText(box, across | Qt::AlignBottom | Qt::TextWordWrap, c.caption);
+                tabroTellDrawn(p, box, captions, c.caption, true, false);
+            }
             p.setFont(font);
             x += widths[i] + spacing;
         }
@@ -248,13 +400,17 @@ const TabroTableRow& TabroTable::row(int index) const {
     if (!_params.makeRow)
         return _params.rows[size_t(index)];
     auto made = _made.find(index);
-    if (made == _made.end())
+    if (made == _made.end()) {
         made = _made.emplace(index, _params.makeRow(index)).first;
+        _needSize = -1; // measured again with it
+    }
     return made->second;
 }
 
 void TabroTable::rowsChanged() {
     _made.clear();
+    _cut.clear();
+    _needSize = -1;
     _twoLines = _params.makeRow
                     ? _params.twoLines
                     : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
@@ -304,9 +460,17 @@ void TabroTable::appendRows(std::vector<TabroTableRow> rows) {
     });
     const int from = rowCount();
     const int pitch = linePitch();
+    const std::vector<double> before = widths();
     _params.rows.insert(_params.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     _twoLines = _twoLines || details;
+    _needSize = -1;
     updateGeometries();
+    if (widths() != before) {
+        // Wider texts among the new rows moved the columns.
+        viewport()->update();
+        _head->update();
+        return;
+    }
     repaintAdded(*this, from, pitch);
 }
 
@@ -322,9 +486,16 @@ void TabroTable::appendRows(int rowCount, std::function<TabroTableRow(int row)> 
     }
     const int from = _params.rowCount;
     const int pitch = linePitch();
+    const std::vector<double> before = widths();
     _params.rowCount = rowCount;
     _params.makeRow = std::move(makeRow);
+    _needSize = -1;
     updateGeometries();
+    if (widths() != before) {
+        viewport()->update();
+        _head->update();
+        return;
+    }
     repaintAdded(*this, from, pitch);
 }
 
@@ -348,8 +519,7 @@ int TabroTable::groupHeight() const {
 }
 
 int TabroTable::headHeight() const {
-    const double W = innerWidth();
-    const auto widths = columnWidths(_params.columns, W, _params.spacing);
+    const auto widths = this->widths();
     double h = 0;
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const QString& c = _params.columns[i].caption;
@@ -402,7 +572,7 @@ int TabroTable::rowAt(const QPoint& pos) const {
 }
 
 int TabroTable::columnAt(int x) const {
-    const auto widths = columnWidths(_params.columns, innerWidth(), _params.spacing);
+    const auto widths = this->widths();
     double left = kInsetLeft;
     for (size_t i = 0; i < widths.size(); ++i) {
         // A column reaches half the gap on either side, so a press between two cells counts.
@@ -460,6 +630,17 @@ std::vector<QRectF> TabroTable::cellBoxes(const QRect& line, const std::vector<d
     return lineCells(line, widths, _params.spacing, dense());
 }
 
+QString TabroTable::cutCellText(int row, int column) const {
+    const auto cut = _cut.constFind(row);
+    if (cut == _cut.cend() || !cut->contains(column))
+        return {};
+    const TabroTableRow& r = this->row(row);
+    QString text = column < r.cells.size() ? r.cells[column] : QString();
+    if (size_t(column) < r.styles.size() && !r.styles[size_t(column)].detail.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + r.styles[size_t(column)].detail;
+    return text;
+}
+
 std::vector<TabroPlacedPart> TabroTable::placedParts(int row) const {
     std::vector<TabroPlacedPart> parts;
     if (row < 0 || row >= rowCount())
@@ -467,7 +648,7 @@ std::vector<TabroPlacedPart> TabroTable::placedParts(int row) const {
     const TabroTableRow& r = this->row(row);
     if (std::none_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.parts.empty(); }))
         return parts;
-    const auto widths = columnWidths(_params.columns, innerWidth(), _params.spacing);
+    const auto widths = this->widths();
     const std::vector<QRectF> cells = cellBoxes(lineRect(row), widths);
     const double size = cellTextSize() * tabroTextScale(this);
     for (size_t i = 0; i < _params.columns.size() && i < r.styles.size(); ++i)
@@ -527,6 +708,14 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
     const std::vector<QRectF> cells = lineCells(line, widths, _params.spacing, ctx.dense);
     std::vector<TabroPlacedPart> parts;
     p.setPen(t.neutrals.text);
+    _cut.remove(row);
+    // A line cut with an ellipsis keeps its whole text for the cell's tooltip.
+    const auto drawLine = [&](size_t column, const QRectF& box, Qt::Alignment across, const QString& text,
+                              const QFont& font, const QFontMetricsF& metrics) {
+        tabroDrawLine(p, box, across, text, font, metrics);
+        if (TabroCellParts::advance(font, text) > box.width())
+            _cut[row].insert(int(column));
+    };
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const auto& c = _params.columns[i];
         const QRectF& cellBox = cells[i];
@@ -557,7 +746,6 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         if (text.isEmpty() && !(style && ((!style->parts.empty() && !style->detail.isEmpty()) || style->mark)))
             continue;
         const bool right = c.numeric || c.width.has_value();
-        const int align = (right ? Qt::AlignRight : Qt::AlignLeft);
         if (style && (style->indent > 0 || style->mark)) {
             box.setLeft(std::min(box.right(), box.left() + style->indent));
             if (style->mark) {
@@ -585,8 +773,8 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             } else {
                 p.setFont(ctx.detailFont);
                 p.setPen(t.neutrals.muted);
-                tabroDrawLine(p, detailBox, right ? Qt::AlignRight : Qt::AlignLeft, style->detail,
-                              ctx.detailFont, ctx.detailMetrics);
+                drawLine(i, detailBox, right ? Qt::AlignRight : Qt::AlignLeft, style->detail, ctx.detailFont,
+                         ctx.detailMetrics);
             }
         }
         if (text.isEmpty())
@@ -603,14 +791,17 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const bool shrinks = c.numeric || (style && style->shrink);
         const double w = shrinks ? TabroCellParts::advance(font, text) : 0;
         if (shrinks && w > box.width()) {
-            // Numbers are never cut: they shrink to fit their line.
+            // Numbers shrink to fit their line, no further than the smallest text; past that
+            // they are elided, the whole text in the cell's tooltip.
             // A little under the exact ratio: advances do not shrink quite in step with the size.
-            p.setFont(
-                tabroKitFont(std::max(1.0, 0.97 * ctx.size * box.width() / w), styled ? style->weight : 400));
-            p.drawText(textBox, align | Qt::AlignVCenter, text);
+            const QFont shrunk = tabroKitFont(std::max(std::min(ctx.size, kTabroSmallestText),
+                                                       0.97 * ctx.size * box.width() / w),
+                                              styled ? style->weight : 400);
+            p.setFont(shrunk);
+            drawLine(i, textBox, right ? Qt::AlignRight : Qt::AlignLeft, text, shrunk, QFontMetricsF(shrunk));
         } else {
             p.setFont(font);
-            tabroDrawLine(p, textBox, right ? Qt::AlignRight : Qt::AlignLeft, text, font, metrics);
+            drawLine(i, textBox, right ? Qt::AlignRight : Qt::AlignLeft, text, font, metrics);
         }
         p.setFont(ctx.font);
     }
@@ -637,7 +828,7 @@ void TabroTable::paintEvent(QPaintEvent* event) {
                      size,
                      font,
                      QFontMetricsF(font),
-                     columnWidths(_params.columns, innerWidth(), _params.spacing),
+                     widths(),
                      detailFont,
                      QFontMetricsF(detailFont),
                      cellTextSize()};
@@ -654,6 +845,17 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     for (int row = first; first >= 0 && row <= last; ++row)
         paintLine(p, row, QRect(0, lines.top(row) - offset, lineWidth, lines.height(row)), ctx);
     _lastPainted = {first, last};
+    // Rows first made by this paint may move the columns: painted again at once in their places.
+    if (_params.makeRow && widths() != ctx.widths)
+        // After this paint: the head's height may follow the columns.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                updateGeometries();
+                viewport()->update();
+                _head->update();
+            },
+            Qt::QueuedConnection);
 }
 
 void TabroTable::resizeEvent(QResizeEvent* event) {
@@ -679,8 +881,13 @@ bool TabroTable::viewportEvent(QEvent* event) {
     }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (TabroCellParts::showTip(help, placedParts(rowAt(help->pos())), viewport()))
+        const int row = rowAt(help->pos());
+        if (TabroCellParts::showTip(help, placedParts(row), viewport()))
             return true;
+        if (const QString whole = cutCellText(row, columnAt(help->pos().x())); !whole.isEmpty()) {
+            QToolTip::showText(help->globalPos(), whole, viewport());
+            return true;
+        }
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

@@ -15,6 +15,8 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QHash>
+#include <QSet>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -113,6 +115,15 @@ public:
                                             int spacing);
     static std::vector<TabroTableRun> groupRuns(const std::vector<TabroTableColumn>& columns, double width,
                                                 int spacing);
+    static std::vector<TabroTableRun> groupRuns(const std::vector<TabroTableColumn>& columns,
+                                                const std::vector<double>& widths, int spacing);
+    // The same, where some columns' content needs less than their shares and others more: the
+    // narrow ones keep what they need and leave the rest to the others, so that no column is
+    // cut while another has room to spare. need: a column's widest text (0: none known).
+    static std::vector<double> fittedWidths(const std::vector<TabroTableColumn>& columns, double width, int spacing,
+                                            const std::vector<double>& need);
+    // The columns' widths in this table now: shared by weight, fitted to what the cells hold.
+    std::vector<double> widths() const;
     static bool hasGroups(const std::vector<TabroTableColumn>& columns);
 
     bool dense() const;
@@ -132,6 +143,9 @@ public:
     std::pair<int, int> lastPainted() const { return _lastPainted; }
     // The pressable part of that key, where it stands in the viewport now (widgets/cell_parts.h).
     std::optional<TabroFoundPart> part(const QString& key) const;
+    // The whole text of a cell the last paint cut with an ellipsis, as its tooltip shows it;
+    // empty when it showed whole.
+    QString cutCellText(int row, int column) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -172,4 +186,8 @@ private:
     std::pair<int, int> _lastPainted{-1, -1};
     mutable std::unordered_map<int, TabroTableRow> _made; // with makeRow
     mutable TabroRowSpans _spans;
+    QHash<int, QSet<int>> _cut; // by row, the columns the last paint elided
+    // What each column's content needs, measured once per rows and text size.
+    mutable std::vector<double> _need;
+    mutable double _needSize = -1;
 };

@@ -5,6 +5,7 @@
 #include "theme/colors.h"
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 
 #include <QCoro/QCoroSignal>
@@ -531,20 +532,21 @@ void TabroUserButton::paintEvent(QPaintEvent*) {
     auto shrunk = [&](double px, int weight, const QString& text) {
         QFont f = tabroKitFont(px, weight);
         const double w = QFontMetricsF(f).horizontalAdvance(text);
+        // No smaller than the smallest text: past that the line is elided.
         if (w > textW && w > 0)
-            f = tabroKitFont(std::max(1.0, px * textW / w), weight);
+            f = tabroKitFont(std::max(std::min(px, kTabroSmallestText), px * textW / w), weight);
         return f;
     };
     const double cy = height() / 2.0;
     p.setPen(t.neutrals.text);
-    p.setFont(shrunk(14, 600, _name));
+    const QFont nameFont = shrunk(14, 600, _name);
     if (_role.isEmpty()) {
-        p.drawText(QRectF(textLeft, 0, textW, height()), Qt::AlignVCenter | Qt::AlignLeft, _name);
+        tabroDrawLine(p, QRectF(textLeft, 0, textW, height()), Qt::AlignLeft, _name, nameFont, QFontMetricsF(nameFont));
     } else {
-        p.drawText(QRectF(textLeft, cy - 18, textW, 18), Qt::AlignBottom | Qt::AlignLeft, _name);
+        tabroDrawLine(p, QRectF(textLeft, cy - 18, textW, 18), Qt::AlignLeft, _name, nameFont, QFontMetricsF(nameFont));
         p.setPen(t.neutrals.muted);
-        p.setFont(shrunk(12, 400, _role));
-        p.drawText(QRectF(textLeft, cy, textW, 16), Qt::AlignTop | Qt::AlignLeft, _role);
+        const QFont roleFont = shrunk(12, 400, _role);
+        tabroDrawLine(p, QRectF(textLeft, cy, textW, 16), Qt::AlignLeft, _role, roleFont, QFontMetricsF(roleFont));
     }
     // Expand-more chevron.
     p.setPen(QPen(t.neutrals.muted, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -90,7 +90,7 @@ public:
     static constexpr double maxTextScale = 1.3;
     static TabroTextStyle labelStyle();
     // The unscaled size that is drawn at 11 px under the text scale.
-    static double smallest(double textScale) { return 11.0 / textScale; }
+    static double smallest(double textScale) { return kTabroSmallestText / textScale; }
     // The common label size and, per item, whether the short label is shown.
     struct Fit {
         double size = 12;

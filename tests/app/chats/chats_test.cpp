@@ -13,6 +13,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
 #include "widgets/components.h"
+#include "widgets/painted_list.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
@@ -551,6 +552,28 @@ private Q_SLOTS:
         QCOMPARE(p.in<ChatBubble>(u"msg-m1"_s), guest);
         QVERIFY(guest->hasPhoto());
         QCOMPARE(*photos, 1);
+    }
+
+    // A message that comes while the chat is open is brought into view, below the fold as it lands.
+    void aNewMessageIsScrolledIntoView() {
+        const auto messages = [](int count) {
+            QJsonArray list;
+            for (int i = 1; i <= count; ++i)
+                list.append(message(u"m%1"_s.arg(i), {{"body", QString(u"Сообщение %1"_s.arg(i))}}));
+            return list;
+        };
+        ChatsPage p([messages](FakeServer& s) {
+            s.on("GET", kChats + u"/c1"_s, FakeResponse::json(chatJson(u"c1"_s, {{"messages", messages(30)}})));
+            s.on("POST", kChats + u"/c1/messages"_s, FakeResponse::json(chatJson(u"c1"_s, {{"version", 4},
+                                                                                          {"messages", messages(31)}})));
+        });
+        p.window->resize(1400, 700);
+        p.open(u"c1"_s);
+        p.openedReady(u"c1"_s);
+        p.type(u"chatText"_s, u"Везём"_s);
+        p.click(u"chatSend"_s);
+        QTRY_VERIFY(p.in(u"msg-m31"_s));
+        QTRY_COMPARE(tabroSeenRect(p.in(u"msg-m31"_s)).size(), p.in(u"msg-m31"_s)->size());
     }
 
     void aBrokenServerPhotoKeepsThePlaceholder() {

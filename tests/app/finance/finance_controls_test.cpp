@@ -7,6 +7,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
 #include "ui/finance/money_form_parts.h"
@@ -16,6 +17,7 @@
 #include "ui/finance/plain_table.h"
 #include "ui/finance/settings/similar_names_hint.h"
 #include "ui/finance/stat_tile.h"
+#include "layout_check.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
 #include "widgets/screen_parts.h"
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 const QString b = QStringLiteral("/api/v1");
@@ -170,6 +173,56 @@ private Q_SLOTS:
         QVERIFY(network);
         QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("refresh")), Qt::LeftButton);
         QCOMPARE(refreshed, 1);
+    }
+
+    // The branch and network choice stands in one row whenever the row holds it: made in a
+    // narrow window it stacks, and grown with the window it lies in one row again.
+    void theScopeChoiceLiesInOneRowWhenItFits() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* bar = new PeriodBar({.from = QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                   .to = QDateTime(QDate(2026, 3, 15), QTime(23, 59)),
+                                   .onNetwork = [](bool) {},
+                                   .branchLabel = u"Абая 52"_qs},
+                                  &window);
+        column->addWidget(bar);
+        column->addStretch(1);
+        window.resize(150, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* scope = window.findChild<FitSegmentedButton*>(u"scope"_qs);
+        QTRY_VERIFY(!scope->horizontal());
+        window.resize(1200, 400);
+        QTRY_VERIFY(scope->horizontal());
+        QTRY_COMPARE(window.findChild<QWidget*>(u"scope-false"_qs)->y(),
+                     window.findChild<QWidget*>(u"scope-true"_qs)->y());
+        const QList<LayoutFault> faults = layoutFaults(&window);
+        QVERIFY2(std::none_of(faults.begin(), faults.end(), [](const LayoutFault& f) { return f.kind == u"wrapped"; }),
+                 qPrintable(describeFaults(faults)));
+    }
+
+    // Tiles that take two rows of a tile row stand evenly on them: six of which five fit a
+    // row stand three and three; where one row holds them all it does.
+    void tilesSpreadEvenlyOverTheirRows() {
+        QWidget row;
+        auto* wrap = new WrapLayout(&row, 8);
+        wrap->setBalanced(true);
+        QList<QLabel*> tiles;
+        for (int i = 0; i < 6; ++i) {
+            auto* tile = new QLabel(QString::number(i), &row);
+            tile->setFixedSize(150, 40);
+            wrap->addWidget(tile);
+            tiles << tile;
+        }
+        QCOMPARE(wrap->heightForWidth(800), 40 + 8 + 40);
+        row.resize(800, wrap->heightForWidth(800));
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QList<int> tops;
+        for (QLabel* tile : tiles)
+            tops << tile->y();
+        QCOMPARE(tops, (QList<int>{0, 0, 0, 48, 48, 48}));
+        QCOMPARE(wrap->heightForWidth(6 * 150 + 5 * 8), 40);
     }
 
     void scopeSwitchAndSmallControls() {

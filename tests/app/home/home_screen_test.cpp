@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -471,6 +473,53 @@ private Q_SLOTS:
         QTRY_COMPARE(h.controller().nav(), NavView());
         awaitTask(h.controller().viewWritesIdle());
         QCOMPARE(h.server.count("DELETE", kApi + "/me/view-settings/nav"), 1);
+    }
+
+    // The header follows the window both ways: shrunk, it gives up the user's name and the
+    // search field; grown again, it takes them back.
+    void theHeaderRecoversWhenTheWindowGrowsAgain() {
+        Home h;
+        h.start({1600, 1000});
+        const auto full = [&h] {
+            auto* search = h.find(u"search"_qs);
+            return qobject_cast<TabroUserButton*>(h.find(u"account"_qs)) != nullptr && search &&
+                   search->width() > 40;
+        };
+        QTRY_VERIFY(full());
+        h.root->resize(1024, 640);
+        QTRY_VERIFY(h.find(u"account"_qs) && !qobject_cast<TabroUserButton*>(h.find(u"account"_qs)));
+        QTRY_COMPARE(h.find(u"search"_qs)->width(), 40);
+        const QStringList tree = h.treeRows();
+        h.root->resize(1600, 1000);
+        QTRY_VERIFY(full());
+        QCOMPARE(h.treeRows(), tree);
+    }
+
+    // A section opened from the navigation, by the mouse or otherwise, leaves the navigation
+    // where the user scrolled it, at its top or further down.
+    void theNavigationStaysWhereItWasScrolled() {
+        Home h;
+        h.start({1024, 640});
+        auto* tree = h.find(u"classicTree"_qs);
+        QScrollBar* bar = tree->findChild<QScrollArea*>()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const QStringList rows = h.treeRows();
+        const auto opensInPlace = [&](const QString& id, bool click) {
+            const int kept = bar->value();
+            if (click)
+                QTest::mouseClick(h.find(u"nav-"_qs + id), Qt::LeftButton);
+            else
+                awaitTask(h.home()->open(id));
+            QTRY_COMPARE(h.home()->shownId(), id);
+            h.settle();
+            QCoreApplication::processEvents();
+            QCOMPARE(bar->value(), kept);
+        };
+        opensInPlace(rows.at(3), true);
+        opensInPlace(rows.at(5), true);
+        bar->setValue(bar->maximum());
+        opensInPlace(rows.last(), true);
+        opensInPlace(rows.at(rows.size() - 2), false);
     }
 
     void aLanguageSwitchKeepsTheChrome_data() {

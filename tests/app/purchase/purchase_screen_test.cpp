@@ -3,6 +3,7 @@
 // pressed twice, the receipts it could not read, the copies and the hand-off of a receipt; the
 // quantity and date texts as tables.
 #include "purchase_fixture.h"
+#include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "screen_harness.h"
@@ -12,7 +13,9 @@
 #include "ui/purchase/purchase_screen.h"
 #include "widgets/charts.h"
 #include "widgets/overlay.h"
+#include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
@@ -377,6 +380,38 @@ private Q_SLOTS:
         QCOMPARE(Purchasing::_dm(u"2025-12-31T18:30:00Z"_s), u"01.01 00:30"_s);
         QCOMPARE(Purchasing::_dm(u"не дата"_s), QString());
         QCOMPARE(Purchasing::_dm(QString()), QString());
+    }
+
+    // A long text in a narrow column of figures is drawn at a readable size: where other
+    // columns have room it gets what it needs, else it is elided and read whole in its tooltip.
+    void aHiddenBalanceIsReadableInItsCell_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("1600") << 1600;
+    }
+    void aHiddenBalanceIsReadableInItsCell() {
+        QFETCH(int, width);
+        NeedWindow w(sampleRows(), openOrders(2), width);
+        const QString hidden = appStrings().menu().stockHidden();
+        QList<TabroDrawnText> drawn;
+        const TabroTextWatcher was = tabroWatchDrawnText([&](const TabroDrawnText& t) {
+            if (t.text == hidden)
+                drawn << t;
+        });
+        (void)w.window.grab();
+        tabroWatchDrawnText(was);
+        QVERIFY(!drawn.isEmpty());
+        for (const TabroDrawnText& t : drawn) {
+            QVERIFY2(t.pixelSize >= kTabroSmallestText, qPrintable(QString::number(t.pixelSize)));
+            QVERIFY(t.whole || t.elided);
+        }
+        const TabroTable* table = w.tab->table();
+        for (int i = 0; i < table->rowCount(); ++i)
+            if (table->row(i).cells.value(4) == hidden) {
+                const QString tip = table->cutCellText(i, 4);
+                QVERIFY(tip.isEmpty() == drawn.front().whole);
+                QVERIFY(tip.isEmpty() || tip == hidden);
+            }
     }
 
     void wideFromAThousand_data() {

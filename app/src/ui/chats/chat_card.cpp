@@ -14,6 +14,7 @@
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
+#include "widgets/painted_list.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -516,6 +518,8 @@ void ChatCard::_fillBubbles() {
         }
         delete item;
     }
+    const bool had = !_bubbles.isEmpty();
+    ChatBubble* arrived = nullptr; // the newest message that came while the chat was open
     for (const ChatMessage& m : _chat.messages) {
         QPointer<ChatBubble> bubble = _bubbles.value(m.id);
         if (bubble) {
@@ -523,6 +527,8 @@ void ChatCard::_fillBubbles() {
         } else {
             bubble = new ChatBubble(controller(), m, _chat.id, _zone, _bubbleColumn->parentWidget());
             ++_bubblesMade;
+            if (had)
+                arrived = bubble;
         }
         kept.insert(m.id, bubble);
         auto* line = new QHBoxLayout;
@@ -539,6 +545,9 @@ void ChatCard::_fillBubbles() {
         if (!kept.contains(it.key()) && it.value())
             tabroDropLater(it.value());
     _bubbles = std::move(kept);
+    if (arrived)
+        // Once laid out, the page brings the new message into view: it landed below the fold.
+        QTimer::singleShot(0, arrived, [arrived] { tabroShowInPage(arrived, arrived->rect()); });
 }
 
 QWidget* ChatCard::_templateSection() {

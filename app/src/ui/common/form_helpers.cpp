@@ -69,6 +69,8 @@ TabroTextStyle segmentStyle() {
 FitSegmentedButton::FitSegmentedButton(Params params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("fitSegmented"));
+    // A row of choices: the layout check tells one stacked while a row would hold it.
+    setProperty("tabroOneRow", true);
     for (FitSegment& segment : _params.segments)
         if (segment.labelOf)
             segment.label = segment.labelOf(Strings::of(parent));
@@ -128,6 +130,36 @@ double FitSegmentedButton::widestLabel() const {
         widest = std::max(widest,
                           textWidth(this, segment.label, segmentStyle()) + (segment.icon.isNull() ? 0 : 26));
     return widest;
+}
+
+QSize FitSegmentedButton::sizeHint() const {
+    const int segment = int(std::ceil(segmentWidth(widestLabel(), _params.showSelectedMark)));
+    int width = 0;
+    int height = 0;
+    for (const QAbstractButton* b : _buttons) {
+        width += std::max(segment, b->sizeHint().width());
+        height = std::max(height, b->sizeHint().height());
+    }
+    return {width, height};
+}
+
+QSize FitSegmentedButton::minimumSizeHint() const {
+    // As narrow as one segment, as low as one row: the height at a width is heightForWidth's.
+    int width = 0;
+    int height = 0;
+    for (const QAbstractButton* b : _buttons) {
+        width = std::max(width, b->minimumSizeHint().width());
+        height = std::max(height, b->sizeHint().height());
+    }
+    return {width, height};
+}
+
+int FitSegmentedButton::heightForWidth(int width) const {
+    const bool row = horizontalIn(segmentWidth(widestLabel(), _params.showSelectedMark), _params.segments.size(), width);
+    int height = 0;
+    for (const QAbstractButton* b : _buttons)
+        height = row ? std::max(height, b->sizeHint().height()) : height + b->sizeHint().height();
+    return height;
 }
 
 void FitSegmentedButton::resizeEvent(QResizeEvent* event) {

@@ -66,6 +66,12 @@ public:
     static bool horizontalIn(double segment, size_t count, double available);
     bool horizontal() const { return _horizontal; }
     double widestLabel() const;
+    // Asks for the room of one row, and stacks only when it is given less: judged on its own
+    // width in a stacked form, it never went back to one row when room came.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -516,6 +516,7 @@ QWidget* BoardTab::_tiles(double width) {
     tiles->setObjectName(u"boardTiles"_s);
     auto* wrap = new WrapLayout(tiles, 12);
     wrap->setLineGap(12);
+    wrap->setBalanced(true);
     wrap->setContentsMargins(0, 0, 0, 0);
     const double scale = TabroTextScale::factor();
     const QFontMetricsF metrics(tabroFont(13 * scale, 400));

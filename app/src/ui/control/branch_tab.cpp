@@ -426,6 +426,7 @@ void BranchView::_rebuild() {
         tiles->setObjectName(u"branchTiles"_s);
         auto* wrap = new WrapLayout(tiles, 8);
         wrap->setLineGap(8);
+        wrap->setBalanced(true);
         wrap->setContentsMargins(0, 0, 0, 0);
         for (const DashboardKpi& kpi : _dashboard->kpis)
             wrap->addWidget(new KpiTile({.kpi = kpi, .controller = &controller()}));

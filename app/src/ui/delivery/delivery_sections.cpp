@@ -9,6 +9,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
+#include "widgets/kit_widget.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/delivery/delivery_card.h"
 #include "ui/delivery/delivery_card_kit.h"
@@ -35,10 +36,12 @@ QWidget* divider(QWidget* parent) {
     return new TabroDivider(Qt::Horizontal, parent);
 }
 
-// One line in bold that shrinks its type until it fits its width.
+// One line in bold that shrinks its type until it fits its width, no smaller than the kit's
+// smallest text; past that it is elided, whole in its tooltip.
 class FitLabel : public QLabel {
 public:
-    FitLabel(const QString& text, int pixelSize, QWidget* parent) : QLabel(parent), _size(pixelSize) {
+    FitLabel(const QString& text, int pixelSize, QWidget* parent)
+        : QLabel(parent), _size(pixelSize), _whole(text) {
         setTextFormat(Qt::PlainText);
         setText(text);
         setMinimumWidth(1);
@@ -54,15 +57,19 @@ protected:
         QFont f = font();
         int size = _size;
         f.setPixelSize(size);
-        while (size > 10 && QFontMetrics(f).horizontalAdvance(text()) > width()) {
+        while (size > kTabroSmallestText && QFontMetrics(f).horizontalAdvance(_whole) > width())
             f.setPixelSize(--size);
-        }
         if (f.pixelSize() != font().pixelSize())
             setFont(f);
+        const QString shown = QFontMetrics(f).elidedText(_whole, Qt::ElideRight, width());
+        if (shown != text())
+            setText(shown);
+        setToolTip(shown == _whole ? QString() : _whole);
     }
 
 private:
     int _size;
+    QString _whole;
 };
 
 } // namespace

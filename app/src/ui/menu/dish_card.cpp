@@ -23,9 +23,11 @@
 #include "ui/menu/menu_schedule.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/painted_list.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace {
 
@@ -362,6 +364,15 @@ void DishCard::shownWanted(bool active) {
 
 // ---- saving ------------------------------------------------------------------------------------
 
+namespace {
+// A refused save's message may stand out of the part of the form in view: once laid out, the
+// page brings it into view.
+void showRefusal(QWidget* message) {
+    if (message)
+        QTimer::singleShot(0, message, [message] { tabroShowInPage(message, message->rect()); });
+}
+} // namespace
+
 void DishCard::savePressed() {
     run(_save(), QStringLiteral("dish save"));
 }
@@ -387,10 +398,12 @@ QCoro::Task<void> DishCard::_save() {
         _fields->showStationMissing();
         _showMain = true;
         redraw();
+        showRefusal(findChild<QWidget*>(QStringLiteral("productStation")));
         return doneTask();
     case DishDraft::Refusal::price:
         _sizes->showPriceError();
         redraw();
+        showRefusal(findChild<QWidget*>(QStringLiteral("priceError")));
         return doneTask();
     case DishDraft::Refusal::none:
         break;

@@ -374,6 +374,17 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
     const bool wasClassic = _layouts->currentWidget() == _classic;
     if (wasClassic != classic())
         rebuild();
+    else if (wasClassic && _bar && barShape() != _barShape)
+        // The header's form follows the width both ways: grown again, it takes back the name
+        // and the search field it gave up when it shrank.
+        placeBar();
+}
+
+void HomeScreen::placeBar() {
+    tabroEmptyLayout(_classicBarSlot);
+    _bar = workspaceBar();
+    _barShape = barShape();
+    _classicBarSlot->addWidget(_bar);
 }
 
 void HomeScreen::rebuild(bool remake) {
@@ -797,10 +808,7 @@ bool HomeScreen::back() {
 void HomeScreen::buildClassic(const Built& built, bool remake) {
     _layouts->setCurrentWidget(_classic);
     if (remake || !_bar || barShape() != _barShape) {
-        tabroEmptyLayout(_classicBarSlot);
-        _bar = workspaceBar();
-        _barShape = barShape();
-        _classicBarSlot->addWidget(_bar);
+        placeBar();
     } else if (qobject_cast<TabroUserButton*>(_userButton) &&
                roleTitle(_controller, Strings::of(this)).value_or(QString()) != _userRole) {
         // The user button paints its role as made: the role's new words take a new button.

@@ -128,6 +128,8 @@ private:
     std::vector<struct ClassicTreeRow> treeRows(const Built& built) const;
     QWidget* userButton();
     QWidget* workspaceBar();
+    // Puts a new header in the classic layout's bar slot, in the form of the width now.
+    void placeBar();
     QWidget* accountButton(int size, bool outlined);
     // The notifications bell; it opens the panel over this screen.
     QWidget* bell();

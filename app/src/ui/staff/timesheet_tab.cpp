@@ -98,9 +98,10 @@ int stackHeight(const std::vector<TimesheetGrid::Cell>& cells) {
     return h + kCellGap * std::max<int>(0, int(cells.size()) - 1);
 }
 
-// One line of text that shrinks to fit its width, never wrapped. A line that fits is shaped and
-// drawn at its baseline: laid out as a paragraph on every paint, the grid's many short lines
-// were most of a scrolled frame.
+// One line of text that shrinks to fit its width, never wrapped, and never below the kit's
+// smallest text: past that it is elided. A line that fits is shaped and drawn at its baseline:
+// laid out as a paragraph on every paint, the grid's many short lines were most of a scrolled
+// frame.
 void fitted(QPainter& p, const QFont& font, const QRect& box, const QString& text, int align) {
     if (text.isEmpty())
         return;
@@ -111,9 +112,10 @@ void fitted(QPainter& p, const QFont& font, const QRect& box, const QString& tex
         return;
     }
     QFont smaller = font;
-    smaller.setPixelSize(std::max(1, int(font.pixelSize() * double(box.width()) / wide)));
+    smaller.setPixelSize(std::max(std::min(font.pixelSize(), int(kTabroSmallestText)),
+                                  int(font.pixelSize() * double(box.width()) / wide)));
     p.setFont(smaller);
-    p.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    tabroDrawLine(p, box, Qt::Alignment(align), text, smaller, QFontMetricsF(smaller));
 }
 
 } // namespace

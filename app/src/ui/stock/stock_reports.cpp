@@ -472,7 +472,9 @@ StockReportScroll::StockReportScroll(int maxWidth, int top, QWidget* parent)
 
 void StockReportScroll::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    _column->setContentsMargins(stockPagePadding(this, _maxWidth, _top));
+    // Centred in the room the page has, not in the window: beside the navigation the window's
+    // width left the report's table a column far narrower than its page.
+    _column->setContentsMargins(stockPagePaddingFor(width(), _maxWidth, _top));
 }
 
 namespace {

@@ -203,6 +203,7 @@ QWidget* tilesRow(const QList<QWidget*>& tiles) {
     auto* row = new QWidget;
     auto* wrap = new WrapLayout(row, kGap);
     wrap->setLineGap(kGap);
+    wrap->setBalanced(true);
     for (QWidget* tile : tiles)
         wrap->addWidget(tile);
     return row;

@@ -5,6 +5,7 @@
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -181,6 +182,13 @@ void ClassicTree::retext() {
 }
 
 void ClassicTree::rebuild() {
+    // The view and the focused row outlive the rows: the focus hops along the rows as they go,
+    // and the page scrolled with it to wherever it landed.
+    const int kept = _scroll->verticalScrollBar()->value();
+    QWidget* focused = QApplication::focusWidget();
+    const QString focusedRow = focused && _scroll->widget()->isAncestorOf(focused) ? focused->objectName() : QString();
+    if (!focusedRow.isEmpty())
+        setFocus(Qt::OtherFocusReason);
     tabroEmptyLayout(_column);
     const TabroTheme& t = theme();
     const QColor selectedText = t.isDark() ? t.palette.darkAccent : t.palette.onSoft;
@@ -237,6 +245,19 @@ void ClassicTree::rebuild() {
         _column->addWidget(item);
     }
     _column->addStretch(1);
+    // The new rows stand where the old ones stood: laid out at once, so that the view keeps
+    // its place instead of moving on every change of the open section. Shown now rather than
+    // on the next turn, which the layout would wait for.
+    for (int i = 0; i < _column->count(); ++i)
+        if (QWidget* row = _column->itemAt(i)->widget())
+            row->show();
+    _column->activate();
+    body->resize(_scroll->viewport()->width(), std::max(_scroll->viewport()->height(), body->sizeHint().height()));
+    _scroll->verticalScrollBar()->setValue(kept);
+    if (!focusedRow.isEmpty())
+        if (QWidget* again = body->findChild<QWidget*>(focusedRow, Qt::FindDirectChildrenOnly))
+            again->setFocus(Qt::OtherFocusReason);
+
     _shape = shape(_params);
     if (_footer != _params.footer) {
         if (_footer)

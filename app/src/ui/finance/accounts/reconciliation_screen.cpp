@@ -1098,14 +1098,12 @@ QWidget* ReconciliationScreen::_headerControls(bool isWide) {
     const FinanceTexts& f = _s();
     auto* holder = new QWidget;
     holder->setObjectName(u"recControls"_s);
-    QLayout* box = nullptr;
+    auto* box = new WrapLayout(holder, 8, true);
     if (isWide) {
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
-        box = row;
-    } else {
-        box = new WrapLayout(holder, 8, true);
+        // Beside the recent chips, on one line where it fits; wrapped at the right where the
+        // page is too narrow, never past its edge.
+        box->setAlignEnd(true);
+        box->setOneLineHint(true);
     }
     const std::optional<Branch>& branch = controller().currentBranch();
     const QPointer<ReconciliationScreen> page(this);

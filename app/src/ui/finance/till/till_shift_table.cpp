@@ -182,9 +182,8 @@ void TillShiftGrid::paintEvent(QPaintEvent* event) {
         return;
     QPainter p(viewport());
     const TabroTheme& t = TabroTheme::of(this);
-    // The table's own insets: 10 on the left, 4 on the right.
-    const std::vector<double> widths =
-        columnWidths(params().columns, std::max(0, viewport()->width() - 14), params().spacing);
+    // The table's own inset: 10 on the left.
+    const std::vector<double> widths = this->widths();
     for (int row = first; row <= last; ++row) {
         const QRect line = lineRect(row);
         if (!_pickable(row)) {
