@@ -326,6 +326,9 @@ const std::vector<Kind>& actionTable() {
         {u"dispatch/assign"_s, holding("delivery.assign")},
         // Marking a returned order back in the branch, and taking a delivered one back on the way.
         {u"delivery/reassign"_s, [](BusinessController& c) { return DispatchApi::canTakeBackDelivered(c); }},
+        // Changing the branch's delivery zones, its point and the streets' old names, where the
+        // server lets its map change at all.
+        {u"zone/edit"_s, holding("geo.manage")},
         // Cancelling an order the guest refused, from the dispatch board.
         {u"order/cancel"_s, [](BusinessController& c) { return IntegrationsApi::canCancelOrders(c); }},
         // Merging till suppliers into the network's.
