@@ -7,6 +7,7 @@
 #include "ui/chats/chat_card.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/redrawn_column.h"
 #include "ui/common/retext.h"
@@ -570,7 +571,7 @@ void WhatsappSettingsTab::_saveIds() {
 }
 
 void WhatsappSettingsTab::_switchChannel(const QString& code) {
-    if (!_channels || !_canSwitch(code))
+    if (!_channels || !_canSwitch(code) || !offersAction(controller(), u"networkSettings/manage"_s))
         return;
     QStringList channels = *_channels;
     if (channels.contains(code))
