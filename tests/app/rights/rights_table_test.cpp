@@ -3,6 +3,7 @@
 // rights opened by id, and ids no table lists. A place refused opens the no-rights page and asks
 // nothing of the server.
 #include "async/spawn.h"
+#include "page_message.h"
 #include "stand_in_program.h"
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
@@ -14,6 +15,7 @@
 #include "ui/common/place_rules.h"
 #include "ui/common/section_tabs.h"
 #include "ui/orders/orders_screen.h"
+#include "ui/settings/notifications.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
 #include "widgets/painted_list.h"
@@ -406,6 +408,48 @@ private Q_SLOTS:
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"\n"_s)));
     }
+    // A notice about a record of another branch, which the manager no longer reaches (the role
+    // moved, the notice stayed): it says so and asks nothing of that branch. The same notice of
+    // the manager's own branch opens its order.
+    void aLinkOutsideTheScopeSaysSo_data() {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another branch") << u"r-dostyk"_s << u"ord-1"_s << true;
+        QTest::newRow("own branch") << u"r-abay"_s << u"ord-a130"_s << false;
+    }
+    void aLinkOutsideTheScopeSaysSo() {
+        QFETCH(QString, branch);
+        QFETCH(QString, order);
+        QFETCH(bool, refused);
+        Signed app;
+        QVERIFY(app.start(u"+77010000002"_s, u"manager1234"_s));
+        app.server().clearLog();
+        QStringList opened;
+        const Notification notice{.id = u"n-stale"_s,
+                                  .kind = u"ORDER"_s,
+                                  .title = u"Заказ"_s,
+                                  .entityType = u"order"_s,
+                                  .entityId = order,
+                                  .restaurantId = branch};
+        spawn(openNotification(app.home(), app.controller(), notice,
+                               [&opened](const QString& place, bool) { opened.append(place); }),
+              u"open notice"_s);
+        const QString card = u"orderCard-"_s + order;
+        if (refused) {
+            QTRY_COMPARE(messageText(app.home()), stringsOf(app.controller()).noRights());
+            app.settle();
+            QVERIFY(!app.root()->findChild<QWidget*>(card));
+            QVERIFY(opened.isEmpty());
+            for (const FakeRequest& r : app.server().requests())
+                QVERIFY2(!r.rawTarget.contains(order.toUtf8()) && !r.rawTarget.contains(branch.toUtf8()),
+                         r.rawTarget.constData());
+        } else {
+            QTRY_VERIFY(app.root()->findChild<QWidget*>(card));
+            QCOMPARE(messageText(app.home()), QString());
+        }
+    }
+
     // The manager of one branch is given that branch alone: the branch choice lists it, the
     // purchase needs offer no choice of branches, and nothing of another branch is asked.
     void theManagerReachesItsBranchAlone() {
