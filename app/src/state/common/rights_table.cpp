@@ -335,8 +335,6 @@ const std::vector<Kind>& actionTable() {
         {u"hours/manage"_s, holding("restaurant.hours.manage")},
         // Which cooks take orders on their own phones.
         {u"kitchenPhone/manage"_s, holding("kitchen.phone.manage")},
-        // The network's own settings pages: messengers, payment types.
-        {u"networkSettings/manage"_s, [](BusinessController& c) { return c.networkSettings(); }},
         // The network's kitchen stations, kept with the recipes.
         {u"station/manage"_s, [](BusinessController& c) { return c.onNetwork(u"recipe.edit"_s); }},
         // Cancelling an order the guest refused, from the dispatch board.

@@ -7,7 +7,6 @@
 #include "ui/chats/chat_card.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/offered_action.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/redrawn_column.h"
 #include "ui/common/retext.h"
@@ -571,7 +570,7 @@ void WhatsappSettingsTab::_saveIds() {
 }
 
 void WhatsappSettingsTab::_switchChannel(const QString& code) {
-    if (!_channels || !_canSwitch(code) || !offersAction(controller(), u"networkSettings/manage"_s))
+    if (!_channels || !_canSwitch(code))
         return;
     QStringList channels = *_channels;
     if (channels.contains(code))

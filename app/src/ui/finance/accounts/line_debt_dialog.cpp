@@ -30,9 +30,6 @@ struct LineDebtDraft {
 
 QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessController& controller,
                                                    QString accountId, StatementLine line) {
-    // Offered only with the right; a caller that reached it without one sends nothing.
-    if (!FinanceApi(controller).canManageEmployeeDebts())
-        co_return std::nullopt;
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto staffCall = guard(context, [c] { return StaffApi(*c).staffEmployees(); });

@@ -110,9 +110,6 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
 
 QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account,
                                      PageRefresh refresh) {
-    // Offered only with the right; a caller that reached it without one sends nothing.
-    if (!FinanceApi(controller).canCreateTransactions())
-        co_return false;
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto typesCall = guard(context, [c] { return FinanceApi(*c).cashOperationTypes(false); });

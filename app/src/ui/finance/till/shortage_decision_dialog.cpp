@@ -33,9 +33,6 @@ struct ShortageDraft {
 
 QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& controller, QString sessionId,
                                          QString amount) {
-    // Offered only with the right; a caller that reached it without one sends nothing.
-    if (!FinanceApi(controller).canManageEmployeeDebts())
-        co_return false;
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto categoriesCall = guard(context, [c] { return FinanceApi(*c).categories(); });
