@@ -62,8 +62,12 @@ struct EditorPage : ScreenHarness {
     QPointer<ZoneEditorScreen> screen;
     QJsonObject map = sampleMap();
 
-    explicit EditorPage(QSize size = {1200, 800}, QJsonObject given = sampleMap()) : ScreenHarness(nullptr) {
+    // The user changes the branch's zones unless rights say otherwise.
+    explicit EditorPage(QSize size = {1200, 800}, QJsonObject given = sampleMap(),
+                        const QStringList& rights = {QStringLiteral("delivery.view"), QStringLiteral("geo.manage")})
+        : ScreenHarness(nullptr) {
         map = std::move(given);
+        f->server.on("GET", "/api/v1/me", FakeResponse::json(sampleMeWith(rights)));
         f->server.on("GET", kMapPath, [this](const FakeRequest&) { return FakeResponse::json(map); });
         // The saves keep what they were sent, as the server does.
         f->server.on("PUT", kMapPath, [this](const FakeRequest& request) {

@@ -3,6 +3,7 @@
 // rights opened by id, and ids no table lists. A place refused opens the no-rights page and asks
 // nothing of the server.
 #include "async/spawn.h"
+#include "page_message.h"
 #include "stand_in_program.h"
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
@@ -13,14 +14,20 @@
 #include "ui/common/no_rights_page.h"
 #include "ui/common/place_rules.h"
 #include "ui/common/section_tabs.h"
+#include "ui/orders/orders_screen.h"
+#include "ui/settings/notifications.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+
+#include <array>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +87,10 @@ QStringList sorted(QStringList list) {
 bool offers(QWidget* page, const QString& key) {
     for (const QWidget* w : page->findChildren<QWidget*>(key))
         if (w->isVisible())
+            return true;
+    // A button by its text.
+    for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text() == key)
             return true;
     for (const TabroPaintedList* list : page->findChildren<TabroPaintedList*>())
         if (list->isVisible() && list->part(key))
@@ -200,78 +211,245 @@ private Q_SLOTS:
             QCOMPARE(sorted(contents->ids()), sorted(offered));
         }
     }
-    // For each area an action the manager's rights do not hold: the owner is offered it where
-    // the manager is not, on the same screen over the same sample data. Where the manager holds
-    // every action of an area (money is not the manager's at all), the read-only accountant.
-    void anActionTheUserLacksIsNotOffered_data() {
-        QTest::addColumn<QString>("user");
+    // Every area's write actions, each row with the right it needs and whether each sample user
+    // is offered it: the owner holds nearly every right, the manager of Абая 52 the branch's work
+    // without money, network settings, roles or analytics, the accountant none that writes. The
+    // screens are the real ones over the stand-in's sample data; a place the user may not open
+    // offers nothing of its own.
+    void everyAreaOffersItsActionsByRight_data() {
+        QTest::addColumn<int>("user");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
-        QTest::newRow("owner") << u"owner"_s << u"+77010000001"_s << u"demo1234"_s;
-        QTest::newRow("manager") << u"manager"_s << u"+77010000002"_s << u"manager1234"_s;
-        QTest::newRow("accountant") << u"accountant"_s << u"+77010000003"_s << u"accountant1234"_s;
+        QTest::newRow("owner") << 0 << u"+77010000001"_s << u"demo1234"_s;
+        QTest::newRow("manager") << 1 << u"+77010000002"_s << u"manager1234"_s;
+        QTest::newRow("accountant") << 2 << u"+77010000003"_s << u"accountant1234"_s;
     }
-    void anActionTheUserLacksIsNotOffered() {
-        QFETCH(QString, user);
+    void everyAreaOffersItsActionsByRight() {
+        QFETCH(int, user);
         QFETCH(QString, login);
         QFETCH(QString, password);
-        struct Place {
+        struct Row {
+            QString area;
             QString place;
             // A page of the section's tabs to show first, by its name; none for the section's own.
-            QString tab;
-            // What both users see once the screen is in: the action is looked for after it.
-            QString ready;
+            QString tab{};
+            // What every user who may open the place sees once it is in; the action is looked
+            // for after it.
+            QString ready{};
+            // What the user does first on the screen (an order picked), if anything.
+            std::function<void(QWidget* page)> prepare{};
+            // The action's text, or its key where the text carries a count.
             QString action;
-            // The user who lacks it; the owner holds it.
-            QString lacking = u"manager"_s;
+            QString right;
+            // Offered to the owner, the manager and the accountant.
+            std::array<bool, 3> offered;
         };
-        const std::vector<Place> places{
-            // The manager works with guests but sets no CRM tasks, writes no notes, moves no bonuses.
-            {u"customers"_s, {}, u"customerHeader"_s, u"newCrmTask"_s},
-            {u"customers"_s, {}, u"customerHeader"_s, u"addGuestNote"_s},
-            {u"customers"_s, {}, u"walletBalance"_s, u"adjustBonus"_s},
-            // The manager keeps the staff but neither roles nor passwords.
-            {u"staff/employees"_s, {}, u"employeeHeader"_s, u"giveRole"_s},
-            {u"staff/employees"_s, {}, u"employeeHeader"_s, u"newPassword"_s},
-            {u"staff/employees"_s, {}, u"employeeHeader"_s, u"personalRate-e-aliya"_s},
-            // A new branch belongs to the network's settings.
-            {u"branch"_s, {}, u"branchScreen"_s, u"newBranch"_s},
-            // Campaigns are prepared by the manager and sent by the owner.
-            {u"promo"_s, u"loyaltyTab-campaigns"_s, u"campaignRows"_s, u"sendCampaign-cmp-spring"_s},
-            // The reports of analytics are not the manager's, nor the ratings' delivery map.
-            {u"reports"_s, {}, u"reportsContents"_s, u"forecast"_s},
-            {u"ratings"_s, {}, u"sectionTabs"_s, u"heatmapTab"_s},
-            // The accountant reads money, stock and deliveries and changes none of them.
-            {u"money/accounts"_s, {}, u"accountsList"_s, u"newAccount"_s, u"accountant"_s},
-            {u"stock/returns"_s, {}, u"returns"_s, u"newReturn"_s, u"accountant"_s},
-            {u"delivery"_s, {}, u"boardToolbar"_s, u"runAuto"_s, u"accountant"_s},
-            // Nor works problems or takes a decision of the day.
-            {u"problems"_s, {}, u"problemsView"_s, u"checkNow"_s, u"accountant"_s},
-            {u"today"_s, {}, u"today.answer"_s, u"waitingAct-problems-pb-cash"_s, u"accountant"_s},
+        // A completed order of Абая 52, which every user who sees orders reaches.
+        const auto pickOrder = [](QWidget* page) {
+            if (auto* orders = page->findChild<OrdersScreen*>())
+                orders->select(u"ord-a130"_s);
+        };
+        const std::vector<Row> rows{
+            {.area = u"menu"_s, .place = u"menu"_s, .ready = u"openAddon-m-sourcream"_s,
+             .action = u"Убрать из меню"_s, .right = u"recipe.edit"_s, .offered = {true, true, false}},
+            {.area = u"menu"_s, .place = u"menu"_s, .ready = u"openAddon-m-sourcream"_s,
+             .action = u"Новая добавка"_s, .right = u"recipe.edit"_s, .offered = {true, true, false}},
+            // The whole network's stop list is the network's; the manager stops dishes in its branch.
+            {.area = u"menu"_s, .place = u"menu"_s, .ready = u"openAddon-m-sourcream"_s,
+             .action = u"Стоп · все филиалы"_s, .right = u"stoplist.manage (network)"_s,
+             .offered = {true, false, false}},
+
+            {.area = u"stock"_s, .place = u"stock/receipts"_s, .ready = u"Документы: Приходные накладные"_s,
+             .action = u"Новая накладная"_s, .right = u"receipt.post"_s, .offered = {true, true, false}},
+            {.area = u"stock"_s, .place = u"stock/inventory"_s, .ready = u"Документы: Инвентаризации"_s,
+             .action = u"Начать инвентаризацию"_s, .right = u"inventory.post"_s, .offered = {true, true, false}},
+            {.area = u"stock"_s, .place = u"stock/returns"_s, .ready = u"returns"_s, .action = u"newReturn"_s,
+             .right = u"receipt.post"_s, .offered = {true, true, false}},
+            {.area = u"stock"_s, .place = u"stock/reasons"_s, .action = u"Новая причина"_s,
+             .right = u"writeoff.reason.manage"_s, .offered = {true, true, false}},
+            {.area = u"production"_s, .place = u"stock/cooking"_s, .ready = u"Документы: Акты приготовления"_s,
+             .action = u"Сделал"_s, .right = u"production.batch"_s, .offered = {true, true, false}},
+
+            {.area = u"money: tills"_s, .place = u"money/cashJournal"_s, 
+             .action = u"Внесение в сейф"_s, .right = u"finance.transaction.create"_s,
+             .offered = {true, false, false}},
+            {.area = u"money: accounts"_s, .place = u"money/accounts"_s, .ready = u"accountsList"_s,
+             .action = u"newAccount"_s, .right = u"finance.transaction.create"_s, .offered = {true, false, false}},
+            {.area = u"money: accounts"_s, .place = u"money/transactions"_s, 
+             .action = u"Новая операция"_s, .right = u"finance.transaction.create"_s,
+             .offered = {true, false, false}},
+            {.area = u"money: statements"_s, .place = u"money/reconciliation"_s, 
+             .action = u"Закрыть сверку"_s, .right = u"reconciliation.close"_s, .offered = {true, false, false}},
+            {.area = u"money: planning"_s, .place = u"money/budget"_s, .ready = u"Вся сеть"_s,
+             .action = u"Новая версия"_s, .right = u"budget.manage"_s, .offered = {true, false, false}},
+            {.area = u"money: planning"_s, .place = u"money/closing"_s, 
+             .action = u"Закрыть месяц"_s, .right = u"period.close"_s, .offered = {true, false, false}},
+            {.area = u"money: payroll"_s, .place = u"payroll"_s, .action = u"newPayrollPeriod"_s,
+             .right = u"payroll.manage"_s, .offered = {true, false, false}},
+            {.area = u"money: payroll"_s, .place = u"money/employeeDebts"_s, .action = u"edRecord"_s,
+             .right = u"employee.debt.manage"_s, .offered = {true, false, false}},
+
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"newEmployee"_s, .right = u"employee.manage"_s, .offered = {true, true, false}},
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"Уволить"_s, .right = u"employee.manage"_s, .offered = {true, true, false}},
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"giveRole"_s, .right = u"role.manage"_s, .offered = {true, false, false}},
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"newPassword"_s, .right = u"user.manage"_s, .offered = {true, false, false}},
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"personalRate-e-aliya"_s, .right = u"payroll.manage"_s, .offered = {true, false, false}},
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"Закрыть смену за сотрудника"_s, .right = u"shift.open_for_employee"_s,
+             .offered = {true, true, false}},
+            {.area = u"staff"_s, .place = u"staff/employees"_s, .ready = u"employeeHeader"_s,
+             .action = u"Отметить день"_s, .right = u"shift.correct or payroll.manage"_s,
+             .offered = {true, true, false}},
+            {.area = u"staff"_s, .place = u"staff/checklists"_s, .action = u"Выдать разово"_s,
+             .right = u"checklist.manage"_s, .offered = {true, true, false}},
+
+            {.area = u"orders"_s, .place = u"orders"_s, .ready = u"ordersList"_s, .prepare = pickOrder,
+             .action = u"Возврат денег"_s, .right = u"refund.create"_s,
+             .offered = {true, true, false}},
+            {.area = u"orders"_s, .place = u"orders"_s, .ready = u"ordersList"_s, .prepare = pickOrder,
+             .action = u"Исправить оплату"_s,
+             .right = u"order.payment.correct"_s, .offered = {true, true, false}},
+            {.area = u"delivery"_s, .place = u"delivery"_s, .ready = u"boardToolbar"_s, .action = u"runAuto"_s,
+             .right = u"delivery.assign"_s, .offered = {true, true, false}},
+            {.area = u"delivery"_s, .place = u"branch/zones"_s, .ready = u"Улица называлась раньше"_s,
+             .action = u"Новая зона"_s, .right = u"geo.manage"_s, .offered = {true, true, false}},
+            {.area = u"delivery"_s, .place = u"branch/zones"_s, .ready = u"Улица называлась раньше"_s,
+             .action = u"Импорт файла"_s, .right = u"geo.manage"_s, .offered = {true, true, false}},
+
+            {.area = u"reports"_s, .place = u"reports/guests"_s, .ready = u"reportsContents"_s,
+             .action = u"refreshCrm"_s, .right = u"crm.manage"_s, .offered = {true, true, false}},
+            {.area = u"reports"_s, .place = u"reports"_s, .ready = u"reportsContents"_s, .action = u"forecast"_s,
+             .right = u"analytics.view or pnl.view"_s, .offered = {true, false, true}},
+
+            {.area = u"control"_s, .place = u"problems"_s, .ready = u"problemsView"_s, .action = u"checkNow"_s,
+             .right = u"problem.manage"_s, .offered = {true, true, false}},
+            {.area = u"control"_s, .place = u"problems"_s, .ready = u"problemsView"_s, .action = u"Беру"_s,
+             .right = u"problem.manage"_s, .offered = {true, true, false}},
+            {.area = u"control"_s, .place = u"today"_s, .ready = u"today.answer"_s,
+             .action = u"waitingAct-problems-pb-cash"_s, .right = u"problem.manage"_s,
+             .offered = {true, true, false}},
+
+            {.area = u"guests"_s, .place = u"customers"_s, .ready = u"customerHeader"_s, .action = u"newCrmTask"_s,
+             .right = u"crm.task.manage"_s, .offered = {true, false, false}},
+            {.area = u"guests"_s, .place = u"customers"_s, .ready = u"customerHeader"_s,
+             .action = u"addGuestNote"_s, .right = u"customer.note.manage"_s, .offered = {true, false, false}},
+            {.area = u"guests"_s, .place = u"customers"_s, .ready = u"walletBalance"_s, .action = u"adjustBonus"_s,
+             .right = u"loyalty.adjust"_s, .offered = {true, false, false}},
+            {.area = u"guests"_s, .place = u"ratings"_s, .ready = u"sectionTabs"_s, .action = u"heatmapTab"_s,
+             .right = u"analytics.view"_s, .offered = {true, false, false}},
+            {.area = u"loyalty"_s, .place = u"promo"_s, .tab = u"loyaltyTab-promotions"_s, .action = u"Новая акция"_s,
+             .right = u"loyalty.manage"_s, .offered = {true, true, false}},
             // The bonus program is the network's, not the branch's.
-            {u"promo"_s, {}, u"loyaltyScreen"_s, u"loyaltyTab-program"_s},
+            {.area = u"loyalty"_s, .place = u"promo"_s, .ready = u"loyaltyScreen"_s,
+             .action = u"loyaltyTab-program"_s, .right = u"loyalty.manage (network)"_s,
+             .offered = {true, false, false}},
+            // Campaigns are prepared by the manager and sent by the owner.
+            {.area = u"loyalty"_s, .place = u"promo"_s, .tab = u"loyaltyTab-campaigns"_s, .ready = u"campaignRows"_s,
+             .action = u"sendCampaign-cmp-spring"_s, .right = u"campaign.send"_s, .offered = {true, false, false}},
+            {.area = u"loyalty"_s, .place = u"banners"_s, .action = u"Новый баннер"_s,
+             .right = u"site.banner.manage"_s, .offered = {true, true, false}},
+
+            {.area = u"purchase"_s, .place = u"purchase"_s, .ready = u"needStat-lines"_s, .action = u"makeOrders"_s,
+             .right = u"po.create"_s, .offered = {true, true, false}},
+            {.area = u"suppliers"_s, .place = u"money/openingDebts"_s, 
+             .action = u"Новые начальные долги"_s, .right = u"supplier.opening_debt.manage"_s,
+             .offered = {true, false, false}},
+
+            {.area = u"integrations"_s, .place = u"integrations"_s, .action = u"newIntegration"_s,
+             .right = u"integration.manage"_s, .offered = {true, false, false}},
+
+            {.area = u"network settings"_s, .place = u"settings/roles"_s, .action = u"Новая роль"_s,
+             .right = u"role.manage"_s, .offered = {true, false, false}},
+            {.area = u"network settings"_s, .place = u"settings/paymentTypes"_s, .action = u"Новый тип"_s,
+             .right = u"network.settings"_s, .offered = {true, false, false}},
+            {.area = u"network settings"_s, .place = u"settings/branches"_s, .action = u"Новый филиал"_s,
+             .right = u"network.settings"_s, .offered = {true, false, false}},
+            {.area = u"network settings"_s, .place = u"settings/stations"_s, .action = u"Новая станция"_s,
+             .right = u"recipe.edit (network)"_s, .offered = {true, false, false}},
+            {.area = u"network settings"_s, .place = u"branch"_s, .action = u"newBranch"_s,
+             .right = u"network.settings"_s, .offered = {true, false, false}},
+            {.area = u"network settings"_s, .place = u"branch/hours"_s, .action = u"В другие филиалы"_s,
+             .right = u"restaurant.hours.manage (network)"_s, .offered = {true, false, false}},
         };
         Signed app;
         QVERIFY(app.start(login, password));
-        for (const Place& p : places) {
-            if (user != u"owner" && user != p.lacking)
-                continue;
-            const QString where = p.place + u' ' + p.action;
-            (void)app.open(p.place);
+        // Every row is looked at; the ones that differ are named together.
+        QStringList wrong;
+        for (const Row& row : rows) {
+            const QString where = row.area + u": "_s + row.place + u' ' + row.action + u" (" + row.right + u')';
+            (void)app.open(row.place);
             QWidget* page = app.home()->tabPage(app.home()->shownId());
             QVERIFY2(page, qPrintable(where));
-            if (!p.tab.isEmpty()) {
-                for (SectionTabs* tabs : page->findChildren<SectionTabs*>())
-                    for (int i = 0; tabs->pageAt(i); ++i)
-                        if (tabs->pageAt(i)->objectName() == p.tab)
-                            SectionTabs::show(tabs, i);
+            if (!app.refusedShown()) {
+                if (!row.tab.isEmpty()) {
+                    for (SectionTabs* tabs : page->findChildren<SectionTabs*>())
+                        for (int i = 0; tabs->pageAt(i); ++i)
+                            if (tabs->pageAt(i)->objectName() == row.tab)
+                                SectionTabs::show(tabs, i);
+                    app.settle();
+                }
+                if (!row.ready.isEmpty() && !tabroWaitFor([&] { return offers(page, row.ready); })) {
+                    wrong.append(where + u": not ready"_s);
+                    continue;
+                }
+                if (row.prepare)
+                    row.prepare(page);
                 app.settle();
             }
-            QTRY_VERIFY2(offers(page, p.ready), qPrintable(where));
+            const bool expected = row.offered[size_t(user)];
+            const bool offered = expected ? tabroWaitFor([&] { return offers(page, row.action); }) : offers(page, row.action);
+            if (offered != expected)
+                wrong.append(where + (offered ? u": offered"_s : u": not offered"_s));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"\n"_s)));
+    }
+    // A notice about a record of another branch, which the manager no longer reaches (the role
+    // moved, the notice stayed): it says so and asks nothing of that branch. The same notice of
+    // the manager's own branch opens its order.
+    void aLinkOutsideTheScopeSaysSo_data() {
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another branch") << u"r-dostyk"_s << u"ord-1"_s << true;
+        QTest::newRow("own branch") << u"r-abay"_s << u"ord-a130"_s << false;
+    }
+    void aLinkOutsideTheScopeSaysSo() {
+        QFETCH(QString, branch);
+        QFETCH(QString, order);
+        QFETCH(bool, refused);
+        Signed app;
+        QVERIFY(app.start(u"+77010000002"_s, u"manager1234"_s));
+        app.server().clearLog();
+        QStringList opened;
+        const Notification notice{.id = u"n-stale"_s,
+                                  .kind = u"ORDER"_s,
+                                  .title = u"Заказ"_s,
+                                  .entityType = u"order"_s,
+                                  .entityId = order,
+                                  .restaurantId = branch};
+        spawn(openNotification(app.home(), app.controller(), notice,
+                               [&opened](const QString& place, bool) { opened.append(place); }),
+              u"open notice"_s);
+        const QString card = u"orderCard-"_s + order;
+        if (refused) {
+            QTRY_COMPARE(messageText(app.home()), stringsOf(app.controller()).noRights());
             app.settle();
-            QVERIFY2(offers(page, p.action) == (user == u"owner"), qPrintable(where));
+            QVERIFY(!app.root()->findChild<QWidget*>(card));
+            QVERIFY(opened.isEmpty());
+            for (const FakeRequest& r : app.server().requests())
+                QVERIFY2(!r.rawTarget.contains(order.toUtf8()) && !r.rawTarget.contains(branch.toUtf8()),
+                         r.rawTarget.constData());
+        } else {
+            QTRY_VERIFY(app.root()->findChild<QWidget*>(card));
+            QCOMPARE(messageText(app.home()), QString());
         }
     }
+
     // The manager of one branch is given that branch alone: the branch choice lists it, the
     // purchase needs offer no choice of branches, and nothing of another branch is asked.
     void theManagerReachesItsBranchAlone() {

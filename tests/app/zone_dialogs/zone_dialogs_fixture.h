@@ -47,7 +47,10 @@ struct DialogHost : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
+    // The user changes the branch's zones.
     DialogHost() : ScreenHarness(nullptr) {
+        f->server.on("GET", "/api/v1/me",
+                     FakeResponse::json(sampleMeWith({QStringLiteral("delivery.view"), QStringLiteral("geo.manage")})));
         awaitTask(f->signIn());
         setAppStrings(stringsFor(QStringLiteral("ru")));
         window->resize(1100, 900);

@@ -40,7 +40,9 @@ struct GeoPage : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
+    // The user changes the branch's streets and zones.
     GeoPage() : ScreenHarness(nullptr) {
+        f->server.on("GET", "/api/v1/me", FakeResponse::json(sampleMeWith({u"delivery.view"_s, u"geo.manage"_s})));
         awaitTask(f->signIn());
         setAppStrings(stringsFor(QStringLiteral("ru")));
         (new QVBoxLayout(window.get()))->setContentsMargins(0, 0, 0, 0);

@@ -50,12 +50,21 @@ private Q_SLOTS:
         QVERIFY(p.enabled(u"orderZones"_s));
     }
 
+    // A map the server keeps as it is, and one it lets change for a user without the right to.
+    void aReaderSeesTermsButNoActions_data() {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QStringList>("rights");
+        QTest::newRow("read-only map") << false << QStringList{u"delivery.view"_s, u"geo.manage"_s};
+        QTest::newRow("no right to change zones") << true << QStringList{u"delivery.view"_s, u"pnl.view"_s};
+    }
     void aReaderSeesTermsButNoActions() {
+        QFETCH(bool, editable);
+        QFETCH(QStringList, rights);
         QJsonObject map = withZones(
             {zoneJson("z1", "NEAR", "Центр", "#56DB40"), zoneJson("z2", "EAST", "Восток", "#1E98FF")},
             {area("z1", 0)});
-        map.insert("editable", false);
-        EditorPage p({1200, 800}, map);
+        map.insert("editable", editable);
+        EditorPage p({1200, 800}, map, rights);
         p.open();
         QVERIFY(p.shows(u"viewOnly"_s));
         QVERIFY(p.shows(u"zoneEmpty-EAST"_s));

@@ -326,6 +326,17 @@ const std::vector<Kind>& actionTable() {
         {u"dispatch/assign"_s, holding("delivery.assign")},
         // Marking a returned order back in the branch, and taking a delivered one back on the way.
         {u"delivery/reassign"_s, [](BusinessController& c) { return DispatchApi::canTakeBackDelivered(c); }},
+        // Changing the branch's delivery zones, its point and the streets' old names, where the
+        // server lets its map change at all.
+        {u"zone/edit"_s, holding("geo.manage")},
+        // The network's till rules: the blind count and the tolerance of mixed-up payments.
+        {u"tillSettings/manage"_s, [](BusinessController& c) { return c.networkSettings(); }},
+        // The branch's work calendar: its days, events and country.
+        {u"hours/manage"_s, holding("restaurant.hours.manage")},
+        // Which cooks take orders on their own phones.
+        {u"kitchenPhone/manage"_s, holding("kitchen.phone.manage")},
+        // The network's kitchen stations, kept with the recipes.
+        {u"station/manage"_s, [](BusinessController& c) { return c.onNetwork(u"recipe.edit"_s); }},
         // Cancelling an order the guest refused, from the dispatch board.
         {u"order/cancel"_s, [](BusinessController& c) { return IntegrationsApi::canCancelOrders(c); }},
         // Merging till suppliers into the network's.

@@ -368,6 +368,9 @@ void BannerEditorScreen::reloadChoices() {
 }
 
 QCoro::Task<bool> BannerEditorScreen::_save(const TabroCallTicket& ticket, bool quiet) {
+    // Saved only with the right to manage banners; a caller without it sends nothing.
+    if (!BannersApi::canManageBanners(controller()))
+        co_return false;
     BusinessController* c = &controller();
     const std::optional<QString> id = _banner ? std::optional(_banner->id) : std::nullopt;
     const QJsonObject body = form().toJson();
@@ -429,6 +432,8 @@ TabroRoute* BannerEditorScreen::_confirm(const QString& title, const QString& la
 }
 
 void BannerEditorScreen::publish() {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly())
         return;
     const SitesTexts& t = sitesOf(this);
@@ -470,6 +475,8 @@ void BannerEditorScreen::publish() {
 }
 
 void BannerEditorScreen::withdraw() {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly() || !published())
         return;
     calls().run(kAsk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -495,6 +502,8 @@ void BannerEditorScreen::withdraw() {
 }
 
 void BannerEditorScreen::upload(const QString& slot) {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly() || !_choices)
         return;
     calls().run(kAsk, [this, slot](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -535,6 +544,8 @@ void BannerEditorScreen::upload(const QString& slot) {
 }
 
 void BannerEditorScreen::remove(const QString& slot) {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly() || !_banner)
         return;
     BusinessController* c = &controller();

@@ -317,6 +317,8 @@ void BannersScreen::reload() {
 }
 
 void BannersScreen::move(const QString& id, int step) {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     QStringList ids = editableIds();
     const qsizetype from = ids.indexOf(id);
     if (from < 0 || busy())

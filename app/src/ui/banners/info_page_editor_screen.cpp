@@ -185,6 +185,9 @@ void InfoPageEditorScreen::_fill(const InfoPage& page) {
 }
 
 QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, bool quiet) {
+    // Saved only with the right to manage banners; a caller without it sends nothing.
+    if (!BannersApi::canManageBanners(controller()))
+        co_return false;
     if (refuse(check()))
         co_return false;
     BusinessController* c = &controller();
@@ -206,6 +209,8 @@ QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, boo
 }
 
 void InfoPageEditorScreen::publish() {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly())
         return;
     if (refuse(check()))
@@ -238,6 +243,8 @@ void InfoPageEditorScreen::publish() {
 }
 
 void InfoPageEditorScreen::withdraw() {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly() || !_page)
         return;
     const SitesTexts& t = sitesOf(this);
@@ -267,6 +274,8 @@ void InfoPageEditorScreen::withdraw() {
 }
 
 void InfoPageEditorScreen::upload() {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly())
         return;
     calls().run(kAsk, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -306,6 +315,8 @@ void InfoPageEditorScreen::upload() {
 }
 
 void InfoPageEditorScreen::remove() {
+    if (!BannersApi::canManageBanners(controller()))
+        return;
     if (busy() || readOnly() || !_page || !_page->picture)
         return;
     BusinessController* c = &controller();

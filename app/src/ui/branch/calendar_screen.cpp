@@ -15,6 +15,7 @@
 #include "ui/branch/day_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/wrap_layout.h"
@@ -1089,6 +1090,9 @@ QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
 }
 
 void WorkCalendarScreen::_openDay(const QString& date) {
+    // A day is changed only with the right to the branch's hours.
+    if (!offersAction(controller(), u"hours/manage"_s))
+        return;
     if (busy())
         return;
     calls().run(kDay, [this, date](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -1205,6 +1209,8 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
 
 QCoro::Task<void> WorkCalendarScreen::_addEvent() {
     return calls().runAwaited(kEvent, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!offersAction(controller(), u"hours/manage"_s))
+            co_return;
         auto askCall = askEvent(this, _month);
         const std::optional<EventChoice> choice = co_await ticket.step(askCall);
         if (!choice)
@@ -1220,6 +1226,8 @@ QCoro::Task<void> WorkCalendarScreen::_addEvent() {
 }
 
 void WorkCalendarScreen::_chooseCountry(const QString& code) {
+    if (!offersAction(controller(), u"hours/manage"_s))
+        return;
     calls().run(kCountry, [this, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const std::optional<QString> chosen = code.isEmpty() ? std::nullopt : std::optional(code);

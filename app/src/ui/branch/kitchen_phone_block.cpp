@@ -7,6 +7,7 @@
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/retext.h"
 #include "widgets/controls.h"
 
@@ -50,6 +51,8 @@ QString KitchenPhoneBlock::_when(const QDateTime& at) {
 }
 
 void KitchenPhoneBlock::_switch(const KitchenPhoneEmployee& employee, bool on) {
+    if (!offersAction(controller(), u"kitchenPhone/manage"_s))
+        return;
     const QString userId = employee.userId;
     if (_saving.contains(userId))
         return;

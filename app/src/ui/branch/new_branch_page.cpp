@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -782,6 +783,8 @@ bool NewBranchPage::_dirty() const {
 }
 
 void NewBranchPage::_create() {
+    if (!offersAction(controller(), u"branch/new"_s))
+        return;
     if (calls().busy(kCreate))
         return;
     const BranchesTexts& b = Strings::of(this).branches();

@@ -73,6 +73,8 @@ QJsonObject AudienceDialog::body(const AudienceSource& source, const QString& na
 
 QCoro::Task<std::optional<CrmAudience>> AudienceDialog::show(QWidget* context, BusinessController& controller,
                                                              AudienceSource source) {
+    if (!controller.canManageCrm())
+        co_return std::nullopt;
     const TabroOwnerWatch<QWidget> page(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;

@@ -615,6 +615,8 @@ void SegmentBuilderScreen::_count() {
 }
 
 void SegmentBuilderScreen::_save() {
+    if (!controller().canManageCrm())
+        return;
     if (saving() || _name->text().trimmed().size() < 2)
         return;
     BusinessController* c = &controller();

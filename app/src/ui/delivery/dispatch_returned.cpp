@@ -111,6 +111,9 @@ void ReturnedCardView::paintSurface(QPainter& p) {
 QCoro::Task<void> DispatchScreen::_writeOff(ReturnedOrder order) {
     return calls().runAwaited(
         u"writeOff-"_s + order.id, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            // Whoever decides a returned order may write it off.
+            if (!DispatchApi::canSettleReturns(controller()) && !DispatchApi::canRedeliver(controller()))
+                co_return;
             const DeliveryTexts& d = Strings::of(this).delivery();
             auto reasonCall = askReason(this, {.title = d.writeOffReturned(int(order.number)),
                                                .hint = d.whyNotDelivering(),
@@ -128,6 +131,8 @@ QCoro::Task<void> DispatchScreen::_writeOff(ReturnedOrder order) {
 QCoro::Task<void> DispatchScreen::_redeliver(ReturnedOrder order) {
     return calls().runAwaited(
         u"redeliver-"_s + order.id, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!DispatchApi::canRedeliver(controller()))
+                co_return;
             BusinessController* c = &controller();
             std::exception_ptr failure;
             try {

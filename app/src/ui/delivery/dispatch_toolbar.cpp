@@ -5,6 +5,7 @@
 #include "state/delivery/dispatch_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/delivery/delivery_card.h"
 #include "ui/delivery/dispatch_screen.h"
@@ -236,6 +237,8 @@ QString DispatchScreen::_courierName(const QString& userId) const {
 
 QCoro::Task<void> DispatchScreen::_autoAssign() {
     return calls().runAwaited(kAuto, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!offersAction(controller(), u"dispatch/assign"_s))
+            co_return;
         BusinessController* c = &controller();
         auto assignCall = guard(this, [c] { return DispatchApi(*c).autoAssign(); });
         const std::optional<Distribution> answer = co_await ticket.step(assignCall);
@@ -285,6 +288,8 @@ QCoro::Task<void> DispatchScreen::_autoAssign() {
 
 QCoro::Task<void> DispatchScreen::_settings(DispatchSettings settings) {
     return calls().runAwaited(kSettings, [this, settings](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!offersAction(controller(), u"dispatch/assign"_s))
+            co_return;
         auto sheetCall = DispatchSettingsSheet::ask(this, settings);
         const std::optional<QJsonObject> changes = co_await ticket.step(sheetCall);
         if (!changes || changes->isEmpty())

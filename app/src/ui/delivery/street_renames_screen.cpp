@@ -1,4 +1,5 @@
 #include "state/delivery/delivery_zones_api.h"
+#include "ui/common/offered_action.h"
 #include "ui/delivery/street_renames_screen.h"
 
 #include "async/owner_watch.h"
@@ -245,6 +246,8 @@ void StreetRenamesScreen::_load() {
 }
 
 void StreetRenamesScreen::_add(std::optional<StreetRename> suggestion) {
+    if (!offersAction(controller(), u"zone/edit"_s))
+        return;
     calls().run(kAdd, [this, suggestion](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = RenameDialog::open(this, suggestion);
         const std::optional<StreetRenameEntry> rename = co_await ticket.step(dialogCall);
@@ -261,6 +264,8 @@ void StreetRenamesScreen::_add(std::optional<StreetRename> suggestion) {
 }
 
 void StreetRenamesScreen::_revoke(const StreetRename& pair) {
+    if (!offersAction(controller(), u"zone/edit"_s))
+        return;
     const DeliveryTexts& t = Strings::of(this).delivery();
     const ReasonAsk ask{
         .title = t.revokeTitle(pair.oldName, pair.newName), .hint = t.switchReason(), .note = t.revokeNote()};

@@ -7,6 +7,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/delivery/zone_editor_screen.h"
 #include "ui/delivery/zone_geometry.h"
 #include "ui/delivery/zone_import.h"
@@ -27,6 +28,8 @@ const QString kSwitch = u"switchZone"_s;
 } // namespace
 
 void ZoneEditorScreen::_importFile() {
+    if (!offersAction(controller(), u"zone/edit"_s))
+        return;
     calls().run(kImport, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto textCall = ImportDialog::open(this, controller());
         const std::optional<QString> text = co_await ticket.step(textCall);
@@ -96,6 +99,8 @@ void ZoneEditorScreen::_refreshPreview() {
 }
 
 void ZoneEditorScreen::_applyImport() {
+    if (!offersAction(controller(), u"zone/edit"_s))
+        return;
     calls().run(kApply, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const DeliveryTexts& t = Strings::of(this).delivery();
         QList<int> picked;

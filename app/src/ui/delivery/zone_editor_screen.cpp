@@ -11,6 +11,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/delivery/map_copyright.h"
@@ -115,7 +116,7 @@ void ZoneEditorScreen::_load() {
         auto mapCall = guard(_say(), [c] { return DeliveryZonesApi(*c).deliveryMap(); });
         const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
         if (map)
-            _take(*map);
+            _take(_offered(*map));
     });
 }
 
@@ -126,9 +127,16 @@ QCoro::Task<void> ZoneEditorScreen::_reloadZones() {
         const std::optional<DeliveryMap> map = co_await ticket.step(mapCall);
         if (!map)
             co_return;
-        _map = *map;
+        _map = _offered(*map);
         _rebuild();
     });
+}
+
+DeliveryMap ZoneEditorScreen::_offered(DeliveryMap map) {
+    // The server's flag says whether the branch's map may change at all; the user still needs
+    // the right to change it, else the editor only shows the map.
+    map.editable = map.editable && offersAction(controller(), QStringLiteral("zone/edit"));
+    return map;
 }
 
 void ZoneEditorScreen::_take(const DeliveryMap& map) {

@@ -82,6 +82,8 @@ public:
     QList<TabroMapPolygon> _polygons() const;
     QList<TabroMapMarker> _markers();
     void _take(const DeliveryMap& map) override;
+    // The map as the user may work it: editable only with the right to change zones.
+    DeliveryMap _offered(DeliveryMap map);
 
     // Zone files: the dialog and the parse up to the preview, the preview in place of the side
     // panel, and taking its ready lines in.

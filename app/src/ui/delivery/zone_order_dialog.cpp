@@ -1,4 +1,5 @@
 #include "state/delivery/delivery_zones_api.h"
+#include "ui/common/offered_action.h"
 #include "ui/delivery/zone_order_dialog.h"
 
 #include "async/owner_watch.h"
@@ -140,6 +141,8 @@ void ZoneOrderDialog::_rebuild() {
 }
 
 void ZoneOrderDialog::_save() {
+    if (!offersAction(_controller, u"zone/edit"_s))
+        return;
     if (_saving)
         return;
     _saving = true;

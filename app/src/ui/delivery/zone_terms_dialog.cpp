@@ -1,4 +1,5 @@
 #include "state/delivery/delivery_zones_api.h"
+#include "ui/common/offered_action.h"
 #include "ui/delivery/zone_terms_dialog.h"
 
 #include "api/api_exception.h"
@@ -238,6 +239,8 @@ std::optional<QString> ZoneTermsDialog::_problem() const {
 }
 
 void ZoneTermsDialog::_save() {
+    if (!offersAction(_controller, u"zone/edit"_s))
+        return;
     if (_saving)
         return;
     if (const std::optional<QString> problem = _problem()) {

@@ -228,6 +228,8 @@ QString EquipmentScreen::_stationName(const QString& id) const {
 }
 
 void EquipmentScreen::_printer(std::optional<Printer> printer) {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"printer"_s, [this, printer](TabroCallTicket& ticket) -> QCoro::Task<void> {
         PrinterDialogInput input{.printer = printer, .stations = _stations};
         for (const Device& device : _devices.value_or(QList<Device>()))
@@ -259,6 +261,8 @@ void EquipmentScreen::_printer(std::optional<Printer> printer) {
 }
 
 void EquipmentScreen::_addFound(const FoundPrinter& found) {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"addFound"_s, [this, found](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto dialogCall = addFoundDialog(this, found.label);
         const std::optional<QString> purpose = co_await ticket.step(dialogCall);
@@ -284,6 +288,8 @@ void EquipmentScreen::_addFound(const FoundPrinter& found) {
 }
 
 void EquipmentScreen::_addDevice() {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"addDevice"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const auto stations = whileOwnerLives(this, [this] { return _stations; });
         BusinessController* c = &controller();
@@ -311,6 +317,8 @@ void EquipmentScreen::_addDevice() {
 }
 
 void EquipmentScreen::_deactivate(const Device& device) {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"deactivate"_s, [this, device](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SettingsTexts& t = Strings::of(this).settings();
         auto reasonCall = askReason(this, {.title = t.disconnectOf(device.name)});
@@ -327,6 +335,8 @@ void EquipmentScreen::_deactivate(const Device& device) {
 }
 
 void EquipmentScreen::_screenTheme(const Device& device) {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"theme"_s, [this, device](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const std::optional<QString> stored = device.screenTheme;
         auto dialogCall = screenThemeDialog(this, device.name, stored.value_or(u"DARK"_s));
@@ -344,6 +354,8 @@ void EquipmentScreen::_screenTheme(const Device& device) {
 }
 
 void EquipmentScreen::_newCode(const Device& device) {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"code"_s, [this, device](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = device.id;
@@ -364,6 +376,8 @@ void EquipmentScreen::_showCode(const PairingCode& answer) {
 }
 
 void EquipmentScreen::_connectBranchComputer() {
+    if (!controller().canManageDevices())
+        return;
     calls().run(u"branchComputer"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto codeCall = guard(this, [c] { return DevicesApi(*c).branchSetupCode(); });
@@ -377,6 +391,8 @@ void EquipmentScreen::_connectBranchComputer() {
 }
 
 void EquipmentScreen::_testPrint(const Printer& printer) {
+    if (!controller().canManageDevices())
+        return;
     const QString id = printer.id;
     if (_underTest.contains(id))
         return;

@@ -7,6 +7,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
@@ -56,7 +57,7 @@ StationsScreen::StationsScreen(BusinessController& controller, QWidget* parent)
 }
 
 bool StationsScreen::_canEdit() const {
-    return controller().onNetwork(u"recipe.edit"_s);
+    return offersAction(controller(), u"station/manage"_s);
 }
 
 QCoro::Task<void> StationsScreen::load() {

@@ -277,6 +277,8 @@ QCoro::Task<void> AccountantDayListPage::_loadCategories() {
 }
 
 void AccountantDayListPage::_classify(const AccountantCase& item) {
+    if (!FinanceApi(controller()).canCreateTransactions())
+        return;
     const QString id = item.entityId;
     calls().run(kClassify, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const AccountantTexts& a = Strings::of(this).accountant();

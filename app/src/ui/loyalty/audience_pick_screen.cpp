@@ -226,6 +226,8 @@ QJsonObject AudiencePickScreen::previewRequest() const {
 }
 
 void AudiencePickScreen::_count() {
+    if (!LoyaltyApi(controller()).canManageCampaigns())
+        return;
     _countTimer->stop();
     if (!_pick.ready()) {
         // A newer pick that is not ready also drops what an older count would bring.

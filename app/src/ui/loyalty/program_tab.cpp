@@ -14,6 +14,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
@@ -529,6 +530,8 @@ BonusProgramDraft ProgramTab::draft() const {
 }
 
 void ProgramTab::_save() {
+    if (!offersAction(controller(), u"loyalty/program"_s))
+        return;
     _showErrors = true;
     _apply();
     if (!_settings || !valid() || saving())
@@ -566,6 +569,8 @@ void ProgramTab::_save() {
 }
 
 void ProgramTab::_newRule() {
+    if (!offersAction(controller(), u"loyalty/program"_s))
+        return;
     calls().run(kRule, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const CrmTexts& t = Strings::of(this).crm();
         BusinessController* c = &controller();
@@ -631,6 +636,8 @@ void ProgramTab::_newRule() {
 }
 
 void ProgramTab::_archive(const CashbackRule& rule) {
+    if (!offersAction(controller(), u"loyalty/program"_s))
+        return;
     calls().run(kArchive, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reasonCall =
             askReason(this, ReasonAsk{.title = Strings::of(this).crm().toArchiveNamed(rule.name)});

@@ -244,6 +244,8 @@ QCoro::Task<void> PromoCodesTab::_load() {
 }
 
 void PromoCodesTab::_create() {
+    if (!LoyaltyApi(controller()).canManageLoyalty())
+        return;
     // One issue at a time. The button stays enabled while the promotions load: disabled, it
     // would hand the focus to the list, and the page would scroll to it.
     if (calls().busy(kCreate))
@@ -340,6 +342,8 @@ void PromoCodesTab::_create() {
 }
 
 void PromoCodesTab::_deactivate(const QString& id) {
+    if (!LoyaltyApi(controller()).canManageLoyalty())
+        return;
     const auto found = std::find_if(_codes.cbegin(), _codes.cend(), [&id](const PromoCode& c) { return c.id == id; });
     const QString key = u"act-"_s + id;
     if (found == _codes.cend() || !found->active || calls().busy(key))

@@ -568,6 +568,8 @@ void PromotionBuilderScreen::_loadRefs() {
 }
 
 void PromotionBuilderScreen::_save() {
+    if (!LoyaltyApi(controller()).canManageLoyalty())
+        return;
     if (saving())
         return;
     if (!_form.valid()) {

@@ -408,6 +408,8 @@ void PromotionDetail::_fill() {
 }
 
 void PromotionDetail::_archive() {
+    if (!LoyaltyApi(controller()).canManageLoyalty())
+        return;
     BusinessController* c = &controller();
     const QString id = _values.promotion.id;
     const QString name = _values.promotion.current.name;
@@ -430,6 +432,8 @@ void PromotionDetail::_archive() {
 }
 
 void PromotionDetail::_newVersion() {
+    if (!LoyaltyApi(controller()).canManageLoyalty())
+        return;
     BusinessController* c = &controller();
     const Promotion promotion = _values.promotion;
     auto onChange = _values.onChange;

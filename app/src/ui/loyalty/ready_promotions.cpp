@@ -79,6 +79,8 @@ QCoro::Task<QList<PromotionTemplate>> readTemplates(BusinessController* c) {
 
 // One after another in list order, each with the same reason; the first failure stops the run.
 QCoro::Task<void> archiveAll(BusinessController* c, QStringList ids, QString reason) {
+    if (!LoyaltyApi(*c).canManageLoyalty())
+        co_return;
     for (const QString& id : ids) {
         auto archiveCall = LoyaltyApi(*c).archivePromotion(id, reason);
         co_await std::move(archiveCall);
@@ -86,6 +88,8 @@ QCoro::Task<void> archiveAll(BusinessController* c, QStringList ids, QString rea
 }
 
 QCoro::Task<void> saveNumbers(BusinessController* c, QString code, QJsonObject values, qint64 version) {
+    if (!LoyaltyApi(*c).canManageLoyalty())
+        co_return;
     auto saveCall = LoyaltyApi(*c).savePromotionTemplate(std::move(code), std::move(values), version);
     co_await std::move(saveCall);
 }

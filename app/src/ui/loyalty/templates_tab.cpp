@@ -308,6 +308,8 @@ std::optional<MessageTemplate> TemplatesTab::_record(const QString& id) const {
 }
 
 void TemplatesTab::_create() {
+    if (!LoyaltyApi(controller()).canManageCampaigns())
+        return;
     if (calls().busy(kCreate))
         return;
     BusinessController* c = &controller();
@@ -437,6 +439,8 @@ void TemplatesTab::_create() {
 }
 
 void TemplatesTab::_approve(const QString& id) {
+    if (!LoyaltyApi(controller()).canManageCampaigns())
+        return;
     const std::optional<MessageTemplate> record = _record(id);
     const QString key = u"act-"_s + id;
     if (!record || !record->approvable() || calls().busy(key))
@@ -455,6 +459,8 @@ void TemplatesTab::_approve(const QString& id) {
 }
 
 void TemplatesTab::_deactivate(const QString& id) {
+    if (!LoyaltyApi(controller()).canManageCampaigns())
+        return;
     const std::optional<MessageTemplate> record = _record(id);
     const QString key = u"act-"_s + id;
     if (!record || !record->active || calls().busy(key))

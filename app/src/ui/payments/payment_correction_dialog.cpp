@@ -11,6 +11,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/orders/orders_api.h"
+#include "ui/common/offered_action.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -534,6 +535,8 @@ void PaymentCorrectionDialog::_loadTypes() {
 }
 
 void PaymentCorrectionDialog::_send() {
+    if (!offersAction(controller(), u"order/paymentCorrection"_s, _order.restaurantId))
+        return;
     if (_sending || !_types || _missing())
         return;
     _sending = true;

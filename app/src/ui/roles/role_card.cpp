@@ -489,6 +489,8 @@ void RoleCard::_reset() {
 }
 
 void RoleCard::_save() {
+    if (!StaffApi::canManageRoles(controller()))
+        return;
     const RolesTexts& t = Strings::of(this).roles();
     const QString ru = _ru->text().trimmed();
     const QString kk = _kk->text().trimmed();
@@ -735,6 +737,8 @@ void RoleCard::_rebuildHolders() {
 // ---- actions at once
 
 void RoleCard::_switch(bool on) {
+    if (!StaffApi::canManageRoles(controller()))
+        return;
     if (_isNew() || busy())
         return;
     const QString id = _params.role->id;
@@ -768,6 +772,8 @@ void RoleCard::_switch(bool on) {
 }
 
 void RoleCard::_secondFactor(bool on) {
+    if (!StaffApi::canManageRoles(controller()))
+        return;
     if (_isNew() || busy() || _dirty)
         return;
     const QString id = _params.role->id;
@@ -809,6 +815,8 @@ void RoleCard::_takeMyOrder() {
 }
 
 void RoleCard::_resetOrder() {
+    if (!StaffApi::canManageRoles(controller()))
+        return;
     if (_isNew())
         return;
     const QString id = _params.role->id;

@@ -5,12 +5,14 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/rights_table.h"
 #include "state/guests/guest_care_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/leave_guard.h"
+#include "ui/common/message_area.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/orders/order_card_dialog.h"
@@ -314,6 +316,12 @@ QCoro::Task<void> openNotification(QWidget* context, BusinessController& control
     }
     if (!place)
         co_return;
+    // A notice of a branch the user no longer reaches (a role moved to another branch) says so
+    // rather than opening what the server would refuse.
+    if (!RightsTable::reaches(*c, n.restaurantId)) {
+        showInfo(place, Strings::of(place).noRights());
+        co_return;
+    }
     const QString entityId = n.entityId;
     std::optional<Branch> otherBranch;
     if (n.restaurantId) {

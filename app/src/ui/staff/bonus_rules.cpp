@@ -1,6 +1,7 @@
 // The bonuses view of the pay rules tab and the dialog of a new rule or a new version.
 #include "ui/staff/bonus_rules.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -399,6 +400,8 @@ QList<QWidget*> BonusRulesSection::_bonusesView() {
 QCoro::Task<void> BonusRulesSection::_archive(BonusRule rule) {
     return _tab.calls().runAwaited(
         u"archive-"_s + rule.code, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            if (!PayRulesApi(_tab.controller()).canManagePayRules())
+                co_return;
             const StaffTexts& t = Strings::of(&_tab).staff();
             auto askCall = askReason(&_tab, {.title = t.archiveRuleTitle(rule.name), .hint = t.whyArchive()});
             const std::optional<QString> reason = co_await ticket.step(askCall);
@@ -588,6 +591,8 @@ private:
 } // namespace
 
 QCoro::Task<void> BonusRulesSection::_editBonus(std::optional<BonusRule> rule) {
+    if (!PayRulesApi(_tab.controller()).canManagePayRules())
+        return doneTask();
     const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
     auto form = std::make_shared<BonusForm>(bonusFormOf(rule, PayRulesTab::_tomorrow()));

@@ -290,6 +290,8 @@ QJsonObject AssignSheet::_body() const {
 }
 
 void AssignSheet::_save() {
+    if (!ChecklistsApi::canManageChecklists(controller()))
+        return;
     if (!_ready() || calls().busy(kSave))
         return;
     BusinessController* c = &controller();

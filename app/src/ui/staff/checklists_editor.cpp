@@ -243,6 +243,8 @@ QJsonObject ChecklistEditorPage::_body() const {
 }
 
 void ChecklistEditorPage::_save() {
+    if (!ChecklistsApi::canManageChecklists(controller()))
+        return;
     if (!_ready() || saving())
         return;
     BusinessController* c = &controller();

@@ -405,6 +405,8 @@ void ChecklistsTab::_edit(std::optional<ChecklistTemplate> templ) {
 }
 
 void ChecklistsTab::_archive(const ChecklistTemplate& templ) {
+    if (!ChecklistsApi::canManageChecklists(controller()))
+        return;
     BusinessController* c = &controller();
     const StaffTexts& t = Strings::of(this).staff();
     const QString title = t.archiveQuestion(templ.name);
@@ -452,6 +454,8 @@ void ChecklistsTab::_issue() {
 }
 
 void ChecklistsTab::_end(const ChecklistAssignment& assignment) {
+    if (!ChecklistsApi::canManageChecklists(controller()))
+        return;
     BusinessController* c = &controller();
     const QString id = assignment.id;
     calls().run(kEnd, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {

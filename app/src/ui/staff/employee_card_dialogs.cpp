@@ -9,6 +9,7 @@
 #include "state/staff/staff_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/retext.h"
 #include "ui/common/role_label.h"
 #include "ui/common/when_empty.h"
@@ -46,6 +47,8 @@ GiveRoleDialog::GiveRoleDialog(BusinessController& controller, QString userId, Q
 
 QCoro::Task<bool> GiveRoleDialog::open(QWidget* context) const {
     BusinessController* c = _controller;
+    if (!offersAction(*c, u"employee/roles"_s))
+        return []() -> QCoro::Task<bool> { co_return false; }();
     const QList<City> cities = _cities;
     const Strings* s = &Strings::of(context);
     const StaffTexts* texts = &s->staff();
@@ -221,6 +224,8 @@ RevokeRoleDialog::RevokeRoleDialog(BusinessController& controller, QString assig
 
 QCoro::Task<bool> RevokeRoleDialog::open(QWidget* context) const {
     BusinessController* c = _controller;
+    if (!offersAction(*c, u"employee/roles"_s))
+        return []() -> QCoro::Task<bool> { co_return false; }();
     const QString id = _assignmentId;
     const QString role = _role;
     const StaffTexts* texts = &Strings::of(context).staff();

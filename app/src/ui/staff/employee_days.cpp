@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/staff/pay_form_fields.h"
@@ -101,6 +102,8 @@ QString dayTypeName(const DayType& dayType, const Strings& strings) {
 
 QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller,
                                      StaffEmployee employee) {
+    if (!offersAction(controller, u"employee/personalRate"_s))
+        co_return false;
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QString employeeId = employee.id;
@@ -222,6 +225,8 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
 // ---- Day plan ----------------------------------------------------------------------------------
 
 QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, StaffEmployee employee) {
+    if (!PayRulesApi(controller).canMarkDays())
+        co_return false;
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QString employeeId = employee.id;
@@ -290,6 +295,8 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
 // ---- Day mark ----------------------------------------------------------------------------------
 
 QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, StaffEmployee employee) {
+    if (!PayRulesApi(controller).canMarkDays())
+        co_return false;
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto dataCall = guard(context, [c] { return dayMarkData(*c); });

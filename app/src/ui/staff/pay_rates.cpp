@@ -2,6 +2,7 @@
 // their history, a new rate from a chosen day, the courier setting and the personal rates.
 #include "ui/staff/pay_rates.h"
 
+#include "async/awaiters.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -400,6 +401,8 @@ void PayRatesSection::_openHistory(const Position& position) {
 // ---- A new rate --------------------------------------------------------------------------------
 
 QCoro::Task<void> PayRatesSection::_newRate(Position position) {
+    if (!PayRulesApi(_tab.controller()).canManagePayRules())
+        return doneTask();
     const StaffTexts& t = Strings::of(&_tab).staff();
     const StaffTexts* texts = &t;
     const std::optional<CompensationRule> current = _current(position);

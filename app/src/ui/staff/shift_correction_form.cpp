@@ -188,6 +188,8 @@ bool ShiftCorrectionForm::busy() const {
 }
 
 void ShiftCorrectionForm::_save() {
+    if (!StaffApi::canCorrectShifts(controller()))
+        return;
     if (busy() || _missing(Strings::of(this).staff()))
         return;
     ShiftCorrection correction{.reason = _reason->text().trimmed(), .voided = _annul};

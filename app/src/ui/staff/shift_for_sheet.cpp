@@ -308,6 +308,8 @@ bool OpenShiftForm::_ready() const {
 }
 
 void OpenShiftForm::_submit() {
+    if (!StaffApi::canOpenShiftsFor(controller()))
+        return;
     if (!_ready())
         return;
     const ShiftRole role = *_chosen();
@@ -440,6 +442,8 @@ bool CloseShiftForm::_ready() const {
 }
 
 void CloseShiftForm::_submit() {
+    if (!StaffApi::canOpenShiftsFor(controller()))
+        return;
     if (!_ready())
         return;
     BusinessController* c = &controller();

@@ -8,6 +8,7 @@
 #include "i18n/staff/staff_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/staff/staff_api.h"
 #include "state/staff/team_mood_api.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/guard.h"
@@ -367,6 +368,8 @@ void TeamMoodTab::_load() {
 }
 
 void TeamMoodTab::_set(const QString& key, bool value) {
+    if (!StaffApi::canManageEmployees(controller()))
+        return;
     if (_saving)
         return;
     _saving = true;

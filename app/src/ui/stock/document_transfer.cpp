@@ -101,6 +101,8 @@ QJsonArray TransferReceipt::body() const {
 // ---- Dispatch, receipt and settlement ----------------------------------------------------------------
 
 QCoro::Task<void> DocumentScreen::_dispatch(TabroCallTicket& ticket, StockDocument d) {
+    if (!canPostStock(controller(), d.type))
+        co_return;
     const Strings& s = Strings::of(this);
     const StockTexts& st = s.stock();
     auto confirmCall = confirmKeyed(this, u"dispatchConfirm"_s, st.dispatchTitle(),
@@ -244,6 +246,8 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
 }
 
 QCoro::Task<void> DocumentScreen::_settle(TabroCallTicket& ticket, StockDocument d) {
+    if (!canPostStock(controller(), d.type))
+        co_return;
     const StockTexts& st = Strings::of(this).stock();
     auto reasonCall = askReason(this, ReasonAsk{.title = st.closeTransfer(),
                                                 .hint = st.closeHint(),

@@ -51,6 +51,8 @@ struct ReasonForm {
 };
 
 QCoro::Task<void> saveReason(BusinessController* c, std::shared_ptr<ReasonForm> form) {
+    if (!StockApi(*c).canManageWriteOffReasons())
+        co_return;
     const WriteOffReasonChange body{.name = form->name,
                                     .nameKk = form->nameKk,
                                     .categoryId = form->categoryId,

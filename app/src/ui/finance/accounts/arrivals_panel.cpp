@@ -602,7 +602,8 @@ bool ArrivalsPanel::postable() const {
 }
 
 void ArrivalsPanel::_post() {
-    if (!postable())
+    // Posting is entering money; a caller without the right sends nothing.
+    if (!postable() || !FinanceApi(controller()).canCreateTransactions())
         return;
     calls().run(kPost, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();

@@ -69,6 +69,9 @@ std::optional<Reconciliation> ReconciliationActualDialog::answer() const {
 
 QCoro::Task<bool> ReconciliationActualDialog::open(QWidget* context) const {
     BusinessController* c = _controller;
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(*c).canCreateTransactions())
+        return []() -> QCoro::Task<bool> { co_return false; }();
     const ReconciliationAccountLine& lineRecord = _line;
     const QString id = _id;
     const FinanceTexts& f = Strings::of(context).finance();
@@ -129,6 +132,9 @@ std::optional<Reconciliation> ReconciliationExplainDialog::answer() const {
 
 QCoro::Task<bool> ReconciliationExplainDialog::open(QWidget* context) const {
     BusinessController* c = _controller;
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(*c).canCreateTransactions())
+        return []() -> QCoro::Task<bool> { co_return false; }();
     const QString id = _id;
     const QString lineId = _lineId;
     const QList<InvestigatedOperation> candidates = _candidates;

@@ -132,6 +132,9 @@ StatementFormat statementFormatOf(const StatementFormatForm& f) {
 
 QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
                                         std::optional<StatementFormatRecord> format) {
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(c).canCreateTransactions())
+        co_return false;
     const TabroOwnerWatch<QWidget> page(context);
     auto d = std::make_shared<StatementFormatForm>(statementFormatForm(format));
     const Strings& s = Strings::of(context);

@@ -287,6 +287,9 @@ CalendarPayDialog::CalendarPayDialog(BusinessController& controller, PaymentObli
       _refresh(std::move(refresh)) {}
 
 QCoro::Task<bool> CalendarPayDialog::open(QWidget* context) const {
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(*_controller).canCreateTransactions())
+        return []() -> QCoro::Task<bool> { co_return false; }();
     const FinanceTexts& t = Strings::of(context).finance();
     const PaymentObligation& obligation = _obligation;
     Choices accounts;
@@ -408,6 +411,9 @@ CalendarReceivedDialog::CalendarReceivedDialog(BusinessController& controller, E
       _accounts(std::move(accounts)), _refresh(std::move(refresh)) {}
 
 QCoro::Task<bool> CalendarReceivedDialog::open(QWidget* context) const {
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(*_controller).canCreateTransactions())
+        return []() -> QCoro::Task<bool> { co_return false; }();
     BusinessController* c = _controller;
     const ExpectedReceipt& receipt = _receipt;
     const QList<MoneyTransaction>& candidates = _candidates;
@@ -491,6 +497,9 @@ CalendarObligationDialog::CalendarObligationDialog(BusinessController& controlle
       _today(today) {}
 
 QCoro::Task<bool> CalendarObligationDialog::open(QWidget* context) const {
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(*_controller).canCreateTransactions())
+        return []() -> QCoro::Task<bool> { co_return false; }();
     const FinanceTexts& t = Strings::of(context).finance();
     static const QStringList notPaid{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
     Choices categories;

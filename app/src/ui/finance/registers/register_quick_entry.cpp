@@ -509,7 +509,8 @@ void RegisterQuickEntry::_allocateOldest() {
 }
 
 void RegisterQuickEntry::_post() {
-    if (!ready())
+    // Entering money by hand needs its right; without it nothing is sent.
+    if (!ready() || !FinanceApi(_controller).canCreateTransactions())
         return;
     const std::optional<Money> in = _inSum();
     const bool incoming = positive(in);

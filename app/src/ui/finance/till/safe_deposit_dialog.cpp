@@ -123,6 +123,9 @@ QList<MoneyAccount> safeDepositSources(const QList<MoneyAccount>& accounts,
 
 QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& controller,
                                     std::optional<QString> branchId, PageRefresh refresh) {
+    // Offered only with the right; a caller that reached it without one sends nothing.
+    if (!FinanceApi(controller).canCreateTransactions())
+        co_return false;
     const TabroOwnerWatch<QWidget> caller(context);
     const FinanceTexts& f = Strings::of(context).finance();
     BusinessController* c = &controller;

@@ -15,6 +15,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
+#include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
@@ -526,7 +527,7 @@ QCoro::Task<void> TillReportsScreen::load() {
             }
             _refresh(false);
         }
-        if (c->networkSettings() && !_blind) {
+        if (offersAction(*c, u"tillSettings/manage"_s) && !_blind) {
             try {
                 auto blindCall = FinanceApi(*c).tillBlindCount();
                 const bool blind = co_await ticket.step(blindCall);
@@ -799,7 +800,8 @@ void TillReportsScreen::_refreshJournal() {
 
 void TillReportsScreen::_refreshSettings() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const bool shown = _mode == TillReportsMode::acceptance && !_history && controller().networkSettings() &&
+    const bool shown = _mode == TillReportsMode::acceptance && !_history &&
+                       offersAction(controller(), u"tillSettings/manage"_s) &&
                        _blind.has_value() && _shifts.has_value();
     _settings->setVisible(shown);
     if (!shown)
