@@ -1634,8 +1634,13 @@ std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& reque
         if (account.value(QStringLiteral("accessToken")).toString() != token)
             continue;
         const QString me = account.value(QStringLiteral("me")).toString();
-        if (request.method == "GET" && key == QLatin1String("me") && !me.isEmpty() && me != key)
-            return read(request, me, true);
+        // A user's own "me" takes the rules beside it, as the owner's does: its modules follow
+        // the network's module rules.
+        if (request.method == "GET" && key == QLatin1String("me") && !me.isEmpty() && me != key) {
+            FakeResponse own = read(request, me, true);
+            askedPeriod(request, me, own);
+            return own;
+        }
         const auto refused = [] {
             return refusal(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Недостаточно прав"));
         };

@@ -179,7 +179,8 @@
 //   again; with another method, path or body, 422 "IDEMPOTENCY_KEY_REUSED".
 // - A body that is not JSON: 400. Refusals use the error envelope {"error": {"code", ...}}.
 // - The sample users of "auth/accounts.json" (a bearer token of one of them): each reads its
-//   own "me" file and, where "answers" names one, its own file for a path ("me/decisions");
+//   own "me" file (with the rules beside it: the sample's modules read the network's module
+//   rules) and, where "answers" names one, its own file for a path ("me/decisions");
 //   "refuses" lists the first segments of paths refused to it, "readOnly" refuses every write
 //   but its own ("auth/", "me/"). "auth/rights.json" then refuses with 403 "FORBIDDEN" a write
 //   whose path's declared rights ("writes": leading segments, "_any" for one, the longest
