@@ -2175,7 +2175,14 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousFrom",
                       "2026-11-21"},
                      {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousTo",
-                      "2026-11-30"}}};
+                      "2026-11-30"},
+                     // The span compared with is named for the period asked, never "yesterday" for a week.
+                     {"/control/dashboard?board=OWNER&period=today", "period/comparison", "вчера"},
+                     {"/control/dashboard?board=OWNER&period=week", "period/comparison", "прошлая неделя"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-07", "period/comparison",
+                      "предыдущие 7 дней"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/comparison",
+                      "предыдущий период той же длины"}}};
     // A report of the test's own under the shipped rules of the cost report: the days of the
     // period asked, totals of those days, the span before as the comparison, a share of two
     // totals and a breakdown without dates brought to the period's share (its rows still add up,

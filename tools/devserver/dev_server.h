@@ -108,7 +108,9 @@
 //                               "key": the answer is of the record the path names. Documents
 //                               take it too ("a/_any.rules.json" for the documents under "a").
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
-//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
+//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]; its
+//   "comparisons" name the span compared with, by the period word, else the number of days,
+//   else "otherwise"), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
 //   the record of "c" the query names, else the first that reads as "else" ("take" as one text:
 //   that member alone; "m" dotted: a member inside one of the answer's objects).
