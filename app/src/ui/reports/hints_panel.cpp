@@ -291,8 +291,10 @@ void HintsPanel::_open(const Hint& hint) {
     }
     if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
         scope->data().open(section);
+    // The section opened is another tab with a message area of its own: the window's area is
+    // the one the user sees.
     if (!message.isEmpty())
-        showInfo(this, message);
+        showInfo(window(), message);
 }
 
 void HintsPanel::_task(const Hint& hint) {
