@@ -84,6 +84,14 @@ struct Stand {
     bool listening = false;
 };
 
+// The bearer header of a sample user signed in with that phone and password.
+Headers signedIn(Stand& stand, const char* login, const char* password) {
+    const Answer answer = stand("POST", u"/auth/login"_s,
+                                QJsonDocument(QJsonObject{{"login", login}, {"password", password}})
+                                    .toJson(QJsonDocument::Compact));
+    return Headers{{"Authorization", "Bearer " + answer.object().value("accessToken").toString().toUtf8()}};
+}
+
 // The request target exactly as written, which a URL class would tidy up first.
 int rawStatus(quint16 port, const QByteArray& method, const QByteArray& target) {
     QTcpSocket socket;
@@ -252,12 +260,7 @@ private Q_SLOTS:
     void sampleUsersReachWhatTheirRightsAndScopeHold() {
         Stand stand(standInData());
         QVERIFY(stand.listening);
-        const auto as = [&stand](const char* login, const char* password) {
-            const Answer signedIn = stand("POST", u"/auth/login"_s,
-                                          QJsonDocument(QJsonObject{{"login", login}, {"password", password}})
-                                              .toJson(QJsonDocument::Compact));
-            return Headers{{"Authorization", "Bearer " + signedIn.object().value("accessToken").toString().toUtf8()}};
-        };
+        const auto as = [&stand](const char* login, const char* password) { return signedIn(stand, login, password); };
         const Headers owner = as("+77010000001", "demo1234");
         const Headers manager = as("+77010000002", "manager1234");
         const Headers accountant = as("+77010000003", "accountant1234");
@@ -313,6 +316,103 @@ private Q_SLOTS:
         QVERIFY(codes.contains(u"OWNER"_s) && codes.contains(u"MANAGER"_s) && codes.contains(u"ACCOUNTANT"_s));
         const QJsonArray catalogue = stand("GET", u"/permissions"_s, {}, owner).items();
         QCOMPARE(roles.items()[0].toObject()["permissions"].toArray().size(), catalogue.size());
+    }
+
+    // Every sample user's profile reads its modules from the network's module rules, so what the
+    // modules page says is what the program hides; a switch shows in the next profile read.
+    void sampleProfilesFollowTheModuleRules() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const auto as = [&stand](const char* login, const char* password) { return signedIn(stand, login, password); };
+        const Headers owner = as("+77010000001", "demo1234");
+        const QList<Headers> users{owner, as("+77010000002", "manager1234"), as("+77010000003", "accountant1234")};
+        const auto modulesSaid = [&] {
+            QJsonObject said;
+            for (const QJsonValue& rule : stand("GET", u"/network-rules"_s, {}, owner).items()) {
+                if (rule["section"] == u"MODULES"_s)
+                    said.insert(rule["key"].toString().section(u'.', -1), rule["value"]);
+            }
+            return said;
+        };
+        QCOMPARE(modulesSaid().size(), 8);
+        for (const Headers& user : users) {
+            const QJsonObject features = stand("GET", u"/me"_s, {}, user).object()["features"].toObject();
+            QCOMPARE(features["modules"].toObject(), modulesSaid());
+            QCOMPARE(features["loyaltyEnabled"], modulesSaid()["loyalty"]);
+        }
+        QCOMPARE(stand("PUT", u"/network-rules/modules.production"_s, R"({"value": false})", owner).status, 200);
+        QCOMPARE(stand("PUT", u"/network-rules/modules.loyalty"_s, R"({"value": false})", owner).status, 200);
+        for (const Headers& user : users) {
+            const QJsonObject features = stand("GET", u"/me"_s, {}, user).object()["features"].toObject();
+            QCOMPARE(features["modules"]["production"], QJsonValue(false));
+            QCOMPARE(features["modules"]["loyalty"], QJsonValue(false));
+            QCOMPARE(features["loyaltyEnabled"], QJsonValue(false));
+        }
+    }
+
+    // Lifting a branch's pause or extra time takes it out of the running list and of the
+    // branch's own record; the other kind stays until it is lifted too.
+    void liftedPausesLeaveTheRunningList() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const auto running = [&stand](const QString& branch) {
+            for (const QJsonValue& item : stand("GET", u"/online-pauses"_s).items()) {
+                if (item["restaurantId"] == branch)
+                    return QStringList{item["pause"].isObject() ? u"pause"_s : QString(),
+                                       item["extra"].isObject() ? u"extra"_s : QString()};
+            }
+            return QStringList{u"none"_s};
+        };
+        QCOMPARE(running(u"r-abay"_s), (QStringList{u"pause"_s, u"extra"_s}));
+        const Answer lifted = stand("POST", u"/restaurants/r-abay/online-pause/end"_s, R"({"kind": "PAUSE"})");
+        QCOMPARE(lifted.status, 200);
+        QVERIFY(!lifted.object()["pause"].isObject());
+        QVERIFY(lifted.object()["extra"].isObject());
+        QCOMPARE(running(u"r-abay"_s), (QStringList{QString(), u"extra"_s}));
+        QVERIFY(!stand("GET", u"/restaurants/r-abay/online-pause"_s).object()["pause"].isObject());
+        QCOMPARE(stand("POST", u"/restaurants/r-abay/online-pause/end"_s, R"({"kind": "EXTRA"})").status, 200);
+        QCOMPARE(running(u"r-abay"_s), (QStringList{QString(), QString()}));
+        QCOMPARE(running(u"r-mangilik"_s), (QStringList{u"pause"_s, QString()}));
+    }
+
+    // The policy a user accepts at sign-in is the staff policy the network published.
+    void consentReadsThePublishedStaffPolicy() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        QJsonObject published;
+        for (const QJsonValue& document : stand("GET", u"/site-documents"_s).items()) {
+            if (document["kind"] == u"STAFF_POLICY"_s && published.isEmpty())
+                published = document.toObject();
+        }
+        QVERIFY(!published.isEmpty());
+        const QJsonObject consent = stand("GET", u"/me/data-policy"_s).object();
+        for (const char* member : {"version", "title", "text"})
+            QCOMPARE(consent[member], published[member]);
+    }
+
+    // A month's checks carry the status its row in the months list holds, and the month steps
+    // move that row: the picker's status line and the table never disagree.
+    void monthChecksFollowTheMonthsList() {
+        Stand stand(standInData());
+        QVERIFY(stand.listening);
+        const auto listed = [&stand](const QString& month) {
+            for (const QJsonValue& row : stand("GET", u"/financial-periods"_s).items()) {
+                if (row["month"] == month)
+                    return row["status"].toString();
+            }
+            return QString();
+        };
+        const auto checked = [&stand](const QString& month) {
+            return stand("GET", u"/financial-periods/"_s + month + u"/checks"_s).object()["status"].toString();
+        };
+        for (const QString& month : {u"2026-09"_s, u"2026-11"_s, u"2026-12"_s})
+            QCOMPARE(checked(month), listed(month));
+        QCOMPARE(checked(u"2026-12"_s), u"OPEN"_s);
+        QCOMPARE(stand("POST", u"/financial-periods/2026-12/start-closing"_s, "{}").status, 200);
+        QCOMPARE(listed(u"2026-12"_s), u"CLOSING"_s);
+        QCOMPARE(checked(u"2026-12"_s), u"CLOSING"_s);
+        QCOMPARE(stand("POST", u"/financial-periods/2026-12/reopen"_s, R"({"reason": "Поздний счёт"})").status, 200);
+        QCOMPARE(checked(u"2026-12"_s), u"OPEN"_s);
     }
 
     void answersFromItsDataFiles() {
@@ -2173,7 +2273,14 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousFrom",
                       "2026-11-21"},
                      {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousTo",
-                      "2026-11-30"}}};
+                      "2026-11-30"},
+                     // The span compared with is named for the period asked, never "yesterday" for a week.
+                     {"/control/dashboard?board=OWNER&period=today", "period/comparison", "вчера"},
+                     {"/control/dashboard?board=OWNER&period=week", "period/comparison", "прошлая неделя"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-07", "period/comparison",
+                      "предыдущие 7 дней"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/comparison",
+                      "предыдущий период той же длины"}}};
     // A report of the test's own under the shipped rules of the cost report: the days of the
     // period asked, totals of those days, the span before as the comparison, a share of two
     // totals and a breakdown without dates brought to the period's share (its rows still add up,

@@ -1651,8 +1651,13 @@ std::optional<FakeResponse> DevServer::State::asAccount(const FakeRequest& reque
         if (account.value(QStringLiteral("accessToken")).toString() != token)
             continue;
         const QString me = account.value(QStringLiteral("me")).toString();
-        if (request.method == "GET" && key == QLatin1String("me") && !me.isEmpty() && me != key)
-            return read(request, me, true);
+        // A user's own "me" takes the rules beside it, as the owner's does: its modules follow
+        // the network's module rules.
+        if (request.method == "GET" && key == QLatin1String("me") && !me.isEmpty() && me != key) {
+            FakeResponse own = read(request, me, true);
+            askedPeriod(request, me, own);
+            return own;
+        }
         const auto refused = [] {
             return refusal(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Недостаточно прав"));
         };
@@ -2007,6 +2012,17 @@ void DevServer::State::askedPeriod(const FakeRequest& request, const QString& ke
     QJsonObject period = answer.value(in).toObject();
     period.insert(QStringLiteral("from"), from.toString(Qt::ISODate));
     period.insert(QStringLiteral("to"), to.toString(Qt::ISODate));
+    // "comparisons": the words of the span compared with, by the period word asked, else by the
+    // number of days, else "otherwise", so that a week is not compared with "yesterday".
+    if (const QJsonObject words = rule.value(QStringLiteral("comparisons")).toObject(); !words.isEmpty()) {
+        const QString word = request.query.queryItemValue(rule.value(QStringLiteral("word")).toString(QStringLiteral("period")));
+        const QString days = QString::number(from.daysTo(to) + 1);
+        const QJsonValue said = words.contains(word)   ? words.value(word)
+                                : words.contains(days) ? words.value(days)
+                                                       : words.value(QStringLiteral("otherwise"));
+        if (said.isString())
+            period.insert(QStringLiteral("comparison"), said);
+    }
     if (period.contains(QStringLiteral("previousFrom")) || period.contains(QStringLiteral("previousTo"))) {
         period.insert(QStringLiteral("previousFrom"), from.addDays(-(from.daysTo(to) + 1)).toString(Qt::ISODate));
         period.insert(QStringLiteral("previousTo"), from.addDays(-1).toString(Qt::ISODate));

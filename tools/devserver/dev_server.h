@@ -110,7 +110,9 @@
 //                               "key": the answer is of the record the path names. Documents
 //                               take it too ("a/_any.rules.json" for the documents under "a").
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
-//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
+//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]; its
+//   "comparisons" name the span compared with, by the period word, else the number of days,
+//   else "otherwise"), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
 //   the record of "c" the query names, else the first that reads as "else" ("take" as one text:
 //   that member alone; "m" dotted: a member inside one of the answer's objects).
@@ -195,7 +197,8 @@
 //   again; with another method, path or body, 422 "IDEMPOTENCY_KEY_REUSED".
 // - A body that is not JSON: 400. Refusals use the error envelope {"error": {"code", ...}}.
 // - The sample users of "auth/accounts.json" (a bearer token of one of them): each reads its
-//   own "me" file and, where "answers" names one, its own file for a path ("me/decisions");
+//   own "me" file (with the rules beside it: the sample's modules read the network's module
+//   rules) and, where "answers" names one, its own file for a path ("me/decisions");
 //   "refuses" lists the first segments of paths refused to it, "readOnly" refuses every write
 //   but its own ("auth/", "me/"). "auth/rights.json" then refuses with 403 "FORBIDDEN" a write
 //   whose path's declared rights ("writes": leading segments, "_any" for one, the longest

@@ -194,8 +194,11 @@ private Q_SLOTS:
                                                                          {"to", "2024-03-07"},
                                                                          {"rows", QJsonArray{"dish"}}}}})));
         QCOMPARE(opened, (QStringList{u"money"_s, u"staff"_s, u"reports"_s}));
+        // The report's days become the whole program's period, and the user is told so.
         QCOMPARE(w.f->controller->period().from, std::optional(QDate(2024, 3, 1)));
         QCOMPARE(w.f->controller->period().to, std::optional(QDate(2024, 3, 7)));
+        QTRY_COMPARE(w.message(), u"Период отчётов и всей программы: С 1 по 7 марта"_s);
+        QCOMPARE(reportFilterOf(*w.f->controller).value().from, QDate(2024, 3, 1));
     }
 
     // A hint of a branch: its people, then POST /tasks with the body of the hint.

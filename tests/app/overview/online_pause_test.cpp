@@ -308,6 +308,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.find<QWidget>(u"onlinePauses"_s));
     }
 
+    // A lift tells what it did and its row goes with the branch's answer, before the list
+    // comes back; the branch's other kind stays.
+    void bannerLiftIsSeen() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const QJsonObject both{{"restaurantId", "r1"},
+                               {"restaurantName", "Абая 52"},
+                               {"pause", QJsonObject{{"untilText", "14:20"}}},
+                               {"extra", QJsonObject{{"extraMinutes", 15}, {"untilText", "15:00"}}}};
+        FakeHold gate;
+        Window w(kPausing, [&](ControllerFixture& f) {
+            f.server.queue("GET", "/api/v1/online-pauses", FakeResponse::json(QJsonObject{{"items", QJsonArray{both}}}));
+            f.server.on("GET", "/api/v1/online-pauses",
+                        FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(gate));
+            f.server.on("POST", kPause + u"/end"_s,
+                        FakeResponse::json(pauseRecord({{"extra", both["extra"]}})));
+        });
+        auto* banner = w.put(new OnlinePauseBanner(*w.f->controller));
+        QTRY_COMPARE(banner->items().size(), 1);
+        w.press(u"lift-r1-PAUSE"_s);
+        QVERIFY(gate.waitForRequest());
+        QCOMPARE(w.message(), u"Абая 52: пауза снята, заказы принимаются"_s);
+        QTRY_VERIFY(!w.find<QWidget>(u"pauseRow-r1-PAUSE"_s));
+        QVERIFY(w.shows(u"pauseRow-r1-EXTRA"_s));
+        gate.release();
+        QTRY_VERIFY(!w.find<QWidget>(u"onlinePauses"_s));
+    }
+
     // A failed end from the banner leaves the list unreloaded; while it runs "Снять" sends nothing.
     void bannerFailedEnd() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});

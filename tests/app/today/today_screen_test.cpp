@@ -187,8 +187,28 @@ private Q_SLOTS:
         QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 8);
         QCOMPARE(p.partText(u"today.more-problems"_s), u"Ещё 4: открыть раздел"_s);
         QCOMPARE(p.partText(u"today.more-approvals"_s), u"Ещё 3: открыть раздел"_s);
+        // Links of the same words tell their places apart by the place's kind.
+        QCOMPARE(p.text(u"today.more-problems"_s, u"todayRowKind"_s), u"Проблема"_s);
+        QCOMPARE(p.text(u"today.more-approvals"_s, u"todayRowKind"_s), u"На согласование"_s);
         QVERIFY(p.press(u"today.more-problems"_s));
         QCOMPARE(p.opened, QStringList{u"problems"_s});
+    }
+
+    // Pages that read as their section alone are one recent row, the newest visit; other
+    // places keep their own rows.
+    void recentPlacesReadOnce() {
+        TodayPage p;
+        RecentPlaces& recent = p.x.controller().recent();
+        for (const QString& page : {u"unnamed-1"_s, u"unnamed-2"_s, u"unnamed-3"_s})
+            recent.visit(u"stock"_s, page);
+        recent.document(u"d9"_s, u"RECEIPT"_s, u"31"_s);
+        p.loaded();
+        QTRY_COMPARE(p.keys(u"today.recent-"_s), (QStringList{u"today.recent-0"_s, u"today.recent-1"_s}));
+        QCOMPARE(p.text(u"today.recent-0"_s, u"todayRowTitle"_s), u"Приходная накладная Н-31"_s);
+        QCOMPARE(p.text(u"today.recent-1"_s, u"todayRowTitle"_s), Strings::of().sectionName(u"stock"_s));
+        p.x.controller().focusRequest.reset();
+        p.tap(u"today.recent-1"_s);
+        QCOMPARE(p.opened, QStringList{u"stock/unnamed-3"_s});
     }
 
     void wholeList() {

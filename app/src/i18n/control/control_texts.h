@@ -327,6 +327,8 @@
     X(aggregatorUnsupported)                                                                                 \
     X(branchPausedUntil)                                                                                     \
     X(branchExtraUntil)                                                                                      \
+    X(branchPauseLifted)                                                                                     \
+    X(branchExtraLifted)                                                                                     \
     X(importKind)                                                                                            \
     X(templateSaved)                                                                                         \
     X(batchCounts)                                                                                           \
@@ -544,6 +546,9 @@ public:
     virtual QString aggregatorUnsupported(const QString& name) const;
     virtual QString branchPausedUntil(const QString& branch, const QString& time) const;
     virtual QString branchExtraUntil(const QString& branch, int m, const QString& time) const;
+    // What a lift from the banner did.
+    virtual QString branchPauseLifted(const QString& branch) const;
+    virtual QString branchExtraLifted(const QString& branch) const;
 
     // Data import.
     // An import kind's caption; no kind at all is an upload of another system's export, an unknown

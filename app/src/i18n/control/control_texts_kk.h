@@ -107,6 +107,8 @@ public:
     QString aggregatorUnsupported(const QString& name) const override;
     QString branchPausedUntil(const QString& branch, const QString& time) const override;
     QString branchExtraUntil(const QString& branch, int m, const QString& time) const override;
+    QString branchPauseLifted(const QString& branch) const override;
+    QString branchExtraLifted(const QString& branch) const override;
 
     QString importKind(const std::optional<QString>& kind) const override;
     QString templateSaved(const QString& kindCaption) const override;

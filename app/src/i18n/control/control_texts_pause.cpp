@@ -93,6 +93,12 @@ QString ControlTexts::branchPausedUntil(const QString& branch, const QString& ti
 QString ControlTexts::branchExtraUntil(const QString& branch, int m, const QString& time) const {
     return branch + QStringLiteral(": прибавка ") + minutes(m) + QStringLiteral(" до ") + time;
 }
+QString ControlTexts::branchPauseLifted(const QString& branch) const {
+    return branch + QStringLiteral(": пауза снята, заказы принимаются");
+}
+QString ControlTexts::branchExtraLifted(const QString& branch) const {
+    return branch + QStringLiteral(": прибавка снята");
+}
 
 QString ControlTexts::saveThresholds() const {
     return QStringLiteral("Сохранить пороги");

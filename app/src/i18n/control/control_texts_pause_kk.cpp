@@ -107,6 +107,12 @@ QString ControlTextsKk::branchPausedUntil(const QString& branch, const QString& 
 QString ControlTextsKk::branchExtraUntil(const QString& branch, int m, const QString& time) const {
     return branch + QStringLiteral(": үстеме ") + textsCount(m) + QStringLiteral(" минут, ") + _till(time);
 }
+QString ControlTextsKk::branchPauseLifted(const QString& branch) const {
+    return branch + QStringLiteral(": кідіріс алынды, тапсырыстар қабылданады");
+}
+QString ControlTextsKk::branchExtraLifted(const QString& branch) const {
+    return branch + QStringLiteral(": үстеме алынды");
+}
 
 QString ControlTextsKk::saveThresholds() const {
     return QStringLiteral("Шектерді сақтау");

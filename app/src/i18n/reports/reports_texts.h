@@ -608,6 +608,7 @@
     X(effectPeriod)                                                                                          \
     X(taskEffect)                                                                                            \
     X(taskSet)                                                                                               \
+    X(hintPeriod)                                                                                            \
     X(checkNumber)                                                                                           \
     X(goalExample)
 
@@ -847,6 +848,8 @@ public:
     // Starts with a line break: it follows the hint's text in a task's description.
     virtual QString taskEffect(const QString& period, const QString& amount) const;
     virtual QString taskSet(const QString& title) const;
+    // A hint's report moves the period of the whole program to the hint's days.
+    virtual QString hintPeriod(const QString& days) const;
     virtual QString checkNumber(const QString& label) const;
 
 protected:

@@ -409,6 +409,9 @@ QString ReportsTexts::taskEffect(const QString& period, const QString& amount) c
 QString ReportsTexts::taskSet(const QString& title) const {
     return QStringLiteral("Задача поставлена: ") + title;
 }
+QString ReportsTexts::hintPeriod(const QString& days) const {
+    return QStringLiteral("Период отчётов и всей программы: ") + days;
+}
 QString ReportsTexts::checkNumber(const QString& label) const {
     return QStringLiteral("Проверьте число в поле «") + label + QStringLiteral("»");
 }

@@ -411,6 +411,9 @@ QString ReportsTextsKk::taskEffect(const QString& period, const QString& amount)
 QString ReportsTextsKk::taskSet(const QString& title) const {
     return QStringLiteral("Тапсырма берілді: ") + title;
 }
+QString ReportsTextsKk::hintPeriod(const QString& days) const {
+    return QStringLiteral("Есептер мен бүкіл бағдарламаның кезеңі: ") + days;
+}
 QString ReportsTextsKk::checkNumber(const QString& label) const {
     return QStringLiteral("«") + label + QStringLiteral("» өрісіндегі санды тексеріңіз");
 }

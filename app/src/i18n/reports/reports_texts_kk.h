@@ -226,6 +226,7 @@ public:
     // Starts with a line break: it follows the hint's text in a task's description.
     QString taskEffect(const QString& period, const QString& amount) const override;
     QString taskSet(const QString& title) const override;
+    QString hintPeriod(const QString& days) const override;
     QString checkNumber(const QString& label) const override;
 
 private:

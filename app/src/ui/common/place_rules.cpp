@@ -101,6 +101,22 @@ MovedPlace movedPlace(const QString& section, const std::optional<QString>& page
 }
 
 
+QList<RecentPlaceRow> recentPlaceRows(const Strings& s, const QList<RecentEntry>& places,
+                                      const std::function<bool(const RecentEntry&)>& shown) {
+    QList<RecentPlaceRow> rows;
+    QSet<QString> labels;
+    for (const RecentEntry& place : places) {
+        if (!shown(place))
+            continue;
+        QString label = recentPlaceLabel(s, place);
+        if (labels.contains(label))
+            continue;
+        labels.insert(label);
+        rows.append({.place = &place, .label = std::move(label)});
+    }
+    return rows;
+}
+
 QString recentPlaceLabel(const Strings& s, const RecentEntry& place) {
     if (place.documentId) {
         const QString type = place.type.value_or(QString());

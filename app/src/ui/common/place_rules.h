@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class BusinessController;
@@ -47,3 +48,11 @@ MovedPlace movedPlace(const QString& section, const std::optional<QString>& page
 // How a recent place reads in lists: a document by its kind and number, a found record by its
 // section and name, a page by its section and page.
 QString recentPlaceLabel(const Strings& strings, const RecentEntry& place);
+// The recent places a list offers, newest first, with their labels: those that pass `shown`,
+// each label once, since pages without a label of their own read as their section alone.
+struct RecentPlaceRow {
+    const RecentEntry* place;
+    QString label;
+};
+QList<RecentPlaceRow> recentPlaceRows(const Strings& strings, const QList<RecentEntry>& places,
+                                      const std::function<bool(const RecentEntry&)>& shown);

@@ -9,6 +9,7 @@
 #include "state/control/control_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/message_area.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -19,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -400,8 +403,22 @@ void OnlinePauseBanner::end(const QString& restaurantId, const QString& kind) {
         auto endCall = guard(this, [c, restaurantId, kind] { return ControlApi(*c).endPause(restaurantId, kind); });
         const std::optional<OnlinePauseState> ended = co_await ticket.step(endCall);
         // A failed end leaves the list as it was.
-        if (ended)
-            _load();
+        if (!ended)
+            co_return;
+        // The branch's answer is what holds now: its row goes at once, whatever the list
+        // answers later, and the user is told what the press did.
+        QString name = restaurantId;
+        for (OnlinePauseState& item : _items) {
+            if (item.restaurantId != restaurantId)
+                continue;
+            name = item.restaurantName;
+            item.pause = ended->pause;
+            item.extra = ended->extra;
+        }
+        _redraw();
+        const ControlTexts& t = texts(this);
+        showInfo(this, kind == u"EXTRA" ? t.branchExtraLifted(name) : t.branchPauseLifted(name));
+        _load();
     });
 }
 
@@ -413,7 +430,9 @@ void OnlinePauseBanner::_redraw() {
     _buttons.clear();
     _actions.clear();
     dropLater(_shown);
-    if (_items.isEmpty())
+    // Branches whose pause and extra time are both over leave nothing to show.
+    if (std::none_of(_items.cbegin(), _items.cend(),
+                     [](const OnlinePauseState& item) { return item.pause || item.extra; }))
         return;
     const ControlTexts& t = texts(this);
     const TabroTheme& theme = TabroTheme::of(this);

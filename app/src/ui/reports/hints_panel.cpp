@@ -1,12 +1,14 @@
 #include "ui/reports/hints_panel.h"
 
 #include "i18n/common/strings.h"
+#include "i18n/finance/finance_texts.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/control/control_api.h"
 #include "state/control/problem_records.h"
 #include "state/reports/analytics_api.h"
+#include "state/reports/report_filter.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -265,6 +267,7 @@ void HintsPanel::_open(const Hint& hint) {
     const HintLink& link = hint.link;
     const QString& report = link.report;
     QString section;
+    QString message;
     if (report == u"pnl") {
         requestFinanceTab(controller());
         section = u"money"_s;
@@ -272,15 +275,26 @@ void HintsPanel::_open(const Hint& hint) {
         requestTeamMood(controller());
         section = u"staff"_s;
     } else {
+        const ReportFilter before = reportFilterOf(controller()).value();
         requestReport(controller(), {.report = report,
                                      .from = link.from,
                                      .to = link.to,
                                      .rows = link.rows,
                                      .measures = link.measures});
         section = u"reports"_s;
+        // The hint's days become the period of every screen, not only of the report: say so,
+        // or the user finds the program on another week without knowing why.
+        if (link.from.isValid() && link.to.isValid() && (before.from != link.from || before.to != link.to)) {
+            const Strings& s = Strings::of(this);
+            message = s.reports().hintPeriod(s.finance().periodText(link.from, link.to));
+        }
     }
     if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
         scope->data().open(section);
+    // The section opened is another tab with a message area of its own: the window's area is
+    // the one the user sees.
+    if (!message.isEmpty())
+        showInfo(window(), message);
 }
 
 void HintsPanel::_task(const Hint& hint) {

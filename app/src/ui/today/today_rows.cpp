@@ -110,8 +110,13 @@ const TodayRows::Laid& TodayRows::_laid(int row, int width) const {
 TodayRows::Laid TodayRows::_lay(const TodayRowValues& row, int width) const {
     Laid l;
     if (row.link) {
+        // The place's kind before its link, so that links of several places tell apart.
+        const int kind = row.kind.isEmpty() ? 0 : std::min(advance(kindFont(), row.kind) + 2, width / 2);
+        if (kind)
+            l.kind = QRect(kSide, 4, kind, kLinkHeight);
+        const int left = kind ? kSide + kind : 8;
         const int w = row.part ? std::max(48, advance(linkFont(), row.part->text) + 2 + 2 * kLinkPad) : 0;
-        l.part = QRect(8, 4, std::min(w, std::max(0, width - 24)), kLinkHeight);
+        l.part = QRect(left, 4, std::min(w, std::max(0, width - 16 - left)), kLinkHeight);
         l.height = kLinkHeight + 8;
         return l;
     }
@@ -190,7 +195,12 @@ void TodayRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
             p.setBrush(tabroAlpha(n.text, 0.06));
             p.drawRoundedRect(part, 14, 14);
         }
-        p.setPen(enabled ? n.text : n.muted);
+        if (!row.kind.isEmpty()) {
+            p.setPen(n.muted);
+            paintCentred(p, QRectF(l.kind.translated(at)), kindFont(), row.kind);
+        }
+        // In the action colour, as the kit's text button of action ink: it reads as pressable.
+        p.setPen(enabled ? t.action() : n.muted);
         paintCentred(p, part, linkFont(), row.part->text);
     } else {
         // The kit's compact row button: a soft fill inside the action colour's line.

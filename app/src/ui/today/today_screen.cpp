@@ -553,6 +553,7 @@ QList<TodayRowValues> TodayScreen::_answerRows() {
         if (label.isEmpty())
             continue;
         rows << TodayRowValues{.key = u"today.more-"_s + place,
+                               .kind = s.waitingKind(place),
                                .part = TabroCellPart{.key = u"today.more-"_s + place,
                                                      .kind = TabroPartKind::link,
                                                      .text = label,
@@ -738,12 +739,14 @@ void TodayScreen::_redraw() {
     }
     if (scope) {
         QList<TodayRowValues> rows;
-        for (const RecentEntry& place : controller().recent().entries()) {
-            if (!visible.contains(movedPlace(place.section, place.page).section))
-                continue;
+        const auto shown = [&visible](const RecentEntry& place) {
+            return visible.contains(movedPlace(place.section, place.page).section);
+        };
+        for (const RecentPlaceRow& row : recentPlaceRows(s, controller().recent().entries(), shown)) {
+            const RecentEntry place = *row.place;
             rows << TodayRowValues{
                 .key = u"today.recent-"_s + QString::number(rows.size()),
-                .title = recentPlaceLabel(s, place),
+                .title = row.label,
                 .onTap = [this, place] {
                     if (place.documentId) {
                         _openDocument(*place.documentId, place.type.value_or(QString()),

@@ -620,20 +620,23 @@ QList<SearchPalette::Group> SearchPalette::start() const {
     Group recent{.id = QStringLiteral("recent")};
     BusinessController* c = &_c;
     const SearchOpener opener = _params.opener;
-    for (const RecentEntry& place : _c.recent().entries()) {
+    const auto shown = [&](const RecentEntry& place) {
         if (!visible.contains(place.section))
-            continue;
+            return false;
         // A page whose rights the user has lost since the visit is not offered again.
         if (!place.documentId && place.page) {
             const MovedPlace moved = movedPlace(place.section, place.page);
-            if (!RightsTable::allows(_c, moved.section, moved.page))
-                continue;
+            return RightsTable::allows(_c, moved.section, moved.page);
         }
+        return true;
+    };
+    for (const RecentPlaceRow& row : recentPlaceRows(s, _c.recent().entries(), shown)) {
+        const RecentEntry& place = *row.place;
         const QString key = QStringLiteral("recent-") + QString::number(recent.hits.size());
         SearchHit hit{
             .key = key,
             .icon = (place.documentId ? TabroIcon::named(u"description") : TabroIcon::named(u"history")).toIcon(),
-            .title = recentPlaceLabel(s, place)};
+            .title = row.label};
         if (place.documentId) {
             const QString id = *place.documentId;
             const QString type = place.type.value_or(QString());
