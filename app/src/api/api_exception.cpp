@@ -68,11 +68,7 @@ QString ApiException::userMessage(const Strings& strings, const QDateTime& now) 
             return message;
         return strings.validationFailed();
     }
-    // A refusal of what the user asked is worded by the server for the user. A path or record
-    // the server does not know (404, 405) and its own faults (5xx) carry its text for support,
-    // often in another language: the user reads the program's words, the log keeps the text.
-    const bool forUser = statusCode < 500 && statusCode != 404 && statusCode != 405;
-    if (forUser && !message.isEmpty())
+    if (!message.isEmpty())
         return message;
     return strings.common().serverError();
 }

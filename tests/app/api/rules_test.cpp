@@ -56,14 +56,6 @@ private Q_SLOTS:
             ApiException(422, "VALIDATION_FAILED", "Проверьте поля", QJsonObject{{"fields", QJsonArray{}}})
                 .userMessage(ru()),
             QString("Проверьте поля"));
-        // The server's words for a refusal reach the user; its text of a missing path or of its
-        // own fault does not.
-        QCOMPARE(ApiException(409, "STOCK_LOCKED", "Идёт инвентаризация").userMessage(ru()),
-                 QString("Идёт инвентаризация"));
-        for (const int status : {404, 405, 500, 503})
-            QCOMPARE(ApiException(status, "NOT_FOUND", "no sample data for /api/v1/recipes/r9/versions")
-                         .userMessage(ru()),
-                     QString("Что-то пошло не так. Повторите через минуту"));
         QVERIFY(ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}, {"currentVersion", 2}})
                     .versionConflict());
         QVERIFY(!ApiException(409, "CONFLICT", "", QJsonObject{{"expectedVersion", 1}}).versionConflict());
