@@ -2,7 +2,9 @@
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
+#include "i18n/tabro_strings.h"
 #include "theme/motion.h"
+#include "widgets/controls.h"
 #include "widgets/discard_question.h"
 
 #include <QCoro/QCoroSignal>
@@ -231,6 +233,10 @@ TabroRoute::TabroRoute(TabroOverlay* overlay, QWidget* context, Params params)
     // inside the route's own fade effect made two painters share one device.
 }
 
+namespace {
+void closeOrAsk(TabroRoute* route);
+} // namespace
+
 TabroRoute* TabroRoute::open(QWidget* context, Params params,
                              const std::function<QWidget*(TabroRoute*)>& builder) {
     TabroOverlay* overlay = TabroOverlay::of(context);
@@ -243,6 +249,17 @@ TabroRoute* TabroRoute::open(QWidget* context, Params params,
     if (route->_body) {
         route->_body->setParent(route->_surface);
         route->_surface->layout()->addWidget(route->_body);
+    }
+    if (route->_params.kind == Kind::sidePanel) {
+        // A side panel always offers a way out beside Esc and the barrier: its own close
+        // button when its body has none.
+        route->_corner = new TabroCloseButton([r = QPointer<TabroRoute>(route)] {
+            if (r)
+                closeOrAsk(r);
+        }, route->_surface);
+        route->_corner->setObjectName(QStringLiteral("sideClose"));
+        route->_corner->setToolTip(TabroStrings::of(context).close());
+        route->_corner->setAccessibleName(TabroStrings::of(context).close());
     }
     overlay->routeAdded(route);
     route->show();
@@ -349,9 +366,22 @@ void TabroRoute::applyProgress(double v) {
         break;
     }
     _surface->setGeometry(_placement.translated(offset));
+    placeCorner();
     if (_fade)
         _fade->setOpacity(_params.kind == Kind::bottomSheet ? 1.0 : v);
     update();
+}
+
+void TabroRoute::placeCorner() {
+    if (!_corner)
+        return;
+    bool own = false;
+    for (const TabroCloseButton* button : _surface->findChildren<TabroCloseButton*>())
+        own |= button != _corner && button->isVisibleTo(_surface);
+    _corner->setVisible(!own);
+    const QSize size = _corner->sizeHint();
+    _corner->setGeometry(_surface->width() - size.width() - 8, 8, size.width(), size.height());
+    _corner->raise();
 }
 
 void TabroRoute::animateIn() {

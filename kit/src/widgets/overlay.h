@@ -94,12 +94,15 @@ private:
     void animateIn();
     QRect computePlacement() const;
     void applyProgress(double value);
+    // A side panel's close button in its top right corner, hidden while the body shows its own.
+    void placeCorner();
 
     Params _params;
     QPointer<QWidget> _context;
     QPointer<QWidget> _previousFocus;
     QWidget* _surface = nullptr;
     QWidget* _body = nullptr;
+    QWidget* _corner = nullptr;
     QRect _placement;
     double _progress = 1.0;
     std::optional<double> _dragFrom;

@@ -370,6 +370,12 @@ private Q_SLOTS:
         QVERIFY(!frameOf(u"big"_s)->hasImage());
         QCOMPARE(frameOf(u"ok"_s)->accessibleDescription(), u"Баннер ok"_s);
         QVERIFY(!frameOf(u"none"_s)->hasImage());
+        // A picture that cannot be had leaves the banner's own words in its frame, never a blank
+        // box; a banner without a picture says so.
+        QCOMPARE(frameOf(u"ok"_s)->placeholder(), QString());
+        QCOMPARE(frameOf(u"bad"_s)->placeholder(), u"Баннер bad"_s);
+        QCOMPARE(frameOf(u"big"_s)->placeholder(), u"Баннер big"_s);
+        QCOMPARE(frameOf(u"none"_s)->placeholder(), u"Нет картинки"_s);
     }
 
     void closedMidLoadAndMidMove() {

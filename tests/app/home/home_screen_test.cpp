@@ -147,6 +147,30 @@ private Q_SLOTS:
                                 u"COURIER_RECONCILIATION"_qs}));
     }
 
+    // A section page under its own title at a wide window, also where the screen makes its title
+    // row before the shell puts it under the section's scope.
+    void sectionPagesShowTheirTitle() {
+        Home h;
+        h.start({1600, 1000});
+        const QList<std::pair<QString, QString>> sections{{u"couriers"_qs, u"Курьеры"_qs},
+                                                         {u"banners"_qs, u"Баннеры на главной"_qs},
+                                                         {u"orders"_qs, u"Заказы"_qs},
+                                                         {u"menu"_qs, u"Меню"_qs}};
+        for (const auto& [id, title] : sections) {
+            awaitTask(h.home()->open(id));
+            h.settle();
+            QWidget* page = h.find(u"page-"_qs + id);
+            QVERIFY2(page, qPrintable(id));
+            QStringList shown;
+            for (TabroPageHeader* header : page->findChildren<TabroPageHeader*>())
+                if (header->isVisible())
+                    for (QLabel* label : header->findChildren<QLabel*>())
+                        if (label->isVisible())
+                            shown << label->text();
+            QVERIFY2(shown.contains(title), qPrintable(id + u": "_qs + shown.join(u", "_qs)));
+        }
+    }
+
     void aUserWithoutRightsGetsTodayAndTasks() {
         Home h;
         h.rights({});

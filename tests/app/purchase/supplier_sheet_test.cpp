@@ -83,10 +83,11 @@ private Q_SLOTS:
         const auto& rows = w.need<TabroRowList>(u"suppliersRows"_s)->rows();
         QCOMPARE(int(rows.size()), 2);
         QCOMPARE(rows[0].key, u"supplier-s1"_s);
-        // WhatsApp wins over the phone; the minimum order in whole tenge.
-        QCOMPARE(rows[0].subtitle, u"Айгуль · +77011234567 · привозит за 3 дн. · минимальный заказ 15"_s + nb +
+        // WhatsApp wins over the phone, both in the program's phone form; the minimum order in
+        // whole tenge.
+        QCOMPARE(rows[0].subtitle, u"Айгуль · +7 701 123 45 67 · привозит за 3 дн. · минимальный заказ 15"_s + nb +
                                        u"000"_s + nb + u"₸"_s);
-        QCOMPARE(rows[1].subtitle, u"+77020000000"_s);
+        QCOMPARE(rows[1].subtitle, u"+7 702 000 00 00"_s);
         QCOMPARE(w.shows(u"newSupplier"_s), manage);
         const MenuTexts& t = Strings::of(tab).menu();
         QCOMPARE(w.text(u"suppliersNote"_s), manage ? t.suppliersNoteManage() : t.suppliersNoteView());

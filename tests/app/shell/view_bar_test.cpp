@@ -104,6 +104,46 @@ private Q_SLOTS:
         QCOMPARE(placeShort(c, ru()), branch);
     }
 
+    // The button and the picker read one place: on a page of one branch the picker marks the
+    // branch the button names and offers only branches, saying why.
+    void aBranchPageMarksTheBranchItShows() {
+        ControllerFixture f;
+        awaitTask(f.signIn());
+        BusinessController& c = *f.controller;
+        awaitTask(c.setPlace(ViewPlace::network()));
+        QWidget window;
+        window.resize(900, 700);
+        auto* page = new QWidget(&window);
+        new ViewUse(page, c, {"RESTAURANT"}, false);
+        window.show();
+        QTRY_COMPARE(openNeeds(c).places, QSet<QString>{"RESTAURANT"});
+        const QString branchId = c.currentBranch()->id;
+        QCOMPARE(placeLabel(c, ru()), u"Только филиал: "_qs + c.currentBranch()->name);
+        spawn(showPlacePicker(&window, c));
+        QTRY_VERIFY(window.findChild<PlacePicker*>());
+        auto* picker = window.findChild<PlacePicker*>();
+        QVERIFY(!picker->findChild<QAbstractButton*>("place-network"));
+        QVERIFY(!picker->findChild<QAbstractButton*>("place-city-c1"));
+        auto* shown = qobject_cast<ChoiceRow*>(picker->findChild<QAbstractButton*>(u"branch-"_qs + branchId));
+        QVERIFY(shown && shown->selected());
+        QCOMPARE(picker->findChildren<ChoiceRow*>().size(), 3);
+        QCOMPARE(picker->findChild<QLabel*>("placeNote")->text(), ru().placeBranchOnly());
+        QCOMPARE(depths(placesFor(placeChoices(c, ru()), openNeeds(c))), u"0:Абая, 0:Достык, 0:Мангилик Ел"_qs);
+        TabroRoute::of(picker)->dismiss();
+
+        // A page of every place: the network is marked and offered, with no note.
+        auto* everywhere = new QWidget(&window);
+        new ViewUse(everywhere, c, {"NETWORK", "CITY", "RESTAURANT"}, false);
+        everywhere->show();
+        QTRY_COMPARE(openNeeds(c).places.size(), 3);
+        spawn(showPlacePicker(&window, c));
+        QTRY_VERIFY(window.findChild<PlacePicker*>() && window.findChild<PlacePicker*>() != picker);
+        QTRY_VERIFY(window.findChildren<PlacePicker*>().size() == 1);
+        picker = window.findChild<PlacePicker*>();
+        QVERIFY(qobject_cast<ChoiceRow*>(picker->findChild<QAbstractButton*>("place-network"))->selected());
+        QVERIFY(!picker->findChild<QLabel*>("placeNote"));
+    }
+
     void hiddenPagesWithdrawTheirNeeds() {
         ControllerFixture f;
         awaitTask(f.signIn());

@@ -340,6 +340,36 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(route->surface()->geometry(), expected);
     }
 
+    // A side panel always has a close button: its own corner one when its body has none, none
+    // of its own beside the body's; pressing it or Esc closes the panel.
+    void aSidePanelAlwaysOffersClose() {
+        KitWindow w(1100, 700);
+        TabroRoute* bare = showTabroSheet(w.get(), [](TabroRoute*) { return new FixedBody(300); }, 520, true);
+        auto* corner = bare->surface()->findChild<TabroCloseButton*>("sideClose");
+        QVERIFY(corner && corner->isVisibleTo(bare));
+        QCOMPARE(corner->toolTip(), u"Закрыть"_qs);
+        QVERIFY(bare->surface()->rect().contains(corner->geometry()));
+        QCOMPARE(corner->geometry().right(), bare->surface()->width() - 9);
+        QPointer<TabroRoute> gone(bare);
+        QTest::mouseClick(corner, Qt::LeftButton);
+        QTRY_VERIFY(!gone);
+
+        TabroRoute* own = showTabroSheet(w.get(), [](TabroRoute* r) {
+            auto* body = new FixedBody(300);
+            new TabroCloseButton([r] { r->dismiss(); }, body);
+            return body;
+        }, 520, true);
+        QVERIFY(!own->surface()->findChild<TabroCloseButton*>("sideClose")->isVisibleTo(own));
+        gone = own;
+        QTest::keyClick(own, Qt::Key_Escape);
+        QTRY_VERIFY(!gone);
+
+        // A bottom sheet keeps to its body's own controls.
+        KitWindow narrow(800, 700);
+        TabroRoute* sheet = showTabroSheet(narrow.get(), [](TabroRoute*) { return new FixedBody(300); }, 520, true);
+        QVERIFY(!sheet->surface()->findChild<TabroCloseButton*>("sideClose"));
+    }
+
     void motionUnlessReduced() {
         KitWindow w(1024, 700);
         TabroMotion::setReduced(false);

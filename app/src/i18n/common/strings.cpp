@@ -162,6 +162,9 @@ QString Strings::placeSearch() const {
 QString Strings::placeNothing() const {
     return QStringLiteral("Ничего не нашлось");
 }
+QString Strings::placeBranchOnly() const {
+    return QStringLiteral("Этот экран показывает один филиал: выберите его");
+}
 QString Strings::networkWord() const {
     return QStringLiteral("Сеть");
 }

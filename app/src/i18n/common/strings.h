@@ -108,6 +108,7 @@ class QWidget;
     X(periodForward)                                                                                         \
     X(placeSearch)                                                                                           \
     X(placeNothing)                                                                                          \
+    X(placeBranchOnly)                                                                                       \
     X(networkWord)                                                                                           \
     X(wholeNetwork)                                                                                          \
     X(yourCity)                                                                                              \

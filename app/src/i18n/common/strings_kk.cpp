@@ -90,6 +90,9 @@ QString KkStrings::periodPickerTitle() const {
 QString KkStrings::placeNothing() const {
     return QStringLiteral("Ештеңе табылмады");
 }
+QString KkStrings::placeBranchOnly() const {
+    return QStringLiteral("Бұл экран бір филиалды көрсетеді: оны таңдаңыз");
+}
 QString KkStrings::networkWord() const {
     return QStringLiteral("Желі");
 }

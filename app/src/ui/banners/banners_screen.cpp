@@ -49,6 +49,7 @@ void BannerPictureFrame::setPicture(const std::optional<QString>& address, const
                                     const QString& none) {
     setAccessibleDescription(description);
     _none = none;
+    _description = description;
     if (address != _address) {
         _address = address;
         _image.reset();
@@ -59,6 +60,12 @@ void BannerPictureFrame::setPicture(const std::optional<QString>& address, const
             });
     }
     update();
+}
+
+QString BannerPictureFrame::placeholder() const {
+    if (_image && !_image->isNull())
+        return {};
+    return !_address || _description.trimmed().isEmpty() ? _none : _description;
 }
 
 void BannerPictureFrame::resizeEvent(QResizeEvent* event) {
@@ -85,13 +92,14 @@ void BannerPictureFrame::paintEvent(QPaintEvent*) {
         p.drawImage(target, *_image);
         return;
     }
-    if (!_address) {
-        p.setPen(th.neutrals.muted);
-        QFont font = p.font();
-        font.setPixelSize(13);
-        p.setFont(font);
-        p.drawText(rect(), Qt::AlignCenter, _none);
-    }
+    // Until the picture comes, or when it cannot be had, the frame names the banner rather than
+    // stand blank.
+    const QString words = placeholder();
+    p.setPen(th.neutrals.muted);
+    QFont font = p.font();
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.drawText(rect().adjusted(8, 8, -8, -8), int(Qt::AlignCenter | Qt::TextWordWrap), words);
 }
 
 // ---- the card

@@ -31,6 +31,8 @@ public:
     explicit BannerPictureFrame(QWidget* parent = nullptr, double aspect = 3, double radius = 14);
     void setPicture(const std::optional<QString>& address, const QString& description, const QString& none);
     bool hasImage() const { return _image.has_value(); }
+    // The words the frame shows while it shows no picture (none while it does).
+    QString placeholder() const;
     QSize sizeHint() const override { return {216, 72}; }
 
 protected:
@@ -41,6 +43,7 @@ private:
     std::optional<QString> _address;
     std::optional<QImage> _image;
     QString _none;
+    QString _description;
     double _aspect;
     double _radius;
 };

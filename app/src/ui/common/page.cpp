@@ -96,7 +96,10 @@ PageTitle::PageTitle(QWidget* trailing, QWidget* parent) : TabroControl(parent),
 }
 
 bool PageTitle::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
+    // A page usually makes its title before the shell puts the page under its scope: the scope
+    // is looked for again when the title is first shown.
+    if (event->type() == QEvent::ParentChange ||
+        (event->type() == QEvent::Show && PageScope::maybeOf(this) != _scope))
         rebuild();
     return TabroControl::event(event);
 }
@@ -134,6 +137,16 @@ void PageTitle::rebuild() {
     } else {
         column->setContentsMargins(0, 0, 0, 0);
     }
+}
+
+QWidget* underPageTitle(QWidget* page) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new PageTitle);
+    layout->addWidget(page, 1);
+    return column;
 }
 
 #include "moc_page.cpp"

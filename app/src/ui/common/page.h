@@ -80,3 +80,7 @@ private:
     // The scope followed: a new title or wide flag rebuilds the row.
     QPointer<PageScope> _scope;
 };
+
+// A column of the page title row (without a trailing control) over a page that has no title of
+// its own, the page taking the rest.
+QWidget* underPageTitle(QWidget* page);

@@ -43,7 +43,8 @@ QLayout* pickerHead(QWidget* picker, const QString& title, TabroRoute* route, co
     return head;
 }
 
-PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRoute* route, QWidget* parent)
+PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRoute* route,
+                         std::optional<QString> note, QWidget* parent)
     : TabroControl(parent), _choices(std::move(choices)), _current(std::move(current)), _route(route) {
     setObjectName(QStringLiteral("placePicker"));
     const Strings& s = Strings::of(this);
@@ -52,6 +53,13 @@ PlacePicker::PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRou
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
     column->addLayout(pickerHead(this, s.whereTitle(), route, QStringLiteral("placeClose")));
+    if (note) {
+        QLabel* line = tabroMakeLabel(this, *note);
+        line->setObjectName(QStringLiteral("placeNote"));
+        line->setWordWrap(true);
+        tabroStyleLabel(line, 14, 400, t.neutrals.muted);
+        column->addWidget(line);
+    }
     if (_choices.size() > 8) {
         _search = new QLineEdit(this);
         _search->setObjectName(QStringLiteral("placeSearch"));

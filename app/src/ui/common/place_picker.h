@@ -4,6 +4,8 @@
 
 #include "ui/common/view_bar.h"
 
+#include <optional>
+
 class QLayout;
 class QLineEdit;
 class QVBoxLayout;
@@ -15,7 +17,9 @@ QLayout* pickerHead(QWidget* picker, const QString& title, TabroRoute* route, co
 class PlacePicker : public TabroControl {
     Q_OBJECT
 public:
-    PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRoute* route, QWidget* parent = nullptr);
+    // A note, when given, stands under the title.
+    PlacePicker(QList<PlaceChoice> choices, ViewPlace current, TabroRoute* route,
+                std::optional<QString> note = std::nullopt, QWidget* parent = nullptr);
     QLineEdit* search() const { return _search; }
     // The rows listed for a query: all with their depth when it is empty, else the matches at 0.
     static QList<PlaceChoice> listed(const QList<PlaceChoice>& choices, const QString& query);

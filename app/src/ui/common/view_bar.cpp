@@ -114,6 +114,33 @@ QList<PlaceChoice> placeChoices(BusinessController& c, const Strings& s) {
     return choices;
 }
 
+ViewPlace shownPlace(BusinessController& c) {
+    const ViewPlace& place = c.place();
+    if (openNeeds(c).accepts(place.scope))
+        return place;
+    const std::optional<Branch>& branch = c.currentBranch();
+    return branch ? ViewPlace::restaurant(branch->id) : place;
+}
+
+QList<PlaceChoice> placesFor(const QList<PlaceChoice>& choices, const ViewNeeds& needs) {
+    bool networkLeft = false;
+    bool citiesLeft = false;
+    for (const PlaceChoice& choice : choices) {
+        networkLeft |= choice.place.scope == u"NETWORK" && !needs.accepts(choice.place.scope);
+        citiesLeft |= choice.place.scope == u"CITY" && !needs.accepts(choice.place.scope);
+    }
+    QList<PlaceChoice> kept;
+    for (PlaceChoice choice : choices) {
+        if (!needs.accepts(choice.place.scope))
+            continue;
+        // One level less for each level of places left out above the row.
+        choice.depth -= (networkLeft ? 1 : 0) + (citiesLeft && choice.place.scope == u"RESTAURANT" ? 1 : 0);
+        choice.depth = std::max(0, choice.depth);
+        kept.append(choice);
+    }
+    return kept;
+}
+
 QString placeShort(BusinessController& c, const Strings& s) {
     const ViewPlace& place = c.place();
     const ViewNeeds needs = openNeeds(c);
@@ -160,10 +187,17 @@ QString periodLabel(BusinessController& c, const Strings& s, bool shortForm) {
 QCoro::Task<void> showPlacePicker(QWidget* context, BusinessController& controller) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    const QList<PlaceChoice> choices = placeChoices(controller, Strings::of(context));
-    const ViewPlace current = controller.place();
+    const ViewNeeds needs = openNeeds(controller);
+    const QList<PlaceChoice> all = placeChoices(controller, Strings::of(context));
+    const QList<PlaceChoice> choices = placesFor(all, needs);
+    const ViewPlace current = shownPlace(controller);
+    // A page that shows one branch says so above its branches rather than offering places it
+    // would not show.
+    const std::optional<QString> note =
+        choices.size() < all.size() ? std::optional(Strings::of(context).placeBranchOnly()) : std::nullopt;
     TabroRoute* route = showTabroDialog(
-        context, [choices, current](TabroRoute* r) { return new PlacePicker(choices, current, r); }, 440);
+        context, [choices, current, note](TabroRoute* r) { return new PlacePicker(choices, current, r, note); },
+        440);
     auto chosenCall = TabroRoute::result(route);
     const std::optional<QVariant> chosen = co_await page.step(chosenCall);
     if (!chosen)

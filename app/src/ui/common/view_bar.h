@@ -70,6 +70,11 @@ struct PlaceChoice {
 };
 
 QList<PlaceChoice> placeChoices(BusinessController& controller, const Strings& strings);
+// The place the open page shows: the view place when the page accepts its scope, else the
+// current branch's. The place button's words and the picker's mark both follow it.
+ViewPlace shownPlace(BusinessController& controller);
+// The choices of the places the page accepts, the depth of each left as the kept rows nest.
+QList<PlaceChoice> placesFor(const QList<PlaceChoice>& choices, const ViewNeeds& needs);
 QString placeShort(BusinessController& controller, const Strings& strings);
 QString placeLabel(BusinessController& controller, const Strings& strings);
 QString periodLabel(BusinessController& controller, const Strings& strings, bool shortForm = false);

@@ -1,6 +1,7 @@
 #include "ui/purchase/suppliers_tab.h"
 
 #include "format/display_forms.h"
+#include "format/tabro_format.h"
 #include "i18n/common/strings.h"
 #include "i18n/menu/menu_texts.h"
 #include "state/common/business_controller.h"
@@ -43,10 +44,11 @@ QString SuppliersTab::subtitleOf(const MenuTexts& t, const SupplierRecord& s) {
     QStringList parts;
     if (s.contactName)
         parts << *s.contactName;
+    // Numbers read as everywhere else in the program, whatever form the server keeps them in.
     if (s.whatsapp)
-        parts << *s.whatsapp;
+        parts << TabroFormat::phone(*s.whatsapp);
     else if (s.phone)
-        parts << *s.phone;
+        parts << TabroFormat::phone(*s.phone);
     if (s.leadTimeDays)
         parts << t.leadTime(QString::number(*s.leadTimeDays));
     if (s.minOrderAmount)

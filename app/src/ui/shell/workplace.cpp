@@ -241,13 +241,7 @@ QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, con
 }
 
 QWidget* _plain(QWidget* page) {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new PageTitle);
-    layout->addWidget(page, 1);
-    return column;
+    return underPageTitle(page);
 }
 
 QList<BusinessSection> businessSections(BusinessController& c) {

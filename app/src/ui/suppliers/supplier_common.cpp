@@ -2,6 +2,7 @@
 
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
+#include "format/tabro_format.h"
 #include "i18n/common/strings.h"
 #include "i18n/purchase/suppliers_texts.h"
 #include "state/common/money.h"
@@ -230,9 +231,10 @@ void SupplierPicker::_show() {
     rows.reserve(size_t(_shown->size()));
     for (const SupplierRecord& s : *_shown) {
         QStringList about;
-        for (const std::optional<QString>& part : {s.taxId, s.phone})
-            if (part)
-                about << *part;
+        if (s.taxId)
+            about << *s.taxId;
+        if (s.phone)
+            about << TabroFormat::phone(*s.phone);
         rows.push_back(
             {.key = u"pick-"_s + s.id, .title = s.name, .subtitle = about.join(u", "), .onTap = [this, s] {
                  Q_EMIT picked(s);
