@@ -282,8 +282,9 @@ private Q_SLOTS:
              .action = u"Закрыть сверку"_s, .right = u"reconciliation.close"_s, .offered = {true, false, false}},
             {.area = u"money: planning"_s, .place = u"money/budget"_s, .ready = u"Вся сеть"_s,
              .action = u"Новая версия"_s, .right = u"budget.manage"_s, .offered = {true, false, false}},
-            {.area = u"money: planning"_s, .place = u"money/closing"_s, 
-             .action = u"Закрыть месяц"_s, .right = u"period.close"_s, .offered = {true, false, false}},
+            // The sample's month stands open: closing it starts with its first step.
+            {.area = u"money: planning"_s, .place = u"money/closing"_s,
+             .action = u"Начать закрытие"_s, .right = u"period.close"_s, .offered = {true, false, false}},
             {.area = u"money: payroll"_s, .place = u"payroll"_s, .action = u"newPayrollPeriod"_s,
              .right = u"payroll.manage"_s, .offered = {true, false, false}},
             {.area = u"money: payroll"_s, .place = u"money/employeeDebts"_s, .action = u"edRecord"_s,

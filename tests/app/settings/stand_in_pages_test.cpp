@@ -33,7 +33,7 @@ private Q_SLOTS:
         for (const char* id : {"till", "site", "siteOffer", "siteStaffPolicy", "siteContacts"})
             QVERIFY2(pages.contains(QLatin1String(id)), id);
 
-        for (const auto& [id, count] : {std::pair{"site", 3}, std::pair{"siteOffer", 1}, std::pair{"siteStaffPolicy", 0}}) {
+        for (const auto& [id, count] : {std::pair{"site", 3}, std::pair{"siteOffer", 1}, std::pair{"siteStaffPolicy", 1}}) {
             auto* page = qobject_cast<DocumentTab*>(pages.value(QLatin1String(id)).page());
             QVERIFY(page);
             layout->addWidget(page);

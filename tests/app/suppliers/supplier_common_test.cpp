@@ -231,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(w.answered());
         QCOMPARE(w.keys(p), (QStringList{u"pick-s1"_s, u"pick-s2"_s}));
         QCOMPARE(p->list()->rows()[0].subtitle, u"123456789012, +7 701 000 00 00"_s);
-        QCOMPARE(p->list()->rows()[1].subtitle, u"+77020000000"_s);
+        QCOMPARE(p->list()->rows()[1].subtitle, u"+7 702 000 00 00"_s);
         QCOMPARE(w.f->server.requests("GET", kBase + "/suppliers").last().rawTarget.contains('?'), false);
         QTRY_VERIFY(p->field()->hasFocus());
         QCOMPARE(p->field()->objectName(), u"supplierSearch"_s);

@@ -114,6 +114,10 @@ void PageTitle::rebuild() {
             connect(scope, &PageScope::changed, this, &PageTitle::rebuild);
     }
     const bool wide = scope && scope->data().wide;
+    // A trailing control its page hid (an action the user may not take) stays hidden wherever
+    // the title places it.
+    const bool hiddenByPage =
+        _trailing && _trailing->isHidden() && _trailing->testAttribute(Qt::WA_WState_ExplicitShowHide);
     auto* column = static_cast<QVBoxLayout*>(layout());
     if (_shown && _shown != _trailing) {
         column->removeWidget(_shown);
@@ -132,11 +136,13 @@ void PageTitle::rebuild() {
         const int side = wide ? 24 : 16;
         column->setContentsMargins(side, scope && scope->data().inTab ? 8 : 0, side, 8);
         column->addWidget(_trailing, 0, Qt::AlignRight);
-        _trailing->show();
+        _trailing->setVisible(!hiddenByPage);
         _shown = _trailing;
     } else {
         column->setContentsMargins(0, 0, 0, 0);
     }
+    if (hiddenByPage)
+        _trailing->hide();
 }
 
 QWidget* underPageTitle(QWidget* page) {
