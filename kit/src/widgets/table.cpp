@@ -213,11 +213,36 @@ std::vector<double> TabroTable::fittedWidths(const std::vector<TabroTableColumn>
     return out;
 }
 
+namespace {
+// What a row's cells need in each column, folded into need (the widest so far). A cell of parts
+// is laid by the room it gets: its column's need is infinite, read as its share.
+void foldNeed(std::vector<double>& need, const std::vector<TabroTableColumn>& columns, const TabroTableRow& r,
+              double size, const QFont& plain, const QFont& detail) {
+    for (size_t i = 0; i < columns.size() && i < need.size(); ++i) {
+        const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
+        if (style && !style->parts.empty()) {
+            need[i] = std::numeric_limits<double>::infinity();
+            continue;
+        }
+        const QString text = i < size_t(r.cells.size()) ? r.cells[qsizetype(i)] : QString();
+        const QFont font = style && style->weight != 400 ? tabroKitFont(size, style->weight) : plain;
+        double w = TabroCellParts::advance(font, text);
+        if (style && style->badge)
+            w = TabroCellParts::advance(tabroKitFont(std::min(size, 13.0), 600), text) + 16;
+        if (style && !style->detail.isEmpty())
+            w = std::max(w, TabroCellParts::advance(detail, style->detail) + (style->detailBadge ? 16 : 0));
+        if (style)
+            w += style->indent + (style->mark ? TabroTableCellStyle::kMarkWidth : 0);
+        need[i] = std::max(need[i], std::ceil(w) + 1);
+    }
+}
+} // namespace
+
 std::vector<double> TabroTable::widths() const {
     const double size = cellTextSize() * tabroTextScale(this);
     // Long tables of plain rows keep their shares: measuring thousands on each change of the
     // rows costs their opening. Lazily made rows are measured as they are made (painted,
-    // pressed or read), never made for it.
+    // pressed or read), never made for it, and each once (row()).
     if (!_params.makeRow && rowCount() > 2000)
         return columnWidths(_params.columns, innerWidth(), _params.spacing);
     if (_needSize != size) {
@@ -228,43 +253,18 @@ std::vector<double> TabroTable::widths() const {
         for (size_t i = 0; i < _params.columns.size(); ++i)
             _need[i] = TabroFit::longestWord({_params.columns[i].caption},
                                              TabroTextStyle::base().merged({.size = 12.0, .weight = 600}), 1.0);
-        std::vector<const TabroTableRow*> measured;
         if (_params.makeRow)
             for (const auto& [index, made] : _made)
-                measured.push_back(&made);
+                foldNeed(_need, _params.columns, made, size, plain, detail);
         else
             for (const TabroTableRow& plainRow : _params.rows)
-                measured.push_back(&plainRow);
-        for (const TabroTableRow* each : measured) {
-            const TabroTableRow& r = *each;
-            for (size_t i = 0; i < _params.columns.size(); ++i) {
-                const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
-                if (style && !style->parts.empty()) {
-                    // Parts are laid by the room they get: the column keeps its share.
-                    _need[i] = std::numeric_limits<double>::infinity();
-                    continue;
-                }
-                const QString text = i < size_t(r.cells.size()) ? r.cells[qsizetype(i)] : QString();
-                const QFont font = style && style->weight != 400 ? tabroKitFont(size, style->weight) : plain;
-                double w = TabroCellParts::advance(font, text);
-                if (style && style->badge)
-                    w = TabroCellParts::advance(tabroKitFont(std::min(size, 13.0), 600), text) + 16;
-                if (style && !style->detail.isEmpty())
-                    w = std::max(w, TabroCellParts::advance(detail, style->detail) + (style->detailBadge ? 16 : 0));
-                if (style)
-                    w += style->indent + (style->mark ? TabroTableCellStyle::kMarkWidth : 0);
-                _need[i] = std::max(_need[i], std::ceil(w) + 1);
-            }
-        }
-        for (double& n : _need)
-            if (std::isinf(n))
-                n = 0;
+                foldNeed(_need, _params.columns, plainRow, size, plain, detail);
     }
     // A column of parts keeps its share: its need is its share's width, so it neither gives nor takes.
     std::vector<double> need = _need;
     const std::vector<double> shares = columnWidths(_params.columns, innerWidth(), _params.spacing);
     for (size_t i = 0; i < need.size(); ++i)
-        if (need[i] == 0)
+        if (need[i] == 0 || std::isinf(need[i]))
             need[i] = shares[i];
     return fittedWidths(_params.columns, innerWidth(), _params.spacing, need);
 }
@@ -402,7 +402,11 @@ const TabroTableRow& TabroTable::row(int index) const {
     auto made = _made.find(index);
     if (made == _made.end()) {
         made = _made.emplace(index, _params.makeRow(index)).first;
-        _needSize = -1; // measured again with it
+        // Folded into what the columns need, alone: measuring every made row again at each new
+        // one made scrolling a long table quadratic.
+        if (_needSize >= 0)
+            foldNeed(_need, _params.columns, made->second, _needSize, tabroKitFont(_needSize),
+                     tabroKitFont(12 * _needSize / cellTextSize(), 400));
     }
     return made->second;
 }
