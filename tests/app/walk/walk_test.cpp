@@ -576,9 +576,10 @@ bool copyTree(const QString& from, const QString& to) {
 class WalkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The sample network's branches keep Almaty's day and its users sit there: the program's
-    // "today" is read from the machine's clock, so the walk runs in that zone whatever the
-    // machine's is, else between midnight there and midnight in UTC the two days part.
+    // The sample network's branches keep Almaty's day and its users sit there. The program's
+    // "today" is the branch's, but not every page yet: the ratings' period still follows the
+    // machine's day (in UTC between midnight in Almaty and midnight UTC it misses order 3130),
+    // so the walk runs in the branches' zone.
     void initTestCase() {
         qputenv("TZ", "Asia/Almaty");
         tzset();
