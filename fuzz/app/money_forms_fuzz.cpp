@@ -6,7 +6,7 @@
 
 #include "i18n/common/strings.h"
 #include "state/common/money.h"
-#include "ui/finance/form_errors.h"
+#include "ui/common/form_errors.h"
 
 #include <QRegularExpression>
 

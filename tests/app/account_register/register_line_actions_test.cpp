@@ -3,8 +3,8 @@
 // and a screen closed while its action is in flight.
 #include "quick_fixture.h"
 #include "test_main.h"
+#include "ui/common/pick_field.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/pick_field.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 

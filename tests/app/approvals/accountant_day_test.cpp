@@ -5,9 +5,9 @@
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
 #include "test_main.h"
+#include "ui/common/pick_field.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/accountant_day.h"
-#include "ui/finance/pick_field.h"
 #include "ui/finance/till/till_sessions_screen.h"
 #include "widgets/controls.h"
 

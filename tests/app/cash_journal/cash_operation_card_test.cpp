@@ -6,7 +6,7 @@
 #include "cash_journal_fixture.h"
 #include "test_main.h"
 #include "ui/common/photo_checks.h"
-#include "ui/finance/pick_field.h"
+#include "ui/common/pick_field.h"
 
 #include "widgets/components.h"
 

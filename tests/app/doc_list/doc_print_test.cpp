@@ -3,8 +3,8 @@
 #include "../reports/reports_fixture.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
-#include "ui/reports/print_page.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/print_page.h"
+#include "ui/common/report_export.h"
 #include "ui/stock/doc_print.h"
 #include "xlsx_reader.h"
 

@@ -5,7 +5,7 @@
 
 #include "../finance/accounts_fixture.h"
 #include "async/shared_task.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "ui/finance/payroll/employee_debts_screen.h"
 
 #include <QLineEdit>

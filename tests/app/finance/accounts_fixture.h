@@ -11,7 +11,7 @@
 #include "ui/finance/accounts/accounts_screen.h"
 #include "ui/finance/accounts/arrivals_panel.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/pick_field.h"
+#include "ui/common/pick_field.h"
 #include "widgets/controls.h"
 #include "async/awaiters.h"
 #include "state/finance/finance_api.h"

@@ -5,8 +5,8 @@
 #include "i18n/common/strings_kk.h"
 #include "test_main.h"
 #include "ui/common/chosen_branch_zone.h"
+#include "ui/common/form_errors.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/form_errors.h"
 
 #include <QJsonArray>
 #include <QTest>

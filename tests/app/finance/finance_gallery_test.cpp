@@ -5,13 +5,13 @@
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "ui/common/form_dialog.h"
+#include "ui/common/more_menu.h"
+#include "ui/common/pick_field.h"
+#include "ui/common/plain_table.h"
+#include "ui/common/stat_tile.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/more_menu.h"
 #include "ui/finance/period_bar.h"
-#include "ui/finance/pick_field.h"
-#include "ui/finance/plain_table.h"
-#include "ui/finance/stat_tile.h"
 #include "widgets/overlay.h"
 
 #include <QApplication>

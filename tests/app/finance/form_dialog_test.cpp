@@ -8,7 +8,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "widgets/controls.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "test_main.h"
 #include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
-#include "ui/finance/tile_grid.h"
+#include "ui/common/tile_grid.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/overlay.h"

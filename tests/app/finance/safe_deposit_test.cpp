@@ -6,7 +6,7 @@
 #include "test_main.h"
 
 #include "async/shared_task.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "ui/finance/till/safe_deposit_dialog.h"
 
 #include <QLineEdit>

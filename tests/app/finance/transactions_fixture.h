@@ -6,7 +6,7 @@
 #include "finance_fixture.h"
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
-#include "ui/finance/pick_field.h"
+#include "ui/common/pick_field.h"
 #include "ui/finance/registers/transactions_screen.h"
 #include "widgets/controls.h"
 

@@ -6,7 +6,7 @@
 #include "test_main.h"
 #include "../finance_plan/plan_fixture.h"
 #include "ui/finance/planning/calendar_screen.h"
-#include "ui/finance/pick_field.h"
+#include "ui/common/pick_field.h"
 #include "widgets/date_time_pickers.h"
 
 #include <QCalendarWidget>

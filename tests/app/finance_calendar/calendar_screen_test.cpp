@@ -8,7 +8,7 @@
 #include "test_main.h"
 #include "theme/tabro_theme.h"
 #include "ui/finance/planning/budget_screen.h"
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 #include "widgets/controls.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "format/display_forms.h"
 #include "i18n/tabro_strings.h"
 #include "ui/finance/planning/cashflow_screen.h"
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 #include "widgets/table.h"
 
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "home_fixture.h"
 #include "stand_in_routes.h"
 #include "test_main.h"
+#include "ui/common/stat_tile.h"
 #include "ui/finance/inbox_screen.h"
 #include "ui/finance/planning/cashflow_screen.h"
 #include "ui/finance/planning/closing_screen.h"
-#include "ui/finance/stat_tile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include "format/display_forms.h"
 #include "ui/common/page.h"
 #include "ui/finance/inbox_screen.h"
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 #include "widgets/components.h"
 
 using namespace Qt::StringLiterals;

@@ -7,7 +7,7 @@
 #include "i18n/tabro_strings_kk.h"
 #include "state/common/money.h"
 #include "ui/finance/planning/budget_screen.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "widgets/controls.h"
 
 #include <QComboBox>

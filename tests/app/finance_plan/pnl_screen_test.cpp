@@ -7,7 +7,7 @@
 #include "i18n/finance/finance_texts_kk.h"
 #include "i18n/common/strings.h"
 #include "ui/finance/planning/pnl_screen.h"
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 #include "widgets/components.h"
 
 #include <QAbstractButton>

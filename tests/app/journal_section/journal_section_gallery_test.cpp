@@ -7,7 +7,7 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 #include "ui/journal/journal_screen.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include <QScreen>
 #include <QScrollArea>

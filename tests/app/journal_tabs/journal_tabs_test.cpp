@@ -11,7 +11,7 @@
 #include "ui/journal/journal_importance.h"
 #include "ui/journal/journal_integrity.h"
 #include "ui/journal/journal_screen.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/components.h"

@@ -3,7 +3,7 @@
 #include "app_language.h"
 #include "people_fixture.h"
 #include "test_main.h"
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
 #include "widgets/table.h"

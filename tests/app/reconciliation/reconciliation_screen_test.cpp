@@ -6,8 +6,8 @@
 #include "reconciliation_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
-#include "ui/finance/stat_tile.h"
-#include "ui/finance/tile_grid.h"
+#include "ui/common/stat_tile.h"
+#include "ui/common/tile_grid.h"
 
 #include <QLineEdit>
 

@@ -6,8 +6,8 @@
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
+#include "ui/common/print_page.h"
 #include "ui/reports/pivot_export.h"
-#include "ui/reports/print_page.h"
 #include "xlsx_reader.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "xlsx_reader.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "reports_fixture.h"
 #include "state/reports/analytics_api.h"
 #include "test_main.h"
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 #include "ui/reports/analytics_common.h"
 #include "ui/reports/order_receipt.h"
 

@@ -4,7 +4,7 @@
 
 #include "../doc_card/doc_card_fixture.h"
 
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "ui/stock/doc_list.h"
 #include "ui/stock/return_card.h"
 #include "ui/stock/return_editor.h"

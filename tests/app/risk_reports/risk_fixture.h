@@ -7,7 +7,7 @@
 #include "i18n/reports/reports_texts.h"
 #include "state/reports/report_filter.h"
 #include "ui/common/message_area.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/risk_reports.h"
 #include "widgets/kit_control.h"

@@ -5,7 +5,7 @@
 #include "../stock_api/stock_fixture.h"
 #include "i18n/common/strings.h"
 #include "ui/common/branch_clock.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "ui/stock/stock_reports.h"
 #include "widgets/controls.h"
 #include "screen_harness.h"

@@ -6,8 +6,8 @@
 #include "../finance/accounts_fixture.h"
 #include "async/shared_task.h"
 #include "ui/common/branch_clock.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/form_dialog.h"
+#include "ui/common/report_export.h"
 #include "ui/suppliers/supplier_desk.h"
 
 #include <QCalendarWidget>

@@ -5,8 +5,8 @@
 
 #include "test_file_dialogs.h"
 #include "till_fixture.h"
+#include "ui/common/report_export.h"
 #include "ui/finance/till/till_window_parts.h"
-#include "ui/reports/report_export.h"
 #include "xlsx_reader.h"
 
 #include <QFile>

@@ -5,6 +5,8 @@
 #include "state/common/branch_records.h"
 #include "ui/common/branch_time.h"
 
+#include <QRegularExpression>
+
 namespace {
 const FinanceTexts& textsOr(const FinanceTexts* texts) {
     return texts ? *texts : appStrings().finance();
@@ -62,4 +64,17 @@ QString plainText(QString text) {
     text.replace(QStringLiteral(" → "), QStringLiteral(" - "));
     text.replace(QChar(0x2192), u'-');
     return text;
+}
+
+QString personShort(const std::optional<QString>& name) {
+    if (!name)
+        return QString();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList pieces = name->trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return QString();
+    if (pieces.size() == 1)
+        return pieces.front();
+    const QString& second = pieces[1];
+    return pieces.front() + u' ' + (second.endsWith(u'.') ? second : second.left(1) + u'.');
 }

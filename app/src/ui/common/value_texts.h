@@ -38,3 +38,6 @@ QString periodText(const QDate& from, const QDate& to, const FinanceTexts* texts
 
 // A title without typographic dashes, ellipses and arrows, for places that cannot show them.
 QString plainText(QString text);
+
+// "Иванова Айгерим Сериковна" reads "Иванова А."; one word stays as it is.
+QString personShort(const std::optional<QString>& name);

@@ -7,6 +7,7 @@
 #include "state/control/dashboard_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/load_failed.h"
+#include "ui/common/hint_icon.h"
 #include "ui/control/core_object.h"
 #include "widgets/kit_control.h"
 #include "widgets/workspace.h"
@@ -100,25 +101,6 @@ private:
     TabroMetricCard* _card;
     HintIcon* _hint;
     QPointer<QWidget> _watched;
-};
-
-// An info mark with the hint as its tooltip; a press opens the hint in a dialog.
-class HintIcon : public TabroControl {
-    Q_OBJECT
-public:
-    HintIcon(QString name, QString hint, QWidget* parent = nullptr);
-    void setHint(const QString& hint);
-    QSize sizeHint() const override { return {32, 32}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void open();
-    QString _name;
-    QString _hint;
 };
 
 // A text that breaks only between words: when its widest word does not fit the width, the

@@ -9,10 +9,10 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/report_cells.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
-#include "ui/reports/report_cells.h"
 #include "widgets/components.h"
 #include "widgets/kit_control.h"
 

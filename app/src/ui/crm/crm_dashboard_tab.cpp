@@ -15,7 +15,7 @@
 #include "ui/common/tab_frame.h"
 #include "ui/control/control_common.h"
 #include "ui/crm/crm_labels.h"
-#include "ui/finance/tile_grid.h"
+#include "ui/common/tile_grid.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"

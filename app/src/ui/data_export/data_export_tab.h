@@ -5,7 +5,7 @@
 
 #include "state/common/data_export_api.h"
 #include "ui/app_screen.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include <QDate>
 #include <QList>

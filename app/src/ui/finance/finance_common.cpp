@@ -27,19 +27,6 @@ QDateTime firstOfPreviousMonths(const QDate& date, int months) {
     return QDateTime(QDate(date.year(), date.month(), 1).addMonths(-months), QTime(0, 0));
 }
 
-QString personShort(const std::optional<QString>& name) {
-    if (!name)
-        return QString();
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList pieces = name->trimmed().split(blanks, Qt::SkipEmptyParts);
-    if (pieces.isEmpty())
-        return QString();
-    if (pieces.size() == 1)
-        return pieces.front();
-    const QString& second = pieces[1];
-    return pieces.front() + u' ' + (second.endsWith(u'.') ? second : second.left(1) + u'.');
-}
-
 QString dmyHm(const QVariant& value, const std::optional<QString>& zone) {
     const std::optional<QDateTime> time = branchTime(value, zone);
     if (!time)
@@ -91,11 +78,6 @@ QWidget* sectionTitle(const QString& text) {
     return box;
 }
 
-int cardsPerRow(const QWidget*, int most, double width) {
-    const double card = 170 * TabroTextScale::factor() + 12;
-    const int fit = int(std::floor((width + 12) / card));
-    return std::clamp(fit, 1, std::max(1, most));
-}
 
 
 // ---- The finance pages' clock

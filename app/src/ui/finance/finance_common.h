@@ -5,6 +5,7 @@
 
 #include "i18n/common/text_map.h"
 #include "i18n/finance/finance_texts.h"
+#include "ui/common/tile_grid.h"
 #include "ui/common/value_texts.h"
 
 #include <QDate>
@@ -25,8 +26,6 @@ QDateTime monthStart(const QDate& date);
 // Midnight, local time, of the first day of the month n months before the date's month.
 QDateTime firstOfPreviousMonths(const QDate& date, int months);
 
-// "Иванова Айгерим Сериковна" reads "Иванова А."; one word stays as it is.
-QString personShort(const std::optional<QString>& name);
 // A server time as 05.03.2025, 09:07: one in UTC moved into the zone (the chosen branch's when
 // none is given), one without a zone as written; an empty text for none or an unreadable one.
 QString dmyHm(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
@@ -45,8 +44,6 @@ class QWidget;
 
 // A semi-bold section heading, with more room above it than below.
 QWidget* sectionTitle(const QString& text);
-// How many cards of the finance tile grids fit a row of the width, from 1 to most.
-int cardsPerRow(const QWidget* context, int most, double width);
 
 // ---- The finance pages' clock
 // The current local date and time as the finance pages see it; their default periods and the

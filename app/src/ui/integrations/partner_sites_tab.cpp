@@ -203,11 +203,11 @@ QCoro::Task<void> showOnce(QWidget* context, QString name, SitesText body, Sites
 
 #include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/form_dialog.h"
 #include "ui/integrations/hub_connection_settings.h"
 #include "ui/integrations/partner_site_activity.h"
 #include "ui/integrations/tab_page.h"

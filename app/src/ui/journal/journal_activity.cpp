@@ -7,7 +7,7 @@
 #include "state/reports/report_filter.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_screen.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"

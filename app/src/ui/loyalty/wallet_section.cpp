@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -14,7 +15,6 @@
 #include "ui/common/retext.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_card_parts.h"
-#include "ui/finance/form_dialog.h"
 #include "ui/loyalty/wallet_movements.h"
 #include "widgets/kit_control.h"
 

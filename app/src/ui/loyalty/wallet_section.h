@@ -6,7 +6,7 @@
 
 #include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

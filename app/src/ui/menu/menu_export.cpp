@@ -2,7 +2,7 @@
 
 #include "i18n/common/strings.h"
 #include "i18n/finance/finance_texts.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include <QVariantList>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // box that still opens the large photo.
 
 #include "ui/app_screen.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include <QImage>
 #include <QPointF>

@@ -4,10 +4,10 @@
 // orders and receipt lines behind a figure.
 
 #include "state/reports/report_filter.h"
+#include "ui/common/report_cells.h"
+#include "ui/common/report_export.h"
 #include "ui/reports/goals_button.h"
 #include "ui/reports/goals_dialog.h"
-#include "ui/reports/report_cells.h"
-#include "ui/reports/report_export.h"
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_orders.h"

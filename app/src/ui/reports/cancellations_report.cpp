@@ -7,10 +7,10 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
+#include "ui/common/report_cells.h"
+#include "ui/common/report_export.h"
 #include "ui/common/value_texts.h"
 #include "ui/orders/order_card_dialog.h"
-#include "ui/reports/report_cells.h"
-#include "ui/reports/report_export.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 

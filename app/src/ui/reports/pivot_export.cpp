@@ -5,7 +5,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/xlsx.h"
 #include "ui/common/print_document.h"
-#include "ui/reports/report_cells.h"
+#include "ui/common/report_cells.h"
 
 #include <QPointer>
 #include <QRegularExpression>

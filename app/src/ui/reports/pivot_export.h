@@ -4,7 +4,7 @@
 // CSV file and a spreadsheet. The CSV and spreadsheet writers carry the server's values as
 // given; only the printed page formats numbers, through the caller's formatter.
 
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include <QByteArray>
 #include <QJsonValue>

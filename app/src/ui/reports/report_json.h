@@ -2,8 +2,8 @@
 // Reading the analytics answers of the forecast and purchases reports, and emptying a box of
 // report blocks before it is filled again.
 
+#include "ui/common/report_cells.h"
 #include "ui/common/value_texts.h"
-#include "ui/reports/report_cells.h"
 #include "widgets/kit_control.h"
 
 #include <QDate>

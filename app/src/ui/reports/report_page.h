@@ -5,7 +5,7 @@
 
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
-#include "ui/reports/report_cells.h"
+#include "ui/common/report_cells.h"
 #include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
 

@@ -3,8 +3,8 @@
 
 #include "format/display_forms.h"
 #include "state/reports/sales_records.h"
+#include "ui/common/report_cells.h"
 #include "ui/common/value_texts.h"
-#include "ui/reports/report_cells.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
+#include "ui/common/report_cells.h"
 #include "ui/common/value_texts.h"
-#include "ui/reports/report_cells.h"
 #include "ui/reports/sales_breakdown_forms.h"
 #include "widgets/table.h"
 

@@ -2,9 +2,9 @@
 
 #include "i18n/common/strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/retext.h"
-#include "ui/finance/form_errors.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The small parts the pay dialogs are made of: a caption, a muted note, a text field that hands
 // each edit to the dialog, and the check of a typed rate.
 
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 
 #include <QJsonValue>
 #include <QList>

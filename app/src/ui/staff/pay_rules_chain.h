@@ -2,7 +2,7 @@
 // How a change made from the pay rules tab goes: sent under its key, told, and followed by a
 // whole new load of the tab.
 
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -27,7 +27,7 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "ui/stock/balances_print.h"
 #include "ui/stock/movements_screen.h"
 #include "ui/stock/stock_common.h"

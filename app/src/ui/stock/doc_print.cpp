@@ -2,7 +2,7 @@
 
 #include "i18n/common/strings.h"
 #include "ui/common/print_document.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include <QVariantList>
 

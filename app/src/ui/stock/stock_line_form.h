@@ -3,7 +3,7 @@
 // unit an item's line is counted in, the unit choice and the dialog itself, titled with the
 // entry's name.
 
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 

@@ -22,7 +22,7 @@
 #include "ui/common/tab_frame.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/finance/finance_common.h"
+#include "ui/common/value_texts.h"
 #include "ui/suppliers/opening_debts_screen.h"
 #include "ui/suppliers/supplier_common.h"
 #include "widgets/charts.h"

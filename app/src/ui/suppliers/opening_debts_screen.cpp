@@ -15,7 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/common/tab_frame.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/finance/finance_common.h"
+#include "ui/common/value_texts.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "ui/suppliers/opening_debts_page.h"
 #include "ui/suppliers/supplier_common.h"

@@ -4,8 +4,8 @@
 
 #include "async/screen_calls.h"
 #include "state/purchase/supplier_debts_api.h"
-#include "ui/suppliers/bar_button.h"
-#include "ui/suppliers/pick_day.h"
+#include "ui/common/bar_button.h"
+#include "ui/common/pick_day.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

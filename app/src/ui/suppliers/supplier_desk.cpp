@@ -20,16 +20,15 @@
 #include "state/staff/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/money_form_parts.h"
+#include "ui/common/pick_day.h"
+#include "ui/common/pick_field.h"
 #include "ui/common/print_document.h"
+#include "ui/common/report_export.h"
 #include "ui/common/value_texts.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/money_form_parts.h"
-#include "ui/finance/payroll/employee_debts_screen.h"
-#include "ui/finance/pick_field.h"
-#include "ui/reports/report_export.h"
-#include "ui/suppliers/pick_day.h"
 #include "ui/suppliers/supplier_print.h"
 #include "widgets/controls.h"
 
@@ -95,7 +94,8 @@ QLabel* note13(const QString& text, const QString& key = {}) {
 
 // Read exactly and above zero, as the employee money forms read it.
 bool amountReady(const QString& text) {
-    return debtAmountReady(text);
+    const std::optional<Money> read = Money::tryInput(text);
+    return read && read->isPositive();
 }
 
 // The amount field of the supplier forms with its error line.

@@ -4,7 +4,7 @@
 // page. Each sends its operation exactly once under a name made when it opens.
 
 #include "state/purchase/supplier_payment_records.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

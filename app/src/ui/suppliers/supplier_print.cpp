@@ -3,7 +3,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/purchase/suppliers_texts.h"
 #include "ui/common/print_document.h"
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 #include "ui/suppliers/supplier_common.h"
 
 using namespace Qt::StringLiterals;

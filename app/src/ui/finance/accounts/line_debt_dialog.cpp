@@ -8,11 +8,11 @@
 #include "state/common/money.h"
 #include "state/finance/finance_api.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/money_form_parts.h"
+#include "ui/common/money_form_parts.h"
+#include "ui/common/pick_field.h"
 #include "ui/finance/payroll/employee_debts_screen.h"
-#include "ui/finance/pick_field.h"
 
 #include <QPointer>
 

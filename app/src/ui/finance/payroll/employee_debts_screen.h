@@ -9,7 +9,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>

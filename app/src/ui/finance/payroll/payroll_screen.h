@@ -7,7 +7,7 @@
 #include "state/finance/payroll_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
-#include "ui/finance/detail_sheet.h"
+#include "ui/common/detail_sheet.h"
 #include "ui/finance/payroll/payroll_breakdown.h"
 #include "ui/finance/payroll/payroll_summary.h"
 #include "widgets/table.h"

@@ -13,13 +13,13 @@
 #include "state/finance/money_account_records.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/money_form_parts.h"
+#include "ui/common/pick_field.h"
 #include "ui/finance/accounts/account_card.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/money_form_parts.h"
 #include "ui/finance/payroll/employee_debts_screen.h"
-#include "ui/finance/pick_field.h"
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>

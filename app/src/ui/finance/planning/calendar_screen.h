@@ -11,7 +11,7 @@
 #include "state/finance/payment_calendar_records.h"
 #include "state/finance/reconciliation_records.h"
 #include "ui/app_screen.h"
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 #include "ui/finance/planning/calendar_dialogs.h"
 #include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/kit_control.h"

@@ -1,9 +1,9 @@
 #include "ui/finance/planning/planning_page_frame.h"
 
+#include "ui/common/detail_sheet.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
-#include "ui/finance/detail_sheet.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

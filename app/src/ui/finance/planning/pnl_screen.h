@@ -7,7 +7,7 @@
 
 #include "state/finance/pnl_records.h"
 #include "ui/app_screen.h"
-#include "ui/finance/detail_sheet.h"
+#include "ui/common/detail_sheet.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>

@@ -6,11 +6,11 @@
 #include "state/common/money.h"
 #include "state/finance/account_register_records.h"
 #include "ui/common/print_document.h"
+#include "ui/common/report_export.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/registers/account_register_screen.h"
 #include "ui/finance/registers/register_sides.h"
-#include "ui/reports/report_export.h"
 
 using namespace Qt::StringLiterals;
 

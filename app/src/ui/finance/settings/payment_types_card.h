@@ -8,7 +8,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/finance/payment_type_records.h"
 #include "ui/app_screen.h"
-#include "ui/finance/form_errors.h"
+#include "ui/common/form_errors.h"
 
 #include <QJsonObject>
 #include <QList>

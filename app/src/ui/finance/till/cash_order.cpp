@@ -6,8 +6,8 @@
 #include "i18n/finance/cash_desk_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/print_document.h"
+#include "ui/common/report_export.h"
 #include "ui/common/value_texts.h"
-#include "ui/reports/report_export.h"
 
 #include <QPointer>
 

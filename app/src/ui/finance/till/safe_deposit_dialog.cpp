@@ -9,9 +9,9 @@
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/money_form_parts.h"
+#include "ui/common/money_form_parts.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 

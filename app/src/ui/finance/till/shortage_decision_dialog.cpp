@@ -8,12 +8,12 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
+#include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/money_form_parts.h"
+#include "ui/common/money_form_parts.h"
+#include "ui/common/pick_field.h"
 #include "ui/finance/payroll/employee_debts_screen.h"
-#include "ui/finance/pick_field.h"
 #include "widgets/screen_parts.h"
 
 #include <QPointer>

@@ -6,11 +6,11 @@
 #include "state/finance/finance_api.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/report_cells.h"
 #include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/till/till_common.h"
 #include "ui/reports/pivot_export.h"
-#include "ui/reports/report_cells.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 

@@ -1,6 +1,6 @@
-#include "ui/finance/stat_tile.h"
+#include "ui/common/stat_tile.h"
 
-#include "ui/control/control_common.h"
+#include "ui/common/hint_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/finance/detail_sheet.h"
+#include "ui/common/detail_sheet.h"
 
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"

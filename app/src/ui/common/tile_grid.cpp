@@ -1,10 +1,17 @@
-#include "ui/finance/tile_grid.h"
+#include "ui/common/tile_grid.h"
 
-#include "ui/finance/finance_common.h"
+#include "widgets/kit_control.h"
 
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
+
+int cardsPerRow(const QWidget*, int most, double width) {
+    const double card = 170 * TabroTextScale::factor() + 12;
+    const int fit = int(std::floor((width + 12) / card));
+    return std::clamp(fit, 1, std::max(1, most));
+}
 
 TileGrid::TileGrid(std::vector<QWidget*> tiles, std::function<int(double width)> most, QWidget* parent)
     : QWidget(parent), _tiles(std::move(tiles)), _most(std::move(most)) {

@@ -1,4 +1,4 @@
-#include "ui/finance/form_errors.h"
+#include "ui/common/form_errors.h"
 
 #include "api/api_exception.h"
 #include "i18n/finance/finance_texts.h"

@@ -4,8 +4,8 @@
 
 #include "state/finance/money_account_records.h"
 #include "state/finance/money_transaction_records.h"
-#include "ui/finance/form_dialog.h"
-#include "ui/finance/pick_field.h"
+#include "ui/common/form_dialog.h"
+#include "ui/common/pick_field.h"
 
 #include <QColor>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "ui/suppliers/bar_button.h"
+#include "ui/common/bar_button.h"
 
 #include "widgets/controls.h"
 

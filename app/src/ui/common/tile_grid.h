@@ -7,6 +7,9 @@
 #include <functional>
 #include <vector>
 
+// How many 170-wide cards fit a row of the width, from 1 to most.
+int cardsPerRow(const QWidget* context, int most, double width);
+
 class TileGrid : public QWidget {
     Q_OBJECT
 public:

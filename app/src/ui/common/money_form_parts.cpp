@@ -1,4 +1,4 @@
-#include "ui/finance/money_form_parts.h"
+#include "ui/common/money_form_parts.h"
 
 #include "ui/common/form_helpers.h"
 #include "i18n/common/strings.h"

@@ -21,8 +21,8 @@
 // After every edit, send and refusal the dialog re-applies its field error lines (each asks
 // FormErrors::of) and then the bottom text (FormErrors::unread), so no message shows twice.
 
+#include "ui/common/form_errors.h"
 #include "ui/common/guard.h"
-#include "ui/finance/form_errors.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>

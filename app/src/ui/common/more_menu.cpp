@@ -1,4 +1,4 @@
-#include "ui/finance/more_menu.h"
+#include "ui/common/more_menu.h"
 
 #include "async/spawn.h"
 #include "ui/common/form_helpers.h"

@@ -1,4 +1,4 @@
-#include "ui/finance/form_dialog.h"
+#include "ui/common/form_dialog.h"
 
 #include "api/caller_key.h"
 #include "api/core_api.h"

@@ -5,7 +5,7 @@
 // replace.
 
 #include "native/tabro_file_dialogs.h"
-#include "ui/reports/print_page.h"
+#include "ui/common/print_page.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ui/reports/report_cells.h"
+#include "ui/common/report_cells.h"
 
 #include "i18n/common/strings.h"
 #include "state/common/branch_records.h"

@@ -1,4 +1,4 @@
-#include "ui/reports/report_export.h"
+#include "ui/common/report_export.h"
 
 #include "async/owner_watch.h"
 #include "format/file_names.h"
@@ -6,7 +6,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/xlsx.h"
 #include "ui/common/message_area.h"
-#include "ui/reports/report_cells.h"
+#include "ui/common/report_cells.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>

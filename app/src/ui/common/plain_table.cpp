@@ -1,4 +1,4 @@
-#include "ui/finance/plain_table.h"
+#include "ui/common/plain_table.h"
 
 #include "i18n/common/strings.h"
 #include "theme/tabro_style.h"

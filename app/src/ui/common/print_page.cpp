@@ -1,4 +1,4 @@
-#include "ui/reports/print_page.h"
+#include "ui/common/print_page.h"
 
 #include "native/tabro_file_dialogs.h"
 #include "native/tabro_printing.h"

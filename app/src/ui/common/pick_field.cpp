@@ -1,4 +1,4 @@
-#include "ui/finance/pick_field.h"
+#include "ui/common/pick_field.h"
 
 #include "i18n/common/strings.h"
 #include "widgets/controls.h"

@@ -1,4 +1,4 @@
-#include "ui/suppliers/pick_day.h"
+#include "ui/common/pick_day.h"
 
 #include "ui/common/branch_time.h"
 #include "widgets/date_time_pickers.h"
