@@ -2044,6 +2044,23 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                     {{"/site-banners", "items/0/linkName", "Доставка и оплата"},
                      {"/site-banners", "items/0/where", QJsonArray{"Астана"}},
                      {"/site-banners/b1", "target", "CITY"}}};
+    // A branch's week saved in its own place is the hours its site contacts read: the first
+    // day, by weekday, that opens; a branch without such a day reads none.
+    QTest::newRow("branch hours in the site contacts")
+        << RuleCase{{{"site-contacts.json", R"({"phone": "+7", "restaurants": [{"restaurantId": "r1", "address": "А"},
+                                                                               {"restaurantId": "r2"}]})"},
+                     {"site-contacts.rules.json", kShipped},
+                     {"restaurants/r1/hours.json", R"({"week": []})"},
+                     {"restaurants/_any/hours.post.json", kShipped}},
+                    {{"PUT", "/restaurants/r1/hours",
+                      R"({"week": [{"weekday": 3, "opensAt": "09:00", "closesAt": "21:00"},
+                                   {"weekday": 1, "opensAt": null, "closesAt": null},
+                                   {"weekday": 2, "opensAt": "11:00", "closesAt": "23:00"}]})"}},
+                    {{"/site-contacts", "restaurants/0/opensAt", "11:00"},
+                     {"/site-contacts", "restaurants/0/closesAt", "23:00"},
+                     {"/site-contacts", "restaurants/0/address", "А"},
+                     {"/site-contacts", "restaurants/1/opensAt", QJsonValue()},
+                     {"/restaurants/r1/hours", "week/0/weekday", 3}}};
     QTest::newRow("bonus wallet changes")
         << RuleCase{{{"loyalty/customers/_any/wallet.json",
                       R"({"balance": "0.00", "available": "0.00", "expiring": [], "history": []})"},

@@ -1987,6 +1987,47 @@ void DevServer::State::askedPeriod(const FakeRequest& request, const QString& ke
         }
         read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
     }
+    const QJsonObject documents = readRules(key).rules.value(QStringLiteral("documents")).toObject();
+    if (!documents.isEmpty() && read.status == 200) {
+        QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+        // "documents": {"restaurants": {"key": "restaurantId", "path": "restaurants/{}/hours",
+        // "list": "week", "by": "weekday", "first": "opensAt", "take": ["opensAt", "closesAt"]}}:
+        // each object of the answer's list takes those members from another document, the one
+        // at the path with the object's key in place of {}: from the first row of its list (in
+        // the order of "by") whose "first" member is not null; nulls when no row has one. So a
+        // branch's hours saved in one place read the same in the other.
+        for (auto it = documents.begin(); it != documents.end(); ++it) {
+            const QJsonObject rule = it.value().toObject();
+            const QString keyMember = rule.value(QStringLiteral("key")).toString();
+            const QString path = rule.value(QStringLiteral("path")).toString();
+            const QString listName = rule.value(QStringLiteral("list")).toString();
+            const QString by = rule.value(QStringLiteral("by")).toString();
+            const QString first = rule.value(QStringLiteral("first")).toString();
+            const QStringList take = namesIn(rule.value(QStringLiteral("take")));
+            QJsonArray objects = answer.value(it.key()).toArray();
+            for (qsizetype i = 0; i < objects.size(); ++i) {
+                QJsonObject object = objects.at(i).toObject();
+                const QString named = textOf(object.value(keyMember));
+                const QString other = QString(path).replace(QStringLiteral("{}"), named);
+                if (named.isEmpty() || !plainKey(other))
+                    continue;
+                QList<QJsonObject> rows;
+                for (const QJsonValue& row : file(other).toObject().value(listName).toArray())
+                    rows << row.toObject();
+                std::stable_sort(rows.begin(), rows.end(), [&by](const QJsonObject& a, const QJsonObject& b) {
+                    return a.value(by).toDouble() < b.value(by).toDouble();
+                });
+                const auto found = std::find_if(rows.cbegin(), rows.cend(), [&first](const QJsonObject& row) {
+                    return !row.value(first).isNull() && !row.value(first).isUndefined();
+                });
+                for (const QString& member : take)
+                    object.insert(member, found == rows.cend() ? QJsonValue() : found->value(member));
+                objects.replace(i, object);
+            }
+            answer.insert(it.key(), objects);
+        }
+        read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    }
     const QJsonObject rule = readRules(key).rules.value(QStringLiteral("period")).toObject();
     if (rule.isEmpty() || read.status != 200)
         return;

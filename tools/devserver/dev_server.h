@@ -115,7 +115,11 @@
 //   else "otherwise"), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
 //   the record of "c" the query names, else the first that reads as "else" ("take" as one text:
-//   that member alone; "m" dotted: a member inside one of the answer's objects).
+//   that member alone; "m" dotted: a member inside one of the answer's objects), and
+//   "documents": {"l": {"key": "k", "path": "a/{}/b", "list": "w", "by": "n", "first": "m",
+//   "take": [...]}}: each object of the list "l" reads the members taken from another document,
+//   the one at the path with its "k" for {}: from the first row of that document's list "w" (in
+//   the order of "n") whose "m" is not null, else nulls (a branch's hours saved in its own place).
 //   A report's totals are made of the rows it answers, for the period asked ("from", "to"):
 //     "within": {"l": "m"}      the list "l" keeps the rows whose date "m" is in the period
 //     "sums": {"t.m": "l.m"}    the member reads as the sum of that member of the rows kept

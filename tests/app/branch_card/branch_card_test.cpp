@@ -51,7 +51,7 @@ private Q_SLOTS:
                                                    {u"cashLimitMinutes"_s, u"45"_s},
                                                    {u"tillFloat"_s, u"20 000,5"_s},
                                                    {u"onlineOrdersCutoffMinutes"_s, u"30"_s},
-                                                   {u"setting-problemDelayMinutes"_s, u"7.5"_s},
+                                                   {u"setting-problemDelayMinutes"_s, u"7,5"_s},
                                                    {u"setting-deliveryMinutes"_s, u"35"_s}};
         for (const auto& [key, text] : shown)
             QCOMPARE(p.text(key), text);

@@ -11,16 +11,6 @@
 #include "ui/finance/till/cash_desk_screens.h"
 
 namespace {
-// The program sets process-wide hooks over its controller and leaves them when it ends; the
-// classes after this one in the same run get them back unset.
-struct ProgramHooksRestored {
-    ~ProgramHooksRestored() {
-        setAppStrings(stringsFor(std::nullopt));
-        chosenBranchZone() = {};
-        BranchClock::networkZone() = {};
-    }
-};
-
 template <typename T> T* shown(const Home& h) {
     return shownIn<T>(h.root.get());
 }

@@ -15,16 +15,6 @@
 #include "ui/finance/till/cash_operation_card.h"
 
 namespace {
-// The program sets process-wide hooks over its controller (the strings, the branch's zone) and
-// leaves them when it ends; the classes after this one in the same run get them back unset.
-struct ProgramHooksRestored {
-    ~ProgramHooksRestored() {
-        setAppStrings(stringsFor(std::nullopt));
-        chosenBranchZone() = {};
-        BranchClock::networkZone() = {};
-    }
-};
-
 CashJournalScreen* shownPage(const Home& h) {
     for (CashJournalScreen* page : h.root->findChildren<CashJournalScreen*>())
         if (page->isVisible())

@@ -5,7 +5,11 @@
 #include "stand_in_routes.h"
 #include "test_main.h"
 
+#include "ui/control/control_common.h"
 #include "ui/reports/hints_panel.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace board;
 
@@ -77,6 +81,29 @@ private Q_SLOTS:
             }
             QVERIFY(board->findChild<HintsPanel*>()->hints()->size() > 4);
         }
+    }
+
+    // The sample's six figures stand on one line of a wide board that scrolls: their widths
+    // are made for the room its scroll bar leaves, so none wraps alone onto a second line.
+    void theFiguresShareOneLine() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        auto f = standIn(_dev);
+        Shot shot(1364, 800);
+        auto* board = new BoardTab(*f->controller);
+        shot.window.layout()->addWidget(board);
+        shot.window.show();
+        board->chooseBoard(u"OWNER"_s);
+        QVERIFY(ready(board));
+        QCOMPARE(board->answer()->kpis.size(), 6);
+        QVERIFY(queuedWorkDone());
+        QWidget* tiles = nullptr;
+        QTRY_VERIFY((tiles = visibleNamed(u"boardTiles"_s)));
+        QTRY_VERIFY(board->findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
+        QList<int> tops;
+        for (const KpiTile* tile : tiles->findChildren<KpiTile*>())
+            tops << tile->y();
+        QCOMPARE(tops.size(), 6);
+        QCOMPARE(tops.count(tops.first()), 6);
     }
 
     void pages_data() { Gallery::rows(); }

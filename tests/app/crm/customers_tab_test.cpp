@@ -180,6 +180,24 @@ private Q_SLOTS:
         QVERIFY(!table->row(0).selected);
     }
 
+    // The list and the guest beside it keep the page's padding off the window's edges, and the
+    // guest stands inside its panel's padding: its task button at the top right keeps off the
+    // panel's edge, as the list's own content does.
+    void theSidePanelPadsTheGuest() {
+        CustomersWindow w({.width = 1600, .scope = true});
+        w.waitLoaded();
+        QTRY_VERIFY(w.shows(u"customer360-g1"_s));
+        QWidget* panel = w.tab->panel();
+        QCOMPARE(w.find(u"customersSurface"_s)->mapTo(&w.window, QPoint()).x(), 24);
+        QCOMPARE(panel->mapTo(&w.window, QPoint(panel->width(), 0)).x(), w.window.width() - 24);
+        QWidget* guest = w.find(u"customer360-g1"_s);
+        QTRY_VERIFY(guest->width() > 0);
+        const QRect inPanel(guest->mapTo(panel, QPoint()), guest->size());
+        QVERIFY2(inPanel.left() + guest->contentsRect().left() >= 16, qPrintable(QString::number(inPanel.left())));
+        QVERIFY2(inPanel.left() + guest->contentsRect().right() <= panel->width() - 16,
+                 qPrintable(QString::number(inPanel.right())));
+    }
+
     void narrowScopeGivesCards() {
         const QJsonObject answer = crmGuests(
             {crmGuest(u"g1"_s), crmGuest(u"g2"_s, {{"lastOrderAt", QJsonValue::Undefined}})}, 2);

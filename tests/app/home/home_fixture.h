@@ -8,6 +8,7 @@
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
 #include "fake_server.h"
+#include "i18n/common/strings.h"
 #include "held_updates.h"
 #include "native/memory_secure_storage.h"
 #include "screen_harness.h"
@@ -15,6 +16,8 @@
 #include "state/common/business_controller.h"
 #include "store/settings_store.h"
 #include "test_main.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "ui/shell/home_screen.h"
 
 #include <QFile>
@@ -27,6 +30,17 @@
 #include <memory>
 
 inline const QString kApi = QStringLiteral("/api/v1");
+
+// The program sets process-wide hooks over its controller (the strings, the branch's zone) and
+// leaves them when it ends; a test class that starts it puts them back unset for the classes
+// after it in the same run.
+struct ProgramHooksRestored {
+    ~ProgramHooksRestored() {
+        setAppStrings(stringsFor(std::nullopt));
+        chosenBranchZone() = {};
+        BranchClock::networkZone() = {};
+    }
+};
 
 inline QJsonObject sampleFile(const QString& name) {
     QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);

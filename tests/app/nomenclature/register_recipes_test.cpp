@@ -273,6 +273,21 @@ private Q_SLOTS:
         QTRY_COMPARE(int(sent(m.server(), "GET", "/products").size()), loads + 1);
     }
 
+    // The list takes the page's width, up to 960 on a wide one, not the narrow width of its rows.
+    void theListTakesTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1600;
+        QTest::newRow("narrow") << 900;
+    }
+    void theListTakesTheWidth() {
+        QFETCH(int, width);
+        MenuFixture m;
+        Shown<RecipesPage> s(width, [&m](QWidget* parent) { return new RecipesPage(m.c(), parent); });
+        QTRY_VERIFY(s.find("recipe-p-lagman"));
+        QWidget* list = s.find("recipesList");
+        QTRY_COMPARE(list->width(), std::min(960, list->parentWidget()->layout()->contentsRect().width()));
+    }
+
     void outsideAScopeOnlyTheRequest() {
         MenuFixture m;
         Shown<RecipesPage> s(900, [&m](QWidget* parent) { return new RecipesPage(m.c(), parent); });

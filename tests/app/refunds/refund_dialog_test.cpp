@@ -112,6 +112,30 @@ private Q_SLOTS:
         QTRY_VERIFY(w.opened.isDone());
     }
 
+    // Typing the amount neither grows the dialog nor moves its fields: the total that comes with
+    // a valid amount, and goes with one over the payment's rest, keeps its line.
+    void theSizeStaysWhileTyping() {
+        RefundWindow w(twoPayments());
+        QTRY_VERIFY(w.dialog());
+        w.press(u"refundScope-part"_s);
+        const auto laidOut = [&w] {
+            for (int turn = 0; turn < 5; ++turn) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            const QWidget* reason = w.find(u"refundReason"_s);
+            return QRect(reason->mapTo(w.dialog(), QPoint()), w.dialog()->size());
+        };
+        const QRect empty = laidOut();
+        for (const QString& amount : {u"5"_s, u"500"_s, u"99999"_s, QString()}) {
+            w.type(u"refundAmount"_s, amount);
+            QCOMPARE(w.shown(u"refundTotal"_s), amount == u"5" || amount == u"500");
+            QCOMPARE(laidOut(), empty);
+        }
+        w.press(u"refundBack"_s);
+        QTRY_VERIFY(w.opened.isDone());
+    }
+
     void problemsBeforeSending() {
         RefundWindow w(twoPayments());
         QTRY_VERIFY(w.dialog());

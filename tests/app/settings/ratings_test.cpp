@@ -3,6 +3,9 @@
 // and the map review invitations with their links.
 #include "settings_fixture.h"
 
+#include "machine_zone.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "ui/common/section_tabs.h"
 #include "ui/ratings/ratings_section.h"
 #include "ui/ratings/ratings_tab.h"
@@ -13,6 +16,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -126,6 +130,28 @@ private Q_SLOTS:
         // The tiles are laid out again on a turn of their own.
         QTRY_VERIFY(toned(p, u"ratingsLow"_s));
         QTRY_COMPARE(tileValue(p, u"ratingsLow"_s), u"2 из 2"_s);
+    }
+
+    // The period's days are the branch's, on the program's clock: at 01:30 in Almaty, while the
+    // machine (in UTC) still has the day before, the week ends on the branch's new day.
+    void thePeriodFollowsTheBranchsDay() {
+        const MachineZone utc("UTC");
+        const auto keptNow = BranchClock::menuNow();
+        const auto keptZone = chosenBranchZone();
+        BranchClock::menuNow() = [] { return QDateTime(QDate(2026, 3, 1), QTime(20, 30), QTimeZone::utc()); };
+        chosenBranchZone() = [] { return std::optional<QString>(u"Asia/Almaty"_s); };
+        const auto restore = qScopeGuard([&] {
+            BranchClock::menuNow() = keptNow;
+            chosenBranchZone() = keptZone;
+        });
+        SettingsPage p({u"guest.rating.view"_s}, [](FakeServer& server) {
+            server.on("GET", kBase + "/ratings", FakeResponse::json(ratingsAnswer({rating(u"1"_s, 101)})));
+        });
+        auto* tab = new RatingsTab(p.c());
+        p.show(tab);
+        QTRY_VERIFY(tab->data());
+        QVERIFY(QString::fromUtf8(p.server().requests("GET", kBase + "/ratings").last().rawTarget)
+                    .endsWith(u"/ratings?from=2026-02-24&to=2026-03-02"));
     }
 
     void theNewestPeriodWins() {

@@ -52,7 +52,6 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <ctime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -576,14 +575,6 @@ bool copyTree(const QString& from, const QString& to) {
 class WalkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The sample network's branches keep Almaty's day and its users sit there. The program's
-    // "today" is the branch's, but not every page yet: the ratings' period still follows the
-    // machine's day (in UTC between midnight in Almaty and midnight UTC it misses order 3130),
-    // so the walk runs in the branches' zone.
-    void initTestCase() {
-        qputenv("TZ", "Asia/Almaty");
-        tzset();
-    }
     void everyPlaceLoadsFromTheSampleData_data() { Gallery::rows(); }
     void everyPlaceLoadsFromTheSampleData() {
         QFETCH(bool, dark);

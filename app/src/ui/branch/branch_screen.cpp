@@ -428,8 +428,9 @@ void BranchScreen::_fillAll() {
     _fill(_cashMinutes.edit, s.cashLimitMinutes.value_or(u"30"_s));
     _fill(_tillFloat.edit, money(s.tillFloat));
     _fill(_onlineCutoff.edit, s.onlineOrdersCutoffMinutes.value_or(QString()));
+    // In the program's number form, with a decimal comma as the other fields; saving reads either.
     for (const QString& key : ertKeys())
-        _fill(_ertFields.value(key).edit, _ert.byKey(key).value_or(QString()));
+        _fill(_ertFields.value(key).edit, _ert.byKey(key).value_or(QString()).replace(u'.', u','));
 }
 
 void BranchScreen::_showNorms() {

@@ -7,7 +7,9 @@ PageWidth::PageWidth(QWidget* content, int maxWidth, QWidget* parent) : QWidget(
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     content->setMaximumWidth(maxWidth);
-    row->addWidget(content, 1, Qt::AlignTop | Qt::AlignLeft);
+    // No alignment to the left: one holds the content at its hint's width. It fills up to the
+    // limit and the stretch after it takes the rest.
+    row->addWidget(content, 1, Qt::AlignTop);
     row->addStretch(0);
 }
 

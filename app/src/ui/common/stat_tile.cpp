@@ -27,11 +27,12 @@ StatTile::StatTile(StatTileParams params, QWidget* parent)
     column->setSpacing(4);
     auto* head = new QHBoxLayout;
     head->setSpacing(2);
-    _name = tabroMakeLabel(this, _params.name, false);
-    head->addWidget(_name);
+    // A long name (an account's, a branch's) wraps in a narrow tile rather than being cut; the
+    // hint's mark stands at the tile's right, as on the KPI tiles.
+    _name = tabroMakeLabel(this, _params.name);
+    head->addWidget(_name, 1);
     _hint = new HintIcon(_params.name, _params.hint, this);
-    head->addWidget(_hint);
-    head->addStretch(1);
+    head->addWidget(_hint, 0, Qt::AlignTop);
     column->addLayout(head);
     _value = tabroMakeLabel(this, _params.value, false);
     _value->setObjectName(QStringLiteral("statValue"));

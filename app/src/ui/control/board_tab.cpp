@@ -43,6 +43,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -479,7 +480,10 @@ QWidget* BoardTab::_body() {
     }
     const bool isWide = wide();
     const QMargins pad = pagePadding(this);
-    const double inner = std::max(0, width() - pad.left() - pad.right());
+    // The board is taller than its view nearly always: its scroll bar's room is kept aside, or
+    // tiles made for the whole width would not fit one line once the bar shows.
+    const int bar = _scroll->verticalScrollBar()->sizeHint().width();
+    const double inner = std::max(0, width() - pad.left() - pad.right() - bar);
     auto* body = column(0);
     add(body, tabroPlainLabel(BoardRules::titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted,
                               u"boardTitle"_s));

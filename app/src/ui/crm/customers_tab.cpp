@@ -515,6 +515,9 @@ void CustomersTab::_layOut() {
     _surface->setProperty("laidOut", true);
     _tableLayout = table;
     _wide = wide;
+    // The list and the guest beside it keep the page's padding off the window's edges.
+    const QMargins pad = pagePadding(this);
+    _root->setContentsMargins(pad.left(), 0, pad.right(), pad.bottom());
     // The table stands on a bordered surface; the cards lie on the page itself.
     _surface->setFrameShape(table ? QFrame::StyledPanel : QFrame::NoFrame);
     _surface->setProperty("kind", table ? u"card"_s : QString());
@@ -686,6 +689,9 @@ void CustomersTab::_drawPanel() {
         old->deleteLater();
     _panelId = *shown;
     _guestView = new Customer360View(controller(), *shown);
+    // The panel has no padding of its own, so that its scroll bar stands at its edge: the guest
+    // keeps off the edges, its task button too.
+    _guestView->setContentsMargins(16, 16, 16, 16);
     _panelScroll->setWidget(_guestView);
 }
 

@@ -210,9 +210,15 @@ void RefundDialog::_build() {
     column->addWidget(reason.field);
 
     _total = _styles.make(content, 20, QFont::Bold, TabroLabelStyles::Tone::text, u"refundTotal"_s);
+    // The total comes and goes as the amount is typed: its line is kept, so the dialog neither
+    // grows nor spreads its fields meanwhile.
+    QSizePolicy totalPolicy = _total->sizePolicy();
+    totalPolicy.setRetainSizeWhenHidden(true);
+    _total->setSizePolicy(totalPolicy);
     column->addWidget(_total);
     _errorLine = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"refundError"_s);
     column->addWidget(_errorLine);
+    column->addStretch(1);
 
     _parts = buildBookedDialog(this, {.content = content,
                                       .backKey = u"refundBack"_s,
@@ -320,13 +326,12 @@ void RefundDialog::apply() {
         for (const RefundRecord& record : _pending->records)
             shownParts.append(record.part);
     }
-    if (!shownParts.isEmpty()) {
-        // Summed wide: the rests of many payments may outgrow 64 bits together.
-        Tiyn total = 0;
-        for (const RefundPart& part : shownParts)
-            total += part.amount();
-        _total->setText(d.toGuest(tenge(moneyOfTiyn(total))));
-    }
+    // Summed wide: the rests of many payments may outgrow 64 bits together. Without parts the
+    // hidden line keeps a text of the same height.
+    Tiyn total = 0;
+    for (const RefundPart& part : shownParts)
+        total += part.amount();
+    _total->setText(d.toGuest(tenge(moneyOfTiyn(total))));
     _total->setVisible(!shownParts.isEmpty());
     const std::optional<QString> error = _error ? _error : _pending ? std::optional(d.refundUnanswered()) : std::nullopt;
     _errorLine->setText(error.value_or(QString()));

@@ -154,7 +154,7 @@ void RatingRows::pressRow(int row, int) {
 // ---- the tab
 
 RatingsTab::RatingsTab(BusinessController& controller, Clock ratingsNow, QWidget* parent)
-    : AppScreen(controller, parent), _now(ratingsNow ? std::move(ratingsNow) : Clock([] { return QDateTime::currentDateTime(); })) {
+    : AppScreen(controller, parent), _now(ratingsNow ? std::move(ratingsNow) : Clock([] { return chosenBranchClock().now(); })) {
     setObjectName(u"ratingsTab"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -73,6 +73,8 @@ class RatingsTab : public AppScreen {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
+    // ratingsNow: the moment the period ends on (none: the chosen branch's clock, whose day is
+    // the branch's, never the machine's).
     explicit RatingsTab(BusinessController& controller, Clock ratingsNow = {}, QWidget* parent = nullptr);
 
     const QString& period() const { return _period; }

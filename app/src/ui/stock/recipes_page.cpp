@@ -71,7 +71,9 @@ RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent) : AppS
     auto* inner = new QWidget(body);
     inner->setObjectName(QStringLiteral("recipesList"));
     inner->setMaximumWidth(960);
-    _outer->addWidget(inner, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // Centred by the layout, not by an alignment of its own, which would hold it at its hint's
+    // width: the list fills up to 960.
+    _outer->addWidget(inner, 1, Qt::AlignTop);
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);

@@ -114,6 +114,84 @@ QLabel* line(const QString& text, double size, int weight, const QColor& color, 
     return label;
 }
 
+// The wide header: the recent days at the left and the day's controls at the right, on one line
+// where both fit at their one-line widths; else the controls above, wrapping at the right, and the
+// days below them across the whole width, so neither is squeezed into a narrow column.
+class HeadRow : public QLayout {
+public:
+    explicit HeadRow(QWidget* parent) : QLayout(parent) {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(kGap);
+    }
+    ~HeadRow() override {
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
+    }
+    void addItem(QLayoutItem* item) override { _items.append(item); }
+    int count() const override { return int(_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return _items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < _items.size() ? _items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(QRect(0, 0, width, 0), false); }
+    QSize minimumSize() const override {
+        QSize size;
+        for (const QLayoutItem* item : _items)
+            size = size.expandedTo(item->minimumSize());
+        return size;
+    }
+    QSize sizeHint() const override {
+        if (_items.size() < 2)
+            return minimumSize();
+        const QSize days = _items[0]->sizeHint();
+        const QSize controls = _items[1]->sizeHint();
+        return {days.width() + spacing() + controls.width(), std::max(days.height(), controls.height())};
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        place(rect, true);
+    }
+    // Whether the days and the controls stand on one line at that width.
+    bool oneLine(int width) const { return _items.size() >= 2 && sizeHint().width() <= width; }
+
+private:
+    static int heightOf(const QLayoutItem* item, int width) {
+        return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    }
+    int place(const QRect& rect, bool apply) const {
+        if (_items.size() < 2) {
+            if (_items.isEmpty())
+                return 0;
+            if (apply)
+                _items[0]->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), heightOf(_items[0], rect.width()))));
+            return heightOf(_items[0], rect.width());
+        }
+        QLayoutItem* days = _items[0];
+        QLayoutItem* controls = _items[1];
+        if (oneLine(rect.width())) {
+            const int controlsWidth = controls->sizeHint().width();
+            const int daysWidth = rect.width() - spacing() - controlsWidth;
+            const int height = std::max(heightOf(days, daysWidth), heightOf(controls, controlsWidth));
+            if (apply) {
+                days->setGeometry(QRect(rect.x(), rect.y(), daysWidth, heightOf(days, daysWidth)));
+                controls->setGeometry(QRect(rect.right() + 1 - controlsWidth, rect.y(), controlsWidth,
+                                            heightOf(controls, controlsWidth)));
+            }
+            return height;
+        }
+        const int controlsHeight = heightOf(controls, rect.width());
+        const int daysHeight = heightOf(days, rect.width());
+        if (apply) {
+            controls->setGeometry(QRect(rect.x(), rect.y(), rect.width(), controlsHeight));
+            days->setGeometry(QRect(rect.x(), rect.y() + controlsHeight + spacing(), rect.width(), daysHeight));
+        }
+        return controlsHeight + spacing() + daysHeight;
+    }
+    QList<QLayoutItem*> _items;
+};
+
 // A pressable chip: a recent day (its border marks the shown one) or the history's filter (its
 // soft fill marks it on).
 class RecChip : public TabroPressable {
@@ -331,8 +409,13 @@ void ReconciliationScreen::resizeEvent(QResizeEvent* event) {
 QString ReconciliationScreen::_shape() const {
     const bool isWide = wide();
     const bool findings = isWide && _selectedLineRecord() && _investigation;
-    const int mainWidth = width() - (findings ? kFindingsWidth + 16 : 0);
+    const int mainWidth = _bodyWidth() - (findings ? kFindingsWidth + 16 : 0);
     return QString::number(isWide) + QString::number(findings) + QString::number(mainWidth >= kTableFrom);
+}
+
+int ReconciliationScreen::_bodyWidth() const {
+    const QMargins pad = pagePadding(this);
+    return width() - pad.left() - pad.right();
 }
 
 std::optional<ReconciliationAccountLine> ReconciliationScreen::_selectedLineRecord() const {
@@ -1050,17 +1133,18 @@ void ReconciliationScreen::_rebuild() {
 
     const std::optional<ReconciliationAccountLine> selected = _selectedLineRecord();
     const bool findings = isWide && selected && _investigation;
-    const int mainWidth = width() - (findings ? kFindingsWidth + 16 : 0);
+    const int mainWidth = _bodyWidth() - (findings ? kFindingsWidth + 16 : 0);
     const bool closed = _closed();
+    const QMargins pad = pagePadding(this);
+    layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), 0);
 
     if (isWide) {
         _top->show();
         auto* row = new QWidget;
-        auto* rowBox = new QHBoxLayout(row);
-        rowBox->setContentsMargins(0, 0, 0, 0);
-        rowBox->setSpacing(kGap);
-        rowBox->addWidget(_recentChips(), 1);
-        rowBox->addWidget(_headerControls(true), 0, Qt::AlignTop);
+        row->setObjectName(u"recHead"_s);
+        auto* rowBox = new HeadRow(row);
+        rowBox->addWidget(_recentChips(true));
+        rowBox->addWidget(_headerControls(true));
         _topBox->addWidget(row);
         if (QWidget* cards = _accountCards(true))
             _topBox->addWidget(cards);
@@ -1072,7 +1156,7 @@ void ReconciliationScreen::_rebuild() {
         if (QWidget* cards = _accountCards(false))
             _contentBox->addWidget(cards);
         _contentBox->addWidget(_headerControls(false));
-        _contentBox->addWidget(_recentChips());
+        _contentBox->addWidget(_recentChips(false));
     }
     if (_shown) {
         _contentBox->addWidget(_recPanel(*_shown, closed, isWide, mainWidth));
@@ -1136,7 +1220,7 @@ QWidget* ReconciliationScreen::_headerControls(bool isWide) {
     return holder;
 }
 
-QWidget* ReconciliationScreen::_recentChips() {
+QWidget* ReconciliationScreen::_recentChips(bool oneLineHint) {
     const TabroTheme& t = theme();
     if (!_list) {
         auto* spinner = new TabroSpinner(20);
@@ -1148,6 +1232,7 @@ QWidget* ReconciliationScreen::_recentChips() {
     auto* holder = new QWidget;
     holder->setObjectName(u"recChips"_s);
     auto* box = new WrapLayout(holder, 8, true);
+    box->setOneLineHint(oneLineHint);
     const QString shownId = _shown ? _shown->id : QString();
     for (const Reconciliation& summary : _list->mid(0, kChipCount)) {
         const QString id = summary.id;

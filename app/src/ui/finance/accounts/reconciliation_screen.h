@@ -190,7 +190,10 @@ private:
 
     // In one row on wide layouts, wrapping on narrow ones.
     QWidget* _headerControls(bool wide);
-    QWidget* _recentChips();
+    // oneLineHint: beside the controls, asking for the room of one line.
+    QWidget* _recentChips(bool oneLineHint);
+    // The width inside the page's own padding.
+    int _bodyWidth() const;
     QWidget* _accountCards(bool wide);
     QWidget* _phoneBanner(const Reconciliation& record);
     QWidget* _recPanel(const Reconciliation& record, bool closed, bool wide, int panelWidth);
