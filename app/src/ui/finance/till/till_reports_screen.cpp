@@ -6,8 +6,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
-#include "state/finance/till_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -457,11 +457,9 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     addRefreshKey(this, [this] { spawn(load(), u"till shifts"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
     // A shift changed in another page or window (its own detail tells it through onChanged).
-    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
-            [this](const QString&, const QObject* source) {
-                if (_shifts && !changedFromWithin(this, source))
-                    spawn(load(), u"till shifts"_s);
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::tillShift}, [this](const RecordChange&) { return bool(_shifts); },
+        [this] { spawn(load(), u"till shifts"_s); });
     _layout();
     retranslate();
     spawn(load(), u"till shifts"_s);
