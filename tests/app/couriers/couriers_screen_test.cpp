@@ -586,6 +586,47 @@ private Q_SLOTS:
         QVERIFY(p.settled());
     }
 
+    // A courier taken back in one couriers page reaches every other one open through the change
+    // notice: each reads the lists once, quietly (the lists stay while the read is out), and the
+    // page that wrote reads them once, not again for its own notice.
+    void aWriteRereadsTheOtherPagesOnce() {
+        CouriersPage p;
+        const QJsonArray before{courierJson(u"u1"_s, u"Ерлан"_s, u"BUSY"_s),
+                                courierJson(u"u2"_s, u"Дана"_s, u"UNAVAILABLE"_s, {{"unavailableReason", "Обед"}})};
+        openLoaded(p, before);
+        std::vector<std::unique_ptr<QWidget>> windows;
+        std::vector<QPointer<CouriersScreen>> others;
+        for (int i = 0; i < 2; ++i) {
+            windows.push_back(std::make_unique<QWidget>());
+            auto* layout = new QVBoxLayout(windows.back().get());
+            others.emplace_back(new CouriersScreen(*p.f->controller, std::chrono::seconds(15), windows.back().get()));
+            layout->addWidget(others.back());
+            windows.back()->show();
+        }
+        QTRY_VERIFY(others[0]->couriers() && others[1]->couriers());
+        QVERIFY(p.settled());
+        p.f->server.clearLog();
+        FakeHold gate;
+        p.f->server.on("GET", kCouriersPath,
+                       FakeResponse::json(itemsOf({before[0], courierJson(u"u2"_s, u"Дана"_s, u"AVAILABLE"_s)}))
+                           .held(gate));
+
+        p.press(u"status-u2"_s);
+        QTRY_COMPARE(gate.waiting(), 3);
+        for (const QPointer<CouriersScreen>& other : others) {
+            QCOMPARE(other->couriers()->at(1).status, u"UNAVAILABLE"_s);
+            QVERIFY(!other->findChild<PageLoading*>());
+        }
+        gate.release();
+        for (const QPointer<CouriersScreen>& other : others)
+            QTRY_COMPARE(other->couriers()->at(1).status, u"AVAILABLE"_s);
+        QTRY_COMPARE(p.screen->couriers()->at(1).status, u"AVAILABLE"_s);
+        QVERIFY(p.settled());
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.f->server.count("GET", kCouriersPath), 3);
+        QCOMPARE(p.f->server.count("POST", kCouriersPath + u"/u2/status"_s), 1);
+    }
+
     // After a reload every courier stands once: the cards of the last load are gone.
     void aLongListShowsEveryCourierOnce() {
         QJsonArray many;

@@ -3,8 +3,8 @@
 // whole shift accepted in its report or its acceptance card) is read again by the others shown
 // at the same time, and the journal history of the changed shift or operation reads its events
 // again.
+#include "state/common/record_changes.h"
 #include "test_main.h"
-#include "state/finance/till_changes.h"
 #include "till_fixture.h"
 #include "ui/finance/till/cash_journal_screen.h"
 #include "ui/finance/till/cash_operation_card.h"
@@ -222,16 +222,16 @@ private Q_SLOTS:
         QTRY_COMPARE(server.count("GET", kOpHistory), 1);
         QTRY_VERIFY(history->findChild<JournalTiles*>());
         QVERIFY(allAnswered(*w.s.c().api().client()));
-        TillChanges& till = TillChanges::of(w.s.c());
+        RecordChanges& changes = RecordChanges::of(w.s.c());
 
-        till.raiseCashOperation("o2", "s1", nullptr);
-        till.raiseShift("o1", nullptr);
+        changes.announce({.kind = RecordKind::cashOperation, .id = "o2", .owner = "s1"});
+        changes.announce(RecordKind::tillShift, "o1", nullptr);
         QVERIFY(queuedWorkDone());
         QVERIFY(allAnswered(*w.s.c().api().client()));
         QCOMPARE(server.count("GET", kOpHistory), 1);
 
         server.on("GET", kOpHistory, FakeResponse::error(503, "UNAVAILABLE"));
-        till.raiseCashOperation("o1", "s1", nullptr);
+        changes.announce({.kind = RecordKind::cashOperation, .id = "o1", .owner = "s1"});
         QTRY_COMPARE(server.count("GET", kOpHistory), 2);
         QVERIFY(allAnswered(*w.s.c().api().client()));
         QVERIFY(queuedWorkDone());

@@ -16,19 +16,26 @@ RecordChanges& RecordChanges::of(BusinessController& controller) {
     return found ? *found : *new RecordChanges(&controller);
 }
 
-void RecordChanges::announce(const QString& kind, const QString& id, const QObject* source) {
-    Q_EMIT changed(kind, id, source);
+void RecordChanges::announce(const RecordChange& change) {
+    Q_EMIT changed(change);
 }
 
 void RecordChanges::listen(QObject* screen, BusinessController& controller, const QStringList& kinds,
                            std::function<void()> reread) {
+    listen(screen, controller, kinds, nullptr, std::move(reread));
+}
+
+void RecordChanges::listen(QObject* screen, BusinessController& controller, const QStringList& kinds,
+                           std::function<bool(const RecordChange&)> concerns, std::function<void()> reread) {
     auto* later = new QTimer(screen);
     later->setSingleShot(true);
     later->setInterval(0);
     connect(later, &QTimer::timeout, screen, std::move(reread));
     connect(&of(controller), &RecordChanges::changed, later,
-            [screen, later, kinds](const QString& kind, const QString&, const QObject* source) {
-                if (kinds.contains(kind) && !changedFromWithin(screen, source) && !later->isActive())
+            [screen, later, kinds, concerns = std::move(concerns)](const RecordChange& change) {
+                if (later->isActive() || !kinds.contains(change.kind) || change.madeIn(screen))
+                    return;
+                if (!concerns || concerns(change))
                     later->start();
             });
 }

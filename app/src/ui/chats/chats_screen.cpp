@@ -35,7 +35,6 @@ namespace {
 
 const QString kList = u"list"_s;
 const QString kChat = u"chat"_s;
-const QString kReread = u"reread"_s;
 const QString kAssignees = u"assignees"_s;
 const QString kAction = u"action"_s;
 
@@ -134,7 +133,26 @@ QString ChatRows::spokenRow(int row) const {
 // ---- the screen
 
 ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> chatId, QWidget* parent, ChatsPoll poll)
-    : AppScreen(controller, parent) {
+    : AppScreen(controller, parent),
+      _flow(this, {.calls = &calls(),
+                   .key = kChat,
+                   .read =
+                       [this](QString id, bool quiet) {
+                           BusinessController* c = &this->controller();
+                           return loadGuarded(
+                               _page.detail.host, [c, id] { return WhatsappApi(*c).chat(id); }, quiet);
+                       },
+                   .place = [this] { _placeCard(); },
+                   .opened = [this](const QString& id) { _readAssignees(id); },
+                   .busy = [this] { return _fields.busy; },
+                   .controller = &controller,
+                   .kinds = {RecordKind::guestChat},
+                   .rereadList =
+                       [this] {
+                           // A load under way gives the list: a newer call of the key would drop it.
+                           if (!calls().busy(kList))
+                               loadList(true);
+                       }}) {
     setObjectName(u"chatsScreen"_s);
     const Strings& strings = Strings::of(this);
     const WhatsappTexts& w = strings.whatsapp();
@@ -160,7 +178,7 @@ ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> 
                  .pickTitle = w.pickChat(),
                  .pickText = w.pickChatText(),
                  .caption = strings.sectionName(u"messages"_s),
-                 .onClose = [this] { openChat(std::nullopt); }});
+                 .onClose = _flow.back()});
     root->addWidget(_page.frame, 1);
 
     _poll = new PollWhileShown(this, poll.period, [this] { refreshQuietly(); },
@@ -220,81 +238,43 @@ void ChatsScreen::loadList(bool quiet) {
 }
 
 void ChatsScreen::refreshQuietly() {
-    // A tick while the list loads leaves that load be: a newer call of the key would drop it.
-    if (!calls().busy(kList))
-        loadList(true);
-    if (!_openId || _fields.busy || calls().busy(kChat))
-        return;
-    const QString id = *_openId;
-    calls().run(kReread, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _flow.rereadAll();
+}
+
+void ChatsScreen::openChat(std::optional<QString> id) {
+    _fields.candidates.clear();
+    _fields.composer.clear();
+    // The candidates of the chat that was open no longer count.
+    calls().drop(kAssignees);
+    _flow.open(std::move(id));
+    _fillList();
+}
+
+void ChatsScreen::_readAssignees(const QString& id) {
+    calls().run(kAssignees, [this, id](TabroCallTicket& next) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        std::optional<GuestChat> answer;
         try {
-            auto chatCall = WhatsappApi(*c).chat(id);
-            answer = co_await ticket.step(chatCall);
+            auto assigneesCall = WhatsappApi(*c).chatAssignees(id);
+            const QList<ChatAssignee> candidates = co_await next.step(assigneesCall);
+            if (!_flow.isOpen(id))
+                co_return;
+            _fields.candidates = candidates;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             co_return;
         }
-        if (_openId != id || _fields.busy)
-            co_return;
-        _chat = *answer;
-        _placeCard();
-    });
-}
-
-void ChatsScreen::openChat(std::optional<QString> id) {
-    _openId = id;
-    _chat.reset();
-    _fields.candidates.clear();
-    _fields.composer.clear();
-    // Reads of the chat that was open no longer count.
-    calls().drop(kReread);
-    calls().drop(kAssignees);
-    _fillList();
-    _placeCard();
-    if (!id) {
-        calls().drop(kChat);
-        return;
-    }
-    spawn(_read(*id), u"guestChat"_s);
-}
-
-QCoro::Task<void> ChatsScreen::_read(QString id) {
-    return calls().runAwaited(kChat, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        auto chatCall = guard(_page.detail.host, [c, id] { return WhatsappApi(*c).chat(id); });
-        const std::optional<GuestChat> answer = co_await ticket.step(chatCall);
-        if (!answer || _openId != id)
-            co_return;
-        _chat = *answer;
-        _placeCard();
-        calls().run(kAssignees, [this, id](TabroCallTicket& next) -> QCoro::Task<void> {
-            BusinessController* c = &controller();
-            try {
-                auto assigneesCall = WhatsappApi(*c).chatAssignees(id);
-                const QList<ChatAssignee> candidates = co_await next.step(assigneesCall);
-                if (_openId != id)
-                    co_return;
-                _fields.candidates = candidates;
-            } catch (const TabroFlowEnded&) {
-                throw;
-            } catch (...) {
-                co_return;
-            }
-            if (_card)
-                _card->setChat(_card->chat());
-        });
+        if (_card)
+            _card->setChat(_card->chat());
     });
 }
 
 void ChatsScreen::runAction(ChatRequest request) {
-    if (!_openId || _fields.busy)
+    if (!openId() || _fields.busy)
         return;
     // A quiet read that began before the action would bring back the chat as it was.
-    calls().drop(kReread);
-    calls().run(kAction, [this, request = std::move(request), id = *_openId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _flow.dropReads();
+    calls().run(kAction, [this, request = std::move(request), id = *openId()](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _fields.busy = true;
         if (_card)
             _card->setChat(_card->chat());
@@ -311,11 +291,10 @@ void ChatsScreen::runAction(ChatRequest request) {
         }
         // The today screen's unanswered chats and the badge read it again.
         RecordChanges::of(controller()).announce(RecordKind::guestChat, id, this);
-        if (_openId == id) {
+        if (_flow.isOpen(id)) {
             if (request.clear)
                 _fields.composer.clear();
-            _chat = *answer;
-            _placeCard();
+            _flow.take(*answer);
             if (request.told)
                 showInfo(this, request.told(Strings::of(this)));
         } else if (_card) {
@@ -358,28 +337,29 @@ void ChatsScreen::_fillList() {
         auto clock = clocks.find(item.restaurantId);
         if (clock == clocks.end())
             clock = clocks.insert(item.restaurantId, BranchClock(chatZone(controller(), item.restaurantId)));
-        rows.push_back(chatRow(item, _openId == item.id, strings, *clock));
+        rows.push_back(chatRow(item, _flow.isOpen(item.id), strings, *clock));
     }
     _rows->setRows(std::move(rows));
     _page.showRows();
 }
 
 void ChatsScreen::_placeCard() {
-    _page.holdDetail(_openId.has_value(), Strings::of(this).sectionName(u"messages"_s));
-    if (!_openId || !_chat) {
+    const std::optional<GuestChat>& chat = _flow.record();
+    _page.holdDetail(openId().has_value(), Strings::of(this).sectionName(u"messages"_s));
+    if (!chat) {
         dropHeldCard(_card);
-        if (_openId)
+        if (openId())
             _page.showCardLoading();
         return;
     }
     // The same chat again: the card follows it in place and keeps its bubbles.
-    if (_card && _card->chat().id == _chat->id) {
-        _card->setChat(*_chat);
+    if (_card && _card->chat().id == chat->id) {
+        _card->setChat(*chat);
         _page.showCard();
         return;
     }
     dropHeldCard(_card);
-    _card = new ChatCard(controller(), *_chat, _fields, chatZone(controller(), _chat->restaurantId),
+    _card = new ChatCard(controller(), *chat, _fields, chatZone(controller(), chat->restaurantId),
                          [] { return BranchClock::menuNow()(); },
                          [this](ChatRequest request) { runAction(std::move(request)); });
     _page.putCard(_card);

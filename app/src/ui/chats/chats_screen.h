@@ -7,6 +7,7 @@
 #include "ui/app_screen.h"
 #include "ui/chats/chat_card.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/list_card_flow.h"
 #include "ui/common/master_list_parts.h"
 #include "widgets/painted_list.h"
 
@@ -68,8 +69,8 @@ public:
 
     const QString& filter() const { return _filter; }
     const std::optional<ChatList>& list() const { return _list; }
-    const std::optional<QString>& openId() const { return _openId; }
-    const std::optional<GuestChat>& chat() const { return _chat; }
+    const std::optional<QString>& openId() const { return _flow.openId(); }
+    const std::optional<GuestChat>& chat() const { return _flow.record(); }
     const ChatFields& fields() const { return _fields; }
     ChatCard* card() const { return _card.data(); }
     PollWhileShown* poll() const { return _poll; }
@@ -91,14 +92,12 @@ protected:
     void restyle() override;
 
 private:
-    QCoro::Task<void> _read(QString id);
+    void _readAssignees(const QString& id);
     void _fillList();
     void _placeCard();
 
     QString _filter = QStringLiteral("NEW");
     std::optional<ChatList> _list;
-    std::optional<QString> _openId;
-    std::optional<GuestChat> _chat;
     ChatFields _fields;
 
     TabroLabelStyles _styles;
@@ -107,4 +106,6 @@ private:
     ChatRows* _rows = nullptr;
     QPointer<ChatCard> _card;
     MasterListPage _page;
+    // A chat changed in another window reads again there.
+    ListCardFlow<GuestChat> _flow;
 };

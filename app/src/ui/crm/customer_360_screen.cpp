@@ -6,10 +6,10 @@
 #include "i18n/guests/crm_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/guests/guest_care_api.h"
 #include "state/guests/loyalty_api.h"
-#include "state/orders/order_changes.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
@@ -321,13 +321,16 @@ Customer360View::Customer360View(BusinessController& c, QString id, QWidget* par
     spawn(_load(), u"guest card"_s);
     // The last orders and the figures follow an order of this guest changed in its card, and so
     // does the wallet: a refund takes back the bonuses the order earned or gives back those it spent.
-    connect(&OrderChanges::of(c), &OrderChanges::changed, this, [this](const QString&, const QString& guestId) {
-        if (guestId.isEmpty() || (guestId != _id && guestId != _answerId()))
-            return;
-        spawn(_load(true), u"guest card after an order change"_s);
-        if (_wallet)
-            spawn(_wallet->_load(true), u"bonus wallet after an order change"_s);
-    });
+    RecordChanges::listen(
+        this, c, {RecordKind::order},
+        [this](const RecordChange& change) {
+            return !change.owner.isEmpty() && (change.owner == _id || change.owner == _answerId());
+        },
+        [this] {
+            spawn(_load(true), u"guest card after an order change"_s);
+            if (_wallet)
+                spawn(_wallet->_load(true), u"bonus wallet after an order change"_s);
+        });
 }
 
 QString Customer360View::_initials(const QString& name) {

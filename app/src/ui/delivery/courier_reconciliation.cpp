@@ -6,7 +6,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
-#include "state/orders/order_changes.h"
+#include "state/common/record_changes.h"
 #include "state/orders/orders_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
@@ -431,15 +431,14 @@ CourierReconciliation::CourierReconciliation(BusinessController& controller, QSt
     _show();
     // An order of these payments changed in its card (a payment correction, a refund): read
     // the day's payments again, quietly, so the totals and methods are the server's.
-    connect(&OrderChanges::of(controller), &OrderChanges::changed, this, [this](const QString& orderId) {
-        if (!_answer)
-            return;
-        for (const DoorPayment& payment : _answer->items)
-            if (payment.orderId == orderId) {
-                spawn(_load(true), u"courier reconciliation"_s);
-                return;
-            }
-    });
+    RecordChanges::listen(
+        this, controller, {RecordKind::order},
+        [this](const RecordChange& change) {
+            return _answer && std::ranges::any_of(_answer->items, [&](const DoorPayment& payment) {
+                       return payment.orderId == change.id;
+                   });
+        },
+        [this] { spawn(_load(true), u"courier reconciliation"_s); });
     spawn(_load(), u"courier reconciliation"_s);
 }
 

@@ -8,8 +8,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/page_ref.h"
+#include "state/common/record_changes.h"
 #include "state/control/journal_api.h"
-#include "state/delivery/courier_changes.h"
 #include "state/delivery/couriers_api.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/ask_reason.h"
@@ -250,10 +250,8 @@ CouriersScreen::CouriersScreen(BusinessController& controller, std::chrono::mill
     _pollTimer->setInterval(_period);
     connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"couriers poll"_s); });
     // A courier changed on the dispatch board (a delivery assigned, a breakdown) shows here now.
-    connect(&CourierChanges::of(controller), &CourierChanges::changed, this, [this](const QObject* source) {
-        if (source != this)
-            spawn(_load(true), u"couriers after a change"_s);
-    });
+    RecordChanges::listen(this, controller, {RecordKind::courier},
+                          [this] { spawn(_load(true), u"couriers after a change"_s); });
     spawn(_load(), u"couriers"_s);
     _pollTimer->start();
     retranslate();
@@ -297,7 +295,7 @@ QCoro::Task<void> CouriersScreen::_after(QString key, std::function<QCoro::Task<
         if (went && done)
             showInfo(this, *done);
         if (went)
-            CourierChanges::of(controller()).raise(this);
+            RecordChanges::of(controller()).announce(RecordKind::courier, QString(), this);
         // Also after a failure: the page shows what the server holds now.
         auto loadCall = _load(false);
         co_await ticket.step(loadCall);

@@ -6,11 +6,10 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/control/receipts_control_api.h"
-#include "state/delivery/courier_changes.h"
 #include "state/delivery/dispatch_api.h"
-#include "state/orders/order_changes.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
@@ -89,13 +88,9 @@ DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::mill
     _pollTimer->setInterval(_period);
     connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"dispatch board poll"_s); });
     // An order changed in its card (a refund, a payment correction) shows on the board now.
-    connect(&OrderChanges::of(controller), &OrderChanges::changed, this,
-            [this] { spawn(_load(true), u"dispatch board after an order change"_s); });
     // A courier changed on the couriers page shows in the couriers bar now.
-    connect(&CourierChanges::of(controller), &CourierChanges::changed, this, [this](const QObject* source) {
-        if (source != this)
-            spawn(_load(true), u"dispatch board after a courier change"_s);
-    });
+    RecordChanges::listen(this, controller, {RecordKind::order, RecordKind::courier},
+                          [this] { spawn(_load(true), u"dispatch board after a change"_s); });
     spawn(_load(), u"dispatch board load"_s);
     _pollTimer->start();
     _show();
@@ -146,7 +141,7 @@ QCoro::Task<void> DispatchScreen::_run(std::function<QCoro::Task<void>()> action
         if (went && done)
             showInfo(this, *done);
         if (went)
-            CourierChanges::of(controller()).raise(this);
+            RecordChanges::of(controller()).announce(RecordKind::courier, QString(), this);
         // Also after a failure: the board shows what the server holds now.
         auto loadCall = _load(false);
         co_await ticket.step(loadCall);

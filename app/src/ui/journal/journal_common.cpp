@@ -4,8 +4,8 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/control/journal_api.h"
-#include "state/finance/till_changes.h"
 #include "state/staff/roles_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
@@ -587,17 +587,13 @@ JournalHistorySection::JournalHistorySection(BusinessController& controller, QSt
             _load();
     });
     // A till shift or cash operation changed anywhere has a new entry in its history.
-    TillChanges& till = TillChanges::of(controller);
-    if (_type == u"till_session")
-        connect(&till, &TillChanges::shiftChanged, this, [this](const QString& id) {
-            if (id == _id)
-                _reload();
-        });
-    else if (_type == u"cash_operation")
-        connect(&till, &TillChanges::cashOperationChanged, this, [this](const QString& id) {
-            if (id == _id)
-                _reload();
-        });
+    const QString kind = _type == u"till_session"     ? RecordKind::tillShift
+                         : _type == u"cash_operation" ? RecordKind::cashOperation
+                                                      : QString();
+    if (!kind.isEmpty())
+        RecordChanges::listen(
+            this, controller, {kind}, [this](const RecordChange& change) { return change.id == _id; },
+            [this] { _reload(); });
     retranslate();
     restyle();
 }

@@ -7,8 +7,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
-#include "state/orders/order_changes.h"
 #include "state/orders/orders_api.h"
 #include "state/orders/refund_plan.h"
 #include "state/orders/refunds_in_flight.h"
@@ -635,8 +635,10 @@ void OrderCard::_refund() {
 void OrderCard::_tellChanged() {
     if (_params.onChanged)
         _params.onChanged();
-    OrderChanges::of(controller()).raise(_params.orderId,
-                                         _order ? _order->customer.id.value_or(QString()) : QString());
+    // Told as from nowhere: the list that holds the card reads its row again too.
+    RecordChanges::of(controller()).announce({.kind = RecordKind::order,
+                                              .id = _params.orderId,
+                                              .owner = _order ? _order->customer.id.value_or(QString()) : QString()});
 }
 
 void OrderCard::_correct() {

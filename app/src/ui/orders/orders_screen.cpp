@@ -7,8 +7,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
-#include "state/orders/order_changes.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
@@ -91,8 +91,7 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
                            QWidget* parent)
     : AppScreen(controller, parent), _refreshPeriod(refreshPeriod) {
     setObjectName(u"ordersScreen"_s);
-    connect(&OrderChanges::of(controller), &OrderChanges::changed, this,
-            [this] { spawn(_refresh(), u"orders refresh"_s); });
+    RecordChanges::listen(this, controller, {RecordKind::order}, [this] { spawn(_refresh(), u"orders refresh"_s); });
     _wait = std::make_unique<TimerWait>(this);
     _wait->fire = [this] { _searchDue(); };
 
@@ -234,7 +233,7 @@ void OrdersScreen::select(const std::optional<QString>& id) {
     QWidget* old = _masterDetail->detail();
     OrderCard* made = nullptr;
     if (id) {
-        // Its changes come back through OrderChanges, as those of a card opened elsewhere.
+        // Its changes come back through the change notice, as those of a card opened elsewhere.
         made = new OrderCard(controller(), {.orderId = *id});
         made->setContentsMargins(0, 8, 24, 16);
     }

@@ -7,7 +7,7 @@
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
-#include "state/common/waiting_changes.h"
+#include "state/common/record_changes.h"
 #include "state/control/receipts_control_api.h"
 #include "state/staff/staff_api.h"
 #include "state/staff/staff_records.h"
@@ -347,11 +347,10 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     retranslate();
     apply();
     // A request settled on the today screen leaves this list now.
-    connect(&WaitingChanges::of(controller), &WaitingChanges::settled, this,
-            [this](const QString& place, const QObject* source) {
-                if (place == u"till-approvals" && source != this && _pending)
-                    spawn(_load(true), u"till approvals"_s);
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::decision},
+        [this](const RecordChange& change) { return change.id == u"till-approvals" && _pending; },
+        [this] { spawn(_load(true), u"till approvals"_s); });
     spawn(_load(), u"till approvals"_s);
     _timer->start();
 }
@@ -588,7 +587,7 @@ QCoro::Task<void> TillApprovalsScreen::_decide(TillApprovalRequest request, bool
                                   });
                                   if (!co_await ticket.step(decideCall))
                                       co_return;
-                                  WaitingChanges::of(controller()).raise(u"till-approvals"_s, this);
+                                  RecordChanges::of(controller()).announce(RecordKind::decision, u"till-approvals"_s, this);
                                   const DeliveryTexts& t = Strings::of(this).delivery();
                                   if (!approve)
                                       showInfo(this, t.refused());
@@ -639,7 +638,7 @@ QCoro::Task<void> TillApprovalsScreen::_openShift(TillApprovalRequest request) {
             }
             if (!opened)
                 co_return;
-            WaitingChanges::of(controller()).raise(u"till-approvals"_s, this);
+            RecordChanges::of(controller()).announce(RecordKind::decision, u"till-approvals"_s, this);
             showInfo(this, Strings::of(this).delivery().approvedShiftOpen());
             auto loadCall = _load();
             co_await ticket.step(loadCall);

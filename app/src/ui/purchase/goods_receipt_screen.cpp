@@ -10,9 +10,9 @@
 #include "i18n/menu/menu_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
-#include "state/purchase/supply_changes.h"
 #include "state/stock/stock_api.h"
 #include "state/stock/stock_decimal.h"
 #include "theme/tabro_icon.h"
@@ -296,10 +296,11 @@ void GoodsReceiptScreen::_cancel() {
 void GoodsReceiptScreen::_told() {
     // Only a posted receipt puts the goods on the supplier's account.
     if (_receipt)
-        SupplyChanges::of(controller()).raise(
-            {.purchaseOrderId = _receipt->receipt.purchaseOrderId,
-             .supplierId = _receipt->status() == u"POSTED" ? _receipt->supplierId.value_or(QString()) : QString(),
-             .from = this});
+        RecordChanges::of(controller()).announce(
+            {.kind = RecordKind::supply,
+             .id = _receipt->receipt.purchaseOrderId,
+             .owner = _receipt->status() == u"POSTED" ? _receipt->supplierId.value_or(QString()) : QString(),
+             .source = this});
 }
 
 QCoro::Task<void> GoodsReceiptScreen::_edit(GoodsReceiptLine line) {

@@ -11,7 +11,7 @@
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
 #include "state/stock/stock_api.h"
-#include "state/purchase/supply_changes.h"
+#include "state/common/record_changes.h"
 #include "state/stock/warehouse_records.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
@@ -213,10 +213,9 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     : AppScreen(controller, parent), _openOrder(std::move(openOrder)) {
     setObjectName(u"needTab"_s);
     // An order moved elsewhere (a receipt posted in goods intake) changes what is still awaited.
-    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
-        if (!change.purchaseOrderId.isEmpty() && !change.madeIn(this))
-            _load();
-    });
+    RecordChanges::listen(
+        this, controller, {RecordKind::supply}, [](const RecordChange& change) { return !change.id.isEmpty(); },
+        [this] { _load(); });
     auto* layout = columnOf(this, 0);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
@@ -818,10 +817,9 @@ void NeedTab::restyle() {
 OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QString&)> openOrder, QWidget* parent)
     : AppScreen(controller, parent), _openOrder(std::move(openOrder)) {
     setObjectName(u"ordersTab"_s);
-    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
-        if (!change.purchaseOrderId.isEmpty() && !change.madeIn(this))
-            _load();
-    });
+    RecordChanges::listen(
+        this, controller, {RecordKind::supply}, [](const RecordChange& change) { return !change.id.isEmpty(); },
+        [this] { _load(); });
     auto* layout = columnOf(this, 0);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
@@ -1027,10 +1025,9 @@ PurchaseOrderView::PurchaseOrderView(BusinessController& controller, QString ord
     : AppScreen(controller, parent), _id(std::move(orderId)), _close(std::move(close)) {
     setObjectName(u"orderView"_s);
     // A receipt of this order stepped on in goods intake moves the order's quantities and status.
-    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
-        if (change.purchaseOrderId == _id && !change.madeIn(this))
-            _load();
-    });
+    RecordChanges::listen(
+        this, controller, {RecordKind::supply}, [this](const RecordChange& change) { return change.id == _id; },
+        [this] { _load(); });
     auto* layout = columnOf(this, 8);
     layout->setContentsMargins(pagePadding(this));
     _back = new TabroButton({.action = [this] { _close(); },
@@ -1442,7 +1439,7 @@ void PurchaseOrderView::_act(const QString& key, std::function<QCoro::Task<void>
 
 void PurchaseOrderView::_told() {
     // An order's steps owe the supplier nothing: only a posted receipt does.
-    SupplyChanges::of(controller()).raise({.purchaseOrderId = _id, .from = this});
+    RecordChanges::of(controller()).announce(RecordKind::supply, _id, this);
 }
 
 void PurchaseOrderView::_send() {

@@ -91,7 +91,16 @@ QString ReviewCaseRows::spokenRow(int row) const {
 
 ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QString> focusCaseId, QWidget* parent,
                                ReviewCasesPoll poll)
-    : AppScreen(controller, parent), _selected(std::move(focusCaseId)) {
+    : AppScreen(controller, parent),
+      _flow(this, {.calls = &calls(),
+                   .key = kCard,
+                   .read =
+                       [this](QString id, bool quiet) {
+                           BusinessController* c = &this->controller();
+                           return loadGuarded(
+                               _page.detail.host, [c, id] { return ReviewsApi(*c).reviewCase(id); }, quiet);
+                       },
+                   .place = [this] { _placeCard(); }}) {
     setObjectName(u"reviewCasesTab"_s);
     const Strings& strings = Strings::of(this);
     const BonusTexts& b = strings.bonus();
@@ -118,7 +127,7 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
                  .pickTitle = b.pickCase(),
                  .pickText = b.pickCaseText(),
                  .caption = b.inWork(),
-                 .onClose = [this] { openCase(std::nullopt); }});
+                 .onClose = _flow.back()});
     root->addWidget(_page.frame, 1);
 
     _poll = new PollWhileShown(this, poll.period, [this] { _refreshQuietly(); },
@@ -126,8 +135,8 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
     retranslate();
     restyle();
     loadList();
-    if (_selected)
-        openCase(_selected);
+    if (focusCaseId)
+        openCase(focusCaseId);
 }
 
 void ReviewCasesTab::chooseFilter(const QString& filter) {
@@ -186,36 +195,16 @@ void ReviewCasesTab::_refreshQuietly() {
 }
 
 void ReviewCasesTab::openCase(std::optional<QString> id) {
-    _selected = id;
-    _card.reset();
     _fields.reply.clear();
     _fields.closeNote.clear();
+    _flow.open(std::move(id));
     _fillList();
-    _placeCard();
-    if (!id) {
-        calls().drop(kCard);
-        return;
-    }
-    spawn(_reread(*id), u"reviewCase"_s);
-}
-
-QCoro::Task<void> ReviewCasesTab::_reread(QString id) {
-    return calls().runAwaited(kCard, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        auto caseCall = guard(_page.detail.host, [c, id] { return ReviewsApi(*c).reviewCase(id); });
-        const std::optional<ReviewCase> answer = co_await ticket.step(caseCall);
-        // An answer for a case no longer open is dropped.
-        if (!answer || _selected != id)
-            co_return;
-        _card = *answer;
-        _placeCard();
-    });
 }
 
 void ReviewCasesTab::runAction(ReviewCaseRequest request) {
-    if (!_selected || _fields.busy)
+    if (!selected() || _fields.busy)
         return;
-    calls().run(kAction, [this, request = std::move(request), id = *_selected](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kAction, [this, request = std::move(request), id = *selected()](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _fields.busy = true;
         if (_cardView)
             _cardView->apply();
@@ -224,19 +213,19 @@ void ReviewCasesTab::runAction(ReviewCaseRequest request) {
         const auto send = request.send;
         PageRefresh refresh;
         if (request.once)
-            refresh = [this, id] { return _reread(id); };
+            refresh = [this] { return _flow.reread(); };
         // Failures show as messages: the master-detail takes no loading frame's place.
         auto actionCall = guard(
             _page.frame, [c, send, conflict] { return notingConflict(send(*c), conflict); }, refresh);
         const std::optional<ReviewCase> answer = co_await ticket.step(actionCall);
         _fields.busy = false;
-        const bool stillOpen = _selected == id;
+        const bool stillOpen = _flow.isOpen(id);
         if (!answer) {
             if (_cardView)
                 _cardView->apply();
             // The next action must go with the current version.
             if (*conflict && request.versioned && stillOpen) {
-                auto rereadCall = _reread(id);
+                auto rereadCall = _flow.reread();
                 co_await ticket.step(rereadCall);
             }
             co_return;
@@ -244,8 +233,7 @@ void ReviewCasesTab::runAction(ReviewCaseRequest request) {
         if (stillOpen) {
             if (request.done)
                 request.done(_fields);
-            _card = *answer;
-            _placeCard();
+            _flow.take(*answer);
             if (request.told)
                 showInfo(this, request.told(Strings::of(this), *answer));
         } else if (_cardView) {
@@ -279,27 +267,28 @@ void ReviewCasesTab::_fillList() {
     std::vector<ReviewCaseRow> rows;
     rows.reserve(size_t(_list->items.size()));
     for (const ReviewCaseItem& item : _list->items)
-        rows.push_back(reviewCaseRow(item, _selected == item.id, strings, clock));
+        rows.push_back(reviewCaseRow(item, _flow.isOpen(item.id), strings, clock));
     _rows->setRows(std::move(rows));
     _page.showRows();
 }
 
 void ReviewCasesTab::_placeCard() {
-    _page.holdDetail(_selected.has_value(), Strings::of(this).bonus().inWork());
-    if (!_selected) {
+    const std::optional<ReviewCase>& record = _flow.record();
+    _page.holdDetail(selected().has_value(), Strings::of(this).bonus().inWork());
+    if (!selected()) {
         dropHeldCard(_cardView);
         return;
     }
     // The same case again (an action's answer): the card stays where it was scrolled to.
     std::optional<int> scrolled;
-    if (_cardView && _card && _cardView->record().id == _card->id)
+    if (_cardView && record && _cardView->record().id == record->id)
         scrolled = _cardView->scrolled();
     dropHeldCard(_cardView);
-    if (!_card) {
+    if (!record) {
         _page.showCardLoading();
         return;
     }
-    _cardView = new ReviewCaseCard(*_card, _fields, zoneOf(controller()),
+    _cardView = new ReviewCaseCard(*record, _fields, zoneOf(controller()),
                                    [this](ReviewCaseRequest request) { runAction(std::move(request)); });
     _page.putCard(_cardView);
     if (scrolled)

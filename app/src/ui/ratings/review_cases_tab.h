@@ -5,6 +5,7 @@
 
 #include "state/guests/reviews_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/list_card_flow.h"
 #include "ui/common/master_list_parts.h"
 #include "ui/ratings/review_case_card.h"
 #include "widgets/painted_list.h"
@@ -62,8 +63,8 @@ public:
 
     const QString& filter() const { return _filter; }
     const std::optional<ReviewCaseList>& list() const { return _list; }
-    const std::optional<QString>& selected() const { return _selected; }
-    const std::optional<ReviewCase>& card() const { return _card; }
+    const std::optional<QString>& selected() const { return _flow.openId(); }
+    const std::optional<ReviewCase>& card() const { return _flow.record(); }
     const ReviewCaseFields& fields() const { return _fields; }
     ReviewCaseCard* cardView() const { return _cardView.data(); }
     PollWhileShown* poll() const { return _poll; }
@@ -84,14 +85,11 @@ protected:
 
 private:
     void _refreshQuietly();
-    QCoro::Task<void> _reread(QString id);
     void _fillList();
     void _placeCard();
 
     QString _filter = QStringLiteral("IN_WORK");
     std::optional<ReviewCaseList> _list;
-    std::optional<QString> _selected;
-    std::optional<ReviewCase> _card;
     ReviewCaseFields _fields;
 
     TabroLabelStyles _styles;
@@ -100,4 +98,5 @@ private:
     ReviewCaseRows* _rows = nullptr;
     QPointer<ReviewCaseCard> _cardView;
     MasterListPage _page;
+    ListCardFlow<ReviewCase> _flow;
 };

@@ -8,8 +8,8 @@
 #include "state/common/branch_records.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
-#include "state/purchase/supply_changes.h"
 #include "state/stock/opening_balance.h"
 #include "state/stock/stock_api.h"
 #include "state/stock/stock_queue.h"
@@ -621,10 +621,16 @@ void DocumentScreen::_open(const QString& documentId) {
 
 // ---- Posting ---------------------------------------------------------------------------------------
 
+void announceSupplierDebts(BusinessController& controller, const StockDocument& document, const QObject* source) {
+    const QString supplier = document.supplierId.value_or(QString());
+    if (!supplier.isEmpty())
+        RecordChanges::of(controller).announce({.kind = RecordKind::supply, .owner = supplier, .source = source});
+}
+
 void DocumentScreen::_posted(const StockDocument& answer) {
     _shown(answer);
     showInfo(this, Strings::of(this).stock().posted());
-    SupplyChanges::of(controller()).raiseForDocument(answer.raw, this);
+    announceSupplierDebts(controller(), answer, this);
 }
 
 QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, StockDocument d) {

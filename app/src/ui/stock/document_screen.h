@@ -61,6 +61,9 @@ QMargins stockPagePaddingFor(int windowWidth, int maxWidth = 1120, int top = 16)
 int stockSideExtra(const QWidget* context);
 // The controls in a column, 8 apart.
 QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent = nullptr);
+// A stock document posted or taken back changed its supplier's debts (nothing for one without a
+// supplier).
+void announceSupplierDebts(BusinessController& controller, const StockDocument& document, const QObject* source);
 
 // The question after a "DUPLICATE_INVOICE" refusal: the matching documents of its details; the
 // id of the one chosen, or none.

@@ -11,8 +11,8 @@
 #include "i18n/stock/stock_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/purchase/supplier_debts_api.h"
-#include "state/purchase/supply_changes.h"
 #include "state/stock/stock_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -143,7 +143,7 @@ QCoro::Task<void> DocumentScreen::_reasonedReload(TabroCallTicket& ticket, Reaso
     co_await ticket.step(reloadCall);
     showInfo(this, done);
     if (_loadedDocument)
-        SupplyChanges::of(controller()).raiseForDocument(_loadedDocument->raw, this);
+        announceSupplierDebts(controller(), *_loadedDocument, this);
 }
 
 QCoro::Task<void> DocumentScreen::_confirmedReplace(TabroCallTicket& ticket, QString label, QString key,

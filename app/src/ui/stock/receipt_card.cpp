@@ -7,11 +7,11 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/menu/recipe_api.h"
 #include "state/purchase/purchase_api.h"
 #include "state/purchase/supplier_debts_api.h"
-#include "state/purchase/supply_changes.h"
 #include "state/stock/stock_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
@@ -493,7 +493,7 @@ void ReceiptCard::_saveReceipt() {
             _busy = false;
             _refreshLines();
             if (posted)
-                SupplyChanges::of(controller()).raiseForDocument(posted->raw, this);
+                announceSupplierDebts(controller(), *posted, this);
             if (posted && _p.onPosted)
                 _p.onPosted(*posted);
             co_return;

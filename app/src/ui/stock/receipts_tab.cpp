@@ -4,10 +4,10 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/purchase/purchase_api.h"
-#include "state/purchase/supply_changes.h"
 #include "state/stock/stock_api.h"
 #include "state/stock/stock_queue.h"
 #include "ui/common/card_parts.h"
@@ -65,10 +65,9 @@ ReceiptsTab::ReceiptsTab(BusinessController& controller, Warehouse warehouse, QW
     // A posting kept offline, sent or refused changes what a draft offers.
     connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
     // A receipt drafted, posted or given up from a purchase order's own page changes this list.
-    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
-        if (!change.purchaseOrderId.isEmpty() && !change.madeIn(this))
-            spawn(load(), u"receipts after an order"_s);
-    });
+    RecordChanges::listen(
+        this, controller, {RecordKind::supply}, [](const RecordChange& change) { return !change.id.isEmpty(); },
+        [this] { spawn(load(), u"receipts after an order"_s); });
     spawn(load(), u"receipts load"_s);
 }
 

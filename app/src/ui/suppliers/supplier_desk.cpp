@@ -11,12 +11,12 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/employee_debt_records.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
 #include "state/purchase/supplier_debts_api.h"
-#include "state/purchase/supply_changes.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
@@ -44,7 +44,7 @@ namespace {
 // After a write left without an answer, every open page of the supplier reads again.
 PageRefresh supplierReread(BusinessController* c, QString supplierId) {
     return [c, supplierId]() -> QCoro::Task<void> {
-        SupplyChanges::of(*c).raise({.supplierId = supplierId});
+        RecordChanges::of(*c).announce({.kind = RecordKind::supply, .owner = supplierId});
         return doneTask();
     };
 }
@@ -311,7 +311,8 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
     const bool paid = co_await caller.step(dialogCall);
     if (paid) {
         showInfo(caller, Strings::of(caller).suppliers().paid());
-        SupplyChanges::of(controller).raise({.supplierId = supplierId, .from = caller.owner()});
+        RecordChanges::of(controller).announce(
+            {.kind = RecordKind::supply, .owner = supplierId, .source = caller.owner()});
     }
     co_return paid;
 }
@@ -626,7 +627,7 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
     // Sent again from the notice of an unanswered order, it is printed from its list.
     if (!d->order) {
         showInfo(caller, Strings::of(caller).suppliers().orderCreated());
-        SupplyChanges::of(controller).raise({.supplierId = supplierId});
+        RecordChanges::of(controller).announce({.kind = RecordKind::supply, .owner = supplierId});
         co_return true;
     }
     showInfo(caller, Strings::of(caller).suppliers().orderCreated());

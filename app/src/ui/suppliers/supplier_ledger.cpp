@@ -1,7 +1,7 @@
 #include "ui/suppliers/supplier_ledger.h"
 
 #include "i18n/purchase/suppliers_texts.h"
-#include "state/purchase/supply_changes.h"
+#include "state/common/record_changes.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
@@ -139,10 +139,9 @@ SupplierPeriodPage::SupplierPeriodPage(BusinessController& controller, SupplierP
     : AppScreen(controller, parent), _period(period) {
     // A supplier's document posted or paid in another screen (a stock document, a goods receipt,
     // another supplier page) changes the debts shown here.
-    connect(&SupplyChanges::of(controller), &SupplyChanges::changed, this, [this](const SupplyChange& change) {
-        if (_started && !change.supplierId.isEmpty() && !change.madeIn(this))
-            load();
-    });
+    RecordChanges::listen(
+        this, controller, {RecordKind::supply},
+        [this](const RecordChange& change) { return _started && !change.owner.isEmpty(); }, [this] { load(); });
 }
 
 QVBoxLayout* SupplierPeriodPage::scrollingPage(QVBoxLayout* outer, const QString& key) {

@@ -8,9 +8,8 @@
 #include "i18n/tabro_language.h"
 #include "state/common/business_controller.h"
 #include "state/common/recent_places.h"
-#include "state/common/rights_table.h"
 #include "state/common/record_changes.h"
-#include "state/common/waiting_changes.h"
+#include "state/common/rights_table.h"
 #include "state/control/control_api.h"
 #include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
@@ -415,7 +414,7 @@ void TodayScreen::_act(const WaitingItem& item) {
         const bool done = co_await ticket.step(actionCall);
         if (!done)
             co_return;
-        WaitingChanges::of(controller()).raise(place, this);
+        RecordChanges::of(controller()).announce(RecordKind::decision, place, this);
         showInfo(this, Strings::of(this).waitingDone());
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);

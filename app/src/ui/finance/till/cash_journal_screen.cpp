@@ -9,9 +9,9 @@
 #include "i18n/reports/reports_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
-#include "state/finance/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -421,11 +421,9 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"cash journal"_s); });
     // An operation of the list changed elsewhere (a till shift's cash step marked it): read the
     // list again, keeping the open card. The card's own changes come back through _changed.
-    connect(&TillChanges::of(controller), &TillChanges::cashOperationChanged, this,
-            [this](const QString& id, const QString&, const QObject* source) {
-                if (!changedFromWithin(this, source) && _item(id))
-                    spawn(load(), u"cash journal"_s);
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::cashOperation}, [this](const RecordChange& change) { return _item(change.id); },
+        [this] { spawn(load(), u"cash journal"_s); });
     _pick.setWidth(width());
     retranslate();
     spawn(load(), u"cash journal"_s);

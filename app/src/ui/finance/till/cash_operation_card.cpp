@@ -9,10 +9,10 @@
 #include "i18n/tabro_strings.h"
 #include "native/tabro_file_dialogs.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
-#include "state/finance/till_changes.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
@@ -52,6 +52,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The copy named: an answer may leave the operation's shift out.
+void announceCashOperation(BusinessController& c, const CashOperation& operation, const QObject* source) {
+    if (!operation.id.isEmpty())
+        RecordChanges::of(c).announce(
+            {.kind = RecordKind::cashOperation, .id = operation.id, .owner = operation.shiftId(), .source = source});
+}
+
 const QString kMark = u"mark"_s;
 const QString kAttach = u"attach"_s;
 const QString kCategory = u"category"_s;
@@ -669,7 +676,7 @@ void CashJournalCard::_tell(const CashOperation& changed) {
     const CashOperation told = _params.operation;
     if (_params.onChanged)
         _params.onChanged(changed);
-    TillChanges::of(controller()).raiseCashOperation(told, this);
+    announceCashOperation(controller(), told, this);
 }
 
 QCoro::Task<void> CashJournalCard::_attach() {
@@ -793,7 +800,7 @@ QCoro::Task<void> CashJournalCard::_version(bool edit) {
         _setBusy(false);
         if (!done)
             co_return;
-        TillChanges::of(*c).raiseCashOperation(_params.operation, this);
+        announceCashOperation(*c, _params.operation, this);
         if (_params.onReload)
             _params.onReload();
     });

@@ -5,9 +5,9 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
-#include "state/finance/till_changes.h"
 #include "ui/common/guard.h"
 #include "ui/common/inline_edit.h"
 #include "ui/common/message_area.h"
@@ -127,11 +127,10 @@ TillCashOpsStep::TillCashOpsStep(BusinessController& controller, TillCashOpsPara
     restyle();
     _show();
     // One of the shift's operations marked or corrected elsewhere (in the cash journal).
-    connect(&TillChanges::of(controller), &TillChanges::cashOperationChanged, this,
-            [this](const QString& id, const QString& shiftId, const QObject* source) {
-                if (source != this && (shiftId == _params.sessionId || _operation(id)))
-                    spawn(load(), u"till cash operations"_s);
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::cashOperation},
+        [this](const RecordChange& change) { return change.owner == _params.sessionId || _operation(change.id); },
+        [this] { spawn(load(), u"till cash operations"_s); });
     spawn(load(), u"till cash operations"_s);
 }
 
@@ -400,7 +399,8 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
                 if (operation.id == id)
                     operation = answer;
         _show();
-        TillChanges::of(controller()).raiseCashOperation(id, _params.sessionId, this);
+        RecordChanges::of(controller()).announce(
+            {.kind = RecordKind::cashOperation, .id = id, .owner = _params.sessionId, .source = this});
         co_return true;
     } catch (const TabroFlowEnded&) {
         throw;

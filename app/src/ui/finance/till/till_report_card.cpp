@@ -9,9 +9,9 @@
 #include "i18n/common/strings.h"
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
-#include "state/finance/till_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_errors.h"
@@ -332,11 +332,9 @@ TillReportCard::TillReportCard(BusinessController& controller, TillReportCardPar
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { _refreshTotals(); });
     new ReloadOnLanguage(this, controller.language(), [this] { reloadInLanguage(); });
     // The shift changed in another page or window (its report, the shift table's window).
-    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
-            [this](const QString& id, const QObject* source) {
-                if (id == _params.sessionId && !changedFromWithin(this, source))
-                    _reread();
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::tillShift},
+        [this](const RecordChange& change) { return change.id == _params.sessionId; }, [this] { _reread(); });
     spawn(load(), u"till shift acceptance"_s);
 }
 
@@ -671,7 +669,7 @@ void TillReportCard::confirm(const QString& typeId) {
 }
 
 QCoro::Task<void> TillReportCard::_changed(TabroCallTicket& ticket) {
-    TillChanges::of(controller()).raiseShift(_params.sessionId, this);
+    RecordChanges::of(controller()).announce(RecordKind::tillShift, _params.sessionId, this);
     if (!_params.onChanged)
         co_return;
     auto changedCall = _params.onChanged();

@@ -6,8 +6,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
-#include "state/finance/till_changes.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -330,7 +330,15 @@ void TillCheckJournal::pressRow(int index, int) {
 // ---- The page
 
 TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReportsMode mode, QWidget* parent)
-    : AppScreen(controller, parent), _mode(mode) {
+    : AppScreen(controller, parent), _mode(mode),
+      _pick({.page = this,
+             .first =
+                 [this]() -> std::optional<QString> {
+                     if (_mode == TillReportsMode::table || !_shifts || _shifts->isEmpty())
+                         return std::nullopt;
+                     return _shifts->first().shift.id;
+                 },
+             .apply = [this] { _refresh(); }}) {
     setObjectName(mode == TillReportsMode::table    ? u"tillShiftTablePage"_s
                   : mode == TillReportsMode::report ? u"tillReportsPage"_s
                                                     : u"tillShiftsPage"_s);
@@ -383,6 +391,7 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
                    .pickText = _mode == TillReportsMode::report ? t.trReportPickText() : t.trPickText(),
                    .onClose = [this] { clearSelection(); }})
             .frame;
+    _pick.setFrame(_masterDetail);
     _root->addWidget(_masterDetail, 1);
 
     // The wide journal of checks.
@@ -457,18 +466,16 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     addRefreshKey(this, [this] { spawn(load(), u"till shifts"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"till shifts"_s); });
     // A shift changed in another page or window (its own detail tells it through onChanged).
-    connect(&TillChanges::of(controller), &TillChanges::shiftChanged, this,
-            [this](const QString&, const QObject* source) {
-                if (_shifts && !changedFromWithin(this, source))
-                    spawn(load(), u"till shifts"_s);
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::tillShift}, [this](const RecordChange&) { return bool(_shifts); },
+        [this] { spawn(load(), u"till shifts"_s); });
     _layout();
     retranslate();
     spawn(load(), u"till shifts"_s);
 }
 
 QWidget* TillReportsScreen::detail() const {
-    return _detail.data();
+    return _pick.card<QWidget>();
 }
 
 bool TillReportsScreen::_readsChecks() const {
@@ -566,6 +573,7 @@ void TillReportsScreen::resizeEvent(QResizeEvent* event) {
 
 void TillReportsScreen::_layout() {
     _wide = TabroMasterDetail::sideBySide(this, width());
+    _pick.setWidth(width());
     QWidget* shown = _masterDetail;
     QVBoxLayout* slot = _masterHead;
     if (_mode == TillReportsMode::table) {
@@ -614,7 +622,7 @@ void TillReportsScreen::_refresh(bool shiftRows) {
     _refreshJournal();
     _refreshSettings();
     _placeDetail();
-    _autoPick();
+    _pick.autoPick();
 }
 
 void TillReportsScreen::_refreshHead() {
@@ -706,7 +714,7 @@ void TillReportsScreen::_refreshShifts() {
                             .subtitle = sub.join(u" · "_s),
                             .chip = tillStatusText(t, status),
                             .tone = tillStatusTone(status),
-                            .selected = _selectedId == id,
+                            .selected = _pick.selected() == id,
                             .onTap = [this, id] { select(id); }});
         }
     }
@@ -841,51 +849,31 @@ void TillReportsScreen::_refreshSettings() {
 void TillReportsScreen::_placeDetail() {
     if (_mode == TillReportsMode::table)
         return;
-    const QString key = !_selectedId                              ? QString()
-                        : _mode == TillReportsMode::report        ? u"ts-"_s + *_selectedId
-                                                                  : u"tr-"_s + *_selectedId;
+    const std::optional<QString>& id = _pick.selected();
+    // Named as the cards name themselves.
+    const QString key = !id                                ? QString()
+                        : _mode == TillReportsMode::report ? u"ts-"_s + *id
+                                                           : u"tr-"_s + *id;
     const FinanceTexts& t = Strings::of(this).finance();
-    const QString caption =
-        cardCaption(this, _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts());
-    if (key == _detailKey && (_detail || key.isEmpty())) {
-        // The accounts may come after the card was made.
-        if (auto* card = qobject_cast<TillReportCard*>(_detail.data()))
+    const bool kept = _pick.placeCard(
+        key, _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts(), [this, &id]() -> QWidget* {
+            if (_mode == TillReportsMode::report)
+                return new TillSessionPage(controller(), TillSessionParams{.sessionId = *id,
+                                                                           .branchName = _branchOf(*id),
+                                                                           .embedded = true,
+                                                                           .onChanged = [this] { return load(); }});
+            return new TillReportCard(controller(),
+                                      TillReportCardParams{.sessionId = *id,
+                                                           .accounts = _accounts,
+                                                           .branchName = [this](const QString& branchId) {
+                                                               return branchName(branchId);
+                                                           },
+                                                           .onChanged = [this] { return load(); }});
+        });
+    // The accounts may come after the card was made.
+    if (kept)
+        if (auto* card = qobject_cast<TillReportCard*>(_pick.card<QWidget>()))
             card->setAccounts(_accounts);
-        return;
-    }
-    dropCard(_masterDetail, _detail);
-    _detailKey = key;
-    if (key.isEmpty())
-        return;
-    const QString id = *_selectedId;
-    const QString branch = _branchOf(id);
-    if (_mode == TillReportsMode::report) {
-        _detail = new TillSessionPage(controller(), TillSessionParams{.sessionId = id,
-                                                                      .branchName = branch,
-                                                                      .embedded = true,
-                                                                      .onChanged = [this] { return load(); }});
-    } else {
-        _detail = new TillReportCard(controller(),
-                                     TillReportCardParams{.sessionId = id,
-                                                          .accounts = _accounts,
-                                                          .branchName = [this](const QString& branchId) {
-                                                              return branchName(branchId);
-                                                          },
-                                                          .onChanged = [this] { return load(); }});
-    }
-    _masterDetail->setDetail(_detail, caption);
-}
-
-void TillReportsScreen::_autoPick() {
-    if (_mode == TillReportsMode::table || !_wide || !_shifts || _shifts->isEmpty() || _selectedId || _autoPicked)
-        return;
-    _autoPicked = true;
-    // After this frame, and only if the page still shows and nothing was chosen meanwhile.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible() || _selectedId || !_shifts || _shifts->isEmpty())
-            return;
-        select(_shifts->first().shift.id);
-    });
 }
 
 void TillReportsScreen::openShift(const QString& id) {
@@ -899,13 +887,11 @@ void TillReportsScreen::openShift(const QString& id) {
 }
 
 void TillReportsScreen::select(const QString& id) {
-    _selectedId = id;
-    _refresh();
+    _pick.choose(id);
 }
 
 void TillReportsScreen::clearSelection() {
-    _selectedId.reset();
-    _refresh();
+    _pick.choose(std::nullopt);
 }
 
 void TillReportsScreen::setHistory(bool on) {
@@ -918,16 +904,14 @@ void TillReportsScreen::setHistory(bool on) {
 
 void TillReportsScreen::setNetwork(bool on) {
     _network = on;
-    _selectedId.reset();
-    _refresh();
+    _pick.choose(std::nullopt);
     spawn(load(), u"till shifts"_s);
 }
 
 void TillReportsScreen::setPeriod(QDate from, QDate to) {
     _from = from;
     _to = to;
-    _selectedId.reset();
-    _refresh();
+    _pick.choose(std::nullopt);
     spawn(load(), u"till shifts"_s);
 }
 
@@ -939,8 +923,7 @@ QCoro::Task<void> TillReportsScreen::pickPeriod() {
             co_return;
         _from = picked->first;
         _to = picked->second;
-        _selectedId.reset();
-        _refresh();
+        _pick.choose(std::nullopt);
         auto loadCall = load();
         co_await ticket.step(loadCall);
     });
@@ -952,9 +935,8 @@ void TillReportsScreen::openCheck(const AccountTillCheck& check) {
     for (const TillListedShift& shift : _shifts.value_or(QList<TillListedShift>{}))
         listed = listed || shift.shift.id == id;
     _history = false;
-    _selectedId = id;
     _layout();
-    _refresh();
+    _pick.choose(id);
     if (!listed)
         spawn(load(), u"till shifts"_s);
 }

@@ -7,6 +7,7 @@
 #include "state/finance/account_card_records.h"
 #include "state/finance/till_shift_list_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/list_card_pick.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
@@ -132,7 +133,7 @@ public:
     const std::optional<QList<TillListedShift>>& shifts() const { return _shifts; }
     const std::optional<QList<AccountTillCheck>>& checks() const { return _checks; }
     const QList<TillAccount>& accounts() const { return _accounts; }
-    const std::optional<QString>& selectedId() const { return _selectedId; }
+    const std::optional<QString>& selectedId() const { return _pick.selected(); }
     const std::optional<bool>& blind() const { return _blind; }
     const std::optional<QString>& mixupTolerance() const { return _mixupTolerance; }
     // The detail now shown ("tr-<id>", "ts-<id>"), or null.
@@ -177,7 +178,6 @@ private:
     void _refreshJournal();
     void _refreshSettings();
     void _placeDetail();
-    void _autoPick();
     QString _branchOf(const QString& shiftId) const;
     QString _checkShiftText(const AccountTillCheck& check) const;
     QString _allocations(const AccountTillCheck& check, const QString& separator) const;
@@ -192,8 +192,6 @@ private:
     // Why the checks did not load.
     std::optional<QString> _checksError;
     QList<TillAccount> _accounts;
-    std::optional<QString> _selectedId;
-    bool _autoPicked = false;
     std::optional<bool> _blind;
     std::optional<QString> _mixupTolerance;
     bool _wide = false;
@@ -211,8 +209,8 @@ private:
     TabroSwitchRow* _blindRow = nullptr;
     QWidget* _toleranceRow = nullptr;
     TabroMasterDetail* _masterDetail;
-    QPointer<QWidget> _detail;
-    QString _detailKey;
+    // The shift chosen and its detail, the first shift chosen by itself on a wide page.
+    ListCardPick _pick;
     // The wide check journal.
     QWidget* _journal;
     QVBoxLayout* _journalHead;

@@ -6,9 +6,9 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
-#include "state/finance/till_changes.h"
 #include "ui/common/announcers.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_dialog.h"
@@ -249,16 +249,12 @@ TillSessionPage::TillSessionPage(BusinessController& controller, TillSessionPara
     centre->addStretch(1);
     _root->addWidget(_spinner, 1);
     // The shift or one of its cash operations changed in another page or window.
-    TillChanges& till = TillChanges::of(controller);
-    connect(&till, &TillChanges::shiftChanged, this, [this](const QString& id, const QObject* source) {
-        if (id == _params.sessionId && !changedFromWithin(this, source))
-            _reread();
-    });
-    connect(&till, &TillChanges::cashOperationChanged, this,
-            [this](const QString&, const QString& shiftId, const QObject* source) {
-                if (shiftId == _params.sessionId && !changedFromWithin(this, source))
-                    _reread();
-            });
+    RecordChanges::listen(
+        this, controller, {RecordKind::tillShift, RecordKind::cashOperation},
+        [this](const RecordChange& change) {
+            return (change.kind == RecordKind::tillShift ? change.id : change.owner) == _params.sessionId;
+        },
+        [this] { _reread(); });
     spawn(load(), u"till shift report"_s);
 }
 
@@ -290,7 +286,7 @@ void TillSessionPage::_reread() {
 }
 
 void TillSessionPage::_raise() {
-    TillChanges::of(controller()).raiseShift(_params.sessionId, this);
+    RecordChanges::of(controller()).announce(RecordKind::tillShift, _params.sessionId, this);
 }
 
 QString TillSessionPage::_branchName() const {

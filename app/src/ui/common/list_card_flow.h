@@ -1,0 +1,110 @@
+#pragma once
+// The flow of a page of a list with the chosen item's card (a ListCardPage or a MasterListPage):
+// which item is open, its record read under one key so that only the newest read shows, the card
+// dropped when none is open (the narrow card's back button), and the change notice: a change of
+// the kinds the page shows, made elsewhere, reads the open card and the list again, quietly.
+//
+//     _flow.open(id);                      // the row pressed
+//     if (_flow.isOpen(id)) _flow.take(answer);  // an action's answer, if its item is still open
+
+#include "async/screen_calls.h"
+#include "async/spawn.h"
+#include "state/common/record_changes.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+template <typename Record> class ListCardFlow {
+public:
+    struct Params {
+        // The page's calls; the card's reads run under key.
+        TabroScreenCalls* calls = nullptr;
+        QString key = QStringLiteral("card");
+        // Reads the record of id; none after a failure the read showed. A quiet read (of the card
+        // shown, after a poll or a change elsewhere) shows none: the card stays as it was.
+        std::function<QCoro::Task<std::optional<Record>>(QString id, bool quiet)> read;
+        // The page shows the choice: the row marked, the record's card, its loading frame while
+        // the record is read, no card while none is open.
+        std::function<void()> place;
+        // The record of a new choice came (not after a quiet read): what the card reads besides.
+        std::function<void(const QString& id)> opened;
+        // An action of the card is out: no quiet read starts, its answer will show.
+        std::function<bool()> busy;
+        // The change notice, when the page follows one: the kinds it shows, and its list's read.
+        BusinessController* controller = nullptr;
+        QStringList kinds;
+        std::function<void()> rereadList;
+    };
+
+    ListCardFlow(QObject* screen, Params params) : _p(std::move(params)) {
+        if (!_p.controller || _p.kinds.isEmpty())
+            return;
+        RecordChanges::listen(screen, *_p.controller, _p.kinds, [this] { rereadAll(); });
+    }
+    ListCardFlow(const ListCardFlow&) = delete;
+    ListCardFlow& operator=(const ListCardFlow&) = delete;
+
+    const std::optional<QString>& openId() const { return _openId; }
+    const std::optional<Record>& record() const { return _record; }
+    bool isOpen(const QString& id) const { return _openId == id; }
+
+    // The item (none: the list alone); its card shows its loading frame until its record comes.
+    void open(std::optional<QString> id) {
+        _openId = std::move(id);
+        _record.reset();
+        _p.place();
+        if (!_openId) {
+            _p.calls->drop(_p.key);
+            return;
+        }
+        spawn(_read(*_openId, false), _p.key);
+    }
+    // The narrow card's back button.
+    std::function<void()> back() {
+        return [this] { open(std::nullopt); };
+    }
+    // The open item's record read again, its failure shown (a refresh the frame awaits).
+    QCoro::Task<void> reread() {
+        return _openId ? _read(*_openId, false) : _nothing();
+    }
+    // The same without a word, and only while no read of the card is out.
+    void rereadQuietly() {
+        if (_openId && !_p.calls->busy(_p.key) && !(_p.busy && _p.busy()))
+            spawn(_read(*_openId, true), _p.key);
+    }
+    // The list and the open card read again, quietly (a poll, a change elsewhere).
+    void rereadAll() {
+        if (_p.rereadList)
+            _p.rereadList();
+        rereadQuietly();
+    }
+    // No read of the card that is out shows any more (an action's answer will).
+    void dropReads() { _p.calls->drop(_p.key); }
+    // The open item's record as an action answered it.
+    void take(Record record) {
+        _record = std::move(record);
+        _p.place();
+    }
+
+private:
+    static QCoro::Task<void> _nothing() { co_return; }
+    QCoro::Task<void> _read(QString id, bool quiet) {
+        return _p.calls->runAwaited(_p.key, [this, id, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto readCall = _p.read(id, quiet);
+            std::optional<Record> answer = co_await ticket.step(readCall);
+            if (!answer || _openId != id)
+                co_return;
+            take(std::move(*answer));
+            if (!quiet && _p.opened)
+                _p.opened(id);
+        });
+    }
+
+    Params _p;
+    std::optional<QString> _openId;
+    std::optional<Record> _record;
+};
