@@ -807,12 +807,17 @@ private Q_SLOTS:
         p.open();
         QTRY_VERIFY(p.screen->list());
         QVERIFY(!p.in(u"chatsPlaceholder"_s));
+        auto* rows = p.in<ChatRows>(u"chatsList"_s);
+        QVERIFY(rows);
         p.screen->openChat(u"c1"_s);
         p.openedReady(u"c1"_s);
         QTRY_VERIFY(!p.in(u"chatsPane"_s));
+        QVERIFY(rows->row(u"chat-c1"_s)->selected);
         p.click(u"masterBack"_s);
         QTRY_VERIFY(p.in(u"chatsPane"_s));
         QVERIFY(!p.screen->openId());
+        // Back in the list, no row stands chosen.
+        QVERIFY(!rows->row(u"chat-c1"_s)->selected);
     }
 
 private:

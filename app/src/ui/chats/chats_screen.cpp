@@ -142,6 +142,14 @@ ChatsScreen::ChatsScreen(BusinessController& controller, std::optional<QString> 
                            return loadGuarded(
                                _page.detail.host, [c, id] { return WhatsappApi(*c).chat(id); }, quiet);
                        },
+                   .chosen =
+                       [this] {
+                           _fields.candidates.clear();
+                           _fields.composer.clear();
+                           // The candidates of the chat that was open no longer count.
+                           calls().drop(kAssignees);
+                           _fillList();
+                       },
                    .place = [this] { _placeCard(); },
                    .opened = [this](const QString& id) { _readAssignees(id); },
                    .busy = [this] { return _fields.busy; },
@@ -242,12 +250,7 @@ void ChatsScreen::refreshQuietly() {
 }
 
 void ChatsScreen::openChat(std::optional<QString> id) {
-    _fields.candidates.clear();
-    _fields.composer.clear();
-    // The candidates of the chat that was open no longer count.
-    calls().drop(kAssignees);
     _flow.open(std::move(id));
-    _fillList();
 }
 
 void ChatsScreen::_readAssignees(const QString& id) {

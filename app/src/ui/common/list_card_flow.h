@@ -27,8 +27,11 @@ public:
         // Reads the record of id; none after a failure the read showed. A quiet read (of the card
         // shown, after a poll or a change elsewhere) shows none: the card stays as it was.
         std::function<QCoro::Task<std::optional<Record>>(QString id, bool quiet)> read;
-        // The page shows the choice: the row marked, the record's card, its loading frame while
-        // the record is read, no card while none is open.
+        // Another item chosen (or none): what was typed for the last one goes, the list marks the
+        // new one.
+        std::function<void()> chosen;
+        // The page shows the card of the record, its loading frame while the record is read, no
+        // card while none is open.
         std::function<void()> place;
         // The record of a new choice came (not after a quiet read): what the card reads besides.
         std::function<void(const QString& id)> opened;
@@ -56,6 +59,8 @@ public:
     void open(std::optional<QString> id) {
         _openId = std::move(id);
         _record.reset();
+        if (_p.chosen)
+            _p.chosen();
         _p.place();
         if (!_openId) {
             _p.calls->drop(_p.key);

@@ -100,6 +100,12 @@ ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QSt
                            return loadGuarded(
                                _page.detail.host, [c, id] { return ReviewsApi(*c).reviewCase(id); }, quiet);
                        },
+                   .chosen =
+                       [this] {
+                           _fields.reply.clear();
+                           _fields.closeNote.clear();
+                           _fillList();
+                       },
                    .place = [this] { _placeCard(); }}) {
     setObjectName(u"reviewCasesTab"_s);
     const Strings& strings = Strings::of(this);
@@ -195,10 +201,7 @@ void ReviewCasesTab::_refreshQuietly() {
 }
 
 void ReviewCasesTab::openCase(std::optional<QString> id) {
-    _fields.reply.clear();
-    _fields.closeNote.clear();
     _flow.open(std::move(id));
-    _fillList();
 }
 
 void ReviewCasesTab::runAction(ReviewCaseRequest request) {
