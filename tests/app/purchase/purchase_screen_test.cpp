@@ -550,6 +550,19 @@ private Q_SLOTS:
         QCOMPARE(rows[2].title, u"Черновик"_s);
     }
 
+    // A package code reads in its words, a supplier's own unit text as it came.
+    void theLinesWordTheirPackages() {
+        Arr lines = linesLeft("2");
+        Obj coded = lines.at(0).toObject();
+        coded.insert("id", "ln2");
+        coded.insert("purchaseUnit", "pack");
+        lines.append(coded);
+        OrderWindow w(orderJson("po1", "SENT", lines));
+        auto* table = w.need<TabroTable>(u"orderLines"_s);
+        QCOMPARE(table->row(0).cells[1], u"мешок"_s);
+        QCOMPARE(table->row(1).cells[1], u"упаковка"_s);
+    }
+
     void aDraftHighlightsNothingToAwait() {
         for (const QString& status : {u"DRAFT"_s, u"SENT"_s}) {
             OrderWindow w(orderJson("po1", status, linesLeft("4")));

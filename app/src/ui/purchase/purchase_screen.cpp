@@ -4,6 +4,7 @@
 #include "format/display_forms.h"
 #include "i18n/menu/menu_texts.h"
 #include "i18n/common/strings.h"
+#include "i18n/stock/stock_texts.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "state/common/rights_table.h"
@@ -1226,12 +1227,14 @@ void PurchaseOrderView::_build() {
     auto* linesColumn = columnOf(linesBody, 8);
     const bool draft = order.status == u"DRAFT";
     const QColor attention = th.attention.foreground;
+    // A package code ("pack") in its words; a supplier's own text stays as written.
+    const StockTexts& stock = Strings::of(this).stock();
     if (wide) {
         std::vector<TabroTableRow> rows;
         for (const PurchaseOrderLine& line : order.lines) {
             TabroTableRow row;
             row.key = u"poLine-"_s + line.id;
-            row.cells = {line.name,           line.purchaseUnit, decimalText(line.qty), decimalText(line.receivedQty),
+            row.cells = {line.name, stock.unit(line.purchaseUnit), decimalText(line.qty), decimalText(line.receivedQty),
                          decimalText(line.remainingQty), money(line.unitPrice, t)};
             row.styles.resize(6);
             row.styles[0].weight = 600;
@@ -1256,7 +1259,8 @@ void PurchaseOrderView::_build() {
         for (const PurchaseOrderLine& line : order.lines) {
             TabroRowValues row{.key = u"poLine-"_s + line.id,
                                .title = line.name,
-                               .subtitle = t.lineFacts(line.purchaseUnit, decimalText(line.qty), decimalText(line.receivedQty))};
+                               .subtitle = t.lineFacts(stock.unit(line.purchaseUnit), decimalText(line.qty),
+                                                       decimalText(line.receivedQty))};
             if (!draft && positive(line.remainingQty)) {
                 row.badge = t.waiting(decimalText(line.remainingQty));
                 row.badgeTone = TabroStatus::attention;
