@@ -101,11 +101,11 @@ private Q_SLOTS:
         QCOMPARE(p.s.ui.text(u"cbEmpty"_s), u"За период движения по кассе не было"_s);
     }
 
-    // At 1000 px the lines are the six-column table; at 999 master rows with signed amounts.
+    // From the wide width the lines are the six-column table; below it master rows with signed amounts.
     void linesByWidth_data() {
         QTest::addColumn<int>("width");
-        QTest::newRow("999") << 999;
-        QTest::newRow("1000") << 1000;
+        QTest::newRow("below wide") << kWideWidthFrom - 1;
+        QTest::newRow("wide") << kWideWidthFrom;
     }
     void linesByWidth() {
         QFETCH(int, width);
@@ -117,8 +117,8 @@ private Q_SLOTS:
                  u"Приход: 20\u00a0000\u00a0₸ · Расход: 15\u00a0000\u00a0₸ · Остаток на конец: -500\u00a0₸"_s);
         auto* table = p.s.ui.find<TabroTable>(u"cbTable-2026-12-15"_s);
         auto* rows = p.s.ui.find<CashBookRows>(u"cbRows-2026-12-15"_s);
-        QCOMPARE(p.page->wide(), width >= 1000);
-        if (width >= 1000) {
+        QCOMPARE(p.page->wide(), width >= kWideWidthFrom);
+        if (width >= kWideWidthFrom) {
             QVERIFY(table && !rows);
             QCOMPARE(table->rowCount(), 2);
             QCOMPARE(table->row(0).key, u"cbLine-2026-12-15-0"_s);
@@ -137,9 +137,9 @@ private Q_SLOTS:
             QCOMPARE(rows->made(u"cbLine-2026-12-15-1"_s)->amount, u"\u221215\u00a0000\u00a0₸"_s);
         }
         // Crossing the width makes the sheets again in the other form.
-        p.s.window->resize(width >= 1000 ? 999 : 1000, 800);
-        QTRY_COMPARE(p.page->wide(), width < 1000);
-        QTRY_VERIFY(width >= 1000 ? p.s.ui.find<CashBookRows>(u"cbRows-2026-12-15"_s) != nullptr
+        p.s.window->resize(width >= kWideWidthFrom ? kWideWidthFrom - 1 : kWideWidthFrom, 800);
+        QTRY_COMPARE(p.page->wide(), width < kWideWidthFrom);
+        QTRY_VERIFY(width >= kWideWidthFrom ? p.s.ui.find<CashBookRows>(u"cbRows-2026-12-15"_s) != nullptr
                                   : p.s.ui.find<TabroTable>(u"cbTable-2026-12-15"_s) != nullptr);
     }
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         BookPage p(kReads, [](FakeServer& s) { s.on("GET", bookPath("r2"), FakeResponse::json(twoDays())); }, width);
         QVERIFY(p.loaded());
         QTRY_VERIFY(p.s.ui.find(u"cbDay-2026-12-15"_s));
-        const QString listKey = width >= 1000 ? u"cbTable-2026-12-15"_s : u"cbRows-2026-12-15"_s;
+        const QString listKey = width >= kWideWidthFrom ? u"cbTable-2026-12-15"_s : u"cbRows-2026-12-15"_s;
         const QPointer<QWidget> body = p.s.ui.find(u"cbBody"_s);
         const QPointer<QWidget> sheet = p.s.ui.find(u"cbDay-2026-12-15"_s);
         const QPointer<QWidget> list = p.s.ui.find(listKey);

@@ -94,13 +94,13 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed("edDebts"));
     }
 
-    void tableFromAThousandPixels_data() {
+    void tableFromTheWideWidth_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("asTable");
-        QTest::newRow("1000") << 1000 << true;
-        QTest::newRow("999") << 999 << false;
+        QTest::newRow("wide") << kWideWidthFrom << true;
+        QTest::newRow("below wide") << kWideWidthFrom - 1 << false;
     }
-    void tableFromAThousandPixels() {
+    void tableFromTheWideWidth() {
         QFETCH(int, width);
         QFETCH(bool, asTable);
         DebtsPage p({kManage}, width);
@@ -108,13 +108,13 @@ private Q_SLOTS:
         QTRY_COMPARE(table() != nullptr, asTable);
         QCOMPARE(rows() != nullptr, !asTable);
         // Crossing the width switches the form.
-        p.window->resize(asTable ? 999 : 1000, 900);
+        p.window->resize(asTable ? kWideWidthFrom - 1 : kWideWidthFrom, 900);
         QTRY_COMPARE(table() != nullptr, !asTable);
     }
 
     // A new language words both cards where they stand, as a table or as painted rows: the same
     // parts, heads, lines, totals and buttons in the new words, nothing asked again.
-    void aLanguageSwitchKeepsTheCards_data() { tableFromAThousandPixels_data(); }
+    void aLanguageSwitchKeepsTheCards_data() { tableFromTheWideWidth_data(); }
     void aLanguageSwitchKeepsTheCards() {
         QFETCH(int, width);
         QFETCH(bool, asTable);

@@ -259,9 +259,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("lineId");
         QTest::addColumn<bool>("sheet");
-        QTest::newRow("narrow") << 900 << u"l2"_s << true;
+        QTest::newRow("narrow") << kWideWidthFrom - 1 << u"l2"_s << true;
         QTest::newRow("wide") << 1280 << u"l2"_s << false;
-        QTest::newRow("narrow, line not in the period") << 900 << u"l9"_s << false;
+        QTest::newRow("narrow, line not in the period") << kWideWidthFrom - 1 << u"l9"_s << false;
     }
     void requestedLineOpensOnce() {
         QFETCH(int, width);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         const auto sheets = [&] { return p.x.window->findChildren<QWidget*>(u"payrollSheet"_s).size(); };
         QCOMPARE(sheets(), sheet ? 1 : 0);
-        QCOMPARE(p.visible(u"payrollPanel"_s), width >= PayrollScreen::kWideFrom);
+        QCOMPARE(p.visible(u"payrollPanel"_s), widthClassOf(width) >= PayrollScreen::kWideFrom);
         // Another load shows the same period again: the line does not open a second time.
         const int reads = p.periodReads();
         p.screen->_setNetwork(false);
@@ -309,12 +309,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("list");
         QTest::newRow("wide") << 1280 << u"payrollTable"_s;
-        QTest::newRow("narrow") << 900 << u"payrollLines"_s;
+        QTest::newRow("narrow") << kWideWidthFrom - 1 << u"payrollLines"_s;
     }
     void aLanguageSwitchKeepsThePage() {
         QFETCH(int, width);
         QFETCH(QString, list);
-        const bool wide = width >= PayrollScreen::kWideFrom;
+        const bool wide = widthClassOf(width) >= PayrollScreen::kWideFrom;
         PayrollPage p(
             kManage, [](FakeServer& s) { onePeriod(s, period(u"p1"_s, u"CALCULATED"_s)); }, width);
         QVERIFY(p.shows(u"p1"_s));

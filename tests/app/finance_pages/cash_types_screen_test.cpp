@@ -290,13 +290,13 @@ private Q_SLOTS:
         QVERIFY(x.messageKey() != u"errorText"_s);
     }
 
-    void tableFromThousandPixels_data() {
+    void tableFromTheWideWidth_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("table");
-        QTest::newRow("999") << 999 << false;
-        QTest::newRow("1000") << 1000 << true;
+        QTest::newRow("below wide") << kWideWidthFrom - 1 << false;
+        QTest::newRow("wide") << kWideWidthFrom << true;
     }
-    void tableFromThousandPixels() {
+    void tableFromTheWideWidth() {
         QFETCH(int, width);
         QFETCH(bool, table);
         PageFixture x(kRight, [](FakeServer& s) { routes(s); });
@@ -328,7 +328,7 @@ private Q_SLOTS:
 
     // A new language words the list where it stands, as a table or as cards: the same parts,
     // heads, cells, facts and status in the new words, nothing asked again.
-    void aLanguageSwitchKeepsTheList_data() { tableFromThousandPixels_data(); }
+    void aLanguageSwitchKeepsTheList_data() { tableFromTheWideWidth_data(); }
     void aLanguageSwitchKeepsTheList() {
         QFETCH(int, width);
         QFETCH(bool, table);

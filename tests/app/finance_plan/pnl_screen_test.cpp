@@ -206,7 +206,7 @@ private Q_SLOTS:
         const FinanceTexts& t = appStrings().finance();
         const QStringList wide{t.revenue(), t.foodCostPct(), t.laborPct(), t.grossMargin(), t.operatingProfit()};
         const QStringList narrow{t.revenue(), t.operatingProfit(), t.grossMargin(), t.foodCostPct(), t.laborPct()};
-        Page p({}, 999);
+        Page p({}, kWideWidthFrom - 1);
         QTRY_VERIFY(p.screen->statement());
         QTRY_COMPARE(p.tileOrder(), narrow);
         QCOMPARE(p.tileValue(t.revenue()), u"900 000 ₸"_s);

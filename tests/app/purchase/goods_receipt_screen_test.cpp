@@ -294,8 +294,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wide");
         QTest::newRow("page 899") << false << 899 << false;
         QTest::newRow("page 900") << false << 900 << true;
-        QTest::newRow("embedded 699") << true << 699 << false;
-        QTest::newRow("embedded 700") << true << 700 << true;
+        QTest::newRow("embedded below medium") << true << kMediumWidthFrom - 1 << false;
+        QTest::newRow("embedded medium") << true << kMediumWidthFrom << true;
     }
     void theLayoutFollowsTheWidth() {
         QFETCH(bool, embedded);

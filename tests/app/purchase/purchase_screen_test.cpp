@@ -414,16 +414,19 @@ private Q_SLOTS:
             }
     }
 
-    void wideFromAThousand_data() {
+    void wideFromTheWideWidth_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("999") << 999 << false;
-        QTest::newRow("1000") << 1000 << true;
+        QTest::newRow("below wide") << kWideWidthFrom - 1 << false;
+        QTest::newRow("wide") << kWideWidthFrom << true;
     }
-    void wideFromAThousand() {
+    void wideFromTheWideWidth() {
         QFETCH(int, width);
         QFETCH(bool, wide);
         NeedWindow w(sampleRows(), openOrders(2), width);
+        // The tab's own width is judged, inside the window's margins.
+        w.window.resize(width + w.window.width() - w.tab->width(), 800);
+        QTRY_COMPARE(w.tab->width(), width);
         QCOMPARE(Purchasing::_wideOf(w.tab), wide);
         QCOMPARE(w.shows(u"needSummary"_s), wide);
         QCOMPARE(int(w.tab->table()->params().columns.size()), wide ? 8 : 3);

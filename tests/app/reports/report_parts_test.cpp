@@ -145,8 +145,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("form");
         QTest::newRow("no rows") << 1200 << 0 << "empty";
-        QTest::newRow("899 wide window") << 899 << 3 << "list";
-        QTest::newRow("900 wide window") << 900 << 3 << "table";
+        QTest::newRow("below wide") << kWideWidthFrom - 1 << 3 << "list";
+        QTest::newRow("wide") << kWideWidthFrom << 3 << "table";
     }
     void tableForms() {
         QFETCH(int, windowWidth);
@@ -155,7 +155,10 @@ private Q_SLOTS:
         QWidget window;
         window.resize(windowWidth, 600);
         auto* table = new ReportTable({.columns = sampleColumns(), .rows = sampleRows(rows)});
-        (new QVBoxLayout(&window))->addWidget(table);
+        // The table fills the window: its own width is judged.
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(table);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(table->emptyLabel() != nullptr, form == "empty");

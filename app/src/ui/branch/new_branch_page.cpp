@@ -430,11 +430,9 @@ void NewBranchPage::resizeEvent(QResizeEvent* event) {
     _fitSummary();
 }
 
-void NewBranchPage::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
+void NewBranchPage::firstShow() {
     // The name is typed first; focus is given once the page shows, so the frame takes none.
-    if (!std::exchange(_focused, true))
-        QTimer::singleShot(0, _name.edit, [edit = _name.edit] { edit->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(0, _name.edit, [edit = _name.edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
 
 void NewBranchPage::keyPressEvent(QKeyEvent* event) {

@@ -90,7 +90,7 @@ protected:
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -137,7 +137,6 @@ private:
     bool _arranged = false;
     // Style and language changes may reach the page before its widgets are made.
     bool _built = false;
-    bool _focused = false;
 
     QStackedWidget* _head;
     TabroPageHeader* _pageHeader;

@@ -1,6 +1,7 @@
 #include "ui/common/detail_sheet.h"
 
 #include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "widgets/overlay.h"
@@ -46,10 +47,9 @@ void DetailSheet::fill(QWidget* content) {
         column->addWidget(content);
 }
 
-bool wideFrom(const QWidget* page, int from) {
+bool wideFrom(const QWidget* page, WidthClass from) {
     const PageScope* scope = PageScope::maybeOf(page);
-    const QWidget* w = page->window();
-    return (!scope || scope->data().wide) && w && w->width() >= from;
+    return (!scope || scope->data().wide) && AppScreen::widthClassFor(page) >= from;
 }
 
 QWidget* detailDivider() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+enum class WidthClass;
 class QFrame;
 class QScrollArea;
 class QWidget;
@@ -34,8 +35,8 @@ private:
 };
 
 // The page lays out wide, its detail beside its table: no enclosing page scope or a wide one, and
-// a window at least `from` wide.
-bool wideFrom(const QWidget* page, int from);
+// the page's own width of the class `from` or wider.
+bool wideFrom(const QWidget* page, WidthClass from);
 // A 1 px line in the divider colour.
 QWidget* detailDivider();
 // The body in a frameless area that scrolls it, named by key.

@@ -113,7 +113,7 @@ ImportPreviewFrame::ImportPreviewFrame(BusinessController& c, const ImportPageKe
 }
 
 bool ImportPreviewFrame::wideLayout() const {
-    return window()->width() >= 900 * tabroTextScale(this);
+    return wideWidth();
 }
 
 void ImportPreviewFrame::retranslate() {
@@ -129,8 +129,7 @@ void ImportPreviewFrame::restyle() {
     _redraw();
 }
 
-void ImportPreviewFrame::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ImportPreviewFrame::widthChanged(WidthClass) {
     if (wideLayout() != _drawnWide) {
         _drawnWide = wideLayout();
         _redraw();

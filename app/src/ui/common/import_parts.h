@@ -68,7 +68,7 @@ protected:
     ImportPreviewFrame(BusinessController& controller, const ImportPageKeys& keys, QWidget* parent = nullptr);
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     virtual void _redraw() = 0;
 
     // Places to choose from, as id and name.

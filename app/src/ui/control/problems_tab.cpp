@@ -490,7 +490,7 @@ bool ProblemsTab::loading() const {
 
 bool ProblemsTab::wide() const {
     const PageScope* scope = PageScope::maybeOf(this);
-    return (!scope || scope->data().wide) && window()->width() >= 1000;
+    return (!scope || scope->data().wide) && wideWidth();
 }
 
 std::optional<QString> ProblemsTab::effectiveSelection() const {
@@ -769,8 +769,7 @@ bool ProblemsTab::eventFilter(QObject* watched, QEvent* event) {
     return AppScreen::eventFilter(watched, event);
 }
 
-void ProblemsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ProblemsTab::widthChanged(WidthClass) {
     if (_wasWide != wide() && _answer)
         _redraw();
 }

@@ -100,7 +100,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

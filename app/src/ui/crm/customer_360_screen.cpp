@@ -374,9 +374,8 @@ QCoro::Task<void> Customer360View::_load(bool quiet) {
     });
 }
 
-void Customer360View::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if ((width() >= 560) != _twoColumns)
+void Customer360View::widthChanged(WidthClass) {
+    if ((widthClass() != WidthClass::narrow) != _twoColumns)
         _draw();
 }
 
@@ -593,7 +592,7 @@ void Customer360View::_draw() {
     const TabroTheme& th = theme();
     const Customer360& a = *_answer;
     const QString id = _answerId();
-    _twoColumns = width() >= 560;
+    _twoColumns = widthClass() != WidthClass::narrow;
 
     auto* content = new QWidget(this);
     content->setObjectName(u"customer360"_s);

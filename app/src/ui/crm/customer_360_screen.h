@@ -61,7 +61,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override { _draw(); }
     void restyle() override { _draw(); }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QString _answerId() const;

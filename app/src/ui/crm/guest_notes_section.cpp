@@ -98,12 +98,9 @@ GuestNotesSection::GuestNotesSection(BusinessController& c, QString customerId, 
     _root->setContentsMargins(0, 0, 0, 0);
 }
 
-void GuestNotesSection::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (!_started) {
-        _started = true;
+void GuestNotesSection::firstShow() {
+    if (!_started)
         spawn(_load(), u"guest notes"_s);
-    }
 }
 
 QCoro::Task<void> GuestNotesSection::_load() {

@@ -43,7 +43,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override { _draw(); }
     void restyle() override { _draw(); }
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     void _draw();

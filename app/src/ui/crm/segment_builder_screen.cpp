@@ -657,10 +657,9 @@ void SegmentBuilderScreen::apply() {
     _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
 }
 
-void SegmentBuilderScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void SegmentBuilderScreen::widthChanged(WidthClass) {
     // Narrow: the buttons one under another rather than cut.
-    _actionRow->setDirection(width() / tabroTextScale(this) < 520 ? QBoxLayout::TopToBottom
+    _actionRow->setDirection(widthClass() == WidthClass::narrow ? QBoxLayout::TopToBottom
                                                                   : QBoxLayout::LeftToRight);
 }
 

@@ -171,9 +171,8 @@ void EquipmentScreen::hideEvent(QHideEvent* event) {
     _refresh->stop();
 }
 
-void EquipmentScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (actionsBelow(this) != _narrow)
+void EquipmentScreen::widthChanged(WidthClass) {
+    if ((widthClass() == WidthClass::narrow) != _narrow)
         _rebuild();
 }
 
@@ -537,7 +536,7 @@ void EquipmentScreen::_rebuild() {
             replaceStackPage(_stack, _page, new PageLoading(this));
         return;
     }
-    if (!_lists.devices || _narrow != actionsBelow(this))
+    if (!_lists.devices || _narrow != (widthClass() == WidthClass::narrow))
         _buildPage();
     _fill();
 }
@@ -569,7 +568,7 @@ void EquipmentScreen::_fill() {
 
 // The page in the texts and colours of the moment, its lists still empty.
 void EquipmentScreen::_buildPage() {
-    _narrow = actionsBelow(this);
+    _narrow = (widthClass() == WidthClass::narrow);
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
     int scrolled = 0;

@@ -153,11 +153,7 @@ void LoginScreen::apply() {
     _screen->setBusyFromOutside(calls().busy(kResume));
 }
 
-void LoginScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_shown)
-        return;
-    _shown = true;
+void LoginScreen::firstShow() {
     // After the first frame is on screen.
     QTimer::singleShot(0, this, &LoginScreen::_resumeOnce);
 }

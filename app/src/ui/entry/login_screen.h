@@ -20,7 +20,7 @@ public:
     TabroSignInScreen* signInScreen() const { return _screen; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void retranslate() override;
     // A typed address or a remember-me choice changes what the screen shows; typed input stays.
     void apply() override;
@@ -30,7 +30,6 @@ private:
     void _openConnectionSettings();
 
     TabroSignInScreen* _screen;
-    bool _shown = false;
     // Holds the form busy from the first frame until the resume itself starts.
     std::optional<TabroCallTicket> _resumeAhead;
 };

@@ -109,12 +109,8 @@ ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QS
     retranslate();
 }
 
-void ImportPreviewScreen::showEvent(QShowEvent* event) {
-    ImportPreviewFrame::showEvent(event);
-    if (!_opened) {
-        _opened = true;
-        _open();
-    }
+void ImportPreviewScreen::firstShow() {
+    _open();
 }
 
 void ImportPreviewScreen::_open() {
@@ -132,7 +128,7 @@ void ImportPreviewScreen::_open() {
 bool ImportPreviewScreen::busy() const {
     // Until it is first shown the page waits for its first reading, except for aggregator
     // prices, which wait for the user's choice.
-    if (!_opened && _kind != kAggregatorPrices)
+    if (!firstShown() && _kind != kAggregatorPrices)
         return true;
     return calls().busy(kPreview) || calls().busy(kLoad) || calls().busy(kPost) || calls().busy(kApprove);
 }

@@ -91,7 +91,7 @@ Q_SIGNALS:
 
 protected:
     void apply() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     void _open();
@@ -134,7 +134,6 @@ private:
     std::optional<int> _sheet;
     QStringList _sheets;
     const QString _operationName;
-    bool _opened = false;
     bool _loadUnanswered = false;
     // The server had this load already: the data is in, the page offers only to close.
     bool _recorded = false;

@@ -137,11 +137,7 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent)
     retranslate();
 }
 
-void ImportTab::showEvent(QShowEvent* event) {
-    ImportTabFrame::showEvent(event);
-    if (_loadedOnce)
-        return;
-    _loadedOnce = true;
+void ImportTab::firstShow() {
     _loadHistory();
 }
 

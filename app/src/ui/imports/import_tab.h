@@ -48,7 +48,7 @@ public:
 protected:
     void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
     QString templateSavedText(const QString& kind) const override;
 
@@ -57,7 +57,6 @@ private:
     void _placeMigrate();
 
     bool _wide = false;
-    bool _loadedOnce = false;
     QVBoxLayout* _migrateLayout = nullptr;
     TabroNotice* _migrate = nullptr;
     bool _migrateWide = false;

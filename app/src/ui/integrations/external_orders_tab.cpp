@@ -42,10 +42,7 @@ ExternalOrdersTab::ExternalOrdersTab(BusinessController& controller, QWidget* pa
     retranslate();
 }
 
-void ExternalOrdersTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (std::exchange(_loaded, true))
-        return;
+void ExternalOrdersTab::firstShow() {
     _load();
 }
 

@@ -44,7 +44,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     void _showChips();
@@ -52,7 +52,6 @@ private:
 
     std::optional<ExternalOrders> _orders;
     std::optional<QString> _filter;
-    bool _loaded = false;
     // What the cards were last laid out from: a call's start or end changes only their presses.
     ExternalOrders _shown;
     Rights _shownRights;

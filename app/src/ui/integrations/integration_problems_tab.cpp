@@ -50,10 +50,7 @@ IntegrationProblemsTab::IntegrationProblemsTab(BusinessController& controller, Q
     retranslate();
 }
 
-void IntegrationProblemsTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (std::exchange(_loaded, true))
-        return;
+void IntegrationProblemsTab::firstShow() {
     _load();
 }
 

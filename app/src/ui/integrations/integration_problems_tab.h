@@ -32,7 +32,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     // manage: the user's right to retry and close, read once per list shown.
@@ -43,7 +43,6 @@ private:
 
     std::optional<IntegrationEvents> _answer;
     std::optional<QString> _filter;
-    bool _loaded = false;
     // What the cards were last laid out from: a call's start or end changes only their presses.
     LazyRecords<IntegrationEvent> _shown;
     bool _shownManage = false;

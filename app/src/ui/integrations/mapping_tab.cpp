@@ -80,10 +80,7 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     retranslate();
 }
 
-void MappingTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (std::exchange(_loaded, true))
-        return;
+void MappingTab::firstShow() {
     _load();
 }
 
@@ -318,10 +315,7 @@ TabroRoute* MapDialog::show(QWidget* context, BusinessController& controller,
     return route;
 }
 
-void MapDialog::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (std::exchange(_started, true))
-        return;
+void MapDialog::firstShow() {
     _load();
 }
 

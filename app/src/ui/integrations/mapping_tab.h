@@ -42,7 +42,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     void _showQueue();
@@ -52,7 +52,6 @@ private:
     std::optional<QList<Integration>> _integrations;
     std::optional<QString> _chosen;
     std::optional<QList<IntegrationMapping>> _mappings;
-    bool _loaded = false;
 
     QLabel* _title;
     QLabel* _note;
@@ -85,7 +84,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     void _close(MappingTarget target);
@@ -94,7 +93,6 @@ private:
     QPointer<TabroRoute> _route;
     std::optional<QList<std::pair<QString, QString>>> _options;
     std::optional<QString> _choice;
-    bool _started = false;
 
     class TabroDialogFrame* _frame;
     QProgressBar* _progress;

@@ -70,8 +70,7 @@ void Activity::retranslate() {
     _redraw();
 }
 
-void Activity::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void Activity::widthChanged(WidthClass) {
     if (_data && reportWide(this) != _shownWide)
         _redraw();
 }

@@ -32,7 +32,7 @@ public:
 protected:
     void restyle() override;
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();

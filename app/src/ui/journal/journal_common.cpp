@@ -583,7 +583,7 @@ JournalHistorySection::JournalHistorySection(BusinessController& controller, QSt
     column->addLayout(_box);
     column->addStretch(1);
     new ReloadOnLanguage(this, controller.language(), [this] {
-        if (_started)
+        if (firstShown())
             _load();
     });
     // A till shift or cash operation changed anywhere has a new entry in its history.
@@ -600,7 +600,7 @@ JournalHistorySection::JournalHistorySection(BusinessController& controller, QSt
 
 void JournalHistorySection::_reload() {
     // Not shown yet: it reads the history when it is.
-    if (_started)
+    if (firstShown())
         _load(true);
 }
 
@@ -614,12 +614,8 @@ bool JournalHistorySection::shown(const BusinessController& controller, const QS
     return JournalApi::readsJournalArea(controller, areaOf(objectType));
 }
 
-void JournalHistorySection::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (!_started) {
-        _started = true;
-        _load();
-    }
+void JournalHistorySection::firstShow() {
+    _load();
 }
 
 void JournalHistorySection::retranslate() {

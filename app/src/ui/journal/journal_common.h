@@ -152,7 +152,7 @@ public:
     static bool shown(const BusinessController& controller, const QString& objectType);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void retranslate() override;
     void restyle() override;
 
@@ -163,7 +163,6 @@ private:
     void _show();
     QString _type;
     QString _id;
-    bool _started = false;
     std::optional<JournalEntries> _entries;
     std::optional<JournalWords> _words;
     std::exception_ptr _error;

@@ -1053,6 +1053,9 @@ void JournalFeed::retranslate() {
 void JournalFeed::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _search->setFixedWidth(reportWide(this) ? 320 : std::max(200, width() - 48));
+}
+
+void JournalFeed::widthChanged(WidthClass) {
     if (!_items->isEmpty() && reportWide(this) != _wideShown)
         _redrawList();
 }

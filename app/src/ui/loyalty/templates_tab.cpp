@@ -497,9 +497,8 @@ void TemplatesTab::apply() {
     _redraw();
 }
 
-void TemplatesTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    _rows->setWide(!actionsBelow(this));
+void TemplatesTab::widthChanged(WidthClass) {
+    _rows->setWide(widthClass() != WidthClass::narrow);
 }
 
 void TemplatesTab::_redraw() {

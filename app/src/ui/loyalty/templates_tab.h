@@ -93,7 +93,7 @@ protected:
     void retranslate() override;
     void restyle() override { _redraw(); }
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();

@@ -132,12 +132,9 @@ const WalletMovements* WalletSection::movements() const {
     return _movements;
 }
 
-void WalletSection::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (!_started) {
-        _started = true;
+void WalletSection::firstShow() {
+    if (!_started)
         spawn(_load(), u"bonus wallet"_s);
-    }
 }
 
 QCoro::Task<void> WalletSection::_load(bool quiet) {

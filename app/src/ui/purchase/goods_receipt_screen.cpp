@@ -147,10 +147,10 @@ const BranchClock& GoodsReceiptScreen::_clock() {
 }
 
 bool GoodsReceiptScreen::wide() const {
+    // Inside another card the receipt takes its table from a medium width.
     if (_params.embedded)
-        return width() >= 700;
-    const QWidget* w = window();
-    return (w ? w->width() : width()) >= 900;
+        return widthClass() != WidthClass::narrow;
+    return widthClass() == WidthClass::wide;
 }
 
 GoodsReceiptScreen::StatusLook GoodsReceiptScreen::statusLook(const QString& status) {
@@ -348,8 +348,7 @@ void GoodsReceiptScreen::restyle() {
         _redraw();
 }
 
-void GoodsReceiptScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void GoodsReceiptScreen::widthChanged(WidthClass) {
     if (_receipt && _shownWide != wide())
         _redraw();
 }

@@ -68,7 +68,7 @@ protected:
     void apply() override;
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     // Takes the server's answer; a reload of a receipt already shown tells the host.

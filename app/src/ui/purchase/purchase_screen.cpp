@@ -187,8 +187,7 @@ bool _wideOf(const QWidget* context) {
     const PageScope* scope = PageScope::maybeOf(context);
     if (scope && !scope->data().wide)
         return false;
-    const QWidget* window = context->window();
-    return (window ? window->width() : context->width()) >= 1000;
+    return AppScreen::widthClassFor(context) == WidthClass::wide;
 }
 
 } // namespace Purchasing
@@ -540,8 +539,7 @@ QString NeedTab::_stockText(const NeedRow& row) const {
     return row.hiddenByCount ? texts(this).stockHidden() : qty(this, row.onHand, row.baseUnit);
 }
 
-void NeedTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void NeedTab::widthChanged(WidthClass) {
     if (_rows && _shownWide != _wideOf(this))
         apply();
 }
@@ -868,8 +866,7 @@ void OrdersTab::_load() {
     });
 }
 
-void OrdersTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void OrdersTab::widthChanged(WidthClass) {
     if (_orders && _shownWide != _wideOf(this))
         apply();
 }
@@ -1125,8 +1122,7 @@ void PurchaseOrderView::_load() {
     });
 }
 
-void PurchaseOrderView::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PurchaseOrderView::widthChanged(WidthClass) {
     if (_order && _shownWide != _wideOf(this))
         _build();
 }

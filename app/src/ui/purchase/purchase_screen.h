@@ -45,7 +45,7 @@ QString qtyText(const TabroStrings& t, const QString& value, const QString& unit
 namespace Purchasing {
 // Day.month hours:minutes in the chosen branch's time; "" for an unreadable value.
 QString _dm(const QVariant& value);
-// The wide layout: the page scope allows it and the window is at least 1000 wide.
+// The wide layout: the page scope allows it and the page's own width is of the wide class.
 bool _wideOf(const QWidget* context);
 } // namespace Purchasing
 
@@ -80,7 +80,7 @@ protected:
     void apply() override;
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _makeOrders(QList<int> rows);
@@ -151,7 +151,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     std::function<void(const QString&)> _openOrder;
@@ -196,7 +196,7 @@ protected:
     void apply() override;
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _act(const QString& key, std::function<QCoro::Task<void>(PurchaseApi)> action, QString done);

@@ -257,8 +257,7 @@ CostReport::CostReport(BusinessController& controller, QWidget* parent) : AppScr
     _redraw();
 }
 
-void CostReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void CostReport::widthChanged(WidthClass) {
     if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }

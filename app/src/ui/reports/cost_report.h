@@ -91,7 +91,7 @@ public:
 protected:
     void retranslate() override;
     void restyle() override { _redraw(); }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();

@@ -175,8 +175,7 @@ void ForecastReport::restyle() {
     _redraw();
 }
 
-void ForecastReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ForecastReport::widthChanged(WidthClass) {
     if (_forecast && _plan && reportWide(this) != _shownWide)
         _redraw();
 }

@@ -54,7 +54,7 @@ public:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -108,11 +108,7 @@ QString HintsPanel::taskDescription(const Hint& hint, const ReportsTexts& texts)
     return description + texts.taskFooter();
 }
 
-void HintsPanel::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_asked)
-        return;
-    _asked = true;
+void HintsPanel::firstShow() {
     if (!AnalyticsApi::canSeeAnalytics(controller()))
         return;
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -133,9 +129,8 @@ void HintsPanel::showEvent(QShowEvent* event) {
     });
 }
 
-void HintsPanel::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (window() && (window()->width() >= 900) != _wasWide)
+void HintsPanel::widthChanged(WidthClass) {
+    if (wideWidth() != _wasWide)
         _rebuild();
 }
 
@@ -155,7 +150,7 @@ void HintsPanel::_rebuild() {
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     const ReportsTexts& t = Strings::of(this).reports();
-    _wasWide = window() && window()->width() >= 900;
+    _wasWide = wideWidth();
     auto* list = new QWidget;
     auto* box = new QVBoxLayout(list);
     box->setContentsMargins(0, 0, 0, 0);

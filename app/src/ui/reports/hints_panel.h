@@ -37,10 +37,10 @@ Q_SIGNALS:
     void taskSet(const QString& title);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     // Each part of the panel takes its new words itself.
     void restyle() override { _rebuild(); }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();
@@ -48,7 +48,6 @@ private:
     ReportScope _scope;
     std::optional<QList<Hint>> _hints;
     bool _showAll = false;
-    bool _asked = false;
     bool _wasWide = false;
     QVBoxLayout* _root;
     QWidget* _shown = nullptr;

@@ -198,8 +198,7 @@ std::vector<MenuAbcRow> MenuReport::orderedRows() const {
     return rows;
 }
 
-void MenuReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void MenuReport::widthChanged(WidthClass) {
     if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }

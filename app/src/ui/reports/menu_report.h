@@ -57,7 +57,7 @@ protected:
         _built.clear();
         _redraw();
     }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

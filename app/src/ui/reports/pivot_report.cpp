@@ -775,8 +775,7 @@ void PivotReport::_applyExportButton() {
         _exportButton->setOnTap({});
 }
 
-void PivotReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PivotReport::widthChanged(WidthClass) {
     const bool wide = reportWide(this);
     if (wide == _wide)
         return;

@@ -208,7 +208,7 @@ public:
     PivotTable _table() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void retranslate() override;
     void restyle() override;
 

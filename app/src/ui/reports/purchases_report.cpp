@@ -139,8 +139,7 @@ void PurchasesReport::restyle() {
     _redraw();
 }
 
-void PurchasesReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PurchasesReport::widthChanged(WidthClass) {
     if (_loader->data() && reportWide(this) != _shownWide)
         _redraw();
 }

@@ -2,7 +2,9 @@
 
 #include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/app_screen.h"
 #include "ui/common/page.h"
+#include "ui/common/sideways_scroll.h"
 #include "widgets/components.h"
 #include "widgets/painted_text.h"
 #include "widgets/kit_widget.h"
@@ -21,8 +23,67 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+const QString kSidewaysKey = QStringLiteral("reportTableScroll");
+
+// The box a wide table stands in, or the table itself.
+QWidget* tableBox(QWidget* table) {
+    for (QWidget* w = table; w; w = w->parentWidget())
+        if (w->objectName() == kSidewaysKey)
+            return w;
+    return table;
+}
+
+// The least width at which the table cuts no figure, by the table's own sharing of its width:
+// each column needs its widest cell or caption word. Of made rows only the first screenful is
+// measured: a long table makes only those it shows.
+int leastTableWidth(const ReportTableParams& params, double textScale) {
+    const QFontMetricsF cell(tabroKitFont(14 * textScale));
+    const QFontMetricsF head(tabroKitFont(12 * textScale, 600));
+    const size_t count = params.columns.size();
+    std::vector<TabroTableColumn> columns;
+    std::vector<double> need(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const ReportColumn& c = params.columns[i];
+        columns.push_back(TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
+        for (const QString& word : c.label.split(u' ', Qt::SkipEmptyParts))
+            need[i] = std::max(need[i], std::ceil(head.horizontalAdvance(word)) + 1);
+    }
+    const auto fold = [&](const ReportRow& row) {
+        for (size_t i = 0; i < count && i < row.cells.size(); ++i)
+            need[i] = std::max(need[i], std::ceil(cell.horizontalAdvance(row.cells[i].text)) + 1);
+    };
+    if (params.makeRow && params.rows.empty())
+        for (int i = 0; i < std::min(params.rowCount, 20); ++i)
+            fold(params.makeRow(i));
+    else if (params.rows.size() <= 2000)
+        for (const ReportRow& row : params.rows)
+            fold(row);
+    const auto figuresWhole = [&](int width) {
+        const std::vector<double> out = TabroTable::fittedWidths(columns, width, params.gap, need);
+        for (size_t i = 0; i < count; ++i)
+            if (columns[i].numeric && out[i] + 0.5 < need[i])
+                return false;
+        return true;
+    };
+    constexpr int kInsets = 16;  // the table's own insets and frame
+    int low = 0;
+    int high = 8000;
+    if (!figuresWhole(high))
+        return 0;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (figuresWhole(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high + kInsets;
+}
+} // namespace
+
 bool reportWide(const QWidget* context) {
-    return context && context->window()->width() >= 900;
+    return context && AppScreen::widthClassFor(context) == WidthClass::wide;
 }
 
 namespace {
@@ -329,7 +390,7 @@ ReportTable::ReportTable(ReportTableParams params, QWidget* parent)
 
 void ReportTable::clear() {
     delete _empty;
-    delete _table;
+    delete (_table ? tableBox(_table) : nullptr);
     delete _list;
     _empty = nullptr;
     _table = nullptr;
@@ -427,8 +488,10 @@ void ReportTable::build(bool force) {
         _builtRoomy = isRoomy;
         if (_empty)
             _empty->setText(_params.emptyText.value_or(Strings::of(this).reports().emptyPeriod()));
-        else if (_table)
+        else if (_table) {
             _fillWide();
+            _table->setMinimumWidth(leastTableWidth(_params, tabroTextScale(this)));
+        }
         else if (_list)
             _fillNarrow(isRoomy);
         restyle();
@@ -443,9 +506,12 @@ void ReportTable::build(bool force) {
         _empty->setContentsMargins(0, 12, 0, 12);
         _layout->addWidget(_empty);
     } else if (form == Form::wide) {
-        _table = new TabroTable({}, this);
+        _table = new TabroTable({});
         _fillWide();
-        _layout->addWidget(_table);
+        // A table wider than its room scrolls sideways: its figures stay whole rather than cut.
+        auto* box = new SidewaysScroll(_table, leastTableWidth(_params, tabroTextScale(this)), this);
+        box->setObjectName(kSidewaysKey);
+        _layout->addWidget(box);
     } else {
         if (_params.makeRow && _params.rows.empty())
             _list = new ReportRowList(count, _params.makeRow, isRoomy, this);

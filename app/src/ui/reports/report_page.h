@@ -26,7 +26,7 @@ class QVBoxLayout;
 class TabroTable;
 struct TabroTableRow;
 
-// The wide layout of reports: a window at least 900 wide.
+// The wide layout of reports: the page holding the context is of the wide class.
 bool reportWide(const QWidget* context);
 
 // A box that grows at its foot (a feed taking further pages) keeps what it has painted: a taller

@@ -536,8 +536,7 @@ void RiskJournalReport::restyle() {
     _redraw();
 }
 
-void RiskJournalReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void RiskJournalReport::widthChanged(WidthClass) {
     if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }
@@ -661,8 +660,7 @@ void ExceptionsReport::restyle() {
     _redraw();
 }
 
-void ExceptionsReport::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ExceptionsReport::widthChanged(WidthClass) {
     if (_answer && reportWide(this) != _shownWide)
         _redraw();
 }

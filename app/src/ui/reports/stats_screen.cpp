@@ -347,8 +347,7 @@ QCoro::Task<void> StatsScreen::_quiet() {
     });
 }
 
-void StatsScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void StatsScreen::widthChanged(WidthClass) {
     if (_builtWide && *_builtWide != reportWide(this))
         _sections();
 }

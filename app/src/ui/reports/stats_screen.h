@@ -102,7 +102,7 @@ public:
     QList<std::pair<QString, QString>> courierList() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void retranslate() override;
     void restyle() override;
 

@@ -477,11 +477,10 @@ void RulesScreen::openRule(const QString& ruleKey) {
 }
 
 bool RulesScreen::_wideNow() const {
-    return width() >= 720 * TabroTextScale::factor();
+    return widthClass() != WidthClass::narrow;
 }
 
-void RulesScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void RulesScreen::widthChanged(WidthClass) {
     for (const Group& group : _groups)
         group.rows->setWide(_wideNow());
 }

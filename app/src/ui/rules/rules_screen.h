@@ -83,7 +83,7 @@ protected:
     void retranslate() override;
     void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     struct Target {

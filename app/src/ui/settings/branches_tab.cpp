@@ -161,9 +161,8 @@ bool BranchesTab::managed() const {
     return controller().onNetwork(QStringLiteral("network.settings")) && _items.has_value();
 }
 
-void BranchesTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (wideAt(width(), tabroTextScale(this)) != _wide && _loaded)
+void BranchesTab::widthChanged(WidthClass) {
+    if (wideWidth() != _wide && _loaded)
         QMetaObject::invokeMethod(
             this, [this] { _rebuild(); }, Qt::QueuedConnection);
 }
@@ -178,7 +177,7 @@ void BranchesTab::_rebuild() {
         _scroll->setWidget(body);
         return;
     }
-    _wide = wideAt(width(), tabroTextScale(this));
+    _wide = wideWidth();
     const SettingsTexts& t = Strings::of(this).settings();
     const BranchesTexts& b = Strings::of(this).branches();
     const TabroTheme& theme = this->theme();

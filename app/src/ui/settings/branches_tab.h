@@ -35,12 +35,12 @@ public:
     QString summary() const;
     bool managed() const;
     // The table from 900 x the text scale; below, one card of list rows.
-    static bool wideAt(int width, double textScale) { return width >= 900 * textScale; }
+    static bool wideAt(int width, double textScale) { return widthClassOf(width / textScale) == WidthClass::wide; }
 
     QCoro::Task<void> reload();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();

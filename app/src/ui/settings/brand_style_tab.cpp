@@ -309,15 +309,12 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     apply();
 }
 
-void BrandStyleTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (!std::exchange(_loadStarted, true))
-        _load();
+void BrandStyleTab::firstShow() {
+    _load();
 }
 
-void BrandStyleTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    const bool side = event->size().width() >= 960 * TabroTextScale::factor();
+void BrandStyleTab::widthChanged(WidthClass) {
+    const bool side = wideWidth();
     if (side != _sideBySide) {
         _sideBySide = side;
         _cards->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

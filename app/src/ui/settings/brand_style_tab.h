@@ -37,8 +37,8 @@ public:
     QLineEdit* colorField() const { return _color; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
     void retranslate() override;
     void restyle() override;
     void apply() override;
@@ -54,7 +54,6 @@ private:
 
     std::optional<NetworkTheme> _theme;
     bool _busy = false;
-    bool _loadStarted = false;
     bool _sideBySide = false;
     QStackedWidget* _stack;
     PageLoading* _loading;

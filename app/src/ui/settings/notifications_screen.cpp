@@ -175,9 +175,8 @@ void NotificationsScreen::_readAll() {
     });
 }
 
-void NotificationsScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    const bool wide = width() >= 1000 * tabroTextScale(this);
+void NotificationsScreen::widthChanged(WidthClass) {
+    const bool wide = wideWidth();
     if (wide != _wide && _settings && _inbox)
         QMetaObject::invokeMethod(
             this, [this] { _rebuild(); }, Qt::QueuedConnection);
@@ -188,7 +187,7 @@ void NotificationsScreen::_rebuild() {
         _stack->setCurrentWidget(_loading);
         return;
     }
-    _wide = width() >= 1000 * tabroTextScale(this);
+    _wide = wideWidth();
     // The quiet fields live on across rebuilds, so typed text and focus stay.
     _quietFrom->setParent(nullptr);
     _quietTo->setParent(nullptr);

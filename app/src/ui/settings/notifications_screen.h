@@ -30,7 +30,7 @@ public:
     QJsonObject body() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _load();

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kNarrowBelow = 600;
 }
 
 PlaceTemplatePanel::PlaceTemplatePanel(BusinessController& controller,
@@ -37,16 +36,12 @@ PlaceTemplatePanel::PlaceTemplatePanel(BusinessController& controller,
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
 }
 
-void PlaceTemplatePanel::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (std::exchange(_loadedOnce, true))
-        return;
+void PlaceTemplatePanel::firstShow() {
     _load();
 }
 
-void PlaceTemplatePanel::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    const bool narrow = window()->width() < kNarrowBelow;
+void PlaceTemplatePanel::widthChanged(WidthClass) {
+    const bool narrow = widthClass() == WidthClass::narrow;
     if (narrow != _narrow) {
         _narrow = narrow;
         _rebuild();
@@ -87,7 +82,7 @@ void PlaceTemplatePanel::_rebuild() {
         _stack->setCurrentWidget(_loading);
         return;
     }
-    _narrow = window()->width() < kNarrowBelow;
+    _narrow = widthClass() == WidthClass::narrow;
     const SettingsTexts& s = Strings::of(this).settings();
     const TabroTheme& t = theme();
     if (_content) {

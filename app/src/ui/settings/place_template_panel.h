@@ -27,8 +27,8 @@ public:
     bool busy() const { return _busy; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
     void retranslate() override {}
 
 private:
@@ -41,7 +41,6 @@ private:
     std::optional<QList<PlaceTemplate>> _templates;
     std::optional<QString> _selected;
     bool _busy = false;
-    bool _loadedOnce = false;
     bool _narrow = false;
     QStackedWidget* _stack;
     PageLoading* _loading;

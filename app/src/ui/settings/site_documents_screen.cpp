@@ -212,11 +212,7 @@ SitePage::SitePage(BusinessController& controller, QWidget* parent) : AppScreen(
     layout->addWidget(_stack);
 }
 
-void SitePage::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void SitePage::firstShow() {
     load();
 }
 

@@ -58,7 +58,7 @@ Q_SIGNALS:
 
 protected:
     explicit SitePage(BusinessController& controller, QWidget* parent = nullptr);
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     // A shown page sets its own new words; the progress circle and the failure are made again.
     void retranslate() override;
     void restyle() override { _rebuild(); }
@@ -89,7 +89,6 @@ protected:
     void _rebuild();
 
 private:
-    bool _started = false;
     std::exception_ptr _failure;
     QStackedWidget* _stack;
     QWidget* _page = nullptr;

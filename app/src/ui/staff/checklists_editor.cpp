@@ -145,9 +145,11 @@ void ChecklistEditorPage::retranslate() {
 void ChecklistEditorPage::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _fitMargins();
-    // The page is made before it stands in its window: the rows of fields follow the window
-    // they are shown in.
-    if ((window()->width() >= 600) != _sideBySide)
+}
+
+void ChecklistEditorPage::widthChanged(WidthClass) {
+    // The page is made before it is placed: the rows of fields follow the width it is given.
+    if ((widthClass() != WidthClass::narrow) != _sideBySide)
         _rebuildItems();
 }
 
@@ -394,7 +396,7 @@ void ChecklistEditorPage::_setRequired(int index, bool on) {
 }
 
 void ChecklistEditorPage::_rebuildItems() {
-    _sideBySide = window()->width() >= 600;
+    _sideBySide = widthClass() != WidthClass::narrow;
     tabroEmptyLayout(_itemsBox);
     for (int i = 0; i < _items.size(); ++i)
         _itemsBox->addWidget(_itemPanel(i));

@@ -65,6 +65,7 @@ protected:
     void apply() override;
     void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _rebuildItems();

@@ -298,11 +298,7 @@ RunDetails::RunDetails(BusinessController& controller, QString runId, BranchCloc
     _rebuild();
 }
 
-void RunDetails::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void RunDetails::firstShow() {
     _load();
 }
 

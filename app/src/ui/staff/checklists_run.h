@@ -94,7 +94,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void retranslate() override;
     void restyle() override;
 
@@ -103,7 +103,6 @@ private:
     QString _runId;
     BranchClock _clock;
     std::optional<ChecklistRun> _run;
-    bool _started = false;
     QVBoxLayout* _root = nullptr;
     QWidget* _body = nullptr;
 };

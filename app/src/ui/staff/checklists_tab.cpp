@@ -43,7 +43,6 @@ const QString kEnd = u"end"_s;
 const QString kSheet = u"sheet"_s;
 const QString kEdit = u"edit"_s;
 const QString kOpen = u"open"_s;
-constexpr int kWideFrom = 1000;
 constexpr int kPanelWidth = 440;
 constexpr int kPad = 16;
 
@@ -312,11 +311,7 @@ const BranchClock& ChecklistsTab::_branchClock() {
     return *_clock;
 }
 
-void ChecklistsTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void ChecklistsTab::firstShow() {
     _branchClock();
     _wide = _wideNow();
     _rebuild();
@@ -324,12 +319,11 @@ void ChecklistsTab::showEvent(QShowEvent* event) {
 }
 
 bool ChecklistsTab::_wideNow() const {
-    return width() >= kWideFrom * tabroTextScale(this);
+    return wideWidth();
 }
 
-void ChecklistsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (!_started || _wideNow() == _wide)
+void ChecklistsTab::widthChanged(WidthClass) {
+    if (!firstShown() || _wideNow() == _wide)
         return;
     _wide = _wideNow();
     _rebuild();
@@ -339,7 +333,7 @@ void ChecklistsTab::resizeEvent(QResizeEvent* event) {
 void ChecklistsTab::retranslate() {}
 
 void ChecklistsTab::restyle() {
-    if (_started)
+    if (firstShown())
         _rebuild();
 }
 

@@ -102,8 +102,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
     void retranslate() override;
     void restyle() override;
 
@@ -122,7 +122,6 @@ private:
     std::optional<QList<ChecklistRun>> _runs;
     std::optional<QList<ChecklistTemplate>> _templates;
     std::optional<QString> _selected;
-    bool _started = false;
     bool _wide = false;
     QVBoxLayout* _root = nullptr;
     QWidget* _body = nullptr;

@@ -132,9 +132,8 @@ bool PayRulesTab::_manage() const {
 }
 
 bool PayRulesTab::_wide() const {
-    if (const PageScope* scope = PageScope::maybeOf(this))
-        return scope->data().wide;
-    return window()->width() >= 900;
+    const PageScope* scope = PageScope::maybeOf(this);
+    return (!scope || scope->data().wide) && wideWidth();
 }
 
 QString PayRulesTab::_today() const {
@@ -148,14 +147,13 @@ void PayRulesTab::showEvent(QShowEvent* event) {
             _scope = scope;
             connect(scope, &PageScope::changed, this, [this] { _redraw(); });
         }
-    if (!_started) {
-        _started = true;
-        spawn(_load(), u"pay rules"_s);
-    }
 }
 
-void PayRulesTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PayRulesTab::firstShow() {
+    spawn(_load(), u"pay rules"_s);
+}
+
+void PayRulesTab::widthChanged(WidthClass) {
     if (_drawnWide && *_drawnWide != _wide())
         _redraw();
 }

@@ -93,7 +93,8 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
 
 private:
     // The views and the save chain work on the tab's data and calls.
@@ -124,7 +125,6 @@ private:
     PayShiftsView _shiftSection{*this};
     BonusRulesSection _bonusSection{*this};
 
-    bool _started = false;
     std::optional<bool> _drawnWide;
     QPointer<PageScope> _scope;
     PageLoading* _loading;

@@ -367,11 +367,7 @@ void PayTimeRules::setInputs(PayTimeRule settings, QList<Position> positions) {
     _redraw();
 }
 
-void PayTimeRules::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void PayTimeRules::firstShow() {
     spawn(_load(), u"pay time rules"_s);
 }
 

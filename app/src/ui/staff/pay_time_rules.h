@@ -66,7 +66,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     bool _manage() const;
@@ -82,7 +82,6 @@ private:
     QList<Position> _positions;
     std::function<QCoro::Task<void>()> _reload;
     QList<PayTimeRule> _overrides;
-    bool _started = false;
     bool _loaded = false;
     QVBoxLayout* _column;
     QWidget* _body = nullptr;

@@ -195,21 +195,15 @@ SettlementsTab::SettlementsTab(BusinessController& controller, QWidget* parent)
 }
 
 bool SettlementsTab::_wide() const {
-    if (const PageScope* scope = PageScope::maybeOf(this))
-        return scope->data().wide;
-    return window()->width() >= 900;
+    const PageScope* scope = PageScope::maybeOf(this);
+    return (!scope || scope->data().wide) && wideWidth();
 }
 
-void SettlementsTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void SettlementsTab::firstShow() {
     spawn(_load(), u"settlements"_s);
 }
 
-void SettlementsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void SettlementsTab::widthChanged(WidthClass) {
     if (_answer && _drawnWide != _wide())
         _redraw();
 }

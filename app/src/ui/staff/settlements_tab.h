@@ -65,8 +65,8 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
 
 private:
     bool _wide() const;
@@ -78,7 +78,6 @@ private:
 
     QString _date;
     std::optional<Settlements> _answer;
-    bool _started = false;
     std::optional<bool> _drawnWide;
     DrawnParts _parts;
     PageLoading* _loading;

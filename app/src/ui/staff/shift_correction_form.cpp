@@ -370,11 +370,7 @@ void ShiftCorrectionForm::keyPressEvent(QKeyEvent* event) {
     AppScreen::keyPressEvent(event);
 }
 
-void ShiftCorrectionForm::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_focused)
-        return;
-    _focused = true;
+void ShiftCorrectionForm::firstShow() {
     // The end is what is most often fixed.
     if (_annul)
         _reason->setFocus();

@@ -54,7 +54,7 @@ protected:
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     void _arrange();
@@ -65,7 +65,6 @@ private:
     std::function<void()> _onSaved;
     std::function<void()> _onCancel;
     bool _annul = false;
-    bool _focused = false;
     Arrangement _arrangement = Arrangement::column;
     bool _arranged = false;
     double _scale = 1;

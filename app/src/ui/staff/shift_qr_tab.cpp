@@ -75,11 +75,7 @@ ShiftQrTab::ShiftQrTab(BusinessController& controller, QWidget* parent) : AppScr
     _rebuild();
 }
 
-void ShiftQrTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void ShiftQrTab::firstShow() {
     _load();
 }
 

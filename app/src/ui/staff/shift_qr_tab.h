@@ -42,7 +42,7 @@ Q_SIGNALS:
     void shown();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void retranslate() override;
     // The labels take the theme's colours when made: a theme change makes the page again.
     void restyle() override;
@@ -57,7 +57,6 @@ private:
 
     std::optional<ShiftQrSettings> _settings;
     std::optional<QList<CheckinPoint>> _points;
-    bool _started = false;
     QVBoxLayout* _root = nullptr;
     QPointer<QWidget> _content;
 };

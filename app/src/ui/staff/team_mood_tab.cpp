@@ -281,11 +281,7 @@ TabroRowList* TeamMoodTab::commentList() const {
     return _comments.data();
 }
 
-void TeamMoodTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void TeamMoodTab::firstShow() {
     _load();
 }
 

@@ -119,7 +119,7 @@ protected:
     // The page's labels take the theme's colours when made: a theme change makes them again.
     void restyle() override;
     void apply() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void showFailure(const QString& key) override;
 
 private:
@@ -138,7 +138,6 @@ private:
     std::optional<TeamMoodSettings> _settings;
     std::optional<QString> _error;
     bool _saving = false;
-    bool _started = false;
 
     ReportPage* _page = nullptr;
     TabroSegmented* _choice = nullptr;

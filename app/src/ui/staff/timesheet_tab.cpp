@@ -52,7 +52,6 @@ constexpr int kLinePad = 8;
 constexpr int kCellGap = 4;
 constexpr int kCellPadX = 8;
 constexpr int kCellPadY = 5;
-constexpr int kWideFrom = 900;
 
 double scale() {
     return TabroTextScale::factor();
@@ -515,11 +514,7 @@ TimesheetTab::TimesheetTab(BusinessController& controller, QWidget* parent) : Ap
     _root->setSpacing(0);
 }
 
-void TimesheetTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void TimesheetTab::firstShow() {
     BusinessController& c = controller();
     _clock.emplace(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt);
     _reference = branchToday(*_clock);
@@ -530,12 +525,11 @@ void TimesheetTab::showEvent(QShowEvent* event) {
 }
 
 bool TimesheetTab::showsGrid() const {
-    return width() >= kWideFrom * scale();
+    return wideWidth();
 }
 
-void TimesheetTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (!_started || showsGrid() == _wide)
+void TimesheetTab::widthChanged(WidthClass) {
+    if (!firstShown() || showsGrid() == _wide)
         return;
     _wide = showsGrid();
     if (_week)
@@ -552,7 +546,7 @@ void TimesheetTab::apply() {
     _canCorrect = canCorrect;
     if (!canCorrect)
         _selected.reset();
-    if (_started && _week)
+    if (firstShown() && _week)
         _rebuild();
 }
 

@@ -134,8 +134,8 @@ protected:
     void retranslate() override;
     // A change of rights redraws the week: whether its cells can be tapped follows them.
     void apply() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();
@@ -154,7 +154,6 @@ private:
     QDate _reference;
     std::optional<TimesheetWeek> _week;
     std::optional<QString> _selected;
-    bool _started = false;
     bool _wide = false;
     bool _canCorrect = false;
     QVBoxLayout* _root;

@@ -390,12 +390,8 @@ BalancesTab::BalancesTab(BusinessController& controller, Warehouse warehouse, QL
 
 BalancesTab::~BalancesTab() = default;
 
-void BalancesTab::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (!_started) {
-        _started = true;
-        spawn(_load(), u"balances"_s);
-    }
+void BalancesTab::firstShow() {
+    spawn(_load(), u"balances"_s);
 }
 
 void BalancesTab::resizeEvent(QResizeEvent* event) {

@@ -117,7 +117,7 @@ protected:
         _refreshRows();
     }
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     enum class Layout { narrow, wide, widest };
@@ -157,7 +157,6 @@ private:
     std::optional<QDate> _day;
     std::optional<QString> _tapped;
     // Only the newest load's answer is taken.
-    bool _started = false;
     std::optional<Layout> _shownLayout;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;

@@ -117,9 +117,8 @@ void ItemUsageScreen::retranslate() {
 
 void ItemUsageScreen::apply() {}
 
-void ItemUsageScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (int(width() >= 900) != _builtWide)
+void ItemUsageScreen::widthChanged(WidthClass) {
+    if (int(wideWidth()) != _builtWide)
         _rebuild();
 }
 
@@ -127,7 +126,7 @@ void ItemUsageScreen::_rebuild() {
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
     const GoodsTexts& g = s.goods();
-    const bool wide = width() >= 900;
+    const bool wide = wideWidth();
     _builtWide = int(wide);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

@@ -44,7 +44,7 @@ public:
 protected:
     void retranslate() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<void> _replacing(TabroCallTicket& ticket);

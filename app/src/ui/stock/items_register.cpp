@@ -112,9 +112,8 @@ QString ItemsRegisterPage::_category(const InventoryItem& line) const {
 
 void ItemsRegisterPage::retranslate() { _rebuild(); }
 
-void ItemsRegisterPage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (int(width() >= 860 * tabroTextScale(this)) != _builtWide)
+void ItemsRegisterPage::widthChanged(WidthClass) {
+    if (int(wideWidth()) != _builtWide)
         _rebuild();
 }
 
@@ -149,7 +148,7 @@ void ItemsRegisterPage::_rebuild() {
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();
     const TabroTheme& theme = TabroTheme::of(this);
-    const bool wide = width() >= 860 * tabroTextScale(this);
+    const bool wide = wideWidth();
     _builtWide = int(wide);
     const bool cost = StockApi(controller()).canSeeStockCost();
     // The controls and rows are the page's; a replaced body is hidden until it is deleted.

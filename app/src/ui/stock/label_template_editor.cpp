@@ -43,7 +43,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWideWindow = 900;
 constexpr int kPanelWidth = 440;
 constexpr int kMinWidth = 20;
 constexpr int kMaxWidth = 120;
@@ -301,7 +300,7 @@ const StockTexts& LabelTemplateEditor::_t() const {
 }
 
 bool LabelTemplateEditor::_wide() const {
-    return window() && window()->width() >= kWideWindow;
+    return wideWidth();
 }
 
 void LabelTemplateEditor::setPreviewDelay(int ms) {
@@ -406,8 +405,7 @@ void LabelTemplateEditor::restyle() {
 }
 
 // The form and the preview stand side by side from a window of 900; crossing it lays out anew.
-void LabelTemplateEditor::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void LabelTemplateEditor::widthChanged(WidthClass) {
     if (_shownWide && *_shownWide != _wide())
         QTimer::singleShot(0, this, [this] { apply(); });
 }

@@ -94,7 +94,7 @@ protected:
     void restyle() override;
     void apply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     bool _isNew() const { return !_template.has_value(); }

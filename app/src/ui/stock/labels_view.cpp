@@ -27,10 +27,7 @@ LabelTemplatesView::LabelTemplatesView(BusinessController& c, QWidget* parent) :
     _redraw();
 }
 
-void LabelTemplatesView::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (std::exchange(_started, true))
-        return;
+void LabelTemplatesView::firstShow() {
     spawn(_load(), u"label templates"_s);
 }
 

@@ -34,7 +34,7 @@ public:
 protected:
     void retranslate() override;
     void restyle() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     QCoro::Task<void> _load();
@@ -42,7 +42,6 @@ private:
     void _redraw();
 
     std::optional<QList<LabelTemplate>> _templates;
-    bool _started = false;
     QVBoxLayout* _layout;
     QWidget* _content = nullptr;
 };

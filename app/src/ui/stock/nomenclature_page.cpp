@@ -123,7 +123,7 @@ bool NomenclaturePage::_allows(const QString& action) const {
 }
 
 bool NomenclaturePage::wide() const {
-    return width() >= 860 * tabroTextScale(this);
+    return wideWidth();
 }
 
 NomenclatureView NomenclaturePage::view() const {
@@ -145,8 +145,7 @@ void NomenclaturePage::retranslate() {
     _rebuild();
 }
 
-void NomenclaturePage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void NomenclaturePage::widthChanged(WidthClass) {
     if (int(wide()) != _builtWide) {
         retranslate();
     }

@@ -52,7 +52,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kWideWindow = 900;
 const QString kLoadKey = u"productionLoad"_s;
 
 bool hasNonZeroDigit(const QString& text) {
@@ -153,13 +152,11 @@ ProductionTab::ProductionTab(BusinessController& c, QWidget* parent) : AppScreen
 ProductionTab::~ProductionTab() = default;
 
 bool ProductionTab::wide() const {
-    if (const PageScope* scope = PageScope::maybeOf(this))
-        return scope->data().wide;
-    return window() && window()->width() >= kWideWindow;
+    const PageScope* scope = PageScope::maybeOf(this);
+    return (!scope || scope->data().wide) && wideWidth();
 }
 
-void ProductionTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ProductionTab::widthChanged(WidthClass) {
     if (wide() != _shownWide) {
         _shownWide = wide();
         _redraw();

@@ -646,8 +646,7 @@ std::pair<QStringList, QStringList> TurnoverTab::_kindsOf(const QList<TurnoverRo
             present(TurnoverSide::outgoing, outgoingKinds())};
 }
 
-void TurnoverTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void TurnoverTab::widthChanged(WidthClass) {
     if (int(reportWide(this)) != _builtWide)
         _rebuild();
 }
@@ -1098,8 +1097,7 @@ void ItemCardScreen::_show(ItemCardReport card) {
     _rebuild();
 }
 
-void ItemCardScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ItemCardScreen::widthChanged(WidthClass) {
     if (int(reportWide(this)) != _builtWide)
         _rebuild();
 }

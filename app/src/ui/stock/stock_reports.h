@@ -238,7 +238,7 @@ protected:
         _dropLines();
         _rebuild();
     }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -308,7 +308,7 @@ public:
 
 protected:
     void retranslate() override { _rebuild(); }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();

@@ -114,11 +114,7 @@ StockScreen::StockScreen(BusinessController& controller, QWidget* parent) : AppS
     _build();
 }
 
-void StockScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void StockScreen::firstShow() {
     spawn(_loadWarehouses(), u"stock warehouses"_s);
 }
 

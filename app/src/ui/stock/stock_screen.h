@@ -46,7 +46,7 @@ public:
     QCoro::Task<void> _branchWarehouses();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void retranslate() override;
 
 private:
@@ -62,7 +62,6 @@ private:
     std::optional<std::optional<QString>> _requested;
     std::optional<QString> _chosen;
     int _generation = 0;
-    bool _started = false;
 
     QVBoxLayout* _layout;
     QWidget* _view = nullptr;

@@ -14,7 +14,6 @@
 #include "state/staff/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
-#include "ui/common/load_failed.h"
 #include "ui/common/message_area.h"
 #include "ui/common/money_form_parts.h"
 #include "ui/common/page.h"
@@ -29,7 +28,6 @@
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
-#include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -45,9 +43,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kLoad = u"load"_s;
 const QString kAction = u"action"_s;
-constexpr int kWideFrom = 1000;
 constexpr int kMaxWidth = 960;
 constexpr int kOperationsWidth = 520;
 
@@ -337,20 +333,21 @@ EmployeeDebtsScreen::EmployeeDebtsScreen(BusinessController& controller, QWidget
     _column->addWidget(record, 0, Qt::AlignLeft);
     _note = tabroMakeLabel(inner, QString());
     _column->addWidget(_note);
+    _column->addWidget(pageBody(u"edLoading"_s));
     _column->addStretch(1);
     retranslate();
 }
 
 bool EmployeeDebtsScreen::loading() const {
-    return calls().busy(kLoad);
+    return loadingBody();
 }
 
 bool EmployeeDebtsScreen::_manages() const {
     return RightsTable::allowsAction(controller(), u"employeeDebt/manage"_s);
 }
 
-bool EmployeeDebtsScreen::_wideWindow() const {
-    return window()->width() >= kWideFrom;
+bool EmployeeDebtsScreen::_wideNow() const {
+    return wideWidth();
 }
 
 void EmployeeDebtsScreen::retranslate() {
@@ -365,43 +362,42 @@ void EmployeeDebtsScreen::retranslate() {
     // The cards word themselves.
 }
 
-void EmployeeDebtsScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
-    _wide = _wideWindow();
-    _redraw();
+void EmployeeDebtsScreen::firstShow() {
+    _wide = _wideNow();
     spawn(_load(), u"employee debts"_s);
 }
 
-void EmployeeDebtsScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_started && _wideWindow() != _wide) {
+void EmployeeDebtsScreen::widthChanged(WidthClass) {
+    if (firstShown() && _wideNow() != _wide) {
         _wide = !_wide;
         _redraw();
     }
 }
 
 QCoro::Task<void> EmployeeDebtsScreen::_load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        _error = nullptr;
+    return loadBody();
+}
+
+QCoro::Task<void> EmployeeDebtsScreen::fetchBody(TabroCallTicket& ticket) {
+    _error = nullptr;
+    try {
+        auto debtsCall = FinanceApi(controller()).employeeDebts();
+        EmployeeDebtList debts = co_await ticket.step(debtsCall);
+        auto surplusesCall = FinanceApi(controller()).tillSurpluses();
+        TillSurplusList surpluses = co_await ticket.step(surplusesCall);
+        _debts = std::move(debts);
+        _surpluses = std::move(surpluses);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        _error = std::current_exception();
+    }
+    // A failed read shows in place of both cards, also over older lists.
+    if (_error)
+        showFailed(_error);
+    else
         _redraw();
-        try {
-            auto debtsCall = FinanceApi(controller()).employeeDebts();
-            EmployeeDebtList debts = co_await ticket.step(debtsCall);
-            auto surplusesCall = FinanceApi(controller()).tillSurpluses();
-            TillSurplusList surpluses = co_await ticket.step(surplusesCall);
-            _debts = std::move(debts);
-            _surpluses = std::move(surpluses);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            _error = std::current_exception();
-        }
-        _redraw();
-        Q_EMIT loaded();
-    });
+    Q_EMIT loaded();
 }
 
 PageRefresh EmployeeDebtsScreen::_refresh() {
@@ -418,32 +414,16 @@ void EmployeeDebtsScreen::_saved() {
 }
 
 void EmployeeDebtsScreen::_redraw() {
-    if (_body) {
-        // Out of the tree at once, deleted later: the retry that asked for this may be inside.
-        _body->hide();
-        _body->setParent(nullptr);
-        _body->deleteLater();
-    }
-    _body = new QWidget;
-    _body->setObjectName(u"edBody"_s);
-    auto* column = new QVBoxLayout(_body);
+    if (_error || !_debts)
+        return;  // the body shows the failure or the first load
+    auto* body = new QWidget;
+    body->setObjectName(u"edBody"_s);
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    if (_error) {
-        column->addWidget(new LoadFailed(
-            _error, [this] { spawn(_load(), u"employee debts"_s); }, _body));
-    } else if (!_debts) {
-        auto* spinner = new TabroSpinner(28, _body);
-        spinner->setObjectName(u"edLoading"_s);
-        column->addSpacing(24);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
-    } else {
-        column->addWidget(_debtsCard());
-        column->addWidget(_surplusCard());
-    }
-    _column->insertWidget(_column->count() - 1, _body);
-    // Shown now, not on the layout's next turn: what the page shows is the state just drawn.
-    _body->show();
+    column->addWidget(_debtsCard());
+    column->addWidget(_surplusCard());
+    showRows(body);
 }
 
 QWidget* EmployeeDebtsScreen::_debtsCard() {

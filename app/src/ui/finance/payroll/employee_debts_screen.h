@@ -137,8 +137,9 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void widthChanged(WidthClass now) override;
+    void firstShow() override;
+    QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
 
 private:
     QCoro::Task<void> _load();
@@ -154,16 +155,14 @@ private:
     QWidget* _surplusCard();
     std::optional<EmployeeDebtEntry> _row(const QString& employeeId) const;
     bool _manages() const;
-    bool _wideWindow() const;
+    bool _wideNow() const;
 
     std::optional<EmployeeDebtList> _debts;
     std::optional<TillSurplusList> _surpluses;
     std::exception_ptr _error;
     bool _wide = false;
-    bool _started = false;
 
     QLabel* _note;
     QVBoxLayout* _column;
     QWidget* _recordButton;
-    QWidget* _body = nullptr;
 };

@@ -433,8 +433,7 @@ void PayrollScreen::restyle() {
     _redrawSheet();
 }
 
-void PayrollScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PayrollScreen::widthChanged(WidthClass) {
     if (_wide() != _laidWide)
         _redraw();
 }

@@ -32,7 +32,7 @@ class QVBoxLayout;
 class PayrollScreen : public AppScreen {
     Q_OBJECT
 public:
-    static constexpr int kWideFrom = 1200;
+    static constexpr WidthClass kWideFrom = WidthClass::wide;
     static constexpr int kPanelWidth = PayrollBreakdown::kPanelWidth;
 
     // periodId: the period to show first; lineId: the line whose breakdown opens by itself
@@ -105,7 +105,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _act(std::function<QCoro::Task<void>()> action, std::optional<QString> message);

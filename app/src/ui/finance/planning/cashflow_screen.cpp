@@ -327,8 +327,7 @@ bool CashflowScreen::_wide() const {
     return wideFrom(this, kWideFrom);
 }
 
-void CashflowScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void CashflowScreen::widthChanged(WidthClass) {
     if (_report && _wide() != _laidWide)
         _redraw();
 }

@@ -26,7 +26,7 @@ class CashflowScreen : public AppScreen {
     Q_OBJECT
 public:
     // From this window width the period table is a table; narrower, a list of rows.
-    static constexpr int kWideFrom = 700;
+    static constexpr WidthClass kWideFrom = WidthClass::wide;
 
     explicit CashflowScreen(BusinessController& controller, QWidget* parent = nullptr);
 
@@ -66,7 +66,7 @@ protected:
         _frame.forgetBar();
         _redraw();
     }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     bool _wide() const;

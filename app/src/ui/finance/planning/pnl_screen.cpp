@@ -399,8 +399,7 @@ void PnlScreen::restyle() {
     _redrawSheet();
 }
 
-void PnlScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PnlScreen::widthChanged(WidthClass) {
     if (_wide() != _laidWide)
         _redraw();
 }

@@ -71,7 +71,7 @@ struct PnlDrill {
 class PnlScreen : public AppScreen {
     Q_OBJECT
 public:
-    static constexpr int kWideFrom = 1000;
+    static constexpr WidthClass kWideFrom = WidthClass::wide;
     static constexpr int kPanelWidth = 360;
 
     explicit PnlScreen(BusinessController& controller, QWidget* parent = nullptr);
@@ -116,7 +116,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();

@@ -280,9 +280,8 @@ void CashTypesScreen::apply() {
         _redraw();
 }
 
-void CashTypesScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if ((window()->width() >= kTableFrom) != _table)
+void CashTypesScreen::widthChanged(WidthClass) {
+    if ((wideWidth()) != _table)
         _redraw();
 }
 
@@ -322,7 +321,7 @@ QCoro::Task<void> CashTypesScreen::_load() {
 void CashTypesScreen::_redraw() {
     const bool creates = _creates();
     _shownCreates = creates;
-    _table = window()->width() >= kTableFrom;
+    _table = wideWidth();
     _newButton->setVisible(creates);
     _loading->setVisible(!_types);
     delete _list;

@@ -80,7 +80,6 @@ CashTypeTexts cashTypeTexts(const CashOperationType& type, const FinanceTexts& f
 class CashTypesScreen : public AppScreen {
     Q_OBJECT
 public:
-    static constexpr int kTableFrom = 1000;
 
     explicit CashTypesScreen(BusinessController& controller, QWidget* parent = nullptr);
 
@@ -98,7 +97,7 @@ public:
 protected:
     void retranslate() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     bool _creates() const;

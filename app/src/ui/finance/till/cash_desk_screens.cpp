@@ -11,7 +11,6 @@
 #include "theme/tabro_pressable.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
-#include "ui/common/load_failed.h"
 #include "ui/common/page.h"
 #include "ui/common/print_document.h"
 #include "ui/common/report_export.h"
@@ -28,7 +27,6 @@
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 #include "widgets/table.h"
-#include "widgets/tabro_spinner.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -44,11 +42,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kLoad = u"load"_s;
 const QString kPeriod = u"period"_s;
 const QString kOpen = u"open"_s;
 // The window width from which a sheet's lines form the six-column table.
-constexpr int kTableFrom = 1000;
 constexpr int kContentWidth = 960;
 
 // The style sheet of the printed page, as every printed book has had it.
@@ -288,8 +284,9 @@ CashBookScreen::CashBookScreen(BusinessController& controller, QWidget* parent) 
     _note->setObjectName(u"cbNote"_s);
     _column->addWidget(_note);
     _column->addSpacing(12);
+    _column->addWidget(pageBody(u"cbLoading"_s));
 
-    _wide = window()->width() >= kTableFrom;
+    _wide = wideWidth();
     retranslate();
     spawn(_load(), u"cash book"_s);
 }
@@ -317,19 +314,9 @@ void CashBookScreen::restyle() {
     _redraw();
 }
 
-void CashBookScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    _followWidth();
-}
-
-void CashBookScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    _followWidth();
-}
-
-// The window's width decides how the lines stand: the sheets are made again when it crosses.
-void CashBookScreen::_followWidth() {
-    const bool wide = window()->width() >= kTableFrom;
+// The page's width decides how the lines stand: the sheets are made again when it crosses.
+void CashBookScreen::widthChanged(WidthClass) {
+    const bool wide = wideWidth();
     if (wide == _wide)
         return;
     _wide = wide;
@@ -364,38 +351,25 @@ void CashBookScreen::_refreshBar() {
 void CashBookScreen::_redraw() {
     _refreshBar();
     const CashDeskTexts& cd = Strings::of(this).cashDesk();
-    if (_body) {
-        // Out of the tree at once, deleted later: the retry that asked for this redraw may be
-        // one of its children.
-        _body->hide();
-        _body->setParent(nullptr);
-        _body->deleteLater();
-    }
-    _body = new QWidget;
-    _body->setObjectName(u"cbBody"_s);
-    auto* column = new QVBoxLayout(_body);
+    if (_branch && (_error || !_book))
+        return;  // the body shows the failure or the load
+    auto* body = new QWidget;
+    body->setObjectName(u"cbBody"_s);
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (!_branch) {
-        QLabel* pick = tabroMakeLabel(_body, cd.pickBranch());
+        QLabel* pick = tabroMakeLabel(body, cd.pickBranch());
         pick->setObjectName(u"cbPickBranch"_s);
         tabroStyleLabel(pick, 14, 400, theme().neutrals.muted);
         retextOnLanguage(pick, [this, pick] { pick->setText(Strings::of(this).cashDesk().pickBranch()); });
         column->addWidget(pick);
-    } else if (_error) {
-        column->addWidget(new LoadFailed(_error, [this] { spawn(_load(), u"cash book"_s); }, _body));
-    } else if (!_book) {
-        auto* spinner = new TabroSpinner(28, _body);
-        spinner->setObjectName(u"cbLoading"_s);
-        column->addSpacing(24);
-        column->addWidget(spinner, 0, Qt::AlignHCenter);
-        column->addSpacing(24);
     } else {
         column->addWidget(_totals(*_book));
         column->addSpacing(12);
         const QList<CashBookDay>& days = _book->days;
         if (days.isEmpty()) {
-            QLabel* none = tabroMakeLabel(_body, cd.noDays());
+            QLabel* none = tabroMakeLabel(body, cd.noDays());
             none->setObjectName(u"cbEmpty"_s);
             tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
             retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).cashDesk().noDays()); });
@@ -406,7 +380,7 @@ void CashBookScreen::_redraw() {
             column->addSpacing(12);
         }
     }
-    _column->addWidget(_body);
+    showRows(body);
 }
 
 QWidget* CashBookScreen::_totals(const CashBook& book) {
@@ -535,8 +509,6 @@ QWidget* CashBookScreen::_table(const QString& day, const CashBookLines& lines) 
 
 QWidget* CashBookScreen::_rows(const QString& day, const CashBookLines& lines) {
     const FinanceTexts& f = Strings::of(this).finance();
-    QList<CashBookRow> rows;
-    rows.reserve(lines.size());
     // The amounts' column is as wide as the longest amount, with room for wider digits.
     std::optional<QString> longest;
     bool any = false;
@@ -546,10 +518,19 @@ QWidget* CashBookScreen::_rows(const QString& day, const CashBookLines& lines) {
             longest = amount;
             any = true;
         }
-        const QString number = QString::number(i);
-        rows.append(CashBookRow{
-            .key = u"cbLine-"_s + day + u'-' + number, .id = number, .source = lines, .index = i});
     }
+    // Rows not yet made, each time: a made row keeps its texts in the words it was made in, and
+    // copies of a list share their rows.
+    const auto unmade = [day, lines] {
+        QList<CashBookRow> rows;
+        rows.reserve(lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString number = QString::number(i);
+            rows.append(CashBookRow{
+                .key = u"cbLine-"_s + day + u'-' + number, .id = number, .source = lines, .index = i});
+        }
+        return rows;
+    };
     static const QFontMetrics amounts(amountFont());
     const int trailing = any ? amounts.horizontalAdvance(u"\u2212"_s + money(longest, &f)) + 6 : 0;
     auto* list = new CashBookRows([this, lines](const QString& id) {
@@ -559,32 +540,41 @@ QWidget* CashBookScreen::_rows(const QString& day, const CashBookLines& lines) {
     });
     list->setObjectName(u"cbRows-"_s + day);
     // The rows' texts are made again from their lines in the new words.
-    retextOnLanguage(list, [list, rows, trailing] { list->setLines(rows, trailing); });
-    list->setLines(std::move(rows), trailing);
+    retextOnLanguage(list, [list, unmade, trailing] { list->setLines(unmade(), trailing); });
+    list->setLines(unmade(), trailing);
     return list;
 }
 
 QCoro::Task<void> CashBookScreen::_load() {
-    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        if (!_branch) {
-            _redraw();
-            co_return;
-        }
-        _book.reset();
-        _error = nullptr;
+    // Another branch or period is another book: it waits in view, never under the one before.
+    _book.reset();
+    _error = nullptr;
+    _refreshBar();
+    if (_branch)
+        showLoading();
+    return loadBody();
+}
+
+QCoro::Task<void> CashBookScreen::fetchBody(TabroCallTicket& ticket) {
+    _error = nullptr;  // a retry from the failure comes here without _load()
+    if (!_branch) {
         _redraw();
-        try {
-            auto bookCall = FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to});
-            CashBook book = co_await ticket.step(bookCall);
-            _book = std::move(book);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            _error = std::current_exception();
-        }
+        co_return;
+    }
+    try {
+        auto bookCall = FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to});
+        CashBook book = co_await ticket.step(bookCall);
+        _book = std::move(book);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        _error = std::current_exception();
+    }
+    if (_error)
+        showFailed(_error);
+    else
         _redraw();
-        Q_EMIT loaded();
-    });
+    Q_EMIT loaded();
 }
 
 void CashBookScreen::setPeriod(const QDate& from, const QDate& to) {

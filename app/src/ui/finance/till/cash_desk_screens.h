@@ -111,8 +111,8 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void widthChanged(WidthClass now) override;
+    QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
 
 private:
     void _redraw();
@@ -122,7 +122,6 @@ private:
     QWidget* _table(const QString& day, const CashBookLines& lines);
     QWidget* _rows(const QString& day, const CashBookLines& lines);
     QString _branchName() const;
-    void _followWidth();
 
     QDate _to;
     QDate _from;
@@ -137,7 +136,6 @@ private:
     TabroButton* _printButton;
     QLabel* _note;
     QVBoxLayout* _column;
-    QWidget* _body = nullptr;
     // What the branch field was last filled with.
     QString _branchesShown;
 };
