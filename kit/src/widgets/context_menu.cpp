@@ -27,6 +27,8 @@ TabroMenuRegion::TabroMenuRegion(QWidget* child, OnMenu onMenu, QWidget* parent)
         watch(child);
     }
     grabGesture(Qt::TapAndHoldGesture);
+    // It paints nothing: grown or shrunk with its child, only what it uncovers is painted.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void TabroMenuRegion::watch(QObject* object) {

@@ -5,7 +5,9 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/painted_text.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,6 +41,51 @@ QScrollArea* pageOf(const QWidget* widget) {
         if (auto* area = qobject_cast<QScrollArea*>(w))
             return area;
     return nullptr;
+}
+
+// The list's height is to change: the layouts around it are told, and the page is settled
+// before the next frame (a layout request of the list's own, ahead of the frames waiting, is
+// compressed with any other it has pending). Left to the layouts alone, each holder is laid out
+// at its old size in turn, bottom up, behind a frame that paints the list at its old height.
+void heightChanges(QWidget* list) {
+    list->updateGeometry();
+    if (list->isVisible() && pageOf(list))
+        QCoreApplication::postEvent(list, new QEvent(QEvent::LayoutRequest), Qt::HighEventPriority);
+}
+
+// A holder that paints nothing of its own (a plain widget, at most filled with one colour):
+// when it grows or shrinks with the list only what it uncovers needs painting, not every
+// widget it holds.
+bool plainHolder(const QWidget* w) {
+    return w->metaObject() == &QWidget::staticMetaObject && !w->testAttribute(Qt::WA_StyledBackground) &&
+           (!w->autoFillBackground() || w->palette().brush(w->backgroundRole()).style() == Qt::SolidPattern);
+}
+
+// The page above the list laid out from the top down to the list's new height: the page takes
+// its size first, then each holder once at its final size, so no holder lays its other widgets
+// out at a size it is about to leave. Plain holders keep what they show where it did not move.
+void settlePage(QWidget* list) {
+    QScrollArea* area = pageOf(list);
+    QWidget* page = area ? area->widget() : nullptr;
+    if (!page || !list->isVisible() || !page->isAncestorOf(list) || list->heightForWidth(list->width()) == list->height())
+        return;
+    std::vector<QWidget*> holders; // from the list's parent up to the page
+    for (QWidget* w = list->parentWidget(); w; w = w->parentWidget()) {
+        holders.push_back(w);
+        if (w == page)
+            break;
+    }
+    for (QWidget* w : holders) {
+        if (!w->testAttribute(Qt::WA_StaticContents) && plainHolder(w))
+            w->setAttribute(Qt::WA_StaticContents);
+        if (w != page)
+            w->updateGeometry();
+    }
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &request); // the page's new size
+    for (auto w = holders.rbegin(); w != holders.rend(); ++w)
+        if (QLayout* layout = (*w)->layout())
+            layout->activate();
 }
 } // namespace
 
@@ -206,7 +253,7 @@ void TabroPaintedList::rowsChanged() {
     _parts = {};
     _current = std::min(_current, rowCount() - 1);
     _heightOwed = false;
-    updateGeometry();
+    heightChanges(this);
     update();
 }
 
@@ -229,7 +276,7 @@ void TabroPaintedList::rowChanged(int row) {
     }
     if (now != was) {
         _spans.setHeight(row, now);
-        updateGeometry();
+        heightChanges(this);
         update();
     } else {
         update(rowRect(row));
@@ -270,7 +317,7 @@ void TabroPaintedList::rowsAppended(int from) {
             heights[size_t(row)] = row < from ? _spans.height(row) : _heightOf(row, _laidWidth, &atWidth);
         _spans.setHeights(n, [&heights](int row) { return heights[size_t(row)]; });
     }
-    updateGeometry();
+    heightChanges(this);
     update(QRect(0, _spans.top(from), width(), _spans.total() - _spans.top(from)));
 }
 
@@ -419,7 +466,7 @@ int TabroPaintedList::_measureRows(int first, int last, int most, bool idle) con
 
 void TabroPaintedList::_payHeight() const {
     _heightOwed = false;
-    const_cast<TabroPaintedList*>(this)->updateGeometry();
+    heightChanges(const_cast<TabroPaintedList*>(this));
 }
 
 void TabroPaintedList::_payScroll() {
@@ -524,7 +571,7 @@ void TabroPaintedList::_settleTold() {
     _estimated.erase(told);
     _layOut(width());
     if (_spans.total() != was)
-        updateGeometry();
+        heightChanges(this);
 }
 
 void TabroPaintedList::resizeEvent(QResizeEvent* event) {
@@ -736,6 +783,16 @@ void TabroPaintedList::paintParts(QPainter& p, const std::vector<TabroPlacedPart
 }
 
 bool TabroPaintedList::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        settlePage(this);
+        // The rows the next frame shows are measured now, and the page takes the height they
+        // correct before that frame, not in another after it.
+        if (_lazy && isVisible()) {
+            const QRect seen = _viewed();
+            _measureInView(seen.top(), seen.bottom() + 1);
+            settlePage(this);
+        }
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (TabroCellParts::showTip(help, _partsOf(rowAt(help->pos())), this))

@@ -423,6 +423,58 @@ private Q_SLOTS:
         QCOMPARE(scrolled.rows->rowAt(QPoint(10, scrolled.rows->rowRect(2999).center().y())), 2999);
     }
 
+    // Rows set anew in a shown page (a search): the page settles from the top before the next
+    // frame, so the list is painted once, at its new height, and a widget above it in the page
+    // is neither laid out at a passing size nor painted again, as nothing of it moved.
+    void newRowsSettleThePageBeforeTheFrame_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("short list") << 120 << 40;
+        QTest::newRow("long list, fewer rows") << 3000 << 1000;
+        QTest::newRow("long list, more rows") << 1000 << 3000;
+    }
+    void newRowsSettleThePageBeforeTheFrame() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        Page page(numbered(before));
+        QVERIFY(page.exposed);
+        // Above the list, as a page's totals stand above its rows.
+        auto* above = new QLabel(QStringLiteral("Totals"));
+        above->setMinimumHeight(40);
+        static_cast<QVBoxLayout*>(page.area.widget()->layout())->insertWidget(0, above);
+        above->show();
+        QTRY_VERIFY(page.rows->lastPainted().first >= 0);
+        QTRY_COMPARE(page.area.widget()->height(), page.rows->geometry().bottom() + 1);
+        QVERIFY(page.paint());
+        struct Seen : QObject {
+            QWidget* list = nullptr;
+            std::vector<int> paintedAt; // the list's height at each of its paints
+            int abovePainted = 0;
+            int aboveResized = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (watched == list && event->type() == QEvent::Paint)
+                    paintedAt.push_back(list->height());
+                else if (watched != list && event->type() == QEvent::Paint)
+                    ++abovePainted;
+                else if (watched != list && event->type() == QEvent::Resize)
+                    ++aboveResized;
+                return false;
+            }
+        } seen;
+        seen.list = page.rows;
+        page.rows->installEventFilter(&seen);
+        above->installEventFilter(&seen);
+        const int was = page.rows->height();
+
+        page.rows->set(numbered(after));
+        QTRY_VERIFY(!seen.paintedAt.empty());
+        QVERIFY(seen.paintedAt.front() != was);
+        QCOMPARE(seen.paintedAt.front(), page.rows->height());
+        QTRY_COMPARE(page.area.widget()->height(), page.rows->geometry().bottom() + 1);
+        QCOMPARE(seen.aboveResized, 0);
+        QCOMPARE(seen.abovePainted, 0);
+    }
+
     // A long list made narrower measures the rows in view first, at its new width alone (no
     // sample of rows spread over it, at no width the layout only asks about); the rest while
     // the program idles, each once, and the rows in view stay where they are on the page.
