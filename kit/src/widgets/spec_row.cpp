@@ -1,0 +1,392 @@
+#include "widgets/spec_row.h"
+
+#include "theme/tabro_icon.h"
+#include "theme/tabro_pressable.h"
+#include "widgets/components.h"
+#include "widgets/kit_widget.h"
+#include "widgets/master_detail.h"
+#include "widgets/painted_text.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kSide = 10;    // from the row's edges to its texts and trailing part
+constexpr int kGap = 8;      // between the texts, the parts and the trailing part
+constexpr int kIcon = 20;
+constexpr int kChipGap = 6;
+
+// Never below the kit's smallest text, whatever the sizes here become.
+QFont rowFont(double size, int weight) {
+    return tabroKitFont(std::max(size, kTabroSmallestText), weight);
+}
+const QFont& titleFont() {
+    static const QFont font = rowFont(15, 600);
+    return font;
+}
+const QFont& lineFont(bool toned) {
+    static const QFont muted = rowFont(13, 400);
+    static const QFont strong = rowFont(13, 600);
+    return toned ? strong : muted;
+}
+const QFont& valueFont() {
+    static const QFont font = rowFont(14, 600);
+    return font;
+}
+const QFont& headingFont() {
+    static const QFont font = rowFont(13, 600);
+    return font;
+}
+const QFont& noteFont() {
+    static const QFont font = rowFont(13, 400);
+    return font;
+}
+
+// A line's height in a font, as a wrapped text of one line takes it (the master row's measure).
+double lineHeight(const QFont& font) {
+    static QHash<QString, double> known;
+    const QString key = font.key();
+    const auto at = known.constFind(key);
+    if (at != known.cend())
+        return *at;
+    return known[key] = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, u"X"_s).height();
+}
+
+QStringList linesOf(const QString& subtitle) {
+    return subtitle.isEmpty() ? QStringList() : subtitle.split(u'\n');
+}
+
+int valueWidth(const TabroRowSpec& spec) {
+    return spec.value.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(valueFont(), spec.value))) + 4;
+}
+
+int chipsWidth(const TabroRowSpec& spec) {
+    int width = 0;
+    for (const TabroRowChip& chip : spec.chips)
+        width += TabroChip::chipSize(chip.text).width() + (width > 0 ? kChipGap : 0);
+    return width;
+}
+
+int chipsHeight(const TabroRowSpec& spec) {
+    int height = 0;
+    for (const TabroRowChip& chip : spec.chips)
+        height = std::max(height, TabroChip::chipSize(chip.text).height());
+    return height;
+}
+
+int trailingWidth(const TabroRowSpec& spec) {
+    return std::max(valueWidth(spec), chipsWidth(spec));
+}
+
+int trailingHeight(const TabroRowSpec& spec) {
+    const int value = spec.value.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(valueFont()).height()));
+    const int chips = chipsHeight(spec);
+    return value + chips + (value > 0 && chips > 0 ? 4 : 0);
+}
+
+// The right edge of the room the texts and parts leave the trailing part.
+double partsEnd(const TabroRowSpec& spec, const QRect& box) {
+    const int trailing = trailingWidth(spec);
+    return box.right() + 1 - kSide - (trailing > 0 ? trailing + kGap : 0);
+}
+
+double layParts(const TabroRowSpec& spec, const QRect& box, std::vector<TabroPlacedPart>& out) {
+    const double end = partsEnd(spec, box);
+    if (spec.parts.empty())
+        return end;
+    const double room = box.width() * 0.4;
+    return TabroCellParts::lay(spec.parts, QRectF(end - room, box.top() + kGap, room, box.height() - 2 * kGap), 13,
+                               out);
+}
+
+// Where the texts stand across a row of that width: their left and their room.
+std::pair<double, double> textRoom(const TabroRowSpec& spec, int width) {
+    const QRect box(0, 0, width, TabroSpecRow::minimumHeight);
+    std::vector<TabroPlacedPart> placed;
+    const double left = kSide + (spec.icon.isEmpty() ? 0 : kIcon + kSide);
+    double right = layParts(spec, box, placed);
+    if (!spec.parts.empty())
+        right -= kGap;
+    return {left, std::max(1.0, right - left)};
+}
+
+// The text as it fits the room on one line, and whether it was cut.
+std::pair<QString, bool> fitted(const QFont& font, double room, const QString& text) {
+    if (text.isEmpty() || tabroFitsOneLine(font, int(std::floor(room)), text) ||
+        TabroCellParts::advance(font, text) <= room)
+        return {text, false};
+    return {QFontMetricsF(font).elidedText(text, Qt::ElideRight, room), true};
+}
+
+QStaticText laidLine(const QFont& font, const QString& text) {
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setTextWidth(-1);
+    laid.prepare(QTransform(), font);
+    return laid;
+}
+
+void paintHeading(QPainter& p, const TabroRowSpec& spec, const QRect& box, const TabroTheme& t) {
+    p.fillRect(box, t.neutrals.background);
+    const QRectF text(box.left() + kSide, box.top(), std::max(0, box.width() - 16), box.height());
+    const QFont& font = headingFont();
+    const auto [title, titleCut] = fitted(font, text.width(), spec.title);
+    p.setFont(font);
+    p.setPen(t.neutrals.icon);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title);
+    tabroTellDrawn(p, text, font, spec.title, !titleCut, titleCut);
+    if (spec.subtitle.isEmpty())
+        return;
+    const double used = TabroCellParts::advance(font, title + u"  "_s);
+    const QRectF rest = text.adjusted(used, 0, 0, 0);
+    const auto [note, noteCut] = fitted(noteFont(), std::max(0.0, rest.width()), spec.subtitle);
+    p.setFont(noteFont());
+    p.setPen(t.neutrals.muted);
+    p.drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, note);
+    tabroTellDrawn(p, rest, noteFont(), spec.subtitle, !noteCut, noteCut);
+}
+} // namespace
+
+namespace TabroSpecRow {
+
+QString measureKey(const TabroRowSpec& spec) {
+    if (spec.heading)
+        return u"h"_s;
+    QString key = QString::number(linesOf(spec.subtitle).size()) + (spec.subtitleTone ? u"t" : u"m");
+    if (!spec.value.isEmpty() && !spec.chips.empty())
+        key += u'\x1f' + QString::number(trailingHeight(spec));
+    return key;
+}
+
+int height(const TabroRowSpec& spec, int width) {
+    Q_UNUSED(width);
+    if (spec.heading)
+        return headingHeight;
+    double texts = lineHeight(titleFont());
+    const qsizetype lines = linesOf(spec.subtitle).size();
+    texts += lines * (2 + lineHeight(lineFont(bool(spec.subtitleTone))));
+    int h = std::max(minimumHeight, int(std::ceil(texts)) + 16);
+    if (!spec.value.isEmpty() && !spec.chips.empty())
+        h = std::max(h, trailingHeight(spec) + 16);
+    return h;
+}
+
+Laid lay(const TabroRowSpec& spec, int width) {
+    Laid laid;
+    if (spec.heading)
+        return laid;
+    const double room = textRoom(spec, width).second;
+    const auto [title, titleCut] = fitted(titleFont(), room, spec.title);
+    laid.title = laidLine(titleFont(), title);
+    laid.titleCut = titleCut;
+    laid.cut = titleCut;
+    const QFont& font = lineFont(bool(spec.subtitleTone));
+    for (const QString& line : linesOf(spec.subtitle)) {
+        const auto [shown, cut] = fitted(font, room, line);
+        laid.lines.push_back(laidLine(font, shown));
+        laid.linesCut.push_back(cut);
+        laid.cut = laid.cut || cut;
+    }
+    return laid;
+}
+
+void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect& box, const TabroTheme& t,
+           const TabroRowState& state) {
+    if (spec.heading) {
+        paintHeading(p, spec, box, t);
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (spec.selected || spec.tone) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(spec.selected ? t.palette.soft : t.status(*spec.tone).background);
+        p.drawRoundedRect(QRectF(box), 12, 12);
+    }
+    const auto [left, room] = textRoom(spec, box.width());
+    const double titleHeight = lineHeight(titleFont());
+    const QFont& font = lineFont(bool(spec.subtitleTone));
+    const double lineStep = 2 + lineHeight(font);
+    const double textHeight = titleHeight + double(laid.lines.size()) * lineStep;
+    double y = box.top() + (box.height() - textHeight) / 2;
+    if (!spec.icon.isEmpty())
+        TabroIcon::named(spec.icon).paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
+                                          spec.selected ? t.palette.onSoft : t.neutrals.icon);
+    const double x = box.left() + left;
+    p.setFont(titleFont());
+    p.setPen(spec.selected ? t.palette.onSoft : t.neutrals.text);
+    p.drawStaticText(QPointF(x, y), laid.title);
+    tabroTellDrawn(p, QRectF(x, y, room, titleHeight), titleFont(), spec.title, !laid.titleCut, laid.titleCut);
+    if (!laid.lines.empty()) {
+        p.setFont(font);
+        p.setPen(spec.subtitleTone ? t.status(*spec.subtitleTone).foreground : t.neutrals.muted);
+        const QStringList lines = linesOf(spec.subtitle);
+        for (size_t i = 0; i < laid.lines.size(); ++i) {
+            y += i == 0 ? titleHeight + 2 : lineStep;
+            p.drawStaticText(QPointF(x, y), laid.lines[i]);
+            const bool cut = laid.linesCut[i];
+            tabroTellDrawn(p, QRectF(x, y, room, lineStep - 2), font, lines.value(qsizetype(i)), !cut, cut);
+        }
+    }
+    p.restore();
+    const int right = box.right() + 1 - kSide;
+    const int trailing = trailingWidth(spec);
+    int top = box.top() + (box.height() - trailingHeight(spec)) / 2;
+    if (!spec.value.isEmpty()) {
+        const int h = int(std::ceil(QFontMetricsF(valueFont()).height()));
+        p.setFont(valueFont());
+        p.setPen(spec.valueTone ? t.status(*spec.valueTone).foreground
+                 : spec.selected ? t.palette.onSoft
+                                 : t.neutrals.text);
+        p.drawText(QRect(right - trailing, top, trailing, h), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                   spec.value);
+        top += h + 4;
+    }
+    double chipRight = right;
+    const int chipsTall = chipsHeight(spec);
+    for (auto chip = spec.chips.rbegin(); chip != spec.chips.rend(); ++chip) {
+        const QSize size = TabroChip::chipSize(chip->text);
+        chipRight -= size.width();
+        TabroChip::paintChip(p, QRectF(chipRight, top + (chipsTall - size.height()) / 2.0, size.width(), size.height()),
+                             chip->text, t.status(chip->tone));
+        chipRight -= kChipGap;
+    }
+    if (!spec.parts.empty()) {
+        std::vector<TabroPlacedPart> placed;
+        layParts(spec, box, placed);
+        for (size_t i = 0; i < placed.size(); ++i)
+            TabroCellParts::paint(p, placed[i], t, 13, state.hoveredPart == int(i), state.focusedPart == int(i));
+    }
+    if (spec.selected)
+        TabroSelectedMark::paintBeside(p, QRectF(box), t);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+void paint(QPainter& p, const TabroRowSpec& spec, const QRect& box, const TabroTheme& t, const TabroRowState& state) {
+    paint(p, spec, lay(spec, box.width()), box, t, state);
+}
+
+std::vector<TabroPlacedPart> parts(const TabroRowSpec& spec, const QRect& box) {
+    std::vector<TabroPlacedPart> placed;
+    if (!spec.heading)
+        layParts(spec, box, placed);
+    return placed;
+}
+
+QString spoken(const TabroRowSpec& spec) {
+    QStringList texts{spec.title};
+    texts += linesOf(spec.subtitle);
+    texts << spec.value;
+    for (const TabroRowChip& chip : spec.chips)
+        texts << chip.text;
+    return tabroSpokenRow(texts);
+}
+
+QString tooltip(const TabroRowSpec& spec, int width) {
+    bool cut = false;
+    if (spec.heading) {
+        const double room = std::max(0, width - 16 - kSide);
+        cut = fitted(headingFont(), room, spec.title).second ||
+              (!spec.subtitle.isEmpty() &&
+               TabroCellParts::advance(headingFont(), spec.title + u"  "_s) +
+                       TabroCellParts::advance(noteFont(), spec.subtitle) > room);
+    } else {
+        cut = lay(spec, width).cut;
+    }
+    if (!cut)
+        return {};
+    QStringList texts{spec.title};
+    texts += linesOf(spec.subtitle);
+    return texts.join(u'\n');
+}
+
+} // namespace TabroSpecRow
+
+// ---- The list -------------------------------------------------------------------------------
+
+TabroSpecList::TabroSpecList(QWidget* parent) : TabroPaintedList(parent) {}
+
+const TabroRowSpec& TabroSpecList::spec(int row) const {
+    if (_specs.size() != size_t(rowCount()))
+        _specs.assign(size_t(rowCount()), std::nullopt);
+    std::optional<TabroRowSpec>& made = _specs[size_t(row)];
+    if (!made)
+        made = makeSpec(row);
+    return *made;
+}
+
+void TabroSpecList::specsChanged() {
+    _specs.assign(size_t(rowCount()), std::nullopt);
+    _laid.assign(size_t(rowCount()), std::nullopt);
+    rowsChanged();
+}
+
+int TabroSpecList::measureRow(int row, int width) const {
+    return TabroSpecRow::height(spec(row), width);
+}
+
+QString TabroSpecList::measureKey(int row) const {
+    return TabroSpecRow::measureKey(spec(row));
+}
+
+void TabroSpecList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroRowSpec& rowSpec = spec(row);
+    if (_laidWidth != box.width() || _laid.size() != size_t(rowCount())) {
+        _laid.assign(size_t(rowCount()), std::nullopt);
+        _laidWidth = box.width();
+    }
+    std::optional<TabroSpecRow::Laid>& laid = _laid[size_t(row)];
+    if (!laid)
+        laid = TabroSpecRow::lay(rowSpec, box.width());
+    TabroSpecRow::paint(p, rowSpec, *laid, box, theme(), state);
+}
+
+QString TabroSpecList::spokenRow(int row) const {
+    return TabroSpecRow::spoken(spec(row));
+}
+
+bool TabroSpecList::pressable(int row, int cell) const {
+    const TabroRowSpec& rowSpec = spec(row);
+    return cell < 0 && !rowSpec.heading && bool(rowSpec.onTap);
+}
+
+void TabroSpecList::pressRow(int row, int) {
+    // Taken first: the tap may replace the rows.
+    const std::function<void()> tap = spec(row).onTap;
+    if (tap)
+        tap();
+}
+
+std::vector<TabroPlacedPart> TabroSpecList::rowParts(int row, const QRect& box) const {
+    return TabroSpecRow::parts(spec(row), box);
+}
+
+bool TabroSpecList::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int row = rowAt(help->pos());
+        if (row >= 0) {
+            const QRect box = rowRect(row);
+            if (TabroCellParts::showTip(help, rowParts(row, box), this))
+                return true;
+            const QString tip = TabroSpecRow::tooltip(spec(row), box.width());
+            if (!tip.isEmpty()) {
+                QToolTip::showText(help->globalPos(), tip, this, box);
+                return true;
+            }
+        }
+    }
+    return TabroPaintedList::event(event);
+}
+
+#include "moc_spec_row.cpp"
