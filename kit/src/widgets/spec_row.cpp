@@ -2,6 +2,7 @@
 
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
 #include "widgets/master_detail.h"
@@ -9,7 +10,6 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -52,17 +52,28 @@ const QFont& noteFont() {
 }
 
 // A line's height in a font, as a wrapped text of one line takes it (the master row's measure).
-double lineHeight(const QFont& font) {
-    static QHash<QString, double> known;
-    const QString key = font.key();
-    const auto at = known.constFind(key);
-    if (at != known.cend())
-        return *at;
-    return known[key] = QFontMetricsF(font).boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, u"X"_s).height();
+double measuredLine(const QFont& font) {
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, u"X"_s).height();
+}
+double titleLine() {
+    static const double height = measuredLine(titleFont());
+    return height;
+}
+double mutedLine(bool toned) {
+    static const double muted = measuredLine(lineFont(false));
+    static const double strong = measuredLine(lineFont(true));
+    return toned ? strong : muted;
+}
+double valueLine() {
+    static const double height = std::ceil(QFontMetricsF(valueFont()).height());
+    return height;
 }
 
 QStringList linesOf(const QString& subtitle) {
     return subtitle.isEmpty() ? QStringList() : subtitle.split(u'\n');
+}
+qsizetype lineCount(const QString& subtitle) {
+    return subtitle.isEmpty() ? 0 : subtitle.count(u'\n') + 1;
 }
 
 int valueWidth(const TabroRowSpec& spec) {
@@ -88,7 +99,7 @@ int trailingWidth(const TabroRowSpec& spec) {
 }
 
 int trailingHeight(const TabroRowSpec& spec) {
-    const int value = spec.value.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(valueFont()).height()));
+    const int value = spec.value.isEmpty() ? 0 : int(valueLine());
     const int chips = chipsHeight(spec);
     return value + chips + (value > 0 && chips > 0 ? 4 : 0);
 }
@@ -121,10 +132,12 @@ std::pair<double, double> textRoom(const TabroRowSpec& spec, int width) {
 
 // The text as it fits the room on one line, and whether it was cut.
 std::pair<QString, bool> fitted(const QFont& font, double room, const QString& text) {
-    if (text.isEmpty() || tabroFitsOneLine(font, int(std::floor(room)), text) ||
-        TabroCellParts::advance(font, text) <= room)
+    if (text.isEmpty() || tabroFitsOneLine(font, int(std::floor(room)), text))
         return {text, false};
-    return {QFontMetricsF(font).elidedText(text, Qt::ElideRight, room), true};
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= room)
+        return {text, false};
+    return {metrics.elidedText(text, Qt::ElideRight, room), true};
 }
 
 QStaticText laidLine(const QFont& font, const QString& text) {
@@ -135,24 +148,47 @@ QStaticText laidLine(const QFont& font, const QString& text) {
     return laid;
 }
 
-void paintHeading(QPainter& p, const TabroRowSpec& spec, const QRect& box, const TabroTheme& t) {
+// A text on one line laid out once: shaped whole where it fits, cut with an ellipsis where not.
+std::pair<QStaticText, bool> laidFitted(const QFont& font, double room, const QString& text) {
+    QStaticText whole = laidLine(font, text);
+    if (text.isEmpty() || whole.size().width() <= room)
+        return {std::move(whole), false};
+    return {laidLine(font, QFontMetricsF(font).elidedText(text, Qt::ElideRight, room)), true};
+}
+
+// A chip in the look of TabroChip, its face copied from one drawn once per size and tone: a
+// list repeats a few statuses, and an antialiased pill per row is much of a frame.
+void paintChip(QPainter& p, const QRectF& box, const QString& text, const StatusColors& tone) {
+    tabroPaintRounded(p, box, std::min(12.0, box.height() / 2), tone.background);
+    static const QFont font = tabroFont(12, 600);
+    p.setFont(font);
+    p.setPen(tone.foreground);
+    if (!tabroFitsOneLine(font, int(box.width()), text)) {
+        p.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
+    const QStaticText& laid = tabroStaticText(font, text);
+    const QSizeF size = laid.size();
+    p.drawStaticText(QPointF(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2),
+                     laid);
+}
+
+void paintHeading(QPainter& p, const TabroRowSpec& spec, const TabroSpecRow::Laid& laid, const QRect& box,
+                  const TabroTheme& t) {
     p.fillRect(box, t.neutrals.background);
     const QRectF text(box.left() + kSide, box.top(), std::max(0, box.width() - 16), box.height());
-    const QFont& font = headingFont();
-    const auto [title, titleCut] = fitted(font, text.width(), spec.title);
-    p.setFont(font);
+    p.setFont(headingFont());
     p.setPen(t.neutrals.icon);
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title);
-    tabroTellDrawn(p, text, font, spec.title, !titleCut, titleCut);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, laid.headingTitle);
+    tabroTellDrawn(p, text, headingFont(), spec.title, laid.headingTitle == spec.title, laid.headingTitle != spec.title);
     if (spec.subtitle.isEmpty())
         return;
-    const double used = TabroCellParts::advance(font, title + u"  "_s);
-    const QRectF rest = text.adjusted(used, 0, 0, 0);
-    const auto [note, noteCut] = fitted(noteFont(), std::max(0.0, rest.width()), spec.subtitle);
+    const QRectF rest = text.adjusted(laid.noteLeft, 0, 0, 0);
     p.setFont(noteFont());
     p.setPen(t.neutrals.muted);
-    p.drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, note);
-    tabroTellDrawn(p, rest, noteFont(), spec.subtitle, !noteCut, noteCut);
+    p.drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, laid.headingNote);
+    tabroTellDrawn(p, rest, noteFont(), spec.subtitle, laid.headingNote == spec.subtitle,
+                   laid.headingNote != spec.subtitle);
 }
 } // namespace
 
@@ -161,7 +197,7 @@ namespace TabroSpecRow {
 QString measureKey(const TabroRowSpec& spec) {
     if (spec.heading)
         return u"h"_s;
-    QString key = QString::number(linesOf(spec.subtitle).size()) + (spec.subtitleTone ? u"t" : u"m");
+    QString key = QString::number(lineCount(spec.subtitle)) + (spec.subtitleTone ? u"t" : u"m");
     if (!spec.value.isEmpty() && !spec.chips.empty())
         key += u'\x1f' + QString::number(trailingHeight(spec));
     return key;
@@ -171,9 +207,7 @@ int height(const TabroRowSpec& spec, int width) {
     Q_UNUSED(width);
     if (spec.heading)
         return headingHeight;
-    double texts = lineHeight(titleFont());
-    const qsizetype lines = linesOf(spec.subtitle).size();
-    texts += lines * (2 + lineHeight(lineFont(bool(spec.subtitleTone))));
+    const double texts = titleLine() + double(lineCount(spec.subtitle)) * (2 + mutedLine(bool(spec.subtitleTone)));
     int h = std::max(minimumHeight, int(std::ceil(texts)) + 16);
     if (!spec.value.isEmpty() && !spec.chips.empty())
         h = std::max(h, trailingHeight(spec) + 16);
@@ -182,17 +216,33 @@ int height(const TabroRowSpec& spec, int width) {
 
 Laid lay(const TabroRowSpec& spec, int width) {
     Laid laid;
-    if (spec.heading)
+    if (spec.heading) {
+        const double room = std::max(0, width - 16);
+        laid.headingTitle = fitted(headingFont(), room, spec.title).first;
+        if (!spec.subtitle.isEmpty()) {
+            const double used = TabroCellParts::advance(headingFont(), laid.headingTitle + u"  "_s);
+            laid.noteLeft = used;
+            laid.headingNote = fitted(noteFont(), std::max(0.0, room - used), spec.subtitle).first;
+        }
         return laid;
-    const double room = textRoom(spec, width).second;
-    const auto [title, titleCut] = fitted(titleFont(), room, spec.title);
-    laid.title = laidLine(titleFont(), title);
+    }
+    const auto [left, room] = textRoom(spec, width);
+    laid.left = left;
+    laid.room = room;
+    laid.trailing = trailingWidth(spec);
+    laid.trailingTall = trailingHeight(spec);
+    laid.chips.reserve(spec.chips.size());
+    for (const TabroRowChip& chip : spec.chips)
+        laid.chips.push_back(TabroChip::chipSize(chip.text));
+    auto [title, titleCut] = laidFitted(titleFont(), room, spec.title);
+    laid.title = std::move(title);
     laid.titleCut = titleCut;
     laid.cut = titleCut;
     const QFont& font = lineFont(bool(spec.subtitleTone));
-    for (const QString& line : linesOf(spec.subtitle)) {
-        const auto [shown, cut] = fitted(font, room, line);
-        laid.lines.push_back(laidLine(font, shown));
+    laid.lineTexts = linesOf(spec.subtitle);
+    for (const QString& line : laid.lineTexts) {
+        auto [shown, cut] = laidFitted(font, room, line);
+        laid.lines.push_back(std::move(shown));
         laid.linesCut.push_back(cut);
         laid.cut = laid.cut || cut;
     }
@@ -202,7 +252,7 @@ Laid lay(const TabroRowSpec& spec, int width) {
 void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect& box, const TabroTheme& t,
            const TabroRowState& state) {
     if (spec.heading) {
-        paintHeading(p, spec, box, t);
+        paintHeading(p, spec, laid, box, t);
         return;
     }
     p.save();
@@ -212,10 +262,11 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
         p.setBrush(spec.selected ? t.palette.soft : t.status(*spec.tone).background);
         p.drawRoundedRect(QRectF(box), 12, 12);
     }
-    const auto [left, room] = textRoom(spec, box.width());
-    const double titleHeight = lineHeight(titleFont());
+    const double left = laid.left;
+    const double room = laid.room;
+    const double titleHeight = titleLine();
     const QFont& font = lineFont(bool(spec.subtitleTone));
-    const double lineStep = 2 + lineHeight(font);
+    const double lineStep = 2 + mutedLine(bool(spec.subtitleTone));
     const double textHeight = titleHeight + double(laid.lines.size()) * lineStep;
     double y = box.top() + (box.height() - textHeight) / 2;
     if (!spec.icon.isEmpty())
@@ -229,20 +280,19 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
     if (!laid.lines.empty()) {
         p.setFont(font);
         p.setPen(spec.subtitleTone ? t.status(*spec.subtitleTone).foreground : t.neutrals.muted);
-        const QStringList lines = linesOf(spec.subtitle);
         for (size_t i = 0; i < laid.lines.size(); ++i) {
             y += i == 0 ? titleHeight + 2 : lineStep;
             p.drawStaticText(QPointF(x, y), laid.lines[i]);
             const bool cut = laid.linesCut[i];
-            tabroTellDrawn(p, QRectF(x, y, room, lineStep - 2), font, lines.value(qsizetype(i)), !cut, cut);
+            tabroTellDrawn(p, QRectF(x, y, room, lineStep - 2), font, laid.lineTexts.value(qsizetype(i)), !cut, cut);
         }
     }
     p.restore();
     const int right = box.right() + 1 - kSide;
-    const int trailing = trailingWidth(spec);
-    int top = box.top() + (box.height() - trailingHeight(spec)) / 2;
+    const int trailing = laid.trailing;
+    int top = box.top() + (box.height() - laid.trailingTall) / 2;
     if (!spec.value.isEmpty()) {
-        const int h = int(std::ceil(QFontMetricsF(valueFont()).height()));
+        const int h = int(valueLine());
         p.setFont(valueFont());
         p.setPen(spec.valueTone ? t.status(*spec.valueTone).foreground
                  : spec.selected ? t.palette.onSoft
@@ -252,12 +302,14 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
         top += h + 4;
     }
     double chipRight = right;
-    const int chipsTall = chipsHeight(spec);
-    for (auto chip = spec.chips.rbegin(); chip != spec.chips.rend(); ++chip) {
-        const QSize size = TabroChip::chipSize(chip->text);
+    int chipsTall = 0;
+    for (const QSize& size : laid.chips)
+        chipsTall = std::max(chipsTall, size.height());
+    for (size_t i = spec.chips.size(); i-- > 0;) {
+        const QSize size = laid.chips[i];
         chipRight -= size.width();
-        TabroChip::paintChip(p, QRectF(chipRight, top + (chipsTall - size.height()) / 2.0, size.width(), size.height()),
-                             chip->text, t.status(chip->tone));
+        paintChip(p, QRectF(chipRight, top + (chipsTall - size.height()) / 2.0, size.width(), size.height()),
+                             spec.chips[i].text, t.status(spec.chips[i].tone));
         chipRight -= kChipGap;
     }
     if (!spec.parts.empty()) {
@@ -293,16 +345,8 @@ QString spoken(const TabroRowSpec& spec) {
 }
 
 QString tooltip(const TabroRowSpec& spec, int width) {
-    bool cut = false;
-    if (spec.heading) {
-        const double room = std::max(0, width - 16 - kSide);
-        cut = fitted(headingFont(), room, spec.title).second ||
-              (!spec.subtitle.isEmpty() &&
-               TabroCellParts::advance(headingFont(), spec.title + u"  "_s) +
-                       TabroCellParts::advance(noteFont(), spec.subtitle) > room);
-    } else {
-        cut = lay(spec, width).cut;
-    }
+    const Laid laid = lay(spec, width);
+    const bool cut = spec.heading ? laid.headingTitle != spec.title || laid.headingNote != spec.subtitle : laid.cut;
     if (!cut)
         return {};
     QStringList texts{spec.title};
@@ -316,18 +360,22 @@ QString tooltip(const TabroRowSpec& spec, int width) {
 
 TabroSpecList::TabroSpecList(QWidget* parent) : TabroPaintedList(parent) {}
 
-const TabroRowSpec& TabroSpecList::spec(int row) const {
-    if (_specs.size() != size_t(rowCount()))
-        _specs.assign(size_t(rowCount()), std::nullopt);
-    std::optional<TabroRowSpec>& made = _specs[size_t(row)];
+TabroSpecList::Made& TabroSpecList::_made(int row) const {
+    if (_rows.size() != size_t(rowCount()))
+        _rows.resize(size_t(rowCount()));
+    std::unique_ptr<Made>& made = _rows[size_t(row)];
     if (!made)
-        made = makeSpec(row);
+        made.reset(new Made{.spec = makeSpec(row), .laid = std::nullopt});
     return *made;
 }
 
+const TabroRowSpec& TabroSpecList::spec(int row) const {
+    return _made(row).spec;
+}
+
 void TabroSpecList::specsChanged() {
-    _specs.assign(size_t(rowCount()), std::nullopt);
-    _laid.assign(size_t(rowCount()), std::nullopt);
+    _rows.clear();
+    _rows.resize(size_t(rowCount()));
     rowsChanged();
 }
 
@@ -340,15 +388,16 @@ QString TabroSpecList::measureKey(int row) const {
 }
 
 void TabroSpecList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const TabroRowSpec& rowSpec = spec(row);
-    if (_laidWidth != box.width() || _laid.size() != size_t(rowCount())) {
-        _laid.assign(size_t(rowCount()), std::nullopt);
+    if (_laidWidth != box.width()) {
+        for (const std::unique_ptr<Made>& made : _rows)
+            if (made)
+                made->laid.reset();
         _laidWidth = box.width();
     }
-    std::optional<TabroSpecRow::Laid>& laid = _laid[size_t(row)];
-    if (!laid)
-        laid = TabroSpecRow::lay(rowSpec, box.width());
-    TabroSpecRow::paint(p, rowSpec, *laid, box, theme(), state);
+    Made& made = _made(row);
+    if (!made.laid)
+        made.laid = TabroSpecRow::lay(made.spec, box.width());
+    TabroSpecRow::paint(p, made.spec, *made.laid, box, theme(), state);
 }
 
 QString TabroSpecList::spokenRow(int row) const {

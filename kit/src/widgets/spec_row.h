@@ -15,6 +15,7 @@
 #include <QStaticText>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,13 +49,24 @@ namespace TabroSpecRow {
 constexpr int headingHeight = 31;
 constexpr int minimumHeight = 52;
 
-// The row's texts cut to their room at a width and laid out once, for painting on every frame.
+// The row's texts cut to their room at a width and laid out once, with where its parts stand,
+// for painting on every frame.
 struct Laid {
     QStaticText title;
     std::vector<QStaticText> lines;
     bool titleCut = false;
     std::vector<bool> linesCut;
-    bool cut = false; // some text did not fit and was cut
+    QStringList lineTexts; // whole
+    bool cut = false;    // some text did not fit and was cut
+    double left = 0;     // the texts' left, from the row's
+    double room = 0;     // their width
+    int trailing = 0;    // the value's and chips' width
+    int trailingTall = 0;
+    std::vector<QSize> chips;
+    // Of a heading: the title and the note as they fit, and where the note starts.
+    QString headingTitle;
+    QString headingNote;
+    double noteLeft = 0;
 };
 
 // What the height depends on besides the width: rows with equal keys share one measurement.
@@ -96,8 +108,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    mutable std::vector<std::optional<TabroRowSpec>> _specs;
-    std::vector<std::optional<TabroSpecRow::Laid>> _laid;
+    // A row's spec once made, and its texts laid out at _laidWidth once painted; one pointer a
+    // row, so that thousands of rows cost little until they are seen.
+    struct Made {
+        TabroRowSpec spec;
+        std::optional<TabroSpecRow::Laid> laid;
+    };
+    Made& _made(int row) const;
+    mutable std::vector<std::unique_ptr<Made>> _rows;
     int _laidWidth = -1;
 };
 
