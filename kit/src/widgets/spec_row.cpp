@@ -69,6 +69,21 @@ double valueLine() {
     return height;
 }
 
+// A text wrapped at words in the room, as the master row measures it: a text that fits is one line.
+double wrappedHeight(const QFont& font, double line, double room, const QString& text) {
+    if (text.isEmpty() || tabroFitsOneLine(font, int(std::floor(room)), text))
+        return line;
+    // The quick test does not take a "-" (times, ranges): a wider letter stands in for it, so a
+    // "fits" still holds.
+    if (text.contains(u'-')) {
+        QString wider = text;
+        wider.replace(u'-', u'W');
+        if (tabroFitsOneLine(font, int(std::floor(room)), wider))
+            return line;
+    }
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).height();
+}
+
 QStringList linesOf(const QString& subtitle) {
     return subtitle.isEmpty() ? QStringList() : subtitle.split(u'\n');
 }
@@ -198,16 +213,25 @@ QString measureKey(const TabroRowSpec& spec) {
     if (spec.heading)
         return u"h"_s;
     QString key = QString::number(lineCount(spec.subtitle)) + (spec.subtitleTone ? u"t" : u"m");
+    if (spec.wrap)
+        key += u'\x1f' + spec.title + u'\x1f' + spec.subtitle + u'\x1f' + QString::number(trailingWidth(spec)) +
+               (spec.icon.isEmpty() ? u"" : u"i") + QString::number(spec.parts.size());
     if (!spec.value.isEmpty() && !spec.chips.empty())
         key += u'\x1f' + QString::number(trailingHeight(spec));
     return key;
 }
 
 int height(const TabroRowSpec& spec, int width) {
-    Q_UNUSED(width);
     if (spec.heading)
         return headingHeight;
-    const double texts = titleLine() + double(lineCount(spec.subtitle)) * (2 + mutedLine(bool(spec.subtitleTone)));
+    const bool toned = bool(spec.subtitleTone);
+    double texts = titleLine() + double(lineCount(spec.subtitle)) * (2 + mutedLine(toned));
+    if (spec.wrap) {
+        const double room = textRoom(spec, width).second;
+        texts = wrappedHeight(titleFont(), titleLine(), room, spec.title);
+        for (const QString& line : linesOf(spec.subtitle))
+            texts += 2 + wrappedHeight(lineFont(toned), mutedLine(toned), room, line);
+    }
     int h = std::max(minimumHeight, int(std::ceil(texts)) + 16);
     if (!spec.value.isEmpty() && !spec.chips.empty())
         h = std::max(h, trailingHeight(spec) + 16);
@@ -234,16 +258,36 @@ Laid lay(const TabroRowSpec& spec, int width) {
     laid.chips.reserve(spec.chips.size());
     for (const TabroRowChip& chip : spec.chips)
         laid.chips.push_back(TabroChip::chipSize(chip.text));
+    const bool toned = bool(spec.subtitleTone);
+    const QFont& font = lineFont(toned);
+    laid.lineTexts = linesOf(spec.subtitle);
+    if (spec.wrap) {
+        const auto wrapped = [room](const QFont& in, const QString& text) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.setTextWidth(room);
+            laidOut.prepare(QTransform(), in);
+            return laidOut;
+        };
+        laid.title = wrapped(titleFont(), spec.title);
+        laid.titleHeight = laid.title.size().height();
+        for (const QString& line : laid.lineTexts) {
+            laid.lines.push_back(wrapped(font, line));
+            laid.linesCut.push_back(false);
+            laid.lineHeights.push_back(laid.lines.back().size().height());
+        }
+        return laid;
+    }
     auto [title, titleCut] = laidFitted(titleFont(), room, spec.title);
     laid.title = std::move(title);
     laid.titleCut = titleCut;
+    laid.titleHeight = titleLine();
     laid.cut = titleCut;
-    const QFont& font = lineFont(bool(spec.subtitleTone));
-    laid.lineTexts = linesOf(spec.subtitle);
     for (const QString& line : laid.lineTexts) {
         auto [shown, cut] = laidFitted(font, room, line);
         laid.lines.push_back(std::move(shown));
         laid.linesCut.push_back(cut);
+        laid.lineHeights.push_back(mutedLine(toned));
         laid.cut = laid.cut || cut;
     }
     return laid;
@@ -264,10 +308,11 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
     }
     const double left = laid.left;
     const double room = laid.room;
-    const double titleHeight = titleLine();
+    const double titleHeight = laid.titleHeight;
     const QFont& font = lineFont(bool(spec.subtitleTone));
-    const double lineStep = 2 + mutedLine(bool(spec.subtitleTone));
-    const double textHeight = titleHeight + double(laid.lines.size()) * lineStep;
+    double textHeight = titleHeight;
+    for (const double line : laid.lineHeights)
+        textHeight += 2 + line;
     double y = box.top() + (box.height() - textHeight) / 2;
     if (!spec.icon.isEmpty())
         TabroIcon::named(spec.icon).paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
@@ -281,10 +326,10 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
         p.setFont(font);
         p.setPen(spec.subtitleTone ? t.status(*spec.subtitleTone).foreground : t.neutrals.muted);
         for (size_t i = 0; i < laid.lines.size(); ++i) {
-            y += i == 0 ? titleHeight + 2 : lineStep;
+            y += (i == 0 ? titleHeight : laid.lineHeights[i - 1]) + 2;
             p.drawStaticText(QPointF(x, y), laid.lines[i]);
             const bool cut = laid.linesCut[i];
-            tabroTellDrawn(p, QRectF(x, y, room, lineStep - 2), font, laid.lineTexts.value(qsizetype(i)), !cut, cut);
+            tabroTellDrawn(p, QRectF(x, y, room, laid.lineHeights[i]), font, laid.lineTexts.value(qsizetype(i)), !cut, cut);
         }
     }
     p.restore();

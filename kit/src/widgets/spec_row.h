@@ -4,7 +4,8 @@
 // stands on one line of its own and is cut with an ellipsis where it does not fit, its whole
 // text then in the row's tooltip; no text is drawn below the kit's smallest size. A row's
 // height follows from its lines alone, so a list of thousands is measured without laying out
-// a text.
+// a text. A list whose rows must show every word asks its texts to wrap instead, and its rows
+// are measured by their texts.
 //
 // TabroSpecRows is a painted list over rows of the screen's own kind and a function from such a
 // row to its spec: the screen keeps its rows (tests and callers read them) and only describes
@@ -43,6 +44,8 @@ struct TabroRowSpec {
     // Pressable parts before the value, in at most 40 % of the row's width.
     std::vector<TabroCellPart> parts{};
     std::function<void()> onTap{};
+    // The title and the lines wrap at words instead of being cut.
+    bool wrap = false;
 };
 
 namespace TabroSpecRow {
@@ -57,6 +60,8 @@ struct Laid {
     bool titleCut = false;
     std::vector<bool> linesCut;
     QStringList lineTexts; // whole
+    double titleHeight = 0;
+    std::vector<double> lineHeights;
     bool cut = false;    // some text did not fit and was cut
     double left = 0;     // the texts' left, from the row's
     double room = 0;     // their width

@@ -1,6 +1,7 @@
 // The standard row painted from its spec: texts cut with an ellipsis and whole in the tooltip,
 // never below the smallest text; chips, tone and selection in the theme's colours; the height
-// from the spec's lines alone; taps and headings as a list's rows.
+// from the spec's lines alone, or from the wrapped texts where a row asks; taps and headings as a
+// list's rows.
 #include "test_main.h"
 
 #include "theme/tabro_theme.h"
@@ -141,6 +142,11 @@ private Q_SLOTS:
         QCOMPARE(at({.title = u"Смена"_qs, .subtitle = u"a\nb\nc"_qs}), three + step);
         QCOMPARE(at({.heading = true, .title = kLong, .subtitle = kLong}), TabroSpecRow::headingHeight);
         QVERIFY(at({.title = u"Смена"_qs, .value = u"1\u00a0200\u00a0₸"_qs, .chips = {{u"Принята"_qs}}}) > one);
+        // A row that wraps its texts grows by their lines instead, and nothing is cut.
+        const TabroRowSpec wrapped{.title = kLong, .subtitle = u"08:00-14:00"_qs, .wrap = true};
+        QVERIFY(at(wrapped) > two);
+        QCOMPARE(at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00"_qs, .wrap = true}), two);
+        QCOMPARE(TabroSpecRow::tooltip(wrapped, 320), QString());
 
         // The list's rows stand at those heights.
         Page page({{"a", {.title = kLong}}, {"b", {.title = u"Смена"_qs, .subtitle = u"x\ny"_qs}}});

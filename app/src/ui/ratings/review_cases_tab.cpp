@@ -68,7 +68,8 @@ ReviewCaseRows::ReviewCaseRows(std::function<void(const QString&)> onTap, QWidge
               return TabroRowSpec{.title = row.title,
                                   .subtitle = row.subtitle,
                                   .selected = row.selected,
-                                  .onTap = [onTap, id = row.id] { onTap(id); }};
+                                  .onTap = [onTap, id = row.id] { onTap(id); },
+                                  .wrap = true};
           },
           parent) {
     setMouseTracking(true);

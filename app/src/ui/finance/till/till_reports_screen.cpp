@@ -89,7 +89,7 @@ TillMasterRows::TillMasterRows(QWidget* parent) : TabroSpecRows<Row>(&TillMaster
 
 TabroRowSpec TillMasterRows::specOf(const Row& row) {
     TabroRowSpec spec{.heading = row.heading, .title = row.title, .subtitle = row.subtitle,
-                      .selected = row.selected, .onTap = row.onTap};
+                      .selected = row.selected, .onTap = row.onTap, .wrap = true};
     if (!row.chip.isEmpty())
         spec.chips.push_back({row.chip, row.tone});
     return spec;
