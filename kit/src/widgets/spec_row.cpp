@@ -138,7 +138,7 @@ double layParts(const TabroRowSpec& spec, const QRect& box, std::vector<TabroPla
 std::pair<double, double> textRoom(const TabroRowSpec& spec, int width) {
     const QRect box(0, 0, width, TabroSpecRow::minimumHeight);
     std::vector<TabroPlacedPart> placed;
-    const double left = kSide + (spec.icon.isEmpty() ? 0 : kIcon + kSide);
+    const double left = kSide + (spec.icon ? kIcon + kSide : 0);
     double right = layParts(spec, box, placed);
     if (!spec.parts.empty())
         right -= kGap;
@@ -215,7 +215,7 @@ QString measureKey(const TabroRowSpec& spec) {
     QString key = QString::number(lineCount(spec.subtitle)) + (spec.subtitleTone ? u"t" : u"m");
     if (spec.wrap)
         key += u'\x1f' + spec.title + u'\x1f' + spec.subtitle + u'\x1f' + QString::number(trailingWidth(spec)) +
-               (spec.icon.isEmpty() ? u"" : u"i") + QString::number(spec.parts.size());
+               (spec.icon ? u"i" : u"") + QString::number(spec.parts.size());
     if (!spec.value.isEmpty() && !spec.chips.empty())
         key += u'\x1f' + QString::number(trailingHeight(spec));
     return key;
@@ -314,9 +314,9 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
     for (const double line : laid.lineHeights)
         textHeight += 2 + line;
     double y = box.top() + (box.height() - textHeight) / 2;
-    if (!spec.icon.isEmpty())
-        TabroIcon::named(spec.icon).paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
-                                          spec.selected ? t.palette.onSoft : t.neutrals.icon);
+    if (spec.icon)
+        spec.icon.paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
+                    spec.selected ? t.palette.onSoft : t.neutrals.icon);
     const double x = box.left() + left;
     p.setFont(titleFont());
     p.setPen(spec.selected ? t.palette.onSoft : t.neutrals.text);

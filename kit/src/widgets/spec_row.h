@@ -11,6 +11,7 @@
 // row to its spec: the screen keeps its rows (tests and callers read them) and only describes
 // how one looks.
 
+#include "theme/tabro_icon.h"
 #include "widgets/painted_list.h"
 
 #include <QStaticText>
@@ -40,7 +41,7 @@ struct TabroRowSpec {
     // A row asking for attention, filled in its tone's background (unless selected).
     std::optional<TabroStatus> tone{};
     bool selected = false;
-    QString icon{}; // an icon's name (TabroIcon) before the texts; empty: none
+    TabroIcon icon{}; // before the texts; none: no room kept for it
     // Pressable parts before the value, in at most 40 % of the row's width.
     std::vector<TabroCellPart> parts{};
     std::function<void()> onTap{};
