@@ -33,10 +33,6 @@ const QString kList = u"list"_s;
 const QString kCard = u"card"_s;
 const QString kAction = u"action"_s;
 
-TabroStandardRow standardRow(const ReviewCaseRow& row) {
-    return {.title = row.title, .subtitle = row.subtitle, .selected = row.selected};
-}
-
 // The action's task, noting on the way whether the server refused it for a stale version.
 QCoro::Task<ReviewCase> notingConflict(QCoro::Task<ReviewCase> sent, std::shared_ptr<bool> conflict) {
     try {
@@ -67,24 +63,16 @@ ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Str
 }
 
 ReviewCaseRows::ReviewCaseRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows(std::move(onTap), parent) {
+    : TabroSpecRows(
+          [onTap = std::move(onTap)](const ReviewCaseRow& row) {
+              return TabroRowSpec{.title = row.title,
+                                  .subtitle = row.subtitle,
+                                  .selected = row.selected,
+                                  .onTap = [onTap, id = row.id] { onTap(id); },
+                                  .wrap = true};
+          },
+          parent) {
     setMouseTracking(true);
-}
-
-int ReviewCaseRows::measureRow(int row, int width) const {
-    return standardRow(_rows[size_t(row)]).height(width);
-}
-
-QString ReviewCaseRows::measureKey(int row) const {
-    return standardRow(_rows[size_t(row)]).measureKey();
-}
-
-void ReviewCaseRows::paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) {
-    standardRow(_rows[size_t(row)]).paint(painter, box, theme(), state);
-}
-
-QString ReviewCaseRows::spokenRow(int row) const {
-    return standardRow(_rows[size_t(row)]).spoken();
 }
 
 // ---- the tab

@@ -8,7 +8,7 @@
 #include "ui/common/list_card_flow.h"
 #include "ui/common/master_list_parts.h"
 #include "ui/ratings/review_case_card.h"
-#include "widgets/painted_list.h"
+#include "widgets/spec_row.h"
 
 #include <QPointer>
 #include <QString>
@@ -36,17 +36,10 @@ struct ReviewCaseRow {
 // "<branch>, DD.MM.YYYY" in the branch's time.
 ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Strings& strings, const BranchClock& clock);
 
-class ReviewCaseRows : public TabroKeyedRows<ReviewCaseRow, std::vector<ReviewCaseRow>> {
+class ReviewCaseRows : public TabroSpecRows<ReviewCaseRow> {
     Q_OBJECT
 public:
     explicit ReviewCaseRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
 };
 
 // How often the list refreshes and whose foreground it follows; tests put in their own.

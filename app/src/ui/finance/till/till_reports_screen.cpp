@@ -54,7 +54,6 @@ const QString kPeriod = u"period"_s;
 const QString kBlind = u"blind"_s;
 const QString kMixup = u"mixup"_s;
 // The pickers' first day.
-constexpr int kHeadingHeight = 31;
 constexpr int kJournalHead = 420;
 
 QWidget* divider(QWidget* parent) {
@@ -83,159 +82,17 @@ std::optional<QString> salesNetOf(const TillListedShift& shift) {
 
 // ---- The painted rows
 
-TillMasterRows::TillMasterRows(QWidget* parent) : TabroPaintedList(parent) {
+TillMasterRows::TillMasterRows(QWidget* parent) : TabroSpecRows<Row>(&TillMasterRows::specOf, parent) {
     setObjectName(u"tillReports"_s);
     setStickyHeadings(true);
 }
 
-void TillMasterRows::setRows(std::vector<Row> rows) {
-    _rows = std::move(rows);
-    // A few status texts among thousands of rows: each measured once.
-    QHash<QString, QSize> sizes;
-    for (Row& row : _rows) {
-        if (row.chip.isEmpty())
-            continue;
-        auto known = sizes.constFind(row.chip);
-        if (known == sizes.cend())
-            known = sizes.insert(row.chip, TabroChip::chipSize(row.chip));
-        row.chipSize = *known;
-    }
-    _laid.assign(_rows.size(), std::nullopt);
-    rowsChanged();
-}
-
-int TillMasterRows::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
-    return -1;
-}
-
-const TillMasterRows::Row* TillMasterRows::row(const QString& key) const {
-    const int at = indexOf(key);
-    return at < 0 ? nullptr : &_rows[size_t(at)];
-}
-
-QRect TillMasterRows::rowRect(const QString& key) const {
-    const int at = indexOf(key);
-    return at < 0 ? QRect() : rowRect(at);
-}
-
-QString TillMasterRows::measureKey(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return (row.heading ? u"h"_s : u"r"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
-}
-
-namespace {
-// Whether both texts of a master row stand on one line each, told without laying them out. The
-// shift rows' times hold a "-", which the quick test does not take: a wider letter stands in for
-// it, so a "yes" still holds.
-bool oneLineEach(int width, int trailing, const QString& title, const QString& subtitle) {
-    // As TabroMasterRow lays its texts out beside the trailing part.
-    const int room = std::max(1, width - 20 - (trailing > 0 ? trailing + 8 : 0));
-    QString sub = subtitle;
-    sub.replace(u'-', u'W');
-    return tabroFitsOneLine(tabroKitFont(15, 600), room, title) &&
-           (sub.isEmpty() || tabroFitsOneLine(tabroKitFont(13), room, sub));
-}
-} // namespace
-
-int TillMasterRows::measureRow(int index, int width) const {
-    const Row& row = _rows[size_t(index)];
-    if (row.heading)
-        return kHeadingHeight;
-    const int trailing = row.chipSize.width();
-    if (!row.title.isEmpty() && oneLineEach(width, trailing, row.title, row.subtitle))
-        return TabroMasterRow::rowHeight(width, u"X"_s, row.subtitle.isEmpty() ? QString() : u"X"_s, trailing);
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
-}
-
-void TillMasterRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[size_t(index)];
-    if (row.heading) {
-        p.fillRect(box, t.neutrals.background);
-        const QRectF text(box.left() + 10, box.top(), std::max(0, box.width() - 16), box.height());
-        const QFont titleFont = tabroKitFont(13, 600);
-        const QFontMetricsF titleMetrics(titleFont);
-        p.setFont(titleFont);
-        p.setPen(t.neutrals.icon);
-        const QString title = titleMetrics.elidedText(row.title, Qt::ElideRight, text.width());
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title);
-        if (!row.subtitle.isEmpty()) {
-            const double used = titleMetrics.horizontalAdvance(title + u"  "_s);
-            const QFont noteFont = tabroKitFont(13, 400);
-            p.setFont(noteFont);
-            p.setPen(t.neutrals.muted);
-            p.drawText(text.adjusted(used, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       QFontMetricsF(noteFont).elidedText(row.subtitle, Qt::ElideRight,
-                                                          std::max(0.0, text.width() - used)));
-        }
-        return;
-    }
-    const QSize chip = row.chipSize;
-    // The look of TabroMasterRow::paintRow, with the texts laid out once per width.
-    if (_laidWidth != box.width()) {
-        _laid.assign(_rows.size(), std::nullopt);
-        _laidWidth = box.width();
-    }
-    const int room = std::max(1, box.width() - 20 - (chip.width() > 0 ? chip.width() + 8 : 0));
-    std::optional<Laid>& laid = _laid[size_t(index)];
-    if (!laid) {
-        const auto lay = [room](const QString& text, const QFont& font) {
-            QStaticText one(text);
-            one.setTextFormat(Qt::PlainText);
-            one.setTextWidth(room);
-            one.prepare(QTransform(), font);
-            return one;
-        };
-        laid = Laid{lay(row.title, tabroKitFont(15, 600)), lay(row.subtitle, tabroKitFont(13))};
-    }
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (row.selected) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(t.palette.soft);
-        p.drawRoundedRect(QRectF(box), 12, 12);
-    }
-    const double titleHeight = laid->title.size().height();
-    const double subtitleHeight = row.subtitle.isEmpty() ? 0 : 2 + laid->subtitle.size().height();
-    double y = box.top() + (box.height() - titleHeight - subtitleHeight) / 2;
-    p.setFont(tabroKitFont(15, 600));
-    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawStaticText(QPointF(box.left() + 10, y), laid->title);
-    if (!row.subtitle.isEmpty()) {
-        p.setFont(tabroKitFont(13));
-        p.setPen(t.neutrals.muted);
-        p.drawStaticText(QPointF(box.left() + 10, y + titleHeight + 2), laid->subtitle);
-    }
-    p.restore();
-    if (!row.chip.isEmpty()) {
-        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,
-                             chip.width(), chip.height());
-        TabroChip::paintChip(p, chipBox, row.chip, t.status(row.tone));
-    }
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
-}
-
-QString TillMasterRows::spokenRow(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, row.subtitle, row.chip});
-}
-
-bool TillMasterRows::pressable(int index, int cell) const {
-    const Row& row = _rows[size_t(index)];
-    return cell < 0 && !row.heading && bool(row.onTap);
-}
-
-void TillMasterRows::pressRow(int index, int) {
-    // The tap may replace the rows.
-    const std::function<void()> tap = _rows[size_t(index)].onTap;
-    if (tap)
-        tap();
+TabroRowSpec TillMasterRows::specOf(const Row& row) {
+    TabroRowSpec spec{.heading = row.heading, .title = row.title, .subtitle = row.subtitle,
+                      .selected = row.selected, .onTap = row.onTap, .wrap = true};
+    if (!row.chip.isEmpty())
+        spec.chips.push_back({row.chip, row.tone});
+    return spec;
 }
 
 // ---- The check journal

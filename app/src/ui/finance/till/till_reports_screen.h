@@ -9,6 +9,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/list_card_pick.h"
 #include "widgets/painted_list.h"
+#include "widgets/spec_row.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -38,50 +39,25 @@ enum class TillReportsMode {
 
 // The rows of the shift list and of the narrow check history: day headings and rows in the look
 // of the kit's master rows with a status chip, painted, so a month of a network is one widget.
-class TillMasterRows : public TabroPaintedList {
+struct TillMasterRow {
+    // "day-<date>", "shift-<id>", "check-<id>".
+    QString key;
+    bool heading = false;
+    QString title;
+    // Of a heading: its note.
+    QString subtitle{};
+    QString chip{};
+    TabroStatus tone = TabroStatus::neutral;
+    bool selected = false;
+    std::function<void()> onTap{};
+};
+
+class TillMasterRows : public TabroSpecRows<TillMasterRow> {
     Q_OBJECT
 public:
-    struct Row {
-        // "day-<date>", "shift-<id>", "check-<id>".
-        QString key;
-        bool heading = false;
-        QString title;
-        // Of a heading: its note.
-        QString subtitle{};
-        QString chip{};
-        TabroStatus tone = TabroStatus::neutral;
-        bool selected = false;
-        std::function<void()> onTap{};
-        // The chip's size, found by setRows.
-        QSize chipSize{};
-    };
+    using Row = TillMasterRow;
     explicit TillMasterRows(QWidget* parent = nullptr);
-    void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
-    int indexOf(const QString& key) const;
-    const Row* row(const QString& key) const;
-    QRect rowRect(const QString& key) const;
-    using TabroPaintedList::rowRect;
-
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
-    bool pressable(int row, int cell) const override;
-    void pressRow(int row, int cell) override;
-
-private:
-    std::vector<Row> _rows;
-    // The rows' texts laid out once for the width they are painted at: a scroll paints glyphs.
-    struct Laid {
-        QStaticText title;
-        QStaticText subtitle;
-    };
-    std::vector<std::optional<Laid>> _laid;
-    int _laidWidth = -1;
+    static TabroRowSpec specOf(const Row& row);
 };
 
 // The journal of payment type checks: one row a check in weighted columns, newest first.

@@ -1,0 +1,163 @@
+#pragma once
+// The standard row, described instead of painted: a screen says what a row holds (a row spec)
+// and the kit measures and paints it in the theme's look, the same in every list. Each text
+// stands on one line of its own and is cut with an ellipsis where it does not fit, its whole
+// text then in the row's tooltip; no text is drawn below the kit's smallest size. A row's
+// height follows from its lines alone, so a list of thousands is measured without laying out
+// a text. A list whose rows must show every word asks its texts to wrap instead, and its rows
+// are measured by their texts.
+//
+// TabroSpecRows is a painted list over rows of the screen's own kind and a function from such a
+// row to its spec: the screen keeps its rows (tests and callers read them) and only describes
+// how one looks.
+
+#include "theme/tabro_icon.h"
+#include "widgets/painted_list.h"
+
+#include <QStaticText>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct TabroRowChip {
+    QString text;
+    TabroStatus tone = TabroStatus::neutral;
+};
+
+struct TabroRowSpec {
+    // A group heading: its title and a muted note (subtitle) on one line, not pressable, skipped
+    // by the keys and kept in view while its group scrolls.
+    bool heading = false;
+    QString title;
+    // Muted lines under the title, one per "\n".
+    QString subtitle{};
+    std::optional<TabroStatus> subtitleTone{}; // none: muted
+    // At the right, over the chips.
+    QString value{};
+    std::optional<TabroStatus> valueTone{}; // none: the text colour
+    std::vector<TabroRowChip> chips{};
+    // A row asking for attention, filled in its tone's background (unless selected).
+    std::optional<TabroStatus> tone{};
+    bool selected = false;
+    TabroIcon icon{}; // before the texts; none: no room kept for it
+    // Pressable parts before the value, in at most 40 % of the row's width.
+    std::vector<TabroCellPart> parts{};
+    std::function<void()> onTap{};
+    // The title and the lines wrap at words instead of being cut.
+    bool wrap = false;
+};
+
+namespace TabroSpecRow {
+constexpr int headingHeight = 31;
+constexpr int minimumHeight = 52;
+
+// The row's texts cut to their room at a width and laid out once, with where its parts stand,
+// for painting on every frame.
+struct Laid {
+    QStaticText title;
+    std::vector<QStaticText> lines;
+    bool titleCut = false;
+    std::vector<bool> linesCut;
+    QStringList lineTexts; // whole
+    double titleHeight = 0;
+    std::vector<double> lineHeights;
+    bool cut = false;    // some text did not fit and was cut
+    double left = 0;     // the texts' left, from the row's
+    double room = 0;     // their width
+    int trailing = 0;    // the value's and chips' width
+    int trailingTall = 0;
+    std::vector<QSize> chips;
+    // Of a heading: the title and the note as they fit, and where the note starts.
+    QString headingTitle;
+    QString headingNote;
+    double noteLeft = 0;
+};
+
+// What the height depends on besides the width: rows with equal keys share one measurement.
+QString measureKey(const TabroRowSpec& spec);
+int height(const TabroRowSpec& spec, int width);
+Laid lay(const TabroRowSpec& spec, int width);
+void paint(QPainter& painter, const TabroRowSpec& spec, const Laid& laid, const QRect& box,
+           const TabroTheme& theme, const TabroRowState& state);
+// Lays out and paints in one: for a row painted once.
+void paint(QPainter& painter, const TabroRowSpec& spec, const QRect& box, const TabroTheme& theme,
+           const TabroRowState& state);
+std::vector<TabroPlacedPart> parts(const TabroRowSpec& spec, const QRect& box);
+QString spoken(const TabroRowSpec& spec);
+// The row's whole texts when the width cuts one of them; empty when all fit.
+QString tooltip(const TabroRowSpec& spec, int width);
+} // namespace TabroSpecRow
+
+// A painted list whose rows are painted from their specs; the specs are made when a row is
+// first measured or painted, and kept until the rows change.
+class TabroSpecList : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit TabroSpecList(QWidget* parent = nullptr);
+    const TabroRowSpec& spec(int row) const;
+
+protected:
+    virtual TabroRowSpec makeSpec(int row) const = 0;
+    // After the rows changed: the specs are made again.
+    void specsChanged();
+
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return spec(row).heading; }
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+    bool event(QEvent* event) override;
+
+private:
+    // A row's spec once made, and its texts laid out at _laidWidth once painted; one pointer a
+    // row, so that thousands of rows cost little until they are seen.
+    struct Made {
+        TabroRowSpec spec;
+        std::optional<TabroSpecRow::Laid> laid;
+    };
+    Made& _made(int row) const;
+    mutable std::vector<std::unique_ptr<Made>> _rows;
+    int _laidWidth = -1;
+};
+
+// Rows of the caller's kind with a text `key`, and the function that describes one.
+template <class Row>
+class TabroSpecRows : public TabroSpecList {
+public:
+    using Describe = std::function<TabroRowSpec(const Row&)>;
+    explicit TabroSpecRows(Describe describe, QWidget* parent = nullptr)
+        : TabroSpecList(parent), _describe(std::move(describe)) {}
+    void setRows(std::vector<Row> rows) {
+        _rows = std::move(rows);
+        specsChanged();
+    }
+    const std::vector<Row>& rows() const { return _rows; }
+    int indexOf(const QString& key) const {
+        for (size_t i = 0; i < _rows.size(); ++i)
+            if (_rows[i].key == key)
+                return int(i);
+        return -1;
+    }
+    const Row* row(const QString& key) const {
+        const int at = indexOf(key);
+        return at < 0 ? nullptr : &_rows[size_t(at)];
+    }
+    using TabroPaintedList::rowRect;
+    QRect rowRect(const QString& key) const {
+        const int at = indexOf(key);
+        return at < 0 ? QRect() : rowRect(at);
+    }
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    TabroRowSpec makeSpec(int row) const override { return _describe(_rows[size_t(row)]); }
+
+private:
+    Describe _describe;
+    std::vector<Row> _rows;
+};

@@ -1,0 +1,161 @@
+// The standard row painted from its spec: texts cut with an ellipsis and whole in the tooltip,
+// never below the smallest text; chips, tone and selection in the theme's colours; the height
+// from the spec's lines alone, or from the wrapped texts where a row asks; taps and headings as a
+// list's rows.
+#include "test_main.h"
+
+#include "theme/tabro_theme.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
+#include "widgets/spec_row.h"
+
+#include <QHelpEvent>
+#include <QImage>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+struct Row {
+    QString key;
+    TabroRowSpec spec;
+};
+
+using Rows = TabroSpecRows<Row>;
+
+// The list alone in a page of a fixed width, shown.
+struct Page {
+    QScrollArea area;
+    Rows* rows;
+    explicit Page(std::vector<Row> fixture) {
+        area.setWidgetResizable(true);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addStretch();
+        rows = new Rows([](const Row& row) { return row.spec; });
+        rows->setRows(std::move(fixture));
+        column->insertWidget(0, rows);
+        area.setWidget(body);
+        area.resize(320, 600);
+        area.show();
+        exposed = QTest::qWaitForWindowExposed(&area);
+    }
+    bool exposed = false;
+};
+
+bool holdsColour(const QImage& image, const QRect& box, const QColor& colour) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+const QString kLong = u"Инвентаризация склада кухни и бара за декабрь, второй этаж"_qs;
+} // namespace
+
+class SpecRowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { tabroRegisterFonts(); }
+
+    // What a reviewer reads in the painted rows: a long title cut with an ellipsis and whole in
+    // the tooltip, a short one whole and without a tooltip, nothing drawn below the smallest size;
+    // the chips in their tones, the tone's fill and the selection's.
+    void paintsTheSpec() {
+        int taps = 0;
+        Page page({
+            {"day", {.heading = true, .title = u"20 декабря"_qs, .subtitle = u"3 смены"_qs}},
+            {"long", {.title = kLong, .subtitle = u"Кухня"_qs, .onTap = [&taps] { ++taps; }}},
+            {"chips",
+             {.title = u"Смена № 2"_qs,
+              .chips = {{u"Не принята"_qs, TabroStatus::problem}, {u"Касса"_qs, TabroStatus::success}}}},
+            {"tone", {.title = u"Просрочено"_qs, .tone = TabroStatus::attention}},
+            {"chosen", {.title = u"Выбрана"_qs, .value = u"1\u00a0200\u00a0₸"_qs, .selected = true}},
+        });
+        QVERIFY(page.exposed);
+        Rows& rows = *page.rows;
+        const TabroTheme& theme = TabroTheme::of(&rows);
+
+        std::vector<TabroDrawnText> drawn;
+        const TabroTextWatcher before =
+            tabroWatchDrawnText([&drawn](const TabroDrawnText& text) { drawn.push_back(text); });
+        const QImage image = rows.grab().toImage();
+        tabroWatchDrawnText(before);
+
+        const auto drawnOf = [&drawn](const QString& text) -> const TabroDrawnText* {
+            for (const TabroDrawnText& each : drawn)
+                if (each.text == text)
+                    return &each;
+            return nullptr;
+        };
+        for (const TabroDrawnText& text : drawn)
+            QVERIFY2(text.pixelSize >= kTabroSmallestText, qPrintable(text.text));
+        QVERIFY(drawnOf(kLong) && drawnOf(kLong)->elided);
+        for (const QString& whole : {u"20 декабря"_qs, u"3 смены"_qs, u"Кухня"_qs, u"Смена № 2"_qs})
+            QVERIFY2(drawnOf(whole) && drawnOf(whole)->whole, qPrintable(whole));
+
+        const int width = rows.width();
+        QCOMPARE(TabroSpecRow::tooltip(rows.spec(1), width), kLong + u"\nКухня"_qs);
+        QCOMPARE(TabroSpecRow::tooltip(rows.spec(2), width), QString());
+        QHelpEvent help(QEvent::ToolTip, rows.rowRect(1).center(), rows.mapToGlobal(rows.rowRect(1).center()));
+        QApplication::sendEvent(&rows, &help);
+        QTRY_COMPARE(QToolTip::text(), kLong + u"\nКухня"_qs);
+        QToolTip::hideText();
+
+        const QRect chips = rows.rowRect(2).adjusted(width / 2, 0, 0, 0);
+        QVERIFY(holdsColour(image, chips, theme.status(TabroStatus::problem).background));
+        QVERIFY(holdsColour(image, chips, theme.status(TabroStatus::success).background));
+        QVERIFY(!holdsColour(image, rows.rowRect(1), theme.status(TabroStatus::problem).background));
+        const auto inside = [&rows](int row) {
+            const QRect box = rows.rowRect(row);
+            return QPoint(box.left() + 6, box.center().y());
+        };
+        QCOMPARE(image.pixelColor(inside(3)), theme.status(TabroStatus::attention).background);
+        QCOMPARE(image.pixelColor(QPoint(rows.rowRect(4).center().x(), rows.rowRect(4).top() + 4)),
+                 theme.palette.soft);
+
+        QCOMPARE(TabroSpecRow::spoken(rows.spec(2)), u"Смена № 2, Не принята, Касса"_qs);
+        QTest::mouseClick(&rows, Qt::LeftButton, {}, rows.rowRect(1).center());
+        QTest::mouseClick(&rows, Qt::LeftButton, {}, rows.rowRect(0).center());
+        QCOMPARE(taps, 1);
+    }
+
+    // A row is as tall as its lines, however long their texts: cutting a text keeps the row's
+    // height, each muted line adds one, a heading is one line of its own; an amount over a chip
+    // makes its own room.
+    void heightComesFromTheLines() {
+        const auto at = [](const TabroRowSpec& spec) { return TabroSpecRow::height(spec, 320); };
+        const int one = at({.title = u"Смена"_qs});
+        QCOMPARE(one, TabroSpecRow::minimumHeight);
+        QCOMPARE(at({.title = kLong}), one);
+        const int two = at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00"_qs});
+        const int three = at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00\nИванова А."_qs});
+        QCOMPARE(at({.title = kLong, .subtitle = kLong + u"\n"_qs + kLong}), three);
+        QVERIFY(two >= one);
+        QVERIFY(three > two);
+        const int step = three - two;
+        QCOMPARE(at({.title = u"Смена"_qs, .subtitle = u"a\nb\nc"_qs}), three + step);
+        QCOMPARE(at({.heading = true, .title = kLong, .subtitle = kLong}), TabroSpecRow::headingHeight);
+        QVERIFY(at({.title = u"Смена"_qs, .value = u"1\u00a0200\u00a0₸"_qs, .chips = {{u"Принята"_qs}}}) > one);
+        // A row that wraps its texts grows by their lines instead, and nothing is cut.
+        const TabroRowSpec wrapped{.title = kLong, .subtitle = u"08:00-14:00"_qs, .wrap = true};
+        QVERIFY(at(wrapped) > two);
+        QCOMPARE(at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00"_qs, .wrap = true}), two);
+        QCOMPARE(TabroSpecRow::tooltip(wrapped, 320), QString());
+
+        // The list's rows stand at those heights.
+        Page page({{"a", {.title = kLong}}, {"b", {.title = u"Смена"_qs, .subtitle = u"x\ny"_qs}}});
+        QVERIFY(page.exposed);
+        QCOMPARE(page.rows->rowRect("a").height(), one);
+        QCOMPARE(page.rows->rowRect("b").height(), three);
+        QCOMPARE(page.rows->height(), one + three);
+    }
+};
+
+TABRO_TEST(SpecRowTest)
+#include "spec_row_test.moc"
