@@ -1,0 +1,184 @@
+// Every record declared by a member table, held against the objects the stand-in server sends
+// for it: each key of its table occurs there, each object reads, and what the record writes back
+// reads again to the same record. A table with a misspelled key or a member it drops fails.
+#include "record_table_check.h"
+#include "stand_in_sample.h"
+#include "state/common/record_fields.h"
+#include "state/delivery/dispatch_records.h"
+#include "state/stock/production_records.h"
+#include "test_main.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where samples of a record stand: a data file and a path in it, "[]" for each entry of a list
+// ("cards[]", "items[].lines[]"; "" for the file's object itself).
+struct SampleAt {
+    QString file;
+    QString path;
+};
+
+void collect(const QJsonValue& value, QStringList steps, QList<QJsonObject>& out) {
+    if (steps.isEmpty()) {
+        if (value.isObject())
+            out << value.toObject();
+        return;
+    }
+    QString step = steps.takeFirst();
+    const bool each = step.endsWith(u"[]"_s);
+    if (each)
+        step.chop(2);
+    const QJsonValue inner = step.isEmpty() ? value : value.toObject().value(step);
+    if (!each)
+        return collect(inner, steps, out);
+    for (const QJsonValue& entry : inner.toArray())
+        collect(entry, steps, out);
+}
+
+QList<QJsonObject> samples(const QList<SampleAt>& places, const QList<QJsonObject>& more) {
+    QList<QJsonObject> out;
+    for (const SampleAt& at : places) {
+        QFile file(tabroSourceDir() + u"/tools/devserver/data/"_s + at.file);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonValue data = standInDated(QJsonDocument::fromJson(file.readAll()).object());
+        collect(data, at.path.isEmpty() ? QStringList() : at.path.split(u'.'), out);
+    }
+    return out + more;
+}
+
+using Check = std::function<QStringList()>;
+
+template <class R> Check table(QList<SampleAt> places, QList<QJsonObject> more = {}) {
+    return [places, more] { return recordTableProblems<R>(samples(places, more)); };
+}
+
+// Each record with its samples: the stand-in's where it has the record, small objects beside
+// them for members its samples never carry.
+const QList<std::pair<QString, Check>>& records() {
+    static const QList<std::pair<QString, Check>> all{
+        // Dispatch board.
+        {u"Courier"_s,
+         table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
+                        {QJsonObject{{"userId", "u-9"},
+                                     {"name", "Ерлан"},
+                                     {"status", "AVAILABLE"},
+                                     {"vehicle", QJsonObject{{"type", "CAR"}, {"plate", "123ABC02"}}}}})},
+        {u"CourierSettlement"_s,
+         table<CourierSettlement>({{u"courier-cash-settlements.json"_s, u"items[]"_s}})},
+        {u"BoardCard"_s, table<BoardCard>({{u"dispatch/board.json"_s, u"cards[]"_s},
+                                           {u"dispatch/board.r-mangilik.json"_s, u"cards[]"_s}})},
+        {u"CardTransfer"_s, table<CardTransfer>({{u"dispatch/board.json"_s, u"cards[].transfer"_s}})},
+        {u"TransferHint"_s, table<TransferHint>({{u"dispatch/board.json"_s, u"cards[].transferHint"_s}})},
+        {u"BoardBatch"_s, table<BoardBatch>({{u"dispatch/board.json"_s, u"batches[]"_s}})},
+        {u"BatchExplanation"_s,
+         table<BatchExplanation>({{u"dispatch/board.json"_s, u"batches[].explanation"_s}})},
+        {u"BatchPair"_s, table<BatchPair>({{u"dispatch/board.json"_s, u"batches[].explanation.pairs[]"_s}})},
+        {u"CourierDay"_s, table<CourierDay>({{u"dispatch/board.json"_s, u"couriersToday[]"_s}})},
+        {u"DispatchSettings"_s, table<DispatchSettings>({{u"dispatch/board.json"_s, u"settings"_s}})},
+        {u"Board"_s, table<Board>({{u"dispatch/board.json"_s, u""_s}})},
+        {u"Distribution"_s, table<Distribution>({{u"dispatch/auto-assign.post.json"_s, u"answer"_s}})},
+        {u"AssignedBatch"_s,
+         table<AssignedBatch>({{u"dispatch/auto-assign.post.json"_s, u"answer.batches[]"_s}})},
+        {u"DistributionNote"_s,
+         table<DistributionNote>({{u"dispatch/auto-assign.post.json"_s, u"answer.split[]"_s},
+                                  {u"dispatch/auto-assign.post.json"_s, u"answer.waiting[]"_s}})},
+        // Delivery card.
+        {u"Delivery"_s,
+         table<Delivery>({{u"deliveries/dl-m7201.json"_s, u""_s},
+                          {u"deliveries/dl-m7202.json"_s, u""_s},
+                          {u"deliveries/dl-m7203.json"_s, u""_s},
+                          {u"deliveries/dl-m7204.json"_s, u""_s},
+                          {u"deliveries/dl-m7205.json"_s, u""_s},
+                          {u"deliveries/dl-m7206.json"_s, u""_s}},
+                         {QJsonObject{{"id", "dl-9"},
+                                      {"lateMinutes", 12},
+                                      {"status", "NOT_DELIVERED"},
+                                      {"notDeliveredKind", "CUSTOMER_ABSENT"},
+                                      {"notDeliveredReason", "Не открыл дверь"},
+                                      {"notDeliveredAt", "2026-12-30T14:43:00Z"},
+                                      {"returnedToBranchAt", "2026-12-30T15:10:00Z"},
+                                      {"handover", QJsonObject{{"from", QJsonObject{{"name", "Ерлан"}}},
+                                                               {"to", QJsonObject{{"name", "Дамир"}}},
+                                                               {"reason", "Пробито колесо"},
+                                                               {"status", "OPEN"}}},
+                                      {"comment", "Позвонить за 5 минут"}}})},
+        // Kitchen production.
+        {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
+        {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
+        {u"BoardByproduct"_s,
+         table<BoardByproduct>({{u"production/board.json"_s, u"items[].byproducts[]"_s}})},
+        {u"ProductionBatch"_s, table<ProductionBatch>({{u"production-batches.json"_s, u"items[]"_s}})},
+        {u"BatchDetail"_s, table<BatchDetail>({{u"production-batches/pb-1.json"_s, u""_s},
+                                               {u"production-batches/pb-2.json"_s, u""_s}})},
+        {u"WasteReport"_s, table<WasteReport>({{u"reports/production-waste.json"_s, u""_s}})},
+        {u"WasteRow"_s, table<WasteRow>({{u"reports/production-waste.json"_s, u"rows[]"_s}})},
+        {u"LabelTemplate"_s, table<LabelTemplate>({{u"label-templates.json"_s, u"items[]"_s}})},
+        {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+    };
+    return all;
+}
+
+} // namespace
+
+// A record whose table misspells a key, and one whose writer drops a member it reads.
+struct Misspelled {
+    QString name;
+    RECORD_FIELDS(Misspelled)
+};
+struct Dropped {
+    QString name;
+    QString note;
+    RECORD_FIELDS(Dropped)
+};
+
+namespace {
+struct DropsIt {
+    using Value = QString;
+    static constexpr bool loose = true;
+    static QString read(const QJsonValue& value) { return value.toString(); }
+    static QJsonValue write(const QString&) { return QJsonValue(); }
+};
+} // namespace
+
+RECORD_TABLE(Misspelled, member<&R::name, Text>("nmae"))
+RECORD_TABLE(Dropped, FIELD(name, Text), FIELD(note, DropsIt))
+
+class RecordTablesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableHoldsAgainstSamples_data() {
+        QTest::addColumn<QString>("record");
+        for (const auto& [name, check] : records())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void tableHoldsAgainstSamples() {
+        QFETCH(QString, record);
+        for (const auto& [name, check] : records())
+            if (name == record) {
+                const QStringList problems = check();
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+            }
+    }
+
+    // The check itself catches the faults it is there for.
+    void checkCatchesBrokenTables() {
+        const QList<QJsonObject> sample{QJsonObject{{"name", "Айгерим"}, {"note", "вечер"}}};
+        QCOMPARE(recordTableProblems<Misspelled>(sample),
+                 (QStringList{u"\"nmae\" occurs in no sample"_s,
+                              u"sample 0: The server's answer cannot be read: \"nmae\" is missing"_s}));
+        QCOMPARE(recordTableProblems<Dropped>(sample),
+                 QStringList{u"sample 0: \"note\" is not written back"_s});
+    }
+};
+
+TABRO_TEST(RecordTablesTest)
+#include "record_tables_test.moc"
