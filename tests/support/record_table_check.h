@@ -33,6 +33,8 @@ template <class R> QStringList recordTableProblems(const QList<QJsonObject>& sam
     if (samples.isEmpty())
         return {QStringLiteral("no sample")};
     for (const RecordMemberInfo<R>& member : info.members) {
+        if (member.key.isEmpty())
+            continue;
         bool seen = false;
         for (const QJsonObject& sample : samples)
             seen = seen || !recordSampleValue(sample, member.key).isUndefined();
@@ -53,7 +55,7 @@ template <class R> QStringList recordTableProblems(const QList<QJsonObject>& sam
                     recordSampleValue(body, member.key).isUndefined())
                     problems
                         << QStringLiteral("sample %1: \"%2\" is not written back").arg(i).arg(member.key);
-                else if (!member.same(first, again))
+                else if (!member.kept(first, again))
                     problems << QStringLiteral("sample %1: \"%2\" reads otherwise once written")
                                     .arg(i)
                                     .arg(member.key);

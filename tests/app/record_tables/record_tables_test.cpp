@@ -5,9 +5,12 @@
 #include "stand_in_sample.h"
 #include "state/common/record_fields.h"
 #include "state/delivery/dispatch_records.h"
+#include "state/orders/order_records.h"
 #include "state/stock/production_records.h"
 #include "test_main.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTest>
 
@@ -43,12 +46,20 @@ void collect(const QJsonValue& value, QStringList steps, QList<QJsonObject>& out
 
 QList<QJsonObject> samples(const QList<SampleAt>& places, const QList<QJsonObject>& more) {
     QList<QJsonObject> out;
+    const QString data = tabroSourceDir() + u"/tools/devserver/data/"_s;
     for (const SampleAt& at : places) {
-        QFile file(tabroSourceDir() + u"/tools/devserver/data/"_s + at.file);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonValue data = standInDated(QJsonDocument::fromJson(file.readAll()).object());
-        collect(data, at.path.isEmpty() ? QStringList() : at.path.split(u'.'), out);
+        // "orders/*.json": every file of the folder that matches.
+        const QFileInfo where(data + at.file);
+        const QStringList names =
+            at.file.contains(u'*') ? QDir(where.path()).entryList({where.fileName()}, QDir::Files, QDir::Name)
+                                   : QStringList{where.fileName()};
+        for (const QString& name : names) {
+            QFile file(where.path() + u'/' + name);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonValue sample = standInDated(QJsonDocument::fromJson(file.readAll()).object());
+            collect(sample, at.path.isEmpty() ? QStringList() : at.path.split(u'.'), out);
+        }
     }
     return out + more;
 }
@@ -109,6 +120,34 @@ const QList<std::pair<QString, Check>>& records() {
                                                                {"reason", "Пробито колесо"},
                                                                {"status", "OPEN"}}},
                                       {"comment", "Позвонить за 5 минут"}}})},
+        // Orders.
+        {u"Order"_s, table<Order>({{u"orders.json"_s, u"items[]"_s}, {u"orders/*.json"_s, u""_s}})},
+        {u"OrderItem"_s,
+         table<OrderItem>({{u"orders.json"_s, u"items[].items[]"_s}, {u"orders/*.json"_s, u"items[]"_s}})},
+        {u"OrderModifier"_s, table<OrderModifier>({{u"orders/*.json"_s, u"items[].modifiers[]"_s}})},
+        {u"OrderPayment"_s,
+         table<OrderPayment>(
+             {{u"orders.json"_s, u"items[].payments[]"_s}, {u"orders/*.json"_s, u"payments[]"_s}},
+             {QJsonObject{{"id", "pay-9"}, {"amount", "1500.00"}, {"createdAt", "2026-12-30T14:43:00Z"}}})},
+        {u"OrderRefund"_s, table<OrderRefund>({{u"orders.json"_s, u"items[].refunds[]"_s}})},
+        {u"OrderCorrection"_s,
+         table<OrderCorrection>({{u"orders.json"_s, u"items[].paymentCorrections[]"_s}})},
+        {u"OrderCorrectionWay"_s,
+         table<OrderCorrectionWay>({{u"orders.json"_s, u"items[].paymentCorrections[].before[]"_s},
+                                    {u"orders.json"_s, u"items[].paymentCorrections[].after[]"_s}})},
+        {u"OrderHistoryEntry"_s, table<OrderHistoryEntry>({{u"orders.json"_s, u"items[].history[]"_s},
+                                                           {u"orders/*.json"_s, u"history[]"_s}})},
+        {u"OrderGuest"_s,
+         table<OrderGuest>({{u"orders.json"_s, u"items[].customer"_s}, {u"orders/*.json"_s, u"customer"_s}})},
+        {u"OrderAddress"_s, table<OrderAddress>({{u"orders.json"_s, u"items[].deliveryAddress"_s},
+                                                 {u"orders/*.json"_s, u"deliveryAddress"_s}})},
+        {u"OrderDiscount"_s, table<OrderDiscount>({}, {QJsonObject{{"orderItemId", 17}, {"amount", 250.5}}})},
+        {u"OrderManualFee"_s,
+         table<OrderManualFee>({}, {QJsonObject{{"amount", "700"}, {"reason", "Далеко"}}})},
+        {u"OrderListPage"_s,
+         table<OrderListPage>({{u"orders.json"_s, u""_s}}, {QJsonObject{{"nextCursor", "c2"}}})},
+        {u"Preorder"_s, table<Preorder>({{u"preorders*.json"_s, u"items[]"_s}})},
+        {u"PreorderItem"_s, table<PreorderItem>({{u"preorders*.json"_s, u"items[].items[]"_s}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},

@@ -155,6 +155,10 @@ std::optional<qint64> LooseWhole::read(const QJsonValue& value) {
     return jsonInteger(value);
 }
 
+std::optional<qint64> LooseSafeWhole::read(const QJsonValue& value) {
+    return looseWhole(value);
+}
+
 std::optional<QDateTime> LooseInstant::read(const QJsonValue& value) {
     return looseInstant(value);
 }

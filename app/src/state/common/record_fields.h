@@ -10,7 +10,8 @@
 // A strict kind sees only a present, non-null value and refuses another type with the member's
 // path in its ModelReadError; a missing key is an error unless the member is optional or kept at
 // its default. A loose kind (`loose`) sees whatever is there, absent included, and never throws.
-// A dotted key reads a member of a nested object ("shift.checkInAt").
+// A dotted key reads a member of a nested object ("shift.checkInAt"); an empty key hands the
+// record's whole object to a kind that makes one member of several keys (never written back).
 
 #include "state/common/model_reader.h"
 #include "state/common/record_info.h"
@@ -44,6 +45,19 @@ template <class R, class M> struct MemberOf<M R::*> {
 
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class Kind, class = void> struct HasKept : std::false_type {};
+template <class Kind> struct HasKept<Kind, std::void_t<decltype(&Kind::kept)>> : std::true_type {};
+
+// Two values of a kind equal on what writing keeps; == unless the kind says otherwise.
+template <class Kind, class V> bool keptValue(const V& a, const V& b) {
+    if constexpr (IsOptional<V>::value && !IsOptional<typename Kind::Value>::value)
+        return a.has_value() == b.has_value() && (!a || keptValue<Kind>(*a, *b));
+    else if constexpr (HasKept<Kind>::value)
+        return Kind::kept(a, b);
+    else
+        return a == b;
+}
 
 [[noreturn]] void fail(const QString& problem);
 [[noreturn]] void failAt(QLatin1StringView path, const QString& problem);
@@ -122,6 +136,7 @@ template <class R> struct Nested : KindOf<R> {
         return R::fromJson(value.toObject());
     }
     static QJsonValue write(const R& record) { return R::recordFields().write(record); }
+    static bool kept(const R& a, const R& b) { return sameWritten(a, b); }
 };
 
 // A list whose entries are each read by a kind; an entry's error names its index.
@@ -143,6 +158,14 @@ template <class Kind> struct ListOf {
         for (const auto& entry : list)
             out.append(Kind::write(entry));
         return out;
+    }
+    static bool kept(const Value& a, const Value& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (!record_fields::keptValue<Kind>(a.at(i), b.at(i)))
+                return false;
+        return true;
     }
 
 private:
@@ -212,6 +235,11 @@ struct LooseWhole : KindOf<std::optional<qint64>, true> {
     static Value read(const QJsonValue& value);
 };
 
+// A whole number as the server wrote it, or a real one a double holds exactly; none else.
+struct LooseSafeWhole : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value);
+};
+
 // A JSON integer; 0 for anything else.
 struct LooseCount : KindOf<qint64, true> {
     static qint64 read(const QJsonValue& value) { return LooseWhole::read(value).value_or(0); }
@@ -244,6 +272,7 @@ struct LooseTexts : KindOf<QStringList, true> {
 template <class R> struct LooseNested : KindOf<R, true> {
     static R read(const QJsonValue& value) { return R::fromJson(value.toObject()); }
     static QJsonValue write(const R& record) { return R::recordFields().write(record); }
+    static bool kept(const R& a, const R& b) { return sameWritten(a, b); }
 };
 
 // A nested record present only when it is an object.
@@ -254,6 +283,9 @@ template <class R> struct LooseOptNested : KindOf<std::optional<R>, true> {
     }
     static QJsonValue write(const Value& record) {
         return record ? R::recordFields().write(*record) : QJsonValue();
+    }
+    static bool kept(const Value& a, const Value& b) {
+        return a.has_value() == b.has_value() && (!a || sameWritten(*a, *b));
     }
 };
 
@@ -271,6 +303,7 @@ template <class Kind, bool objectsOnly> struct LooseListOf : KindOf<QList<typena
         return out;
     }
     static QJsonValue write(const Value& list) { return ListOf<Kind>::write(list); }
+    static bool kept(const Value& a, const Value& b) { return ListOf<Kind>::kept(a, b); }
 };
 template <class R> using LooseList = LooseListOf<LooseNested<R>, false>;
 template <class R> using LooseObjects = LooseListOf<LooseNested<R>, true>;
@@ -312,8 +345,10 @@ template <auto Pointer, class Kind> struct Member {
     }
 
     void read(const QJsonObject& json, Record& out) const {
-        const QJsonValue value =
-            dot < 0 ? json.value(key) : record_fields::valueAt(json, key, dot, Kind::loose);
+        // An empty key is the record's own object, for members made of several of its keys.
+        const QJsonValue value = dot >= 0        ? record_fields::valueAt(json, key, dot, Kind::loose)
+                                 : key.isEmpty() ? QJsonValue(json)
+                                                 : json.value(key);
         if constexpr (Kind::loose) {
             if constexpr (optional) {
                 if (record_fields::given(value))
@@ -365,6 +400,9 @@ template <auto Pointer, class Kind> struct Member {
     }
 
     static bool same(const Record& a, const Record& b) { return a.*Pointer == b.*Pointer; }
+    static bool kept(const Record& a, const Record& b) {
+        return record_fields::keptValue<Kind>(a.*Pointer, b.*Pointer);
+    }
 };
 
 template <auto Pointer, class Kind> constexpr Member<Pointer, Kind> member(const char* key) {
@@ -398,7 +436,8 @@ template <class R> RecordInfo<R> recordInfo() {
         [&](const auto&... members) {
             (info.members.append(RecordMemberInfo<R>{.key = members.key,
                                                      .written = members.written,
-                                                     .same = &std::remove_cvref_t<decltype(members)>::same}),
+                                                     .same = &std::remove_cvref_t<decltype(members)>::same,
+                                                     .kept = &std::remove_cvref_t<decltype(members)>::kept}),
              ...);
         },
         RecordMembers<R>::list);

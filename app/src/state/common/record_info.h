@@ -11,6 +11,8 @@ template <class R> struct RecordMemberInfo {
     QLatin1StringView key;
     bool written = true;
     bool (*same)(const R&, const R&) = nullptr;
+    // Equal on what writing keeps: nested records compare on their written members only.
+    bool (*kept)(const R&, const R&) = nullptr;
 };
 
 template <class R> struct RecordInfo {
@@ -28,6 +30,14 @@ template <class R> QJsonObject recordBody(const R& record) {
 template <class R> bool sameRecord(const R& a, const R& b) {
     for (const RecordMemberInfo<R>& member : R::recordFields().members)
         if (!member.same(a, b))
+            return false;
+    return true;
+}
+
+// Equal on every member its table writes back, as a record and the one read from its body are.
+template <class R> bool sameWritten(const R& a, const R& b) {
+    for (const RecordMemberInfo<R>& member : R::recordFields().members)
+        if (member.written && !member.kept(a, b))
             return false;
     return true;
 }
