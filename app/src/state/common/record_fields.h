@@ -262,10 +262,35 @@ struct Given : KindOf<bool, true> {
     static QJsonValue write(bool b) { return b ? QJsonValue(true) : QJsonValue(); }
 };
 
+// The record's own object, kept whole (under the empty key).
+struct WholeObject : KindOf<QJsonObject, true> {
+    static QJsonObject read(const QJsonValue& json) { return json.toObject(); }
+};
+
 // The texts of a list, other entries left out.
 struct LooseTexts : KindOf<QStringList, true> {
     static QStringList read(const QJsonValue& value);
     static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
+};
+
+// A truth value; none for anything else.
+struct LooseOptTruth : KindOf<std::optional<bool>, true> {
+    static Value read(const QJsonValue& value) { return value.isBool() ? Value(value.toBool()) : std::nullopt; }
+};
+
+// A loose optional text that is none when it is empty too.
+template <class Kind> struct Filled : KindOf<std::optional<QString>, true> {
+    static std::optional<QString> read(const QJsonValue& value) {
+        std::optional<QString> text = Kind::read(value);
+        return text && !text->isEmpty() ? text : std::nullopt;
+    }
+};
+
+// A loose optional value whose none reads as the value's empty or zero one.
+template <class Kind> struct OrEmpty : KindOf<typename Kind::Value::value_type, true> {
+    static typename Kind::Value::value_type read(const QJsonValue& value) {
+        return Kind::read(value).value_or(typename Kind::Value::value_type{});
+    }
 };
 
 // A nested record read loosely: anything but an object reads as an empty one.

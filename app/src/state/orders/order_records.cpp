@@ -39,11 +39,6 @@ struct ShownName : KindOf<QString, true> {
     }
 };
 
-// The record's own object, kept whole.
-struct WholeObject : KindOf<QJsonObject, true> {
-    static QJsonObject read(const QJsonValue& json) { return json.toObject(); }
-};
-
 // Absent or null: the first entry of a history has no "from".
 struct NotGiven : KindOf<bool, true> {
     static bool read(const QJsonValue& value) { return !record_fields::given(value); }
@@ -58,11 +53,6 @@ struct ShiftNumber : KindOf<std::optional<QString>, true> {
     static QJsonValue write(const Value& number) {
         return number ? QJsonValue(QJsonObject{{u"number"_s, *number}}) : QJsonValue();
     }
-};
-
-// A text that is not empty; none else.
-struct FilledString : KindOf<std::optional<QString>, true> {
-    static Value read(const QJsonValue& value) { return looseFilled(LooseOptString::read(value)); }
 };
 
 // Orders by status from a list of {status, count}; a count that is no whole number from 0 is left out.
@@ -171,7 +161,7 @@ RECORD_TABLE(Order, FIELD(id, LooseString), FIELD(number, LooseKey), FIELD(statu
 
 RECORD_TABLE(PaymentCorrectionDone, FIELD(number, LooseKey))
 
-RECORD_TABLE(OrderListPage, FIELD(items, LooseObjects<Order>), FIELD(nextCursor, FilledString),
+RECORD_TABLE(OrderListPage, FIELD(items, LooseObjects<Order>), FIELD(nextCursor, Filled<LooseOptString>),
              FIELD(statusCounts, StatusCounts))
 
 RECORD_TABLE(PreorderItem, FIELD(qty, LooseText), FIELD(name, LooseString), FIELD(modifiers, LooseTexts))
