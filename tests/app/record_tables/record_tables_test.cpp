@@ -4,9 +4,19 @@
 #include "record_table_check.h"
 #include "stand_in_sample.h"
 #include "state/common/record_fields.h"
+#include "state/delivery/address_check_records.h"
+#include "state/delivery/courier_stats_records.h"
 #include "state/delivery/dispatch_records.h"
+#include "state/delivery/street_rename_records.h"
 #include "state/orders/order_records.h"
+#include "state/stock/inventory_folder_records.h"
+#include "state/stock/inventory_item_records.h"
 #include "state/stock/production_records.h"
+#include "state/stock/production_station_records.h"
+#include "state/stock/stock_movement_records.h"
+#include "state/stock/stock_negatives_records.h"
+#include "state/stock/warehouse_settings_records.h"
+#include "state/stock/write_off_reason_records.h"
 #include "test_main.h"
 
 #include <QDir>
@@ -120,6 +130,27 @@ const QList<std::pair<QString, Check>>& records() {
                                                                {"reason", "Пробито колесо"},
                                                                {"status", "OPEN"}}},
                                       {"comment", "Позвонить за 5 минут"}}})},
+        // Courier statistics and the city map's checks.
+        {u"CourierStatsReport"_s, table<CourierStatsReport>({{u"delivery-stats/couriers.json"_s, u""_s}})},
+        {u"CourierStats"_s, table<CourierStats>({{u"delivery-stats/couriers.json"_s, u"couriers[]"_s}})},
+        {u"CourierZoneStats"_s,
+         table<CourierZoneStats>({{u"delivery-stats/couriers.json"_s, u"couriers[].main.zones[]"_s}})},
+        {u"CourierReturnKind"_s,
+         table<CourierReturnKind>({{u"delivery-stats/couriers.json"_s, u"couriers[].returns.byKind[]"_s}})},
+        {u"CourierStatsItem"_s,
+         table<CourierStatsItem>({{u"delivery-stats/couriers/items.json"_s, u"items[]"_s}})},
+        {u"CourierManualFee"_s, table<CourierManualFee>({{u"delivery-stats/couriers/items.json"_s,
+                                                          u"items[].deliveryFeeManual"_s}})},
+        {u"AddressCheck"_s,
+         table<AddressCheck>({{u"geo/address-check.json"_s, u"c-almaty"_s}}, {QJsonObject{{"total", 3}}})},
+        {u"AddressCheckRun"_s, table<AddressCheckRun>({{u"geo/address-check.json"_s, u"c-almaty.run"_s}})},
+        {u"AddressCheckEarlier"_s,
+         table<AddressCheckEarlier>({{u"geo/address-check.json"_s, u"c-almaty.previous[]"_s}})},
+        {u"AddressCheckIssue"_s,
+         table<AddressCheckIssue>({{u"geo/address-check.json"_s, u"c-almaty.issues[]"_s}})},
+        {u"StreetRenames"_s, table<StreetRenames>({{u"geo/street-renames.json"_s, u"c-almaty"_s}})},
+        {u"StreetRename"_s, table<StreetRename>({{u"geo/street-renames.json"_s, u"c-almaty.renames[]"_s},
+                                                 {u"geo/street-renames.json"_s, u"c-almaty.suggested[]"_s}})},
         // Orders.
         {u"Order"_s, table<Order>({{u"orders.json"_s, u"items[]"_s}, {u"orders/*.json"_s, u""_s}})},
         {u"OrderItem"_s,
@@ -159,6 +190,44 @@ const QList<std::pair<QString, Check>>& records() {
         {u"WasteReport"_s, table<WasteReport>({{u"reports/production-waste.json"_s, u""_s}})},
         {u"WasteRow"_s, table<WasteRow>({{u"reports/production-waste.json"_s, u"rows[]"_s}})},
         {u"LabelTemplate"_s, table<LabelTemplate>({{u"label-templates.json"_s, u"items[]"_s}})},
+        // Stock.
+        {u"StockNegatives"_s, table<StockNegatives>({{u"stock/reports/negatives.json"_s, u""_s}})},
+        {u"NegativeItem"_s, table<NegativeItem>({{u"stock/reports/negatives.json"_s, u"items[]"_s}})},
+        {u"NegativeMovement"_s,
+         table<NegativeMovement>({{u"stock/reports/negatives.json"_s, u"items[].movements[]"_s}})},
+        {u"StockMovement"_s, table<StockMovement>({{u"stock/movements*.json"_s, u"items[]"_s}})},
+        {u"StockMovementPage"_s, table<StockMovementPage>({{u"stock/movements*.json"_s, u""_s}})},
+        {u"StockLot"_s, table<StockLot>({{u"stock/lots*.json"_s, u"items[]"_s}})},
+        {u"InventoryFolder"_s,
+         table<InventoryFolder>({{u"inventory-folders.json"_s, u"items[]"_s}},
+                                {QJsonObject{{"id", "f-9"}, {"name", "Соусы"}, {"version", 4}}})},
+        {u"ItemMove"_s, table<ItemMove>({{u"inventory-items/move.post.json"_s, u"eachAnswer"_s}})},
+        {u"BranchWarehouseSettings"_s,
+         table<BranchWarehouseSettings>({{u"restaurants/r-abay/warehouses.json"_s, u""_s}})},
+        {u"BranchWarehouse"_s,
+         table<BranchWarehouse>({{u"restaurants/r-abay/warehouses.json"_s, u"warehouses[]"_s}})},
+        {u"WarehouseStation"_s,
+         table<WarehouseStation>({{u"restaurants/r-abay/warehouses.json"_s, u"stations[]"_s}})},
+        {u"WriteOffReason"_s, table<WriteOffReason>({{u"write-off-reasons.json"_s, u"items[]"_s}})},
+        {u"ProductionStation"_s, table<ProductionStation>({{u"production-stations.json"_s, u"items[]"_s}})},
+        {u"InventoryItem"_s,
+         table<InventoryItem>(
+             {{u"inventory-items.json"_s, u"items[]"_s}},
+             {QJsonObject{{"id", "itm-9"},
+                          {"name", "Сливки 33%"},
+                          {"nameKk", "Кілегей 33%"},
+                          {"article", "CR-33"},
+                          {"shelfLifeDays", 10},
+                          {"onHand", "1200"},
+                          {"recipeOutputQty", "1000"},
+                          {"recipeCost", "850.5"},
+                          {"recipeUnitCost", 0.85},
+                          {"accountingUnitCost", "0.9"},
+                          {"lastPurchasePrice", "900"},
+                          {"stocks", QJsonArray{QJsonObject{{"warehouseName", "Основной"}}}}}})},
+        {u"InventoryItemStock"_s,
+         table<InventoryItemStock>({}, {QJsonObject{{"warehouseName", "Основной"}}})},
+        {u"StockCategory"_s, table<StockCategory>({{u"inventory-item-categories.json"_s, u"items[]"_s}})},
         {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
     };
     return all;
