@@ -277,6 +277,55 @@ private Q_SLOTS:
             }
     }
 
+    // A strict table names where a bad member is: through nested objects, dotted keys and lists.
+    void strictTablesNameThePath_data() {
+        QTest::addColumn<QJsonObject>("board");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("problem");
+        const QJsonObject card{{"deliveryId", "d1"},
+                               {"orderNumber", 7},
+                               {"column", "READY"},
+                               {"status", "READY"},
+                               {"expectedAt", "2026-12-30T14:43:00Z"}};
+        QJsonObject noExpected = card;
+        noExpected.remove(u"expectedAt"_s);
+        QJsonObject oddCourier = card;
+        oddCourier.insert(u"courier"_s, QJsonObject{{"userId", 5}});
+        QJsonObject oddTransfer = card;
+        oddTransfer.insert(
+            u"transfer"_s,
+            QJsonObject{{"reason", "Ближе"}, {"fromCourierUserId", "u1"}, {"fromName", "Ерлан"}});
+        QJsonObject fraction = card;
+        fraction.insert(u"orderNumber"_s, 7.5);
+        QTest::newRow("missing in a list entry") << QJsonObject{{"cards", QJsonArray{card, noExpected}}}
+                                                 << u"cards[1].expectedAt"_s << u"is missing"_s;
+        QTest::newRow("dotted key of another type")
+            << QJsonObject{{"cards", QJsonArray{oddCourier}}} << u"cards[0].courier.userId"_s
+            << u"must be a text, not a number"_s;
+        QTest::newRow("nested record") << QJsonObject{{"cards", QJsonArray{oddTransfer}}}
+                                       << u"cards[0].transfer.at"_s << u"is missing"_s;
+        QTest::newRow("object on the way of another type")
+            << QJsonObject{{"speed", "fast"}} << u"speed"_s << u"must be an object, not a text"_s;
+        QTest::newRow("list entry no object")
+            << QJsonObject{{"couriers", QJsonArray{1}}} << u"couriers[0]"_s << u"must be an object"_s;
+        QTest::newRow("fraction for a whole number")
+            << QJsonObject{{"cards", QJsonArray{fraction, card}}} << u"cards[0].orderNumber"_s
+            << u"must be a whole number, not a fraction"_s;
+    }
+
+    void strictTablesNameThePath() {
+        QFETCH(QJsonObject, board);
+        QFETCH(QString, path);
+        QFETCH(QString, problem);
+        try {
+            Board::fromJson(board);
+            QFAIL("the board read");
+        } catch (const ModelReadError& error) {
+            QCOMPARE(error.path(), path);
+            QCOMPARE(error.problem(), problem);
+        }
+    }
+
     // The check itself catches the faults it is there for.
     void checkCatchesBrokenTables() {
         const QList<QJsonObject> sample{QJsonObject{{"name", "Айгерим"}, {"note", "вечер"}}};
