@@ -31,6 +31,8 @@ constexpr double kBenchBudgetLimit = 1.0;
 constexpr double kBenchApiGetsLimit = 1.2;
 constexpr double kBenchApiPostsLimit = 1.5;
 constexpr double kBenchApiParallelLimit = 1.1;
+// A record read through its member table against the same reader written by hand.
+constexpr double kBenchRecordReadLimit = 1.1;
 // What a working day may grow by after its first round: memory, objects, handles.
 constexpr double kBenchGrowthLimit = 1.02;
 // A working day's last round against its median round, and one section's time to show: a

@@ -27,6 +27,10 @@ QString describe(const QJsonValue& value) {
 
 } // namespace
 
+QString jsonKindName(const QJsonValue& value) {
+    return describe(value);
+}
+
 ModelReadError::ModelReadError(const QString& path, const QString& problem)
     : std::runtime_error(
           (QStringLiteral("The server's answer cannot be read: \"%1\" %2").arg(path, problem)).toStdString()),

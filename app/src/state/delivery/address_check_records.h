@@ -4,6 +4,8 @@
 // the server wrote them (a number by its shortest digits); a member of another type reads as
 // none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -26,7 +28,7 @@ struct AddressCheckIssue {
     QString found;
 
     bool operator==(const AddressCheckIssue&) const = default;
-    static AddressCheckIssue fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddressCheckIssue)
 };
 
 struct AddressCheckCount {
@@ -42,6 +44,7 @@ struct AddressCheckEarlier {
     QString percent;
 
     bool operator==(const AddressCheckEarlier&) const = default;
+    RECORD_FIELDS(AddressCheckEarlier)
 };
 
 struct AddressCheckRun {
@@ -57,6 +60,7 @@ struct AddressCheckRun {
     QList<AddressCheckCount> counts;
 
     bool operator==(const AddressCheckRun&) const = default;
+    RECORD_FIELDS(AddressCheckRun)
 };
 
 struct AddressCheck {
@@ -68,5 +72,5 @@ struct AddressCheck {
     QList<AddressCheckIssue> issues;
 
     bool operator==(const AddressCheck&) const = default;
-    static AddressCheck fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddressCheck)
 };

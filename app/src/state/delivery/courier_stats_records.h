@@ -4,6 +4,8 @@
 // Counts and amounts are the texts the server sent (a JSON number by its shortest digits); a
 // member of another type reads as none.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -23,6 +25,7 @@ struct CourierZoneStats {
     std::optional<qint64> manualPrice;
 
     bool operator==(const CourierZoneStats&) const = default;
+    RECORD_FIELDS(CourierZoneStats)
 };
 
 struct CourierReturnKind {
@@ -31,6 +34,7 @@ struct CourierReturnKind {
     std::optional<QString> count;
 
     bool operator==(const CourierReturnKind&) const = default;
+    RECORD_FIELDS(CourierReturnKind)
 };
 
 // One courier's figures, or the total's (no userId).
@@ -57,7 +61,7 @@ struct CourierStats {
     std::optional<QString> trips;
     std::optional<QString> tripOrders;
 
-    static CourierStats fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CourierStats)
     bool operator==(const CourierStats&) const = default;
 };
 
@@ -68,7 +72,7 @@ struct CourierStatsReport {
     // Only a JSON true shows the earnings.
     bool earningsVisible = false;
 
-    static CourierStatsReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CourierStatsReport)
     // The couriers of an answer by user id and name, without reading their figures.
     static QList<std::pair<QString, QString>> courierNames(const QJsonObject& json);
     bool operator==(const CourierStatsReport&) const = default;
@@ -80,6 +84,7 @@ struct CourierManualFee {
     QString reason;
 
     bool operator==(const CourierManualFee&) const = default;
+    RECORD_FIELDS(CourierManualFee)
 };
 
 // One element of GET /delivery-stats/couriers/items: a shift, the cash at the start, a cash
@@ -103,6 +108,6 @@ struct CourierStatsItem {
     std::optional<QString> earnings;
     std::optional<QString> courierName;
 
-    static CourierStatsItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CourierStatsItem)
     bool operator==(const CourierStatsItem&) const = default;
 };

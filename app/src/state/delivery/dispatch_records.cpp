@@ -1,144 +1,118 @@
 // The dispatch board's records as the board, order and employee answers give them.
 #include "state/delivery/dispatch_records.h"
 
-#include "format/display_forms.h"
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
-Courier Courier::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    Courier out;
-    out.userId = f.text(u"userId"_s);
-    out.name = f.text(u"name"_s);
-    out.status = f.text(u"status"_s);
-    out.unavailableReason = f.optText(u"unavailableReason"_s);
-    if (const std::optional<JsonFields> shift = f.optFields(u"shift"_s))
-        out.checkInAt = shift->optDateTime(u"checkInAt"_s);
-    out.activeDeliveries = f.optInteger(u"activeDeliveries"_s).value_or(0);
-    out.cashOnHand = f.optDecimal(u"cashOnHand"_s);
-    if (const std::optional<JsonFields> vehicle = f.optFields(u"vehicle"_s)) {
-        out.vehicleType = vehicle->optText(u"type"_s);
-        out.vehiclePlate = vehicle->optText(u"plate"_s);
+namespace {
+
+// The reason of a transfer object, "" when it gives none; none unless it is an object.
+struct TransferReason : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isObject() ? Value(looseString(value.toObject(), "reason"_L1)) : std::nullopt;
     }
-    return out;
-}
-
-CourierSettlement CourierSettlement::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    CourierSettlement out;
-    out.id = f.text(u"id"_s);
-    out.courierName = f.optText(u"courierName"_s).value_or(QString());
-    out.method = f.optText(u"method"_s).value_or(QString());
-    out.amount = f.decimal(u"amount"_s);
-    out.reference = f.optText(u"reference"_s);
-    out.createdAt = f.dateTime(u"createdAt"_s);
-    return out;
-}
-
-BoardBatch BoardBatch::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    BoardBatch out;
-    out.id = f.text(u"id"_s);
-    out.source = f.optText(u"source"_s).value_or(QString());
-    out.explanation = BatchExplanation::fromJson(f.optJsonObject(u"explanation"_s).value_or(QJsonObject()));
-    return out;
-}
-
-BatchExplanation BatchExplanation::fromJson(const QJsonObject& json) {
-    BatchExplanation out{.mode = looseString(json, "mode"_L1),
-                         .courier = looseOptString(json, "courier"_L1),
-                         .pairs = looseList(json, "pairs"_L1,
-                                            [](const QJsonObject& pair) {
-                                                return BatchPair{
-                                                    .orderNumber =
-                                                        jsonInteger(pair.value("orderNumber"_L1)).value_or(0),
-                                                    .accepted = looseTrue(pair.value("accepted"_L1)),
-                                                    .reason = looseString(pair, "reason"_L1)};
-                                            }),
-                         .travel = looseString(json, "travel"_L1),
-                         .speed = looseOptString(json, "speed"_L1)};
-    if (const QJsonValue transfer = json.value("transfer"_L1); transfer.isObject())
-        out.transferReason = looseString(transfer.toObject(), "reason"_L1);
-    if (const QJsonValue lead = json.value("lead"_L1); lead.isObject())
-        out.lead = Lead{.orderNumber = jsonInteger(lead.toObject().value("orderNumber"_L1)).value_or(0),
-                        .slackMinutes = looseOptText(lead.toObject(), u"slackMinutes"_s)};
-    return out;
-}
-
-CardTransfer CardTransfer::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    f.text(u"reason"_s);
-    return CardTransfer{.fromCourierUserId = f.text(u"fromCourierUserId"_s),
-                        .fromName = f.text(u"fromName"_s),
-                        .at = f.dateTime(u"at"_s)};
-}
-
-TransferHint TransferHint::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    f.text(u"reason"_s);
-    return TransferHint{.toCourierUserId = f.text(u"toCourierUserId"_s),
-                        .toName = f.text(u"toName"_s),
-                        .holderDeliverAt = f.dateTime(u"holderDeliverAt"_s),
-                        .newDeliverAt = f.dateTime(u"newDeliverAt"_s)};
-}
-
-CourierDay CourierDay::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return CourierDay{.userId = f.text(u"userId"_s),
-                      .deliveredThisShift = f.integer(u"deliveredThisShift"_s),
-                      .earnedThisShift = f.optDecimal(u"earnedThisShift"_s),
-                      .returnAt = f.optDateTime(u"returnAt"_s)};
-}
-
-BoardCard BoardCard::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    BoardCard out;
-    out.deliveryId = f.text(u"deliveryId"_s);
-    out.orderId = f.optText(u"orderId"_s);
-    out.orderStatus = f.optText(u"orderStatus"_s);
-    out.orderNumber = f.integer(u"orderNumber"_s);
-    out.restaurantName = f.optText(u"restaurantName"_s).value_or(QString());
-    out.column = f.text(u"column"_s);
-    out.status = f.text(u"status"_s);
-    out.problem = f.optText(u"problem"_s);
-    out.problemText = f.optText(u"problemText"_s);
-    out.ertAt = f.optDateTime(u"ertAt"_s);
-    out.readyAt = f.optDateTime(u"readyAt"_s);
-    out.slaDueAt = f.optDateTime(u"slaDueAt"_s);
-    out.promisedDueAt = f.optDateTime(u"promisedDueAt"_s);
-    if (const std::optional<JsonFields> position = f.optFields(u"courierPosition"_s))
-        out.courierPositionAt = position->optDateTime(u"at"_s);
-    out.expectedAt = f.dateTime(u"expectedAt"_s);
-    out.expectedLateMinutes = f.optInteger(u"expectedLateMinutes"_s).value_or(0);
-    if (const std::optional<JsonFields> zone = f.optFields(u"zone"_s)) {
-        out.zoneName = zone->optText(u"name"_s);
-        out.zoneColor = zone->optText(u"color"_s);
+    static QJsonValue write(const Value& reason) {
+        return reason ? QJsonValue(QJsonObject{{u"reason"_s, *reason}}) : QJsonValue();
     }
-    out.address = f.optText(u"address"_s).value_or(QString());
-    out.direction = f.optText(u"direction"_s);
-    out.distanceKm = f.optDecimal(u"distanceKm"_s);
-    out.itemCount = f.optInteger(u"itemCount"_s).value_or(0);
-    out.total = f.optDecimal(u"total"_s).value_or(u"0"_s);
-    if (const std::optional<JsonFields> courier = f.optFields(u"courier"_s)) {
-        out.courierUserId = courier->optText(u"userId"_s);
-        out.courierName = courier->optText(u"name"_s);
+};
+
+// Each entry of a list as its text; "" for an entry that is none.
+struct IdTexts : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) {
+        QStringList ids;
+        for (const QJsonValue& id : list.toArray())
+            ids << (id.isString() ? id.toString() : QString());
+        return ids;
     }
-    out.batchId = f.optText(u"batchId"_s);
-    out.routeSeq = f.optInteger(u"routeSeq"_s);
-    out.source = f.optText(u"source"_s);
-    out.paymentStatus = f.optText(u"paymentStatus"_s);
-    out.intendedPaymentMethod = f.optText(u"intendedPaymentMethod"_s);
-    out.cashChangeFrom = f.optDecimal(u"cashChangeFrom"_s);
-    out.comment = f.optText(u"comment"_s);
-    out.courierBackAt = f.optDateTime(u"courierBackAt"_s);
-    out.transfer = f.optRecord(u"transfer"_s, CardTransfer::fromJson);
-    out.transferHint = f.optRecord(u"transferHint"_s, TransferHint::fromJson);
-    return out;
-}
+    static QJsonValue write(const QStringList& ids) { return Texts::write(ids); }
+};
+
+// Whole minutes within int; none for a fraction, a text or a number past int.
+struct Minutes : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> whole = jsonInteger(value);
+        if (!whole || *whole != clampedInt(*whole))
+            return std::nullopt;
+        return int(*whole);
+    }
+};
+
+// How many entries a list has, when it is one.
+struct EntryCount : KindOf<qint64> {
+    static qint64 read(const QJsonValue& value) {
+        if (!value.isArray())
+            record_fields::fail(u"must be a list, not "_s + jsonKindName(value));
+        return value.toArray().size();
+    }
+    static QJsonValue write(qint64) { return QJsonValue(); }
+};
+
+// The text of a delivery address object, older ones giving it as "address".
+struct AddressText : KindOf<std::optional<QString>> {
+    static Value read(const QJsonValue& value) {
+        if (!value.isObject())
+            record_fields::fail(u"must be an object, not "_s + jsonKindName(value));
+        const JsonFields address(value.toObject());
+        if (std::optional<QString> text = address.optText(u"text"_s))
+            return text;
+        return address.optText(u"address"_s);
+    }
+    static QJsonValue write(const Value& text) {
+        return text ? QJsonObject{{u"text"_s, *text}} : QJsonValue();
+    }
+};
+
+} // namespace
+
+RECORD_TABLE(Courier, FIELD(userId, Id), FIELD(name, Text), FIELD(status, Text),
+             FIELD(unavailableReason, Text), member<&R::checkInAt, Instant>("shift.checkInAt"),
+             FIELD(activeDeliveries, Whole).orDefault(), FIELD(cashOnHand, Decimal),
+             member<&R::vehicleType, Text>("vehicle.type"), member<&R::vehiclePlate, Text>("vehicle.plate"))
+
+RECORD_TABLE(CourierSettlement, FIELD(id, Id), FIELD(courierName, Text).orDefault(),
+             FIELD(method, Text).orDefault(), FIELD(amount, Decimal), FIELD(reference, Text),
+             FIELD(createdAt, Instant))
+
+RECORD_TABLE(BatchPair, FIELD(orderNumber, LooseCount), FIELD(accepted, LooseTrue),
+             FIELD(reason, LooseString))
+
+RECORD_TABLE(BatchExplanation::Lead, FIELD(orderNumber, LooseCount), FIELD(slackMinutes, LooseOptText))
+
+RECORD_TABLE(BatchExplanation, FIELD(mode, LooseString),
+             member<&R::transferReason, TransferReason>("transfer"), FIELD(lead, LooseOptNested<R::Lead>),
+             FIELD(courier, LooseOptString), FIELD(pairs, LooseList<BatchPair>), FIELD(travel, LooseString),
+             FIELD(speed, LooseOptString))
+
+RECORD_TABLE(BoardBatch, FIELD(id, Id), FIELD(source, Text).orDefault(),
+             FIELD(explanation, Nested<BatchExplanation>).orDefault())
+
+RECORD_TABLE(CardTransfer, FIELD(reason, Text), FIELD(fromCourierUserId, Id), FIELD(fromName, Text),
+             FIELD(at, Instant))
+
+RECORD_TABLE(TransferHint, FIELD(reason, Text), FIELD(toCourierUserId, Id), FIELD(toName, Text),
+             FIELD(holderDeliverAt, Instant), FIELD(newDeliverAt, Instant))
+
+RECORD_TABLE(CourierDay, FIELD(userId, Id), FIELD(deliveredThisShift, Whole), FIELD(earnedThisShift, Decimal),
+             FIELD(returnAt, Instant))
+
+RECORD_TABLE(BoardCard, FIELD(deliveryId, Id), FIELD(orderId, Id), FIELD(orderStatus, Text),
+             FIELD(orderNumber, Whole), FIELD(restaurantName, Text).orDefault(), FIELD(column, Text),
+             FIELD(status, Text), FIELD(problem, Text), FIELD(problemText, Text), FIELD(ertAt, Instant),
+             FIELD(readyAt, Instant), FIELD(slaDueAt, Instant), FIELD(promisedDueAt, Instant),
+             member<&R::courierPositionAt, Instant>("courierPosition.at"), FIELD(expectedAt, Instant),
+             FIELD(expectedLateMinutes, Whole).orDefault(), member<&R::zoneName, Text>("zone.name"),
+             member<&R::zoneColor, Text>("zone.color"), FIELD(address, Text).orDefault(),
+             FIELD(direction, Text), FIELD(distanceKm, Decimal), FIELD(itemCount, Whole).orDefault(),
+             FIELD(total, Decimal).orElse("0"), member<&R::courierUserId, Id>("courier.userId"),
+             member<&R::courierName, Text>("courier.name"), FIELD(batchId, Id), FIELD(routeSeq, Whole),
+             FIELD(source, Text), FIELD(paymentStatus, Text), FIELD(intendedPaymentMethod, Text),
+             FIELD(cashChangeFrom, Decimal), FIELD(comment, Text), FIELD(courierBackAt, Instant),
+             FIELD(transfer, Nested<CardTransfer>), FIELD(transferHint, Nested<TransferHint>))
 
 std::optional<BoardBatch> Board::batch(const std::optional<QString>& id) const {
     if (!id)
@@ -156,224 +130,81 @@ std::optional<CourierDay> Board::today(const QString& userId) const {
     return std::nullopt;
 }
 
-Board Board::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    Board out;
-    out.cards = f.optRecords(u"cards"_s, BoardCard::fromJson);
-    out.couriers = f.optRecords(u"couriers"_s, Courier::fromJson);
-    out.batches = f.optRecords(u"batches"_s, BoardBatch::fromJson);
-    out.couriersToday = f.optRecords(u"couriersToday"_s, CourierDay::fromJson);
-    out.travel = f.optText(u"travel"_s).value_or(u"STRAIGHT"_s);
-    if (const std::optional<JsonFields> speed = f.optFields(u"speed"_s))
-        out.speedNote = speed->optText(u"note"_s);
-    if (const std::optional<JsonFields> settings = f.optFields(u"settings"_s)) {
-        out.autoAssign = settings->optTruth(u"autoAssign"_s);
-        out.peakMode = settings->optTruth(u"peakMode"_s);
-        out.batchMax = settings->optNumber(u"batchMax"_s);
-        out.peakBatchMax = settings->optNumber(u"peakBatchMax"_s);
-        out.settings = f.record(u"settings"_s, DispatchSettings::fromJson);
-    }
-    return out;
-}
+RECORD_TABLE(DispatchSettings, FIELD(courierChoice, Text).orDefault(), FIELD(roadRoutes, Truth).orDefault(),
+             FIELD(liveSpeed, Truth).orDefault(), FIELD(returningCouriers, Truth).orDefault(),
+             FIELD(returningMinutes, Number).orDefault(),
+             FIELD(returningToleranceMinutes, Number).orDefault(),
+             FIELD(transferGainMinutes, Number).orDefault(), FIELD(roadRoutesAvailable, Truth).orDefault())
 
-DispatchSettings DispatchSettings::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    DispatchSettings out;
-    out.courierChoice = f.optText(u"courierChoice"_s).value_or(out.courierChoice);
-    out.roadRoutes = f.optTruth(u"roadRoutes"_s).value_or(false);
-    out.liveSpeed = f.optTruth(u"liveSpeed"_s).value_or(false);
-    out.returningCouriers = f.optTruth(u"returningCouriers"_s).value_or(false);
-    out.returningMinutes = f.optNumber(u"returningMinutes"_s).value_or(out.returningMinutes);
-    out.returningToleranceMinutes =
-        f.optNumber(u"returningToleranceMinutes"_s).value_or(out.returningToleranceMinutes);
-    out.transferGainMinutes = f.optNumber(u"transferGainMinutes"_s).value_or(out.transferGainMinutes);
-    out.roadRoutesAvailable = f.optTruth(u"roadRoutesAvailable"_s).value_or(false);
-    return out;
-}
+// The settings' switches are read on their own too: the toolbar shows them without the rest.
+RECORD_TABLE(Board, FIELD(cards, Records<BoardCard>).orDefault(),
+             FIELD(couriers, Records<Courier>).orDefault(), FIELD(batches, Records<BoardBatch>).orDefault(),
+             FIELD(couriersToday, Records<CourierDay>).orDefault(), FIELD(travel, Text).orElse("STRAIGHT"),
+             member<&R::speedNote, Text>("speed.note"), member<&R::autoAssign, Truth>("settings.autoAssign"),
+             member<&R::peakMode, Truth>("settings.peakMode"),
+             member<&R::batchMax, Number>("settings.batchMax"),
+             member<&R::peakBatchMax, Number>("settings.peakBatchMax"),
+             FIELD(settings, Nested<DispatchSettings>))
 
-ReturnedOrder ReturnedOrder::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ReturnedOrder out;
-    out.id = f.text(u"id"_s);
-    out.number = f.integer(u"number"_s);
-    out.total = f.optDecimal(u"total"_s).value_or(u"0"_s);
-    out.itemCount = f.optList(u"items"_s).value_or(QJsonArray()).size();
-    if (const std::optional<JsonFields> address = f.optFields(u"deliveryAddress"_s)) {
-        out.address = address->optText(u"text"_s);
-        if (!out.address)
-            out.address = address->optText(u"address"_s);
-    }
-    out.returnedAt = f.optDateTime(u"returnedAt"_s);
-    out.returnReason = f.optText(u"returnReason"_s);
-    out.returnOutcome = f.optText(u"returnOutcome"_s);
-    out.returnOutcomeReason = f.optText(u"returnOutcomeReason"_s);
-    return out;
-}
+RECORD_TABLE(ReturnedOrder, FIELD(id, Id), FIELD(number, Whole), FIELD(total, Decimal).orElse("0"),
+             member<&R::itemCount, EntryCount>("items").orDefault().readOnly(),
+             member<&R::address, AddressText>("deliveryAddress").orDefault(), FIELD(returnedAt, Instant),
+             FIELD(returnReason, Text), FIELD(returnOutcome, Text), FIELD(returnOutcomeReason, Text))
 
-namespace {
-// Each entry of a list as its text; "" for an entry that is none.
-QStringList idsOf(const QJsonValue& list) {
-    QStringList ids;
-    for (const QJsonValue& id : list.toArray())
-        ids << (id.isString() ? id.toString() : QString());
-    return ids;
-}
-} // namespace
+RECORD_TABLE(AssignedBatch, FIELD(courierUserId, LooseString), FIELD(deliveryIds, IdTexts),
+             FIELD(explanation, LooseNested<BatchExplanation>))
 
-Distribution Distribution::fromJson(const QJsonObject& json) {
-    const auto note = [](const QJsonObject& entry) {
-        return DistributionNote{.orderNumber = jsonInteger(entry.value("orderNumber"_L1)).value_or(0),
-                                .reason = looseString(entry, "reason"_L1)};
-    };
-    return {.batches = looseList(json, "batches"_L1,
-                                 [](const QJsonObject& batch) {
-                                     return AssignedBatch{.courierUserId =
-                                                              looseString(batch, "courierUserId"_L1),
-                                                          .deliveryIds = idsOf(batch.value("deliveryIds"_L1)),
-                                                          .explanation = BatchExplanation::fromJson(
-                                                              batch.value("explanation"_L1).toObject())};
-                                 }),
-            .split = looseList(json, "split"_L1, note),
-            .waiting = looseList(json, "waiting"_L1, note)};
-}
+RECORD_TABLE(DistributionNote, FIELD(orderNumber, LooseCount), FIELD(reason, LooseString))
 
-namespace {
+RECORD_TABLE(Distribution, FIELD(batches, LooseList<AssignedBatch>),
+             FIELD(split, LooseList<DistributionNote>), FIELD(waiting, LooseList<DistributionNote>))
 
-// Whole minutes within int; none for a fraction, a text or a number past int.
-std::optional<int> minutesOf(const QJsonValue& value) {
-    const std::optional<qint64> whole = jsonInteger(value);
-    if (!whole || *whole != clampedInt(*whole))
-        return std::nullopt;
-    return int(*whole);
-}
+RECORD_TABLE(DeliveryAddress, FIELD(canonicalText, LooseString), FIELD(text, LooseString),
+             FIELD(apartment, LooseOptText), FIELD(entrance, LooseOptText), FIELD(floor, LooseOptText),
+             FIELD(intercom, LooseOptText), FIELD(intercomStatus, LooseOptString),
+             FIELD(comment, LooseString), member<&R::hasPoint, Given>("point").readOnly())
 
-// The name of a member object such as "courier": {"name": ...}.
-QString nameIn(const QJsonObject& json, QLatin1StringView key) {
-    return looseString(json.value(key).toObject(), "name"_L1);
-}
+RECORD_TABLE(DeliveryZone, FIELD(name, LooseString), FIELD(color, LooseOptString), FIELD(fee, LooseOptText),
+             FIELD(slaMinutes, Minutes), FIELD(promisedMinutes, Minutes))
 
-DeliveryAddress addressOf(const QJsonObject& json) {
-    const QJsonValue point = json.value("point"_L1);
-    return {.canonicalText = looseString(json, "canonicalText"_L1),
-            .text = looseString(json, "text"_L1),
-            .apartment = looseOptText(json, u"apartment"_s),
-            .entrance = looseOptText(json, u"entrance"_s),
-            .floor = looseOptText(json, u"floor"_s),
-            .intercom = looseOptText(json, u"intercom"_s),
-            .intercomStatus = looseOptString(json, "intercomStatus"_L1),
-            .comment = looseString(json, "comment"_L1),
-            .hasPoint = !point.isUndefined() && !point.isNull()};
-}
+RECORD_TABLE(DeliveryPayment, FIELD(timing, LooseString), FIELD(status, LooseString),
+             FIELD(intendedMethod, LooseString), FIELD(due, LooseOptText), FIELD(total, LooseOptText),
+             FIELD(changeFrom, LooseOptText))
 
-DeliveryZone zoneOf(const QJsonObject& json) {
-    return {.name = looseString(json, "name"_L1),
-            .color = looseOptString(json, "color"_L1),
-            .fee = looseOptText(json, u"fee"_s),
-            .slaMinutes = minutesOf(json.value("slaMinutes"_L1)),
-            .promisedMinutes = minutesOf(json.value("promisedMinutes"_L1))};
-}
+RECORD_TABLE(DeliveryItem, FIELD(name, LooseString), FIELD(quantity, LooseText))
 
-DeliveryPayment paymentOf(const QJsonObject& json) {
-    return {.timing = looseString(json, "timing"_L1),
-            .status = looseString(json, "status"_L1),
-            .intendedMethod = looseString(json, "intendedMethod"_L1),
-            .due = looseOptText(json, u"due"_s),
-            .total = looseOptText(json, u"total"_s),
-            .changeFrom = looseOptText(json, u"changeFrom"_s)};
-}
+RECORD_TABLE(DeliveryHistoryEntry, FIELD(occurredAt, LooseInstant), FIELD(to, LooseString),
+             member<&R::courierName, LooseString>("courier.name"), FIELD(reason, LooseString))
 
-} // namespace
+RECORD_TABLE(DeliveryHandover, member<&R::fromName, LooseString>("from.name"),
+             member<&R::toName, LooseString>("to.name"), FIELD(reason, LooseString),
+             FIELD(status, LooseString))
 
-Delivery Delivery::fromJson(const QJsonObject& json) {
-    const QJsonValue returnedAt = json.value("returnedToBranchAt"_L1);
-    Delivery out{.id = looseString(json, "id"_L1),
-                 .orderNumber = jsonInteger(json.value("orderNumber"_L1)),
-                 .lateMinutes = jsonInteger(json.value("lateMinutes"_L1)),
-                 .orderSource = looseString(json, "orderSource"_L1),
-                 .createdAt = looseInstant(json.value("createdAt"_L1)),
-                 .restaurantName = looseString(json, "restaurantName"_L1),
-                 .status = looseString(json, "status"_L1),
-                 .notDeliveredKind = looseOptString(json, "notDeliveredKind"_L1),
-                 .notDeliveredReason = looseOptString(json, "notDeliveredReason"_L1),
-                 .notDeliveredAt = looseInstant(json.value("notDeliveredAt"_L1)),
-                 .returnedToBranch = !returnedAt.isUndefined() && !returnedAt.isNull(),
-                 .address = addressOf(json.value("address"_L1).toObject()),
-                 .customerName = looseString(json, "customerName"_L1),
-                 .customerPhone = looseString(json, "customerPhone"_L1),
-                 .comment = looseString(json, "comment"_L1),
-                 .payment = paymentOf(json.value("payment"_L1).toObject()),
-                 .courierName = nameIn(json, "courier"_L1),
-                 .slaDueAt = looseInstant(json.value("slaDueAt"_L1)),
-                 .promisedDueAt = looseInstant(json.value("promisedDueAt"_L1)),
-                 .items = looseList(json, "items"_L1,
-                                    [](const QJsonObject& item) {
-                                        return DeliveryItem{.name = looseString(item, "name"_L1),
-                                                            .quantity = looseText(item, u"quantity"_s)};
-                                    }),
-                 .history = looseList(json, "history"_L1, [](const QJsonObject& entry) {
-                     return DeliveryHistoryEntry{.occurredAt = looseInstant(entry.value("occurredAt"_L1)),
-                                                 .to = looseString(entry, "to"_L1),
-                                                 .courierName = nameIn(entry, "courier"_L1),
-                                                 .reason = looseString(entry, "reason"_L1)};
-                 })};
-    if (const QJsonValue zone = json.value("zone"_L1); zone.isObject())
-        out.zone = zoneOf(zone.toObject());
-    if (const QJsonValue handover = json.value("handover"_L1); handover.isObject()) {
-        const QJsonObject h = handover.toObject();
-        out.handover = DeliveryHandover{.fromName = nameIn(h, "from"_L1),
-                                        .toName = nameIn(h, "to"_L1),
-                                        .reason = looseString(h, "reason"_L1),
-                                        .status = looseString(h, "status"_L1)};
-    }
-    return out;
-}
+RECORD_TABLE(Delivery, FIELD(id, LooseString), FIELD(orderNumber, LooseWhole), FIELD(lateMinutes, LooseWhole),
+             FIELD(zone, LooseOptNested<DeliveryZone>), FIELD(orderSource, LooseString),
+             FIELD(createdAt, LooseInstant), FIELD(restaurantName, LooseString), FIELD(status, LooseString),
+             FIELD(notDeliveredKind, LooseOptString), FIELD(notDeliveredReason, LooseOptString),
+             FIELD(notDeliveredAt, LooseInstant),
+             member<&R::returnedToBranch, Given>("returnedToBranchAt").readOnly(),
+             FIELD(handover, LooseOptNested<DeliveryHandover>), FIELD(address, LooseNested<DeliveryAddress>),
+             FIELD(customerName, LooseString), FIELD(customerPhone, LooseString), FIELD(comment, LooseString),
+             FIELD(payment, LooseNested<DeliveryPayment>),
+             member<&R::courierName, LooseString>("courier.name"), FIELD(slaDueAt, LooseInstant),
+             FIELD(promisedDueAt, LooseInstant), FIELD(items, LooseList<DeliveryItem>),
+             FIELD(history, LooseList<DeliveryHistoryEntry>))
 
-Employee Employee::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    Employee out;
-    out.id = f.text(u"id"_s);
-    out.fullName = f.text(u"fullName"_s);
-    out.userId = f.optText(u"userId"_s);
-    return out;
-}
+RECORD_TABLE(Employee, FIELD(id, Id), FIELD(fullName, Text), FIELD(userId, Id))
 
-ModeMetrics ModeMetrics::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ModeMetrics out;
-    out.mode = f.optText(u"mode"_s);
-    out.courierUserId = f.optText(u"courierUserId"_s);
-    out.name = f.optText(u"name"_s);
-    out.shiftId = f.optText(u"shiftId"_s);
-    out.checkInAt = f.optDateTime(u"checkInAt"_s);
-    out.deliveries = f.integer(u"deliveries"_s);
-    out.onTimePercent = f.optDecimal(u"onTimePercent"_s);
-    out.avgLateMinutes = f.optDecimal(u"avgLateMinutes"_s);
-    out.kmPerOrder = f.optDecimal(u"kmPerOrder"_s);
-    out.courierWaitMinutes = f.optDecimal(u"courierWaitMinutes"_s);
-    out.orderWaitMinutes = f.optDecimal(u"orderWaitMinutes"_s);
-    return out;
-}
+RECORD_TABLE(ModeMetrics, FIELD(mode, Text), FIELD(courierUserId, Id), FIELD(name, Text), FIELD(shiftId, Id),
+             FIELD(checkInAt, Instant), FIELD(deliveries, Whole), FIELD(onTimePercent, Decimal),
+             FIELD(avgLateMinutes, Decimal), FIELD(kmPerOrder, Decimal), FIELD(courierWaitMinutes, Decimal),
+             FIELD(orderWaitMinutes, Decimal))
 
-DispatchMetrics DispatchMetrics::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    // The total is read for its shape only: the screen does not show it.
-    (void)f.optRecord(u"total"_s, ModeMetrics::fromJson);
-    DispatchMetrics out;
-    out.byMode = f.optRecords(u"byMode"_s, ModeMetrics::fromJson);
-    out.byCourier = f.optRecords(u"byCourier"_s, ModeMetrics::fromJson);
-    out.byShift = f.optRecords(u"byShift"_s, ModeMetrics::fromJson);
-    return out;
-}
+RECORD_TABLE(DispatchMetrics, FIELD(total, Nested<ModeMetrics>),
+             FIELD(byMode, Records<ModeMetrics>).orDefault(),
+             FIELD(byCourier, Records<ModeMetrics>).orDefault(),
+             FIELD(byShift, Records<ModeMetrics>).orDefault())
 
-MetricsDelivery MetricsDelivery::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    MetricsDelivery out;
-    out.deliveryId = f.text(u"deliveryId"_s);
-    out.orderNumber = f.integer(u"orderNumber"_s);
-    out.courierName = f.optText(u"courierName"_s).value_or(QString());
-    out.deliveredAt = f.dateTime(u"deliveredAt"_s);
-    out.onTime = f.optTruth(u"onTime"_s);
-    out.lateMinutes = f.optDecimal(u"lateMinutes"_s);
-    out.km = f.optDecimal(u"km"_s);
-    return out;
-}
+RECORD_TABLE(MetricsDelivery, FIELD(deliveryId, Id), FIELD(orderNumber, Whole),
+             FIELD(courierName, Text).orDefault(), FIELD(deliveredAt, Instant), FIELD(onTime, Truth),
+             FIELD(lateMinutes, Decimal), FIELD(km, Decimal))

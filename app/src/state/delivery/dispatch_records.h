@@ -5,6 +5,7 @@
 // goes instead: a member of another type reads as none, so one odd field never hides the card.
 
 #include "state/common/model_reader.h"
+#include "state/common/record_info.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -31,7 +32,7 @@ struct Courier {
     std::optional<QString> vehicleType;
     std::optional<QString> vehiclePlate;
 
-    static Courier fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Courier)
 };
 
 // Cash a courier handed in, as the courier cash settlements list it.
@@ -44,7 +45,7 @@ struct CourierSettlement {
     std::optional<QString> reference;
     QDateTime createdAt;
 
-    static CourierSettlement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CourierSettlement)
 };
 
 // One order the server weighed pairing with the batch's lead.
@@ -55,6 +56,7 @@ struct BatchPair {
     QString reason;
 
     bool operator==(const BatchPair&) const = default;
+    RECORD_FIELDS(BatchPair)
 };
 
 // How the server came to build a batch; members it did not send are none or empty.
@@ -70,6 +72,7 @@ struct BatchExplanation {
         std::optional<QString> slackMinutes;
 
         bool operator==(const Lead&) const = default;
+        RECORD_FIELDS(Lead)
     };
     std::optional<Lead> lead;
     std::optional<QString> courier;
@@ -79,7 +82,7 @@ struct BatchExplanation {
     std::optional<QString> speed;
 
     bool operator==(const BatchExplanation&) const = default;
-    static BatchExplanation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BatchExplanation)
 };
 
 struct BoardBatch {
@@ -90,28 +93,30 @@ struct BoardBatch {
     QString source;
     BatchExplanation explanation;
 
-    static BoardBatch fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BoardBatch)
 };
 
 // The delivery was passed from another courier.
 struct CardTransfer {
     QString fromCourierUserId;
+    QString reason;
     QString fromName;
     QDateTime at;
 
     bool operator==(const CardTransfer&) const = default;
-    static CardTransfer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CardTransfer)
 };
 
 // A handover to another courier that would bring the delivery sooner.
 struct TransferHint {
     QString toCourierUserId;
+    QString reason;
     QString toName;
     QDateTime holderDeliverAt;
     QDateTime newDeliverAt;
 
     bool operator==(const TransferHint&) const = default;
-    static TransferHint fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TransferHint)
 };
 
 // A courier's shift so far.
@@ -122,7 +127,7 @@ struct CourierDay {
     std::optional<QDateTime> returnAt;
 
     bool operator==(const CourierDay&) const = default;
-    static CourierDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CourierDay)
 };
 
 struct BoardCard {
@@ -164,7 +169,7 @@ struct BoardCard {
 
     bool paid() const { return paymentStatus == QStringLiteral("PAID"); }
     bool operator==(const BoardCard&) const = default;
-    static BoardCard fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BoardCard)
 };
 
 // A branch's dispatch settings as the board's settings object gives them; absent keys take the
@@ -180,7 +185,7 @@ struct DispatchSettings {
     bool roadRoutesAvailable = false;
 
     bool operator==(const DispatchSettings&) const = default;
-    static DispatchSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(DispatchSettings)
 };
 
 struct Board {
@@ -201,7 +206,7 @@ struct Board {
     std::optional<BoardBatch> batch(const std::optional<QString>& id) const;
     std::optional<CourierDay> today(const QString& userId) const;
     bool operator==(const Board&) const = default;
-    static Board fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Board)
 };
 
 // An order that came back from delivery, read from the full order.
@@ -219,7 +224,7 @@ struct ReturnedOrder {
 
     bool operator==(const ReturnedOrder&) const = default;
 
-    static ReturnedOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReturnedOrder)
 };
 
 // ---- The server's distribution -------------------------------------------------------------
@@ -232,6 +237,7 @@ struct AssignedBatch {
     BatchExplanation explanation;
 
     bool operator==(const AssignedBatch&) const = default;
+    RECORD_FIELDS(AssignedBatch)
 };
 
 // An order split off a batch, or one left waiting.
@@ -242,6 +248,7 @@ struct DistributionNote {
     QString reason;
 
     bool operator==(const DistributionNote&) const = default;
+    RECORD_FIELDS(DistributionNote)
 };
 
 // What POST /dispatch/auto-assign did.
@@ -251,7 +258,7 @@ struct Distribution {
     QList<DistributionNote> waiting;
 
     bool operator==(const Distribution&) const = default;
-    static Distribution fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Distribution)
 };
 
 // ---- Delivery card ---------------------------------------------------------------------------
@@ -271,6 +278,7 @@ struct DeliveryAddress {
     bool hasPoint = false;
 
     bool operator==(const DeliveryAddress&) const = default;
+    RECORD_FIELDS(DeliveryAddress)
 };
 
 struct DeliveryZone {
@@ -283,6 +291,7 @@ struct DeliveryZone {
     std::optional<int> promisedMinutes;
 
     bool operator==(const DeliveryZone&) const = default;
+    RECORD_FIELDS(DeliveryZone)
 };
 
 // Codes as they came; amounts are decimal texts in tenge.
@@ -295,6 +304,7 @@ struct DeliveryPayment {
     std::optional<QString> changeFrom;
 
     bool operator==(const DeliveryPayment&) const = default;
+    RECORD_FIELDS(DeliveryPayment)
 };
 
 struct DeliveryItem {
@@ -303,6 +313,7 @@ struct DeliveryItem {
     QString quantity;
 
     bool operator==(const DeliveryItem&) const = default;
+    RECORD_FIELDS(DeliveryItem)
 };
 
 // One change of the delivery's status.
@@ -314,6 +325,7 @@ struct DeliveryHistoryEntry {
     QString reason;
 
     bool operator==(const DeliveryHistoryEntry&) const = default;
+    RECORD_FIELDS(DeliveryHistoryEntry)
 };
 
 // A courier who cannot finish the delivery passes it on.
@@ -325,6 +337,7 @@ struct DeliveryHandover {
     QString status;
 
     bool operator==(const DeliveryHandover&) const = default;
+    RECORD_FIELDS(DeliveryHandover)
 };
 
 // One delivery in full, as GET /deliveries/{id} gives it.
@@ -356,7 +369,7 @@ struct Delivery {
     QList<DeliveryHistoryEntry> history;
 
     bool operator==(const Delivery&) const = default;
-    static Delivery fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Delivery)
 };
 
 // A member of staff as the staff sale offers them; no user id without a sign-in.
@@ -365,7 +378,7 @@ struct Employee {
     QString fullName;
     std::optional<QString> userId;
 
-    static Employee fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Employee)
 };
 
 // ---- Dispatch metrics ------------------------------------------------------------------------
@@ -386,16 +399,18 @@ struct ModeMetrics {
     std::optional<QString> orderWaitMinutes;
 
     bool operator==(const ModeMetrics&) const = default;
-    static ModeMetrics fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ModeMetrics)
 };
 
 struct DispatchMetrics {
+    // Read for its shape: the screen does not show it.
+    std::optional<ModeMetrics> total;
     QList<ModeMetrics> byMode;
     QList<ModeMetrics> byCourier;
     QList<ModeMetrics> byShift;
 
     bool operator==(const DispatchMetrics&) const = default;
-    static DispatchMetrics fromJson(const QJsonObject& json);
+    RECORD_FIELDS(DispatchMetrics)
 };
 
 // One delivery behind a metrics row.
@@ -409,5 +424,5 @@ struct MetricsDelivery {
     std::optional<QString> km;
 
     bool operator==(const MetricsDelivery&) const = default;
-    static MetricsDelivery fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MetricsDelivery)
 };

@@ -1,41 +1,29 @@
 #include "state/delivery/street_rename_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
-using namespace Qt::StringLiterals;
+namespace {
 
-StreetRename StreetRename::fromJson(const QJsonObject& json) {
-    const QJsonValue revokedAt = json.value("revokedAt"_L1);
-    return {.id = looseText(json, u"id"_s),
-            .oldName = looseText(json, u"oldName"_s),
-            .newName = looseText(json, u"newName"_s),
-            .sourceUrl = looseText(json, u"sourceUrl"_s),
-            .sourceTitle = looseText(json, u"sourceTitle"_s),
-            .decision = looseText(json, u"decision"_s),
-            .decidedOn = looseText(json, u"decidedOn"_s),
-            .level = looseText(json, u"level"_s),
-            .mapState = looseText(json, u"mapState"_s),
-            .revoked = !revokedAt.isUndefined() && !revokedAt.isNull(),
-            .revokeReason = looseText(json, u"revokeReason"_s)};
-}
+// A text sent only when it is not empty.
+struct TextIfAny : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) { return LooseText::read(value); }
+    static QJsonValue write(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
+};
 
-StreetRenames StreetRenames::fromJson(const QJsonObject& json) {
-    return {.mapStreets = jsonInteger(json.value("mapStreets"_L1)),
-            .renames = looseList(json, "renames"_L1, StreetRename::fromJson),
-            .suggested = looseList(json, "suggested"_L1, StreetRename::fromJson)};
-}
+} // namespace
+
+RECORD_TABLE(StreetRename, FIELD(id, LooseText), FIELD(oldName, LooseText), FIELD(newName, LooseText),
+             FIELD(sourceUrl, LooseText), FIELD(sourceTitle, LooseText), FIELD(decision, LooseText),
+             FIELD(decidedOn, LooseText), FIELD(level, LooseText), FIELD(mapState, LooseText),
+             member<&R::revoked, Given>("revokedAt").readOnly(), FIELD(revokeReason, LooseText))
+
+RECORD_TABLE(StreetRenames, FIELD(mapStreets, LooseWhole), FIELD(renames, LooseList<StreetRename>),
+             FIELD(suggested, LooseList<StreetRename>))
+
+RECORD_TABLE(StreetRenameEntry, FIELD(oldName, LooseString), FIELD(newName, LooseString),
+             FIELD(sourceUrl, LooseString), FIELD(sourceTitle, LooseString), FIELD(decision, TextIfAny),
+             FIELD(decidedOn, TextIfAny), FIELD(note, LooseOptString))
 
 QJsonObject StreetRenameEntry::toJson() const {
-    QJsonObject body{{u"oldName"_s, oldName},
-                     {u"newName"_s, newName},
-                     {u"sourceUrl"_s, sourceUrl},
-                     {u"sourceTitle"_s, sourceTitle}};
-    if (!decision.isEmpty())
-        body.insert(u"decision"_s, decision);
-    if (!decidedOn.isEmpty())
-        body.insert(u"decidedOn"_s, decidedOn);
-    if (note)
-        body.insert(u"note"_s, *note);
-    return body;
+    return recordBody(*this);
 }

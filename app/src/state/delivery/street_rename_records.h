@@ -4,6 +4,8 @@
 // dialog records. Texts as the server wrote them (a number by its digits); a member of another
 // type reads as "".
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -28,7 +30,7 @@ struct StreetRename {
     QString revokeReason;
 
     bool operator==(const StreetRename&) const = default;
-    static StreetRename fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StreetRename)
 };
 
 struct StreetRenames {
@@ -38,7 +40,7 @@ struct StreetRenames {
     QList<StreetRename> suggested;
 
     bool operator==(const StreetRenames&) const = default;
-    static StreetRenames fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StreetRenames)
 };
 
 // The pair the rename dialog records, as POST /geo/street-renames takes it; the decision, its
@@ -53,5 +55,6 @@ struct StreetRenameEntry {
     std::optional<QString> note;
 
     bool operator==(const StreetRenameEntry&) const = default;
+    RECORD_FIELDS(StreetRenameEntry)
     QJsonObject toJson() const;
 };

@@ -4,6 +4,8 @@
 // status history, and the branch's preorders. Each answer is read once; every member reads as far as it can,
 // as the screens always did: a member of another type reads as absent, sums keep the text the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -36,6 +38,7 @@ struct OrderModifier {
     std::optional<QString> priceDelta;
 
     bool operator==(const OrderModifier&) const = default;
+    RECORD_FIELDS(OrderModifier)
 };
 
 struct OrderItem {
@@ -55,6 +58,7 @@ struct OrderItem {
     OrderSum refundable;
 
     bool operator==(const OrderItem&) const = default;
+    RECORD_FIELDS(OrderItem)
 };
 
 struct OrderPayment {
@@ -87,7 +91,7 @@ struct OrderPayment {
     QJsonObject raw;
 
     bool atDoor() const { return collected || !collectedByName.isEmpty(); }
-    static OrderPayment fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderPayment)
 
     bool operator==(const OrderPayment&) const = default;
 };
@@ -99,6 +103,7 @@ struct OrderRefund {
     QString reason;
 
     bool operator==(const OrderRefund&) const = default;
+    RECORD_FIELDS(OrderRefund)
 };
 
 // One way of a correction's side.
@@ -108,6 +113,7 @@ struct OrderCorrectionWay {
     OrderSum amount;
 
     bool operator==(const OrderCorrectionWay&) const = default;
+    RECORD_FIELDS(OrderCorrectionWay)
 };
 
 struct OrderCorrection {
@@ -119,6 +125,7 @@ struct OrderCorrection {
     QList<OrderCorrectionWay> after;
 
     bool operator==(const OrderCorrection&) const = default;
+    RECORD_FIELDS(OrderCorrection)
 };
 
 struct OrderHistoryEntry {
@@ -129,6 +136,7 @@ struct OrderHistoryEntry {
     std::optional<QString> at;
 
     bool operator==(const OrderHistoryEntry&) const = default;
+    RECORD_FIELDS(OrderHistoryEntry)
 };
 
 struct OrderGuest {
@@ -137,6 +145,7 @@ struct OrderGuest {
     std::optional<QString> phone;
 
     bool operator==(const OrderGuest&) const = default;
+    RECORD_FIELDS(OrderGuest)
 };
 
 struct OrderAddress {
@@ -146,6 +155,7 @@ struct OrderAddress {
     std::optional<QString> intercomStatus;
 
     bool operator==(const OrderAddress&) const = default;
+    RECORD_FIELDS(OrderAddress)
 };
 
 // A discount on one line of the order.
@@ -156,6 +166,7 @@ struct OrderDiscount {
     QString amount;
 
     bool operator==(const OrderDiscount&) const = default;
+    RECORD_FIELDS(OrderDiscount)
 };
 
 struct OrderManualFee {
@@ -163,6 +174,7 @@ struct OrderManualFee {
     QString reason;
 
     bool operator==(const OrderManualFee&) const = default;
+    RECORD_FIELDS(OrderManualFee)
 };
 
 struct Order {
@@ -207,7 +219,7 @@ struct Order {
     QString guestName() const { return customer.name.value_or(customerName); }
     QString guestPhone() const { return customer.phone.value_or(customerPhone); }
 
-    static Order fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Order)
 
     bool operator==(const Order&) const = default;
 };
@@ -216,7 +228,7 @@ struct Order {
 struct PaymentCorrectionDone {
     QString number;
 
-    static PaymentCorrectionDone fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentCorrectionDone)
 
     bool operator==(const PaymentCorrectionDone&) const = default;
 };
@@ -229,7 +241,7 @@ struct OrderListPage {
     // Orders by status, when asked for; a count that is no whole number from 0 is left out.
     QHash<QString, qint64> statusCounts;
 
-    static OrderListPage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderListPage)
 };
 
 struct PreorderItem {
@@ -240,6 +252,7 @@ struct PreorderItem {
     QStringList modifiers;
 
     bool operator==(const PreorderItem&) const = default;
+    RECORD_FIELDS(PreorderItem)
 };
 
 struct Preorder {
@@ -264,6 +277,6 @@ struct Preorder {
     // Starts soon, and is no training order.
     bool soon() const { return startsSoon && !training; }
 
-    static Preorder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Preorder)
     bool operator==(const Preorder&) const = default;
 };

@@ -2,6 +2,8 @@
 // The folders the stock items are filed in (GET /inventory-folders) and the answers of folder
 // work: a folder's deletion and an items move. A member of another type reads as none or zero.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -27,7 +29,7 @@ struct InventoryFolder {
     // Sent back with every change.
     std::optional<qint64> version;
 
-    static InventoryFolder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventoryFolder)
     bool operator==(const InventoryFolder&) const = default;
 };
 
@@ -46,7 +48,7 @@ struct FolderDeletion {
     QStringList movedItemIds;
     QStringList movedFolderIds;
 
-    static FolderDeletion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(FolderDeletion)
     bool operator==(const FolderDeletion&) const = default;
 };
 
@@ -55,6 +57,6 @@ struct ItemMove {
     QString itemId;
     std::optional<QString> fromFolderId;
 
-    static ItemMove fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemMove)
     bool operator==(const ItemMove&) const = default;
 };

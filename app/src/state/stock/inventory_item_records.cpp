@@ -1,38 +1,32 @@
 #include "state/stock/inventory_item_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 using namespace Qt::StringLiterals;
 
-InventoryItemStock InventoryItemStock::fromJson(const QJsonObject& json) {
-    return {.warehouseName = looseString(json, "warehouseName"_L1)};
-}
+RECORD_TABLE(InventoryItemStock, FIELD(warehouseName, LooseString))
 
-InventoryItem InventoryItem::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .name = looseString(json, "name"_L1),
-            .type = looseString(json, "type"_L1),
-            .article = looseOptString(json, "article"_L1),
-            .category = looseOptString(json, "category"_L1),
-            .baseUnit = looseString(json, "baseUnit"_L1),
-            .nameKk = looseOptString(json, "nameKk"_L1),
-            .barcode = looseOptText(json.value("barcode"_L1)),
-            .code = looseOptString(json, "code"_L1),
-            .shelfLifeDays = looseWhole(json.value("shelfLifeDays"_L1)),
-            .trackLot = looseTrue(json.value("trackLot"_L1)),
-            .trackExpiry = looseTrue(json.value("trackExpiry"_L1)),
-            .active = looseTrue(json.value("active"_L1)),
-            .onHand = looseFilled(looseOptText(json.value("onHand"_L1))),
-            .recipeOutputQty = looseFilled(looseOptText(json.value("recipeOutputQty"_L1))),
-            .recipeCost = looseFilled(looseOptText(json.value("recipeCost"_L1))),
-            .recipeUnitCost = looseFilled(looseOptText(json.value("recipeUnitCost"_L1))),
-            .accountingUnitCost = looseFilled(looseOptText(json.value("accountingUnitCost"_L1))),
-            .lastPurchasePrice = looseFilled(looseOptText(json.value("lastPurchasePrice"_L1))),
-            .folderId = looseFilled(looseOptString(json, "folderId"_L1)),
-            .stocks = looseList(json, "stocks"_L1, InventoryItemStock::fromJson),
-            .version = looseWhole(json.value("version"_L1)),
-            .json = json};
-}
+RECORD_TABLE(InventoryItem, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(type, LooseString),
+             FIELD(article, LooseOptString), FIELD(category, LooseOptString), FIELD(baseUnit, LooseString),
+             FIELD(nameKk, LooseOptString), FIELD(barcode, LooseOptText), FIELD(code, LooseOptString),
+             FIELD(shelfLifeDays, LooseSafeWhole), FIELD(trackLot, LooseTrue), FIELD(trackExpiry, LooseTrue),
+             FIELD(active, LooseTrue), FIELD(onHand, Filled<LooseOptText>),
+             FIELD(recipeOutputQty, Filled<LooseOptText>), FIELD(recipeCost, Filled<LooseOptText>),
+             FIELD(recipeUnitCost, Filled<LooseOptText>), FIELD(accountingUnitCost, Filled<LooseOptText>),
+             FIELD(lastPurchasePrice, Filled<LooseOptText>), FIELD(folderId, Filled<LooseOptString>),
+             FIELD(stocks, LooseList<InventoryItemStock>), FIELD(version, LooseSafeWhole),
+             member<&R::json, WholeObject>("").readOnly())
+
+RECORD_TABLE(StockCategory, FIELD(code, LooseString), FIELD(name, LooseString))
+
+RECORD_TABLE(ItemConversion, FIELD(fromUnit, LooseString), FIELD(factorToBase, Filled<LooseOptText>),
+             FIELD(validTo, LooseOptString))
+
+RECORD_TABLE(ItemLastReceipt, FIELD(inputUnit, LooseOptString), FIELD(inputUnitPrice, Filled<LooseOptText>),
+             FIELD(baseUnitCost, Filled<LooseOptText>), FIELD(supplierName, LooseOptString),
+             FIELD(occurredAt, LooseOptString))
+
+RECORD_TABLE(ItemActivation, FIELD(warning, LooseOptString))
 
 QList<QJsonObject> itemMaps(const QList<InventoryItem>& items) {
     QList<QJsonObject> maps;
@@ -40,26 +34,4 @@ QList<QJsonObject> itemMaps(const QList<InventoryItem>& items) {
     for (const InventoryItem& item : items)
         maps << item.json;
     return maps;
-}
-
-StockCategory StockCategory::fromJson(const QJsonObject& json) {
-    return {.code = looseString(json, "code"_L1), .name = looseString(json, "name"_L1)};
-}
-
-ItemConversion ItemConversion::fromJson(const QJsonObject& json) {
-    return {.fromUnit = looseString(json, "fromUnit"_L1),
-            .factorToBase = looseFilled(looseOptText(json.value("factorToBase"_L1))),
-            .validTo = looseOptString(json, "validTo"_L1)};
-}
-
-ItemLastReceipt ItemLastReceipt::fromJson(const QJsonObject& json) {
-    return {.inputUnit = looseOptString(json, "inputUnit"_L1),
-            .inputUnitPrice = looseFilled(looseOptText(json.value("inputUnitPrice"_L1))),
-            .baseUnitCost = looseFilled(looseOptText(json.value("baseUnitCost"_L1))),
-            .supplierName = looseOptString(json, "supplierName"_L1),
-            .occurredAt = looseOptString(json, "occurredAt"_L1)};
-}
-
-ItemActivation ItemActivation::fromJson(const QJsonObject& json) {
-    return {.warning = looseOptString(json, "warning"_L1)};
 }

@@ -4,6 +4,8 @@
 // type reads as none; the type code stays as it came. A list that does not send a member leaves
 // it none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@
 struct InventoryItemStock {
     QString warehouseName;
 
-    static InventoryItemStock fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventoryItemStock)
     bool operator==(const InventoryItemStock&) const = default;
 };
 
@@ -55,7 +57,7 @@ struct InventoryItem {
     // The map as it came, for the pages that still take maps.
     QJsonObject json;
 
-    static InventoryItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventoryItem)
     bool operator==(const InventoryItem&) const = default;
 };
 
@@ -68,7 +70,7 @@ struct StockCategory {
     QString code;
     QString name;
 
-    static StockCategory fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockCategory)
     bool operator==(const StockCategory&) const = default;
 };
 
@@ -80,7 +82,7 @@ struct ItemConversion {
     // None or empty while the package is in force.
     std::optional<QString> validTo;
 
-    static ItemConversion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemConversion)
     bool operator==(const ItemConversion&) const = default;
 };
 
@@ -96,7 +98,7 @@ struct ItemLastReceipt {
     std::optional<QString> supplierName;
     std::optional<QString> occurredAt;
 
-    static ItemLastReceipt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemLastReceipt)
     bool operator==(const ItemLastReceipt&) const = default;
 };
 
@@ -105,6 +107,6 @@ struct ItemActivation {
     // What the server warns of (recipes that still use the item); none without one.
     std::optional<QString> warning;
 
-    static ItemActivation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemActivation)
     bool operator==(const ItemActivation&) const = default;
 };

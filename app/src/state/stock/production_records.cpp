@@ -1,7 +1,6 @@
 #include "state/stock/production_records.h"
 
-#include "format/json_number.h"
-#include "state/common/model_reader.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -19,244 +18,127 @@ bool hasNonZeroDigit(const QString& text) {
 }
 
 // A document id the server may send as "" for none.
-std::optional<QString> documentId(const JsonFields& f, const QString& key) {
-    std::optional<QString> id = f.optText(key);
-    if (id && id->isEmpty())
-        return std::nullopt;
-    return id;
-}
-
-QStringList texts(const JsonFields& f, const QString& key) {
-    QStringList out;
-    const QJsonArray list = f.optList(key).value_or(QJsonArray());
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (!list.at(i).isString())
-            throw ModelReadError(f.pathOf(key) + u"[%1]"_s.arg(i), u"must be a text"_s);
-        out << list.at(i).toString();
+struct DocumentId : KindOf<std::optional<QString>> {
+    static Value read(const QJsonValue& value) {
+        QString id = Text::read(value);
+        return id.isEmpty() ? std::nullopt : Value(std::move(id));
     }
-    return out;
-}
+};
 
-// A number rounded half away from zero, held at the ends of the 64-bit range.
-std::optional<qint64> nearestWhole(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double rounded = std::round(value.toDouble());
-    if (rounded >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (rounded <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(rounded);
-}
+// A number rounded half away from zero, held at the ends of the 64-bit range; none for anything else.
+struct NearestWhole : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value) {
+        if (!value.isDouble())
+            return std::nullopt;
+        const double rounded = std::round(value.toDouble());
+        if (rounded >= 9.2e18)
+            return std::numeric_limits<qint64>::max();
+        if (rounded <= -9.2e18)
+            return std::numeric_limits<qint64>::min();
+        return qint64(rounded);
+    }
+};
 
-QJsonArray textsJson(const QStringList& list) {
-    QJsonArray out;
-    for (const QString& text : list)
-        out.append(text);
-    return out;
-}
-
-QJsonArray amountsJson(const QList<OutputAmount>& amounts) {
-    QJsonArray out;
-    for (const OutputAmount& amount : amounts)
-        out.append(amount.toJson());
-    return out;
-}
+// The width of a label line in characters: a whole number from 0 to 1000, none else.
+struct LineChars : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> chars = LooseWhole::read(value);
+        return chars && *chars >= 0 && *chars <= 1000 ? Value(int(*chars)) : std::nullopt;
+    }
+};
 
 } // namespace
 
-RecipeRawLine RecipeRawLine::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return RecipeRawLine{.itemId = f.text(u"itemId"_s),
-                         .itemName = f.text(u"itemName"_s),
-                         .baseUnit = f.text(u"baseUnit"_s),
-                         .grossQty = f.decimal(u"grossQty"_s),
-                         .lossPct = f.decimal(u"lossPct"_s)};
-}
+RECORD_TABLE(RecipeRawLine, FIELD(itemId, Id), FIELD(itemName, Text), FIELD(baseUnit, Text),
+             FIELD(grossQty, Decimal), FIELD(lossPct, Decimal))
 
-BoardByproduct BoardByproduct::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BoardByproduct{.itemId = f.text(u"itemId"_s),
-                          .itemName = f.text(u"itemName"_s),
-                          .baseUnit = f.text(u"baseUnit"_s),
-                          .costRatio = f.decimal(u"costRatio"_s)};
-}
+RECORD_TABLE(BoardByproduct, FIELD(itemId, Id), FIELD(itemName, Text), FIELD(baseUnit, Text),
+             FIELD(costRatio, Decimal))
 
-LastOutput LastOutput::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return LastOutput{.at = f.dateTime(u"at"_s), .byName = f.optText(u"byName"_s)};
-}
+RECORD_TABLE(LastOutput, FIELD(at, Instant), FIELD(byName, Text))
 
 bool BoardLine::toMake() const {
     return approved() && hasNonZeroDigit(needQty);
 }
 
-BoardLine BoardLine::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    BoardLine out;
-    out.itemId = f.text(u"itemId"_s);
-    out.name = f.text(u"name"_s);
-    out.baseUnit = f.text(u"baseUnit"_s);
-    out.onHand = f.optDecimal(u"onHand"_s);
-    out.parQty = f.optDecimal(u"parQty"_s);
-    out.needQty = f.decimal(u"needQty"_s);
-    out.recipeStatus = f.text(u"recipeStatus"_s);
-    out.recipeMessage = f.optText(u"recipeMessage"_s);
-    out.recipeOutputQty = f.optDecimal(u"recipeOutputQty"_s);
-    out.lines = f.records(u"lines"_s, RecipeRawLine::fromJson);
-    out.byproducts = f.records(u"byproducts"_s, BoardByproduct::fromJson);
-    out.last = f.optRecord(u"last"_s, LastOutput::fromJson);
-    return out;
-}
+RECORD_TABLE(BoardLine, FIELD(itemId, Id), FIELD(name, Text), FIELD(baseUnit, Text), FIELD(onHand, Decimal),
+             FIELD(parQty, Decimal), FIELD(needQty, Decimal), FIELD(recipeStatus, Text),
+             FIELD(recipeMessage, Text), FIELD(recipeOutputQty, Decimal),
+             FIELD(lines, Records<RecipeRawLine>), FIELD(byproducts, Records<BoardByproduct>),
+             FIELD(last, Nested<LastOutput>))
+
+RECORD_TABLE(OutputAmount, FIELD(itemId, Id), FIELD(qty, Decimal), FIELD(unit, Text))
 
 QJsonObject OutputAmount::toJson() const {
-    return {{u"itemId"_s, itemId}, {u"qty"_s, qty}, {u"unit"_s, unit}};
+    return recordBody(*this);
 }
+
+RECORD_TABLE(OutputRecord, FIELD(outputItemId, Id), FIELD(outputQty, Decimal), FIELD(outputUnit, Text),
+             FIELD(inputs, Records<OutputAmount>), FIELD(byproducts, Records<OutputAmount>))
 
 QJsonObject OutputRecord::toJson(const QString& restaurantId) const {
-    return {{u"restaurantId"_s, restaurantId},
-            {u"outputItemId"_s, outputItemId},
-            {u"outputQty"_s, outputQty},
-            {u"outputUnit"_s, outputUnit},
-            {u"inputs"_s, amountsJson(inputs)},
-            {u"byproducts"_s, amountsJson(byproducts)}};
+    QJsonObject body = recordBody(*this);
+    body.insert(u"restaurantId"_s, restaurantId);
+    return body;
 }
+
+RECORD_TABLE(ParLevel, FIELD(itemId, Id), FIELD(qty, Decimal), FIELD(unit, Text))
 
 QJsonObject ParLevel::toJson(const QString& restaurantId) const {
-    return {{u"restaurantId"_s, restaurantId}, {u"itemId"_s, itemId}, {u"qty"_s, qty}, {u"unit"_s, unit}};
+    QJsonObject body = recordBody(*this);
+    body.insert(u"restaurantId"_s, restaurantId);
+    return body;
 }
+
+RECORD_TABLE(ByproductSetting, FIELD(outputItemId, Id), FIELD(byproductItemId, Id), FIELD(costRatio, Decimal),
+             FIELD(active, Truth).orDefault())
 
 QJsonObject ByproductSetting::toJson() const {
-    return {{u"outputItemId"_s, outputItemId},
-            {u"byproductItemId"_s, byproductItemId},
-            {u"costRatio"_s, costRatio},
-            {u"active"_s, active}};
+    return recordBody(*this);
 }
 
-ProductionOutput ProductionOutput::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return ProductionOutput{.actualOutputQty = f.decimal(u"actualOutputQty"_s),
-                            .wasteKg = f.optDecimal(u"wasteKg"_s)};
-}
+RECORD_TABLE(ProductionOutput, FIELD(actualOutputQty, Decimal), FIELD(wasteKg, Decimal))
 
-ProductionBatch ProductionBatch::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ProductionBatch out;
-    out.id = f.text(u"id"_s);
-    out.outputItemName = f.text(u"outputItemName"_s);
-    out.actualOutputQty = f.decimal(u"actualOutputQty"_s);
-    out.baseUnit = f.text(u"baseUnit"_s);
-    out.completedAt = f.dateTime(u"completedAt"_s);
-    out.completedByName = f.optText(u"completedByName"_s);
-    out.warehouseName = f.optText(u"warehouseName"_s);
-    out.inputCost = f.optDecimal(u"inputCost"_s);
-    out.outputUnitCost = f.optDecimal(u"outputUnitCost"_s);
-    out.wasteKg = f.optDecimal(u"wasteKg"_s);
-    out.normWasteKg = f.optDecimal(u"normWasteKg"_s);
-    out.wasteAmount = f.optDecimal(u"wasteAmount"_s);
-    out.normWasteAmount = f.optDecimal(u"normWasteAmount"_s);
-    out.stockDocumentId = documentId(f, u"stockDocumentId"_s);
-    out.reversalReason = f.optText(u"reversalReason"_s);
-    out.reversedAt = f.optDateTime(u"reversedAt"_s);
-    out.reversedByName = f.optText(u"reversedByName"_s);
-    out.reversalDocumentId = documentId(f, u"reversalDocumentId"_s);
-    return out;
-}
+RECORD_TABLE(ProductionBatch, FIELD(id, Id), FIELD(outputItemName, Text), FIELD(actualOutputQty, Decimal),
+             FIELD(baseUnit, Text), FIELD(completedAt, Instant), FIELD(completedByName, Text),
+             FIELD(warehouseName, Text), FIELD(inputCost, Decimal), FIELD(outputUnitCost, Decimal),
+             FIELD(wasteKg, Decimal), FIELD(normWasteKg, Decimal), FIELD(wasteAmount, Decimal),
+             FIELD(normWasteAmount, Decimal), FIELD(stockDocumentId, DocumentId).orDefault(),
+             FIELD(reversalReason, Text), FIELD(reversedAt, Instant), FIELD(reversedByName, Text),
+             FIELD(reversalDocumentId, DocumentId).orDefault())
 
-BatchInput BatchInput::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BatchInput{.itemId = f.text(u"itemId"_s),
-                      .actualQty = f.decimal(u"actualQty"_s),
-                      .amount = f.optDecimal(u"amount"_s),
-                      .wasteQty = f.optDecimal(u"wasteQty"_s)};
-}
+RECORD_TABLE(BatchInput, FIELD(itemId, Id), FIELD(actualQty, Decimal), FIELD(amount, Decimal),
+             FIELD(wasteQty, Decimal))
 
-BatchByproduct BatchByproduct::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BatchByproduct{
-        .itemId = f.text(u"itemId"_s), .qty = f.decimal(u"qty"_s), .amount = f.optDecimal(u"amount"_s)};
-}
+RECORD_TABLE(BatchByproduct, FIELD(itemId, Id), FIELD(qty, Decimal), FIELD(amount, Decimal))
 
-BatchDetail BatchDetail::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BatchDetail{.inputs = f.records(u"inputs"_s, BatchInput::fromJson),
-                       .byproducts = f.records(u"byproducts"_s, BatchByproduct::fromJson)};
-}
+RECORD_TABLE(BatchDetail, FIELD(inputs, Records<BatchInput>), FIELD(byproducts, Records<BatchByproduct>))
 
-BatchLabel BatchLabel::fromJson(const QJsonObject& json) {
-    return BatchLabel{.printers = texts(JsonFields(json), u"printers"_s)};
-}
+RECORD_TABLE(BatchLabel, FIELD(printers, Texts).orDefault())
 
-WasteRow WasteRow::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    WasteRow out;
-    out.key = f.text(u"key"_s);
-    out.label = f.text(u"label"_s);
-    out.batches = f.optDecimal(u"batches"_s).value_or(QString());
-    out.wasteKg = f.decimal(u"wasteKg"_s);
-    out.wasteAmount = f.optDecimal(u"wasteAmount"_s);
-    out.normWasteKg = f.decimal(u"normWasteKg"_s);
-    out.normWasteAmount = f.optDecimal(u"normWasteAmount"_s);
-    out.overNormAmount = f.optDecimal(u"overNormAmount"_s);
-    out.batchIds = texts(f, u"batchIds"_s);
-    return out;
-}
+RECORD_TABLE(WasteRow, FIELD(key, Text), FIELD(label, Text), FIELD(batches, Decimal).orDefault(),
+             FIELD(wasteKg, Decimal), FIELD(wasteAmount, Decimal), FIELD(normWasteKg, Decimal),
+             FIELD(normWasteAmount, Decimal), FIELD(overNormAmount, Decimal),
+             FIELD(batchIds, Texts).orDefault())
 
-WasteReport WasteReport::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return WasteReport{.rows = f.records(u"rows"_s, WasteRow::fromJson),
-                       .total = f.optRecord(u"total"_s, WasteRow::fromJson)};
-}
+RECORD_TABLE(WasteReport, FIELD(rows, Records<WasteRow>), FIELD(total, Nested<WasteRow>))
 
-KitchenItem KitchenItem::fromJson(const QJsonObject& json) {
-    // The general item list: only the id is needed to name a line at all.
-    const JsonFields f(json);
-    return KitchenItem{.id = f.text(u"id"_s),
-                       .name = f.optText(u"name"_s).value_or(QString()),
-                       .type = f.optText(u"type"_s).value_or(QString()),
-                       .baseUnit = f.optText(u"baseUnit"_s).value_or(QString()),
-                       .category = f.optText(u"category"_s).value_or(QString())};
-}
+// The general item list: only the id is needed to name a line at all.
+RECORD_TABLE(KitchenItem, FIELD(id, Id), FIELD(name, Text).orDefault(), FIELD(type, Text).orDefault(),
+             FIELD(baseUnit, Text).orDefault(), FIELD(category, Text).orDefault())
 
-LabelTemplate LabelTemplate::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    LabelTemplate out;
-    out.id = f.optText(u"id"_s).value_or(QString());
-    out.version = jsonInteger(json.value(u"version"_s));
-    out.name = f.optText(u"name"_s).value_or(QString());
-    out.widthMm = nearestWhole(json.value(u"widthMm"_s));
-    out.heightMm = nearestWhole(json.value(u"heightMm"_s));
-    if (f.has(u"fields"_s))
-        out.fields = texts(f, u"fields"_s);
-    out.showLogo = f.optTruth(u"showLogo"_s);
-    out.isDefault = f.optTruth(u"isDefault"_s);
-    out.active = f.optTruth(u"active"_s);
-    out.itemIds = texts(f, u"itemIds"_s);
-    out.categories = texts(f, u"categories"_s);
-    return out;
-}
+RECORD_TABLE(LabelTemplate, FIELD(id, Id).orDefault(), FIELD(version, LooseWhole),
+             FIELD(name, Text).orDefault(), FIELD(widthMm, NearestWhole), FIELD(heightMm, NearestWhole),
+             FIELD(fields, Texts), FIELD(showLogo, Truth), FIELD(isDefault, Truth), FIELD(active, Truth),
+             FIELD(itemIds, Texts).orDefault(), FIELD(categories, Texts).orDefault())
+
+RECORD_TABLE(LabelTemplateDraft, FIELD(name, Text), FIELD(widthMm, SmallWhole), FIELD(heightMm, SmallWhole),
+             FIELD(fields, Texts), FIELD(showLogo, Truth), FIELD(itemIds, Texts), FIELD(categories, Texts),
+             FIELD(isDefault, Truth), FIELD(active, Truth))
 
 QJsonObject LabelTemplateDraft::toJson() const {
-    QJsonObject out{{u"name"_s, name},
-                    {u"widthMm"_s, widthMm},
-                    {u"heightMm"_s, heightMm},
-                    {u"fields"_s, textsJson(fields)},
-                    {u"showLogo"_s, showLogo},
-                    {u"itemIds"_s, textsJson(itemIds)},
-                    {u"categories"_s, textsJson(categories)},
-                    {u"isDefault"_s, isDefault}};
-    if (active)
-        out.insert(u"active"_s, *active);
-    return out;
+    return recordBody(*this);
 }
 
-LabelPreviewAnswer LabelPreviewAnswer::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    LabelPreviewAnswer out;
-    if (const std::optional<qint64> chars = jsonInteger(json.value(u"chars"_s)); chars && *chars >= 0 && *chars <= 1000)
-        out.chars = int(*chars);
-    out.lines = texts(f, u"lines"_s);
-    out.logoText = f.optText(u"logoText"_s).value_or(QString());
-    out.logoUrl = f.optText(u"logoUrl"_s).value_or(QString());
-    return out;
-}
+RECORD_TABLE(LabelPreviewAnswer, FIELD(chars, LineChars), FIELD(lines, Texts).orDefault(),
+             FIELD(logoText, Text).orDefault(), FIELD(logoUrl, Text).orDefault())

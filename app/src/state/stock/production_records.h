@@ -1,8 +1,11 @@
 #pragma once
 // The kitchen production records: the preparation board, the output answer, the batch journal
 // with a batch's detail, the waste report, the label templates with their preview and the
-// kitchen's item cache, each read once from the server's answer. Quantities and money stay exact decimal texts; codes the program does
-// not know are kept as they came. The bodies of the production writes are built here too.
+// kitchen's item cache, each read once from the server's answer. Quantities and money stay exact decimal
+// texts; codes the program does not know are kept as they came. The bodies of the production writes are built
+// here too.
+
+#include "state/common/record_info.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -23,7 +26,7 @@ struct RecipeRawLine {
     QString lossPct;
 
     bool operator==(const RecipeRawLine&) const = default;
-    static RecipeRawLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeRawLine)
 };
 
 // A by-product (trims) of a board line's item.
@@ -34,7 +37,7 @@ struct BoardByproduct {
     QString costRatio;
 
     bool operator==(const BoardByproduct&) const = default;
-    static BoardByproduct fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BoardByproduct)
 };
 
 struct LastOutput {
@@ -42,7 +45,7 @@ struct LastOutput {
     std::optional<QString> byName;
 
     bool operator==(const LastOutput&) const = default;
-    static LastOutput fromJson(const QJsonObject& json);
+    RECORD_FIELDS(LastOutput)
 };
 
 struct BoardLine {
@@ -64,7 +67,7 @@ struct BoardLine {
     bool approved() const { return recipeStatus == QStringLiteral("OK"); }
     // An approved recipe and a need with a digit 1 to 9 (so "0.000" is nothing to make).
     bool toMake() const;
-    static BoardLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BoardLine)
 };
 
 // ---- Writes -----------------------------------------------------------------------------------
@@ -76,6 +79,7 @@ struct OutputAmount {
     QString unit;
 
     bool operator==(const OutputAmount&) const = default;
+    RECORD_FIELDS(OutputAmount)
     QJsonObject toJson() const;
 };
 
@@ -88,6 +92,7 @@ struct OutputRecord {
     QList<OutputAmount> byproducts;
 
     bool operator==(const OutputRecord&) const = default;
+    RECORD_FIELDS(OutputRecord)
     QJsonObject toJson(const QString& restaurantId) const;
 };
 
@@ -97,6 +102,7 @@ struct ParLevel {
     QString unit;
 
     QJsonObject toJson(const QString& restaurantId) const;
+    RECORD_FIELDS(ParLevel)
 };
 
 struct ByproductSetting {
@@ -106,6 +112,7 @@ struct ByproductSetting {
     bool active = true;
 
     QJsonObject toJson() const;
+    RECORD_FIELDS(ByproductSetting)
 };
 
 // The recorded output, as the output dialog reads it.
@@ -114,7 +121,7 @@ struct ProductionOutput {
     std::optional<QString> wasteKg;
 
     bool operator==(const ProductionOutput&) const = default;
-    static ProductionOutput fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ProductionOutput)
 };
 
 // ---- Journal ----------------------------------------------------------------------------------
@@ -143,7 +150,7 @@ struct ProductionBatch {
     bool operator==(const ProductionBatch&) const = default;
     // Reversed exactly when it carries a reversal reason, even an empty one.
     bool reversed() const { return reversalReason.has_value(); }
-    static ProductionBatch fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ProductionBatch)
 };
 
 struct BatchInput {
@@ -153,7 +160,7 @@ struct BatchInput {
     std::optional<QString> wasteQty;
 
     bool operator==(const BatchInput&) const = default;
-    static BatchInput fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BatchInput)
 };
 
 struct BatchByproduct {
@@ -162,7 +169,7 @@ struct BatchByproduct {
     std::optional<QString> amount;
 
     bool operator==(const BatchByproduct&) const = default;
-    static BatchByproduct fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BatchByproduct)
 };
 
 struct BatchDetail {
@@ -170,14 +177,14 @@ struct BatchDetail {
     QList<BatchByproduct> byproducts;
 
     bool operator==(const BatchDetail&) const = default;
-    static BatchDetail fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BatchDetail)
 };
 
 // The printers the server sent a batch label to.
 struct BatchLabel {
     QStringList printers;
 
-    static BatchLabel fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BatchLabel)
 };
 
 // ---- Waste report -----------------------------------------------------------------------------
@@ -197,7 +204,7 @@ struct WasteRow {
 
     bool operator==(const WasteRow&) const = default;
     bool total() const { return key == QStringLiteral("TOTAL"); }
-    static WasteRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(WasteRow)
 };
 
 struct WasteReport {
@@ -205,7 +212,7 @@ struct WasteReport {
     std::optional<WasteRow> total;
 
     bool operator==(const WasteReport&) const = default;
-    static WasteReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(WasteReport)
 };
 
 // ---- Item cache -------------------------------------------------------------------------------
@@ -221,7 +228,7 @@ struct KitchenItem {
     QString category;
 
     bool operator==(const KitchenItem&) const = default;
-    static KitchenItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(KitchenItem)
 };
 
 // ---- Label templates --------------------------------------------------------------------------
@@ -245,7 +252,7 @@ struct LabelTemplate {
     QStringList categories;
 
     bool operator==(const LabelTemplate&) const = default;
-    static LabelTemplate fromJson(const QJsonObject& json);
+    RECORD_FIELDS(LabelTemplate)
 };
 
 // What the editor sends, for a preview and for a save; `active` only on an update.
@@ -261,6 +268,7 @@ struct LabelTemplateDraft {
     std::optional<bool> active;
 
     bool operator==(const LabelTemplateDraft&) const = default;
+    RECORD_FIELDS(LabelTemplateDraft)
     QJsonObject toJson() const;
 };
 
@@ -273,5 +281,5 @@ struct LabelPreviewAnswer {
     QString logoUrl;
 
     bool operator==(const LabelPreviewAnswer&) const = default;
-    static LabelPreviewAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(LabelPreviewAnswer)
 };

@@ -1,21 +1,22 @@
 #include "state/stock/production_station_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 using namespace Qt::StringLiterals;
 
-ProductionStation ProductionStation::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .code = looseString(json, "code"_L1),
-            .name = looseString(json, "name"_L1),
-            .nameKk = looseOptString(json, "nameKk"_L1),
-            .description = looseOptString(json, "description"_L1),
-            .active = json.value("active"_L1) != QJsonValue(false)};
-}
+namespace {
 
-StationSwitch StationSwitch::fromJson(const QJsonObject& json) {
-    return {.ordersInWork = looseString(json.value("ordersInWork"_L1).toObject(), "message"_L1)};
-}
+// Active unless it says false.
+struct NotFalse : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
+};
+
+} // namespace
+
+RECORD_TABLE(ProductionStation, FIELD(id, LooseString), FIELD(code, LooseString), FIELD(name, LooseString),
+             FIELD(nameKk, LooseOptString), FIELD(description, LooseOptString), FIELD(active, NotFalse))
+
+RECORD_TABLE(StationSwitch, member<&R::ordersInWork, LooseString>("ordersInWork.message"))
 
 QJsonObject StationFields::createBody(const QString& code) const {
     QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};

@@ -3,6 +3,8 @@
 // and what the server says when one is switched. Read once; a member of another type reads as
 // absent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -19,7 +21,7 @@ struct ProductionStation {
     // Only a JSON false switches it off.
     bool active = true;
 
-    static ProductionStation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ProductionStation)
     bool operator==(const ProductionStation&) const = default;
 };
 
@@ -39,6 +41,6 @@ struct StationFields {
 struct StationSwitch {
     QString ordersInWork;
 
-    static StationSwitch fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StationSwitch)
     bool operator==(const StationSwitch&) const = default;
 };

@@ -1,47 +1,22 @@
 #include "state/stock/stock_movement_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 #include "state/stock/stock_document_records.h"
-
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+RECORD_TABLE(StockMovement, FIELD(id, LooseKey), FIELD(type, LooseString), FIELD(recostOf, LooseOptKey),
+             FIELD(occurredAt, LooseInstant), FIELD(postedAt, LooseInstant), FIELD(quantity, LooseOptText),
+             FIELD(unitCost, LooseOptText), FIELD(amount, LooseOptText), FIELD(balanceAfter, LooseOptText),
+             FIELD(documentId, LooseKey), FIELD(documentType, LooseString),
+             FIELD(documentExternalNo, LooseOptText), FIELD(documentSupplierName, LooseOptString),
+             FIELD(documentReasonCode, LooseOptString), FIELD(actorName, LooseOptString),
+             FIELD(offline, LooseTrue), FIELD(tempNegative, LooseTrue))
 
+RECORD_TABLE(StockMovementPage, FIELD(items, LooseList<StockMovement>),
+             FIELD(nextCursor, Filled<LooseOptString>))
 
-} // namespace
-
-StockMovement StockMovement::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .type = looseString(json, "type"_L1),
-            .recostOf = looseKey(json.value("recostOf"_L1)),
-            .occurredAt = looseInstant(json.value("occurredAt"_L1)),
-            .postedAt = looseInstant(json.value("postedAt"_L1)),
-            .quantity = looseOptText(json.value("quantity"_L1)),
-            .unitCost = looseOptText(json.value("unitCost"_L1)),
-            .amount = looseOptText(json.value("amount"_L1)),
-            .balanceAfter = looseOptText(json.value("balanceAfter"_L1)),
-            .documentId = looseKey(json.value("documentId"_L1)).value_or(QString()),
-            .documentType = looseString(json, "documentType"_L1),
-            .documentExternalNo = looseOptText(json.value("documentExternalNo"_L1)),
-            .documentSupplierName = looseOptString(json, "documentSupplierName"_L1),
-            .documentReasonCode = looseOptString(json, "documentReasonCode"_L1),
-            .actorName = looseOptString(json, "actorName"_L1),
-            .offline = looseTrue(json.value("offline"_L1)),
-            .tempNegative = looseTrue(json.value("tempNegative"_L1))};
-}
-
-StockMovementPage StockMovementPage::fromJson(const QJsonObject& json) {
-    return {.items = looseList(json, "items"_L1, StockMovement::fromJson), .nextCursor = stockNextCursor(json)};
-}
-
-StockLot StockLot::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .expiresAt = looseInstant(json.value("expiresAt"_L1)),
-            .expiryDate = looseOptString(json, "expiryDate"_L1),
-            .state = looseString(json, "state"_L1),
-            .lotNo = looseOptText(json.value("lotNo"_L1)),
-            .onHand = looseOptText(json.value("onHand"_L1)),
-            .qty = looseOptText(json.value("qty"_L1))};
-}
+RECORD_TABLE(StockLot, FIELD(id, LooseKey), FIELD(expiresAt, LooseInstant), FIELD(expiryDate, LooseOptString),
+             FIELD(state, LooseString), FIELD(lotNo, LooseOptText), FIELD(onHand, LooseOptText),
+             FIELD(qty, LooseOptText))

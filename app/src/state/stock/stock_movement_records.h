@@ -4,6 +4,8 @@
 // type reads as absent; types and states stay as they came; quantities and amounts are their
 // exact decimal texts; moments are instants, none when they do not read.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -36,7 +38,7 @@ struct StockMovement {
     bool offline = false;
     bool tempNegative = false;
 
-    static StockMovement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockMovement)
     bool operator==(const StockMovement&) const = default;
 };
 
@@ -45,7 +47,7 @@ struct StockMovementPage {
     QList<StockMovement> items;
     std::optional<QString> nextCursor;
 
-    static StockMovementPage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockMovementPage)
     bool operator==(const StockMovementPage&) const = default;
 };
 
@@ -62,6 +64,6 @@ struct StockLot {
     // What an older answer sends in place of onHand.
     std::optional<QString> qty;
 
-    static StockLot fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockLot)
     bool operator==(const StockLot&) const = default;
 };

@@ -3,6 +3,8 @@
 // below zero in a period, each with the movements that took it there. A member of another type
 // reads as none (missing lists as empty); codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -21,7 +23,7 @@ struct NegativeMovement {
     // Only a JSON true.
     bool offline = false;
 
-    static NegativeMovement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NegativeMovement)
     bool operator==(const NegativeMovement&) const = default;
 };
 
@@ -34,7 +36,7 @@ struct NegativeItem {
     std::optional<QDateTime> lastAt;
     QList<NegativeMovement> movements;
 
-    static NegativeItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NegativeItem)
     bool operator==(const NegativeItem&) const = default;
 };
 
@@ -45,6 +47,6 @@ struct StockNegatives {
     // Only a JSON true: the server left movements out.
     bool truncated = false;
 
-    static StockNegatives fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockNegatives)
     bool operator==(const StockNegatives&) const = default;
 };

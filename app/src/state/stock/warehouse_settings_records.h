@@ -2,6 +2,8 @@
 // The warehouses of a branch and its defaults as GET /restaurants/{id}/warehouses answers them,
 // read once. A member of another type reads as none; an empty id names no warehouse.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ struct BranchWarehouse {
     // Only a truth value true is on.
     bool active = false;
 
-    static BranchWarehouse fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchWarehouse)
     bool operator==(const BranchWarehouse&) const = default;
 };
 
@@ -24,7 +26,7 @@ struct WarehouseStation {
     QString stationName;
     std::optional<QString> warehouseId;
 
-    static WarehouseStation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(WarehouseStation)
     bool operator==(const WarehouseStation&) const = default;
 };
 
@@ -35,6 +37,6 @@ struct BranchWarehouseSettings {
     std::optional<QString> receiptWarehouseId;
     QList<WarehouseStation> stations;
 
-    static BranchWarehouseSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchWarehouseSettings)
     bool operator==(const BranchWarehouseSettings&) const = default;
 };

@@ -1,22 +1,13 @@
 #include "state/stock/write_off_reason_records.h"
 
-#include "state/common/loose_fields.h"
-
+#include "state/common/record_fields.h"
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-WriteOffReason WriteOffReason::fromJson(const QJsonObject& json) {
-    const QJsonValue active = json.value("active"_L1);
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .code = looseKey(json.value("code"_L1)).value_or(QString()),
-            .title = looseString(json, "title"_L1),
-            .name = looseString(json, "name"_L1),
-            .nameKk = looseOptString(json, "nameKk"_L1),
-            .categoryId = looseOptString(json, "categoryId"_L1),
-            .categoryName = looseOptString(json, "categoryName"_L1),
-            .active = active.isBool() ? std::optional(active.toBool()) : std::nullopt};
-}
+RECORD_TABLE(WriteOffReason, FIELD(id, LooseKey), FIELD(code, LooseKey), FIELD(title, LooseString),
+             FIELD(name, LooseString), FIELD(nameKk, LooseOptString), FIELD(categoryId, LooseOptString),
+             FIELD(categoryName, LooseOptString), FIELD(active, LooseOptTruth))
 
 QJsonObject WriteOffReasonChange::toJson() const {
     const QString kk = nameKk.trimmed();

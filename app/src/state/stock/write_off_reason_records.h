@@ -2,6 +2,8 @@
 // A write-off reason as GET /write-off-reasons lists it, and the body that adds or changes one.
 // A member of another type reads as none; the code stays as it came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -21,7 +23,7 @@ struct WriteOffReason {
     // None unless the server sent a truth value.
     std::optional<bool> active;
 
-    static WriteOffReason fromJson(const QJsonObject& json);
+    RECORD_FIELDS(WriteOffReason)
     bool operator==(const WriteOffReason&) const = default;
 };
 

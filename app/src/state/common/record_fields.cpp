@@ -1,0 +1,168 @@
+#include "state/common/record_fields.h"
+
+#include "format/display_forms.h"
+#include "format/json_number.h"
+#include "state/common/loose_fields.h"
+#include "state/common/money.h"
+
+namespace record_fields {
+
+void fail(const QString& problem) {
+    throw ModelReadError(QString(), problem);
+}
+
+void failAt(QLatin1StringView path, const QString& problem) {
+    throw ModelReadError(QString(path), problem);
+}
+
+bool given(const QJsonValue& value) {
+    return !value.isUndefined() && !value.isNull();
+}
+
+QJsonValue valueAt(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose) {
+    QJsonObject holder = json;
+    qsizetype from = 0;
+    while (dot >= 0) {
+        const QJsonValue step = holder.value(key.sliced(from, dot - from));
+        if (!step.isObject()) {
+            if (!loose && given(step))
+                failAt(key.first(dot), QStringLiteral("must be an object, not ") + jsonKindName(step));
+            return QJsonValue(QJsonValue::Undefined);
+        }
+        holder = step.toObject();
+        from = dot + 1;
+        dot = key.indexOf(u'.', from);
+    }
+    return holder.value(key.sliced(from));
+}
+
+namespace {
+
+void writeInto(QJsonObject& json, QLatin1StringView key, const QJsonValue& value) {
+    const qsizetype dot = key.indexOf(u'.');
+    const QLatin1StringView head = dot < 0 ? key : key.first(dot);
+    if (dot >= 0) {
+        QJsonObject nested = json.value(head).toObject();
+        writeInto(nested, key.sliced(dot + 1), value);
+        json.insert(head, nested);
+        return;
+    }
+    // A nested record and members read from within it share one object.
+    if (const QJsonValue before = json.value(head); before.isObject() && value.isObject()) {
+        QJsonObject merged = before.toObject();
+        const QJsonObject more = value.toObject();
+        for (auto it = more.begin(); it != more.end(); ++it)
+            merged.insert(it.key(), it.value());
+        json.insert(head, merged);
+        return;
+    }
+    json.insert(head, value);
+}
+
+} // namespace
+
+void writeAt(QJsonObject& json, QLatin1StringView key, const QJsonValue& value) {
+    writeInto(json, key, value);
+}
+
+} // namespace record_fields
+
+QString Text::read(const QJsonValue& value) {
+    if (!value.isString())
+        record_fields::fail(QStringLiteral("must be a text, not ") + jsonKindName(value));
+    return value.toString();
+}
+
+QString Decimal::read(const QJsonValue& value) {
+    if (!value.isString() && !value.isDouble())
+        record_fields::fail(QStringLiteral("must be a decimal text, not ") + jsonKindName(value));
+    return jsonDecimalText(value);
+}
+
+qint64 Whole::read(const QJsonValue& value) {
+    const std::optional<qint64> out = jsonInteger(value);
+    if (!out) {
+        const QString found = !value.isDouble()  ? jsonKindName(value)
+                              : jsonWhole(value) ? QStringLiteral("a fraction")
+                                                 : QStringLiteral("a number beyond 64 bits");
+        record_fields::fail(QStringLiteral("must be a whole number, not ") + found);
+    }
+    return *out;
+}
+
+int SmallWhole::read(const QJsonValue& value) {
+    const qint64 n = Whole::read(value);
+    if (n != clampedInt(n))
+        record_fields::fail(QStringLiteral("must be a whole number within int, not ") + QString::number(n));
+    return int(n);
+}
+
+qint64 Number::read(const QJsonValue& value) {
+    if (!value.isDouble())
+        record_fields::fail(QStringLiteral("must be a number, not ") + jsonKindName(value));
+    return *jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp);
+}
+
+bool Truth::read(const QJsonValue& value) {
+    if (!value.isBool())
+        record_fields::fail(QStringLiteral("must be true or false, not ") + jsonKindName(value));
+    return value.toBool();
+}
+
+QDateTime Instant::read(const QJsonValue& value) {
+    try {
+        return *date(value);
+    } catch (const DateFormatError& error) {
+        record_fields::fail(QString::fromStdString(error.what()));
+    }
+}
+
+QJsonValue Instant::write(const QDateTime& at) {
+    return at.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QStringList Texts::read(const QJsonValue& value) {
+    if (!value.isArray())
+        record_fields::fail(QStringLiteral("must be a list, not ") + jsonKindName(value));
+    const QJsonArray list = value.toArray();
+    QStringList out;
+    out.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!list.at(i).isString())
+            throw ModelReadError(QStringLiteral("[%1]").arg(i), QStringLiteral("must be a text"));
+        out << list.at(i).toString();
+    }
+    return out;
+}
+
+QJsonValue Texts::write(const QStringList& texts) {
+    return QJsonArray::fromStringList(texts);
+}
+
+std::optional<QString> LooseOptText::read(const QJsonValue& value) {
+    return looseOptText(value);
+}
+
+QString LooseKey::read(const QJsonValue& value) {
+    return looseKey(value).value_or(QString());
+}
+
+std::optional<QString> LooseOptKey::read(const QJsonValue& value) {
+    return looseKey(value);
+}
+
+std::optional<qint64> LooseWhole::read(const QJsonValue& value) {
+    return jsonInteger(value);
+}
+
+std::optional<qint64> LooseSafeWhole::read(const QJsonValue& value) {
+    return looseWhole(value);
+}
+
+std::optional<QDateTime> LooseInstant::read(const QJsonValue& value) {
+    return looseInstant(value);
+}
+
+QStringList LooseTexts::read(const QJsonValue& value) {
+    return looseTexts(value);
+}

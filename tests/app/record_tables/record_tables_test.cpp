@@ -1,0 +1,341 @@
+// Every record declared by a member table, held against the objects the stand-in server sends
+// for it: each key of its table occurs there, each object reads, and what the record writes back
+// reads again to the same record. A table with a misspelled key or a member it drops fails.
+#include "record_table_check.h"
+#include "stand_in_sample.h"
+#include "state/common/record_fields.h"
+#include "state/delivery/address_check_records.h"
+#include "state/delivery/courier_stats_records.h"
+#include "state/delivery/dispatch_records.h"
+#include "state/delivery/street_rename_records.h"
+#include "state/orders/order_records.h"
+#include "state/stock/inventory_folder_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/production_records.h"
+#include "state/stock/production_station_records.h"
+#include "state/stock/stock_movement_records.h"
+#include "state/stock/stock_negatives_records.h"
+#include "state/stock/warehouse_settings_records.h"
+#include "state/stock/write_off_reason_records.h"
+#include "test_main.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Where samples of a record stand: a data file and a path in it, "[]" for each entry of a list
+// ("cards[]", "items[].lines[]"; "" for the file's object itself).
+struct SampleAt {
+    QString file;
+    QString path;
+};
+
+void collect(const QJsonValue& value, QStringList steps, QList<QJsonObject>& out) {
+    if (steps.isEmpty()) {
+        if (value.isObject())
+            out << value.toObject();
+        return;
+    }
+    QString step = steps.takeFirst();
+    const bool each = step.endsWith(u"[]"_s);
+    if (each)
+        step.chop(2);
+    const QJsonValue inner = step.isEmpty() ? value : value.toObject().value(step);
+    if (!each)
+        return collect(inner, steps, out);
+    for (const QJsonValue& entry : inner.toArray())
+        collect(entry, steps, out);
+}
+
+QList<QJsonObject> samples(const QList<SampleAt>& places, const QList<QJsonObject>& more) {
+    QList<QJsonObject> out;
+    const QString data = tabroSourceDir() + u"/tools/devserver/data/"_s;
+    for (const SampleAt& at : places) {
+        // "orders/*.json": every file of the folder that matches.
+        const QFileInfo where(data + at.file);
+        const QStringList names =
+            at.file.contains(u'*') ? QDir(where.path()).entryList({where.fileName()}, QDir::Files, QDir::Name)
+                                   : QStringList{where.fileName()};
+        for (const QString& name : names) {
+            QFile file(where.path() + u'/' + name);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonValue sample = standInDated(QJsonDocument::fromJson(file.readAll()).object());
+            collect(sample, at.path.isEmpty() ? QStringList() : at.path.split(u'.'), out);
+        }
+    }
+    return out + more;
+}
+
+using Check = std::function<QStringList()>;
+
+template <class R> Check table(QList<SampleAt> places, QList<QJsonObject> more = {}) {
+    return [places, more] { return recordTableProblems<R>(samples(places, more)); };
+}
+
+// Each record with its samples: the stand-in's where it has the record, small objects beside
+// them for members its samples never carry.
+const QList<std::pair<QString, Check>>& records() {
+    static const QList<std::pair<QString, Check>> all{
+        // Dispatch board.
+        {u"Courier"_s,
+         table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
+                        {QJsonObject{{"userId", "u-9"},
+                                     {"name", "Ерлан"},
+                                     {"status", "AVAILABLE"},
+                                     {"vehicle", QJsonObject{{"type", "CAR"}, {"plate", "123ABC02"}}}}})},
+        {u"CourierSettlement"_s,
+         table<CourierSettlement>({{u"courier-cash-settlements.json"_s, u"items[]"_s}})},
+        {u"BoardCard"_s, table<BoardCard>({{u"dispatch/board.json"_s, u"cards[]"_s},
+                                           {u"dispatch/board.r-mangilik.json"_s, u"cards[]"_s}})},
+        {u"CardTransfer"_s, table<CardTransfer>({{u"dispatch/board.json"_s, u"cards[].transfer"_s}})},
+        {u"TransferHint"_s, table<TransferHint>({{u"dispatch/board.json"_s, u"cards[].transferHint"_s}})},
+        {u"BoardBatch"_s, table<BoardBatch>({{u"dispatch/board.json"_s, u"batches[]"_s}})},
+        {u"BatchExplanation"_s,
+         table<BatchExplanation>({{u"dispatch/board.json"_s, u"batches[].explanation"_s}})},
+        {u"BatchPair"_s, table<BatchPair>({{u"dispatch/board.json"_s, u"batches[].explanation.pairs[]"_s}})},
+        {u"CourierDay"_s, table<CourierDay>({{u"dispatch/board.json"_s, u"couriersToday[]"_s}})},
+        {u"DispatchSettings"_s, table<DispatchSettings>({{u"dispatch/board.json"_s, u"settings"_s}})},
+        {u"Board"_s, table<Board>({{u"dispatch/board.json"_s, u""_s}})},
+        {u"Distribution"_s, table<Distribution>({{u"dispatch/auto-assign.post.json"_s, u"answer"_s}})},
+        {u"AssignedBatch"_s,
+         table<AssignedBatch>({{u"dispatch/auto-assign.post.json"_s, u"answer.batches[]"_s}})},
+        {u"DistributionNote"_s,
+         table<DistributionNote>({{u"dispatch/auto-assign.post.json"_s, u"answer.split[]"_s},
+                                  {u"dispatch/auto-assign.post.json"_s, u"answer.waiting[]"_s}})},
+        // Delivery card.
+        {u"Delivery"_s,
+         table<Delivery>({{u"deliveries/dl-m7201.json"_s, u""_s},
+                          {u"deliveries/dl-m7202.json"_s, u""_s},
+                          {u"deliveries/dl-m7203.json"_s, u""_s},
+                          {u"deliveries/dl-m7204.json"_s, u""_s},
+                          {u"deliveries/dl-m7205.json"_s, u""_s},
+                          {u"deliveries/dl-m7206.json"_s, u""_s}},
+                         {QJsonObject{{"id", "dl-9"},
+                                      {"lateMinutes", 12},
+                                      {"status", "NOT_DELIVERED"},
+                                      {"notDeliveredKind", "CUSTOMER_ABSENT"},
+                                      {"notDeliveredReason", "Не открыл дверь"},
+                                      {"notDeliveredAt", "2026-12-30T14:43:00Z"},
+                                      {"returnedToBranchAt", "2026-12-30T15:10:00Z"},
+                                      {"handover", QJsonObject{{"from", QJsonObject{{"name", "Ерлан"}}},
+                                                               {"to", QJsonObject{{"name", "Дамир"}}},
+                                                               {"reason", "Пробито колесо"},
+                                                               {"status", "OPEN"}}},
+                                      {"comment", "Позвонить за 5 минут"}}})},
+        // Courier statistics and the city map's checks.
+        {u"CourierStatsReport"_s, table<CourierStatsReport>({{u"delivery-stats/couriers.json"_s, u""_s}})},
+        {u"CourierStats"_s, table<CourierStats>({{u"delivery-stats/couriers.json"_s, u"couriers[]"_s}})},
+        {u"CourierZoneStats"_s,
+         table<CourierZoneStats>({{u"delivery-stats/couriers.json"_s, u"couriers[].main.zones[]"_s}})},
+        {u"CourierReturnKind"_s,
+         table<CourierReturnKind>({{u"delivery-stats/couriers.json"_s, u"couriers[].returns.byKind[]"_s}})},
+        {u"CourierStatsItem"_s,
+         table<CourierStatsItem>({{u"delivery-stats/couriers/items.json"_s, u"items[]"_s}})},
+        {u"CourierManualFee"_s, table<CourierManualFee>({{u"delivery-stats/couriers/items.json"_s,
+                                                          u"items[].deliveryFeeManual"_s}})},
+        {u"AddressCheck"_s,
+         table<AddressCheck>({{u"geo/address-check.json"_s, u"c-almaty"_s}}, {QJsonObject{{"total", 3}}})},
+        {u"AddressCheckRun"_s, table<AddressCheckRun>({{u"geo/address-check.json"_s, u"c-almaty.run"_s}})},
+        {u"AddressCheckEarlier"_s,
+         table<AddressCheckEarlier>({{u"geo/address-check.json"_s, u"c-almaty.previous[]"_s}})},
+        {u"AddressCheckIssue"_s,
+         table<AddressCheckIssue>({{u"geo/address-check.json"_s, u"c-almaty.issues[]"_s}})},
+        {u"StreetRenames"_s, table<StreetRenames>({{u"geo/street-renames.json"_s, u"c-almaty"_s}})},
+        {u"StreetRename"_s, table<StreetRename>({{u"geo/street-renames.json"_s, u"c-almaty.renames[]"_s},
+                                                 {u"geo/street-renames.json"_s, u"c-almaty.suggested[]"_s}})},
+        // Orders.
+        {u"Order"_s, table<Order>({{u"orders.json"_s, u"items[]"_s}, {u"orders/*.json"_s, u""_s}})},
+        {u"OrderItem"_s,
+         table<OrderItem>({{u"orders.json"_s, u"items[].items[]"_s}, {u"orders/*.json"_s, u"items[]"_s}})},
+        {u"OrderModifier"_s, table<OrderModifier>({{u"orders/*.json"_s, u"items[].modifiers[]"_s}})},
+        {u"OrderPayment"_s,
+         table<OrderPayment>(
+             {{u"orders.json"_s, u"items[].payments[]"_s}, {u"orders/*.json"_s, u"payments[]"_s}},
+             {QJsonObject{{"id", "pay-9"}, {"amount", "1500.00"}, {"createdAt", "2026-12-30T14:43:00Z"}}})},
+        {u"OrderRefund"_s, table<OrderRefund>({{u"orders.json"_s, u"items[].refunds[]"_s}})},
+        {u"OrderCorrection"_s,
+         table<OrderCorrection>({{u"orders.json"_s, u"items[].paymentCorrections[]"_s}})},
+        {u"OrderCorrectionWay"_s,
+         table<OrderCorrectionWay>({{u"orders.json"_s, u"items[].paymentCorrections[].before[]"_s},
+                                    {u"orders.json"_s, u"items[].paymentCorrections[].after[]"_s}})},
+        {u"OrderHistoryEntry"_s, table<OrderHistoryEntry>({{u"orders.json"_s, u"items[].history[]"_s},
+                                                           {u"orders/*.json"_s, u"history[]"_s}})},
+        {u"OrderGuest"_s,
+         table<OrderGuest>({{u"orders.json"_s, u"items[].customer"_s}, {u"orders/*.json"_s, u"customer"_s}})},
+        {u"OrderAddress"_s, table<OrderAddress>({{u"orders.json"_s, u"items[].deliveryAddress"_s},
+                                                 {u"orders/*.json"_s, u"deliveryAddress"_s}})},
+        {u"OrderDiscount"_s, table<OrderDiscount>({}, {QJsonObject{{"orderItemId", 17}, {"amount", 250.5}}})},
+        {u"OrderManualFee"_s,
+         table<OrderManualFee>({}, {QJsonObject{{"amount", "700"}, {"reason", "Далеко"}}})},
+        {u"OrderListPage"_s,
+         table<OrderListPage>({{u"orders.json"_s, u""_s}}, {QJsonObject{{"nextCursor", "c2"}}})},
+        {u"Preorder"_s, table<Preorder>({{u"preorders*.json"_s, u"items[]"_s}})},
+        {u"PreorderItem"_s, table<PreorderItem>({{u"preorders*.json"_s, u"items[].items[]"_s}})},
+        // Kitchen production.
+        {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
+        {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
+        {u"BoardByproduct"_s,
+         table<BoardByproduct>({{u"production/board.json"_s, u"items[].byproducts[]"_s}})},
+        {u"ProductionBatch"_s, table<ProductionBatch>({{u"production-batches.json"_s, u"items[]"_s}})},
+        {u"BatchDetail"_s, table<BatchDetail>({{u"production-batches/pb-1.json"_s, u""_s},
+                                               {u"production-batches/pb-2.json"_s, u""_s}})},
+        {u"WasteReport"_s, table<WasteReport>({{u"reports/production-waste.json"_s, u""_s}})},
+        {u"WasteRow"_s, table<WasteRow>({{u"reports/production-waste.json"_s, u"rows[]"_s}})},
+        {u"LabelTemplate"_s, table<LabelTemplate>({{u"label-templates.json"_s, u"items[]"_s}})},
+        // Stock.
+        {u"StockNegatives"_s, table<StockNegatives>({{u"stock/reports/negatives.json"_s, u""_s}})},
+        {u"NegativeItem"_s, table<NegativeItem>({{u"stock/reports/negatives.json"_s, u"items[]"_s}})},
+        {u"NegativeMovement"_s,
+         table<NegativeMovement>({{u"stock/reports/negatives.json"_s, u"items[].movements[]"_s}})},
+        {u"StockMovement"_s, table<StockMovement>({{u"stock/movements*.json"_s, u"items[]"_s}})},
+        {u"StockMovementPage"_s, table<StockMovementPage>({{u"stock/movements*.json"_s, u""_s}})},
+        {u"StockLot"_s, table<StockLot>({{u"stock/lots*.json"_s, u"items[]"_s}})},
+        {u"InventoryFolder"_s,
+         table<InventoryFolder>({{u"inventory-folders.json"_s, u"items[]"_s}},
+                                {QJsonObject{{"id", "f-9"}, {"name", "Соусы"}, {"version", 4}}})},
+        {u"ItemMove"_s, table<ItemMove>({{u"inventory-items/move.post.json"_s, u"eachAnswer"_s}})},
+        {u"BranchWarehouseSettings"_s,
+         table<BranchWarehouseSettings>({{u"restaurants/r-abay/warehouses.json"_s, u""_s}})},
+        {u"BranchWarehouse"_s,
+         table<BranchWarehouse>({{u"restaurants/r-abay/warehouses.json"_s, u"warehouses[]"_s}})},
+        {u"WarehouseStation"_s,
+         table<WarehouseStation>({{u"restaurants/r-abay/warehouses.json"_s, u"stations[]"_s}})},
+        {u"WriteOffReason"_s, table<WriteOffReason>({{u"write-off-reasons.json"_s, u"items[]"_s}})},
+        {u"ProductionStation"_s, table<ProductionStation>({{u"production-stations.json"_s, u"items[]"_s}})},
+        {u"InventoryItem"_s,
+         table<InventoryItem>(
+             {{u"inventory-items.json"_s, u"items[]"_s}},
+             {QJsonObject{{"id", "itm-9"},
+                          {"name", "Сливки 33%"},
+                          {"nameKk", "Кілегей 33%"},
+                          {"article", "CR-33"},
+                          {"shelfLifeDays", 10},
+                          {"onHand", "1200"},
+                          {"recipeOutputQty", "1000"},
+                          {"recipeCost", "850.5"},
+                          {"recipeUnitCost", 0.85},
+                          {"accountingUnitCost", "0.9"},
+                          {"lastPurchasePrice", "900"},
+                          {"stocks", QJsonArray{QJsonObject{{"warehouseName", "Основной"}}}}}})},
+        {u"InventoryItemStock"_s,
+         table<InventoryItemStock>({}, {QJsonObject{{"warehouseName", "Основной"}}})},
+        {u"StockCategory"_s, table<StockCategory>({{u"inventory-item-categories.json"_s, u"items[]"_s}})},
+        {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+    };
+    return all;
+}
+
+} // namespace
+
+// A record whose table misspells a key, and one whose writer drops a member it reads.
+struct Misspelled {
+    QString name;
+    RECORD_FIELDS(Misspelled)
+};
+struct Dropped {
+    QString name;
+    QString note;
+    RECORD_FIELDS(Dropped)
+};
+
+namespace {
+struct DropsIt {
+    using Value = QString;
+    static constexpr bool loose = true;
+    static QString read(const QJsonValue& value) { return value.toString(); }
+    static QJsonValue write(const QString&) { return QJsonValue(); }
+};
+} // namespace
+
+RECORD_TABLE(Misspelled, member<&R::name, Text>("nmae"))
+RECORD_TABLE(Dropped, FIELD(name, Text), FIELD(note, DropsIt))
+
+class RecordTablesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tableHoldsAgainstSamples_data() {
+        QTest::addColumn<QString>("record");
+        for (const auto& [name, check] : records())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void tableHoldsAgainstSamples() {
+        QFETCH(QString, record);
+        for (const auto& [name, check] : records())
+            if (name == record) {
+                const QStringList problems = check();
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+            }
+    }
+
+    // A strict table names where a bad member is: through nested objects, dotted keys and lists.
+    void strictTablesNameThePath_data() {
+        QTest::addColumn<QJsonObject>("board");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("problem");
+        const QJsonObject card{{"deliveryId", "d1"},
+                               {"orderNumber", 7},
+                               {"column", "READY"},
+                               {"status", "READY"},
+                               {"expectedAt", "2026-12-30T14:43:00Z"}};
+        QJsonObject noExpected = card;
+        noExpected.remove(u"expectedAt"_s);
+        QJsonObject oddCourier = card;
+        oddCourier.insert(u"courier"_s, QJsonObject{{"userId", 5}});
+        QJsonObject oddTransfer = card;
+        oddTransfer.insert(
+            u"transfer"_s,
+            QJsonObject{{"reason", "Ближе"}, {"fromCourierUserId", "u1"}, {"fromName", "Ерлан"}});
+        QJsonObject fraction = card;
+        fraction.insert(u"orderNumber"_s, 7.5);
+        QTest::newRow("missing in a list entry") << QJsonObject{{"cards", QJsonArray{card, noExpected}}}
+                                                 << u"cards[1].expectedAt"_s << u"is missing"_s;
+        QTest::newRow("dotted key of another type")
+            << QJsonObject{{"cards", QJsonArray{oddCourier}}} << u"cards[0].courier.userId"_s
+            << u"must be a text, not a number"_s;
+        QTest::newRow("nested record") << QJsonObject{{"cards", QJsonArray{oddTransfer}}}
+                                       << u"cards[0].transfer.at"_s << u"is missing"_s;
+        QTest::newRow("object on the way of another type")
+            << QJsonObject{{"speed", "fast"}} << u"speed"_s << u"must be an object, not a text"_s;
+        QTest::newRow("list entry no object")
+            << QJsonObject{{"couriers", QJsonArray{1}}} << u"couriers[0]"_s << u"must be an object"_s;
+        QTest::newRow("fraction for a whole number")
+            << QJsonObject{{"cards", QJsonArray{fraction, card}}} << u"cards[0].orderNumber"_s
+            << u"must be a whole number, not a fraction"_s;
+    }
+
+    void strictTablesNameThePath() {
+        QFETCH(QJsonObject, board);
+        QFETCH(QString, path);
+        QFETCH(QString, problem);
+        try {
+            Board::fromJson(board);
+            QFAIL("the board read");
+        } catch (const ModelReadError& error) {
+            QCOMPARE(error.path(), path);
+            QCOMPARE(error.problem(), problem);
+        }
+    }
+
+    // The check itself catches the faults it is there for.
+    void checkCatchesBrokenTables() {
+        const QList<QJsonObject> sample{QJsonObject{{"name", "Айгерим"}, {"note", "вечер"}}};
+        QCOMPARE(recordTableProblems<Misspelled>(sample),
+                 (QStringList{u"\"nmae\" occurs in no sample"_s,
+                              u"sample 0: The server's answer cannot be read: \"nmae\" is missing"_s}));
+        QCOMPARE(recordTableProblems<Dropped>(sample),
+                 QStringList{u"sample 0: \"note\" is not written back"_s});
+    }
+};
+
+TABRO_TEST(RecordTablesTest)
+#include "record_tables_test.moc"
