@@ -211,6 +211,26 @@ private Q_SLOTS:
         QCOMPARE(p.opened, QStringList{u"stock/unnamed-3"_s});
     }
 
+    // Other sections record their visits as they open; a page hidden behind them keeps its
+    // blocks until it shows again, and then lists the places visited meanwhile.
+    void recentPlacesWhileHiddenWaitForTheShow() {
+        TodayPage p;
+        RecentPlaces& recent = p.x.controller().recent();
+        recent.document(u"d9"_s, u"RECEIPT"_s, u"31"_s);
+        p.loaded();
+        QTRY_VERIFY(p.row(u"today.recent-0"_s));
+        const QPointer<TodayRows> shown = p.rowOf(u"today.recent-0"_s).first;
+        p.screen->hide();
+        recent.visit(u"journal"_s, std::nullopt);
+        recent.visit(u"money"_s, std::nullopt);
+        QCoreApplication::processEvents();
+        QVERIFY(shown);
+        QCOMPARE(p.rowOf(u"today.recent-0"_s).first, shown.data());
+        QCOMPARE(p.text(u"today.recent-0"_s, u"todayRowTitle"_s), u"Приходная накладная Н-31"_s);
+        p.screen->show();
+        QTRY_COMPARE(p.text(u"today.recent-0"_s, u"todayRowTitle"_s), Strings::of().sectionName(u"money"_s));
+    }
+
     void wholeList() {
         Obj answer{{"total", 1}, {"payroll", group(1, {Obj{{"period", Obj{{"id", "pp1"}, {"name", "Март"}}}}})}};
         TodayPage p(kTodayRights, [&](FakeServer& s) {

@@ -570,8 +570,17 @@ void TodayScreen::_redrawAfresh() {
     _redraw();
 }
 
+void TodayScreen::_changed() {
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        _staleWhileHidden = true;
+        return;
+    }
+    _redraw();
+}
+
 void TodayScreen::_redraw() {
     _relayPending = false;
+    _staleWhileHidden = false;
     if (_arrived) {
         _decisions = std::move(_arrived->decisions);
         _waiting = std::move(_arrived->waiting);
@@ -860,6 +869,8 @@ bool TodayScreen::event(QEvent* event) {
             if (_decisions || _arrived)
                 _redraw();
         }
+        if (event->type() == QEvent::Show && _staleWhileHidden)
+            _redraw();
     }
     return AppScreen::event(event);
 }

@@ -68,7 +68,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void _changed() { _redraw(); }
+    // The recent places change as other sections open: a page hidden behind them is drawn again
+    // once it shows, not on every visit.
+    void _changed();
     void _redraw();
     // Texts or colours changed: every block is made anew.
     void _redrawAfresh();
@@ -110,6 +112,7 @@ private:
     QHash<QString, KeptBlock> _keptBlocks;
     QSet<QString> _drawnBlocks;
     bool _relayPending = false;
+    bool _staleWhileHidden = false;
     // A decisions answer not drawn yet: it is taken in by the next redraw, which the relay
     // queues, so that the figures and the accountant's day answering in the same turn of the
     // loop are drawn with it.
