@@ -30,7 +30,6 @@
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
