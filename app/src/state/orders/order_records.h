@@ -4,6 +4,8 @@
 // status history, and the branch's preorders. Each answer is read once; every member reads as far as it can,
 // as the screens always did: a member of another type reads as absent, sums keep the text the server wrote.
 
+#include "state/delivery/door_payment_records.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -83,8 +85,8 @@ struct OrderPayment {
     QString collectedByName;
     std::optional<QString> completedAt;
     std::optional<QString> createdAt;
-    // Handed whole to the door payment line of the delivery pages and to the refund rules.
-    QJsonObject raw;
+    // What the door payment line of the delivery pages shows of it.
+    CollectedPayment door;
 
     bool atDoor() const { return collected || !collectedByName.isEmpty(); }
     static OrderPayment fromJson(const QJsonObject& json);
