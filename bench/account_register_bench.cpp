@@ -110,7 +110,7 @@ template <int Width> struct ShownPage {
         window.resize(Width, 800);
         page = new AccountRegisterScreen(
             signedIn().controller(),
-            QJsonObject{{"id", "b1"}, {"name", "Расчётный счёт"}, {"type", "BANK"}, {"status", "ACTIVE"}},
+            MoneyAccount{.id = "b1", .name = "Расчётный счёт", .type = "BANK", .status = "ACTIVE"},
             QDate(2026, 1, 1), QDate(2026, 12, 26), &window);
         page->resize(Width, 800);
         window.show();

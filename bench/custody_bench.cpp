@@ -77,7 +77,8 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
         window.resize(size);
         window.show();
         const auto start = std::chrono::steady_clock::now();
-        auto* shown = new CustodyCard(bench.controller(), CustodyCardParams{.row = kRow}, &window);
+        auto* shown = new CustodyCard(bench.controller(),
+                                      CustodyCardParams{.row = TillCustodyRow::fromJson(kRow)}, &window);
         shown->resize(size);
         shown->show();
         // One pass of the loop a wait: a pass bounded by time runs on for up to 50 ms after the

@@ -118,7 +118,7 @@ OrderPayment paymentOf(const QJsonObject& json) {
             .collectedByName = looseString(json, "collectedByName"_L1),
             .completedAt = looseOptString(json, "completedAt"_L1),
             .createdAt = looseOptString(json, "createdAt"_L1),
-            .raw = json};
+            .door = CollectedPayment::fromJson(json)};
 }
 
 OrderCorrectionWay wayOf(const QJsonObject& json) {

@@ -79,7 +79,8 @@ struct RegisterPage : Hosted {
         f->server.on("GET", registerPath(account.value("id").toString()), FakeResponse::json(answer({})));
         if (routes)
             routes(f->server);
-        screen = new AccountRegisterScreen(*f->controller, account, from, to, window.get());
+        screen = new AccountRegisterScreen(*f->controller, MoneyAccount::fromJson(account), from, to,
+                                           window.get());
         layout->addWidget(screen);
         showAt(width);
     }

@@ -33,7 +33,8 @@ private Q_SLOTS:
                 bank = each.toObject();
         QVERIFY(!bank.isEmpty());
         QApplication::setActiveWindow(host.window.get());
-        auto* screen = new AccountRegisterScreen(host.c(), bank, std::nullopt, std::nullopt, host.window.get());
+        auto* screen = new AccountRegisterScreen(host.c(), MoneyAccount::fromJson(bank), std::nullopt,
+                                                 std::nullopt, host.window.get());
         host.layout->addWidget(screen);
         host.showAt(1280);
         QTRY_VERIFY(screen->answer() && !screen->loading());

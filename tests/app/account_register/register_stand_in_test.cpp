@@ -31,7 +31,8 @@ private Q_SLOTS:
                 bank = each.toObject();
         QVERIFY(!bank.isEmpty());
 
-        auto* card = new AccountCard(host.c(), AccountCardParams{.account = bank}, host.window.get());
+        auto* card = new AccountCard(host.c(), AccountCardParams{.account = MoneyAccount::fromJson(bank)},
+                                     host.window.get());
         host.layout->addWidget(card);
         host.showAt(1280);
         QTRY_VERIFY(host.shows(u"openRegister"_s));

@@ -6,6 +6,10 @@
 #include "i18n/finance/finance_texts.h"
 #include "i18n/finance/finance_texts_kk.h"
 #include "state/delivery/dispatch_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_calendar_records.h"
+#include "state/finance/payroll_records.h"
+#include "state/finance/till_shift_records.h"
 #include "test_main.h"
 
 using namespace Qt::StringLiterals;
@@ -63,7 +67,8 @@ private Q_SLOTS:
         QFETCH(QString, transfer);
         Signed s({u"till.accept"_s}, oneBranch);
         const FinanceTexts t;
-        const Approval shift = tillApproval(s.c(), shiftOf(branch.toLatin1().constData()));
+        const Approval shift =
+            tillApproval(s.c(), TillShift::fromJson(shiftOf(branch.toLatin1().constData())));
         QCOMPARE(shift.key, u"till-ts1"_s);
         QCOMPARE(shift.title(t), till);
         // The source names the branch only for a user of several.
@@ -75,13 +80,14 @@ private Q_SLOTS:
     void texts() {
         Signed s({u"till.accept"_s});
         const FinanceTexts t;
-        const Approval review = tillApproval(s.c(), Obj{{"id", "ts2"},
+        const Approval review =
+            tillApproval(s.c(), TillShift::fromJson(Obj{{"id", "ts2"},
                                                         {"status", "NEEDS_REVIEW"},
                                                         {"cashierName", "Ли"},
-                                                        {"closingDifference", "-4500.00"}});
+                                                        {"closingDifference", "-4500.00"}}));
         QCOMPARE(review.amount(t), u"Расхождение −"_s + tenge(u"4500.00"_s));
         QCOMPARE(review.details(t), u"Расхождение больше допустимого"_s);
-        QCOMPARE(tillApproval(s.c(), shiftOf("r1")).details(t), u"Пересчёт совпал"_s);
+        QCOMPARE(tillApproval(s.c(), TillShift::fromJson(shiftOf("r1"))).details(t), u"Пересчёт совпал"_s);
         QCOMPARE((*review.approveLabel)(t), u"Проверить и принять"_s);
         QVERIFY(!review.reject);
 
@@ -90,31 +96,34 @@ private Q_SLOTS:
         QCOMPARE(paid.amount(t), tengeWhole(u"4150.50"_s));
         QCOMPARE(paid.details(t), u"Перевод 88213 · 11:05"_s);
 
-        const Approval payment = paymentApproval(s.c(), Obj{{"id", "po1"},
-                                                            {"title", "НДС"},
-                                                            {"amount", "250000.40"},
-                                                            {"kind", "TAX"},
-                                                            {"counterparty", "КГД"},
-                                                            {"dueDate", "2026-03-25"}});
+        const Approval payment =
+            paymentApproval(s.c(), PaymentObligation::fromJson(Obj{{"id", "po1"},
+                                                                   {"title", "НДС"},
+                                                                   {"amount", "250000.40"},
+                                                                   {"kind", "TAX"},
+                                                                   {"counterparty", "КГД"},
+                                                                   {"dueDate", "2026-03-25"}}));
         QCOMPARE(payment.amount(t), tengeWhole(u"250000.40"_s));
         QCOMPARE(payment.details(t), u"Налог · КГД · срок 25.03.2026"_s);
-        QCOMPARE(
-            paymentApproval(s.c(), Obj{{"id", "po2"}, {"kind", "ODD"}, {"dueDate", "2026-03-25"}}).details(t),
-            u"срок 25.03.2026"_s);
+        QCOMPARE(paymentApproval(s.c(), PaymentObligation::fromJson(
+                                            Obj{{"id", "po2"}, {"kind", "ODD"}, {"dueDate", "2026-03-25"}}))
+                     .details(t),
+                 u"срок 25.03.2026"_s);
 
-        const Approval expense = expenseApproval(s.c(), Obj{{"id", "tx1"},
-                                                            {"amount", 12500},
-                                                            {"documentRef", "№ 15"},
-                                                            {"categoryName", "Хозтовары"},
-                                                            {"accountName", "Касса"},
-                                                            {"description", "Мыло"}});
+        const Approval expense =
+            expenseApproval(s.c(), MoneyTransaction::fromJson(Obj{{"id", "tx1"},
+                                                                  {"amount", 12500},
+                                                                  {"documentRef", "№ 15"},
+                                                                  {"categoryName", "Хозтовары"},
+                                                                  {"accountName", "Касса"},
+                                                                  {"description", "Мыло"}}));
         QCOMPARE(expense.title(t), u"№ 15 · хозтовары"_s);
         QCOMPARE(expense.details(t), u"Касса · Мыло"_s);
         QCOMPARE((*expense.approveLabel)(t), u"Провести"_s);
-        QCOMPARE(expenseApproval(s.c(), Obj{{"id", "tx2"}}).amount(t), u"нет"_s);
+        QCOMPARE(expenseApproval(s.c(), MoneyTransaction::fromJson(Obj{{"id", "tx2"}})).amount(t), u"нет"_s);
 
-        const Approval recipe = recipeApproval(s.c(), u"rv2"_s, QJsonValue(4), std::nullopt, u"Больше мяса"_s,
-                                               u"1449.80"_s, QJsonValue(-3.0));
+        const Approval recipe =
+            recipeApproval(s.c(), u"rv2"_s, 4, std::nullopt, u"Больше мяса"_s, u"1449.80"_s, u"-3.0"_s);
         QCOMPARE(recipe.key, u"recipe-rv2"_s);
         QCOMPARE(recipe.title(t), u"Блюдо · версия 4"_s);
         QCOMPARE(recipe.details(t), u"Больше мяса · −3 % к действующей"_s);
@@ -128,17 +137,16 @@ private Q_SLOTS:
     }
 
     void signedPercentages_data() {
-        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("0") << QJsonValue(u"0"_s) << u"+0 %"_s;
-        QTest::newRow("-2.50") << QJsonValue(u"-2.50"_s) << u"−2,5 %"_s;
-        QTest::newRow("12.50") << QJsonValue(u"12.50"_s) << u"+12,5 %"_s;
-        QTest::newRow("-3.0") << QJsonValue(u"-3.0"_s) << u"−3 %"_s;
-        QTest::newRow("number -3.0") << QJsonValue(-3.0) << u"−3 %"_s;
-        QTest::newRow("number 7.8") << QJsonValue(7.8) << u"+7,8 %"_s;
+        QTest::newRow("0") << u"0"_s << u"+0 %"_s;
+        QTest::newRow("-2.50") << u"-2.50"_s << u"−2,5 %"_s;
+        QTest::newRow("12.50") << u"12.50"_s << u"+12,5 %"_s;
+        QTest::newRow("-3.0") << u"-3.0"_s << u"−3 %"_s;
+        QTest::newRow("7.8 with spaces") << u" 7.8 "_s << u"+7,8 %"_s;
     }
     void signedPercentages() {
-        QFETCH(QJsonValue, value);
+        QFETCH(QString, value);
         QFETCH(QString, shown);
         QCOMPARE(signedPct(value), shown);
     }
@@ -166,11 +174,13 @@ private Q_SLOTS:
         const FinanceTexts t;
         const Obj period{
             {"id", "pp1"}, {"status", "CALCULATED"}, {"startDate", "2026-03-01"}, {"endDate", "2026-03-15"}};
-        const Approval item = payrollApproval(
-            s.c(), period,
-            Obj{{"totals", Obj{{"payable", "504149.10"}, {"employees", 21}}}, {"warnings", warnings}});
+        const Obj detail{{"totals", Obj{{"payable", "504149.10"}, {"employees", 21}}},
+                         {"warnings", warnings}};
+        const PayrollPeriod read = PayrollPeriod::fromJson(period, false);
+        const Approval item = payrollApproval(s.c(), read, PayrollTotals::ofDetail(detail),
+                                              problemShiftsIn(PayrollWarning::listOf(detail)));
         QCOMPARE(item.obstacle ? (*item.obstacle)(t) : QString(), obstacle);
-        QCOMPARE(item.title(t), periodTitle(period, t));
+        QCOMPARE(item.title(t), periodTitle(read, t));
         QCOMPARE(item.amount(t), tengeWhole(u"504149.10"_s));
         QCOMPARE(item.details(t), u"21 сотрудник · рассчитан"_s);
         QVERIFY(item.approve);
@@ -178,7 +188,8 @@ private Q_SLOTS:
 
     void payrollNeedsItsRight() {
         Signed s({u"payroll.view"_s});
-        const Approval item = payrollApproval(s.c(), Obj{{"id", "pp1"}, {"name", "Март"}}, std::nullopt);
+        const Approval item =
+            payrollApproval(s.c(), PayrollPeriod{.id = u"pp1"_s, .name = u"Март"_s}, std::nullopt, 0);
         QVERIFY(!item.approve);
         QVERIFY(!item.reject);
         const ApprovalsLoader loader(nullptr, s.c(), {});

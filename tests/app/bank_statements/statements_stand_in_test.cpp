@@ -34,7 +34,8 @@ private Q_SLOTS:
             if (each["id"].toString() == u"fa-bank"_s)
                 bank = each.toObject();
         QVERIFY(!bank.isEmpty());
-        auto* screen = new AccountRegisterScreen(host.c(), bank, std::nullopt, std::nullopt, host.window.get());
+        auto* screen = new AccountRegisterScreen(host.c(), MoneyAccount::fromJson(bank), std::nullopt,
+                                                 std::nullopt, host.window.get());
         host.layout->addWidget(screen);
         host.showAt(1280);
         QTRY_VERIFY(host.shows(u"registerStatements"_s));

@@ -20,10 +20,10 @@ QJsonObject item(const QString& id, const QJsonObject& extra = {}) {
 struct Card {
     BookSession s{{"finance.transaction.create"}};
     CashTypeChanges* card = nullptr;
-    QList<QJsonObject> created;
+    QList<CashOperationType> created;
     explicit Card(const std::function<void(FakeServer&)>& routes) {
         routes(s.server());
-        card = s.show(new CashTypeChanges(s.c(), [this](const QJsonObject& filled) { created.append(filled); }),
+        card = s.show(new CashTypeChanges(s.c(), [this](const CashOperationType& filled) { created.append(filled); }),
                       {900, 700});
     }
     bool loaded() { return QTest::qWaitFor([this] { return card->data().has_value(); }, kTabroTestWaitMs); }
@@ -69,7 +69,8 @@ private Q_SLOTS:
 
         c.s.ui.press(u"ctCreate-t1"_s);
         QCOMPARE(c.created.size(), 1);
-        QCOMPARE(c.created.first(), (QJsonObject{{"name", "A"}, {"direction", "OUT"}, {"categoryId", "mc-a"}}));
+        QVERIFY(c.created.first() ==
+                (CashOperationType{.name = u"A"_s, .direction = u"OUT"_s, .categoryId = u"mc-a"_s}));
 
         pressControl(c.s.ui.need(u"ctChanges7"_s));
         QTRY_COMPARE(c.s.server().count("GET", kChanges), 2);

@@ -42,7 +42,7 @@ private Q_SLOTS:
         awaitTask(api.readNotifications(QStringList{"n1"}));
         awaitTask(api.copyHours("r 1", {}, false));
         awaitTask(api.copyHours("r1", {"r2", "r3"}, true));
-        awaitTask(api.saveWeekHours("r1", QJsonArray{QJsonObject{{"weekday", 1}, {"opensAt", QJsonValue::Null}}}));
+        awaitTask(api.saveWeekHours("r1", {{.weekday = 1, .hours = {.closesAt = "22:00"}}}));
         awaitTask(api.ratings(kFrom, kTo, true));
         awaitTask(api.deliveryHeatmap(kFrom, kTo, "r1", "ALL"));
         QCOMPARE(awaitTask(api.heatmapOrders(kFrom, kTo, "r1", "ALL", 51.1, 71.43)).size(), 1);
@@ -63,18 +63,26 @@ private Q_SLOTS:
             {"/me/notifications?app=BUSINESS&unread=true", {}},
             {"/me/notifications/read", QJsonObject{}},
             {"/me/notifications/read", QJsonObject{{"ids", QJsonArray{"n1"}}}},
-            {"/restaurants/r%201/hours/copy", QJsonObject{{"restaurantIds", QJsonArray()}, {"specialDays", false}}},
+            {"/restaurants/r%201/hours/copy",
+             QJsonObject{{"restaurantIds", QJsonArray()}, {"specialDays", false}}},
             {"/restaurants/r1/hours/copy",
              QJsonObject{{"restaurantIds", QJsonArray{"r2", "r3"}}, {"specialDays", true}}},
             {"/restaurants/r1/hours",
-             QJsonObject{{"week", QJsonArray{QJsonObject{{"weekday", 1}, {"opensAt", QJsonValue::Null}}}}}},
+             QJsonObject{{"week", QJsonArray{QJsonObject{{"weekday", 1},
+                                                         {"opensAt", QJsonValue::Null},
+                                                         {"closesAt", "22:00"},
+                                                         {"lastPickupAt", QJsonValue::Null},
+                                                         {"lastDeliveryAt", QJsonValue::Null}}}}}},
             {"/ratings?from=2026-03-01&to=2026-03-31&low=true", {}},
             {"/analytics/delivery-heatmap?from=2026-03-01&to=2026-03-31&restaurantId=r1&layer=ALL", {}},
-            {"/analytics/delivery-heatmap/orders?from=2026-03-01&to=2026-03-31&restaurantId=r1&layer=ALL&lat=51.1&lng=71.43",
+            {"/analytics/delivery-heatmap/"
+             "orders?from=2026-03-01&to=2026-03-31&restaurantId=r1&layer=ALL&lat=51.1&lng=71.43",
              {}},
-            {"/analytics/delivery-heatmap/orders?from=2026-03-01&to=2026-03-31&restaurantId=r1&layer=LATE&lat=43.0&lng=-0.5",
+            {"/analytics/delivery-heatmap/"
+             "orders?from=2026-03-01&to=2026-03-31&restaurantId=r1&layer=LATE&lat=43.0&lng=-0.5",
              {}},
-            {"/crm/tasks/t%2F1/reassign", QJsonObject{{"assigneeUserId", "u1"}, {"reason", "Гость просил меня"}}},
+            {"/crm/tasks/t%2F1/reassign",
+             QJsonObject{{"assigneeUserId", "u1"}, {"reason", "Гость просил меня"}}},
             {"/crm/tasks", {}},
             {"/crm/tasks?mine=true", {}},
             {"/crm/tasks/t1/start", QJsonObject{}},

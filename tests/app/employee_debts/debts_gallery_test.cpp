@@ -104,7 +104,7 @@ private Q_SLOTS:
         }
         {
             TabroSharedTask<bool> opened(
-                salaryPayoutDialog(p.screen, p.c(), Obj{{"id", "acc1"}, {"displayName", "Сейф Абая"}}));
+                salaryPayoutDialog(p.screen, p.c(), MoneyAccount{.id = "acc1", .displayName = "Сейф Абая"}));
             QTRY_VERIFY(visibleNamed("spSave"));
             p.choose("spEmployee-0", u"Даулет Смагулов"_s);
             setText("spAmount-0", u"10 000"_s);

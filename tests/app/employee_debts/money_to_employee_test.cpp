@@ -78,7 +78,7 @@ struct Caller : Hosted {
     }
     Opened<bool> payout() {
         Opened<bool> o{std::make_unique<TabroSharedTask<bool>>(salaryPayoutDialog(
-            page, c(), Obj{{"id", "acc1"}, {"name", "Сейф"}, {"displayName", "Сейф Абая"}}))};
+            page, c(), MoneyAccount{.id = "acc1", .displayName = "Сейф Абая", .name = "Сейф"}))};
         return o;
     }
     Opened<std::optional<QString>> line(Obj statementLine) {

@@ -305,16 +305,16 @@ private Q_SLOTS:
         QTRY_VERIFY(static_cast<TabroSwitchRow*>(find(u"channel-BUSINESS"_qs))->hasTap());
         click(u"branch-r2"_qs);
         click(u"branch-r1"_qs);
-        QTRY_COMPARE(screen.body().value("restaurantIds"), QJsonValue(QJsonArray{"r2", "r1"}));
+        QTRY_COMPARE(screen.subscription().restaurantIds, std::optional(QStringList{"r2", "r1"}));
         click(u"branch-r3"_qs);
-        QTRY_COMPARE(screen.body().value("restaurantIds"), QJsonValue());
+        QTRY_COMPARE(screen.subscription().restaurantIds, std::nullopt);
         const auto checked = [&find](const QString& name) {
             auto* chip = qobject_cast<TabroFilterChip*>(find(name));
             return chip && chip->params().selected;
         };
         QTRY_VERIFY(checked(u"allBranches"_qs) && !checked(u"branch-r3"_qs));
         click(u"branch-r3"_qs);
-        QTRY_COMPARE(screen.body().value("restaurantIds"), QJsonValue(QJsonArray{"r3"}));
+        QTRY_COMPARE(screen.subscription().restaurantIds, std::optional(QStringList{"r3"}));
         click(u"quietOn"_qs);
         QTRY_VERIFY(find(u"quietFrom"_qs));
         auto* from = static_cast<QLineEdit*>(find(u"quietFrom"_qs));
@@ -352,7 +352,7 @@ private Q_SLOTS:
                     return true;
             return false;
         }()));
-        QCOMPARE(screen.body(), expected);
+        QCOMPARE(screen.subscription().toJson(), expected);
 
         h.server.on("POST", kApi + "/me/notifications/read", FakeResponse::json(inbox(25, 0)));
         h.controller().setUnreadCount(2);

@@ -7,6 +7,7 @@
 #include "test_main.h"
 
 #include "api/operation_keys.h"
+#include "state/common/record_answers.h"
 
 using namespace acc;
 
@@ -21,12 +22,13 @@ struct CardWindow : Hosted {
         : Hosted(accountsFixture(rights)) {
         if (routes)
             routes(f->server);
-        card = new AccountCard(*f->controller, AccountCardParams{.account = std::move(account),
-                                                                 .bankAccounts = std::move(banks),
-                                                                 .onReload = [this]() -> QCoro::Task<void> {
-                                                                     ++reloads;
-                                                                     return doneTask();
-                                                                 }},
+        card = new AccountCard(*f->controller,
+                               AccountCardParams{.account = MoneyAccount::fromJson(account),
+                                                 .bankAccounts = recordsOf<MoneyAccount>(banks),
+                                                 .onReload = [this]() -> QCoro::Task<void> {
+                                                     ++reloads;
+                                                     return doneTask();
+                                                 }},
                                window.get());
         layout->addWidget(card);
         showAt(900);

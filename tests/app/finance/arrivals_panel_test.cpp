@@ -6,6 +6,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 
+#include "state/common/record_answers.h"
 #include "widgets/date_range_picker.h"
 
 #include <QCalendarWidget>
@@ -35,14 +36,16 @@ struct PanelWindow : Hosted {
         : Hosted(accountsFixture(kBoth, networkRights)) {
         if (routes)
             routes(f->server);
-        panel = new ArrivalsPanel(*f->controller,
-                                  ArrivalsPanelParams{.account = account("ac1", "ACQUIRING_CLEARING", "10000.00"),
-                                                      .bankAccounts = banks(bankCount),
-                                                      .onReload = [this]() -> QCoro::Task<void> {
-                                                          ++reloads;
-                                                          return reload();
-                                                      }},
-                                  window.get());
+        panel =
+            new ArrivalsPanel(*f->controller,
+                              ArrivalsPanelParams{.account = MoneyAccount::fromJson(
+                                                      account("ac1", "ACQUIRING_CLEARING", "10000.00")),
+                                                  .bankAccounts = recordsOf<MoneyAccount>(banks(bankCount)),
+                                                  .onReload = [this]() -> QCoro::Task<void> {
+                                                      ++reloads;
+                                                      return reload();
+                                                  }},
+                              window.get());
         layout->addWidget(panel);
         showAt(width);
     }

@@ -67,22 +67,24 @@ const QList<FinanceWire>& accountRows() {
          "from=2026-03-01&to=2026-03-31&kind=EXPENSE%2CTRANSFER&q=%D0%90%D1%80%D0%B5%D0%BD%D0%B4%D0%B0"},
         {"registerEntry",
          [](FinanceApi& f) {
-             awaitTask(
-                 f.registerEntry("a1",
-                                 {.date = d1,
-                                  .direction = "OUT",
-                                  .amount = Money::parse("500"),
-                                  .supplierId = "sp1",
-                                  .allocations = QJsonArray{Obj{{"documentId", "d1"}, {"amount", "500.00"}}},
-                                  .comment = "оплата"},
-                                 "key-r"));
+             awaitTask(f.registerEntry(
+                 "a1",
+                 {.date = d1,
+                  .direction = "OUT",
+                  .amount = Money::parse("500"),
+                  .supplierId = "sp1",
+                  .allocations = {{.id = "d1", .amount = Money::parse("500")},
+                                  {.id = "o1", .opening = true, .amount = Money::parse("20")}},
+                  .comment = "оплата"},
+                 "key-r"));
          },
          "POST", "/financial-accounts/a1/register-entries", "",
          Obj{{"date", "2026-03-01"},
              {"direction", "OUT"},
              {"amount", "500.00"},
              {"supplierId", "sp1"},
-             {"allocations", QJsonArray{Obj{{"documentId", "d1"}, {"amount", "500.00"}}}},
+             {"allocations", QJsonArray{Obj{{"documentId", "d1"}, {"amount", "500.00"}},
+                                        Obj{{"openingLineId", "o1"}, {"amount", "20.00"}}}},
              {"comment", "оплата"}},
          "", "key-r"},
         {"pettyCashHolders", [](FinanceApi& f) { awaitTask(f.pettyCashHolders("r1")); }, "GET",
@@ -136,8 +138,7 @@ const QList<FinanceWire>& accountRows() {
                  {.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"}));
          },
          "POST", "/financial-transactions/expenses", "",
-         Obj{{"fromAccountId", "a1"}, {"amount", "300.00"}, {"categoryId", "mc1"}},
-         "expense"},
+         Obj{{"fromAccountId", "a1"}, {"amount", "300.00"}, {"categoryId", "mc1"}}, "expense"},
         {"createExpense of a branch",
          [](FinanceApi& f) {
              awaitTask(f.createExpense({.fromAccountId = "a1",

@@ -188,16 +188,19 @@ const QList<FinanceWire>& payrollRows() {
          "GET", "/payment-types", "includeInactive=true"},
         {"paymentTypes of the active only", [](FinanceApi& f) { awaitTask(f.paymentTypes(false)); }, "GET",
          "/payment-types", ""},
-        {"createPaymentType",
+        {"savePaymentType of a new type",
          [](FinanceApi& f) {
-             awaitTask(f.createPaymentType(Obj{{"name", "Kaspi"}, {"kind", "CARD"}}));
+             awaitTask(f.savePaymentType(std::nullopt, {.kind = "CARD", .name = " Kaspi "}, {}));
          },
-         "POST", "/payment-types", "", Obj{{"name", "Kaspi"}, {"kind", "CARD"}}},
-        {"updatePaymentType",
+         "POST", "/payment-types", "",
+         Obj{{"name", "Kaspi"}, {"kind", "CARD"}, {"terminal", "CARD"}, {"combinable", true}}},
+        {"savePaymentType of a type edited",
          [](FinanceApi& f) {
-             awaitTask(f.updatePaymentType(oddId, Obj{{"active", false}}));
+             awaitTask(f.savePaymentType(oddId, {.kind = "CARD", .name = "Kaspi", .active = false},
+                                         {.update = true}));
          },
-         "PATCH", "/payment-types/a%2F..%2Fb%3Fc", "", Obj{{"active", false}}},
+         "PATCH", "/payment-types/a%2F..%2Fb%3Fc", "",
+         Obj{{"name", "Kaspi"}, {"receiptName", QJsonValue::Null}, {"active", false}, {"combinable", true}}},
         {"paymentConnections", [](FinanceApi& f) { awaitTask(f.paymentConnections()); }, "GET",
          "/payment-connections", ""},
         {"createPaymentConnection",
@@ -248,16 +251,40 @@ const QList<FinanceWire>& payrollRows() {
          "includeInactive=true"},
         {"cashOperationTypes of the active only",
          [](FinanceApi& f) { awaitTask(f.cashOperationTypes(false)); }, "GET", "/cash-operation-types", ""},
-        {"createCashOperationType",
+        {"saveCashOperationType of a new type",
          [](FinanceApi& f) {
-             awaitTask(f.createCashOperationType(Obj{{"name", "Хозрасходы"}, {"direction", "OUT"}}));
+             awaitTask(
+                 f.saveCashOperationType({.categoryId = "c1", .name = "Хозрасходы", .photoRequired = true}));
          },
-         "POST", "/cash-operation-types", "", Obj{{"name", "Хозрасходы"}, {"direction", "OUT"}}},
-        {"updateCashOperationType",
+         "POST", "/cash-operation-types", "",
+         Obj{{"name", "Хозрасходы"},
+             {"categoryId", "c1"},
+             {"direction", "OUT"},
+             {"counterpartyKind", "NONE"},
+             {"commentRequired", false},
+             {"photoRequired", true},
+             {"approvalRequired", false},
+             {"smallPurchase", false},
+             {"sourceChoice", false}}},
+        {"saveCashOperationType of a type edited",
          [](FinanceApi& f) {
-             awaitTask(f.updateCashOperationType("co1", Obj{{"photoRequired", true}}));
+             awaitTask(f.saveCashOperationType({.type = CashOperationType{.id = oddId},
+                                                .target = "SAFE",
+                                                .name = "Размен",
+                                                .active = false}));
          },
-         "PATCH", "/cash-operation-types/co1", "", Obj{{"photoRequired", true}}},
+         "PATCH", "/cash-operation-types/a%2F..%2Fb%3Fc", "",
+         Obj{{"name", "Размен"},
+             {"branchSafe", true},
+             {"commentRequired", false},
+             {"photoRequired", false},
+             {"approvalRequired", false},
+             {"smallPurchase", false},
+             {"sourceChoice", false},
+             {"amountLimit", QJsonValue::Null},
+             {"active", false},
+             {"description", QJsonValue::Null},
+             {"restaurantIds", QJsonArray{}}}},
     };
     return rows;
 }

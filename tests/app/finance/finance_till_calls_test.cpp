@@ -35,6 +35,8 @@ const QList<FinanceWire>& tillRows() {
          "/till-sessions", "restaurantId=r2&from=2026-03-01"},
         {"tillSession of an odd id", [](FinanceApi& f) { awaitTask(f.tillSession(oddId)); }, "GET",
          "/till-sessions/a%2F..%2Fb%3Fc", ""},
+        {"printTillSession", [](FinanceApi& f) { awaitTask(f.printTillSession(oddId)); }, "POST",
+         "/till-sessions/a%2F..%2Fb%3Fc/print", "", Obj{}},
         {"tillOperations",
          [](FinanceApi& f) {
              awaitTask(f.tillOperations("s1", {{"paymentTypeId", "p 1"}}));
@@ -156,8 +158,7 @@ const QList<FinanceWire>& tillRows() {
                  "o1", {.status = "CHECKED", .comment = "", .actualAmount = Money::parse("1500")}));
          },
          "POST", "/cash-operations/o1/checks", "",
-         Obj{{"status", "CHECKED"}, {"comment", ""}, {"actualAmount", "1500.00"}},
-         "cash-check:o1"},
+         Obj{{"status", "CHECKED"}, {"comment", ""}, {"actualAmount", "1500.00"}}, "cash-check:o1"},
         {"checkCashOperation with another amount",
          [](FinanceApi& f) {
              awaitTask(

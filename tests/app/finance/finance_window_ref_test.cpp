@@ -31,7 +31,7 @@ private Q_SLOTS:
                               << FinanceWindowRef{.id = u"o7"_s,
                                                   .ids = {u"s1"_s, u"s2"_s},
                                                   .shifts = u"№ 4, № 5"_s,
-                                                  .account = Obj{{"id", "acc1"}},
+                                                  .account = MoneyAccount{.id = u"acc1"_s},
                                                   .from = from,
                                                   .to = std::nullopt,
                                                   .number = QJsonValue(1042)};
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(got.id, read.id);
         QCOMPARE(got.ids, read.ids);
         QCOMPARE(got.shifts, read.shifts);
-        QCOMPARE(got.account, read.account);
+        QCOMPARE(got.account.has_value(), read.account.has_value());
         QVERIFY(got == read);
     }
 };

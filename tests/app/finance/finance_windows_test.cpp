@@ -100,7 +100,7 @@ private Q_SLOTS:
         const RussianAgain again;
         const WindowSpec order = orderWindow(*f->controller, u"o7"_qs, QJsonValue(u"A-15"_qs));
         const WindowSpec account =
-            accountRegisterWindow(*f->controller, QJsonObject{{"id", "acc1"}, {"name", "Касса"}, {"bank", "X"}});
+            accountRegisterWindow(*f->controller, MoneyAccount{.id = "acc1", .name = "Касса"});
         const WindowSpec shift = tillSessionWindow(*f->controller, u"s1"_qs);
         QWidget context;
         QCOMPARE(order.liveTitle(&context), std::optional<QString>(u"Заказ № A-15"_qs));

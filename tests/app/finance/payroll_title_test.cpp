@@ -1,6 +1,7 @@
 // The payroll period's title and the count of shifts that keep it from approval, with the
 // blocking notice's title that reads the count.
 #include "i18n/common/strings.h"
+#include "state/finance/payroll_records.h"
 #include "test_main.h"
 #include "ui/finance/approvals_screen.h"
 
@@ -26,31 +27,30 @@ class PayrollTitleTest : public QObject {
 private Q_SLOTS:
     void problemShiftCount_data() {
         QTest::addColumn<QJsonObject>("detail");
-        QTest::addColumn<bool>("present");
         QTest::addColumn<int>("count");
         const QJsonObject other{{"code", "NO_RULE"}, {"message", "Нет правила"}};
-        QTest::newRow("no detail") << QJsonObject() << false << 0;
-        QTest::newRow("no warnings") << QJsonObject{{"period", QJsonObject()}} << true << 0;
-        QTest::newRow("another warning only") << QJsonObject{{"warnings", QJsonArray{other}}} << true << 0;
+        QTest::newRow("no warnings") << QJsonObject{{"period", QJsonObject()}} << 0;
+        QTest::newRow("another warning only") << QJsonObject{{"warnings", QJsonArray{other}}} << 0;
         QTest::newRow("three shifts")
-            << QJsonObject{{"warnings", QJsonArray{other, problems(QJsonObject{{"shiftIds", QJsonArray{"s1", "s2", "s3"}}})}}}
-            << true << 3;
-        QTest::newRow("no details") << QJsonObject{{"warnings", QJsonArray{problems(QJsonValue::Undefined)}}} << true
+            << QJsonObject{{"warnings", QJsonArray{other, problems(QJsonObject{
+                                                              {"shiftIds", QJsonArray{"s1", "s2", "s3"}}})}}}
+            << 3;
+        QTest::newRow("no details") << QJsonObject{{"warnings", QJsonArray{problems(QJsonValue::Undefined)}}}
                                     << 1;
-        QTest::newRow("no shift ids") << QJsonObject{{"warnings", QJsonArray{problems(QJsonObject())}}} << true << 1;
+        QTest::newRow("no shift ids") << QJsonObject{{"warnings", QJsonArray{problems(QJsonObject())}}} << 1;
         // The server flagged the period: an empty list still blocks it.
         QTest::newRow("empty shift list")
-            << QJsonObject{{"warnings", QJsonArray{problems(QJsonObject{{"shiftIds", QJsonArray()}})}}} << true << 1;
+            << QJsonObject{{"warnings", QJsonArray{problems(QJsonObject{{"shiftIds", QJsonArray()}})}}} << 1;
         QTest::newRow("only the first counts")
-            << QJsonObject{{"warnings", QJsonArray{problems(QJsonObject{{"shiftIds", QJsonArray{"s1", "s2"}}}),
-                                                   problems(QJsonObject{{"shiftIds", QJsonArray{"a", "b", "c", "d"}}})}}}
-            << true << 2;
+            << QJsonObject{{"warnings",
+                            QJsonArray{problems(QJsonObject{{"shiftIds", QJsonArray{"s1", "s2"}}}),
+                                       problems(QJsonObject{{"shiftIds", QJsonArray{"a", "b", "c", "d"}}})}}}
+            << 2;
     }
     void problemShiftCount() {
         QFETCH(QJsonObject, detail);
-        QFETCH(bool, present);
         QFETCH(int, count);
-        QCOMPARE(::problemShiftCount(present ? std::optional(detail) : std::nullopt), count);
+        QCOMPARE(problemShiftsIn(PayrollWarning::listOf(detail)), count);
     }
 
     void periodTitle_data() {
@@ -69,7 +69,7 @@ private Q_SLOTS:
     void periodTitle() {
         QFETCH(QJsonObject, period);
         QFETCH(QString, title);
-        QCOMPARE(::periodTitle(period, ru()), title);
+        QCOMPARE(::periodTitle(PayrollPeriod::fromJson(period, false), ru()), title);
     }
 
     void blockingTitleFollowsThePlural_data() {

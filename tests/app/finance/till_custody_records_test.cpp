@@ -52,8 +52,6 @@ private Q_SLOTS:
         QTEST(row.responsible, "responsible");
         QTEST(row.amount, "amount");
         QTEST(row.since.has_value(), "since");
-        // The card it opens takes the row as listed.
-        QCOMPARE(row.json, json);
     }
 
     void entries() {

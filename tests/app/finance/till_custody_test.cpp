@@ -107,12 +107,12 @@ struct Card {
         : s(rights) {
         s.server().on("GET", kEntries, FakeResponse::json(list(entries)));
         s.server().on("GET", kAccounts, FakeResponse::json(list({QJsonObject{{"id", "fa-bank"}, {"name", "Банк"}}})));
-        card = s.show(new CustodyCard(s.c(), CustodyCardParams{.row = shown,
-                                                                .onChanged =
-                                                                    [this] {
-                                                                        ++changed;
-                                                                        return doneTask();
-                                                                    }}),
+        card = s.show(new CustodyCard(s.c(), CustodyCardParams{.row = TillCustodyRow::fromJson(shown),
+                                                               .onChanged =
+                                                                   [this] {
+                                                                       ++changed;
+                                                                       return doneTask();
+                                                                   }}),
                       {width, 900});
     }
     bool loaded() { return QTest::qWaitFor([this] { return card->entries().has_value() || card->failed(); }, kTabroTestWaitMs); }
@@ -539,7 +539,10 @@ private Q_SLOTS:
         Signed s({"till.accept"});
         s.server().queue("GET", kEntries, FakeResponse::error(500, "INTERNAL_ERROR"));
         s.server().on("GET", kEntries, FakeResponse::json(list({entry("e1", "CLOSE", "100.00")})));
-        auto* card = s.show(new CustodyCard(s.c(), CustodyCardParams{.row = row("Абая", "u1", "a1")}), {900, 800});
+        auto* card =
+            s.show(new CustodyCard(
+                       s.c(), CustodyCardParams{.row = TillCustodyRow::fromJson(row("Абая", "u1", "a1"))}),
+                   {900, 800});
         QTRY_VERIFY(card->failed());
         QCOMPARE(s.ui.text("custodyEntriesLine"), QStringLiteral("Записи не загрузились"));
         QVERIFY(s.ui.shows("custodyEntriesRetry"));

@@ -262,7 +262,7 @@ private Q_SLOTS:
         CashTypeForm form = cashTypeForm(
             type ? std::optional(CashOperationType::fromJson(*type)) : std::nullopt, std::nullopt);
         edit(form);
-        QCOMPARE(cashTypeBody(form), body);
+        QCOMPARE(cashTypeChange(form).toJson(), body);
     }
 
     void loadKeepsWhatMayBeChosen() {

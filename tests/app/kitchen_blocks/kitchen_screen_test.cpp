@@ -9,11 +9,6 @@
 
 namespace {
 
-struct Saved {
-    QJsonObject fields;
-    QString reason;
-};
-
 QJsonObject station(const QString& id, const QString& name, const QJsonObject& extra = {}) {
     QJsonObject s{{"id", id}, {"name", name}, {"active", true}, {"marks", "DISHES"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
@@ -154,12 +149,10 @@ private Q_SLOTS:
 
     void branchValuesGoThroughTheCallback() {
         KitchenPage p;
-        QList<Saved> saved;
+        QList<BranchSettingsChange> saved;
         auto* block = p.place(new KitchenScreenBlock(
             p.c(), BranchSettings::fromJson({{"kdsMarks", "ORDERS"}, {"separateAssembly", false}}),
-            [&saved](QJsonObject fields, QString reason) {
-                saved.append({fields, reason});
-            }));
+            [&saved](BranchSettingsChange change) { saved.append(change); }));
         QTRY_VERIFY(p.settled());
         p.press(u"kdsMarks-ORDERS"_s);
         QVERIFY(queuedWorkDone());
@@ -171,13 +164,12 @@ private Q_SLOTS:
         p.press(u"kdsMarks-DISHES"_s);
         CardPage::giveReason(u"повара отмечают"_s);
         QTRY_COMPARE(saved.size(), 1);
-        QCOMPARE(saved[0].fields, (QJsonObject{{"kdsMarks", "DISHES"}}));
-        QCOMPARE(saved[0].reason, u"повара отмечают"_s);
+        QVERIFY(saved[0] == (BranchSettingsChange{.kdsMarks = u"DISHES"_s, .reason = u"повара отмечают"_s}));
         p.press(u"readyBy-TILL"_s);
         QTRY_COMPARE(CardPage::reasonTitle(), u"Заказ готовым отмечает: Кассир"_s);
         CardPage::giveReason(u"нет сборщика"_s);
         QTRY_COMPARE(saved.size(), 2);
-        QCOMPARE(saved[1].fields, (QJsonObject{{"orderReadyBy", "TILL"}}));
+        QVERIFY(saved[1] == (BranchSettingsChange{.orderReadyBy = u"TILL"_s, .reason = u"нет сборщика"_s}));
 
         // New settings from the card: only a changed marks mode reads the stations again.
         QCOMPARE(p.server().count("GET", kStationsPath), 1);

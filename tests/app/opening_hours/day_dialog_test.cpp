@@ -156,8 +156,8 @@ private Q_SLOTS:
         const Result result = d.ended();
         QVERIFY(result);
         QVERIFY(!result->remove);
-        QCOMPARE(result->body.value_or(Obj()), body);
-        QCOMPARE(result->body->keys().contains(u"note"_s), body.contains(u"note"_s));
+        QVERIFY(result->mark);
+        QCOMPARE(result->mark->toJson(), body);
     }
 
     void lines_data() {
@@ -229,7 +229,7 @@ private Q_SLOTS:
         const Result result = d.ended();
         QVERIFY(result);
         QVERIFY(result->remove);
-        QVERIFY(!result->body);
+        QVERIFY(!result->mark);
     }
 
     // The calendar opens the dialog for its day with the level's label; closing the page with

@@ -159,12 +159,12 @@ private Q_SLOTS:
         const QJsonObject last = payment({{"id", "z"}});
         const QJsonObject order{{"id", "o1"}, {"payments", QJsonArray{first, p, last}}};
         const QJsonObject before = order;
-        QList<QJsonObject> found;
-        for (const OrderPayment& payment : correctablePayments(Order::fromJson(order)))
-            found << payment.raw;
-        const QList<QJsonObject> expected =
-            kept ? QList<QJsonObject>{first, p, last} : QList<QJsonObject>{first, last};
-        QCOMPARE(found, expected);
+        const QList<OrderPayment> found = correctablePayments(Order::fromJson(order));
+        QList<OrderPayment> expected;
+        for (const QJsonObject& each :
+             kept ? QList<QJsonObject>{first, p, last} : QList<QJsonObject>{first, last})
+            expected << OrderPayment::fromJson(each);
+        QVERIFY(found == expected);
         QCOMPARE(order, before);
     }
 

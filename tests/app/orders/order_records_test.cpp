@@ -141,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(p.correctionNo, u"11"_s);
         QVERIFY(p.atDoor());
         QCOMPARE(p.completedAt, std::optional(u"2026-03-01T08:10:00Z"_s));
-        QCOMPARE(p.raw.value("collectedBy").toString(), u"u5"_s);
+        // The door payment line's record is read from the same payment.
+        QVERIFY(p.door == (CollectedPayment{.id = u"p1"_s, .method = u"CASH"_s, .collectedByName = u"Ерлан"_s}));
 
         QCOMPARE(o.refunds.size(), 1);
         QCOMPARE(o.refunds.first().channel, u"CASH"_s);

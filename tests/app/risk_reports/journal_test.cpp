@@ -388,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(r.query(b + "/till-custody"), u"restaurantId=r1"_s);
         auto* card = visibleNamed(u"riskCustody"_s)->findChild<CustodyCard*>();
         QVERIFY(card);
-        QCOMPARE(card->row().value("accountId").toString(), u"fa-1"_s);
+        QCOMPARE(card->row().accountId, u"fa-1"_s);
         QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"riskCustodyTitle"_s))->text(), u"Деньги на кассирах"_s);
         QVERIFY(r.answered());
         pressControl(visibleNamed(u"riskCustodyBack"_s));

@@ -71,13 +71,12 @@ private Q_SLOTS:
         QVERIFY(mark.dayId.isEmpty() && mark.kind.isEmpty() && !mark.movedDayOff);
     }
 
-    // The bodies of the two writes: the scope's key (null for a branch without a city), then
-    // the date, and the dialog's mark members as it wrote them.
+    // The bodies of the two writes: the scope's key (null for a branch without a city), the
+    // date, and the mark's kind, its four times (an empty one as null) and its note when it has one.
     void writeBodies_data() {
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QJsonObject>("expected");
-        const Obj mark{
-            {"kind", "SHORT"}, {"opensAt", "10:00"}, {"closesAt", QJsonValue::Null}, {"note", "Той"}};
+        const CalendarMark mark{.kind = u"SHORT"_s, .note = u"Той"_s, .opensAt = u"10:00"_s};
         const CalendarScope network;
         const CalendarScope city{.level = CalendarScope::Level::city, .id = u"c1"_s};
         const CalendarScope noCity{.level = CalendarScope::Level::city};
@@ -87,21 +86,42 @@ private Q_SLOTS:
             << Obj{{"kind", "SHORT"},
                    {"opensAt", "10:00"},
                    {"closesAt", QJsonValue::Null},
+                   {"lastPickupAt", QJsonValue::Null},
+                   {"lastDeliveryAt", QJsonValue::Null},
                    {"note", "Той"},
                    {"date", "2024-03-08"}};
         QTest::newRow("day at a city")
-            << CalendarDayWrite{.mark = Obj{{"kind", "CLOSED"}}, .scope = city, .date = u"2024-03-08"_s}
+            << CalendarDayWrite{.mark = {.kind = u"CLOSED"_s}, .scope = city, .date = u"2024-03-08"_s}
                    .toJson()
-            << Obj{{"kind", "CLOSED"}, {"cityId", "c1"}, {"date", "2024-03-08"}};
+            << Obj{{"kind", "CLOSED"},
+                   {"cityId", "c1"},
+                   {"date", "2024-03-08"},
+                   {"opensAt", QJsonValue::Null},
+                   {"closesAt", QJsonValue::Null},
+                   {"lastPickupAt", QJsonValue::Null},
+                   {"lastDeliveryAt", QJsonValue::Null}};
         QTest::newRow("day at a branch without a city")
-            << CalendarDayWrite{.mark = Obj{{"kind", "CLOSED"}}, .scope = noCity, .date = u"2024-03-08"_s}
+            << CalendarDayWrite{.mark = {.kind = u"CLOSED"_s}, .scope = noCity, .date = u"2024-03-08"_s}
                    .toJson()
-            << Obj{{"kind", "CLOSED"}, {"cityId", QJsonValue::Null}, {"date", "2024-03-08"}};
-        // The date is the day's own even when the mark carried another.
-        QTest::newRow("day's date wins")
-            << CalendarDayWrite{.mark = Obj{{"date", "1999-01-01"}}, .scope = branch, .date = u"2024-03-08"_s}
+            << Obj{{"kind", "CLOSED"},
+                   {"cityId", QJsonValue::Null},
+                   {"date", "2024-03-08"},
+                   {"opensAt", QJsonValue::Null},
+                   {"closesAt", QJsonValue::Null},
+                   {"lastPickupAt", QJsonValue::Null},
+                   {"lastDeliveryAt", QJsonValue::Null}};
+        QTest::newRow("day at a branch")
+            << CalendarDayWrite{.mark = {.kind = u"SHORT"_s, .opensAt = u"10:00"_s, .closesAt = u"15:00"_s},
+                                .scope = branch,
+                                .date = u"2024-03-08"_s}
                    .toJson()
-            << Obj{{"restaurantId", "r7"}, {"date", "2024-03-08"}};
+            << Obj{{"kind", "SHORT"},
+                   {"restaurantId", "r7"},
+                   {"date", "2024-03-08"},
+                   {"opensAt", "10:00"},
+                   {"closesAt", "15:00"},
+                   {"lastPickupAt", QJsonValue::Null},
+                   {"lastDeliveryAt", QJsonValue::Null}};
         QTest::newRow("event at a branch")
             << CalendarEventWrite{.scope = branch, .date = u"2024-03-20"_s, .name = u"Наурыз"_s}.toJson()
             << Obj{{"restaurantId", "r7"}, {"date", "2024-03-20"}, {"name", "Наурыз"}};

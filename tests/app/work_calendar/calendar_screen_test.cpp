@@ -223,7 +223,7 @@ private Q_SLOTS:
     // A write answered after the level was switched: the shown level's month stays.
     void writeAnsweredAfterALevelSwitch() {
         DayDialogSeam seam;
-        *seam.answer = DayResult{.body = Obj{{"kind", "CLOSED"}}};
+        *seam.answer = DayResult{.mark = CalendarMark{.kind = u"CLOSED"_s}};
         CalendarPage p(u"NETWORK"_s, QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
             page.months->insert(u"2024-03/r2"_s, monthAnswer(u"2024-03"_s, {{"canManage", false}}));
         });
@@ -353,7 +353,8 @@ private Q_SLOTS:
                        {"closesAt", "18:00"},
                        {"lastPickupAt", QJsonValue()},
                        {"lastDeliveryAt", QJsonValue()}};
-        *seam.answer = DayResult{.body = body};
+        *seam.answer = DayResult{
+            .mark = CalendarMark{.kind = u"SHORT"_s, .opensAt = u"10:00"_s, .closesAt = u"18:00"_s}};
         p.press(u"calendarDay-2024-03-05"_s);
         QTRY_COMPARE(p.f->server.count("PUT", kCalendar + "/days"), 1);
         QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
@@ -392,7 +393,7 @@ private Q_SLOTS:
     // the months and levels do.
     void busyHoldsTheChanges() {
         DayDialogSeam seam;
-        *seam.answer = DayResult{.body = Obj{{"kind", "CLOSED"}}};
+        *seam.answer = DayResult{.mark = CalendarMark{.kind = u"CLOSED"_s}};
         CalendarPage p(u"NETWORK"_s, QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
             page.months->insert(
                 u"2024-03"_s, monthAnswer(u"2024-03"_s, {{"days", marchDays()}, {"events", marchEvents()}}));
@@ -478,7 +479,7 @@ private Q_SLOTS:
         saved.insert("days", days);
         saved.insert("events", QJsonArray{marchEvents()[0]});
         p.server().on("PUT", kCalendar + "/days", FakeResponse::json(saved));
-        *seam.answer = DayResult{.body = Obj{{"kind", "SHORT"}}};
+        *seam.answer = DayResult{.mark = CalendarMark{.kind = u"SHORT"_s}};
         p.press(u"calendarDay-2024-03-05"_s);
         QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
         QCOMPARE(cellOf(u"2024-03-05"_s).kind, std::optional<QString>(u"SHORT"_s));
@@ -616,7 +617,7 @@ private Q_SLOTS:
         }
         {
             DayDialogSeam seam;
-            *seam.answer = DayResult{.body = Obj{{"kind", "CLOSED"}}};
+            *seam.answer = DayResult{.mark = CalendarMark{.kind = u"CLOSED"_s}};
             CalendarPage p(QString(), QDate(2024, 3, 5));
             QVERIFY(p.showsMonth(u"2024-03"_s));
             FakeHold gate;

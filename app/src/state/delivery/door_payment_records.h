@@ -60,4 +60,5 @@ struct CollectedPayment {
     QString slipPhotoId;
 
     static CollectedPayment fromJson(const QJsonObject& json);
+    bool operator==(const CollectedPayment&) const = default;
 };

@@ -3,6 +3,8 @@
 #include "state/common/loose_fields.h"
 #include "state/common/money.h"
 
+#include <QJsonArray>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,6 +15,10 @@ std::optional<QString> filledText(const QJsonObject& json, QLatin1StringView key
     if (value.isString() && !value.toString().isEmpty())
         return value.toString();
     return std::nullopt;
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 } // namespace
@@ -40,4 +46,45 @@ CashOperationType CashOperationType::fromJson(const QJsonObject& json) {
             .sourceChoice = looseTrue(json.value("sourceChoice"_L1)),
             .restaurantIds = looseTexts(json.value("restaurantIds"_L1)),
             .active = !(active.isBool() && !active.toBool())};
+}
+
+QJsonObject CashOperationTypeChange::toJson() const {
+    QJsonObject body{{u"name"_s, name}};
+    if (target == u"SAFE"_s)
+        body.insert(u"branchSafe"_s, true);
+    else if (target == u"ACCOUNT"_s)
+        body.insert(u"accountId"_s, accountId.value_or(QString()));
+    else
+        body.insert(u"categoryId"_s, categoryId.value_or(QString()));
+    if (type) {
+        // The server keeps the destination keys not sent: a type that leaves the safe or an
+        // account would otherwise still be read as going there.
+        if (type->branchSafe && target != u"SAFE"_s)
+            body.insert(u"branchSafe"_s, false);
+        if (type->accountId && target != u"ACCOUNT"_s)
+            body.insert(u"accountId"_s, QJsonValue(QJsonValue::Null));
+    }
+    const QString limitText = amountLimit ? amountLimit->toApi() : QString();
+    body.insert(u"commentRequired"_s, commentRequired);
+    body.insert(u"photoRequired"_s, photoRequired);
+    body.insert(u"approvalRequired"_s, approvalRequired);
+    body.insert(u"smallPurchase"_s, smallPurchase && direction == u"OUT"_s && target == u"CATEGORY"_s);
+    body.insert(u"sourceChoice"_s, sourceChoice && direction == u"IN"_s);
+    if (!type) {
+        body.insert(u"direction"_s, direction);
+        body.insert(u"counterpartyKind"_s, counterpartyKind);
+        if (!limitText.isEmpty())
+            body.insert(u"amountLimit"_s, limitText);
+        if (!description.isEmpty())
+            body.insert(u"description"_s, description);
+        if (!restaurantIds.isEmpty())
+            body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(restaurantIds));
+    } else {
+        body.insert(u"amountLimit"_s, textOrNull(limitText));
+        body.insert(u"active"_s, active);
+        body.insert(u"description"_s, textOrNull(description));
+        // Always sent: an empty list means every branch.
+        body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(restaurantIds));
+    }
+    return body;
 }

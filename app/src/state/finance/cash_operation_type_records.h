@@ -3,6 +3,8 @@
 // deposit into or withdrawal from a till and where its money goes. Read once; a member of
 // another type reads as none, an empty text as none, codes stay as they came.
 
+#include "state/common/money.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -38,4 +40,31 @@ struct CashOperationType {
 
     static CashOperationType fromJson(const QJsonObject& json);
     bool operator==(const CashOperationType&) const = default;
+};
+
+// A type created or changed as the edit dialog leaves it; toJson is the body of the create call
+// when no type was edited, else of the change.
+struct CashOperationTypeChange {
+    // The type edited; none for a new one.
+    std::optional<CashOperationType> type;
+    QString direction = QStringLiteral("OUT");
+    QString counterpartyKind = QStringLiteral("NONE");
+    // "CATEGORY", "SAFE" or "ACCOUNT".
+    QString target = QStringLiteral("CATEGORY");
+    std::optional<QString> categoryId;
+    std::optional<QString> accountId;
+    QString name;
+    std::optional<Money> amountLimit;
+    QString description;
+    bool smallPurchase = false;
+    bool sourceChoice = false;
+    bool commentRequired = false;
+    bool photoRequired = false;
+    bool approvalRequired = false;
+    bool active = true;
+    // Empty: every branch.
+    QStringList restaurantIds;
+
+    QJsonObject toJson() const;
+    bool operator==(const CashOperationTypeChange&) const = default;
 };

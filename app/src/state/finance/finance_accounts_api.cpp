@@ -52,6 +52,22 @@ QJsonValue columnOf(const std::optional<int>& column) {
     return column ? QJsonValue(*column) : QJsonValue();
 }
 
+// A refusal of the source account's money or state is a refusal of the source field, so that
+// the form shows it under that field.
+QCoro::Task<void> sourceRefusedAsField(QCoro::Task<void> call) {
+    try {
+        co_await std::move(call);
+    } catch (const ApiException& refusal) {
+        const std::optional<QString> rule = refusal.rule();
+        if (rule != u"INSUFFICIENT_FUNDS" && rule != u"ACCOUNT_CLOSED")
+            throw;
+        const QJsonObject reason{{u"rule"_s, *rule}, {u"message"_s, refusal.message}};
+        const QJsonObject field{{u"field"_s, u"fromAccountId"_s}, {u"reasons"_s, QJsonArray{reason}}};
+        throw ApiException(refusal.statusCode, u"VALIDATION_FAILED"_s, refusal.message,
+                           QJsonObject{{u"fields"_s, QJsonArray{field}}}, refusal.correlationId);
+    }
+}
+
 } // namespace
 
 QCoro::Task<QList<MoneyAccount>> FinanceApi::accounts(bool network) const {
@@ -99,6 +115,10 @@ QCoro::Task<AccountRegister> FinanceApi::accountRegister(QString id, RegisterQue
         _objectOf(_c.api().get(accountPath(id, u"register"_s), _scope(true, extras))));
 }
 
+QJsonObject RegisterAllocation::toJson() const {
+    return {{opening ? u"openingLineId"_s : u"documentId"_s, id}, {u"amount"_s, amount.toApi()}};
+}
+
 QCoro::Task<AccountRegisterLine> FinanceApi::registerEntry(QString id, RegisterEntry entry,
                                                            QString key) const {
     QJsonObject body{
@@ -108,8 +128,12 @@ QCoro::Task<AccountRegisterLine> FinanceApi::registerEntry(QString id, RegisterE
     insertWhenGiven(body, u"supplierId"_s, entry.supplierId);
     insertWhenGiven(body, u"documentId"_s, entry.documentId);
     insertWhenGiven(body, u"openingLineId"_s, entry.openingLineId);
-    if (!entry.allocations.isEmpty())
-        body.insert(u"allocations"_s, entry.allocations);
+    if (!entry.allocations.isEmpty()) {
+        QJsonArray allocations;
+        for (const RegisterAllocation& allocation : entry.allocations)
+            allocations.append(allocation.toJson());
+        body.insert(u"allocations"_s, allocations);
+    }
     insertWhenNotEmpty(body, u"comment"_s, entry.comment);
     return answerRecord<AccountRegisterLine>(
         _objectOf(_c.api().postDraft(accountPath(id, u"register-entries"_s), body, std::move(key))));
@@ -284,8 +308,8 @@ QCoro::Task<void> FinanceApi::safeDeposit(QString branchId, SafeDeposit d) const
     QJsonObject body{{u"amount"_s, d.amount}, {u"reason"_s, d.reason}};
     insertWhenGiven(body, u"fromAccountId"_s, d.fromAccountId);
     insertWhenGiven(body, u"categoryId"_s, d.categoryId);
-    return writeDone(_objectOf(_c.api().postKept(apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body,
-                                                 safeDepositSubject(branchId))));
+    return sourceRefusedAsField(writeDone(_objectOf(_c.api().postKept(
+        apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body, safeDepositSubject(branchId)))));
 }
 
 QCoro::Task<std::optional<QString>> FinanceApi::_commissionCategoryOf(QCoro::Task<QJsonValue> call) {

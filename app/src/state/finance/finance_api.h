@@ -13,6 +13,7 @@
 #include "state/finance/cash_operation_records.h"
 #include "state/finance/money_account_records.h"
 #include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_type_records.h"
 #include "state/finance/till_shift_records.h"
 
 #include <QByteArray>
@@ -148,6 +149,17 @@ struct RegisterQuery {
     QString search;
 };
 
+// A part of a supplier payment set against one of the supplier's documents or opening lines.
+struct RegisterAllocation {
+    QString id;
+    // The id names an opening line; else a document.
+    bool opening = false;
+    Money amount;
+
+    QJsonObject toJson() const;
+    bool operator==(const RegisterAllocation&) const = default;
+};
+
 // An entry made in an account's register; the references are sent when given, the
 // allocations when there are any.
 struct RegisterEntry {
@@ -159,7 +171,7 @@ struct RegisterEntry {
     std::optional<QString> supplierId;
     std::optional<QString> documentId;
     std::optional<QString> openingLineId;
-    QJsonArray allocations;
+    QList<RegisterAllocation> allocations;
     QString comment;
 };
 
@@ -454,6 +466,8 @@ struct PayrollGlance;
 struct PaymentType;
 struct PaymentConnections;
 struct CashOperationType;
+struct CashOperationTypeChange;
+struct TillPrintout;
 struct PnlDishes;
 struct RevenueRow;
 struct SalesDayRow;
@@ -573,6 +587,8 @@ public:
     // Till shifts.
     QCoro::Task<QList<TillListedShift>> tillSessions(FinanceSpan span = {}) const;
     QCoro::Task<TillShift> tillSession(QString id) const;
+    // Prints the shift's report on the branch's printers, or gives its lines to print here.
+    QCoro::Task<TillPrintout> printTillSession(QString id) const;
     QCoro::Task<QList<TillOperation>> tillOperations(QString id, ApiQuery query = {}) const;
     QCoro::Task<TillReceiptsReport> tillReceipts(QString id) const;
     QCoro::Task<TillShiftSummary> tillSummary(QStringList ids) const;
@@ -653,7 +669,8 @@ public:
     QCoro::Task<std::optional<QString>> settlementCommissionCategory() const;
     // Done once the server took it.
     QCoro::Task<void> setSettlementCommissionCategory(std::optional<QString> categoryId) const;
-    // Done once the server took it.
+    // Done once the server took it. A refusal of the source account's money or state
+    // (INSUFFICIENT_FUNDS, ACCOUNT_CLOSED) comes as a refusal of the "fromAccountId" field.
     QCoro::Task<void> safeDeposit(QString branchId, SafeDeposit deposit) const;
 
     // Bank statements.
@@ -794,8 +811,9 @@ public:
     // Payment types and online payment connections. Without the rights to list payment types
     // nothing is asked and the list is empty. The cards' bodies go as they fill them.
     QCoro::Task<QList<PaymentType>> paymentTypes(bool includeInactive = true) const;
-    QCoro::Task<PaymentType> createPaymentType(QJsonObject body) const;
-    QCoro::Task<PaymentType> updatePaymentType(QString id, QJsonObject changes) const;
+    // Stores the draft as an edit of the type with the id, else as a new type.
+    QCoro::Task<PaymentType> savePaymentType(std::optional<QString> id, PaymentTypeDraft draft,
+                                             PaymentTypeDraft::Send send) const;
     QCoro::Task<PaymentConnections> paymentConnections() const;
     // The creation and the change give nothing; an answer that is no object still fails them.
     QCoro::Task<void> createPaymentConnection(NewPaymentConnection connection) const;
@@ -810,8 +828,8 @@ public:
     QCoro::Task<void> updateMoneyCategory(QString id, MoneyCategoryEdit edit) const;
     QCoro::Task<void> deleteMoneyCategory(QString id) const;
     QCoro::Task<QList<CashOperationType>> cashOperationTypes(bool includeInactive = true) const;
-    QCoro::Task<void> createCashOperationType(QJsonObject body) const;
-    QCoro::Task<void> updateCashOperationType(QString id, QJsonObject changes) const;
+    // Creates the type when the change edits none, else changes the one it edits.
+    QCoro::Task<void> saveCashOperationType(CashOperationTypeChange change) const;
 
     // Helpers of the finance calls.
     // GET of a list: the answer's "items", each an object; any other shape is a FormatException.

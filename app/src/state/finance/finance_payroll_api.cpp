@@ -217,12 +217,12 @@ QCoro::Task<QList<PaymentType>> FinanceApi::paymentTypes(bool includeInactive) c
     return answerRecords<PaymentType>(_items(u"/payment-types"_s, inactiveQuery(includeInactive)));
 }
 
-QCoro::Task<PaymentType> FinanceApi::createPaymentType(QJsonObject body) const {
-    return answerRecord<PaymentType>(_objectOf(_c.api().post(u"/payment-types"_s, body)));
-}
-
-QCoro::Task<PaymentType> FinanceApi::updatePaymentType(QString id, QJsonObject changes) const {
-    return answerRecord<PaymentType>(_objectOf(_c.api().patch(apiPath({u"payment-types"_s, id}), changes)));
+QCoro::Task<PaymentType> FinanceApi::savePaymentType(std::optional<QString> id, PaymentTypeDraft draft,
+                                                     PaymentTypeDraft::Send send) const {
+    const QJsonObject body = draft.body(send);
+    if (!id)
+        return answerRecord<PaymentType>(_objectOf(_c.api().post(u"/payment-types"_s, body)));
+    return answerRecord<PaymentType>(_objectOf(_c.api().patch(apiPath({u"payment-types"_s, *id}), body)));
 }
 
 QCoro::Task<PaymentConnections> FinanceApi::paymentConnections() const {
@@ -271,10 +271,9 @@ QCoro::Task<QList<CashOperationType>> FinanceApi::cashOperationTypes(bool includ
         _items(u"/cash-operation-types"_s, inactiveQuery(includeInactive)));
 }
 
-QCoro::Task<void> FinanceApi::createCashOperationType(QJsonObject body) const {
-    return writeDone(_objectOf(_c.api().post(u"/cash-operation-types"_s, body)));
-}
-
-QCoro::Task<void> FinanceApi::updateCashOperationType(QString id, QJsonObject changes) const {
-    return writeDone(_objectOf(_c.api().patch(apiPath({u"cash-operation-types"_s, id}), changes)));
+QCoro::Task<void> FinanceApi::saveCashOperationType(CashOperationTypeChange change) const {
+    if (!change.type)
+        return writeDone(_objectOf(_c.api().post(u"/cash-operation-types"_s, change.toJson())));
+    return writeDone(
+        _objectOf(_c.api().patch(apiPath({u"cash-operation-types"_s, change.type->id}), change.toJson())));
 }

@@ -80,6 +80,20 @@ QCoro::Task<TillShift> FinanceApi::tillSession(QString id) const {
     return answerRecord<TillShift>(_objectOf(_c.api().get(apiPath({u"till-sessions"_s, id}))));
 }
 
+namespace {
+
+// Any answer: one that is no object names no printers and gives no lines.
+QCoro::Task<TillPrintout> printoutOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return TillPrintout::fromJson(answer.toObject());
+}
+
+} // namespace
+
+QCoro::Task<TillPrintout> FinanceApi::printTillSession(QString id) const {
+    return printoutOf(_c.api().post(apiPath({u"till-sessions"_s, id, u"print"_s}), QJsonObject()));
+}
+
 QCoro::Task<QList<TillOperation>> FinanceApi::tillOperations(QString id, ApiQuery query) const {
     return answerRecords<TillOperation>(_items(sessionPath(id, u"operations"_s), std::move(query)));
 }

@@ -28,8 +28,45 @@ FinanceWindowRef FinanceWindowRef::fromJson(const QJsonObject& json) {
     return {.id = textOf(json.value("id"_L1)),
             .ids = ids,
             .shifts = textOf(json.value("shifts"_L1)),
-            .account = json.value("account"_L1).toObject(),
+            .account = json.value("account"_L1).isObject()
+                           ? std::optional(MoneyAccount::fromJson(json.value("account"_L1).toObject()))
+                           : std::nullopt,
             .from = timeOf(json.value("from"_L1)),
             .to = timeOf(json.value("to"_L1)),
             .number = json.contains("number"_L1) ? std::optional(json.value("number"_L1)) : std::nullopt};
+}
+
+QJsonObject FinanceWindowRef::ofId(const QString& id) {
+    return {{u"id"_s, id}};
+}
+
+QJsonObject FinanceWindowRef::ofIds(const QStringList& ids, const std::optional<QString>& shifts) {
+    QJsonObject ref{{u"ids"_s, QJsonArray::fromStringList(ids)}};
+    if (shifts)
+        ref.insert(u"shifts"_s, *shifts);
+    return ref;
+}
+
+QJsonObject FinanceWindowRef::ofRegister(const MoneyAccount& account, const std::optional<QDateTime>& from,
+                                         const std::optional<QDateTime>& to) {
+    const auto textOrNull = [](const QString& text) {
+        return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    };
+    QJsonObject ref{{u"account"_s, QJsonObject{{u"id"_s, textOrNull(account.id)},
+                                               {u"name"_s, textOrNull(account.name)},
+                                               {u"displayName"_s, textOrNull(account.displayName)},
+                                               {u"type"_s, textOrNull(account.type)},
+                                               {u"status"_s, textOrNull(account.status)}}}};
+    if (from)
+        ref.insert(u"from"_s, from->toString(Qt::ISODateWithMs));
+    if (to)
+        ref.insert(u"to"_s, to->toString(Qt::ISODateWithMs));
+    return ref;
+}
+
+QJsonObject FinanceWindowRef::ofOrder(const QString& id, const std::optional<QJsonValue>& number) {
+    QJsonObject ref{{u"id"_s, id}};
+    if (number)
+        ref.insert(u"number"_s, *number);
+    return ref;
 }

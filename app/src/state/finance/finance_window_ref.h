@@ -1,7 +1,9 @@
 #pragma once
 // What a stored till, register or order window names to come back with: the reference its kind
-// wrote, read once. A member of another type reads as none; the register's account stays the
-// object it was handed on as, the order number the value it was shown by.
+// wrote, read once, and the references each kind writes. A member of another type reads as none;
+// the order number stays the value it was shown by.
+
+#include "state/finance/money_account_records.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -17,13 +19,23 @@ struct FinanceWindowRef {
     // The shifts of a consumption or journal window.
     QStringList ids;
     QString shifts;
-    // The register's account as kept: its id, names, type and status.
-    QJsonObject account;
+    // The register's account as kept: its id, names, type and status; none when not kept.
+    std::optional<MoneyAccount> account;
     std::optional<QDateTime> from;
     std::optional<QDateTime> to;
     // The order's number as it was kept, absent when none was; null when it was unknown.
     std::optional<QJsonValue> number;
 
     static FinanceWindowRef fromJson(const QJsonObject& json);
+    // A shift's window: {"id"}.
+    static QJsonObject ofId(const QString& id);
+    // A window over shifts or transactions: {"ids"}, with "shifts" when given.
+    static QJsonObject ofIds(const QStringList& ids, const std::optional<QString>& shifts);
+    // A register: the account's id, names, type and status (an empty one as null), and the
+    // period's ends when given.
+    static QJsonObject ofRegister(const MoneyAccount& account, const std::optional<QDateTime>& from,
+                                  const std::optional<QDateTime>& to);
+    // An order: {"id"}, with "number" when known.
+    static QJsonObject ofOrder(const QString& id, const std::optional<QJsonValue>& number);
     bool operator==(const FinanceWindowRef&) const = default;
 };

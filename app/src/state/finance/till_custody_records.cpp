@@ -21,8 +21,7 @@ TillCustodyRow TillCustodyRow::fromJson(const QJsonObject& json) {
             .restaurantName = looseShown(json.value("restaurantName"_L1)).value_or(QString()),
             .responsible = responsible.isBool() && responsible.toBool(),
             .amount = textOf(json, "amount"_L1),
-            .since = tillMoment(json.value("since"_L1)),
-            .json = json};
+            .since = tillMoment(json.value("since"_L1))};
 }
 
 TillCustodyEntry TillCustodyEntry::fromJson(const QJsonObject& json) {

@@ -22,8 +22,6 @@ struct TillCustodyRow {
     bool responsible = false;
     std::optional<QString> amount;
     std::optional<QDateTime> since;
-    // The row as it came: the card it opens takes the listed row.
-    QJsonObject json;
 
     static TillCustodyRow fromJson(const QJsonObject& json);
     bool operator==(const TillCustodyRow&) const = default;

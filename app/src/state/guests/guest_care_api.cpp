@@ -46,9 +46,14 @@ QCoro::Task<BranchHours> GuestCareApi::_hours(BusinessController& c, QString res
     co_return BranchHours::fromJson(answerObject(answer));
 }
 
-QCoro::Task<BranchHours> GuestCareApi::_saveWeek(BusinessController& c, QString restaurantId, QJsonArray week) {
-    auto saveCall = c.api().put(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours")}),
-                                QJsonObject{{QStringLiteral("week"), week}});
+QCoro::Task<BranchHours> GuestCareApi::_saveWeek(BusinessController& c, QString restaurantId,
+                                                 QList<HoursWeekday> week) {
+    QJsonArray days;
+    for (const HoursWeekday& day : week)
+        days.append(day.toJson());
+    auto saveCall =
+        c.api().put(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours")}),
+                    QJsonObject{{QStringLiteral("week"), days}});
     const QJsonValue answer = co_await std::move(saveCall);
     co_return BranchHours::fromJson(answerObject(answer));
 }

@@ -46,7 +46,7 @@ public:
     // GET "/restaurants/{id}/hours": the week and the special days.
     QCoro::Task<BranchHours> branchHours(QString restaurantId) { return _hours(_c, std::move(restaurantId)); }
     // PUT the seven weekdays ("weekday" 1 to 7 and four times of day, null on a closed day).
-    QCoro::Task<BranchHours> saveWeekHours(QString restaurantId, QJsonArray week) {
+    QCoro::Task<BranchHours> saveWeekHours(QString restaurantId, QList<HoursWeekday> week) {
         return _saveWeek(_c, std::move(restaurantId), std::move(week));
     }
     // The branch's hours to other branches, with or without the special days; the answer's
@@ -152,7 +152,8 @@ private:
     static QCoro::Task<QJsonObject> _settings(BusinessController& c);
     static QCoro::Task<QJsonObject> _saveSettings(BusinessController& c, QJsonObject settings);
     static QCoro::Task<BranchHours> _hours(BusinessController& c, QString restaurantId);
-    static QCoro::Task<BranchHours> _saveWeek(BusinessController& c, QString restaurantId, QJsonArray week);
+    static QCoro::Task<BranchHours> _saveWeek(BusinessController& c, QString restaurantId,
+                                              QList<HoursWeekday> week);
     static QCoro::Task<QStringList> _copyHours(BusinessController& c, QString restaurantId, QStringList targets,
                                                bool specialDays);
     static QCoro::Task<Ratings> _ratings(BusinessController& c, QDate from, QDate to, bool low);

@@ -39,6 +39,11 @@ struct ShownName : KindOf<QString, true> {
     }
 };
 
+// What the door payment line shows of a payment, read from the payment's own object.
+struct DoorPayment : KindOf<CollectedPayment, true> {
+    static CollectedPayment read(const QJsonValue& payment) { return CollectedPayment::fromJson(payment.toObject()); }
+};
+
 // Absent or null: the first entry of a history has no "from".
 struct NotGiven : KindOf<bool, true> {
     static bool read(const QJsonValue& value) { return !record_fields::given(value); }
@@ -118,7 +123,7 @@ RECORD_TABLE(OrderPayment, FIELD(id, LooseString), FIELD(paymentTypeName, LooseS
              member<&R::fromCorrection, Given>("correctionId").readOnly(), FIELD(correctionNo, LooseKey),
              member<&R::collected, Given>("collectedBy").readOnly(), FIELD(collectedByName, LooseString),
              FIELD(completedAt, LooseOptString), FIELD(createdAt, LooseOptString),
-             member<&R::raw, WholeObject>("").readOnly())
+             member<&R::door, DoorPayment>("").readOnly())
 
 RECORD_TABLE(OrderRefund, FIELD(id, LooseString), FIELD(amount, Sum), FIELD(channel, LooseString),
              FIELD(reason, LooseString))

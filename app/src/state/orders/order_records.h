@@ -5,6 +5,7 @@
 // as the screens always did: a member of another type reads as absent, sums keep the text the server wrote.
 
 #include "state/common/record_info.h"
+#include "state/delivery/door_payment_records.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -87,8 +88,8 @@ struct OrderPayment {
     QString collectedByName;
     std::optional<QString> completedAt;
     std::optional<QString> createdAt;
-    // Handed whole to the door payment line of the delivery pages and to the refund rules.
-    QJsonObject raw;
+    // What the door payment line of the delivery pages shows of it.
+    CollectedPayment door;
 
     bool atDoor() const { return collected || !collectedByName.isEmpty(); }
     RECORD_FIELDS(OrderPayment)

@@ -48,12 +48,61 @@ QCoro::Task<QList<ErtNorm>> BranchSettingsApi::ertNorms(BusinessController& c) {
     co_return co_await std::move(normsCall);
 }
 
-QCoro::Task<void> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
-                                                        std::optional<QString> reason) {
-    QJsonObject body = changes;
-    if (reason)
-        body.insert(QStringLiteral("reason"), *reason);
-    auto saveCall = c.api().patch(branchPath(c, QStringLiteral("settings")), body);
+namespace {
+
+template <typename T> void insertGiven(QJsonObject& body, const QString& key, const std::optional<T>& value) {
+    if (value)
+        body.insert(key, *value);
+}
+
+// Given as none inside: null.
+template <typename T>
+void insertNullable(QJsonObject& body, const QString& key, const std::optional<std::optional<T>>& value) {
+    if (value)
+        body.insert(key, *value ? QJsonValue(**value) : QJsonValue(QJsonValue::Null));
+}
+
+QJsonObject settingsOf(const BranchSettingsChange& c) {
+    QJsonObject body;
+    insertGiven(body, QStringLiteral("kitchenMode"), c.kitchenMode);
+    insertGiven(body, QStringLiteral("tillVarianceThreshold"), c.tillVarianceThreshold);
+    insertNullable(body, QStringLiteral("cashLimit"), c.cashLimit);
+    insertGiven(body, QStringLiteral("cashLimitMinutes"), c.cashLimitMinutes);
+    insertNullable(body, QStringLiteral("tillFloat"), c.tillFloat);
+    insertGiven(body, QStringLiteral("dayCloseTime"), c.dayCloseTime);
+    insertNullable(body, QStringLiteral("onlineOrdersCutoffMinutes"), c.onlineOrdersCutoffMinutes);
+    insertGiven(body, QStringLiteral("courierCashCutoffTime"), c.courierCashCutoffTime);
+    insertGiven(body, QStringLiteral("redeliveryWindowMinutes"), c.redeliveryWindowMinutes);
+    insertGiven(body, QStringLiteral("kdsMarks"), c.kdsMarks);
+    insertGiven(body, QStringLiteral("orderReadyBy"), c.orderReadyBy);
+    insertGiven(body, QStringLiteral("cashSlipPrint"), c.cashSlipPrint);
+    insertGiven(body, QStringLiteral("separateAssembly"), c.separateAssembly);
+    return body;
+}
+
+} // namespace
+
+QStringList BranchSettingsChange::keys() const {
+    return settingsOf(*this).keys();
+}
+
+QJsonObject BranchSettingsChange::toJson() const {
+    QJsonObject body = settingsOf(*this);
+    insertGiven(body, QStringLiteral("reason"), reason);
+    return body;
+}
+
+QJsonObject KitchenStationEdit::toJson() const {
+    QJsonObject body;
+    insertNullable(body, QStringLiteral("kdsMarks"), kdsMarks);
+    insertGiven(body, QStringLiteral("delivery"), delivery);
+    insertGiven(body, QStringLiteral("fireWithOrder"), fireWithOrder);
+    insertGiven(body, QStringLiteral("reason"), reason);
+    return body;
+}
+
+QCoro::Task<void> BranchSettingsApi::saveBranchSettings(BusinessController& c, BranchSettingsChange change) {
+    auto saveCall = c.api().patch(branchPath(c, QStringLiteral("settings")), change.toJson());
     co_await std::move(saveCall);
 }
 
@@ -108,10 +157,10 @@ QCoro::Task<KitchenPhoneEmployee> BranchSettingsApi::setKitchenPhone(BusinessCon
 }
 
 QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {
-    return setKitchenStation(c, std::move(stationId), QJsonObject{{QStringLiteral("fireWithOrder"), fire}});
+    return setKitchenStation(c, std::move(stationId), {.fireWithOrder = fire});
 }
 
 QCoro::Task<void> BranchSettingsApi::setKitchenStation(BusinessController& c, QString stationId,
-                                                       QJsonObject body) {
-    return ReceiptsControlApi::setStationTicket(c, chosenBranchId(c), std::move(stationId), std::move(body));
+                                                       KitchenStationEdit change) {
+    return ReceiptsControlApi::setStationTicket(c, chosenBranchId(c), std::move(stationId), change.toJson());
 }

@@ -9,8 +9,47 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 
 #include <optional>
+
+// A change of the branch's settings: only the members given are sent. A member that may be
+// cleared is given as none inside (std::optional holding std::nullopt) to send null.
+struct BranchSettingsChange {
+    std::optional<QString> kitchenMode{};
+    // Money as decimal text.
+    std::optional<QString> tillVarianceThreshold{};
+    std::optional<std::optional<QString>> cashLimit{};
+    std::optional<qint64> cashLimitMinutes{};
+    std::optional<std::optional<QString>> tillFloat{};
+    std::optional<QString> dayCloseTime{};
+    std::optional<std::optional<qint64>> onlineOrdersCutoffMinutes{};
+    std::optional<QString> courierCashCutoffTime{};
+    std::optional<qint64> redeliveryWindowMinutes{};
+    std::optional<QString> kdsMarks{};
+    std::optional<QString> orderReadyBy{};
+    std::optional<bool> cashSlipPrint{};
+    std::optional<bool> separateAssembly{};
+    // Sent beside the changes when given.
+    std::optional<QString> reason{};
+
+    // The wire names of the settings given, in alphabetical order, without the reason.
+    QStringList keys() const;
+    QJsonObject toJson() const;
+    bool operator==(const BranchSettingsChange&) const = default;
+};
+
+// A change of one kitchen station: only the members given are sent.
+struct KitchenStationEdit {
+    // None inside sends null: the station follows the branch again.
+    std::optional<std::optional<QString>> kdsMarks{};
+    std::optional<QString> delivery{};
+    std::optional<bool> fireWithOrder{};
+    std::optional<QString> reason{};
+
+    QJsonObject toJson() const;
+    bool operator==(const KitchenStationEdit&) const = default;
+};
 
 class BranchSettingsApi {
 public:
@@ -32,10 +71,8 @@ public:
     // The answer's "items".
     static QCoro::Task<QList<ErtNorm>> ertNorms(BusinessController& c);
 
-    // Only the given keys go, with "reason" beside them when one is given; the screen reads the
-    // settings again after a save, so the answer is not kept.
-    static QCoro::Task<void> saveBranchSettings(BusinessController& c, QJsonObject changes,
-                                                std::optional<QString> reason);
+    // The screen reads the settings again after a save, so the answer is not kept.
+    static QCoro::Task<void> saveBranchSettings(BusinessController& c, BranchSettingsChange change);
     static QCoro::Task<void> saveErtSettings(BusinessController& c, QJsonObject changes);
     // No minutes drop the branch's own norm.
     static QCoro::Task<void> saveNorm(BusinessController& c, QString productVariantId, QString stationId,
@@ -53,6 +90,7 @@ public:
     static QCoro::Task<QList<KitchenStation>> kitchenStations(BusinessController& c);
     static QCoro::Task<QList<Printer>> printers(BusinessController& c);
     static QCoro::Task<void> setFireWithOrder(BusinessController& c, QString stationId, bool fire);
-    // One kitchen station's settings in the current branch, the body sent as it is (a null kept).
-    static QCoro::Task<void> setKitchenStation(BusinessController& c, QString stationId, QJsonObject body);
+    // One kitchen station's settings in the current branch.
+    static QCoro::Task<void> setKitchenStation(BusinessController& c, QString stationId,
+                                               KitchenStationEdit change);
 };

@@ -61,8 +61,32 @@ CreatedBranch CreatedBranch::fromJson(const QJsonObject& json) {
             .name = json.value(QLatin1StringView("name")).toString()};
 }
 
-QCoro::Task<CreatedBranch> BranchesApi::copyBranch(BusinessController& c, QJsonObject body, QString key) {
-    auto copyCall = c.api().postDraft(QStringLiteral("/restaurants/copy"), body, key);
+QJsonObject BranchCopy::toJson() const {
+    QJsonObject body{{QStringLiteral("name"), name},
+                     {QStringLiteral("cityName"), cityName},
+                     {QStringLiteral("kitchenMode"), kitchenMode}};
+    if (!address.isEmpty())
+        body.insert(QStringLiteral("address"), address);
+    if (point) {
+        body.insert(QStringLiteral("latitude"), point->first);
+        body.insert(QStringLiteral("longitude"), point->second);
+    }
+    if (!sourceRestaurantId)
+        return body;
+    body.insert(QStringLiteral("sourceRestaurantId"), *sourceRestaurantId);
+    QJsonObject parts;
+    for (const auto& [part, on] : copy)
+        parts.insert(part, on);
+    body.insert(QStringLiteral("copy"), parts);
+    if (userIds)
+        body.insert(QStringLiteral("userIds"), QJsonArray::fromStringList(*userIds));
+    if (employeeIds)
+        body.insert(QStringLiteral("employeeIds"), QJsonArray::fromStringList(*employeeIds));
+    return body;
+}
+
+QCoro::Task<CreatedBranch> BranchesApi::copyBranch(BusinessController& c, BranchCopy branch, QString key) {
+    auto copyCall = c.api().postDraft(QStringLiteral("/restaurants/copy"), branch.toJson(), key);
     const QJsonValue answer = co_await std::move(copyCall);
     co_return CreatedBranch::fromJson(answerObject(answer));
 }

@@ -65,10 +65,31 @@ struct CreatedBranch {
     static CreatedBranch fromJson(const QJsonObject& json);
 };
 
+// A branch to create (POST /restaurants/copy), empty or as a copy of another one.
+struct BranchCopy {
+    QString name;
+    QString cityName;
+    QString kitchenMode;
+    // Left out when empty.
+    QString address{};
+    // Latitude and longitude.
+    std::optional<std::pair<double, double>> point{};
+    // None: an empty branch, and what follows is not sent.
+    std::optional<QString> sourceRestaurantId{};
+    // The parts copied or not, by their wire names.
+    QList<std::pair<QString, bool>> copy{};
+    // Who comes along, when the staff is copied.
+    std::optional<QStringList> userIds{};
+    std::optional<QStringList> employeeIds{};
+
+    QJsonObject toJson() const;
+    bool operator==(const BranchCopy&) const = default;
+};
+
 class BranchesApi {
 public:
     // POST "/restaurants/copy"; every attempt of one page carries the same key.
-    static QCoro::Task<CreatedBranch> copyBranch(BusinessController& c, QJsonObject body, QString key);
+    static QCoro::Task<CreatedBranch> copyBranch(BusinessController& c, BranchCopy branch, QString key);
     // "people" and "counts" of what a copy of the source would bring.
     static QCoro::Task<BranchCopyPreview> branchCopyPreview(BusinessController& c, QString sourceId);
     // The answer's "items": addresses known around the branch's city.

@@ -5,6 +5,12 @@
 
 using namespace Qt::StringLiterals;
 
+QJsonObject HoursWeekday::toJson() const {
+    QJsonObject body = hours.hoursJson();
+    body.insert(u"weekday"_s, weekday);
+    return body;
+}
+
 BranchHours BranchHours::fromJson(const QJsonObject& json) {
     BranchHours hours{.configured = looseTrue(json.value("configured"_L1))};
     for (const QJsonValue& entry : json.value("week"_L1).toArray()) {

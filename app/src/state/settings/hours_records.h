@@ -15,6 +15,8 @@ struct HoursWeekday {
     CalendarMark hours;
 
     bool operator==(const HoursWeekday&) const = default;
+    // {"weekday"} and the four times, an empty one as null.
+    QJsonObject toJson() const;
 };
 
 struct HoursSpecialDay {

@@ -5,6 +5,10 @@
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
 
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
 SiteDocumentVersion SiteDocumentVersion::fromJson(const QJsonObject& json) {
     const QJsonValue at = json.value(QLatin1StringView("publishedAt"));
     return {.version = looseString(json, QLatin1StringView("version")),
@@ -89,8 +93,56 @@ QCoro::Task<SiteContacts> SiteDocumentsApi::siteContacts(BusinessController& c) 
     co_return SiteContacts::fromJson(answerObject(answer));
 }
 
-QCoro::Task<SiteContacts> SiteDocumentsApi::updateSiteContacts(BusinessController& c, QJsonObject body) {
-    auto updateCall = c.api().patch(QStringLiteral("/site-contacts"), body);
+namespace {
+
+// A text given goes as it is, an empty one as null; none leaves the member out.
+void insertGiven(QJsonObject& body, const QString& key, const std::optional<QString>& value) {
+    if (value)
+        body.insert(key, value->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(*value));
+}
+
+} // namespace
+
+QJsonObject SiteContactsChange::toJson() const {
+    QJsonObject body;
+    insertGiven(body, u"phone"_s, phone);
+    insertGiven(body, u"whatsappUrl"_s, whatsappUrl);
+    insertGiven(body, u"appStoreUrl"_s, appStoreUrl);
+    insertGiven(body, u"googlePlayUrl"_s, googlePlayUrl);
+    if (cities) {
+        QJsonArray list;
+        for (const City& each : *cities) {
+            QJsonObject city{{u"cityId"_s, each.cityId}};
+            insertGiven(city, u"instagramUrl"_s, each.instagramUrl);
+            insertGiven(city, u"phone"_s, each.phone);
+            insertGiven(city, u"nameKk"_s, each.nameKk);
+            insertGiven(city, u"slug"_s, each.slug);
+            insertGiven(city, u"nameIn"_s, each.nameIn);
+            insertGiven(city, u"nameInKk"_s, each.nameInKk);
+            list.append(city);
+        }
+        body.insert(u"cities"_s, list);
+    }
+    if (restaurants) {
+        QJsonArray list;
+        for (const Branch& each : *restaurants) {
+            QJsonObject branch{{u"restaurantId"_s, each.restaurantId}};
+            insertGiven(branch, u"pickupHint"_s, each.pickupHint);
+            insertGiven(branch, u"pickupHintKk"_s, each.pickupHintKk);
+            insertGiven(branch, u"address"_s, each.address);
+            insertGiven(branch, u"sellerLegalName"_s, each.sellerLegalName);
+            insertGiven(branch, u"sellerTaxId"_s, each.sellerTaxId);
+            insertGiven(branch, u"sellerAddress"_s, each.sellerAddress);
+            list.append(branch);
+        }
+        body.insert(u"restaurants"_s, list);
+    }
+    return body;
+}
+
+QCoro::Task<SiteContacts> SiteDocumentsApi::updateSiteContacts(BusinessController& c,
+                                                               SiteContactsChange change) {
+    auto updateCall = c.api().patch(QStringLiteral("/site-contacts"), change.toJson());
     const QJsonValue answer = co_await std::move(updateCall);
     co_return SiteContacts::fromJson(answerObject(answer));
 }

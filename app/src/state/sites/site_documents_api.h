@@ -87,6 +87,43 @@ struct SiteContacts {
     static SiteContacts fromJson(const QJsonObject& json);
 };
 
+// A change of the site's contacts: only the members given are sent, an empty text as null,
+// which clears it on the server.
+struct SiteContactsChange {
+    struct City {
+        QString cityId;
+        std::optional<QString> instagramUrl{};
+        std::optional<QString> phone{};
+        std::optional<QString> nameKk{};
+        std::optional<QString> slug{};
+        std::optional<QString> nameIn{};
+        std::optional<QString> nameInKk{};
+
+        bool operator==(const City&) const = default;
+    };
+    struct Branch {
+        QString restaurantId;
+        std::optional<QString> pickupHint{};
+        std::optional<QString> pickupHintKk{};
+        std::optional<QString> address{};
+        std::optional<QString> sellerLegalName{};
+        std::optional<QString> sellerTaxId{};
+        std::optional<QString> sellerAddress{};
+
+        bool operator==(const Branch&) const = default;
+    };
+
+    std::optional<QString> phone{};
+    std::optional<QString> whatsappUrl{};
+    std::optional<QString> appStoreUrl{};
+    std::optional<QString> googlePlayUrl{};
+    std::optional<QList<City>> cities{};
+    std::optional<QList<Branch>> restaurants{};
+
+    QJsonObject toJson() const;
+    bool operator==(const SiteContactsChange&) const = default;
+};
+
 class SiteDocumentsApi {
 public:
     static bool canManageSiteDocuments(const BusinessController& c) {
@@ -98,5 +135,5 @@ public:
     static QCoro::Task<SiteDocumentVersion> publishSiteDocument(BusinessController& c, SiteDocumentDraft draft);
     static QCoro::Task<SiteContacts> siteContacts(BusinessController& c);
     // Answers the contacts after the change.
-    static QCoro::Task<SiteContacts> updateSiteContacts(BusinessController& c, QJsonObject body);
+    static QCoro::Task<SiteContacts> updateSiteContacts(BusinessController& c, SiteContactsChange change);
 };

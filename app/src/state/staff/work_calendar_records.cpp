@@ -27,6 +27,24 @@ CalendarMark CalendarMark::fromJson(const QJsonObject& json) {
             .dayId = looseKey(json.value("dayId"_L1)).value_or(QString())};
 }
 
+QJsonObject CalendarMark::hoursJson() const {
+    const auto timeOrNull = [](const QString& time) {
+        return time.isEmpty() ? QJsonValue() : QJsonValue(time);
+    };
+    return {{u"opensAt"_s, timeOrNull(opensAt)},
+            {u"closesAt"_s, timeOrNull(closesAt)},
+            {u"lastPickupAt"_s, timeOrNull(lastPickupAt)},
+            {u"lastDeliveryAt"_s, timeOrNull(lastDeliveryAt)}};
+}
+
+QJsonObject CalendarMark::toJson() const {
+    QJsonObject body = hoursJson();
+    body.insert(u"kind"_s, kind);
+    if (!note.isEmpty())
+        body.insert(u"note"_s, note);
+    return body;
+}
+
 CalendarDay CalendarDay::fromJson(const QJsonObject& json) {
     return {.date = looseString(json, "date"_L1),
             .effective = markOf(json.value("effective"_L1)),
@@ -76,7 +94,7 @@ void CalendarScope::writeTo(QJsonObject& body) const {
 }
 
 QJsonObject CalendarDayWrite::toJson() const {
-    QJsonObject body = mark;
+    QJsonObject body = mark.toJson();
     scope.writeTo(body);
     body.insert("date"_L1, date);
     return body;

@@ -25,6 +25,10 @@ struct CalendarMark {
 
     bool operator==(const CalendarMark&) const = default;
     static CalendarMark fromJson(const QJsonObject& json);
+    // The four times, an empty one as null.
+    QJsonObject hoursJson() const;
+    // What a day's own mark sends: its kind, the four times and the note when there is one.
+    QJsonObject toJson() const;
 };
 
 struct CalendarDay {
@@ -94,7 +98,7 @@ struct CalendarScope {
 // A day's mark to save (PUT /calendar/days): the day dialog's members (kind, the times, the
 // note) as it wrote them, then the scope and the date.
 struct CalendarDayWrite {
-    QJsonObject mark;
+    CalendarMark mark;
     CalendarScope scope;
     QString date;
 

@@ -383,6 +383,21 @@ QCoro::Task<StockDocument> StockApi::saveStockDocument(QString id, QJsonObject b
     }));
 }
 
+QCoro::Task<StockDocument> StockApi::createStockDocument(QString operationId, const DocumentDraft& draft,
+                                                         const QList<WriteOffReason>& reasons) {
+    return createStockDocument(std::move(operationId), documentCreationBody(draft),
+                               documentQueueView(draft, reasons));
+}
+
+QCoro::Task<StockDocument> StockApi::reviseStockDocument(QString id, const DocumentDraft& draft,
+                                                         const std::optional<QDateTime>& sourceMoment) {
+    return saveStockDocument(std::move(id), documentChangeBody(draft, true, sourceMoment));
+}
+
+QCoro::Task<StockDocument> StockApi::fixStockDocument(QString id, const DocumentDraft& draft) {
+    return correctStockDocument(std::move(id), documentChangeBody(draft, false, std::nullopt));
+}
+
 QCoro::Task<StockDocument> StockApi::correctStockDocument(QString id, QJsonObject body) {
     return answerRecord<StockDocument>(_object([=, &c = _c]() {
         return c.api().postOnce(documentPath(id, u"correct"_s), std::move(body), u"stock-correct:"_s + id);

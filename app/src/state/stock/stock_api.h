@@ -19,6 +19,7 @@
 #include "state/purchase/goods_receipt_records.h"
 #include "state/purchase/supplier_catalogue_records.h"
 #include "state/purchase/supplier_return_records.h"
+#include "state/stock/document_draft.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/inventory_session_records.h"
@@ -162,6 +163,13 @@ public:
     QCoro::Task<StockDocument> replaceStockLines(QJsonObject document, QJsonArray lines);
     QCoro::Task<StockDocument> saveStockDocument(QString id, QJsonObject body);
     QCoro::Task<StockDocument> correctStockDocument(QString id, QJsonObject body);
+    // The document editor's saves of its draft: a new document with what the stock queue shows
+    // of it, a revision (sourceMoment: the document's moment as read) and a fix.
+    QCoro::Task<StockDocument> createStockDocument(QString operationId, const DocumentDraft& draft,
+                                                   const QList<WriteOffReason>& reasons);
+    QCoro::Task<StockDocument> reviseStockDocument(QString id, const DocumentDraft& draft,
+                                                   const std::optional<QDateTime>& sourceMoment);
+    QCoro::Task<StockDocument> fixStockDocument(QString id, const DocumentDraft& draft);
     QCoro::Task<StockDocument> postStockDocument(QString id, StockPosting posting = {});
     // Queues the posting of a kept creation once; returns when it is saved, without waiting
     // for the queue's send.

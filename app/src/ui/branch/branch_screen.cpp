@@ -89,10 +89,6 @@ bool timeOfDay(const QString& text) {
     return time.match(text).hasMatch();
 }
 
-QJsonValue orNull(const std::optional<QString>& text) {
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
-
 struct NormChoice {
     std::optional<double> minutes;
 };
@@ -397,7 +393,7 @@ void BranchScreen::_placeKitchen() {
         _kitchenScreenBlock->setSettings(*_settings);
     else if (mode != u"PRINT_ONLY"_s) {
         _kitchenScreenBlock = new KitchenScreenBlock(
-            c, *_settings, [this](QJsonObject fields, QString reason) { _save(fields, reason); });
+            c, *_settings, [this](BranchSettingsChange change) { _save(std::move(change)); });
         _kitchenScreenHolder->layout()->addWidget(_kitchenScreenBlock);
     }
 }
@@ -460,14 +456,13 @@ void BranchScreen::_refuse(const QString& text) {
     showError(this, std::make_exception_ptr(UserTextException(text)));
 }
 
-void BranchScreen::_save(QJsonObject changes, std::optional<QString> reason, QList<QLineEdit*> fields) {
+void BranchScreen::_save(BranchSettingsChange change, QList<QLineEdit*> fields) {
     // Each group saves under its own key, so that one group's save never drops another's.
-    const QString key = u"save:"_s + changes.keys().join(u',');
-    calls().run(key, [this, changes, reason, fields](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    const QString key = u"save:"_s + change.keys().join(u',');
+    calls().run(key, [this, change, fields](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto saveCall = guard(this, [c, changes, reason] {
-            return BranchSettingsApi::saveBranchSettings(*c, changes, reason);
-        });
+        auto saveCall =
+            guard(this, [c, change] { return BranchSettingsApi::saveBranchSettings(*c, change); });
         const bool saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
@@ -478,10 +473,10 @@ void BranchScreen::_save(QJsonObject changes, std::optional<QString> reason, QLi
     });
 }
 
-void BranchScreen::_saveLater(QJsonObject changes) {
+void BranchScreen::_saveLater(BranchSettingsChange change) {
     // The switch's callback is replaced by the apply() the save starts: the save waits for the
     // event loop.
-    QTimer::singleShot(0, this, [this, changes] { _save(changes); });
+    QTimer::singleShot(0, this, [this, change] { _save(change); });
 }
 
 void BranchScreen::_mode(const QString& mode) {
@@ -493,7 +488,7 @@ void BranchScreen::_mode(const QString& mode) {
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
-        _save({{u"kitchenMode"_s, mode}}, reason);
+        _save({.kitchenMode = mode, .reason = reason});
     });
 }
 
@@ -510,7 +505,7 @@ void BranchScreen::_saveTillThreshold() {
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
-        _save({{u"tillVarianceThreshold"_s, value}}, reason, {_threshold.edit});
+        _save({.tillVarianceThreshold = value, .reason = reason}, {_threshold.edit});
     });
 }
 
@@ -531,8 +526,7 @@ void BranchScreen::_saveCashLimit() {
         _refuse(t.cashMinutesFormat());
         return;
     }
-    _save({{u"cashLimit"_s, orNull(limit)}, {u"cashLimitMinutes"_s, *minutes}}, std::nullopt,
-          {_cashLimit.edit, _cashMinutes.edit});
+    _save({.cashLimit = limit, .cashLimitMinutes = *minutes}, {_cashLimit.edit, _cashMinutes.edit});
 }
 
 void BranchScreen::_saveTillFloat() {
@@ -546,7 +540,7 @@ void BranchScreen::_saveTillFloat() {
         }
         value = money->toApi();
     }
-    _save({{u"tillFloat"_s, orNull(value)}}, std::nullopt, {_tillFloat.edit});
+    _save({.tillFloat = value}, {_tillFloat.edit});
 }
 
 void BranchScreen::_saveDayClose() {
@@ -555,12 +549,12 @@ void BranchScreen::_saveDayClose() {
         _refuse(Strings::of(this).settings().dayCloseFormat());
         return;
     }
-    _save({{u"dayCloseTime"_s, text}}, std::nullopt, {_dayClose.edit});
+    _save({.dayCloseTime = text}, {_dayClose.edit});
 }
 
 void BranchScreen::_saveOnlineCutoff() {
     const QString text = _onlineCutoff.edit->text().trimmed();
-    QJsonValue value(QJsonValue::Null);
+    std::optional<qint64> value;
     if (!text.isEmpty()) {
         const std::optional<qint64> minutes = wholeOf(text);
         if (!minutes || *minutes < 1 || *minutes > 720) {
@@ -569,7 +563,7 @@ void BranchScreen::_saveOnlineCutoff() {
         }
         value = *minutes;
     }
-    _save({{u"onlineOrdersCutoffMinutes"_s, value}}, std::nullopt, {_onlineCutoff.edit});
+    _save({.onlineOrdersCutoffMinutes = value}, {_onlineCutoff.edit});
 }
 
 void BranchScreen::_saveCourierRules() {
@@ -584,13 +578,15 @@ void BranchScreen::_saveCourierRules() {
         _refuse(t.redeliveryFormat());
         return;
     }
-    const QJsonObject changes{{u"courierCashCutoffTime"_s, cutoff}, {u"redeliveryWindowMinutes"_s, *window}};
-    calls().run(u"reason:courier"_s, [this, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    const BranchSettingsChange change{.courierCashCutoffTime = cutoff, .redeliveryWindowMinutes = *window};
+    calls().run(u"reason:courier"_s, [this, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto reasonCall = askReason(this, {.title = Strings::of(this).settings().courierRules()});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
-        _save(changes, reason, {_cutoff.edit, _redelivery.edit});
+        BranchSettingsChange given = change;
+        given.reason = reason;
+        _save(given, {_cutoff.edit, _redelivery.edit});
     });
 }
 
@@ -720,14 +716,12 @@ void BranchScreen::apply() {
     _cashSlip->setParams({.title = t.cashSlip(),
                           .note = t.cashSlipNote(),
                           .value = settings.cashSlipPrint,
-                          .onChanged = [this](bool on) {
-                              _saveLater({{u"cashSlipPrint"_s, on}});
-                          }});
+                          .onChanged = [this](bool on) { _saveLater({.cashSlipPrint = on}); }});
     TabroSwitchRowParams assembly{.title = t.noSeparateAssembly(),
                                   .note = printOnly ? t.printOnlyReady() : t.noAssemblyNote(),
                                   .value = !settings.separateAssembly};
     if (!printOnly)
-        assembly.onChanged = [this](bool on) { _saveLater({{u"separateAssembly"_s, !on}}); };
+        assembly.onChanged = [this](bool on) { _saveLater({.separateAssembly = !on}); };
     _noSeparateAssembly->setParams(assembly);
     _ertWho->setVisible(!BranchSettingsApi::canManageErt(c));
 }

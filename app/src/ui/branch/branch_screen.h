@@ -4,12 +4,12 @@
 // button or switch, and the kitchen blocks around them. Every successful save loads the whole
 // card again; a field the user changed since it was last filled keeps its text.
 
+#include "state/settings/branch_settings_api.h"
 #include "state/settings/branch_settings_records.h"
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 
 #include <optional>
@@ -42,8 +42,7 @@ public:
     void _load();
     // The common save of one group's keys, with the reason when the group asks one; fields
     // names the group's fields, which take the server's values after the reload.
-    void _save(QJsonObject changes, std::optional<QString> reason = std::nullopt,
-               QList<QLineEdit*> fields = {});
+    void _save(BranchSettingsChange change, QList<QLineEdit*> fields = {});
     // The kitchen mode block's choice.
     void _mode(const QString& mode);
     void _saveTillThreshold();
@@ -80,7 +79,7 @@ private:
     void _fillAll();
     void _showNorms();
     void _refuse(const QString& text);
-    void _saveLater(QJsonObject changes);
+    void _saveLater(BranchSettingsChange change);
     QString _kitchenMode() const;
     // Places the kitchen blocks once the settings are there, and hands later settings to them.
     void _placeKitchen();

@@ -30,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHelpEvent>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1114,9 +1113,9 @@ void WorkCalendarScreen::_openDay(const QString& date) {
                   u"calendar day"_s);
             co_return;
         }
-        if (!result->body)
+        if (!result->mark)
             co_return;
-        const CalendarDayWrite write{.mark = *result->body, .scope = _target(), .date = date};
+        const CalendarDayWrite write{.mark = *result->mark, .scope = _target(), .date = date};
         spawn(_write([write](BusinessController& c) { return CalendarApi(c).saveCalendarDay(write); },
                      t.daySaved()),
               u"calendar day"_s);

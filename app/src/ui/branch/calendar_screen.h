@@ -12,7 +12,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -46,7 +45,7 @@ struct DayDialogRequest {
 };
 struct DayResult {
     bool remove = false;
-    std::optional<QJsonObject> body;
+    std::optional<CalendarMark> mark;
 };
 // Opens the day dialog over the context; none when it was closed without a result.
 using DayDialogOpener =

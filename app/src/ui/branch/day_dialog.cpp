@@ -13,7 +13,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -99,13 +98,12 @@ DayDialog::Checked DayDialog::_body(const QString& kind, const std::array<QStrin
                 return {.problem = t.byWeekWithoutHours()};
         }
     }
-    QJsonObject body{{u"kind"_s, kind}};
-    for (size_t f = 0; f < 4; ++f)
-        body.insert(kHourFields[qsizetype(f)],
-                    given[f] ? QJsonValue(*given[f]) : QJsonValue(QJsonValue::Null));
-    if (const QString trimmed = note.trimmed(); !trimmed.isEmpty())
-        body.insert(u"note"_s, trimmed);
-    return {.body = body};
+    return {.mark = CalendarMark{.kind = kind,
+                                 .note = note.trimmed(),
+                                 .opensAt = given[0].value_or(QString()),
+                                 .closesAt = given[1].value_or(QString()),
+                                 .lastPickupAt = given[2].value_or(QString()),
+                                 .lastDeliveryAt = given[3].value_or(QString())}};
 }
 
 DayDialog::DayDialog(TabroRoute* route, DayDialogRequest request,
@@ -254,11 +252,11 @@ void DayDialog::_refresh() {
     const Checked checked = _body(_kind, times, _note->text(), t);
     _problem->setText(checked.problem);
     _problem->setVisible(!checked.problem.isEmpty());
-    _save->setAction(!checked.body ? std::function<void()>()
-                                   : std::function<void()>([this, body = *checked.body] {
+    _save->setAction(!checked.mark ? std::function<void()>()
+                                   : std::function<void()>([this, mark = *checked.mark] {
                                          if (!_route || _route->isClosed())
                                              return;
-                                         *_result = DayResult{.body = body};
+                                         *_result = DayResult{.mark = mark};
                                          _route->pop(true);
                                      }));
 }

@@ -5,7 +5,6 @@
 #include "ui/branch/calendar_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -29,9 +28,9 @@ public:
 
     DayDialog(TabroRoute* route, DayDialogRequest request, std::shared_ptr<std::optional<DayResult>> result);
 
-    // The body of the input, or the first problem of it.
+    // The mark of the input, or the first problem of it.
     struct Checked {
-        std::optional<QJsonObject> body;
+        std::optional<CalendarMark> mark;
         QString problem;
     };
     static Checked _body(const QString& kind, const std::array<QString, 4>& times, const QString& note,

@@ -555,24 +555,24 @@ void HoursScreen::apply() {
         _refreshDay(d);
 }
 
-std::variant<QJsonArray, QString> HoursScreen::_week() const {
+std::variant<QList<HoursWeekday>, QString> HoursScreen::_week() const {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    QJsonArray week;
+    QList<HoursWeekday> week;
     for (int d = 1; d <= 7; ++d) {
-        QJsonObject entry{{u"weekday"_s, d}};
-        for (const QString& key : kHourFields)
-            entry.insert(key, QJsonValue::Null);
+        HoursWeekday entry{.weekday = d};
         if (_open[size_t(d - 1)]) {
             const QString name = strings.common().weekdayLong(d);
+            // In the order of kHourFields.
+            QString* times[] = {&entry.hours.opensAt, &entry.hours.closesAt, &entry.hours.lastPickupAt,
+                                &entry.hours.lastDeliveryAt};
             for (int f = 0; f < 4; ++f) {
                 const QString time = typedTime(_fields[size_t(d - 1)][size_t(f)]->text());
                 if (!time.isEmpty() && !validTime(time))
                     return t.hoursBadTime(name, t.timeLabel(kHourFields[f]));
                 if (time.isEmpty() && f < 2)
                     return t.hoursMissing(name, kHourFields[f]);
-                if (!time.isEmpty())
-                    entry.insert(kHourFields[f], time);
+                *times[f] = time;
             }
         }
         week.append(entry);
@@ -594,12 +594,12 @@ void HoursScreen::_likeMonday() {
 void HoursScreen::_saveWeek() {
     if (!controller().currentBranch() || busy())
         return;
-    const std::variant<QJsonArray, QString> week = _week();
+    const std::variant<QList<HoursWeekday>, QString> week = _week();
     if (const QString* problem = std::get_if<QString>(&week)) {
         showError(this, std::make_exception_ptr(UserTextException(*problem)));
         return;
     }
-    const QJsonArray days = std::get<QJsonArray>(week);
+    const QList<HoursWeekday> days = std::get<QList<HoursWeekday>>(week);
     calls().run(kSave, [this, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         const QString id = c->currentBranch()->id;

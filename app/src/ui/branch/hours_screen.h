@@ -7,8 +7,6 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -71,7 +69,7 @@ public:
     ~HoursScreen() override;
 
     // The seven weekdays to send, or the message of the first problem met.
-    std::variant<QJsonArray, QString> _week() const;
+    std::variant<QList<HoursWeekday>, QString> _week() const;
     void _apply(const BranchHours& record);
     void _likeMonday();
     void _saveWeek();

@@ -88,9 +88,10 @@ QCoro::Task<bool> changeKitchenStation(QWidget* block, BusinessController* c, Ta
     if (!reason)
         co_return false;
     const QString id = change.id;
-    const QJsonObject body{{change.field, change.value}, {QStringLiteral("reason"), *reason}};
+    KitchenStationEdit edit = change.edit;
+    edit.reason = reason;
     auto saveCall =
-        guard(block, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
+        guard(block, [c, id, edit] { return BranchSettingsApi::setKitchenStation(*c, id, edit); });
     const bool done = co_await ticket.step(saveCall);
     co_return done;
 }

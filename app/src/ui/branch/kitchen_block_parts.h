@@ -4,7 +4,8 @@
 // control's callback goes through before it changes the control, and the change of one
 // station's own value.
 
-#include <QJsonValue>
+#include "state/settings/branch_settings_api.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -57,12 +58,11 @@ void kitchenDrop(QWidget*& rows);
 // while the control is still inside it.
 void kitchenLater(QObject* context, std::function<void()> action);
 
-// One station's own value: field set to value, sent with the reason asked for under title.
+// One station's own values, sent with the reason asked for under title.
 struct KitchenStationChange {
     QString id;
     QString title;
-    QString field;
-    QJsonValue value;
+    KitchenStationEdit edit;
 };
 // Asks the reason, then sends the change, each a step of the block's flow; true once the server
 // took it, false when the user gave no reason or the failure was shown.

@@ -140,8 +140,7 @@ void KitchenModeBlock::_way(const KitchenStation& station, const QString& way) {
             changeKitchenStation(this, &controller(), ticket,
                                  {.id = id,
                                   .title = Strings::of(this).settings().stationWayReason(name, way),
-                                  .field = u"delivery"_s,
-                                  .value = way});
+                                  .edit = {.delivery = way}});
         const bool done = co_await ticket.step(changeCall);
         if (done)
             _load();

@@ -107,7 +107,7 @@ void KitchenScreenBlock::_setMarks(const QString& value) {
         auto reasonCall = askReason(this, {.title = t.kdsMarksReason(t.kdsMarks(value))});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (reason && _onSave)
-            _onSave({{u"kdsMarks"_s, value}}, *reason);
+            _onSave({.kdsMarks = value, .reason = reason});
     });
 }
 
@@ -119,7 +119,7 @@ void KitchenScreenBlock::_setReadyBy(const QString& value) {
         auto reasonCall = askReason(this, {.title = t.readyByReason(t.readyBy(value))});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (reason && _onSave)
-            _onSave({{u"orderReadyBy"_s, value}}, *reason);
+            _onSave({.orderReadyBy = value, .reason = reason});
     });
 }
 
@@ -135,8 +135,7 @@ void KitchenScreenBlock::_setStation(const KitchenStation& station, std::optiona
             changeKitchenStation(this, &controller(), ticket,
                                  {.id = id,
                                   .title = t.stationReason(name, value ? t.kdsMarks(*value) : t.asBranch()),
-                                  .field = u"kdsMarks"_s,
-                                  .value = value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)});
+                                  .edit = {.kdsMarks = value}});
         const bool done = co_await ticket.step(changeCall);
         if (done)
             _load();

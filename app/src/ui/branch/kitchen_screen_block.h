@@ -3,11 +3,11 @@
 // for the branch and per station, and who marks an order fully ready. Branch-wide values are
 // saved by the card through its callback, a station's own value by the block.
 
+#include "state/settings/branch_settings_api.h"
 #include "state/settings/branch_settings_records.h"
 #include "state/settings/kitchen_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 
 #include <functional>
@@ -22,7 +22,7 @@ class TabroSegmented;
 class KitchenScreenBlock : public AppScreen {
     Q_OBJECT
 public:
-    using SaveCallback = std::function<void(QJsonObject fields, QString reason)>;
+    using SaveCallback = std::function<void(BranchSettingsChange change)>;
     KitchenScreenBlock(BusinessController& controller, BranchSettings settings, SaveCallback onSave,
                        QWidget* parent = nullptr);
 

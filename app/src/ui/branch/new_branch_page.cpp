@@ -25,7 +25,6 @@
 #include <QCompleter>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -741,38 +740,31 @@ QString NewBranchPage::_summaryLine() const {
     return parts.join(u", "_s);
 }
 
-QJsonObject NewBranchPage::_body() const {
-    QJsonObject body{{u"name"_s, _state.name.trimmed()},
-                     {u"cityName"_s, _state.city.trimmed()},
-                     {u"kitchenMode"_s, _state.kitchenMode}};
-    if (!_state.address.trimmed().isEmpty())
-        body.insert(u"address"_s, _state.address.trimmed());
-    if (_state.point) {
-        body.insert(u"latitude"_s, _state.point->lat);
-        body.insert(u"longitude"_s, _state.point->lng);
-    }
+BranchCopy NewBranchPage::_branch() const {
+    BranchCopy branch{.name = _state.name.trimmed(),
+                      .cityName = _state.city.trimmed(),
+                      .kitchenMode = _state.kitchenMode,
+                      .address = _state.address.trimmed()};
+    if (_state.point)
+        branch.point = std::pair(_state.point->lat, _state.point->lng);
     if (!_state.copySource)
-        return body;
-    body.insert(u"sourceRestaurantId"_s, *_state.copySource);
-    QJsonObject copy;
+        return branch;
+    branch.sourceRestaurantId = *_state.copySource;
     for (const auto& [part, on] : _state.copy)
-        copy.insert(part, on);
-    body.insert(u"copy"_s, copy);
+        branch.copy.append({part, on});
     if (_state.part(u"staff"_s)) {
-        QJsonArray userIds;
-        QJsonArray employeeIds;
+        branch.userIds = QStringList();
+        branch.employeeIds = QStringList();
         for (const BranchCopyPerson& person : _people()) {
             if (!_state.chosenPeople.contains(person.key()))
                 continue;
             if (!person.userId.isEmpty())
-                userIds.append(person.userId);
+                branch.userIds->append(person.userId);
             if (!person.employeeId.isEmpty())
-                employeeIds.append(person.employeeId);
+                branch.employeeIds->append(person.employeeId);
         }
-        body.insert(u"userIds"_s, userIds);
-        body.insert(u"employeeIds"_s, employeeIds);
     }
-    return body;
+    return branch;
 }
 
 bool NewBranchPage::_dirty() const {
@@ -796,15 +788,15 @@ void NewBranchPage::_create() {
         apply();
         return;
     }
-    const QJsonObject body = _body();
+    const BranchCopy branch = _branch();
     const QString key = _state.operationKey;
-    calls().run(kCreate, [this, body, key](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kCreate, [this, branch, key](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The creation and the reload after it run to their end even when the page is gone.
         BusinessController* c = &controller();
         CreatedBranch created;
         std::exception_ptr failure;
         try {
-            auto copyCall = BranchesApi::copyBranch(*c, body, key);
+            auto copyCall = BranchesApi::copyBranch(*c, branch, key);
             created = co_await ticket.through(copyCall);
         } catch (...) {
             failure = std::current_exception();

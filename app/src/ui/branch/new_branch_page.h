@@ -8,7 +8,6 @@
 #include "ui/app_screen.h"
 #include "widgets/controls.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -123,7 +122,7 @@ private:
     void _showHints(const QList<AddressHint>& hints);
 
     QString _summaryLine() const;
-    QJsonObject _body() const;
+    BranchCopy _branch() const;
     bool _dirty() const;
     void _create();
     void _refused(std::exception_ptr failure);

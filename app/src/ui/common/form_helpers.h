@@ -8,7 +8,6 @@
 #include "widgets/workspace.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QVariant>
 
 #include <optional>

@@ -8,7 +8,6 @@
 #include "ui/common/pick_field.h"
 
 #include <QColor>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>

@@ -11,7 +11,6 @@
 #include <QCoro/QCoroTask>
 
 #include <QColor>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -10,7 +10,6 @@
 #include <QCoro/QCoroTask>
 #include "state/guests/crm_task_records.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

@@ -30,7 +30,6 @@
 #include "widgets/workspace.h"
 
 #include <QHBoxLayout>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>

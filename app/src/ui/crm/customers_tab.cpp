@@ -31,7 +31,6 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>

@@ -11,7 +11,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>

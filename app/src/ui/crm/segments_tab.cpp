@@ -22,7 +22,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QShortcut>
 #include <QToolButton>

@@ -6,8 +6,6 @@
 #include "state/delivery/dispatch_records.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
-
 #include <functional>
 
 class DeliveryTexts;

@@ -6,8 +6,6 @@
 #include "theme/tabro_icon.h"
 #include "widgets/painted_list.h"
 
-#include <QJsonValue>
-
 #include <functional>
 #include <vector>
 

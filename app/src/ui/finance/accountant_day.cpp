@@ -238,7 +238,7 @@ void AccountantDayListPage::_open(const AccountantCase& item) {
             co_await ticket.step(windowCall);
         });
     } else if (type == u"FINANCIAL_ACCOUNT"_s) {
-        const QJsonObject account{{u"id"_s, id}, {u"name"_s, item.title}, {u"status"_s, u"ACTIVE"_s}};
+        const MoneyAccount account{.id = id, .name = item.title, .status = u"ACTIVE"_s};
         const QDate day = QDate::fromString(item.day.left(10), Qt::ISODate);
         std::optional<QDateTime> from;
         std::optional<QDateTime> to;

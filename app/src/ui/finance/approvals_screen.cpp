@@ -45,8 +45,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonValue>
 #include <QKeySequence>
 #include <QLabel>
 #include <QResizeEvent>
@@ -60,14 +58,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-int problemShiftCount(const std::optional<QJsonObject>& detail) {
-    return detail ? problemShiftsIn(PayrollWarning::listOf(*detail)) : 0;
-}
-
-QString periodTitle(const QJsonObject& period, const FinanceTexts& texts) {
-    return periodTitle(PayrollPeriod::fromJson(period, false), texts);
-}
 
 QString periodTitle(const PayrollPeriod& period, const FinanceTexts& texts) {
     const QDate from = QDate::fromString(period.startDate, Qt::ISODate);
@@ -237,13 +227,8 @@ QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
                     [c, id, other = *activeId] { return RecipeApi(*c).compareRecipeVersions(id, other); });
                 comparison = co_await std::move(compareCall);
             }
-            std::optional<QJsonValue> delta;
-            if (comparison && comparison->costDeltaPct)
-                delta = QJsonValue(*comparison->costDeltaPct);
-            std::optional<QJsonValue> number;
-            if (version.versionNo)
-                number = QJsonValue(*version.versionNo);
-            out << recipeApproval(*c, id, number, dish, looseFilled(version.changeReason),
+            const std::optional<QString> delta = comparison ? comparison->costDeltaPct : std::nullopt;
+            out << recipeApproval(*c, id, version.versionNo, dish, looseFilled(version.changeReason),
                                   cost ? looseFilled(cost->unitCost) : std::nullopt, delta);
         }
     }
@@ -435,10 +420,6 @@ QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller
     return namesOf(MenuApi(controller).catalog());
 }
 
-Approval tillApproval(BusinessController& controller, const QJsonObject& shift) {
-    return tillApproval(controller, TillShift::fromJson(shift));
-}
-
 Approval tillApproval(BusinessController& controller, const TillShift& shift) {
     BusinessController* c = &controller;
     const QString id = shift.id;
@@ -485,12 +466,11 @@ Approval transferApproval(BusinessController& controller, const CourierSettlemen
     };
 }
 
-Approval recipeApproval(BusinessController& controller, QString versionId,
-                        std::optional<QJsonValue> versionNo, std::optional<QString> dishName,
-                        std::optional<QString> changeReason, std::optional<QString> unitCost,
-                        std::optional<QJsonValue> costDeltaPct) {
+Approval recipeApproval(BusinessController& controller, QString versionId, std::optional<qint64> versionNo,
+                        std::optional<QString> dishName, std::optional<QString> changeReason,
+                        std::optional<QString> unitCost, std::optional<QString> costDeltaPct) {
     BusinessController* c = &controller;
-    const int number = versionNo ? int(std::clamp<qint64>(versionNo->toInteger(), 0, 1'000'000)) : 0;
+    const int number = versionNo ? int(std::clamp<qint64>(*versionNo, 0, 1'000'000)) : 0;
     return Approval{
         .key = u"recipe-"_s + versionId,
         .kind = u"RECIPE"_s,
@@ -508,10 +488,6 @@ Approval recipeApproval(BusinessController& controller, QString versionId,
             },
         .rejectLabel = [](const FinanceTexts& t) { return t.giveBack(); },
     };
-}
-
-Approval paymentApproval(BusinessController& controller, const QJsonObject& obligation) {
-    return paymentApproval(controller, PaymentObligation::fromJson(obligation));
 }
 
 Approval paymentApproval(BusinessController& controller, const PaymentObligation& obligation) {
@@ -537,10 +513,6 @@ Approval paymentApproval(BusinessController& controller, const PaymentObligation
     };
 }
 
-Approval expenseApproval(BusinessController& controller, const QJsonObject& transaction) {
-    return expenseApproval(controller, MoneyTransaction::fromJson(transaction));
-}
-
 Approval expenseApproval(BusinessController& controller, const MoneyTransaction& transaction) {
     BusinessController* c = &controller;
     const QString id = transaction.id;
@@ -560,13 +532,6 @@ Approval expenseApproval(BusinessController& controller, const MoneyTransaction&
         .reject = [c,
                    id](QString reason) { return dropAnswer(FinanceApi(*c).cancelTransaction(id, reason)); },
     };
-}
-
-Approval payrollApproval(BusinessController& controller, const QJsonObject& period,
-                         const std::optional<QJsonObject>& detail) {
-    return payrollApproval(controller, PayrollPeriod::fromJson(period, false),
-                           detail ? std::optional(PayrollTotals::ofDetail(*detail)) : std::nullopt,
-                           problemShiftCount(detail));
 }
 
 Approval payrollApproval(BusinessController& controller, const PayrollPeriod& period,
@@ -589,10 +554,8 @@ Approval payrollApproval(BusinessController& controller, const PayrollPeriod& pe
     return item;
 }
 
-QString signedPct(const QJsonValue& value) {
-    const QString text = value.isDouble()
-                             ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
-                             : value.toVariant().toString().trimmed();
+QString signedPct(const QString& value) {
+    const QString text = value.trimmed();
     const bool negative = text.startsWith(u'-');
     return (negative ? u"−"_s : u"+"_s) + decimalText(negative ? text.mid(1) : text) + u" %"_s;
 }

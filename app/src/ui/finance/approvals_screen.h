@@ -11,8 +11,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -32,12 +30,7 @@ class QScrollArea;
 class QVBoxLayout;
 struct TillShift;
 
-// The shifts of the period detail's first "PROBLEM_SHIFTS" warning; 0 without one. A warning
-// that lists no shift (no list, or an empty one) still counts one: the server flagged the
-// period, so it stays blocked.
-int problemShiftCount(const std::optional<QJsonObject>& detail);
 // "С 1 по 15 января" from the period's dates; its name when a date is missing or unreadable.
-QString periodTitle(const QJsonObject& period, const FinanceTexts& texts);
 QString periodTitle(const PayrollPeriod& period, const FinanceTexts& texts);
 
 // A text of an item in the language of the texts given at display time.
@@ -91,28 +84,23 @@ private:
 // catalogue. Fails as the catalogue read does.
 QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller);
 
-// The builders, one per kind. Those of a server map read it into its record and build from that.
-Approval tillApproval(BusinessController& controller, const QJsonObject& shift);
+// The builders, one per kind.
 Approval tillApproval(BusinessController& controller, const TillShift& shift);
 // branchName: only when the user has more than one branch.
 Approval transferApproval(BusinessController& controller, const CourierSettlement& settlement,
                           std::optional<QString> branchName = std::nullopt);
-Approval recipeApproval(BusinessController& controller, QString versionId,
-                        std::optional<QJsonValue> versionNo, std::optional<QString> dishName,
-                        std::optional<QString> changeReason, std::optional<QString> unitCost,
-                        std::optional<QJsonValue> costDeltaPct);
-Approval paymentApproval(BusinessController& controller, const QJsonObject& obligation);
+Approval recipeApproval(BusinessController& controller, QString versionId, std::optional<qint64> versionNo,
+                        std::optional<QString> dishName, std::optional<QString> changeReason,
+                        std::optional<QString> unitCost, std::optional<QString> costDeltaPct);
 Approval paymentApproval(BusinessController& controller, const PaymentObligation& obligation);
-Approval expenseApproval(BusinessController& controller, const QJsonObject& transaction);
 Approval expenseApproval(BusinessController& controller, const MoneyTransaction& transaction);
-Approval payrollApproval(BusinessController& controller, const QJsonObject& period,
-                         const std::optional<QJsonObject>& detail);
-// totals: none when the period's detail could not be read; problemShifts as problemShiftCount.
+// totals: none when the period's detail could not be read; problemShifts: those of the detail's
+// first "PROBLEM_SHIFTS" warning (problemShiftsIn).
 Approval payrollApproval(BusinessController& controller, const PayrollPeriod& period,
                          const std::optional<PayrollTotals>& totals, int problemShifts);
 
-// "+12,5 %" for 12.50, "−3 %" for -3.0, "+0 %" for 0; a number or its text.
-QString signedPct(const QJsonValue& value);
+// "+12,5 %" for 12.50, "−3 %" for -3.0, "+0 %" for 0, from the decimal text.
+QString signedPct(const QString& value);
 
 // The decisions as a page hosts them: the page gives its controller, itself as the context of
 // dialogs, messages and windows, and its own reload, run after every decision that was done.

@@ -8,7 +8,6 @@
 #include "state/settings/import_api.h"
 #include "ui/common/import_parts.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>

@@ -6,7 +6,6 @@
 #include "state/common/model_reader.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

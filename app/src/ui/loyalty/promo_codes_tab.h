@@ -11,7 +11,6 @@
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

@@ -8,7 +8,6 @@
 #include "ui/menu/dish_block.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 
 #include <optional>
 

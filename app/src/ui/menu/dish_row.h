@@ -14,7 +14,6 @@
 #include "ui/menu/menu_rows.h"
 
 #include <QImage>
-#include <QJsonObject>
 #include <QPointer>
 #include <QRect>
 #include <QStaticText>

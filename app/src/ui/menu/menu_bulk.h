@@ -15,7 +15,6 @@
 #include <QCoro/QCoroTask>
 
 #include <QColor>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>

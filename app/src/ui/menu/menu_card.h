@@ -5,8 +5,6 @@
 #include "ui/menu/menu_pick.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
-
 class CardHeader;
 class QVBoxLayout;
 

@@ -9,7 +9,6 @@
 #include "ui/menu/menu_rules.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>

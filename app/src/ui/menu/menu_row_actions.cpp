@@ -17,7 +17,6 @@
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QPointer>
 #include <QSet>
 

@@ -9,7 +9,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>

@@ -8,7 +8,6 @@
 #include "ui/menu/menu_data.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 
 #include <optional>
 

@@ -16,7 +16,6 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QHash>
-#include <QJsonObject>
 #include <QPointer>
 
 #include <functional>

@@ -484,7 +484,7 @@ QWidget* OrderCard::_money(const Order& order) {
             continue;
         // A door payment not completed yet shows when it was made.
         const QString at = _when(payment.completedAt ? payment.completedAt : payment.createdAt);
-        auto* doorRow = new DoorPaymentLine(controller(), CollectedPayment::fromJson(payment.raw), at, number, money);
+        auto* doorRow = new DoorPaymentLine(controller(), payment.door, at, number, money);
         doorRow->setContentsMargins(16, 0, 0, 0);
         box->addWidget(doorRow);
     }

@@ -26,7 +26,6 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

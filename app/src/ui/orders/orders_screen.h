@@ -9,7 +9,6 @@
 #include "ui/app_screen.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>

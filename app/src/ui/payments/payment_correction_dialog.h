@@ -17,7 +17,6 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPointer>

@@ -375,8 +375,8 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<PaymentType> type) {
                 .errors = errors,
                 .refresh = [this] { return _load(); },
                 .submit = [c, form, existing, typeId, withAccount]() -> QCoro::Task<void> {
-                    const QJsonObject body = form->body({.update = existing, .withAccount = *withAccount});
-                    auto saveCall = sendPaymentType(c, existing ? std::optional(typeId) : std::nullopt, body);
+                    auto saveCall = sendPaymentType(c, existing ? std::optional(typeId) : std::nullopt, *form,
+                                                    {.update = existing, .withAccount = *withAccount});
                     co_await std::move(saveCall);
                 },
                 .texts =

@@ -17,7 +17,6 @@
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -80,10 +79,6 @@ QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> n
         auto stationCall = ReceiptsControlApi::saveStationKk(*c, id, nameKk);
         landed->stations.append(co_await std::move(stationCall));
     }
-}
-
-QJsonValue orNull(const QString& text) {
-    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 } // namespace
 
@@ -312,15 +307,14 @@ void ReceiptSettingsTab::_saveSeller() {
                   std::make_exception_ptr(UserTextException(Strings::of(this).settings().taxIdFormat())));
         return;
     }
-    const QJsonObject body{
-        {u"restaurants"_s,
-         QJsonArray{QJsonObject{{u"restaurantId"_s, *_branch},
-                                {u"sellerLegalName"_s, orNull(_sellerName->text().trimmed())},
-                                {u"sellerTaxId"_s, orNull(taxId)},
-                                {u"sellerAddress"_s, orNull(_sellerAddress->text().trimmed())}}}}};
-    calls().run(u"seller"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    const SiteContactsChange change{.restaurants = QList<SiteContactsChange::Branch>{
+                                        {.restaurantId = *_branch,
+                                         .sellerLegalName = _sellerName->text().trimmed(),
+                                         .sellerTaxId = taxId,
+                                         .sellerAddress = _sellerAddress->text().trimmed()}}};
+    calls().run(u"seller"_s, [this, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
+        auto saveCall = guard(this, [c, change] { return SiteDocumentsApi::updateSiteContacts(*c, change); });
         const std::optional<SiteContacts> answer = co_await ticket.step(saveCall);
         if (answer) {
             _contacts = *answer;

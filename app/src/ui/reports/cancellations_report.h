@@ -7,7 +7,6 @@
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -8,7 +8,6 @@
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 
-#include <QJsonObject>
 #include <QSet>
 #include <QString>
 

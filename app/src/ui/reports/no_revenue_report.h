@@ -9,7 +9,6 @@
 #include "ui/reports/report_page.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

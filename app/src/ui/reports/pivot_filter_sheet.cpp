@@ -17,10 +17,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>

@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>

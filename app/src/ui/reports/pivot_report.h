@@ -13,8 +13,6 @@
 #include "widgets/painted_list.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 
 #include <QCoro/QCoroTask>

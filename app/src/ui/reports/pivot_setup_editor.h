@@ -14,7 +14,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <QJsonObject>
 #include <QList>
 #include <QMetaType>
 #include <QString>

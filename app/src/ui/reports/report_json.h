@@ -7,8 +7,6 @@
 #include "widgets/kit_control.h"
 
 #include <QDate>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLayout>
 #include <QList>
 

@@ -121,7 +121,7 @@ void showTransactionSheet(QWidget* context, const RiskEvent& event, const MoneyT
 
 // The cashier's custody card on a page of its own; the back button closes it.
 void showCustodyPage(QWidget* context, BusinessController& c, const TillCustodyRow& listed) {
-    const QJsonObject row = listed.json;
+    const TillCustodyRow row = listed;
     BusinessController* controller = &c;
     spawn(openFullPage(context, u"riskCustodyPage"_s,
                        [controller, row](QWidget*) -> QWidget* {

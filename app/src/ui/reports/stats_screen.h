@@ -14,7 +14,6 @@
 #include "widgets/cell_parts.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPointer>

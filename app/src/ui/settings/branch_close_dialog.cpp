@@ -1,8 +1,6 @@
 #include "ui/settings/branch_close_dialog.h"
 
 #include "api/api_exception.h"
-#include "api/api_paths.h"
-#include "api/core_api.h"
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/tabro_format.h"
@@ -10,12 +8,12 @@
 #include "i18n/settings/branches_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/settings/branch_status_api.h"
 #include "ui/common/branch_time.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
 #include <QCoro/QCoroSignal>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -28,7 +26,7 @@ constexpr int kDialogWidth = 560;
 
 // The request runs on when the dialog is closed by its frame: it holds no widget itself, and what
 // it does to the dialog after the wait goes through settle, which checks that the dialog is there.
-QCoro::Task<void> carryRequest(std::shared_ptr<BranchDialogEnd> end, QCoro::Task<QJsonValue> request,
+QCoro::Task<void> carryRequest(std::shared_ptr<BranchDialogEnd> end, QCoro::Task<void> request,
                                std::function<void(std::exception_ptr)> settle) {
     std::exception_ptr failure;
     try {
@@ -61,7 +59,7 @@ QCoro::Task<std::optional<QVariant>> branchDialogOutcome(TabroRoute* route,
 }
 
 void runBranchRequest(std::shared_ptr<BranchDialogEnd> end, QPointer<QWidget> dialog,
-                      QPointer<TabroRoute> route, QCoro::Task<QJsonValue> request, QVariant success,
+                      QPointer<TabroRoute> route, QCoro::Task<void> request, QVariant success,
                       std::function<void(std::exception_ptr)> onFailure) {
     end->running = true;
     auto settle = [end, dialog, route, success, onFailure](std::exception_ptr failure) {
@@ -259,18 +257,18 @@ void BranchStatusDialog::apply() {
 void BranchStatusDialog::_send() {
     if (_busy || missing())
         return;
-    CoreApi& api = controller().api();
-    const QString path = u"/restaurants/"_s + pathSegment(_given.branchId);
-    QCoro::Task<QJsonValue> request = [&]() -> QCoro::Task<QJsonValue> {
+    BusinessController& c = controller();
+    const QString id = _given.branchId;
+    QCoro::Task<void> request = [&]() -> QCoro::Task<void> {
         switch (_given.kind) {
         case BranchStatusKind::close:
-            return api.post(path + u"/close", QJsonObject{{u"reason"_s, _field->text().trimmed()}});
+            return BranchStatusApi::close(c, id, _field->text().trimmed());
         case BranchStatusKind::reopen:
-            return api.post(path + u"/reopen", QJsonObject());
+            return BranchStatusApi::reopen(c, id);
         case BranchStatusKind::rename:
             break;
         }
-        return api.patch(path, QJsonObject{{u"name"_s, _field->text().trimmed()}});
+        return BranchStatusApi::rename(c, id, _field->text().trimmed());
     }();
     const QVariant success =
         _given.kind == BranchStatusKind::rename ? QVariant(_field->text().trimmed()) : QVariant(true);

@@ -8,7 +8,6 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -45,7 +44,7 @@ QCoro::Task<std::optional<QVariant>> branchDialogOutcome(TabroRoute* route,
 // Runs a dialog's request on past the dialog. On success the outcome is kept and the dialog (when
 // still shown) closes with it; a failure goes to onFailure while the dialog lives.
 void runBranchRequest(std::shared_ptr<BranchDialogEnd> end, QPointer<QWidget> dialog,
-                      QPointer<TabroRoute> route, QCoro::Task<QJsonValue> request, QVariant success,
+                      QPointer<TabroRoute> route, QCoro::Task<void> request, QVariant success,
                       std::function<void(std::exception_ptr)> onFailure);
 
 enum class BranchStatusKind { close, reopen, rename };

@@ -1,15 +1,13 @@
 #include "ui/settings/branch_timezone_dialog.h"
 
 #include "api/api_exception.h"
-#include "api/api_paths.h"
-#include "api/core_api.h"
 #include "api/uuid.h"
 #include "async/owner_watch.h"
-#include "format/json_number.h"
 #include "i18n/common/strings.h"
 #include "i18n/settings/branches_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "state/settings/branch_status_api.h"
 #include "ui/common/retext.h"
 #include "ui/orders/order_rows.h"
 #include "ui/settings/branch_close_dialog.h"
@@ -18,7 +16,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -159,13 +156,11 @@ void TimezoneDialog::_check(const QString& zone, bool refused) {
     _checking = true;
     apply();
     calls().run(kCheck, [this, zone](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto checkCall =
-            controller().api().get(u"/restaurants/"_s + pathSegment(_given.branchId) + u"/timezone",
-                                   ApiQuery{{u"timezone"_s, zone}});
+        auto checkCall = BranchStatusApi::checkTimezone(controller(), _given.branchId, zone);
         try {
-            const QJsonValue answer = co_await ticket.step(checkCall);
+            const TimezoneCheck answer = co_await ticket.step(checkCall);
             if (_chosen == zone)
-                _answer = TimezoneCheck::fromJson(answer.toObject());
+                _answer = answer;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -186,9 +181,8 @@ void TimezoneDialog::_change() {
     _refusalDetails.reset();
     apply();
     const QString zone = *_chosen;
-    auto changeCall = controller().api().putOnce(
-        u"/restaurants/"_s + pathSegment(_given.branchId) + u"/timezone",
-        QJsonObject{{u"timezone"_s, zone}, {u"reason"_s, _reason->text().trimmed()}}, operationName());
+    auto changeCall = BranchStatusApi::changeTimezone(controller(), _given.branchId, zone,
+                                                      _reason->text().trimmed(), operationName());
     runBranchRequest(_end, QPointer<QWidget>(this), _route, std::move(changeCall), zone,
                      whileOwnerLives(this, [this](std::exception_ptr failure) { _refused(failure); }));
 }
@@ -199,8 +193,8 @@ void TimezoneDialog::_refused(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException& refusal) {
-        if (refusal.rule() == u"BRANCH_TIMEZONE_BUSY"_s) {
-            _refusalDetails = TimezoneBusy::fromJson(refusal.details);
+        if (std::optional<TimezoneBusy> busy = BranchStatusApi::busyOf(refusal)) {
+            _refusalDetails = std::move(busy);
             apply();
             if (_chosen)
                 _check(*_chosen, true);

@@ -7,7 +7,6 @@
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,6 @@
 #include "state/sites/site_documents_api.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 

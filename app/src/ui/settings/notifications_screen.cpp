@@ -130,10 +130,6 @@ NotificationSubscription NotificationsScreen::subscription() const {
             .quietTo = _quietOn ? std::optional(_quietTo->text().trimmed()) : std::nullopt};
 }
 
-QJsonObject NotificationsScreen::body() const {
-    return subscription().toJson();
-}
-
 void NotificationsScreen::_save() {
     if (_saving)
         return;

@@ -6,7 +6,6 @@
 #include "state/common/notification_settings_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QSet>
 #include <QStringList>
 
@@ -26,8 +25,6 @@ public:
     static bool validTime(const QString& text);
     // The settings as they would be sent now.
     NotificationSubscription subscription() const;
-    // The subscription as it is sent.
-    QJsonObject body() const;
 
 protected:
     void widthChanged(WidthClass now) override;

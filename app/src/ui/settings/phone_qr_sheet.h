@@ -7,7 +7,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 
 #include <chrono>
 #include <functional>

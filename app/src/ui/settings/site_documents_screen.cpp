@@ -20,7 +20,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -546,53 +545,46 @@ QString ContactsTab::_value(const QString& key) const {
     return field ? field->text().trimmed() : QString();
 }
 
-QJsonObject ContactsTab::_body() const {
-    const auto orNull = [this](const QString& key) -> QJsonValue {
-        const QString value = _value(key);
-        return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
-    };
-    QJsonObject body;
-    for (const char* key : {"phone", "whatsappUrl", "appStoreUrl", "googlePlayUrl"})
-        body.insert(QLatin1String(key), orNull(QLatin1String(key)));
+SiteContactsChange ContactsTab::_change() const {
+    SiteContactsChange change{.phone = _value(u"phone"_s),
+                              .whatsappUrl = _value(u"whatsappUrl"_s),
+                              .appStoreUrl = _value(u"appStoreUrl"_s),
+                              .googlePlayUrl = _value(u"googlePlayUrl"_s),
+                              .cities = QList<SiteContactsChange::City>(),
+                              .restaurants = QList<SiteContactsChange::Branch>()};
     const SiteContacts contacts = _contacts.value_or(SiteContacts());
-    QJsonArray cities;
     for (const SiteCityContacts& each : contacts.cities) {
         const QString& id = each.cityId;
-        QJsonObject city{{u"cityId"_s, id},
-                         {u"instagramUrl"_s, orNull(u"instagram-"_s + id)},
-                         {u"phone"_s, orNull(u"cityPhone-"_s + id)},
-                         {u"nameKk"_s, orNull(u"nameKk-"_s + id)}};
         // An emptied address part is left out: the server keeps the city's address then.
         const QString slug = _value(u"slug-"_s + id);
-        if (!slug.isEmpty())
-            city.insert(u"slug"_s, slug.toLower());
-        city.insert(u"nameIn"_s, orNull(u"nameIn-"_s + id));
-        city.insert(u"nameInKk"_s, orNull(u"nameInKk-"_s + id));
-        cities.append(city);
+        change.cities->append({.cityId = id,
+                               .instagramUrl = _value(u"instagram-"_s + id),
+                               .phone = _value(u"cityPhone-"_s + id),
+                               .nameKk = _value(u"nameKk-"_s + id),
+                               .slug = slug.isEmpty() ? std::nullopt : std::optional(slug.toLower()),
+                               .nameIn = _value(u"nameIn-"_s + id),
+                               .nameInKk = _value(u"nameInKk-"_s + id)});
     }
-    body.insert(u"cities"_s, cities);
-    QJsonArray restaurants;
     for (const SiteBranchContacts& each : contacts.restaurants) {
         const QString& id = each.restaurantId;
-        restaurants.append(QJsonObject{{u"restaurantId"_s, id},
-                                       {u"pickupHint"_s, orNull(u"pickupHint-"_s + id)},
-                                       {u"pickupHintKk"_s, orNull(u"pickupHintKk-"_s + id)},
-                                       {u"address"_s, orNull(u"address-"_s + id)},
-                                       {u"sellerLegalName"_s, orNull(u"sellerName-"_s + id)},
-                                       {u"sellerTaxId"_s, orNull(u"sellerTaxId-"_s + id)},
-                                       {u"sellerAddress"_s, orNull(u"sellerAddress-"_s + id)}});
+        change.restaurants->append({.restaurantId = id,
+                                    .pickupHint = _value(u"pickupHint-"_s + id),
+                                    .pickupHintKk = _value(u"pickupHintKk-"_s + id),
+                                    .address = _value(u"address-"_s + id),
+                                    .sellerLegalName = _value(u"sellerName-"_s + id),
+                                    .sellerTaxId = _value(u"sellerTaxId-"_s + id),
+                                    .sellerAddress = _value(u"sellerAddress-"_s + id)});
     }
-    body.insert(u"restaurants"_s, restaurants);
-    return body;
+    return change;
 }
 
 void ContactsTab::_save() {
     if (saving() || !_contacts)
         return;
-    const QJsonObject body = _body();
-    calls().run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    const SiteContactsChange change = _change();
+    calls().run(u"save"_s, [this, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
+        auto saveCall = guard(this, [c, change] { return SiteDocumentsApi::updateSiteContacts(*c, change); });
         const std::optional<SiteContacts> answer = co_await ticket.step(saveCall);
         // No reload: the fields keep what was typed.
         if (answer) {

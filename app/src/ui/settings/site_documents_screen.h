@@ -8,7 +8,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 
 #include <exception>
@@ -154,7 +153,7 @@ public:
     bool saving() const;
     void load() override;
     // The body of a save of what the fields hold now.
-    QJsonObject _body() const;
+    SiteContactsChange _change() const;
 
 Q_SIGNALS:
     void saved();

@@ -25,7 +25,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>

@@ -20,7 +20,6 @@
 #include "ui/stock/form_choices.h"
 #include "widgets/controls.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

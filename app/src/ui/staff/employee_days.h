@@ -9,7 +9,6 @@
 #include "state/staff/staff_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 
 class BusinessController;

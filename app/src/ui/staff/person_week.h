@@ -9,7 +9,6 @@
 #include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

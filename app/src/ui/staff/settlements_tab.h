@@ -9,7 +9,6 @@
 #include "ui/common/retext.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -11,7 +11,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QString>
 
 #include <functional>

@@ -15,7 +15,6 @@
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>

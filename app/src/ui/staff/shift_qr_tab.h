@@ -8,7 +8,6 @@
 
 #include "state/staff/shift_qr_records.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

@@ -31,7 +31,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,7 +40,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QToolTip>
-#include <QHelpEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>

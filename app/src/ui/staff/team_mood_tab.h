@@ -10,8 +10,6 @@
 #include "widgets/kit_control.h"
 
 #include <QDate>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QPointer>
 #include <QString>
 

@@ -30,7 +30,6 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>

@@ -12,7 +12,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

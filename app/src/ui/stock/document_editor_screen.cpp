@@ -49,11 +49,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<DocumentEditorResult> createOrKeep(BusinessController& c, QString operationId, QJsonObject body,
-                                               QJsonObject view) {
+QCoro::Task<DocumentEditorResult> createOrKeep(BusinessController& c, QString operationId,
+                                               DocumentDraft draft, QList<WriteOffReason> reasons) {
     std::optional<QString> keptId;
     try {
-        auto createCall = StockApi(c).createStockDocument(operationId, body, view);
+        auto createCall = StockApi(c).createStockDocument(operationId, draft, reasons);
         const StockDocument created = co_await std::move(createCall);
         co_return DocumentEditorResult{.document = created.raw};
     } catch (const PressKept& kept) {
@@ -747,20 +747,21 @@ void DocumentEditorScreen::_save() {
         } else if (mode == Mode::revision || mode == Mode::fix) {
             const QString id = _document->id;
             const bool revision = mode == Mode::revision;
-            const QJsonObject body = documentChangeBody(_draft(), revision, _document->occurredAt);
-            auto changeCall = guard(this, [c, id, body, revision] {
-                return revision ? StockApi(*c).saveStockDocument(id, body)
-                                : StockApi(*c).correctStockDocument(id, body);
+            const DocumentDraft draft = _draft();
+            const std::optional<QDateTime> source = _document->occurredAt;
+            auto changeCall = guard(this, [c, id, draft, source, revision] {
+                return revision ? StockApi(*c).reviseStockDocument(id, draft, source)
+                                : StockApi(*c).fixStockDocument(id, draft);
             });
             const std::optional<StockDocument> changed = co_await ticket.step(changeCall);
             result = savedOf(changed);
         } else {
             const QString operationId = _operationId;
             const DocumentDraft draft = _draft();
-            const QJsonObject body = documentCreationBody(draft);
-            const QJsonObject view = documentQueueView(draft, _reasons);
-            auto createCall = guard(
-                this, [c, operationId, body, view] { return createOrKeep(*c, operationId, body, view); });
+            const QList<WriteOffReason> reasons = _reasons;
+            auto createCall = guard(this, [c, operationId, draft, reasons] {
+                return createOrKeep(*c, operationId, draft, reasons);
+            });
             result = co_await ticket.step(createCall);
         }
         if (!result)

@@ -18,7 +18,6 @@
 #include "widgets/table.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>

@@ -8,9 +8,8 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
-#include <QPointer>
 #include <QList>
+#include <QPointer>
 
 #include <optional>
 

@@ -9,7 +9,6 @@
 #include "ui/common/branch_clock.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

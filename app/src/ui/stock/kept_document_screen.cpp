@@ -16,7 +16,6 @@
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QVBoxLayout>
 

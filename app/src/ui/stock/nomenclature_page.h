@@ -10,7 +10,6 @@
 #include "ui/stock/folder_tree.h"
 #include "ui/stock/nomenclature_rules.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>

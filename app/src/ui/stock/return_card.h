@@ -10,7 +10,6 @@
 #include "ui/stock/doc_template.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 

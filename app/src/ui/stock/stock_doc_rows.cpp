@@ -16,7 +16,6 @@
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 
-#include <QJsonArray>
 #include <QPointer>
 
 #include <chrono>

@@ -3,8 +3,6 @@
 // emptied and filled again, field buttons and the day texts they send.
 
 #include <QDate>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -9,7 +9,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

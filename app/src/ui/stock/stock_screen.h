@@ -8,7 +8,6 @@
 #include "ui/common/contents.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 

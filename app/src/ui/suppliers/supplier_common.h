@@ -9,7 +9,6 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -8,7 +8,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>

@@ -90,11 +90,8 @@ WaitingItem _tillRequest(BusinessController& c, const TillApprovalRequest& reque
 }
 
 Approval recipeOf(BusinessController& c, const DecisionRecipe& recipe) {
-    const auto number = [](const auto& value) -> std::optional<QJsonValue> {
-        return value ? std::optional(QJsonValue(*value)) : std::nullopt;
-    };
-    return recipeApproval(c, recipe.versionId, number(recipe.versionNo), recipe.name, recipe.changeReason,
-                          recipe.unitCost, number(recipe.costDeltaPct));
+    return recipeApproval(c, recipe.versionId, recipe.versionNo, recipe.name, recipe.changeReason,
+                          recipe.unitCost, recipe.costDeltaPct);
 }
 
 Approval transferOf(BusinessController& c, const DecisionTransfer& transfer, bool manyBranches) {

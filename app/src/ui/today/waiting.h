@@ -5,7 +5,6 @@
 // The approval kinds are the approvals inbox's own items.
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>

@@ -6,7 +6,6 @@
 #include "state/guests/whatsapp_api.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QStringList>
 
 #include <functional>

@@ -97,8 +97,7 @@ struct CountDraft {
 } // namespace
 
 AccountCard::AccountCard(BusinessController& controller, AccountCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)),
-      _account(MoneyAccountSummary::fromJson(_params.account)) {
+    : AppScreen(controller, parent), _params(std::move(params)), _account(_params.account) {
     const Strings& s = Strings::of(this);
     const FinanceTexts& f = s.finance();
     const QString type = _account.type;
@@ -169,7 +168,7 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     buttonRow->addWidget(_salary);
     headColumn->addWidget(buttons);
     auto* headSection =
-        new CardSection({.title = shownAccountName(_params.account),
+        new CardSection({.title = _params.account.title(),
                          .badges = {new TabroChip(mapLabel(f.accountTypes(), type), TabroStatus::neutral)},
                          .body = head,
                          .note = f.balanceNote()});
@@ -235,7 +234,7 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     spawn(_load(), u"account card"_s);
 }
 
-void AccountCard::setBankAccounts(QList<QJsonObject> banks) {
+void AccountCard::setBankAccounts(QList<MoneyAccount> banks) {
     _params.bankAccounts = std::move(banks);
     if (_arrivals)
         _arrivals->setBankAccounts(_params.bankAccounts);
@@ -364,7 +363,7 @@ void AccountCard::_recount() {
                     co_await std::move(countCall);
                 },
                 .texts =
-                    [name = shownAccountName(_params.account)](const Strings& s) {
+                    [name = _params.account.title()](const Strings& s) {
                         const CashDeskTexts& t = s.cashDesk();
                         return FormDialogTexts{.title = t.recountOf(name), .actionLabel = t.recount()};
                     }});
@@ -385,24 +384,23 @@ void AccountCard::_openShift(const AccountTillCheck& check) {
     BusinessController* c = &controller();
     const QString title = Strings::of(this).finance().trShiftNo(check.sessionNumber);
     const QString session = check.tillSessionId;
-    const QList<QJsonObject> banks = _params.bankAccounts;
+    const QList<MoneyAccount> banks = _params.bankAccounts;
     spawn(openFullPage(this, u"accountShift"_s,
                        [c, title, session, banks](QWidget* holder) -> QWidget* {
                            auto* page = new QWidget(holder);
                            auto* column = new QVBoxLayout(page);
                            column->setContentsMargins(0, 0, 0, 0);
                            column->addWidget(new TitledBar(title));
-                           TillReportCardParams params{
-                               .sessionId = session,
-                               .accounts = tillAccounts(banks),
-                               .branchName =
-                                   [c](const QString& id) {
-                                       for (const Branch& branch : c->branches())
-                                           if (branch.id == id)
-                                               return branch.name;
-                                       return QString();
-                                   },
-                               .onChanged = [] { return doneTask(); }};
+                           TillReportCardParams params{.sessionId = session,
+                                                       .accounts = banks,
+                                                       .branchName =
+                                                           [c](const QString& id) {
+                                                               for (const Branch& branch : c->branches())
+                                                                   if (branch.id == id)
+                                                                       return branch.name;
+                                                               return QString();
+                                                           },
+                                                       .onChanged = [] { return doneTask(); }};
                            column->addWidget(new TillReportCard(*c, std::move(params)), 1);
                            return page;
                        }),

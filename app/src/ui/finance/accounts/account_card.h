@@ -9,7 +9,6 @@
 #include "ui/app_screen.h"
 #include "ui/common/guard.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -27,14 +26,14 @@ class TabroSpinner;
 
 // The salary payout form of an account: true after a recorded payout.
 // refresh reads the account again after a payout sent without an answer.
-QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account,
+QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, MoneyAccount account,
                                      PageRefresh refresh = {});
 
 struct AccountCardParams {
     // As the accounts list got it: the register window and the payout form take it whole.
-    QJsonObject account;
+    MoneyAccount account;
     // The network's active bank accounts, for the arrivals and the till shift card.
-    QList<QJsonObject> bankAccounts{};
+    QList<MoneyAccount> bankAccounts{};
     // Reloads the accounts page, which then replaces this card.
     PageRefresh onReload{};
 };
@@ -47,7 +46,7 @@ public:
 
     AccountCard(BusinessController& controller, AccountCardParams params, QWidget* parent = nullptr);
 
-    const QJsonObject& account() const { return _params.account; }
+    const MoneyAccount& account() const { return _params.account; }
     const std::optional<QList<AccountEntry>>& entries() const { return _entries; }
     const std::optional<QList<AccountCount>>& counts() const { return _counts; }
     const std::optional<QList<AccountTillCheck>>& checks() const { return _checks; }
@@ -57,7 +56,7 @@ public:
     bool loading() const { return calls().busy(); }
 
     // The bank accounts came (the network's, after the page's first list): the arrivals offer them.
-    void setBankAccounts(QList<QJsonObject> banks);
+    void setBankAccounts(QList<MoneyAccount> banks);
 
     bool _canCount() const;
     // Operations, then counts, then checks, each one after the other.

@@ -105,10 +105,6 @@ QFont headingFont(const QFont& base) {
 
 } // namespace
 
-QString shownAccountName(const QJsonObject& account) {
-    return MoneyAccount::fromJson(account).title();
-}
-
 QString mapLabel(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
 }
@@ -570,7 +566,7 @@ void AccountsScreen::_placeCard() {
         const QList<MoneyAccount> banks = _bankAccounts();
         if (banks != _cardBanks) {
             _cardBanks = banks;
-            _card->setBankAccounts(rawAccounts(banks));
+            _card->setBankAccounts(banks);
         }
         return;
     }
@@ -584,9 +580,9 @@ void AccountsScreen::_placeCard() {
     AccountCard* old = _card;
     _cardBanks = _bankAccounts();
     // The card hands the account and the banks on whole to the register, the payout and the arrivals.
-    _card = new AccountCard(controller(), AccountCardParams{.account = account->raw,
-                                                            .bankAccounts = rawAccounts(_cardBanks),
-                                                            .onReload = std::move(reload)});
+    _card = new AccountCard(
+        controller(),
+        AccountCardParams{.account = *account, .bankAccounts = _cardBanks, .onReload = std::move(reload)});
     _card->setObjectName(key);
     _cardKey = key;
     _body->setDetail(_card, caption);

@@ -10,7 +10,6 @@
 #include "ui/finance/accounts/account_card.h"
 #include "widgets/painted_list.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,8 +27,6 @@ class TabroButton;
 class TabroMasterDetail;
 class TabroSpinner;
 
-// An account's name as screens show it: "displayName", else "name".
-QString shownAccountName(const QJsonObject& account);
 // The label of a code in a code table; the empty text for a code outside it.
 QString mapLabel(const TextMap& map, const QString& code);
 

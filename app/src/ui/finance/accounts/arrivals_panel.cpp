@@ -48,15 +48,6 @@ constexpr int kWideFrom = 480;
 constexpr int kPad = 8;
 constexpr int kLine = 20;
 
-// The accounts the card hands on, read once.
-QList<MoneyAccount> readAccounts(const QList<QJsonObject>& accounts) {
-    QList<MoneyAccount> out;
-    out.reserve(accounts.size());
-    for (const QJsonObject& account : accounts)
-        out << MoneyAccount::fromJson(account);
-    return out;
-}
-
 QCoro::Task<void> raised(std::exception_ptr failure) {
     std::rethrow_exception(failure);
     co_return;
@@ -348,12 +339,11 @@ void CommissionCategory::setParams(Params params) {
 // ---- the panel
 
 ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)),
-      _account(MoneyAccount::fromJson(_params.account)) {
+    : AppScreen(controller, parent), _params(std::move(params)), _account(_params.account) {
     _to = _day(financeNow());
     _from = _to.addDays(-6);
     _arrivedOn = _to;
-    _banks = readAccounts(_params.bankAccounts);
+    _banks = _params.bankAccounts;
     if (_banks.size() == 1)
         _bankId = _banks.first().id;
 
@@ -451,9 +441,9 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     spawn(_loadCategories(), u"commission categories"_s);
 }
 
-void ArrivalsPanel::setBankAccounts(QList<QJsonObject> banks) {
+void ArrivalsPanel::setBankAccounts(QList<MoneyAccount> banks) {
     _params.bankAccounts = std::move(banks);
-    _banks = readAccounts(_params.bankAccounts);
+    _banks = _params.bankAccounts;
     const bool listed =
         _bankId && std::any_of(_banks.cbegin(), _banks.cend(),
                                [this](const MoneyAccount& bank) { return bank.id == *_bankId; });

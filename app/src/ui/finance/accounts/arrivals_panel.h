@@ -12,7 +12,6 @@
 #include "widgets/painted_list.h"
 
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -33,8 +32,8 @@ class TabroSpinner;
 class Money;
 
 struct ArrivalsPanelParams {
-    QJsonObject account;
-    QList<QJsonObject> bankAccounts{};
+    MoneyAccount account;
+    QList<MoneyAccount> bankAccounts{};
     // Reloads the accounts page, which builds the card and this panel anew.
     PageRefresh onReload{};
     // Where messages that outlive the panel stand (the card's pane); none: the panel.
@@ -163,7 +162,7 @@ public:
     // Sets the period as the picker would, and loads it.
     QCoro::Task<void> setPeriod(QDate from, QDate to);
     // The bank accounts offered now; the choice made stays while its account is among them.
-    void setBankAccounts(QList<QJsonObject> banks);
+    void setBankAccounts(QList<MoneyAccount> banks);
     void setArrivedOn(QDate day) { _arrivedOn = _day(day.startOfDay()); apply(); }
 
 Q_SIGNALS:

@@ -9,6 +9,7 @@
 #include "state/common/money.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "state/finance/finance_window_ref.h"
 #include "state/finance/statement_format_records.h"
 #include "ui/common/bar_button.h"
 #include "ui/common/form_dialog.h"
@@ -32,7 +33,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -96,11 +96,11 @@ QWidget* postingsPage(QWidget* window, const QList<Posting>& postings) {
 }
 
 WindowSpec postingsWindow(QList<Posting> postings) {
-    QJsonArray ids;
+    QStringList ids;
     for (const Posting& each : postings)
         ids.append(each.transactionId);
     return WindowSpec{.kind = u"POSTINGS"_s,
-                      .ref = QJsonObject{{u"ids"_s, ids}},
+                      .ref = FinanceWindowRef::ofIds(ids, std::nullopt),
                       .title = appStrings().accountant().postingsTitle(),
                       .liveTitle = [](const QWidget* at) -> std::optional<QString> {
                           return Strings::of(at).accountant().postingsTitle();

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

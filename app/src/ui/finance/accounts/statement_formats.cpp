@@ -19,7 +19,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -33,7 +33,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -5,7 +5,6 @@
 #include "state/finance/bank_statement_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 

@@ -31,7 +31,6 @@
 
 #include <QHBoxLayout>
 #include <QHash>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -141,14 +140,6 @@ QList<MoneyCategory> debtCategories(const QList<MoneyCategory>& categories) {
     QList<MoneyCategory> kept;
     for (const MoneyCategory& category : categories)
         if (expenseCategory(category))
-            kept.append(category);
-    return kept;
-}
-
-QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories) {
-    QList<QJsonObject> kept;
-    for (const QJsonObject& category : categories)
-        if (expenseCategory(MoneyCategory::fromJson(category)))
             kept.append(category);
     return kept;
 }

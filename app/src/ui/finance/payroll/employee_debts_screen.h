@@ -15,7 +15,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QFont>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,8 +49,6 @@ bool debtAmountReady(const QString& amount);
 QList<TillAccount> debtAccounts(const QList<TillAccount>& accounts);
 // The expense categories: active, and no revenue, contra-revenue or refund.
 QList<MoneyCategory> debtCategories(const QList<MoneyCategory>& categories);
-// The same over the server's objects, for the pickers that take them.
-QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories);
 // The employees as the pickers offer them: the id and the full name, else the name.
 QList<std::pair<QString, QString>> employeeChoices(const QList<StaffEmployee>& employees);
 

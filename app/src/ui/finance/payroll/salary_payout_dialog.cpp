@@ -108,7 +108,7 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
 
 } // namespace
 
-QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account,
+QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, MoneyAccount account,
                                      PageRefresh refresh) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
@@ -127,7 +127,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
     if (!offered.isEmpty())
         d->typeId = offered.first().first;
     d->lines.push_back(std::make_unique<PayoutLine>());
-    const MoneyAccount from = MoneyAccount::fromJson(account);
+    const MoneyAccount& from = account;
     const QString accountId = from.id;
     const QString shown = from.title();
     auto errors = std::make_shared<FormErrors>();

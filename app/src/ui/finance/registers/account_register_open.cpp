@@ -79,10 +79,10 @@ QCoro::Task<void> RegisterEntryOpener::openRef(RegisterRef ref, AccountRegisterL
                 window = orderWindow(c, id);
             } else {
                 // The window keeps the account whole; one not among the sides goes by its id and name.
-                QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.name}};
+                MoneyAccount account{.id = id, .name = ref.name};
                 for (const MoneyAccount& each : _screen.sideAccounts())
                     if (each.id == id) {
-                        account = each.raw;
+                        account = each;
                         break;
                     }
                 window = accountRegisterWindow(c, account, dayStart(_screen.period().from),

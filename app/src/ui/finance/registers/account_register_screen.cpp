@@ -461,10 +461,10 @@ QString RegisterList::spokenRow(int row) const {
 
 // ---- the screen
 
-AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJsonObject account,
+AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, MoneyAccount account,
                                              std::optional<QDate> from, std::optional<QDate> to,
                                              QWidget* parent)
-    : AppScreen(controller, parent), _account(MoneyAccount::fromJson(account)),
+    : AppScreen(controller, parent), _account(std::move(account)),
       _opener(new RegisterEntryOpener(*this, controller, calls())) {
     setObjectName(u"accountRegisterScreen"_s);
     const QDate today = financeNow().date();

@@ -21,7 +21,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -139,8 +138,9 @@ struct RegisterPeriod {
 class AccountRegisterScreen : public AppScreen {
     Q_OBJECT
 public:
-    AccountRegisterScreen(BusinessController& controller, QJsonObject account, std::optional<QDate> from = std::nullopt,
-                          std::optional<QDate> to = std::nullopt, QWidget* parent = nullptr);
+    AccountRegisterScreen(BusinessController& controller, MoneyAccount account,
+                          std::optional<QDate> from = std::nullopt, std::optional<QDate> to = std::nullopt,
+                          QWidget* parent = nullptr);
     ~AccountRegisterScreen() override;
 
     const MoneyAccount& account() const { return _account; }

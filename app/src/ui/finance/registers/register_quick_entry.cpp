@@ -538,8 +538,7 @@ void RegisterQuickEntry::_post() {
                 for (const SupplierOpenItem& item : *_openItems)
                     if (item.id == id)
                         opening = item.opening();
-            entry.allocations.append(QJsonObject{{opening ? u"openingLineId"_s : u"documentId"_s, id},
-                                                 {u"amount"_s, amount.toApi()}});
+            entry.allocations.append({.id = id, .opening = opening, .amount = amount});
         }
     }
     const QString key = _draftKey;

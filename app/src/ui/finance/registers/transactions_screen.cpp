@@ -21,7 +21,6 @@
 
 #include <QHash>
 #include <QHelpEvent>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>

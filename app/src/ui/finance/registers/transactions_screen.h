@@ -16,7 +16,6 @@
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -23,8 +23,8 @@ namespace {
 const QString kLoad = u"load"_s;
 } // namespace
 
-CashTypeChanges::CashTypeChanges(BusinessController& controller, std::function<void(const QJsonObject&)> onCreate,
-                                 QWidget* parent)
+CashTypeChanges::CashTypeChanges(BusinessController& controller,
+                                 std::function<void(const CashOperationType&)> onCreate, QWidget* parent)
     : AppScreen(controller, parent), _onCreate(std::move(onCreate)) {
     setObjectName(u"cashTypeChangesBlock"_s);
     auto* outer = new QVBoxLayout(this);
@@ -175,9 +175,8 @@ QWidget* CashTypeChanges::_item(const CashTypeChange& item) {
         const int count = offer->count;
         auto* chip = new TabroChip(t.suggestion(categoryName, count), TabroStatus::attention, row);
         wrap->addWidget(chip);
-        const QJsonObject filled{{u"name"_s, categoryName},
-                                 {u"direction"_s, u"OUT"_s},
-                                 {u"categoryId"_s, offer->categoryId}};
+        const CashOperationType filled{
+            .name = categoryName, .direction = u"OUT"_s, .categoryId = offer->categoryId};
         auto* create = new TabroButton({.label = t.createType(),
                                         .action = [this, filled] {
                                             if (_onCreate)

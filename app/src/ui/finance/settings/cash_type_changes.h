@@ -3,12 +3,12 @@
 // category over the last 7 or 30 days, with a one-press offer of a type of its own for the
 // category most often chosen.
 
+#include "state/finance/cash_operation_type_records.h"
 #include "state/finance/cash_type_change_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 
 #include <exception>
 #include <functional>
@@ -22,8 +22,8 @@ class TabroSpinner;
 class CashTypeChanges : public AppScreen {
     Q_OBJECT
 public:
-    // onCreate: the host's form for a new type, filled from {"name", "direction", "categoryId"}.
-    CashTypeChanges(BusinessController& controller, std::function<void(const QJsonObject&)> onCreate,
+    // onCreate: the host's form for a new type, filled with a name, the direction and a category.
+    CashTypeChanges(BusinessController& controller, std::function<void(const CashOperationType&)> onCreate,
                     QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
@@ -39,7 +39,7 @@ private:
     void _redraw();
     QWidget* _item(const CashTypeChange& item);
 
-    std::function<void(const QJsonObject&)> _onCreate;
+    std::function<void(const CashOperationType&)> _onCreate;
     int _days = 30;
     std::optional<CashTypeChangeList> _data;
     // Why the last load brought no answer; none after an answer.

@@ -24,7 +24,6 @@
 #include "widgets/controls.h"
 #include "widgets/table.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,10 +61,6 @@ QStringList requirementWords(const CashOperationType& type, const FinanceTexts& 
     return words;
 }
 
-QJsonValue textOrNull(const QString& text) {
-    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
-}
-
 // A field with its caption over it, shown and hidden as one.
 QWidget* captioned(std::function<QString(const Strings&)> text, QWidget* field, QWidget* below = nullptr) {
     auto* box = new QWidget;
@@ -79,15 +74,8 @@ QWidget* captioned(std::function<QString(const Strings&)> text, QWidget* field, 
     return box;
 }
 
-QCoro::Task<void> saveType(BusinessController* c, CashTypeForm form) {
-    const QJsonObject body = cashTypeBody(form);
-    if (form.type) {
-        auto updateCall = FinanceApi(*c).updateCashOperationType(form.type->id, body);
-        co_await std::move(updateCall);
-    } else {
-        auto createCall = FinanceApi(*c).createCashOperationType(body);
-        co_await std::move(createCall);
-    }
+QCoro::Task<void> saveType(BusinessController* c, const CashTypeForm& form) {
+    return FinanceApi(*c).saveCashOperationType(cashTypeChange(form));
 }
 
 // Categories, then the accounts over the whole network; both or nothing. Other screens read
@@ -145,51 +133,23 @@ bool cashTypeSavable(const CashTypeForm& form) {
     return limit && limit->isPositive();
 }
 
-QJsonObject cashTypeBody(const CashTypeForm& form) {
-    QJsonObject body{{u"name"_s, form.name.trimmed()}};
-    if (form.target == u"SAFE"_s)
-        body.insert(u"branchSafe"_s, true);
-    else if (form.target == u"ACCOUNT"_s)
-        body.insert(u"accountId"_s, form.accountId.value_or(QString()));
-    else
-        body.insert(u"categoryId"_s, form.categoryId.value_or(QString()));
-    if (form.type) {
-        // The server keeps the destination keys not sent: a type that leaves the safe or an
-        // account would otherwise still be read as going there.
-        const bool wasSafe = form.type->branchSafe;
-        const bool hadAccount = form.type->accountId.has_value();
-        if (wasSafe && form.target != u"SAFE"_s)
-            body.insert(u"branchSafe"_s, false);
-        if (hadAccount && form.target != u"ACCOUNT"_s)
-            body.insert(u"accountId"_s, QJsonValue(QJsonValue::Null));
-    }
-    const std::optional<Money> limit = form.limit.isEmpty() ? std::nullopt : Money::tryInput(form.limit);
-    const QString limitText = limit ? limit->toApi() : QString();
-    const QString description = form.description.trimmed();
-    const bool smallPurchase = form.smallPurchase && form.direction == u"OUT"_s && form.target == u"CATEGORY"_s;
-    const bool sourceChoice = form.sourceChoice && form.direction == u"IN"_s;
-    body.insert(u"commentRequired"_s, form.commentRequired);
-    body.insert(u"photoRequired"_s, form.photoRequired);
-    body.insert(u"approvalRequired"_s, form.approvalRequired);
-    body.insert(u"smallPurchase"_s, smallPurchase);
-    body.insert(u"sourceChoice"_s, sourceChoice);
-    if (form.isNew()) {
-        body.insert(u"direction"_s, form.direction);
-        body.insert(u"counterpartyKind"_s, form.counterparty);
-        if (!limitText.isEmpty())
-            body.insert(u"amountLimit"_s, limitText);
-        if (!description.isEmpty())
-            body.insert(u"description"_s, description);
-        if (!form.branches.isEmpty())
-            body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(form.branches));
-    } else {
-        body.insert(u"amountLimit"_s, textOrNull(limitText));
-        body.insert(u"active"_s, form.active);
-        body.insert(u"description"_s, textOrNull(description));
-        // Always sent: an empty list means every branch.
-        body.insert(u"restaurantIds"_s, QJsonArray::fromStringList(form.branches));
-    }
-    return body;
+CashOperationTypeChange cashTypeChange(const CashTypeForm& form) {
+    return {.type = form.type,
+            .direction = form.direction,
+            .counterpartyKind = form.counterparty,
+            .target = form.target,
+            .categoryId = form.categoryId,
+            .accountId = form.accountId,
+            .name = form.name.trimmed(),
+            .amountLimit = form.limit.isEmpty() ? std::nullopt : Money::tryInput(form.limit),
+            .description = form.description.trimmed(),
+            .smallPurchase = form.smallPurchase,
+            .sourceChoice = form.sourceChoice,
+            .commentRequired = form.commentRequired,
+            .photoRequired = form.photoRequired,
+            .approvalRequired = form.approvalRequired,
+            .active = form.active,
+            .restaurantIds = form.branches};
 }
 
 QList<MoneyCategory> cashTypeCategories(const QList<MoneyCategory>& categories, const QString& direction,
@@ -345,9 +305,9 @@ void CashTypesScreen::_redraw() {
     if (creates && !_types->isEmpty() && !_changes) {
         // Made once and kept across redraws: it keeps its own period and answer. 20 px below the
         // list: the column's 16 and 4 of its own.
-        _changes = new CashTypeChanges(controller(), [this](const QJsonObject& filled) {
+        _changes = new CashTypeChanges(controller(), [this](const CashOperationType& filled) {
             // The template holds a type's name, direction and category as the server names them.
-            spawn(_edit(std::nullopt, CashOperationType::fromJson(filled)), u"new cash type"_s);
+            spawn(_edit(std::nullopt, filled), u"new cash type"_s);
         });
         _changes->setContentsMargins(0, 4, 0, 0);
         referenceAdd(_column, _changes);

@@ -12,7 +12,6 @@
 #include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,8 +57,8 @@ CashTypeForm cashTypeForm(const std::optional<CashOperationType>& type,
                           const std::optional<CashOperationType>& templ);
 // Whether the form may be sent: a name, the destination's choice, and no limit or one above zero.
 bool cashTypeSavable(const CashTypeForm& form);
-// The body of the create call for a new type, else of the update call.
-QJsonObject cashTypeBody(const CashTypeForm& form);
+// What the save sends: the form's texts trimmed, its limit read.
+CashOperationTypeChange cashTypeChange(const CashTypeForm& form);
 // The categories, of those given in their order, that a type of the direction may point to.
 QList<MoneyCategory> cashTypeCategories(const QList<MoneyCategory>& categories, const QString& direction,
                                         bool smallPurchase);

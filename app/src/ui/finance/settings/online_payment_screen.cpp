@@ -22,7 +22,6 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>

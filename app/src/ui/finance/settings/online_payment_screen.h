@@ -7,7 +7,6 @@
 #include "state/settings/payment_connection_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

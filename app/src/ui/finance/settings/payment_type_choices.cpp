@@ -146,15 +146,12 @@ QString paymentTypeLine(const PaymentType& type, const PaymentTypeLine& line, co
     return parts.join(u" · "_s);
 }
 
-QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id, QJsonObject body,
+QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id,
+                                         PaymentTypeDraft draft, PaymentTypeDraft::Send send,
                                          std::shared_ptr<std::exception_ptr> failure) {
     try {
-        if (id) {
-            auto updateCall = FinanceApi(*c).updatePaymentType(*id, body);
-            co_return co_await std::move(updateCall);
-        }
-        auto createCall = FinanceApi(*c).createPaymentType(body);
-        co_return co_await std::move(createCall);
+        auto saveCall = FinanceApi(*c).savePaymentType(std::move(id), std::move(draft), std::move(send));
+        co_return co_await std::move(saveCall);
     } catch (...) {
         if (failure)
             *failure = std::current_exception();

@@ -6,7 +6,6 @@
 #include "state/finance/payment_type_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -78,7 +77,8 @@ struct PaymentTypeLine {
 QString paymentTypeLine(const PaymentType& type, const PaymentTypeLine& line, const Strings& s,
                         const QList<Branch>& branches);
 
-// Stores the body: as an edit of the type with the id, else as a new type. A failure is also kept
+// Stores the draft: as an edit of the type with the id, else as a new type. A failure is also kept
 // in `failure` when one is given, for the caller to read the fields it names.
-QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id, QJsonObject body,
+QCoro::Task<PaymentType> sendPaymentType(BusinessController* c, std::optional<QString> id,
+                                         PaymentTypeDraft draft, PaymentTypeDraft::Send send,
                                          std::shared_ptr<std::exception_ptr> failure = {});

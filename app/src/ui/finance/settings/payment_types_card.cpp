@@ -283,51 +283,52 @@ std::optional<QString> PaymentTypeCard::_serverError(const QString& key) {
     return _errors.of(key);
 }
 
-QJsonObject PaymentTypeCard::_body() const {
+PaymentTypeDraft::Send PaymentTypeCard::_send() const {
     QStringList order;
     for (const Branch& branch : controller().branches())
         order.append(branch.id);
-    return _draft.body(
-        {.update = !_isNew(),
-         // The type's own account goes back as it was, even when it no longer fits.
-         .withAccount = !paymentAccountsFor(_params.accounts, _draft.kind).isEmpty(),
-         // Emptied: back to the name, as the field's note promises; an absent member keeps the old one.
-         .clearReceipt = !_isNew() && !_params.type->receiptName.isEmpty(),
-         .branchOrder = order});
+    return {.update = !_isNew(),
+            // The type's own account goes back as it was, even when it no longer fits.
+            .withAccount = !paymentAccountsFor(_params.accounts, _draft.kind).isEmpty(),
+            // Emptied: back to the name, as the field's note promises; an absent member keeps the old one.
+            .clearReceipt = !_isNew() && !_params.type->receiptName.isEmpty(),
+            .branchOrder = order};
 }
 
 void PaymentTypeCard::_save() {
     if (!valid() || saving())
         return;
-    const QJsonObject body = _body();
+    const PaymentTypeDraft draft = _draft;
+    const PaymentTypeDraft::Send send = _send();
     const std::optional<QString> id =
         _isNew() || _params.type->id.isEmpty() ? std::nullopt : std::optional(_params.type->id);
     _errors.clear();
-    calls().run(QStringLiteral("save"), [this, body, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        auto failure = std::make_shared<std::exception_ptr>();
-        auto saveCall = saveGuard(
-            this, [c, id, body, failure] { return sendPaymentType(c, id, body, failure); },
-            [this](std::optional<QString> error) {
-                _saveError = std::move(error);
+    calls().run(
+        QStringLiteral("save"), [this, draft, send, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            auto failure = std::make_shared<std::exception_ptr>();
+            auto saveCall = saveGuard(
+                this, [c, id, draft, send, failure] { return sendPaymentType(c, id, draft, send, failure); },
+                [this](std::optional<QString> error) {
+                    _saveError = std::move(error);
+                    apply();
+                });
+            const std::optional<PaymentType> saved = co_await ticket.step(saveCall);
+            if (!saved) {
+                if (*failure && !fieldErrors(*failure).isEmpty()) {
+                    _errors.refuse(*failure, Strings::of(this));
+                    _saveError = Strings::of(this).roles().fixAbove();
+                }
                 apply();
-            });
-        const std::optional<PaymentType> saved = co_await ticket.step(saveCall);
-        if (!saved) {
-            if (*failure && !fieldErrors(*failure).isEmpty()) {
-                _errors.refuse(*failure, Strings::of(this));
-                _saveError = Strings::of(this).roles().fixAbove();
+                co_return;
             }
+            _dirty = false;
             apply();
-            co_return;
-        }
-        _dirty = false;
-        apply();
-        const SettingsTexts& st = Strings::of(this).settings();
-        showInfo(this, id ? st.paymentTypeSaved() : st.paymentTypeCreated());
-        if (_params.onSaved)
-            _params.onSaved(*saved);
-    });
+            const SettingsTexts& st = Strings::of(this).settings();
+            showInfo(this, id ? st.paymentTypeSaved() : st.paymentTypeCreated());
+            if (_params.onSaved)
+                _params.onSaved(*saved);
+        });
     apply();
 }
 

@@ -10,7 +10,6 @@
 #include "ui/app_screen.h"
 #include "ui/common/form_errors.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,7 +70,7 @@ private:
     // Every change of a control: apply it, drop the server's marks, show the card again.
     void _edit(const std::function<void()>& change);
     void _save();
-    QJsonObject _body() const;
+    PaymentTypeDraft::Send _send() const;
     bool _isNew() const { return !_params.type.has_value(); }
     bool _editable() const;
     // The card always holds the reach.

@@ -7,7 +7,6 @@
 #include "state/finance/payment_type_records.h"
 #include "ui/finance/settings/payment_types_card.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -28,7 +28,6 @@
 #include "widgets/master_detail.h"
 #include "widgets/table.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>

@@ -413,8 +413,7 @@ void CustodyEntryRows::pressRow(int index, int cell) {
 // ---- The card
 
 CustodyCard::CustodyCard(BusinessController& controller, CustodyCardParams params, QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)),
-      _listed(TillCustodyRow::fromJson(_params.row)), _date(today()) {
+    : AppScreen(controller, parent), _params(std::move(params)), _listed(_params.row), _date(today()) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     // The correction form is made when first opened: most cards are only read.

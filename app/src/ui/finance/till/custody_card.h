@@ -14,7 +14,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -119,7 +118,7 @@ private:
 
 struct CustodyCardParams {
     // The cashier and account as the custody list gives them.
-    QJsonObject row;
+    TillCustodyRow row;
     // After a saved correction, and after a shift opened from an entry was closed; awaited.
     PageRefresh onChanged{};
 };
@@ -135,7 +134,7 @@ public:
     CustodyCard(BusinessController& controller, CustodyCardParams params, QWidget* parent = nullptr);
     ~CustodyCard() override;
 
-    const QJsonObject& row() const { return _params.row; }
+    const TillCustodyRow& row() const { return _params.row; }
     QCoro::Task<void> load();
     const std::optional<QList<TillCustodyEntry>>& entries() const { return _entries; }
     bool failed() const { return _failed; }

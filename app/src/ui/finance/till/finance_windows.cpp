@@ -23,13 +23,14 @@
 #include "ui/reports/order_receipt.h"
 #include "widgets/controls.h"
 
-#include <QJsonArray>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using Ref = FinanceWindowRef;
 
 const QString kTillSession = u"TILL_SESSION"_s;
 const QString kTillReceipts = u"TILL_RECEIPTS"_s;
@@ -65,8 +66,9 @@ QWidget* tillJournalPage(BusinessController& c, const QStringList& ids, QWidget*
     return new TillJournalPage(c, ids, window);
 }
 
-QWidget* accountRegisterPage(BusinessController& c, const QJsonObject& account, const std::optional<QDateTime>& from,
-                             const std::optional<QDateTime>& to, QWidget* window) {
+QWidget* accountRegisterPage(BusinessController& c, const MoneyAccount& account,
+                             const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
+                             QWidget* window) {
     const auto dayOf = [](const std::optional<QDateTime>& time) {
         return time ? std::optional(time->date()) : std::nullopt;
     };
@@ -161,7 +163,6 @@ using Rebuild = WindowSpec (*)(BusinessController& c, const QJsonObject& ref);
 
 // How each kind comes back from its stored reference.
 const QList<QPair<QString, Rebuild>>& kinds() {
-    using Ref = FinanceWindowRef;
     static const QList<QPair<QString, Rebuild>> table{
         {kTillSession, [](BusinessController& c,
                           const QJsonObject& ref) { return tillSessionWindow(c, Ref::fromJson(ref).id); }},
@@ -177,7 +178,7 @@ const QList<QPair<QString, Rebuild>>& kinds() {
         {kAccountRegister,
          [](BusinessController& c, const QJsonObject& ref) {
              const Ref read = Ref::fromJson(ref);
-             return accountRegisterWindow(c, read.account, read.from, read.to);
+             return accountRegisterWindow(c, read.account.value_or(MoneyAccount()), read.from, read.to);
          }},
         {kOrder,
          [](BusinessController& c, const QJsonObject& ref) {
@@ -198,8 +199,9 @@ const QList<QPair<QString, Rebuild>>& kinds() {
 
 WindowSpec tillSessionWindow(BusinessController& controller, QString id, QString branchName,
                              std::function<void()> onChanged) {
-    WindowSpec made = titled(kTillSession, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().tillShift(); },
-                             stringsOf(controller));
+    WindowSpec made = titled(
+        kTillSession, Ref::ofId(id), [](const Strings& s) { return s.finance().tillShift(); },
+        stringsOf(controller));
     if (!branchName.isEmpty())
         made.place = branchName;
     BusinessController* c = &controller;
@@ -210,60 +212,51 @@ WindowSpec tillSessionWindow(BusinessController& controller, QString id, QString
 }
 
 WindowSpec tillReceiptsWindow(BusinessController& controller, QString id) {
-    WindowSpec made = titled(kTillReceipts, {{u"id"_s, id}}, [](const Strings& s) { return s.finance().rcButton(); },
-                             stringsOf(controller));
+    WindowSpec made = titled(
+        kTillReceipts, Ref::ofId(id), [](const Strings& s) { return s.finance().rcButton(); },
+        stringsOf(controller));
     BusinessController* c = &controller;
     made.page = [c, id](QWidget* window) { return tillReceiptsPage(*c, id, window); };
     return made;
 }
 
 WindowSpec tillConsumptionWindow(BusinessController& controller, QStringList ids, QString shifts) {
-    WindowSpec made = titled(kTillConsumption,
-                             {{u"ids"_s, QJsonArray::fromStringList(ids)}, {u"shifts"_s, shifts}},
-                             [](const Strings& s) { return s.finance().tsConsumption(); }, stringsOf(controller));
+    WindowSpec made = titled(
+        kTillConsumption, Ref::ofIds(ids, shifts),
+        [](const Strings& s) { return s.finance().tsConsumption(); }, stringsOf(controller));
     BusinessController* c = &controller;
     made.page = [c, ids, shifts](QWidget* window) { return tillConsumptionPage(*c, ids, shifts, window); };
     return made;
 }
 
 WindowSpec tillJournalWindow(BusinessController& controller, QStringList ids) {
-    WindowSpec made = titled(kTillJournal, {{u"ids"_s, QJsonArray::fromStringList(ids)}},
-                             [](const Strings& s) { return s.finance().jrTitle(); }, stringsOf(controller));
+    WindowSpec made = titled(
+        kTillJournal, Ref::ofIds(ids, std::nullopt), [](const Strings& s) { return s.finance().jrTitle(); },
+        stringsOf(controller));
     BusinessController* c = &controller;
     made.page = [c, ids](QWidget* window) { return tillJournalPage(*c, ids, window); };
     return made;
 }
 
-WindowSpec accountRegisterWindow(BusinessController& controller, QJsonObject account, std::optional<QDateTime> from,
-                                 std::optional<QDateTime> to) {
-    QJsonObject kept;
-    for (const QString& member : {u"id"_s, u"name"_s, u"displayName"_s, u"type"_s, u"status"_s})
-        kept.insert(member, account.contains(member) ? account.value(member) : QJsonValue());
-    QJsonObject ref{{u"account"_s, kept}};
-    if (from)
-        ref.insert(u"from"_s, from->toString(Qt::ISODateWithMs));
-    if (to)
-        ref.insert(u"to"_s, to->toString(Qt::ISODateWithMs));
-    const QString name = MoneyAccount::fromJson(account).name;
+WindowSpec accountRegisterWindow(BusinessController& controller, MoneyAccount account,
+                                 std::optional<QDateTime> from, std::optional<QDateTime> to) {
+    const QString name = account.name;
     BusinessController* c = &controller;
-    return WindowSpec{.kind = kAccountRegister,
-                      .ref = ref,
-                      .title = registerTitle(stringsOf(controller), name),
-                      .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
-                          return registerTitle(Strings::of(context), name);
-                      },
-                      .page = [c, account, from, to](QWidget* window) {
-                          return accountRegisterPage(*c, account, from, to, window);
-                      }};
+    return WindowSpec{
+        .kind = kAccountRegister,
+        .ref = Ref::ofRegister(account, from, to),
+        .title = registerTitle(stringsOf(controller), name),
+        .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
+            return registerTitle(Strings::of(context), name);
+        },
+        .page = [c, account, from,
+                 to](QWidget* window) { return accountRegisterPage(*c, account, from, to, window); }};
 }
 
 WindowSpec orderWindow(BusinessController& controller, QString id, std::optional<QJsonValue> number) {
-    QJsonObject ref{{u"id"_s, id}};
-    if (number)
-        ref.insert(u"number"_s, *number);
     BusinessController* c = &controller;
     return WindowSpec{.kind = kOrder,
-                      .ref = ref,
+                      .ref = Ref::ofOrder(id, number),
                       .title = orderTitle(stringsOf(controller), number),
                       .liveTitle = [number](const QWidget* context) -> std::optional<QString> {
                           return orderTitle(Strings::of(context), number);

@@ -4,6 +4,7 @@
 // order. Each builder gives the window's description; financeWindowKinds builds them again from a
 // stored reference when pinned windows come back after a restart.
 
+#include "state/finance/money_account_records.h"
 #include "ui/common/area_registry.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ WindowSpec tillConsumptionWindow(BusinessController& controller, QStringList ids
 WindowSpec tillJournalWindow(BusinessController& controller, QStringList ids);
 // The reference keeps the account's id, name, displayName, type and status; the page gets the
 // account as given.
-WindowSpec accountRegisterWindow(BusinessController& controller, QJsonObject account,
+WindowSpec accountRegisterWindow(BusinessController& controller, MoneyAccount account,
                                  std::optional<QDateTime> from = std::nullopt,
                                  std::optional<QDateTime> to = std::nullopt);
 // number: as the server wrote it; none when unknown.

@@ -1,6 +1,5 @@
 #include "ui/finance/till/safe_deposit_dialog.h"
 
-#include "api/api_exception.h"
 #include "async/owner_watch.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
@@ -15,7 +14,6 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -88,22 +86,6 @@ struct DepositDraft {
         return options;
     }
 };
-
-// A refusal of the source account's money or state shows under the source field.
-QCoro::Task<void> sendDeposit(BusinessController* c, QString branchId, SafeDeposit deposit) {
-    auto depositCall = FinanceApi(*c).safeDeposit(std::move(branchId), std::move(deposit));
-    try {
-        co_await std::move(depositCall);
-    } catch (const ApiException& refusal) {
-        const std::optional<QString> rule = refusal.rule();
-        if (rule != u"INSUFFICIENT_FUNDS" && rule != u"ACCOUNT_CLOSED")
-            throw;
-        const QJsonObject reason{{u"rule"_s, *rule}, {u"message"_s, refusal.message}};
-        const QJsonObject field{{u"field"_s, u"fromAccountId"_s}, {u"reasons"_s, QJsonArray{reason}}};
-        throw ApiException(refusal.statusCode, u"VALIDATION_FAILED"_s, refusal.message,
-                           QJsonObject{{u"fields"_s, QJsonArray{field}}}, refusal.correlationId);
-    }
-}
 
 } // namespace
 
@@ -245,7 +227,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                     deposit.fromAccountId = d->sourceId;
                 else
                     deposit.categoryId = d->categoryId;
-                return sendDeposit(c, d->branchId.value_or(QString()), std::move(deposit));
+                return FinanceApi(*c).safeDeposit(d->branchId.value_or(QString()), std::move(deposit));
             },
             .texts =
                 [](const Strings& s) {

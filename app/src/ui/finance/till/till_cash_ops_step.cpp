@@ -19,7 +19,6 @@
 #include "widgets/components.h"
 #include "widgets/tabro_spinner.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>

@@ -9,7 +9,6 @@
 #include <QBoxLayout>
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>

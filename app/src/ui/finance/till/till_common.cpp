@@ -10,8 +10,6 @@
 #include "ui/stock/stock_reports.h"
 #include "widgets/date_range_picker.h"
 
-#include <QJsonValue>
-
 std::optional<QString> tillZone(const BusinessController& controller,
                                 const std::optional<QString>& restaurantId) {
     if (!restaurantId || restaurantId->isEmpty())

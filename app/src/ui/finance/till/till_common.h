@@ -9,7 +9,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QPair>
 #include <QString>
 #include <QVariant>

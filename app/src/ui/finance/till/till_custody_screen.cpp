@@ -316,7 +316,7 @@ void TillCustodyScreen::_placeDetail() {
                     Strings::of(this).finance().tabCustody(), [&] {
                         return new CustodyCard(
                             controller(),
-                            CustodyCardParams{.row = row->json, .onChanged = [this] { return _changed(); }});
+                            CustodyCardParams{.row = *row, .onChanged = [this] { return _changed(); }});
                     });
 }
 

@@ -9,7 +9,6 @@
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 

@@ -24,7 +24,6 @@
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>

@@ -13,7 +13,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QStaticText>

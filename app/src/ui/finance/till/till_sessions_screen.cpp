@@ -9,6 +9,7 @@
 #include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "state/finance/finance_window_ref.h"
 #include "ui/common/announcers.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_dialog.h"
@@ -32,14 +33,13 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -892,15 +892,14 @@ void TillSessionPage::_decideShortage() {
 }
 
 void TillSessionPage::_openReceipts() {
-    const QJsonObject ref{{u"id"_s, _params.sessionId}};
     const WindowKinds kinds = windowKinds(controller());
     WindowSpec made;
     if (const auto kind = kinds.constFind(u"TILL_RECEIPTS"_s); kind != kinds.cend()) {
-        made = (*kind)(ref);
+        made = (*kind)(FinanceWindowRef::ofId(_params.sessionId));
     } else {
         // The kinds this user may open do not hold it: the window says so.
         made = WindowSpec{.kind = u"TILL_RECEIPTS"_s,
-                          .ref = ref,
+                          .ref = FinanceWindowRef::ofId(_params.sessionId),
                           .title = Strings::of(this).finance().rcButton(),
                           .page = [](QWidget* window) -> QWidget* { return new NoRightsPage(window); }};
     }

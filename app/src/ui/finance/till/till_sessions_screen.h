@@ -12,7 +12,6 @@
 #include "ui/common/guard.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>

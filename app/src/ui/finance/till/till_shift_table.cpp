@@ -669,13 +669,11 @@ void TillShiftTable::_print(const TillListedShift& shift) {
     const QString title = shift.shift.status == u"OPEN" ? t.tsPrintXTitle(number) : t.tsPrintZTitle(number);
     calls().run(kPrint, [this, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto printCall = guard(this, [c, id] {
-            return c->api().post(apiPath({u"till-sessions"_s, id, u"print"_s}), QJsonObject());
-        });
-        const std::optional<QJsonValue> answer = co_await ticket.step(printCall);
+        auto printCall = guard(this, [c, id] { return FinanceApi(*c).printTillSession(id); });
+        const std::optional<TillPrintout> answer = co_await ticket.step(printCall);
         if (!answer)
             co_return;
-        const TillPrintout printed = TillPrintout::fromJson(answer->toObject());
+        const TillPrintout& printed = *answer;
         if (!printed.printers.isEmpty()) {
             showInfo(this, Strings::of(this).finance().tsPrintedOn(printed.printers.join(u", "_s)));
             co_return;

@@ -15,7 +15,6 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>

@@ -13,8 +13,6 @@
 #include <QCoro/QCoroTask>
 
 #include <QColor>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 

@@ -9,7 +9,6 @@
 #include "ui/shell/search/search.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
