@@ -42,6 +42,9 @@ public:
     }
     ~StandInProgram() { settle(); }
 
+    // The window's size when it starts.
+    QSize windowSize{1280, 720};
+
     // Starts the program, signs in and waits for the home screen; false when any step fails.
     bool start(const QString& login = QStringLiteral("+77010000001"),
                const QString& password = QStringLiteral("demo1234")) {
@@ -53,7 +56,7 @@ public:
         _root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(_root->start());
         (void)tabroWaitFor([this] { return *_checkArmed >= 0; }, kTabroTestWaitMs);
-        _root->resize(1280, 720);
+        _root->resize(windowSize);
         _root->show();
         if (!QTest::qWaitForWindowExposed(_root.get()))
             return false;

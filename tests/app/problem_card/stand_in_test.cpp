@@ -18,7 +18,8 @@ private Q_SLOTS:
         std::optional<AreaRegistry::SectionPage> section = AreaRegistry::section(u"problems"_s);
         QVERIFY(section);
         std::unique_ptr<QWidget> page((*section)(*f->controller));
-        page->resize(900, 700);
+        // Narrow, so the problems stand as cards.
+        page->resize(800, 700);
         page->show();
         auto* cards = page->findChild<ProblemRows*>(u"problemsCards"_s);
         QVERIFY(cards);

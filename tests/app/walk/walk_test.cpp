@@ -31,6 +31,7 @@
 #include "ui/common/section_tabs.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/reports/pivot_report.h"
+#include "ui/reports/report_page.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
 #include "widgets/painted_list.h"
@@ -160,6 +161,8 @@ public:
     // Starts the program and signs in with the sample user's login and password.
     bool start(const QString& login = u"+77010000001"_s, const QString& password = u"demo1234"_s) {
         _place = u"sign-in"_s;
+        // Wide enough for every report's table and the pivot's grid, whose figures it compares.
+        _app.windowSize = QSize(1600, 1000);
         return _app.start(login, password);
     }
 
@@ -270,6 +273,19 @@ private:
                         if (cells[c].isEmpty())
                             cells[c] = part.text;
                 shown[table->objectName() + u'/' + row.key].append({_place, cells.join(u" | "_s)});
+            }
+        }
+        // A report too narrow for its table lists the same rows: read as the table's, so the
+        // figures agree whichever form the page's width gives.
+        for (const ReportRowList* list : _app.root()->findChildren<ReportRowList*>()) {
+            if (!list->isVisible())
+                continue;
+            for (int i = 0; i < list->count(); ++i) {
+                const ReportRow& row = list->row(i);
+                QStringList cells;
+                for (const report::ReportCell& cell : row.cells)
+                    cells.append(cell.text);
+                shown[u"tabroTable/row-"_s + row.id].append({_place, cells.join(u" | "_s)});
             }
         }
         for (const pivot::PivotGrid* grid : _app.root()->findChildren<pivot::PivotGrid*>()) {

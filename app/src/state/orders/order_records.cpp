@@ -40,8 +40,10 @@ struct ShownName : KindOf<QString, true> {
 };
 
 // What the door payment line shows of a payment, read from the payment's own object.
-struct DoorPayment : KindOf<CollectedPayment, true> {
+struct DoorLineOf : KindOf<CollectedPayment, true> {
     static CollectedPayment read(const QJsonValue& payment) { return CollectedPayment::fromJson(payment.toObject()); }
+    // Read only: the payment's own members write it.
+    static QJsonValue write(const CollectedPayment&) { return QJsonValue(QJsonValue::Undefined); }
 };
 
 // Absent or null: the first entry of a history has no "from".
@@ -123,7 +125,7 @@ RECORD_TABLE(OrderPayment, FIELD(id, LooseString), FIELD(paymentTypeName, LooseS
              member<&R::fromCorrection, Given>("correctionId").readOnly(), FIELD(correctionNo, LooseKey),
              member<&R::collected, Given>("collectedBy").readOnly(), FIELD(collectedByName, LooseString),
              FIELD(completedAt, LooseOptString), FIELD(createdAt, LooseOptString),
-             member<&R::door, DoorPayment>("").readOnly())
+             member<&R::door, DoorLineOf>("").readOnly())
 
 RECORD_TABLE(OrderRefund, FIELD(id, LooseString), FIELD(amount, Sum), FIELD(channel, LooseString),
              FIELD(reason, LooseString))
