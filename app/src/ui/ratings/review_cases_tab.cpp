@@ -63,9 +63,9 @@ ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Str
 }
 
 ReviewCaseRows::ReviewCaseRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroSpecRows(
+    : TabroShapedRows(
           [onTap = std::move(onTap)](const ReviewCaseRow& row) {
-              return TabroRowSpec{.title = row.title,
+              return TabroRowShape{.title = row.title,
                                   .subtitle = row.subtitle,
                                   .selected = row.selected,
                                   .onTap = [onTap, id = row.id] { onTap(id); },

@@ -8,7 +8,7 @@
 #include "ui/common/list_card_flow.h"
 #include "ui/common/master_list_parts.h"
 #include "ui/ratings/review_case_card.h"
-#include "widgets/spec_row.h"
+#include "widgets/row_shape.h"
 
 #include <QPointer>
 #include <QString>
@@ -36,7 +36,7 @@ struct ReviewCaseRow {
 // "<branch>, DD.MM.YYYY" in the branch's time.
 ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Strings& strings, const BranchClock& clock);
 
-class ReviewCaseRows : public TabroSpecRows<ReviewCaseRow> {
+class ReviewCaseRows : public TabroShapedRows<ReviewCaseRow> {
     Q_OBJECT
 public:
     explicit ReviewCaseRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);

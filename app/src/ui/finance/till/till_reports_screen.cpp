@@ -82,17 +82,17 @@ std::optional<QString> salesNetOf(const TillListedShift& shift) {
 
 // ---- The painted rows
 
-TillMasterRows::TillMasterRows(QWidget* parent) : TabroSpecRows<Row>(&TillMasterRows::specOf, parent) {
+TillMasterRows::TillMasterRows(QWidget* parent) : TabroShapedRows<Row>(&TillMasterRows::shapeOf, parent) {
     setObjectName(u"tillReports"_s);
     setStickyHeadings(true);
 }
 
-TabroRowSpec TillMasterRows::specOf(const Row& row) {
-    TabroRowSpec spec{.heading = row.heading, .title = row.title, .subtitle = row.subtitle,
+TabroRowShape TillMasterRows::shapeOf(const Row& row) {
+    TabroRowShape shape{.heading = row.heading, .title = row.title, .subtitle = row.subtitle,
                       .selected = row.selected, .onTap = row.onTap, .wrap = true};
     if (!row.chip.isEmpty())
-        spec.chips.push_back({row.chip, row.tone});
-    return spec;
+        shape.chips.push_back({row.chip, row.tone});
+    return shape;
 }
 
 // ---- The check journal

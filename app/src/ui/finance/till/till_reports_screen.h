@@ -9,7 +9,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/list_card_pick.h"
 #include "widgets/painted_list.h"
-#include "widgets/spec_row.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -51,12 +51,12 @@ struct TillMasterRow {
     std::function<void()> onTap{};
 };
 
-class TillMasterRows : public TabroSpecRows<TillMasterRow> {
+class TillMasterRows : public TabroShapedRows<TillMasterRow> {
     Q_OBJECT
 public:
     using Row = TillMasterRow;
     explicit TillMasterRows(QWidget* parent = nullptr);
-    static TabroRowSpec specOf(const Row& row);
+    static TabroRowShape shapeOf(const Row& row);
 };
 
 // The journal of payment type checks: one row a check in weighted columns, newest first.

@@ -1,4 +1,4 @@
-#include "widgets/spec_row.h"
+#include "widgets/row_shape.h"
 
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
@@ -91,56 +91,56 @@ qsizetype lineCount(const QString& subtitle) {
     return subtitle.isEmpty() ? 0 : subtitle.count(u'\n') + 1;
 }
 
-int valueWidth(const TabroRowSpec& spec) {
-    return spec.value.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(valueFont(), spec.value))) + 4;
+int valueWidth(const TabroRowShape& shape) {
+    return shape.value.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(valueFont(), shape.value))) + 4;
 }
 
-int chipsWidth(const TabroRowSpec& spec) {
+int chipsWidth(const TabroRowShape& shape) {
     int width = 0;
-    for (const TabroRowChip& chip : spec.chips)
+    for (const TabroRowChip& chip : shape.chips)
         width += TabroChip::chipSize(chip.text).width() + (width > 0 ? kChipGap : 0);
     return width;
 }
 
-int chipsHeight(const TabroRowSpec& spec) {
+int chipsHeight(const TabroRowShape& shape) {
     int height = 0;
-    for (const TabroRowChip& chip : spec.chips)
+    for (const TabroRowChip& chip : shape.chips)
         height = std::max(height, TabroChip::chipSize(chip.text).height());
     return height;
 }
 
-int trailingWidth(const TabroRowSpec& spec) {
-    return std::max(valueWidth(spec), chipsWidth(spec));
+int trailingWidth(const TabroRowShape& shape) {
+    return std::max(valueWidth(shape), chipsWidth(shape));
 }
 
-int trailingHeight(const TabroRowSpec& spec) {
-    const int value = spec.value.isEmpty() ? 0 : int(valueLine());
-    const int chips = chipsHeight(spec);
+int trailingHeight(const TabroRowShape& shape) {
+    const int value = shape.value.isEmpty() ? 0 : int(valueLine());
+    const int chips = chipsHeight(shape);
     return value + chips + (value > 0 && chips > 0 ? 4 : 0);
 }
 
 // The right edge of the room the texts and parts leave the trailing part.
-double partsEnd(const TabroRowSpec& spec, const QRect& box) {
-    const int trailing = trailingWidth(spec);
+double partsEnd(const TabroRowShape& shape, const QRect& box) {
+    const int trailing = trailingWidth(shape);
     return box.right() + 1 - kSide - (trailing > 0 ? trailing + kGap : 0);
 }
 
-double layParts(const TabroRowSpec& spec, const QRect& box, std::vector<TabroPlacedPart>& out) {
-    const double end = partsEnd(spec, box);
-    if (spec.parts.empty())
+double layParts(const TabroRowShape& shape, const QRect& box, std::vector<TabroPlacedPart>& out) {
+    const double end = partsEnd(shape, box);
+    if (shape.parts.empty())
         return end;
     const double room = box.width() * 0.4;
-    return TabroCellParts::lay(spec.parts, QRectF(end - room, box.top() + kGap, room, box.height() - 2 * kGap), 13,
+    return TabroCellParts::lay(shape.parts, QRectF(end - room, box.top() + kGap, room, box.height() - 2 * kGap), 13,
                                out);
 }
 
 // Where the texts stand across a row of that width: their left and their room.
-std::pair<double, double> textRoom(const TabroRowSpec& spec, int width) {
-    const QRect box(0, 0, width, TabroSpecRow::minimumHeight);
+std::pair<double, double> textRoom(const TabroRowShape& shape, int width) {
+    const QRect box(0, 0, width, TabroRowShapes::minimumHeight);
     std::vector<TabroPlacedPart> placed;
-    const double left = kSide + (spec.icon ? kIcon + kSide : 0);
-    double right = layParts(spec, box, placed);
-    if (!spec.parts.empty())
+    const double left = kSide + (shape.icon ? kIcon + kSide : 0);
+    double right = layParts(shape, box, placed);
+    if (!shape.parts.empty())
         right -= kGap;
     return {left, std::max(1.0, right - left)};
 }
@@ -188,80 +188,80 @@ void paintChip(QPainter& p, const QRectF& box, const QString& text, const Status
                      laid);
 }
 
-void paintHeading(QPainter& p, const TabroRowSpec& spec, const TabroSpecRow::Laid& laid, const QRect& box,
+void paintHeading(QPainter& p, const TabroRowShape& shape, const TabroRowShapes::Laid& laid, const QRect& box,
                   const TabroTheme& t) {
     p.fillRect(box, t.neutrals.background);
     const QRectF text(box.left() + kSide, box.top(), std::max(0, box.width() - 16), box.height());
     p.setFont(headingFont());
     p.setPen(t.neutrals.icon);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, laid.headingTitle);
-    tabroTellDrawn(p, text, headingFont(), spec.title, laid.headingTitle == spec.title, laid.headingTitle != spec.title);
-    if (spec.subtitle.isEmpty())
+    tabroTellDrawn(p, text, headingFont(), shape.title, laid.headingTitle == shape.title, laid.headingTitle != shape.title);
+    if (shape.subtitle.isEmpty())
         return;
     const QRectF rest = text.adjusted(laid.noteLeft, 0, 0, 0);
     p.setFont(noteFont());
     p.setPen(t.neutrals.muted);
     p.drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, laid.headingNote);
-    tabroTellDrawn(p, rest, noteFont(), spec.subtitle, laid.headingNote == spec.subtitle,
-                   laid.headingNote != spec.subtitle);
+    tabroTellDrawn(p, rest, noteFont(), shape.subtitle, laid.headingNote == shape.subtitle,
+                   laid.headingNote != shape.subtitle);
 }
 } // namespace
 
-namespace TabroSpecRow {
+namespace TabroRowShapes {
 
-QString measureKey(const TabroRowSpec& spec) {
-    if (spec.heading)
+QString measureKey(const TabroRowShape& shape) {
+    if (shape.heading)
         return u"h"_s;
-    QString key = QString::number(lineCount(spec.subtitle)) + (spec.subtitleTone ? u"t" : u"m");
-    if (spec.wrap)
-        key += u'\x1f' + spec.title + u'\x1f' + spec.subtitle + u'\x1f' + QString::number(trailingWidth(spec)) +
-               (spec.icon ? u"i" : u"") + QString::number(spec.parts.size());
-    if (!spec.value.isEmpty() && !spec.chips.empty())
-        key += u'\x1f' + QString::number(trailingHeight(spec));
+    QString key = QString::number(lineCount(shape.subtitle)) + (shape.subtitleTone ? u"t" : u"m");
+    if (shape.wrap)
+        key += u'\x1f' + shape.title + u'\x1f' + shape.subtitle + u'\x1f' + QString::number(trailingWidth(shape)) +
+               (shape.icon ? u"i" : u"") + QString::number(shape.parts.size());
+    if (!shape.value.isEmpty() && !shape.chips.empty())
+        key += u'\x1f' + QString::number(trailingHeight(shape));
     return key;
 }
 
-int height(const TabroRowSpec& spec, int width) {
-    if (spec.heading)
+int height(const TabroRowShape& shape, int width) {
+    if (shape.heading)
         return headingHeight;
-    const bool toned = bool(spec.subtitleTone);
-    double texts = titleLine() + double(lineCount(spec.subtitle)) * (2 + mutedLine(toned));
-    if (spec.wrap) {
-        const double room = textRoom(spec, width).second;
-        texts = wrappedHeight(titleFont(), titleLine(), room, spec.title);
-        for (const QString& line : linesOf(spec.subtitle))
+    const bool toned = bool(shape.subtitleTone);
+    double texts = titleLine() + double(lineCount(shape.subtitle)) * (2 + mutedLine(toned));
+    if (shape.wrap) {
+        const double room = textRoom(shape, width).second;
+        texts = wrappedHeight(titleFont(), titleLine(), room, shape.title);
+        for (const QString& line : linesOf(shape.subtitle))
             texts += 2 + wrappedHeight(lineFont(toned), mutedLine(toned), room, line);
     }
     int h = std::max(minimumHeight, int(std::ceil(texts)) + 16);
-    if (!spec.value.isEmpty() && !spec.chips.empty())
-        h = std::max(h, trailingHeight(spec) + 16);
+    if (!shape.value.isEmpty() && !shape.chips.empty())
+        h = std::max(h, trailingHeight(shape) + 16);
     return h;
 }
 
-Laid lay(const TabroRowSpec& spec, int width) {
+Laid lay(const TabroRowShape& shape, int width) {
     Laid laid;
-    if (spec.heading) {
+    if (shape.heading) {
         const double room = std::max(0, width - 16);
-        laid.headingTitle = fitted(headingFont(), room, spec.title).first;
-        if (!spec.subtitle.isEmpty()) {
+        laid.headingTitle = fitted(headingFont(), room, shape.title).first;
+        if (!shape.subtitle.isEmpty()) {
             const double used = TabroCellParts::advance(headingFont(), laid.headingTitle + u"  "_s);
             laid.noteLeft = used;
-            laid.headingNote = fitted(noteFont(), std::max(0.0, room - used), spec.subtitle).first;
+            laid.headingNote = fitted(noteFont(), std::max(0.0, room - used), shape.subtitle).first;
         }
         return laid;
     }
-    const auto [left, room] = textRoom(spec, width);
+    const auto [left, room] = textRoom(shape, width);
     laid.left = left;
     laid.room = room;
-    laid.trailing = trailingWidth(spec);
-    laid.trailingTall = trailingHeight(spec);
-    laid.chips.reserve(spec.chips.size());
-    for (const TabroRowChip& chip : spec.chips)
+    laid.trailing = trailingWidth(shape);
+    laid.trailingTall = trailingHeight(shape);
+    laid.chips.reserve(shape.chips.size());
+    for (const TabroRowChip& chip : shape.chips)
         laid.chips.push_back(TabroChip::chipSize(chip.text));
-    const bool toned = bool(spec.subtitleTone);
+    const bool toned = bool(shape.subtitleTone);
     const QFont& font = lineFont(toned);
-    laid.lineTexts = linesOf(spec.subtitle);
-    if (spec.wrap) {
+    laid.lineTexts = linesOf(shape.subtitle);
+    if (shape.wrap) {
         const auto wrapped = [room](const QFont& in, const QString& text) {
             QStaticText laidOut(text);
             laidOut.setTextFormat(Qt::PlainText);
@@ -269,7 +269,7 @@ Laid lay(const TabroRowSpec& spec, int width) {
             laidOut.prepare(QTransform(), in);
             return laidOut;
         };
-        laid.title = wrapped(titleFont(), spec.title);
+        laid.title = wrapped(titleFont(), shape.title);
         laid.titleHeight = laid.title.size().height();
         for (const QString& line : laid.lineTexts) {
             laid.lines.push_back(wrapped(font, line));
@@ -278,7 +278,7 @@ Laid lay(const TabroRowSpec& spec, int width) {
         }
         return laid;
     }
-    auto [title, titleCut] = laidFitted(titleFont(), room, spec.title);
+    auto [title, titleCut] = laidFitted(titleFont(), room, shape.title);
     laid.title = std::move(title);
     laid.titleCut = titleCut;
     laid.titleHeight = titleLine();
@@ -293,38 +293,38 @@ Laid lay(const TabroRowSpec& spec, int width) {
     return laid;
 }
 
-void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect& box, const TabroTheme& t,
+void paint(QPainter& p, const TabroRowShape& shape, const Laid& laid, const QRect& box, const TabroTheme& t,
            const TabroRowState& state) {
-    if (spec.heading) {
-        paintHeading(p, spec, laid, box, t);
+    if (shape.heading) {
+        paintHeading(p, shape, laid, box, t);
         return;
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (spec.selected || spec.tone) {
+    if (shape.selected || shape.tone) {
         p.setPen(Qt::NoPen);
-        p.setBrush(spec.selected ? t.palette.soft : t.status(*spec.tone).background);
+        p.setBrush(shape.selected ? t.palette.soft : t.status(*shape.tone).background);
         p.drawRoundedRect(QRectF(box), 12, 12);
     }
     const double left = laid.left;
     const double room = laid.room;
     const double titleHeight = laid.titleHeight;
-    const QFont& font = lineFont(bool(spec.subtitleTone));
+    const QFont& font = lineFont(bool(shape.subtitleTone));
     double textHeight = titleHeight;
     for (const double line : laid.lineHeights)
         textHeight += 2 + line;
     double y = box.top() + (box.height() - textHeight) / 2;
-    if (spec.icon)
-        spec.icon.paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
-                    spec.selected ? t.palette.onSoft : t.neutrals.icon);
+    if (shape.icon)
+        shape.icon.paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
+                    shape.selected ? t.palette.onSoft : t.neutrals.icon);
     const double x = box.left() + left;
     p.setFont(titleFont());
-    p.setPen(spec.selected ? t.palette.onSoft : t.neutrals.text);
+    p.setPen(shape.selected ? t.palette.onSoft : t.neutrals.text);
     p.drawStaticText(QPointF(x, y), laid.title);
-    tabroTellDrawn(p, QRectF(x, y, room, titleHeight), titleFont(), spec.title, !laid.titleCut, laid.titleCut);
+    tabroTellDrawn(p, QRectF(x, y, room, titleHeight), titleFont(), shape.title, !laid.titleCut, laid.titleCut);
     if (!laid.lines.empty()) {
         p.setFont(font);
-        p.setPen(spec.subtitleTone ? t.status(*spec.subtitleTone).foreground : t.neutrals.muted);
+        p.setPen(shape.subtitleTone ? t.status(*shape.subtitleTone).foreground : t.neutrals.muted);
         for (size_t i = 0; i < laid.lines.size(); ++i) {
             y += (i == 0 ? titleHeight : laid.lineHeights[i - 1]) + 2;
             p.drawStaticText(QPointF(x, y), laid.lines[i]);
@@ -336,103 +336,103 @@ void paint(QPainter& p, const TabroRowSpec& spec, const Laid& laid, const QRect&
     const int right = box.right() + 1 - kSide;
     const int trailing = laid.trailing;
     int top = box.top() + (box.height() - laid.trailingTall) / 2;
-    if (!spec.value.isEmpty()) {
+    if (!shape.value.isEmpty()) {
         const int h = int(valueLine());
         p.setFont(valueFont());
-        p.setPen(spec.valueTone ? t.status(*spec.valueTone).foreground
-                 : spec.selected ? t.palette.onSoft
+        p.setPen(shape.valueTone ? t.status(*shape.valueTone).foreground
+                 : shape.selected ? t.palette.onSoft
                                  : t.neutrals.text);
         p.drawText(QRect(right - trailing, top, trailing, h), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                   spec.value);
+                   shape.value);
         top += h + 4;
     }
     double chipRight = right;
     int chipsTall = 0;
     for (const QSize& size : laid.chips)
         chipsTall = std::max(chipsTall, size.height());
-    for (size_t i = spec.chips.size(); i-- > 0;) {
+    for (size_t i = shape.chips.size(); i-- > 0;) {
         const QSize size = laid.chips[i];
         chipRight -= size.width();
         paintChip(p, QRectF(chipRight, top + (chipsTall - size.height()) / 2.0, size.width(), size.height()),
-                             spec.chips[i].text, t.status(spec.chips[i].tone));
+                             shape.chips[i].text, t.status(shape.chips[i].tone));
         chipRight -= kChipGap;
     }
-    if (!spec.parts.empty()) {
+    if (!shape.parts.empty()) {
         std::vector<TabroPlacedPart> placed;
-        layParts(spec, box, placed);
+        layParts(shape, box, placed);
         for (size_t i = 0; i < placed.size(); ++i)
             TabroCellParts::paint(p, placed[i], t, 13, state.hoveredPart == int(i), state.focusedPart == int(i));
     }
-    if (spec.selected)
+    if (shape.selected)
         TabroSelectedMark::paintBeside(p, QRectF(box), t);
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
 }
 
-void paint(QPainter& p, const TabroRowSpec& spec, const QRect& box, const TabroTheme& t, const TabroRowState& state) {
-    paint(p, spec, lay(spec, box.width()), box, t, state);
+void paint(QPainter& p, const TabroRowShape& shape, const QRect& box, const TabroTheme& t, const TabroRowState& state) {
+    paint(p, shape, lay(shape, box.width()), box, t, state);
 }
 
-std::vector<TabroPlacedPart> parts(const TabroRowSpec& spec, const QRect& box) {
+std::vector<TabroPlacedPart> parts(const TabroRowShape& shape, const QRect& box) {
     std::vector<TabroPlacedPart> placed;
-    if (!spec.heading)
-        layParts(spec, box, placed);
+    if (!shape.heading)
+        layParts(shape, box, placed);
     return placed;
 }
 
-QString spoken(const TabroRowSpec& spec) {
-    QStringList texts{spec.title};
-    texts += linesOf(spec.subtitle);
-    texts << spec.value;
-    for (const TabroRowChip& chip : spec.chips)
+QString spoken(const TabroRowShape& shape) {
+    QStringList texts{shape.title};
+    texts += linesOf(shape.subtitle);
+    texts << shape.value;
+    for (const TabroRowChip& chip : shape.chips)
         texts << chip.text;
     return tabroSpokenRow(texts);
 }
 
-QString tooltip(const TabroRowSpec& spec, int width) {
-    const Laid laid = lay(spec, width);
-    const bool cut = spec.heading ? laid.headingTitle != spec.title || laid.headingNote != spec.subtitle : laid.cut;
+QString tooltip(const TabroRowShape& shape, int width) {
+    const Laid laid = lay(shape, width);
+    const bool cut = shape.heading ? laid.headingTitle != shape.title || laid.headingNote != shape.subtitle : laid.cut;
     if (!cut)
         return {};
-    QStringList texts{spec.title};
-    texts += linesOf(spec.subtitle);
+    QStringList texts{shape.title};
+    texts += linesOf(shape.subtitle);
     return texts.join(u'\n');
 }
 
-} // namespace TabroSpecRow
+} // namespace TabroRowShapes
 
 // ---- The list -------------------------------------------------------------------------------
 
-TabroSpecList::TabroSpecList(QWidget* parent) : TabroPaintedList(parent) {}
+TabroShapeList::TabroShapeList(QWidget* parent) : TabroPaintedList(parent) {}
 
-TabroSpecList::Made& TabroSpecList::_made(int row) const {
+TabroShapeList::Made& TabroShapeList::_made(int row) const {
     if (_rows.size() != size_t(rowCount()))
         _rows.resize(size_t(rowCount()));
     std::unique_ptr<Made>& made = _rows[size_t(row)];
     if (!made)
-        made.reset(new Made{.spec = makeSpec(row), .laid = std::nullopt});
+        made.reset(new Made{.shape = makeShape(row), .laid = std::nullopt});
     return *made;
 }
 
-const TabroRowSpec& TabroSpecList::spec(int row) const {
-    return _made(row).spec;
+const TabroRowShape& TabroShapeList::shape(int row) const {
+    return _made(row).shape;
 }
 
-void TabroSpecList::specsChanged() {
+void TabroShapeList::shapesChanged() {
     _rows.clear();
     _rows.resize(size_t(rowCount()));
     rowsChanged();
 }
 
-int TabroSpecList::measureRow(int row, int width) const {
-    return TabroSpecRow::height(spec(row), width);
+int TabroShapeList::measureRow(int row, int width) const {
+    return TabroRowShapes::height(shape(row), width);
 }
 
-QString TabroSpecList::measureKey(int row) const {
-    return TabroSpecRow::measureKey(spec(row));
+QString TabroShapeList::measureKey(int row) const {
+    return TabroRowShapes::measureKey(shape(row));
 }
 
-void TabroSpecList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+void TabroShapeList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     if (_laidWidth != box.width()) {
         for (const std::unique_ptr<Made>& made : _rows)
             if (made)
@@ -441,31 +441,31 @@ void TabroSpecList::paintRow(QPainter& p, int row, const QRect& box, const Tabro
     }
     Made& made = _made(row);
     if (!made.laid)
-        made.laid = TabroSpecRow::lay(made.spec, box.width());
-    TabroSpecRow::paint(p, made.spec, *made.laid, box, theme(), state);
+        made.laid = TabroRowShapes::lay(made.shape, box.width());
+    TabroRowShapes::paint(p, made.shape, *made.laid, box, theme(), state);
 }
 
-QString TabroSpecList::spokenRow(int row) const {
-    return TabroSpecRow::spoken(spec(row));
+QString TabroShapeList::spokenRow(int row) const {
+    return TabroRowShapes::spoken(shape(row));
 }
 
-bool TabroSpecList::pressable(int row, int cell) const {
-    const TabroRowSpec& rowSpec = spec(row);
-    return cell < 0 && !rowSpec.heading && bool(rowSpec.onTap);
+bool TabroShapeList::pressable(int row, int cell) const {
+    const TabroRowShape& rowShape = shape(row);
+    return cell < 0 && !rowShape.heading && bool(rowShape.onTap);
 }
 
-void TabroSpecList::pressRow(int row, int) {
+void TabroShapeList::pressRow(int row, int) {
     // Taken first: the tap may replace the rows.
-    const std::function<void()> tap = spec(row).onTap;
+    const std::function<void()> tap = shape(row).onTap;
     if (tap)
         tap();
 }
 
-std::vector<TabroPlacedPart> TabroSpecList::rowParts(int row, const QRect& box) const {
-    return TabroSpecRow::parts(spec(row), box);
+std::vector<TabroPlacedPart> TabroShapeList::rowParts(int row, const QRect& box) const {
+    return TabroRowShapes::parts(shape(row), box);
 }
 
-bool TabroSpecList::event(QEvent* event) {
+bool TabroShapeList::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = rowAt(help->pos());
@@ -473,7 +473,7 @@ bool TabroSpecList::event(QEvent* event) {
             const QRect box = rowRect(row);
             if (TabroCellParts::showTip(help, rowParts(row, box), this))
                 return true;
-            const QString tip = TabroSpecRow::tooltip(spec(row), box.width());
+            const QString tip = TabroRowShapes::tooltip(shape(row), box.width());
             if (!tip.isEmpty()) {
                 QToolTip::showText(help->globalPos(), tip, this, box);
                 return true;
@@ -483,4 +483,4 @@ bool TabroSpecList::event(QEvent* event) {
     return TabroPaintedList::event(event);
 }
 
-#include "moc_spec_row.cpp"
+#include "moc_row_shape.cpp"

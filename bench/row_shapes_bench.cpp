@@ -1,6 +1,6 @@
-// The standard row painted from row specs against the rows a screen painted by hand before:
+// The standard row painted from row shapes against the rows a screen painted by hand before:
 // the till shift list's 20,000 rows (day headings, shifts with a status chip, one selected) in
-// the list that describes them (TillMasterRows over TabroSpecRows) and in a copy of the list
+// the list that describes them (TillMasterRows over TabroShapedRows) and in a copy of the list
 // that painted the same rows itself, the same texts at a width where each stands on one line,
 // so both rows are as tall. From the rows handed in to the first painted frame, and scrolling
 // end to end one page per frame.
@@ -222,10 +222,10 @@ template <class List> void pass(List* made, BenchPasses& f) {
 }
 
 void BM_InTurn(benchmark::State& state) {
-    BenchPasses specs, hand;
+    BenchPasses shapes, hand;
     benchInTurn(
-        state, [&] { pass(new TillMasterRows, specs); }, [&] { pass(new HandRows, hand); });
-    benchKeepPasses(state, gOpen, gScroll, "specs", specs, "hand", hand);
+        state, [&] { pass(new TillMasterRows, shapes); }, [&] { pass(new HandRows, hand); });
+    benchKeepPasses(state, gOpen, gScroll, "shapes", shapes, "hand", hand);
 }
 } // namespace
 
@@ -233,9 +233,9 @@ BENCHMARK(BM_InTurn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("20,000 rows from specs against by hand, first frame", gOpen["specs"], gOpen["hand"],
+        benchVerdict("20,000 rows from shapes against by hand, first frame", gOpen["shapes"], gOpen["hand"],
                      kBenchNoSlowerLimit);
-        benchVerdict("20,000 rows from specs against by hand, scrolling", gScroll["specs"], gScroll["hand"],
+        benchVerdict("20,000 rows from shapes against by hand, scrolling", gScroll["shapes"], gScroll["hand"],
                      kBenchNoSlowerLimit);
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The standard row, described instead of painted: a screen says what a row holds (a row spec)
+// The standard row, described instead of painted: a screen says what a row holds (a row shape)
 // and the kit measures and paints it in the theme's look, the same in every list. Each text
 // stands on one line of its own and is cut with an ellipsis where it does not fit, its whole
 // text then in the row's tooltip; no text is drawn below the kit's smallest size. A row's
@@ -7,8 +7,8 @@
 // a text. A list whose rows must show every word asks its texts to wrap instead, and its rows
 // are measured by their texts.
 //
-// TabroSpecRows is a painted list over rows of the screen's own kind and a function from such a
-// row to its spec: the screen keeps its rows (tests and callers read them) and only describes
+// TabroShapedRows is a painted list over rows of the screen's own kind and a function from such a
+// row to its shape: the screen keeps its rows (tests and callers read them) and only describes
 // how one looks.
 
 #include "theme/tabro_icon.h"
@@ -26,7 +26,7 @@ struct TabroRowChip {
     TabroStatus tone = TabroStatus::neutral;
 };
 
-struct TabroRowSpec {
+struct TabroRowShape {
     // A group heading: its title and a muted note (subtitle) on one line, not pressable, skipped
     // by the keys and kept in view while its group scrolls.
     bool heading = false;
@@ -49,7 +49,7 @@ struct TabroRowSpec {
     bool wrap = false;
 };
 
-namespace TabroSpecRow {
+namespace TabroRowShapes {
 constexpr int headingHeight = 31;
 constexpr int minimumHeight = 52;
 
@@ -76,49 +76,49 @@ struct Laid {
 };
 
 // What the height depends on besides the width: rows with equal keys share one measurement.
-QString measureKey(const TabroRowSpec& spec);
-int height(const TabroRowSpec& spec, int width);
-Laid lay(const TabroRowSpec& spec, int width);
-void paint(QPainter& painter, const TabroRowSpec& spec, const Laid& laid, const QRect& box,
+QString measureKey(const TabroRowShape& shape);
+int height(const TabroRowShape& shape, int width);
+Laid lay(const TabroRowShape& shape, int width);
+void paint(QPainter& painter, const TabroRowShape& shape, const Laid& laid, const QRect& box,
            const TabroTheme& theme, const TabroRowState& state);
 // Lays out and paints in one: for a row painted once.
-void paint(QPainter& painter, const TabroRowSpec& spec, const QRect& box, const TabroTheme& theme,
+void paint(QPainter& painter, const TabroRowShape& shape, const QRect& box, const TabroTheme& theme,
            const TabroRowState& state);
-std::vector<TabroPlacedPart> parts(const TabroRowSpec& spec, const QRect& box);
-QString spoken(const TabroRowSpec& spec);
+std::vector<TabroPlacedPart> parts(const TabroRowShape& shape, const QRect& box);
+QString spoken(const TabroRowShape& shape);
 // The row's whole texts when the width cuts one of them; empty when all fit.
-QString tooltip(const TabroRowSpec& spec, int width);
-} // namespace TabroSpecRow
+QString tooltip(const TabroRowShape& shape, int width);
+} // namespace TabroRowShapes
 
-// A painted list whose rows are painted from their specs; the specs are made when a row is
+// A painted list whose rows are painted from their shapes; the shapes are made when a row is
 // first measured or painted, and kept until the rows change.
-class TabroSpecList : public TabroPaintedList {
+class TabroShapeList : public TabroPaintedList {
     Q_OBJECT
 public:
-    explicit TabroSpecList(QWidget* parent = nullptr);
-    const TabroRowSpec& spec(int row) const;
+    explicit TabroShapeList(QWidget* parent = nullptr);
+    const TabroRowShape& shape(int row) const;
 
 protected:
-    virtual TabroRowSpec makeSpec(int row) const = 0;
-    // After the rows changed: the specs are made again.
-    void specsChanged();
+    virtual TabroRowShape makeShape(int row) const = 0;
+    // After the rows changed: the shapes are made again.
+    void shapesChanged();
 
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return spec(row).heading; }
+    bool headingRow(int row) const override { return shape(row).heading; }
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
     std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
     bool event(QEvent* event) override;
 
 private:
-    // A row's spec once made, and its texts laid out at _laidWidth once painted; one pointer a
+    // A row's shape once made, and its texts laid out at _laidWidth once painted; one pointer a
     // row, so that thousands of rows cost little until they are seen.
     struct Made {
-        TabroRowSpec spec;
-        std::optional<TabroSpecRow::Laid> laid;
+        TabroRowShape shape;
+        std::optional<TabroRowShapes::Laid> laid;
     };
     Made& _made(int row) const;
     mutable std::vector<std::unique_ptr<Made>> _rows;
@@ -127,14 +127,14 @@ private:
 
 // Rows of the caller's kind with a text `key`, and the function that describes one.
 template <class Row>
-class TabroSpecRows : public TabroSpecList {
+class TabroShapedRows : public TabroShapeList {
 public:
-    using Describe = std::function<TabroRowSpec(const Row&)>;
-    explicit TabroSpecRows(Describe describe, QWidget* parent = nullptr)
-        : TabroSpecList(parent), _describe(std::move(describe)) {}
+    using Describe = std::function<TabroRowShape(const Row&)>;
+    explicit TabroShapedRows(Describe describe, QWidget* parent = nullptr)
+        : TabroShapeList(parent), _describe(std::move(describe)) {}
     void setRows(std::vector<Row> rows) {
         _rows = std::move(rows);
-        specsChanged();
+        shapesChanged();
     }
     const std::vector<Row>& rows() const { return _rows; }
     int indexOf(const QString& key) const {
@@ -155,7 +155,7 @@ public:
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
-    TabroRowSpec makeSpec(int row) const override { return _describe(_rows[size_t(row)]); }
+    TabroRowShape makeShape(int row) const override { return _describe(_rows[size_t(row)]); }
 
 private:
     Describe _describe;

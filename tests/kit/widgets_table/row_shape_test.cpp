@@ -1,13 +1,13 @@
-// The standard row painted from its spec: texts cut with an ellipsis and whole in the tooltip,
+// The standard row painted from its shape: texts cut with an ellipsis and whole in the tooltip,
 // never below the smallest text; chips, tone and selection in the theme's colours; the height
-// from the spec's lines alone, or from the wrapped texts where a row asks; taps and headings as a
+// from the shape's lines alone, or from the wrapped texts where a row asks; taps and headings as a
 // list's rows.
 #include "test_main.h"
 
 #include "theme/tabro_theme.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_text.h"
-#include "widgets/spec_row.h"
+#include "widgets/row_shape.h"
 
 #include <QHelpEvent>
 #include <QImage>
@@ -19,10 +19,10 @@
 namespace {
 struct Row {
     QString key;
-    TabroRowSpec spec;
+    TabroRowShape shape;
 };
 
-using Rows = TabroSpecRows<Row>;
+using Rows = TabroShapedRows<Row>;
 
 // The list alone in a page of a fixed width, shown.
 struct Page {
@@ -36,7 +36,7 @@ struct Page {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->addStretch();
-        rows = new Rows([](const Row& row) { return row.spec; });
+        rows = new Rows([](const Row& row) { return row.shape; });
         rows->setRows(std::move(fixture));
         column->insertWidget(0, rows);
         area.setWidget(body);
@@ -58,7 +58,7 @@ bool holdsColour(const QImage& image, const QRect& box, const QColor& colour) {
 const QString kLong = u"Инвентаризация склада кухни и бара за декабрь, второй этаж"_qs;
 } // namespace
 
-class SpecRowTest : public QObject {
+class RowShapeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { tabroRegisterFonts(); }
@@ -66,7 +66,7 @@ private Q_SLOTS:
     // What a reviewer reads in the painted rows: a long title cut with an ellipsis and whole in
     // the tooltip, a short one whole and without a tooltip, nothing drawn below the smallest size;
     // the chips in their tones, the tone's fill and the selection's.
-    void paintsTheSpec() {
+    void paintsTheShape() {
         int taps = 0;
         Page page({
             {"day", {.heading = true, .title = u"20 декабря"_qs, .subtitle = u"3 смены"_qs}},
@@ -100,8 +100,8 @@ private Q_SLOTS:
             QVERIFY2(drawnOf(whole) && drawnOf(whole)->whole, qPrintable(whole));
 
         const int width = rows.width();
-        QCOMPARE(TabroSpecRow::tooltip(rows.spec(1), width), kLong + u"\nКухня"_qs);
-        QCOMPARE(TabroSpecRow::tooltip(rows.spec(2), width), QString());
+        QCOMPARE(TabroRowShapes::tooltip(rows.shape(1), width), kLong + u"\nКухня"_qs);
+        QCOMPARE(TabroRowShapes::tooltip(rows.shape(2), width), QString());
         QHelpEvent help(QEvent::ToolTip, rows.rowRect(1).center(), rows.mapToGlobal(rows.rowRect(1).center()));
         QApplication::sendEvent(&rows, &help);
         QTRY_COMPARE(QToolTip::text(), kLong + u"\nКухня"_qs);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(QPoint(rows.rowRect(4).center().x(), rows.rowRect(4).top() + 4)),
                  theme.palette.soft);
 
-        QCOMPARE(TabroSpecRow::spoken(rows.spec(2)), u"Смена № 2, Не принята, Касса"_qs);
+        QCOMPARE(TabroRowShapes::spoken(rows.shape(2)), u"Смена № 2, Не принята, Касса"_qs);
         QTest::mouseClick(&rows, Qt::LeftButton, {}, rows.rowRect(1).center());
         QTest::mouseClick(&rows, Qt::LeftButton, {}, rows.rowRect(0).center());
         QCOMPARE(taps, 1);
@@ -129,9 +129,9 @@ private Q_SLOTS:
     // height, each muted line adds one, a heading is one line of its own; an amount over a chip
     // makes its own room.
     void heightComesFromTheLines() {
-        const auto at = [](const TabroRowSpec& spec) { return TabroSpecRow::height(spec, 320); };
+        const auto at = [](const TabroRowShape& shape) { return TabroRowShapes::height(shape, 320); };
         const int one = at({.title = u"Смена"_qs});
-        QCOMPARE(one, TabroSpecRow::minimumHeight);
+        QCOMPARE(one, TabroRowShapes::minimumHeight);
         QCOMPARE(at({.title = kLong}), one);
         const int two = at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00"_qs});
         const int three = at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00\nИванова А."_qs});
@@ -140,13 +140,13 @@ private Q_SLOTS:
         QVERIFY(three > two);
         const int step = three - two;
         QCOMPARE(at({.title = u"Смена"_qs, .subtitle = u"a\nb\nc"_qs}), three + step);
-        QCOMPARE(at({.heading = true, .title = kLong, .subtitle = kLong}), TabroSpecRow::headingHeight);
+        QCOMPARE(at({.heading = true, .title = kLong, .subtitle = kLong}), TabroRowShapes::headingHeight);
         QVERIFY(at({.title = u"Смена"_qs, .value = u"1\u00a0200\u00a0₸"_qs, .chips = {{u"Принята"_qs}}}) > one);
         // A row that wraps its texts grows by their lines instead, and nothing is cut.
-        const TabroRowSpec wrapped{.title = kLong, .subtitle = u"08:00-14:00"_qs, .wrap = true};
+        const TabroRowShape wrapped{.title = kLong, .subtitle = u"08:00-14:00"_qs, .wrap = true};
         QVERIFY(at(wrapped) > two);
         QCOMPARE(at({.title = u"Смена"_qs, .subtitle = u"08:00-14:00"_qs, .wrap = true}), two);
-        QCOMPARE(TabroSpecRow::tooltip(wrapped, 320), QString());
+        QCOMPARE(TabroRowShapes::tooltip(wrapped, 320), QString());
 
         // The list's rows stand at those heights.
         Page page({{"a", {.title = kLong}}, {"b", {.title = u"Смена"_qs, .subtitle = u"x\ny"_qs}}});
@@ -157,5 +157,5 @@ private Q_SLOTS:
     }
 };
 
-TABRO_TEST(SpecRowTest)
-#include "spec_row_test.moc"
+TABRO_TEST(RowShapeTest)
+#include "row_shape_test.moc"
