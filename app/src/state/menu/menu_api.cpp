@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/uuid.h"
 #include "state/common/answers.h"
+#include "state/common/json_body.h"
 #include "state/common/record_answers.h"
 
 #include <QHash>
@@ -151,11 +152,6 @@ std::optional<QString> branchOr(const BusinessController& c, const std::optional
     if (c.currentBranch())
         return c.currentBranch()->id;
     return std::nullopt;
-}
-
-void insertGiven(QJsonObject& body, const QString& key, const std::optional<QString>& value) {
-    if (value)
-        body.insert(key, *value);
 }
 
 QJsonObject stopBody(const std::optional<QString>& restaurantId, const std::optional<QString>& channel,

@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "state/common/answers.h"
 #include "state/common/chosen_branch.h"
+#include "state/common/json_body.h"
 #include "state/common/record_answers.h"
 #include "state/control/receipts_control_api.h"
 #include "state/settings/devices_api.h"
@@ -49,18 +50,6 @@ QCoro::Task<QList<ErtNorm>> BranchSettingsApi::ertNorms(BusinessController& c) {
 }
 
 namespace {
-
-template <typename T> void insertGiven(QJsonObject& body, const QString& key, const std::optional<T>& value) {
-    if (value)
-        body.insert(key, *value);
-}
-
-// Given as none inside: null.
-template <typename T>
-void insertNullable(QJsonObject& body, const QString& key, const std::optional<std::optional<T>>& value) {
-    if (value)
-        body.insert(key, *value ? QJsonValue(**value) : QJsonValue(QJsonValue::Null));
-}
 
 QJsonObject settingsOf(const BranchSettingsChange& c) {
     QJsonObject body;

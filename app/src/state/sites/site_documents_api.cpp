@@ -96,7 +96,7 @@ QCoro::Task<SiteContacts> SiteDocumentsApi::siteContacts(BusinessController& c) 
 namespace {
 
 // A text given goes as it is, an empty one as null; none leaves the member out.
-void insertGiven(QJsonObject& body, const QString& key, const std::optional<QString>& value) {
+void insertTextOrNull(QJsonObject& body, const QString& key, const std::optional<QString>& value) {
     if (value)
         body.insert(key, value->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(*value));
 }
@@ -105,20 +105,20 @@ void insertGiven(QJsonObject& body, const QString& key, const std::optional<QStr
 
 QJsonObject SiteContactsChange::toJson() const {
     QJsonObject body;
-    insertGiven(body, u"phone"_s, phone);
-    insertGiven(body, u"whatsappUrl"_s, whatsappUrl);
-    insertGiven(body, u"appStoreUrl"_s, appStoreUrl);
-    insertGiven(body, u"googlePlayUrl"_s, googlePlayUrl);
+    insertTextOrNull(body, u"phone"_s, phone);
+    insertTextOrNull(body, u"whatsappUrl"_s, whatsappUrl);
+    insertTextOrNull(body, u"appStoreUrl"_s, appStoreUrl);
+    insertTextOrNull(body, u"googlePlayUrl"_s, googlePlayUrl);
     if (cities) {
         QJsonArray list;
         for (const City& each : *cities) {
             QJsonObject city{{u"cityId"_s, each.cityId}};
-            insertGiven(city, u"instagramUrl"_s, each.instagramUrl);
-            insertGiven(city, u"phone"_s, each.phone);
-            insertGiven(city, u"nameKk"_s, each.nameKk);
-            insertGiven(city, u"slug"_s, each.slug);
-            insertGiven(city, u"nameIn"_s, each.nameIn);
-            insertGiven(city, u"nameInKk"_s, each.nameInKk);
+            insertTextOrNull(city, u"instagramUrl"_s, each.instagramUrl);
+            insertTextOrNull(city, u"phone"_s, each.phone);
+            insertTextOrNull(city, u"nameKk"_s, each.nameKk);
+            insertTextOrNull(city, u"slug"_s, each.slug);
+            insertTextOrNull(city, u"nameIn"_s, each.nameIn);
+            insertTextOrNull(city, u"nameInKk"_s, each.nameInKk);
             list.append(city);
         }
         body.insert(u"cities"_s, list);
@@ -127,12 +127,12 @@ QJsonObject SiteContactsChange::toJson() const {
         QJsonArray list;
         for (const Branch& each : *restaurants) {
             QJsonObject branch{{u"restaurantId"_s, each.restaurantId}};
-            insertGiven(branch, u"pickupHint"_s, each.pickupHint);
-            insertGiven(branch, u"pickupHintKk"_s, each.pickupHintKk);
-            insertGiven(branch, u"address"_s, each.address);
-            insertGiven(branch, u"sellerLegalName"_s, each.sellerLegalName);
-            insertGiven(branch, u"sellerTaxId"_s, each.sellerTaxId);
-            insertGiven(branch, u"sellerAddress"_s, each.sellerAddress);
+            insertTextOrNull(branch, u"pickupHint"_s, each.pickupHint);
+            insertTextOrNull(branch, u"pickupHintKk"_s, each.pickupHintKk);
+            insertTextOrNull(branch, u"address"_s, each.address);
+            insertTextOrNull(branch, u"sellerLegalName"_s, each.sellerLegalName);
+            insertTextOrNull(branch, u"sellerTaxId"_s, each.sellerTaxId);
+            insertTextOrNull(branch, u"sellerAddress"_s, each.sellerAddress);
             list.append(branch);
         }
         body.insert(u"restaurants"_s, list);
