@@ -2,8 +2,11 @@
 // One painted frame of a widget, the same for ours and the plain views. A repaint() paints
 // nothing before the window is exposed, and a repainted widget leaves out the opaque children
 // over it (a scroll area's page, an item view's viewport), which are painted only when they are
-// dirty themselves: so the frame waits for the expose, marks every shown widget of the part
-// dirty and paints them all in one pass, as the event loop's next frame would.
+// dirty themselves: so the frame waits for the expose, marks the part and its opaque widgets
+// dirty and paints them in one pass, as the event loop's next frame would. Only those: an
+// opaque widget painted with its parent dirty and its own children dirty as well is painted
+// twice over, children and all, so marking every widget would charge a page inside a scroll
+// area two paints per frame and a flat view one.
 #include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
@@ -21,7 +24,8 @@ inline void benchExposed(QWidget* w) {
 inline void benchPaintFrame(QWidget* w) {
     benchExposed(w);
     for (QWidget* child : w->findChildren<QWidget*>())
-        if (child->isVisible())
+        if (child->isVisible() &&
+            (child->autoFillBackground() || child->testAttribute(Qt::WA_OpaquePaintEvent)))
             child->update();
     w->update();
     w->repaint();
