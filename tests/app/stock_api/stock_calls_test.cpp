@@ -333,7 +333,7 @@ QList<Sent> sentTable() {
          {}},
         {"supplier with its code",
          obj([](StockApi& s) {
-             return s.createSupplier("form-1", "ТОО «Ромашка»", Obj{{"phone", "+77010000001"}});
+             return s.createSupplier("form-1", "ТОО «Ромашка»", SupplierDetails{.phone = QStringLiteral("+77010000001")});
          }),
          "POST",
          "/suppliers",
@@ -342,7 +342,7 @@ QList<Sent> sentTable() {
          {}},
         {"supplier whose caller sets the code",
          obj([](StockApi& s) {
-             return s.createSupplier("form-2", "Ромашка", Obj{{"code", "R1"}});
+             return s.createSupplier("form-2", "Ромашка", SupplierDetails{.code = QStringLiteral("R1")});
          }),
          "POST",
          "/suppliers",

@@ -1005,11 +1005,12 @@ QCoro::Task<SupplierReturn> StockApi::postSupplierReturn(QString id) {
     }));
 }
 
-QCoro::Task<SupplierRecord> StockApi::createSupplier(QString operationId, QString name, QJsonObject extra) {
+QCoro::Task<SupplierRecord> StockApi::createSupplier(QString operationId, QString name, SupplierDetails details) {
     return answerRecord<SupplierRecord>(_object([=, &c = _c]() {
-        QJsonObject body{{u"code"_s, menuCode(name)}, {u"name"_s, name}};
-        for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
-            body.insert(field.key(), field.value());
+        QJsonObject body = details.toJson();
+        body.insert(u"name"_s, name);
+        if (!details.code)
+            body.insert(u"code"_s, menuCode(name));
         return c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + operationId);
     }));
 }

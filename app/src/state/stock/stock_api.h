@@ -18,6 +18,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/purchase/goods_receipt_records.h"
 #include "state/purchase/supplier_catalogue_records.h"
+#include "state/purchase/purchase_drafts.h"
 #include "state/purchase/supplier_return_records.h"
 #include "state/stock/document_draft.h"
 #include "state/stock/inventory_folder_records.h"
@@ -264,7 +265,7 @@ public:
     QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
     // Exactly once per creation form: operationId is the form's own, renewed once it created one.
-    QCoro::Task<SupplierRecord> createSupplier(QString operationId, QString name, QJsonObject extra = {});
+    QCoro::Task<SupplierRecord> createSupplier(QString operationId, QString name, SupplierDetails details = {});
     // The active suppliers' names; empty, without asking, for a user who buys nothing.
     QCoro::Task<QStringList> supplierNames();
     QCoro::Task<GoodsReceiptRecord> goodsReceipt(QString id);
