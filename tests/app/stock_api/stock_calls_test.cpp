@@ -495,7 +495,7 @@ private Q_SLOTS:
         };
         QVERIFY(refused(StockApi(c).branchWarehouses()));
         QVERIFY(refused(StockApi(c).branchWarehouseSettings()));
-        QVERIFY(refused(StockApi(c).saveBranchWarehouseSettings(Obj{})));
+        QVERIFY(refused(StockApi(c).saveBranchWarehouseSettings({})));
         QVERIFY(refused(StockApi(c).createWarehouse("op1", "Бар")));
         QVERIFY(writesSeen(f->server).isEmpty());
         QCOMPARE(f->server.count("GET", kBase + "/warehouses"), 0);

@@ -27,6 +27,7 @@
 #include "state/stock/item_usage_records.h"
 #include "state/stock/stock_balance_records.h"
 #include "state/stock/stock_document_records.h"
+#include "state/stock/stock_drafts.h"
 #include "state/stock/stock_movement_records.h"
 #include "state/stock/stock_negatives_records.h"
 #include "state/stock/stock_report_records.h"
@@ -181,7 +182,7 @@ public:
     QCoro::Task<StockDocument> deleteStockDocument(QString id, QString reason);
     QCoro::Task<StockDocument> unpostStockDocument(QString id);
     QCoro::Task<void> dispatchTransfer(QString id);
-    QCoro::Task<StockDocument> receiveTransfer(QString id, QJsonArray lines);
+    QCoro::Task<StockDocument> receiveTransfer(QString id, QList<ReceivedTransferLine> lines);
     QCoro::Task<void> settleTransfer(QString id, QString reason);
     QCoro::Task<QList<StockRevision>> stockRevisions(QString id);
     // The versions of a corrected document, oldest first: back to the oldest (at most 20
@@ -196,9 +197,9 @@ public:
     QCoro::Task<QList<Warehouse>> allWarehouses();
     QCoro::Task<QList<Warehouse>> branchWarehouses();
     QCoro::Task<BranchWarehouseSettings> branchWarehouseSettings();
-    QCoro::Task<void> saveBranchWarehouseSettings(QJsonObject body);
+    QCoro::Task<void> saveBranchWarehouseSettings(WarehouseDefaults defaults);
     QCoro::Task<void> createWarehouse(QString operationId, QString name);
-    QCoro::Task<void> updateWarehouse(QString id, QJsonObject changes);
+    QCoro::Task<void> updateWarehouse(QString id, WarehouseChange change);
 
     // Items, folders, units and replacement.
     // The active items, each read into the record the caller takes (made for InventoryItem,
@@ -247,7 +248,7 @@ public:
     // Inventory counts. A counted line is kept offline.
     QCoro::Task<QList<InventorySession>> inventorySessions(QString warehouseId);
     QCoro::Task<InventorySession> inventorySession(QString id);
-    QCoro::Task<InventorySession> createInventorySession(QString operationId, QJsonObject body);
+    QCoro::Task<InventorySession> createInventorySession(QString operationId, NewInventoryCount count);
     QCoro::Task<InventorySession> inventoryStep(QString id, QString step);
     QCoro::Task<void> countInventoryLine(QString countId, QString operationId, InventoryCount count);
     QCoro::Task<InventorySession> chooseInventoryFinal(QString countId, QString lineId,
