@@ -169,14 +169,14 @@ private Q_SLOTS:
         QCOMPARE(l.x.find(u"labelActive"_s) != nullptr, hasActive);
         if (!stored) {
             QCOMPARE(l.x.find<QLabel>(u"labelEditorTitle"_s)->text(), u"Новый шаблон этикетки"_s);
-            const QJsonObject body = e->body();
+            const QJsonObject body = e->draft().toJson();
             QCOMPARE(body.keys().size(), 8);
             QVERIFY(!body.contains(u"active"_s));
             QCOMPARE(body.value(u"showLogo"_s), QJsonValue(true));
             QCOMPARE(body.value(u"isDefault"_s), QJsonValue(true));
             QCOMPARE(body.value(u"widthMm"_s), QJsonValue(58));
         } else {
-            QCOMPARE(e->body().value(u"widthMm"_s).toInt(), stored->value(u"widthMm"_s).toInt());
+            QCOMPARE(e->draft().toJson().value(u"widthMm"_s).toInt(), stored->value(u"widthMm"_s).toInt());
             QCOMPARE(l.x.find<QLineEdit>(u"labelWidth"_s)->text(), QString::number(e->widthMm()));
             QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
         }
@@ -210,8 +210,8 @@ private Q_SLOTS:
         LabelTemplateEditor* e = l.editor(stored);
         QCOMPARE(e->widthMm(), widthMm);
         QCOMPARE(e->heightMm(), heightMm);
-        QCOMPARE(e->body().value(u"widthMm"_s), QJsonValue(widthMm));
-        QCOMPARE(e->body().value(u"heightMm"_s), QJsonValue(heightMm));
+        QCOMPARE(e->draft().toJson().value(u"widthMm"_s), QJsonValue(widthMm));
+        QCOMPARE(e->draft().toJson().value(u"heightMm"_s), QJsonValue(heightMm));
         QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
     }
 
@@ -429,19 +429,19 @@ private Q_SLOTS:
         l.x.find<QCheckBox>(u"labelItem-a"_s)->setChecked(true);
         l.x.click(u"pickerCancel"_s);
         QTRY_VERIFY(!l.x.find(u"labelItemPicker"_s));
-        QCOMPARE(e->body().value(u"itemIds"_s).toArray(), (QJsonArray{"gone"}));
+        QCOMPARE(e->draft().toJson().value(u"itemIds"_s).toArray(), (QJsonArray{"gone"}));
         l.x.click(u"labelItems"_s);
         QTRY_VERIFY(l.x.find<QCheckBox>(u"labelItem-b"_s));
         l.x.find<QCheckBox>(u"labelItem-b"_s)->setChecked(true);
         l.x.click(u"labelItemsDone"_s);
-        QTRY_COMPARE(e->body().value(u"itemIds"_s).toArray(), (QJsonArray{"gone", "b"}));
+        QTRY_COMPARE(e->draft().toJson().value(u"itemIds"_s).toArray(), (QJsonArray{"gone", "b"}));
         QCOMPARE(l.x.text(u"labelItemsText"_s), u"позиция, Бульон"_s);
 
         l.x.click(u"labelGroups"_s);
         QTRY_VERIFY(l.x.find<QCheckBox>(u"labelGroup-SOUP"_s));
         l.x.find<QCheckBox>(u"labelGroup-SOUP"_s)->setChecked(true);
         l.x.click(u"labelGroupsDone"_s);
-        QTRY_COMPARE(e->body().value(u"categories"_s).toArray(), (QJsonArray{"SOUP"}));
+        QTRY_COMPARE(e->draft().toJson().value(u"categories"_s).toArray(), (QJsonArray{"SOUP"}));
         QVERIFY(l.x.text(u"labelGroupsText"_s).contains(u"Бульон, Соус и ещё 1"_s));
         QCOMPARE(l.previews(), 1);
     }

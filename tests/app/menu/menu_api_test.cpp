@@ -489,7 +489,7 @@ private Q_SLOTS:
              {},
              "item-1"},
             {"stock item change", call([](MenuApi a) {
-                 return a.updateInventoryItem(record<InventoryItem>("i1", 9), {{"name", "Соль"}});
+                 return a.updateInventoryItem(record<InventoryItem>("i1", 9), {.name = QStringLiteral("Соль")});
              }),
              "PATCH", "/inventory-items/i1", QJsonObject{{"name", "Соль"}}, "\"9\""},
             {"conversion", call([](MenuApi a) { return a.addItemConversion("i1", "1000", "kg"); }), "POST",

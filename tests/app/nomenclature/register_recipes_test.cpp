@@ -49,7 +49,7 @@ QJsonArray lines() {
 
 struct Register : Shown<ItemsRegisterPage> {
     Register(BusinessController& c, int width)
-        : Shown(width, [&c](QWidget* parent) { return new ItemsRegisterPage(c, kWarehouse, nullptr, parent); }) {}
+        : Shown(width, [&c](QWidget* parent) { return new ItemsRegisterPage(c, Warehouse::fromJson(kWarehouse), nullptr, parent); }) {}
     QStringList rows() const {
         QStringList keys;
         if (auto* table = find<TabroTable>("registerTable"))

@@ -8,6 +8,7 @@
 #include "test_main.h"
 
 #include "i18n/stock/stock_texts.h"
+#include "state/stock/stock_drafts.h"
 #include "ui/stock/warehouses_screen.h"
 #include "widgets/controls.h"
 
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QList<QPair<QString, std::optional<QString>>> list;
         for (const QString& s : stations)
             list.append({s.section('=', 0, 0), opt(s.section('=', 1))});
-        QCOMPARE(warehouseDefaultsBody(opt(main), opt(receipt), list), body);
+        QCOMPARE((WarehouseDefaults{.mainWarehouseId = opt(main), .receiptWarehouseId = opt(receipt), .stations = list}.toJson()), body);
     }
 
     // Notes follow the choices before saving; the switched-off station choice stays an option;

@@ -55,24 +55,26 @@ private Q_SLOTS:
         QCOMPARE(added.reasonCode, std::optional<QString>(u"SUPPLIER_RAISED"_s));
 
         const SupplierProduct made = awaitTask(api.createSupplierProduct(
-            u"op-1"_s, QJsonObject{{"supplierId", "sup-arman"},
-                                   {"name", "Сахар, мешок"},
-                                   {"inventoryItemId", "itm-flour"},
-                                   {"package", QJsonObject{{"purchaseUnit", "bag"}, {"contentUnit", "g"}, {"netPerUnit", "50000"}}}}));
+            u"op-1"_s, NewSupplierProduct{.supplierId = u"sup-arman"_s,
+                                          .name = u"Сахар, мешок"_s,
+                                          .inventoryItemId = u"itm-flour"_s,
+                                          .purchaseUnit = u"bag"_s,
+                                          .contentUnit = u"g"_s,
+                                          .netPerUnit = u"50000"_s}));
         const QList<SupplierProduct> arman = awaitTask(api.supplierProducts(u"sup-arman"_s));
         QCOMPARE(arman.size(), 2);
         QCOMPARE(PositionFacts::of(arman.last()).purchaseUnit, std::optional<QString>(u"bag"_s));
         QCOMPARE(arman.last().id, made.id);
 
-        const SupplierRecord delayed = awaitTask(api.setSupplierPaymentDelay(alma->json, 21));
+        const SupplierRecord delayed = awaitTask(api.setSupplierPaymentDelay(*alma, 21));
         QCOMPARE(delayed.paymentDelayDays, std::optional<qint64>(21));
         // The old version is stale now.
-        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(api.setSupplierPaymentDelay(alma->json, 7)));
+        QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(api.setSupplierPaymentDelay(*alma, 7)));
 
         QCOMPARE(awaitTask(SupplierDebtsApi(c).similarSuppliers(u"Алма"_s, QString())).size(), 1);
         QVERIFY(awaitTask(SupplierDebtsApi(c).similarSuppliers(u"Нет такого"_s, QString())).isEmpty());
         const SupplierRecord created = awaitTask(
-            StockApi(c).createSupplier(u"op-2"_s, u"ТОО «Новый»"_s, QJsonObject{{"leadTimeDays", 4}}));
+            StockApi(c).createSupplier(u"op-2"_s, u"ТОО «Новый»"_s, SupplierDetails{.leadTimeDays = 4}));
         QCOMPARE(int(awaitTask(PurchaseApi::suppliers(c)).size()), int(suppliers.size()) + 1);
         QVERIFY(awaitTask(api.supplierProducts(created.id)).isEmpty());
     }

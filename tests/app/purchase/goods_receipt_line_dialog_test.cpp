@@ -191,6 +191,15 @@ private Q_SLOTS:
         QVERIFY(w.enabled(u"saveReceiptLine"_s));
     }
 
+    // Without the right to draft a receipt the line opens, but its save is not offered.
+    void aLineSaveAsksTheDraftRight() {
+        ReceiptWindow w(receiptJson(u"DRAFT"_s), {.rights = {u"po.send"_s}, .reasonsRequired = false});
+        w.tapLine(u"receiptLine-1"_s);
+        QTRY_VERIFY(w.shows(u"receivedQty"_s));
+        w.type(u"receivedQty"_s, u"12,5"_s);
+        QVERIFY(!w.enabled(u"saveReceiptLine"_s));
+    }
+
     // The batch field keeps the dialog as it is: an error shown stays. A stale version is shown,
     // the receipt is read again, and the next save carries its version and what was typed.
     void aStaleVersionIsNotRefusedForever() {

@@ -32,7 +32,19 @@ GoodsReceipt receipt(const QJsonValue& version) {
 SupplierProduct product(const QJsonValue& terms) {
     return SupplierProduct::fromJson(Obj{{"id", "sp1"}, {"terms", terms}});
 }
-const Obj kProductBody{{"supplierId", "s1"}, {"name", "Мука"}, {"inventoryItemId", "i1"}};
+const NewSupplierProduct kProduct{.supplierId = u"s1"_s,
+                                  .name = u"Мука"_s,
+                                  .inventoryItemId = u"i1"_s,
+                                  .purchaseUnit = u"bag"_s,
+                                  .contentUnit = u"g"_s,
+                                  .netPerUnit = u"25000"_s,
+                                  .grossPerUnit = u"25100"_s,
+                                  .price = u"9800.50"_s};
+const Obj kProductBody{{"supplierId", "s1"},
+                       {"name", "Мука"},
+                       {"inventoryItemId", "i1"},
+                       {"package", Obj{{"purchaseUnit", "bag"}, {"contentUnit", "g"}, {"netPerUnit", "25000"}, {"grossPerUnit", "25100"}}},
+                       {"terms", Obj{{"price", "9800.50"}}}};
 
 const QList<Wire>& wires() {
     static const QList<Wire> rows{
@@ -80,7 +92,7 @@ const QList<Wire>& wires() {
          "POST", "/goods-receipts/gr1/return", "", Obj{{"reason", "Брак"}}, Key::Named, "goods-receipt-return:gr1", {}},
         {"receiptStep, an empty reason", [](auto& c) { run(PurchaseApi(c).receiptStep(u"gr1"_s, u"post"_s, u""_s)); },
          "POST", "/goods-receipts/gr1/post", "", Obj{}, Key::Named, "goods-receipt-post:gr1", {}},
-        {"createSupplierProduct", [](auto& c) { run(PurchaseApi(c).createSupplierProduct(u"op1"_s, kProductBody)); },
+        {"createSupplierProduct", [](auto& c) { run(PurchaseApi(c).createSupplierProduct(u"op1"_s, kProduct)); },
          "POST", "/supplier-products", "", kProductBody, Key::Named, "supplier-product:op1", {}},
         {"changeSupplierPrice, with terms",
          [](auto& c) {
@@ -105,10 +117,10 @@ const QList<Wire>& wires() {
          "POST", "/supplier-products/sp1/terms", "", Obj{{"price", "9"}, {"leadTimeDays", 3}}, Key::Named,
          "supplier-price:sp1:9", {}},
         {"setSupplierPaymentDelay, versioned",
-         [](auto& c) { run(PurchaseApi(c).setSupplierPaymentDelay(Obj{{"id", "s1"}, {"version", 7}}, 14)); }, "PATCH",
+         [](auto& c) { run(PurchaseApi(c).setSupplierPaymentDelay(SupplierRecord::fromJson(Obj{{"id", "s1"}, {"version", 7}}), 14)); }, "PATCH",
          "/suppliers/s1", "", Obj{{"paymentDelayDays", 14}}, Key::Fresh, {}, "\"7\""},
         {"setSupplierPaymentDelay, cleared, no version",
-         [](auto& c) { run(PurchaseApi(c).setSupplierPaymentDelay(Obj{{"id", "s1"}}, std::nullopt)); }, "PATCH",
+         [](auto& c) { run(PurchaseApi(c).setSupplierPaymentDelay(SupplierRecord::fromJson(Obj{{"id", "s1"}}), std::nullopt)); }, "PATCH",
          "/suppliers/s1", "", Obj{{"paymentDelayDays", QJsonValue::Null}}, Key::Fresh, {}, {}},
     };
     return rows;

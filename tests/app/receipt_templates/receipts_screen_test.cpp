@@ -135,7 +135,7 @@ struct TemplatesPage {
             .toObject();
     }
     QString message() const { return messageText(window.get()); }
-    QJsonObject blockAt(int i) const { return screen->working().value("blocks").toArray().at(i).toObject(); }
+    QJsonObject blockAt(int i) const { return screen->working().toJson().value("blocks").toArray().at(i).toObject(); }
     // Clicks a segment of a choice by its key.
     void choose(const QString& key) const {
         QTRY_VERIFY2(x.find<QAbstractButton>(key), qPrintable(key));
@@ -346,7 +346,7 @@ private Q_SLOTS:
         auto* copies = p.x.need<TabroSelect>(u"receiptCopies"_s);
         QVERIFY(copies);
         Q_EMIT copies->combo()->activated(0);
-        QTRY_COMPARE(p.screen->working().value("copies"), QJsonValue(QJsonValue::Null));
+        QTRY_COMPARE(p.screen->working().toJson().value("copies"), QJsonValue(QJsonValue::Null));
         p.x.press(u"receiptSave"_s);
         QTRY_COMPARE(p.sent("PUT", u"/receipt-templates/KITCHEN"_s).size(), 1);
         const FakeRequest put = p.sent("PUT", u"/receipt-templates/KITCHEN"_s).first();
@@ -511,7 +511,7 @@ private Q_SLOTS:
         QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(centre));
         QStringList expected = before;
         expected.move(from, to);
-        QTRY_COMPARE(p.screen->working().value("blocks").toArray().at(to).toObject().value("type").toString(),
+        QTRY_COMPARE(p.screen->working().toJson().value("blocks").toArray().at(to).toObject().value("type").toString(),
                      expected[to]);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(p.blockAt(i).value("type").toString(), expected[i]);
@@ -524,7 +524,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.previews(), 1);
         QCOMPARE(p.lastPreviewBody().value("width"), QJsonValue(48));
         QCOMPARE(p.lastPreviewBody().value("lang"), QJsonValue(u"ru"_s));
-        QCOMPARE(p.lastPreviewBody().value("template").toObject(), p.screen->working());
+        QCOMPARE(p.lastPreviewBody().value("template").toObject(), p.screen->working().toJson());
         QTRY_VERIFY(p.x.find<ReceiptPaper>(u"receiptPaper"_s));
         // Width and language go at once.
         p.choose(u"previewWidth-32"_s);

@@ -72,14 +72,14 @@ private Q_SLOTS:
                                              {"comment", null},
                                              {"lines", wholeLines}}));
         // A creation leaves the nulls out.
-        QCOMPARE(receiptCreationBody(body, u"w1"_s), (QJsonObject{{"type", "RECEIPT"},
+        QCOMPARE(body.creationBody(u"w1"_s), (QJsonObject{{"type", "RECEIPT"},
                                                                   {"warehouseId", "w1"},
                                                                   {"externalNo", "17"},
                                                                   {"occurredAt", "2024-03-01T05:00:00.000Z"},
                                                                   {"lines", wholeLines}}));
         // A fix never moves the receipt and carries a reason only when one is typed.
-        QCOMPARE(receiptCorrectionBody(body, u"  "_s), (QJsonObject{{"externalNo", "17"}, {"lines", wholeLines}}));
-        QCOMPARE(receiptCorrectionBody(body, u" Пересорт "_s).value("reason").toString(), u"Пересорт"_s);
+        QCOMPARE(body.correctionBody(u"  "_s), (QJsonObject{{"externalNo", "17"}, {"lines", wholeLines}}));
+        QCOMPARE(body.correctionBody(u" Пересорт "_s).value("reason").toString(), u"Пересорт"_s);
     }
 
     void theOwnWriteIsKnownInTheServersSpelling_data() {
@@ -109,8 +109,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, header);
         QFETCH(QJsonObject, line);
         QFETCH(bool, same);
-        const QString mine = receiptSpelled(sentBody());
-        const QString theirs =
+        const ReceiptBody mine = receiptSpelled(sentBody());
+        const ReceiptBody theirs =
             receiptSpelled(receiptBodyOf(StockDocument::fromJson(documentOf(header, line))));
         QCOMPARE(theirs == mine, same);
     }

@@ -105,13 +105,13 @@ private Q_SLOTS:
         l.lot = u"  L-7 "_s;
         l.expiry = u"2025-01-02"_s;
         QVERIFY(l.whole());
-        const QJsonObject sent = l.toJson();
+        const QJsonObject sent = l.body().toJson();
         QCOMPARE(sent.value("qty").toString(), u"1.5"_s);
         QCOMPARE(sent.value("unitPrice").toString(), u"450.00"_s);
         QCOMPARE(sent.value("lotNo").toString(), u"L-7"_s);
         QCOMPARE(sent.value("expiryDate").toString(), u"2025-01-02"_s);
         l.lot = u" "_s;
-        QVERIFY(!l.toJson().contains("lotNo"));
+        QVERIFY(!l.body().toJson().contains("lotNo"));
     }
 
     // Shelf life counts from the arrival in the branch's zone, over the year end.

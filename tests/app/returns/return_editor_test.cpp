@@ -129,7 +129,7 @@ private Q_SLOTS:
         e.code(4, 2);
         QVERIFY(e.saveEnabled());
         QCOMPARE(e.find<TabroSelect>(u"returnWhy-2"_s)->shownText(), u"Другое"_s);
-        QCOMPARE(e.editor->body(),
+        QCOMPARE(e.editor->body().toJson(),
                  (QJsonObject{{"goodsReceiptId", "gr1"},
                               {"reason", "Плесень"},
                               {"lines", QJsonArray{QJsonObject{{"receiptLineId", "gl1"}, {"qty", "1500"}, {"reasonCode", "DEFECT"}},
@@ -163,7 +163,7 @@ private Q_SLOTS:
         typeInto(e.field(u"returnReason"_s), reason);
         QCOMPARE(e.saveEnabled(), enabled);
         if (enabled)
-            QCOMPARE(e.editor->body().contains("reason"), !reason.isEmpty());
+            QCOMPARE(e.editor->body().toJson().contains("reason"), !reason.isEmpty());
     }
 
     void typedValuesSurviveAnotherReceipt() {

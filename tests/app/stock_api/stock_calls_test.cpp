@@ -333,7 +333,7 @@ QList<Sent> sentTable() {
          {}},
         {"supplier with its code",
          obj([](StockApi& s) {
-             return s.createSupplier("form-1", "ТОО «Ромашка»", Obj{{"phone", "+77010000001"}});
+             return s.createSupplier("form-1", "ТОО «Ромашка»", SupplierDetails{.phone = QStringLiteral("+77010000001")});
          }),
          "POST",
          "/suppliers",
@@ -342,7 +342,7 @@ QList<Sent> sentTable() {
          {}},
         {"supplier whose caller sets the code",
          obj([](StockApi& s) {
-             return s.createSupplier("form-2", "Ромашка", Obj{{"code", "R1"}});
+             return s.createSupplier("form-2", "Ромашка", SupplierDetails{.code = QStringLiteral("R1")});
          }),
          "POST",
          "/suppliers",
@@ -495,7 +495,7 @@ private Q_SLOTS:
         };
         QVERIFY(refused(StockApi(c).branchWarehouses()));
         QVERIFY(refused(StockApi(c).branchWarehouseSettings()));
-        QVERIFY(refused(StockApi(c).saveBranchWarehouseSettings(Obj{})));
+        QVERIFY(refused(StockApi(c).saveBranchWarehouseSettings({})));
         QVERIFY(refused(StockApi(c).createWarehouse("op1", "Бар")));
         QVERIFY(writesSeen(f->server).isEmpty());
         QCOMPARE(f->server.count("GET", kBase + "/warehouses"), 0);

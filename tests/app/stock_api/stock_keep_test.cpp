@@ -72,7 +72,7 @@ QList<Once> onceTable() {
     receipt["type"] = "RECEIPT";
     QJsonObject processing = writeOff();
     processing["type"] = "PROCESSING";
-    const QJsonArray received{QJsonObject{{"lineId", "l1"}, {"qty", "2"}}};
+    const QList<ReceivedTransferLine> received{{.lineId = QStringLiteral("l1"), .receivedQty = QStringLiteral("2")}};
     return {
         {"create write-off", docs, "stock-draft:op1", true,
          sends([](StockApi& s) { return s.createStockDocument("op1", writeOff()); })},

@@ -102,7 +102,7 @@ private Q_SLOTS:
             for (const int width : {1280, 600})
                 shootAt(
                     width,
-                    [row, embedded](ReportsFixture& x) { return new MovementsScreen(x.c(), kWarehouse, row, embedded); },
+                    [row, embedded](ReportsFixture& x) { return new MovementsScreen(x.c(), kMain, StockBalance::fromJson(row), embedded); },
                     [](QWidget* w) {
                         auto* s = static_cast<MovementsScreen*>(w);
                         return s->movements().has_value() && !s->lots().isEmpty();

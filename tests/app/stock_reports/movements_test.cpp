@@ -45,7 +45,7 @@ private Q_SLOTS:
         ReportsFixture x;
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(50, "a", u"c2"_s)));
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow)));
         QTRY_VERIFY(screen->movements());
         QList<QPair<QString, QString>> items = x.requestsTo("/stock/movements").last().query.queryItems(QUrl::FullyDecoded);
         QCOMPARE(items, (QList<QPair<QString, QString>>{
@@ -76,7 +76,7 @@ private Q_SLOTS:
         ReportsFixture x;
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(50, "a", u"c2"_s)));
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow)));
         QTRY_VERIFY(screen->cursor());
         FakeHold nextPage;
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(5, "late", QJsonValue())).held(nextPage));
@@ -135,7 +135,7 @@ private Q_SLOTS:
         x.server().on("GET", kBase + "/stock/movements",
                       FakeResponse::json(QJsonObject{{"items", QJsonArray{m}}}));
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow, embedded));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow), embedded));
         QTRY_VERIFY(screen->movements());
         QStringList shown = screen->subtitleOf(screen->movements()->first());
         for (QString& line : shown)
@@ -154,7 +154,7 @@ private Q_SLOTS:
             QJsonObject{{"id", "l2"}, {"expiryDate", "2025-04-01"}, {"state", "EXPIRED"}, {"onHand", "20"}},
             QJsonObject{{"id", "l3"}, {"state", "OK"}, {"onHand", "5"}}};
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", lots}}));
-        auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow)));
         QTRY_COMPARE(screen->lots().size(), 3);
         QCOMPARE(screen->titleOf(screen->movements()->at(0)).replace(QChar(0x00A0), u' '),
                  u"Расход на блюда −1 500 г (−1,5 кг)"_s);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         ReportsFixture x;
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(50, "a", u"c2"_s)));
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow, true));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow), true));
         QTRY_VERIFY(screen->movements());
         QTRY_VERIFY(x.find<StockRowList>("movementRows"));
         QCOMPARE(x.find<StockRowList>("movementRows")->count(), 3);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         ReportsFixture x(rights);
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(1, "a", QJsonValue())));
         x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        auto* screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow)));
         QTRY_VERIFY(screen->movements());
         QTRY_VERIFY(x.find("openItemCard"));
         QCOMPARE(bool(x.find("openUsage")), usage);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         ReportsFixture x;
         FakeHold answer;
         x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(2, "a", QJsonValue())).held(answer));
-        QPointer<MovementsScreen> screen = x.show(new MovementsScreen(x.c(), kWarehouse, kRow));
+        QPointer<MovementsScreen> screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow)));
         QTRY_COMPARE(x.requestsTo("/stock/movements").size(), 1);
         delete screen.data();
         answer.release(); // to a screen that is gone

@@ -94,20 +94,28 @@ const QList<Wire>& wires() {
         {"exportPaymentOrders", [](auto& c) { run(api(c).exportPaymentOrders({u"po1"_s, u"po2"_s})); }, "POST",
          "/payment-orders/export", "", Obj{{"ids", Arr{"po1", "po2"}}}, Key::Fresh, {}, {}},
         {"setSupplierBankDetails, versioned",
-         [](auto& c) { run(api(c).setSupplierBankDetails(SupplierRecord::fromJson(Obj{{"id", "s1"}, {"version", 4}}), Obj{{"iban", "KZ1"}})); },
-         "PATCH", "/suppliers/s1", "", Obj{{"iban", "KZ1"}}, Key::Fresh, {}, "\"4\""},
+         [](auto& c) { run(api(c).setSupplierBankDetails(SupplierRecord::fromJson(Obj{{"id", "s1"}, {"version", 4}}), SupplierBankDetails{.taxId = u"990140000123"_s, .iban = u"KZ1"_s, .bankBic = u"HSBKKZKX"_s, .bankName = u"Халык"_s, .beneficiaryCode = u"17"_s})); },
+         "PATCH", "/suppliers/s1", "", Obj{{"taxId", "990140000123"}, {"iban", "KZ1"}, {"bankBic", "HSBKKZKX"}, {"bankName", "Халык"}, {"beneficiaryCode", "17"}}, Key::Fresh, {}, "\"4\""},
         {"setSupplierBankDetails, no version",
-         [](auto& c) { run(api(c).setSupplierBankDetails(SupplierRecord::fromJson(Obj{{"id", "s1"}}), Obj{{"iban", "KZ1"}})); }, "PATCH",
-         "/suppliers/s1", "", Obj{{"iban", "KZ1"}}, Key::Fresh, {}, {}},
-        {"setAccountBankDetails", [](auto& c) { run(api(c).setAccountBankDetails(u"a1"_s, Obj{{"bic", "X"}})); },
-         "PATCH", "/financial-accounts/a1/bank-details", "", Obj{{"bic", "X"}}, Key::Fresh, {}, {}},
+         [](auto& c) { run(api(c).setSupplierBankDetails(SupplierRecord::fromJson(Obj{{"id", "s1"}}), SupplierBankDetails{.taxId = u"990140000123"_s, .iban = u"KZ1"_s, .bankBic = u"HSBKKZKX"_s, .bankName = u"Халык"_s, .beneficiaryCode = u"17"_s})); }, "PATCH",
+         "/suppliers/s1", "", Obj{{"taxId", "990140000123"}, {"iban", "KZ1"}, {"bankBic", "HSBKKZKX"}, {"bankName", "Халык"}, {"beneficiaryCode", "17"}}, Key::Fresh, {}, {}},
+        {"setAccountBankDetails",
+         [](auto& c) {
+             run(api(c).setAccountBankDetails(u"a1"_s, {.holderName = u"ТОО Ромашка"_s, .holderTaxId = u"990140000123"_s,
+                                                        .iban = u"KZ2"_s, .bankBic = u"X"_s, .bankName = u"Халык"_s,
+                                                        .holderCode = u"17"_s}));
+         },
+         "PATCH", "/financial-accounts/a1/bank-details", "",
+         Obj{{"holderName", "ТОО Ромашка"}, {"holderTaxId", "990140000123"}, {"iban", "KZ2"}, {"bankBic", "X"},
+             {"bankName", "Халык"}, {"holderCode", "17"}},
+         Key::Fresh, {}, {}},
         {"mergeSupplier, a reason", [](auto& c) { run(api(c).mergeSupplier(u"s9"_s, u"s1"_s, u"Дубль"_s)); }, "POST",
          "/suppliers/s9/merge", "", Obj{{"intoSupplierId", "s1"}, {"reason", "Дубль"}}, Key::Named,
          "supplier-merge:s9:s1", {}},
         {"mergeSupplier, no reason", [](auto& c) { run(api(c).mergeSupplier(u"s9"_s, u"s1"_s)); }, "POST",
          "/suppliers/s9/merge", "", Obj{{"intoSupplierId", "s1"}}, Key::Named, "supplier-merge:s9:s1", {}},
         {"completeTillSupplier, no changes",
-         [](auto& c) { run(api(c).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), Obj{})); }, "POST",
+         [](auto& c) { run(api(c).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), {})); }, "POST",
          "/suppliers/s9/review", "", Obj{}, Key::Fresh, {}, {}},
         {"createOpeningDebt", [](auto& c) { run(api(c).createOpeningDebt(kDraft, u"k-1"_s)); },
          "POST", "/supplier-opening-debts", "", Obj{{"asOf", "2025-01-01"}, {"lines", kLines}}, Key::Caller, "k-1", {}},
@@ -173,7 +181,7 @@ private Q_SLOTS:
         auto f = purchaseFixture();
         answerEverything(f->server);
         const int before = int(f->server.requests().size());
-        awaitTask(api(*f->controller).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), Obj{{"name", "Алма"}}));
+        awaitTask(api(*f->controller).completeTillSupplier(SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", 2}}), {.name = u"Алма"_s}));
         const QList<FakeRequest> sent = f->server.requests().mid(before);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].method, "PATCH");
@@ -194,9 +202,9 @@ private Q_SLOTS:
         for (const QJsonValue& version : {QJsonValue("4"), QJsonValue(2.5), QJsonValue(true)}) {
             const SupplierRecord supplier = SupplierRecord::fromJson(Obj{{"id", "s9"}, {"version", version}});
             QVERIFY_THROWS_EXCEPTION(FormatException,
-                                     awaitTask(api(*f->controller).setSupplierBankDetails(supplier, Obj{{"iban", "KZ1"}})));
+                                     awaitTask(api(*f->controller).setSupplierBankDetails(supplier, {.iban = u"KZ1"_s})));
             QVERIFY_THROWS_EXCEPTION(FormatException,
-                                     awaitTask(api(*f->controller).completeTillSupplier(supplier, Obj{{"name", "Алма"}})));
+                                     awaitTask(api(*f->controller).completeTillSupplier(supplier, {.name = u"Алма"_s})));
         }
         QCOMPARE(int(f->server.requests().size()), before);
     }

@@ -94,9 +94,9 @@ private Q_SLOTS:
         QFETCH(QString, taxId);
         QFETCH(QString, bank);
         QFETCH(QString, sent);
-        const QJsonObject changes = TillSuppliersScreen::completionChanges(
+        const TillSupplierChanges changes = TillSuppliersScreen::completionChanges(
             parsed(tillSupplier("t1", "0.00")), {.name = name, .phone = phone, .taxId = taxId, .bankDetails = bank});
-        QCOMPARE(QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact)), sent);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(changes.toJson()).toJson(QJsonDocument::Compact)), sent);
     }
 
     void theReason() {

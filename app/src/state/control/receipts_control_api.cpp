@@ -6,6 +6,7 @@
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_fields.h"
 
 namespace {
 void addWhenGiven(ApiQuery& query, const char* key, const std::optional<QString>& value) {
@@ -132,6 +133,8 @@ QCoro::Task<QList<OrderReason>> ReceiptsControlApi::cancelReasons(BusinessContro
     co_return reasonsOf(answer);
 }
 
+RECORD_TABLE(ReasonChange, FIELD(active, Truth), FIELD(nameKk, Text))
+
 QCoro::Task<void> ReceiptsControlApi::createCancelReason(BusinessController& c, QString name, bool writeOff,
                                                          QString nameKk) {
     QJsonObject body = reasonBody(name, nameKk);
@@ -140,8 +143,8 @@ QCoro::Task<void> ReceiptsControlApi::createCancelReason(BusinessController& c, 
     co_await std::move(createCall);
 }
 
-QCoro::Task<void> ReceiptsControlApi::updateCancelReason(BusinessController& c, QString id, QJsonObject changes) {
-    auto updateCall = c.api().patch(apiPath({QStringLiteral("cancel-reasons"), id}), changes);
+QCoro::Task<void> ReceiptsControlApi::updateCancelReason(BusinessController& c, QString id, ReasonChange change) {
+    auto updateCall = c.api().patch(apiPath({QStringLiteral("cancel-reasons"), id}), change.toJson());
     co_await std::move(updateCall);
 }
 
@@ -157,8 +160,8 @@ QCoro::Task<void> ReceiptsControlApi::createDeliveryReason(BusinessController& c
     co_await std::move(createCall);
 }
 
-QCoro::Task<void> ReceiptsControlApi::updateDeliveryReason(BusinessController& c, QString id, QJsonObject changes) {
-    auto updateCall = c.api().patch(apiPath({QStringLiteral("delivery-reasons"), id}), changes);
+QCoro::Task<void> ReceiptsControlApi::updateDeliveryReason(BusinessController& c, QString id, ReasonChange change) {
+    auto updateCall = c.api().patch(apiPath({QStringLiteral("delivery-reasons"), id}), change.toJson());
     co_await std::move(updateCall);
 }
 

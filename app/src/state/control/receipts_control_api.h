@@ -3,6 +3,7 @@
 // one branch, and the report feeds of cancellations, exceptions and risky operations.
 
 #include "state/common/business_controller.h"
+#include "state/common/record_info.h"
 #include "state/common/rights.h"
 #include "state/control/risk_records.h"
 #include "state/finance/till_approval_records.h"
@@ -20,6 +21,15 @@
 #include <optional>
 
 // The period and place of a report feed; neither city nor branch means the whole network.
+// A change of a cancel or delivery reason: its switch or its Kazakh name; none leaves it.
+struct ReasonChange {
+    std::optional<bool> active{};
+    std::optional<QString> nameKk{};
+    bool operator==(const ReasonChange&) const = default;
+    RECORD_FIELDS(ReasonChange)
+    QJsonObject toJson() const { return recordBody(*this); }
+};
+
 struct ControlPeriod {
     QDate from;
     QDate to;
@@ -76,11 +86,10 @@ public:
     static QCoro::Task<QList<OrderReason>> cancelReasons(BusinessController& c, bool includeInactive = false);
     // The Kazakh name goes only when given.
     static QCoro::Task<void> createCancelReason(BusinessController& c, QString name, bool writeOff, QString nameKk);
-    // {"active": ...} or {"nameKk": ...}.
-    static QCoro::Task<void> updateCancelReason(BusinessController& c, QString id, QJsonObject changes);
+    static QCoro::Task<void> updateCancelReason(BusinessController& c, QString id, ReasonChange change);
     static QCoro::Task<QList<OrderReason>> deliveryReasons(BusinessController& c);
     static QCoro::Task<void> createDeliveryReason(BusinessController& c, QString name, QString nameKk);
-    static QCoro::Task<void> updateDeliveryReason(BusinessController& c, QString id, QJsonObject changes);
+    static QCoro::Task<void> updateDeliveryReason(BusinessController& c, QString id, ReasonChange change);
     // The comment goes as "reason" only when it holds more than blanks.
     static QCoro::Task<void> cancelOrderByReason(BusinessController& c, QString orderId, QString reasonId,
                                                  QString comment);

@@ -663,9 +663,9 @@ QCoro::Task<InventoryItem> MenuApi::createInventoryItem(QString baseUnit, QStrin
         createWithCode(_c, {QStringLiteral("inventory-items")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<InventoryItem> MenuApi::updateInventoryItem(InventoryItem item, QJsonObject changes) const {
-    return recordOf<InventoryItem>(_c,
-                                   versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes));
+QCoro::Task<InventoryItem> MenuApi::updateInventoryItem(InventoryItem item, InventoryItemChanges changes) const {
+    return recordOf<InventoryItem>(
+        _c, versioned("PATCH", QStringLiteral("inventory-items"), item, {}, changes.toJson()));
 }
 
 QCoro::Task<ItemConversion> MenuApi::addItemConversion(QString itemId, QString factorToBase,

@@ -20,6 +20,7 @@
 #include "state/menu/menu_snapshot.h"
 #include "state/settings/kitchen_records.h"
 #include "state/stock/inventory_item_records.h"
+#include "state/stock/stock_drafts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -192,7 +193,7 @@ public:
     QCoro::Task<InventoryItem> createInventoryItem(QString baseUnit, QString category, QString key,
                                                    QString name, QString type,
                                                    std::optional<QString> folderId = std::nullopt) const;
-    QCoro::Task<InventoryItem> updateInventoryItem(InventoryItem item, QJsonObject changes) const;
+    QCoro::Task<InventoryItem> updateInventoryItem(InventoryItem item, InventoryItemChanges changes) const;
     QCoro::Task<ItemConversion> addItemConversion(QString itemId, QString factorToBase,
                                                   QString fromUnit) const;
     QCoro::Task<QList<StockCategory>> itemCategories() const;

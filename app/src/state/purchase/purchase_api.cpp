@@ -8,6 +8,7 @@
 #include "state/common/loose_fields.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
+#include "state/purchase/goods_receipt_records.h"
 #include "state/purchase/supplier_catalogue_records.h"
 
 #include <QHash>
@@ -152,9 +153,9 @@ QCoro::Task<QList<PriceChangeEntry>> PurchaseApi::supplierPriceJournal(QString s
     return _priceJournal(_c, std::move(supplierId), std::move(productId));
 }
 
-QCoro::Task<SupplierRecord> PurchaseApi::setSupplierPaymentDelay(QJsonObject supplier,
+QCoro::Task<SupplierRecord> PurchaseApi::setSupplierPaymentDelay(const SupplierRecord& supplier,
                                                                  std::optional<int> days) {
-    return _paymentDelay(_c, std::move(supplier), days);
+    return _paymentDelay(_c, supplier.json, days);
 }
 
 QCoro::Task<QList<NeedRow>> PurchaseApi::_dashboard(BusinessController& c) {
@@ -287,6 +288,18 @@ QCoro::Task<GoodsReceipt> PurchaseApi::_lines(BusinessController& c, GoodsReceip
     auto call = c.api().put(apiPath({QStringLiteral("goods-receipts"), receipt.id, QStringLiteral("lines")}),
                             QJsonObject{{QStringLiteral("lines"), list}}, ApiVersion(*receipt.version));
     co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
+}
+
+QCoro::Task<GoodsReceiptRecord> PurchaseApi::saveReceiptLine(const GoodsReceiptRecord& receipt, const QString& lineId,
+                                                             const ReceiptLineChanges& changes) {
+    return _savedLines(_c, receipt.receipt, receiptLineInputs(receipt, lineId, changes.toJson()));
+}
+
+QCoro::Task<GoodsReceiptRecord> PurchaseApi::_savedLines(BusinessController& c, GoodsReceipt receipt,
+                                                         QList<QJsonObject> lines) {
+    auto savedCall = _lines(c, std::move(receipt), std::move(lines));
+    const GoodsReceipt saved = co_await std::move(savedCall);
+    co_return GoodsReceiptRecord::fromJson(saved.json);
 }
 
 QCoro::Task<GoodsReceipt> PurchaseApi::_receiptStep(BusinessController& c, QString receiptId, QString step,

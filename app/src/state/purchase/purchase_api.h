@@ -4,6 +4,7 @@
 
 #include "state/common/business_controller.h"
 #include "state/common/rights.h"
+#include "state/purchase/purchase_drafts.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -126,6 +127,7 @@ struct SupplierProduct {
 
 struct PriceChangeEntry;
 struct SupplierRecord;
+struct GoodsReceiptRecord;
 
 class PurchaseApi {
 public:
@@ -200,23 +202,28 @@ public:
     QCoro::Task<GoodsReceipt> receiptLines(GoodsReceipt receipt, QList<QJsonObject> lines) {
         return _lines(_c, std::move(receipt), std::move(lines));
     }
+    // A save of one line's changes: every line of the receipt goes, as the server last answered them.
+    QCoro::Task<GoodsReceiptRecord> saveReceiptLine(const GoodsReceiptRecord& receipt, const QString& lineId,
+                                                    const ReceiptLineChanges& changes);
     QCoro::Task<GoodsReceipt> receiptStep(QString receiptId, QString step, QString reason = {}) {
         return _receiptStep(_c, std::move(receiptId), std::move(step), std::move(reason));
     }
 
     // Supplier catalogue and suppliers.
-    QCoro::Task<SupplierProduct> createSupplierProduct(QString operationId, QJsonObject body) {
-        return _createProduct(_c, std::move(operationId), std::move(body));
+    QCoro::Task<SupplierProduct> createSupplierProduct(QString operationId, const NewSupplierProduct& product) {
+        return _createProduct(_c, std::move(operationId), product.toJson());
     }
     QCoro::Task<void> changeSupplierPrice(SupplierProduct product, QString price,
                                           std::optional<QString> reason, std::optional<QString> reasonCode) {
         return _changePrice(_c, std::move(product), std::move(price), std::move(reason), std::move(reasonCode));
     }
     // The supplier as the server has it after the change.
-    QCoro::Task<SupplierRecord> setSupplierPaymentDelay(QJsonObject supplier, std::optional<int> days);
+    QCoro::Task<SupplierRecord> setSupplierPaymentDelay(const SupplierRecord& supplier, std::optional<int> days);
 
 private:
     static QCoro::Task<QList<NeedRow>> _dashboard(BusinessController& c);
+    static QCoro::Task<GoodsReceiptRecord> _savedLines(BusinessController& c, GoodsReceipt receipt,
+                                                       QList<QJsonObject> lines);
     static QCoro::Task<QList<PurchaseOrder>> _orders(BusinessController& c, std::optional<QString> status);
     static QCoro::Task<QList<PurchaseOrder>> _openOrders(BusinessController& c);
     static QCoro::Task<PurchaseOrder> _order(BusinessController& c, QString id);

@@ -449,13 +449,13 @@ QCoro::Task<PaymentOrderBankFile> SupplierDebtsApi::exportPaymentOrders(QStringL
 }
 
 QCoro::Task<void> SupplierDebtsApi::setSupplierBankDetails(SupplierRecord supplier,
-                                                           QJsonObject changes) const {
-    return _done(_patchVersioned(_c, std::move(supplier), std::move(changes)));
+                                                           SupplierBankDetails details) const {
+    return _done(_patchVersioned(_c, std::move(supplier), details.toJson()));
 }
 
-QCoro::Task<void> SupplierDebtsApi::setAccountBankDetails(QString accountId, QJsonObject details) const {
+QCoro::Task<void> SupplierDebtsApi::setAccountBankDetails(QString accountId, AccountBankDetailsInput details) const {
     return _done(
-        _patch(_c, {u"financial-accounts"_s, std::move(accountId), u"bank-details"_s}, std::move(details)));
+        _patch(_c, {u"financial-accounts"_s, std::move(accountId), u"bank-details"_s}, details.toJson()));
 }
 
 QCoro::Task<void> SupplierDebtsApi::mergeSupplier(QString supplierId, QString intoSupplierId,
@@ -469,8 +469,8 @@ QCoro::Task<void> SupplierDebtsApi::mergeSupplier(QString supplierId, QString in
     return _done(_once(_c, {u"suppliers"_s, std::move(supplierId), u"merge"_s}, std::move(body), operation));
 }
 
-QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const {
-    return _complete(_c, std::move(supplier), std::move(changes));
+QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(SupplierRecord supplier, TillSupplierChanges changes) const {
+    return _complete(_c, std::move(supplier), changes.toJson());
 }
 
 QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, SupplierRecord supplier,

@@ -8,6 +8,7 @@
 #include "state/common/lazy_records.h"
 #include "state/finance/similar_finance_name_records.h"
 #include "state/purchase/opening_debt_records.h"
+#include "state/purchase/purchase_drafts.h"
 #include "state/purchase/supplier_catalogue_records.h"
 #include "state/purchase/supplier_payment_records.h"
 
@@ -221,12 +222,12 @@ public:
     QCoro::Task<void> cancelPaymentOrder(QString orderId, QString reason) const;
     QCoro::Task<PaymentOrderBankFile> exportPaymentOrders(QStringList ids) const;
     // If-Match from the supplier's whole `version`, when it has one.
-    QCoro::Task<void> setSupplierBankDetails(SupplierRecord supplier, QJsonObject changes) const;
-    QCoro::Task<void> setAccountBankDetails(QString accountId, QJsonObject details) const;
+    QCoro::Task<void> setSupplierBankDetails(SupplierRecord supplier, SupplierBankDetails details) const;
+    QCoro::Task<void> setAccountBankDetails(QString accountId, AccountBankDetailsInput details) const;
     QCoro::Task<void> mergeSupplier(QString supplierId, QString intoSupplierId,
                                     std::optional<QString> reason = std::nullopt) const;
     // The changes (when there are any, versioned), then the review.
-    QCoro::Task<void> completeTillSupplier(SupplierRecord supplier, QJsonObject changes) const;
+    QCoro::Task<void> completeTillSupplier(SupplierRecord supplier, TillSupplierChanges changes) const;
     // With the page's own key, kept for the user's retries.
     // Each answers the document as it now stands.
     QCoro::Task<OpeningDebt> createOpeningDebt(OpeningDebtDraft draft, QString key) const;

@@ -87,6 +87,43 @@ void ReceiptTemplate::setBlockMember(int index, const QString& key, const QJsonV
     });
 }
 
+void ReceiptTemplate::setBlockSize(int index, const QString& size) {
+    setBlockMember(index, u"size"_s, size);
+}
+void ReceiptTemplate::setBlockAlign(int index, const QString& align) {
+    setBlockMember(index, u"align"_s, align);
+}
+void ReceiptTemplate::setBlockAfter(int index, const QString& after) {
+    setBlockMember(index, u"after"_s, after);
+}
+void ReceiptTemplate::setBlockText(int index, const QString& text) {
+    setBlockMember(index, u"text"_s, text);
+}
+void ReceiptTemplate::setBlockTextKk(int index, const std::optional<QString>& text) {
+    setBlockMember(index, u"textKk"_s, text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null));
+}
+void ReceiptTemplate::setBlockBold(int index, bool bold) {
+    setBlockMember(index, u"bold"_s, bold);
+}
+void ReceiptTemplate::setBlockInverse(int index, bool inverse) {
+    setBlockMember(index, u"inverse"_s, inverse);
+}
+
+void ReceiptTemplate::addBlock(const QString& type) {
+    const bool centred = type == u"TEXT"_s || type == u"QR"_s || type == u"LOGO"_s;
+    QJsonObject block{{u"type"_s, type},
+                      {u"size"_s, u"NORMAL"_s},
+                      {u"bold"_s, false},
+                      {u"inverse"_s, false},
+                      {u"align"_s, centred ? u"CENTER"_s : u"LEFT"_s},
+                      {u"after"_s, u"NONE"_s}};
+    if (type == u"TEXT"_s || type == u"QR"_s)
+        block.insert(u"text"_s, QString());
+    if (type == u"TEXT"_s)
+        block.insert(u"textKk"_s, QJsonValue::Null);
+    insertBlock(int(_blocks.size()), block);
+}
+
 void ReceiptTemplate::moveBlock(int from, int to) {
     editBlocks([&](QJsonArray& blocks) {
         if (from < 0 || from >= blocks.size() || to < 0 || to >= blocks.size())
@@ -144,6 +181,13 @@ void ReceiptTemplate::setDetailMember(int index, int detail, const QString& key,
         block.insert(u"details"_s, details);
         blocks.replace(index, block);
     });
+}
+
+void ReceiptTemplate::setDetailSize(int index, int detail, const QString& size) {
+    setDetailMember(index, detail, u"size"_s, size);
+}
+void ReceiptTemplate::setDetailBold(int index, int detail, bool bold) {
+    setDetailMember(index, detail, u"bold"_s, bold);
 }
 
 void ReceiptTemplate::setFeedLines(int lines) {

@@ -67,6 +67,18 @@ public:
 
     // Sets one member of a block.
     void setBlockMember(int index, const QString& key, const QJsonValue& value);
+    // The block's own members, one each, as its editor sets them.
+    void setBlockSize(int index, const QString& size);
+    void setBlockAlign(int index, const QString& align);
+    void setBlockAfter(int index, const QString& after);
+    void setBlockText(int index, const QString& text);
+    // None sends null.
+    void setBlockTextKk(int index, const std::optional<QString>& text);
+    void setBlockBold(int index, bool bold);
+    void setBlockInverse(int index, bool inverse);
+    // Appends a new block of the type with every member the editor shows: in the usual size, not
+    // bold, centred when it is a text, a QR code or the logo, an empty text for a text or QR code.
+    void addBlock(const QString& type);
     // Out at from, in at to (counted in the final order).
     void moveBlock(int from, int to);
     void insertBlock(int at, const QJsonObject& block);
@@ -75,6 +87,8 @@ public:
     // its type.
     void setDetail(int index, const QString& type, bool on);
     void setDetailMember(int index, int detail, const QString& key, const QJsonValue& value);
+    void setDetailSize(int index, int detail, const QString& size);
+    void setDetailBold(int index, int detail, bool bold);
     void setFeedLines(int lines);
     void setCut(const QString& cut);
     // None sends null.

@@ -493,9 +493,12 @@ QCoro::Task<void> StockApi::dispatchTransfer(QString id) {
     });
 }
 
-QCoro::Task<StockDocument> StockApi::receiveTransfer(QString id, QJsonArray lines) {
+QCoro::Task<StockDocument> StockApi::receiveTransfer(QString id, QList<ReceivedTransferLine> lines) {
+    QJsonArray received;
+    for (const ReceivedTransferLine& line : lines)
+        received.append(line.toJson());
     return answerRecord<StockDocument>(_object([=, &c = _c]() {
-        return c.api().postOnce(documentPath(id, u"receive"_s), QJsonObject{{u"lines"_s, std::move(lines)}},
+        return c.api().postOnce(documentPath(id, u"receive"_s), QJsonObject{{u"lines"_s, received}},
                                 u"transfer-receive:"_s + id);
     }));
 }
@@ -586,9 +589,9 @@ QCoro::Task<BranchWarehouseSettings> StockApi::branchWarehouseSettings() {
     }));
 }
 
-QCoro::Task<void> StockApi::saveBranchWarehouseSettings(QJsonObject body) {
+QCoro::Task<void> StockApi::saveBranchWarehouseSettings(WarehouseDefaults defaults) {
     return _sent([=, &c = _c]() {
-        return c.api().put(apiPath({u"restaurants"_s, branchIdOf(c), u"warehouses"_s}), std::move(body));
+        return c.api().put(apiPath({u"restaurants"_s, branchIdOf(c), u"warehouses"_s}), defaults.toJson());
     });
 }
 
@@ -599,9 +602,9 @@ QCoro::Task<void> StockApi::createWarehouse(QString operationId, QString name) {
     });
 }
 
-QCoro::Task<void> StockApi::updateWarehouse(QString id, QJsonObject changes) {
+QCoro::Task<void> StockApi::updateWarehouse(QString id, WarehouseChange change) {
     return _sent([=, &c = _c]() {
-        return c.api().patch(apiPath({u"warehouses"_s, id}), std::move(changes));
+        return c.api().patch(apiPath({u"warehouses"_s, id}), change.toJson());
     });
 }
 
@@ -880,9 +883,9 @@ QCoro::Task<InventorySession> StockApi::inventorySession(QString id) {
     }));
 }
 
-QCoro::Task<InventorySession> StockApi::createInventorySession(QString operationId, QJsonObject body) {
+QCoro::Task<InventorySession> StockApi::createInventorySession(QString operationId, NewInventoryCount count) {
     return answerRecord<InventorySession>(_object([=, &c = _c]() {
-        return c.api().postOnce(u"/inventory-sessions"_s, std::move(body), u"inventory-new:"_s + operationId);
+        return c.api().postOnce(u"/inventory-sessions"_s, count.toJson(), u"inventory-new:"_s + operationId);
     }));
 }
 
@@ -1005,11 +1008,12 @@ QCoro::Task<SupplierReturn> StockApi::postSupplierReturn(QString id) {
     }));
 }
 
-QCoro::Task<SupplierRecord> StockApi::createSupplier(QString operationId, QString name, QJsonObject extra) {
+QCoro::Task<SupplierRecord> StockApi::createSupplier(QString operationId, QString name, SupplierDetails details) {
     return answerRecord<SupplierRecord>(_object([=, &c = _c]() {
-        QJsonObject body{{u"code"_s, menuCode(name)}, {u"name"_s, name}};
-        for (auto field = extra.constBegin(); field != extra.constEnd(); ++field)
-            body.insert(field.key(), field.value());
+        QJsonObject body = details.toJson();
+        body.insert(u"name"_s, name);
+        if (!details.code)
+            body.insert(u"code"_s, menuCode(name));
         return c.api().postOnce(u"/suppliers"_s, body, u"supplier:"_s + operationId);
     }));
 }

@@ -18,6 +18,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/purchase/goods_receipt_records.h"
 #include "state/purchase/supplier_catalogue_records.h"
+#include "state/purchase/purchase_drafts.h"
 #include "state/purchase/supplier_return_records.h"
 #include "state/stock/document_draft.h"
 #include "state/stock/inventory_folder_records.h"
@@ -26,6 +27,7 @@
 #include "state/stock/item_usage_records.h"
 #include "state/stock/stock_balance_records.h"
 #include "state/stock/stock_document_records.h"
+#include "state/stock/stock_drafts.h"
 #include "state/stock/stock_movement_records.h"
 #include "state/stock/stock_negatives_records.h"
 #include "state/stock/stock_report_records.h"
@@ -180,7 +182,7 @@ public:
     QCoro::Task<StockDocument> deleteStockDocument(QString id, QString reason);
     QCoro::Task<StockDocument> unpostStockDocument(QString id);
     QCoro::Task<void> dispatchTransfer(QString id);
-    QCoro::Task<StockDocument> receiveTransfer(QString id, QJsonArray lines);
+    QCoro::Task<StockDocument> receiveTransfer(QString id, QList<ReceivedTransferLine> lines);
     QCoro::Task<void> settleTransfer(QString id, QString reason);
     QCoro::Task<QList<StockRevision>> stockRevisions(QString id);
     // The versions of a corrected document, oldest first: back to the oldest (at most 20
@@ -195,9 +197,9 @@ public:
     QCoro::Task<QList<Warehouse>> allWarehouses();
     QCoro::Task<QList<Warehouse>> branchWarehouses();
     QCoro::Task<BranchWarehouseSettings> branchWarehouseSettings();
-    QCoro::Task<void> saveBranchWarehouseSettings(QJsonObject body);
+    QCoro::Task<void> saveBranchWarehouseSettings(WarehouseDefaults defaults);
     QCoro::Task<void> createWarehouse(QString operationId, QString name);
-    QCoro::Task<void> updateWarehouse(QString id, QJsonObject changes);
+    QCoro::Task<void> updateWarehouse(QString id, WarehouseChange change);
 
     // Items, folders, units and replacement.
     // The active items, each read into the record the caller takes (made for InventoryItem,
@@ -246,7 +248,7 @@ public:
     // Inventory counts. A counted line is kept offline.
     QCoro::Task<QList<InventorySession>> inventorySessions(QString warehouseId);
     QCoro::Task<InventorySession> inventorySession(QString id);
-    QCoro::Task<InventorySession> createInventorySession(QString operationId, QJsonObject body);
+    QCoro::Task<InventorySession> createInventorySession(QString operationId, NewInventoryCount count);
     QCoro::Task<InventorySession> inventoryStep(QString id, QString step);
     QCoro::Task<void> countInventoryLine(QString countId, QString operationId, InventoryCount count);
     QCoro::Task<InventorySession> chooseInventoryFinal(QString countId, QString lineId,
@@ -264,7 +266,7 @@ public:
     QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
     // Exactly once per creation form: operationId is the form's own, renewed once it created one.
-    QCoro::Task<SupplierRecord> createSupplier(QString operationId, QString name, QJsonObject extra = {});
+    QCoro::Task<SupplierRecord> createSupplier(QString operationId, QString name, SupplierDetails details = {});
     // The active suppliers' names; empty, without asking, for a user who buys nothing.
     QCoro::Task<QStringList> supplierNames();
     QCoro::Task<GoodsReceiptRecord> goodsReceipt(QString id);

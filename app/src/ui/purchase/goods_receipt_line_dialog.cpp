@@ -38,10 +38,6 @@ std::optional<QDate> dayOf(const std::optional<QString>& ymdText) {
     return day.isValid() ? std::optional(day) : std::nullopt;
 }
 
-QJsonValue orNull(const std::optional<QString>& value) {
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 // A caption above its control; the caption is kept so that it follows the form.
 struct Field {
     QWidget* box;
@@ -74,13 +70,11 @@ QLineEdit* input(const QString& key, const QString& text, int maxLength, bool nu
 
 QCoro::Task<void> save(ReceiptLineDialogParams params, std::shared_ptr<ReceiptLineForm> form,
                        std::shared_ptr<std::optional<GoodsReceiptRecord>> saved) {
-    const QList<QJsonObject> lines = receiptLineInputs(*params.receipt, form->line.id, form->changes());
     std::exception_ptr failure;
     bool stale = false;
     try {
-        auto saveCall = PurchaseApi(*params.business).receiptLines(params.receipt->receipt, lines);
-        const GoodsReceipt answer = co_await std::move(saveCall);
-        *saved = GoodsReceiptRecord::fromJson(answer.json);
+        auto saveCall = PurchaseApi(*params.business).saveReceiptLine(*params.receipt, form->line.id, form->changes());
+        *saved = co_await std::move(saveCall);
         co_return;
     } catch (const ApiException& e) {
         stale = e.versionConflict();
@@ -170,20 +164,20 @@ bool ReceiptLineForm::valid() const {
     return true;
 }
 
-QJsonObject ReceiptLineForm::changes() const {
+ReceiptLineChanges ReceiptLineForm::changes() const {
     const QString reject = rejectReason.trimmed();
     const QString overText = overReason.trimmed();
     const QString lotText = lot.trimmed();
-    QJsonObject c{{u"receivedQty"_s, orNull(qtyOrNull(received, true))},
-                  {u"rejectedQty"_s, orNull(qtyOrNull(rejected))},
-                  {u"rejectReason"_s, rejectedSome() && !reject.isEmpty() ? QJsonValue(reject) : QJsonValue()},
-                  {u"overReceiptReason"_s, over() && !overText.isEmpty() ? QJsonValue(overText) : QJsonValue()},
-                  {u"unitPrice"_s, orNull(priceOf())},
-                  {u"lotNo"_s, lotText.isEmpty() ? QJsonValue() : QJsonValue(lotText)}};
-    // A null value above is a key that goes.
-    if (expiry)
-        c.insert(u"expiryDate"_s, ymd(*expiry));
-    return c;
+    const auto given = [](bool shown, const QString& text) {
+        return shown && !text.isEmpty() ? std::optional(text) : std::nullopt;
+    };
+    return ReceiptLineChanges{.receivedQty = qtyOrNull(received, true),
+                              .rejectedQty = qtyOrNull(rejected),
+                              .rejectReason = given(rejectedSome(), reject),
+                              .overReceiptReason = given(over(), overText),
+                              .unitPrice = priceOf(),
+                              .lotNo = given(true, lotText),
+                              .expiryDate = expiry ? std::optional(ymd(*expiry)) : std::nullopt};
 }
 
 QPair<QDate, QDate> receiptExpiryBounds(const QDate& today) {
@@ -302,7 +296,11 @@ QCoro::Task<std::optional<GoodsReceiptRecord>> receiptLineDialog(QWidget* contex
                                   .actionKey = u"saveReceiptLine"_s,
                                   .title = line.productName,
                                   .body = body,
-                                  .valid = [form] { return form->valid(); },
+                                  // A save needs the right to draft a receipt, as the receipt's own steps do.
+                                  .valid =
+                                      [form, c = params.business] {
+                                          return form->valid() && PurchaseApi::canDraftGoodsReceipt(*c);
+                                      },
                                   .refresh = params.refresh,
                                   .submit = [params, form, saved] { return save(params, form, saved); }});
     const bool done = co_await page.step(dialogCall);

@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QPair>
 #include <QString>
 
@@ -44,7 +43,7 @@ struct ReceiptLineForm {
     // The first broken rule disables saving.
     bool valid() const;
     // What the edited line's input takes (null: the key goes).
-    QJsonObject changes() const;
+    ReceiptLineChanges changes() const;
 };
 
 // The days the expiry picker offers from that day: 1 January of the year before to 1 January

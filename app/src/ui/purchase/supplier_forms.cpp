@@ -284,19 +284,15 @@ std::optional<QString> NewSupplierItemForm::_missing() const {
     return std::nullopt;
 }
 
-QJsonObject NewSupplierItemForm::_body() const {
-    QJsonObject package{{u"purchaseUnit"_s, _unit.value_or(QString())},
-                        {u"contentUnit"_s, _picked ? _picked->baseUnit : QString()},
-                        {u"netPerUnit"_s, qtyOrNull(_netField->text()).value_or(QString())}};
-    if (const std::optional<QString> gross = qtyOrNull(_grossField->text()))
-        package.insert(u"grossPerUnit"_s, *gross);
-    QJsonObject body{{u"supplierId"_s, _supplierId},
-                     {u"name"_s, _nameField->text().trimmed()},
-                     {u"inventoryItemId"_s, _picked ? _picked->id : QString()},
-                     {u"package"_s, package}};
-    if (const std::optional<QString> price = priceOrNull(_priceField->text()))
-        body.insert(u"terms"_s, QJsonObject{{u"price"_s, *price}});
-    return body;
+NewSupplierProduct NewSupplierItemForm::_body() const {
+    return NewSupplierProduct{.supplierId = _supplierId,
+                              .name = _nameField->text().trimmed(),
+                              .inventoryItemId = _picked ? _picked->id : QString(),
+                              .purchaseUnit = _unit.value_or(QString()),
+                              .contentUnit = _picked ? _picked->baseUnit : QString(),
+                              .netPerUnit = qtyOrNull(_netField->text()).value_or(QString()),
+                              .grossPerUnit = qtyOrNull(_grossField->text()),
+                              .price = priceOrNull(_priceField->text())};
 }
 
 void NewSupplierItemForm::_save() {
@@ -306,7 +302,7 @@ void NewSupplierItemForm::_save() {
     apply();
     BusinessController* c = &controller();
     const QString operationId = _operationId;
-    const QJsonObject body = _body();
+    const NewSupplierProduct body = _body();
     calls().run(u"save"_s, [this, c, operationId, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c, operationId, body] {
             return PurchaseApi(*c).createSupplierProduct(operationId, body);
@@ -495,21 +491,16 @@ std::optional<QString> NewSupplierSheet::_missing() const {
     return std::nullopt;
 }
 
-QJsonObject NewSupplierSheet::_extra() const {
-    QJsonObject extra;
-    if (const std::optional<QString> contact = _text(_contact->text()))
-        extra.insert(u"contactName"_s, *contact);
+SupplierDetails NewSupplierSheet::_extra() const {
+    SupplierDetails extra{.contactName = _text(_contact->text()),
+                          .leadTimeDays = _days(),
+                          .paymentDelayDays = _delayDays()};
     if (_text(_phone->text()))
-        extra.insert(u"phone"_s, _phoneOf(_phone->text()));
+        extra.phone = _phoneOf(_phone->text());
     if (_text(_whatsapp->text()))
-        extra.insert(u"whatsapp"_s, _phoneOf(_whatsapp->text()));
-    if (const std::optional<int> days = _days())
-        extra.insert(u"leadTimeDays"_s, *days);
+        extra.whatsapp = _phoneOf(_whatsapp->text());
     if (_text(_minOrder->text()))
-        if (const std::optional<QString> amount = minOrderOf(_minOrder->text()))
-            extra.insert(u"minOrderAmount"_s, *amount);
-    if (const std::optional<int> days = _delayDays())
-        extra.insert(u"paymentDelayDays"_s, *days);
+        extra.minOrderAmount = minOrderOf(_minOrder->text());
     return extra;
 }
 
@@ -552,7 +543,7 @@ void NewSupplierSheet::_save() {
     BusinessController* c = &controller();
     const QString operationId = _operationId;
     const QString name = _name->text().trimmed();
-    const QJsonObject extra = _extra();
+    const SupplierDetails extra = _extra();
     calls().run(u"create"_s, [this, c, operationId, name, extra](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto createCall = guard(this, [c, operationId, name, extra] {
             return StockApi(*c).createSupplier(operationId, name, extra);

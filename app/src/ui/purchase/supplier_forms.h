@@ -50,7 +50,7 @@ public:
     QStringList _choices() const;
     std::optional<QString> _missing() const;
     // The body the position is created with.
-    QJsonObject _body() const;
+    NewSupplierProduct _body() const;
 
 protected:
     void apply() override;
@@ -127,7 +127,7 @@ public:
     std::optional<int> _days() const;
     std::optional<int> _delayDays() const;
     // The keys sent beside the name.
-    QJsonObject _extra() const;
+    SupplierDetails _extra() const;
 
 protected:
     void apply() override;

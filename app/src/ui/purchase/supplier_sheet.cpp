@@ -475,10 +475,10 @@ void SupplierSheet::_saveDelay() {
     _saving = true;
     apply();
     BusinessController* c = &controller();
-    const QJsonObject json = _supplier.json;
-    calls().run(u"save"_s, [this, c, json, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    const SupplierRecord supplier = _supplier;
+    calls().run(u"save"_s, [this, c, supplier, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall =
-            guard(this, [c, json, days] { return PurchaseApi(*c).setSupplierPaymentDelay(json, days); });
+            guard(this, [c, supplier, days] { return PurchaseApi(*c).setSupplierPaymentDelay(supplier, days); });
         const std::optional<SupplierRecord> saved = co_await ticket.step(saveCall);
         _saving = false;
         if (saved) {

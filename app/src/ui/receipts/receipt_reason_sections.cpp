@@ -221,7 +221,7 @@ void ReceiptSettingsTab::_toggleReason(const OrderReason& reason, bool active) {
     calls().run(u"reasons"_s, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto switchCall = guard(this, [c, id, active] {
-            return ReceiptsControlApi::updateCancelReason(*c, id, QJsonObject{{u"active"_s, active}});
+            return ReceiptsControlApi::updateCancelReason(*c, id, ReasonChange{.active = active});
         });
         const bool switched = co_await ticket.step(switchCall);
         if (switched) {
@@ -237,7 +237,7 @@ void ReceiptSettingsTab::_toggleDeliveryReason(const OrderReason& reason, bool a
     calls().run(u"deliveryReasons"_s, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto switchCall = guard(this, [c, id, active] {
-            return ReceiptsControlApi::updateDeliveryReason(*c, id, QJsonObject{{u"active"_s, active}});
+            return ReceiptsControlApi::updateDeliveryReason(*c, id, ReasonChange{.active = active});
         });
         const bool switched = co_await ticket.step(switchCall);
         if (switched) {
@@ -263,7 +263,7 @@ void ReceiptSettingsTab::_reasonKk(const OrderReason& reason) {
         const QString id = reason.id;
         const QString nameKk = *text;
         auto saveCall = guard(this, [c, id, nameKk] {
-            return ReceiptsControlApi::updateCancelReason(*c, id, QJsonObject{{u"nameKk"_s, nameKk}});
+            return ReceiptsControlApi::updateCancelReason(*c, id, ReasonChange{.nameKk = nameKk});
         });
         const bool saved = co_await ticket.step(saveCall);
         if (saved) {
@@ -289,7 +289,7 @@ void ReceiptSettingsTab::_deliveryReasonKk(const OrderReason& reason) {
         const QString id = reason.id;
         const QString nameKk = *text;
         auto saveCall = guard(this, [c, id, nameKk] {
-            return ReceiptsControlApi::updateDeliveryReason(*c, id, QJsonObject{{u"nameKk"_s, nameKk}});
+            return ReceiptsControlApi::updateDeliveryReason(*c, id, ReasonChange{.nameKk = nameKk});
         });
         const bool saved = co_await ticket.step(saveCall);
         if (saved) {

@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -285,11 +284,10 @@ struct BlockEditorParams {
     QStringList details;
     // The preview came without a logo.
     bool noLogo = false;
-    // rebuild: the form is drawn again after the change (not while typing).
-    std::function<void(const QString& key, const QJsonValue& value, bool rebuild)> setMember;
+    // A change of the block (at its index) in the working copy; rebuild: the form is drawn again
+    // after it (not while typing).
+    std::function<void(const std::function<void(ReceiptTemplate&, int index)>& edit, bool rebuild)> edit;
     std::function<void(const QString& type, bool on)> toggleDetail;
-    // A member of the item detail at that place in the block's details.
-    std::function<void(int at, const QString& key, const QJsonValue& value)> setDetail;
     // The card's title follows the typed text.
     std::function<void()> retitle;
 };
@@ -314,15 +312,18 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     setObjectName(u"blockEditor"_s);
-    const auto setter = [this](const QString& key) {
-        return [this, key](const QString& value) { _p.setMember(key, value, true); };
+    using Setter = void (ReceiptTemplate::*)(int, const QString&);
+    const auto setter = [this](Setter set) {
+        return [this, set](const QString& value) {
+            _p.edit([set, value](ReceiptTemplate& copy, int index) { (copy.*set)(index, value); }, true);
+        };
     };
     const auto afterChoice = [&] {
         layout->addWidget(
             new LabeledField(r.after(), choice(
                                             kAfters, block.after,
                                             [&r](const QString& c) { return r.afterName(c); },
-                                            u"blockAfter"_s, setter(u"after"_s))));
+                                            u"blockAfter"_s, setter(&ReceiptTemplate::setBlockAfter))));
     };
     if (type == u"LOGO"_s) {
         layout->addWidget(mutedLabel(this, r.logoNote()));
@@ -338,7 +339,8 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
         link->setMaxLength(300);
         link->setInputMethodHints(Qt::ImhUrlCharactersOnly);
         connect(link, &QLineEdit::textEdited, this, [this](const QString& text) {
-            _p.setMember(u"text"_s, text.trimmed(), false);
+            const QString link = text.trimmed();
+            _p.edit([link](ReceiptTemplate& copy, int index) { copy.setBlockText(index, link); }, false);
             _p.retitle();
         });
         layout->addWidget(new LabeledField(r.qrText(), link));
@@ -347,7 +349,7 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
             new LabeledField(r.qrSize(), choice(
                                              kSizes, block.size,
                                              [&r](const QString& c) { return r.qrSizeName(c); },
-                                             u"blockSize"_s, setter(u"size"_s))));
+                                             u"blockSize"_s, setter(&ReceiptTemplate::setBlockSize))));
         afterChoice();
         return;
     }
@@ -367,10 +369,12 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
                     field->setPlainText(text);
                     return;
                 }
-                const bool kazakh = key == u"textKk"_s;
-                _p.setMember(key,
-                             kazakh && text.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text),
-                             false);
+                if (key == u"textKk"_s) {
+                    const std::optional<QString> kazakh = text.trimmed().isEmpty() ? std::nullopt : std::optional(text);
+                    _p.edit([kazakh](ReceiptTemplate& copy, int index) { copy.setBlockTextKk(index, kazakh); }, false);
+                } else {
+                    _p.edit([text](ReceiptTemplate& copy, int index) { copy.setBlockText(index, text); }, false);
+                }
                 _p.retitle();
             });
             return field;
@@ -382,20 +386,30 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
     layout->addWidget(new LabeledField(r.size(), choice(
                                                      kSizes, block.size,
                                                      [&r](const QString& c) { return r.sizeName(c); },
-                                                     u"blockSize"_s, setter(u"size"_s))));
+                                                     u"blockSize"_s, setter(&ReceiptTemplate::setBlockSize))));
     for (const auto& [name, label] : {std::pair{u"bold"_s, r.bold()}, std::pair{u"inverse"_s, r.inverse()}}) {
         const QString key = name;
         auto* toggle = new TabroSwitchRow({.title = label,
                                            .note = std::nullopt,
                                            .value = key == u"bold"_s ? block.bold : block.inverse,
-                                           .onChanged = [this, key](bool on) { _p.setMember(key, on, true); }});
+                                           .onChanged =
+                                               [this, key](bool on) {
+                                                   _p.edit(
+                                                       [key, on](ReceiptTemplate& copy, int index) {
+                                                           if (key == u"bold"_s)
+                                                               copy.setBlockBold(index, on);
+                                                           else
+                                                               copy.setBlockInverse(index, on);
+                                                       },
+                                                       true);
+                                               }});
         toggle->setObjectName(key == u"bold"_s ? u"blockBold"_s : u"blockInverse"_s);
         layout->addWidget(toggle);
     }
     layout->addWidget(new LabeledField(r.align(), choice(
                                                       kAligns, block.align,
                                                       [&r](const QString& c) { return r.alignName(c); },
-                                                      u"blockAlign"_s, setter(u"align"_s))));
+                                                      u"blockAlign"_s, setter(&ReceiptTemplate::setBlockAlign))));
     afterChoice();
     if (type == u"ITEMS"_s && !_p.details.isEmpty())
         layout->addWidget(_itemDetails());
@@ -424,8 +438,8 @@ QWidget* ReceiptBlockEditor::_itemDetails() {
         rowLayout->addWidget(check, 1);
         if (at >= 0) {
             const ReceiptItemDetail& detail = details.at(at);
-            const auto setDetail = [this, at](const QString& key, const QJsonValue& value) {
-                _p.setDetail(at, key, value);
+            const auto setDetail = [this](const std::function<void(ReceiptTemplate&, int index)>& edit) {
+                _p.edit(edit, true);
             };
             std::vector<std::pair<QVariant, QString>> sizes;
             for (const QString& size : kSizes)
@@ -433,14 +447,24 @@ QWidget* ReceiptBlockEditor::_itemDetails() {
             auto* size = new TabroSelect(
                 {.value = detail.size,
                  .options = sizes,
-                 .onChanged = [setDetail](const QVariant& v) { setDetail(u"size"_s, v.toString()); }},
+                 .onChanged =
+                     [setDetail, at](const QVariant& v) {
+                         setDetail([at, size = v.toString()](ReceiptTemplate& copy, int index) {
+                             copy.setDetailSize(index, at, size);
+                         });
+                     }},
                 row);
             size->setObjectName(u"detailSize-"_s + type);
             rowLayout->addWidget(size);
             auto* bold = new TabroSwitchRow({.title = r.bold(),
                                              .note = std::nullopt,
                                              .value = detail.bold,
-                                             .onChanged = [setDetail](bool on) { setDetail(u"bold"_s, on); }},
+                                             .onChanged =
+                                                 [setDetail, at](bool on) {
+                                                     setDetail([at, on](ReceiptTemplate& copy, int index) {
+                                                         copy.setDetailBold(index, at, on);
+                                                     });
+                                                 }},
                                             row);
             bold->setObjectName(u"detailBold-"_s + type);
             rowLayout->addWidget(bold);
@@ -845,7 +869,7 @@ void ReceiptsScreen::_loadSeller() {
 
 void ReceiptsScreen::_copy_(const ReceiptTemplateAnswer& answer) {
     _answer = answer;
-    _copy = ReceiptTemplate::fromJson(answer.templ.toJson());
+    _copy = answer.templ;
     _ids.clear();
     for (qsizetype i = 0; i < _blocks().size(); ++i)
         _ids.append(_nextId++);
@@ -876,10 +900,6 @@ void ReceiptsScreen::_changed(const std::function<void(ReceiptTemplate&)>& edit,
     else
         apply();
     _schedulePreview(false);
-}
-
-void ReceiptsScreen::_setBlock(int index, const QString& key, const QJsonValue& value, bool rebuild) {
-    _changed([index, &key, &value](ReceiptTemplate& copy) { copy.setBlockMember(index, key, value); }, rebuild);
 }
 
 void ReceiptsScreen::_setDirty(bool dirty) {
@@ -1345,13 +1365,11 @@ QWidget* ReceiptsScreen::_editor(int index) {
          .block = _blocks().at(index),
          .details = _details(),
          .noLogo = shown && !shown->logoUrl,
-         .setMember = [this, index](const QString& key, const QJsonValue& value,
-                                    bool rebuild) { _setBlock(index, key, value, rebuild); },
-         .toggleDetail = [this, index](const QString& type, bool on) { _toggleDetail(index, type, on); },
-         .setDetail =
-             [this, index](int at, const QString& key, const QJsonValue& value) {
-                 _changed([&](ReceiptTemplate& copy) { copy.setDetailMember(index, at, key, value); });
+         .edit =
+             [this, index](const std::function<void(ReceiptTemplate&, int index)>& edit, bool rebuild) {
+                 _changed([&](ReceiptTemplate& copy) { edit(copy, index); }, rebuild);
              },
+         .toggleDetail = [this, index](const QString& type, bool on) { _toggleDetail(index, type, on); },
          .retitle = [this, index] { _retitle(index); }});
 }
 
@@ -1378,21 +1396,10 @@ QWidget* ReceiptsScreen::_add() {
 
 void ReceiptsScreen::_addBlock(const QString& type) {
     _addOpen = false;
-    const bool centred = type == u"TEXT"_s || type == u"QR"_s || type == u"LOGO"_s;
-    QJsonObject block{{u"type"_s, type},
-                      {u"size"_s, u"NORMAL"_s},
-                      {u"bold"_s, false},
-                      {u"inverse"_s, false},
-                      {u"align"_s, centred ? u"CENTER"_s : u"LEFT"_s},
-                      {u"after"_s, u"NONE"_s}};
-    if (type == u"TEXT"_s || type == u"QR"_s)
-        block.insert(u"text"_s, QString());
-    if (type == u"TEXT"_s)
-        block.insert(u"textKk"_s, QJsonValue::Null);
     const int id = _nextId++;
     _ids.append(id);
     _open = id;
-    _changed([block](ReceiptTemplate& copy) { copy.insertBlock(int(copy.blocks().size()), block); });
+    _changed([type](ReceiptTemplate& copy) { copy.addBlock(type); });
 }
 
 QWidget* ReceiptsScreen::_paper() {

@@ -11,8 +11,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 
 #include <exception>
@@ -43,7 +41,7 @@ public:
     const std::optional<ReceiptLevel>& level() const { return _level; }
     const std::optional<QList<ReceiptLevelChoice>>& levels() const { return _levels; }
     const std::optional<ReceiptTemplateAnswer>& answer() const { return _answer; }
-    const QJsonObject& working() const { return _copy.toJson(); }
+    const ReceiptTemplate& working() const { return _copy; }
     bool dirty() const { return _dirty; }
     bool saving() const { return _saving; }
     bool loadFailed() const { return _loadError != nullptr; }
@@ -106,7 +104,6 @@ private:
 
     // Applies the edit to the working copy; the copy is dirty while it differs from the loaded one.
     void _changed(const std::function<void(ReceiptTemplate&)>& edit, bool rebuild = true);
-    void _setBlock(int index, const QString& key, const QJsonValue& value, bool rebuild = true);
     void _setDirty(bool dirty);
     void _schedulePreview(bool now);
     void _save();

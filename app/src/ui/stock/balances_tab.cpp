@@ -1282,7 +1282,7 @@ QWidget* BalancesTab::_movementsPanel(const QList<StockBalance>& rows, int) {
         if (r.itemId == *selected)
             row = r;
     row.itemId = *selected;
-    auto* movements = new MovementsScreen(controller(), _warehouse.json, row.toJson(), true);
+    auto* movements = new MovementsScreen(controller(), _warehouse, row, true);
     auto* card = new TabroCard({.child = movements, .padding = QMargins(0, 0, 0, 0)});
     card->setObjectName(u"movements-"_s + *selected);
     return card;
@@ -1291,11 +1291,9 @@ QWidget* BalancesTab::_movementsPanel(const QList<StockBalance>& rows, int) {
 QCoro::Task<void> BalancesTab::_openMovements(StockBalance row) {
     return calls().runAwaited(u"movements"_s, [this, row](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        // The movements page still takes maps.
-        const QJsonObject warehouse = _warehouse.json;
-        const QJsonObject shown = row.toJson();
-        auto pageCall = openFullPage(this, row.itemName, [c, warehouse, shown](QWidget*) {
-            return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, false));
+        const Warehouse warehouse = _warehouse;
+        auto pageCall = openFullPage(this, row.itemName, [c, warehouse, row](QWidget*) {
+            return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, row, false));
         });
         co_await ticket.step(pageCall);
         spawn(_load(), u"balances"_s);

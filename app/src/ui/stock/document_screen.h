@@ -6,6 +6,7 @@
 // second press starts nothing.
 
 #include "state/stock/stock_document_records.h"
+#include "state/stock/stock_drafts.h"
 #include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
@@ -94,7 +95,7 @@ struct TransferReceipt {
 
     bool valid(bool reasonRequired) const;
     // The lines of the receipt as the server takes them.
-    QJsonArray body() const;
+    QList<ReceivedTransferLine> body() const;
 };
 
 class DocumentScreen : public AppScreen {

@@ -87,12 +87,12 @@ bool TransferReceipt::valid(bool reasonRequired) const {
                        [reasonRequired](const Line& l) { return l.passes(reasonRequired); });
 }
 
-QJsonArray TransferReceipt::body() const {
-    QJsonArray received;
+QList<ReceivedTransferLine> TransferReceipt::body() const {
+    QList<ReceivedTransferLine> received;
     for (const Line& l : lines) {
-        QJsonObject line{{u"lineId"_s, l.id}, {u"receivedQty"_s, l.base().value_or(QString())}};
+        ReceivedTransferLine line{.lineId = l.id, .receivedQty = l.base().value_or(QString())};
         if (l.less() && !l.reason.trimmed().isEmpty())
-            line.insert(u"discrepancyReason"_s, l.reason.trimmed());
+            line.discrepancyReason = l.reason.trimmed();
         received.append(line);
     }
     return received;

@@ -20,7 +20,6 @@
 #include "ui/stock/inventory_session_screen.h"
 #include "widgets/controls.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -196,13 +195,14 @@ QCoro::Task<void> InventoryTab::_startCount(BusinessController* c, QString wareh
         const bool cycle = draft->kind == u"CYCLE"_s;
         if (cycle && ids.isEmpty())
             throw UserTextException(noItemsText);
-        QJsonObject body{{u"warehouseId"_s, warehouseId}, {u"kind"_s, draft->kind}};
-        if (cycle)
-            body.insert(u"itemIds"_s, QJsonArray::fromStringList(ids));
-        body.insert(u"blind"_s, draft->blind);
-        if (const QString comment = draft->comment.trimmed(); !comment.isEmpty())
-            body.insert(u"comment"_s, comment);
-        auto createCall = StockApi(*c).createInventorySession(draft->operationId, body);
+        NewInventoryCount count{.warehouseId = warehouseId,
+                                .kind = draft->kind,
+                                .itemIds = cycle ? std::optional(ids) : std::nullopt,
+                                .blind = draft->blind,
+                                .comment = draft->comment.trimmed().isEmpty()
+                                               ? std::nullopt
+                                               : std::optional(draft->comment.trimmed())};
+        auto createCall = StockApi(*c).createInventorySession(draft->operationId, count);
         draft->created = co_await std::move(createCall);
     }
     if (!draft->prepared) {

@@ -157,22 +157,23 @@ struct SaveInput {
     qint64 minVersion = 0;
 };
 
-QJsonObject changesOf(const InventoryItem& item, const SaveInput& in) {
-    QJsonObject changes;
+InventoryItemChanges changesOf(const InventoryItem& item, const SaveInput& in) {
+    const auto orNone = [](const QString& text) { return text.isEmpty() ? std::nullopt : std::optional(text); };
+    InventoryItemChanges changes;
     if (in.name != item.name)
-        changes.insert(u"name", in.name);
+        changes.name = in.name;
     if (in.nameKk != item.nameKk.value_or(QString()))
-        changes.insert(u"nameKk", in.nameKk.isEmpty() ? QJsonValue() : QJsonValue(in.nameKk));
+        changes.nameKk = orNone(in.nameKk);
     if (in.barcode != item.barcode.value_or(QString()))
-        changes.insert(u"barcode", in.barcode.isEmpty() ? QJsonValue() : QJsonValue(in.barcode));
+        changes.barcode = orNone(in.barcode);
     if (in.group != item.category.value_or(QString()))
-        changes.insert(u"category", in.group);
+        changes.category = in.group;
     if (in.shelfDays != item.shelfLifeDays)
-        changes.insert(u"shelfLifeDays", in.shelfDays ? QJsonValue(*in.shelfDays) : QJsonValue());
+        changes.shelfLifeDays = in.shelfDays;
     if (in.trackLot != item.trackLot)
-        changes.insert(u"trackLot", in.trackLot);
+        changes.trackLot = in.trackLot;
     if (in.trackExpiry != item.trackExpiry)
-        changes.insert(u"trackExpiry", in.trackExpiry);
+        changes.trackExpiry = in.trackExpiry;
     return changes;
 }
 
@@ -195,7 +196,7 @@ QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
         progress->created = item.json;
     }
     const QString id = item.id;
-    const QJsonObject changes = changesOf(item, in);
+    const InventoryItemChanges changes = changesOf(item, in);
     if (!changes.isEmpty() && in.mayEdit) {
         auto patchCall = MenuApi(*c).updateInventoryItem(item, changes);
         item = co_await std::move(patchCall);
@@ -1182,17 +1183,14 @@ QCoro::Task<void> ItemCard::_openUsage() {
 }
 
 QCoro::Task<void> ItemCard::_openMovements() {
-    const std::optional<QJsonObject> item = _item();
-    if (!item)
+    const InventoryItem* record = _record();
+    if (!record)
         return doneTask();
     return calls().runAwaited(
-        QStringLiteral("movements"), [this, item](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QStringLiteral("movements"), [this, shown = *record](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
-            const QJsonObject warehouse = _params.warehouse.json;
-            const QJsonObject shown = *item;
-            // The movements page takes the row in the server's shape.
-            const std::optional<QJsonObject> balance =
-                _params.balance ? std::optional(_params.balance->toJson()) : std::nullopt;
+            const Warehouse warehouse = _params.warehouse;
+            const std::optional<StockBalance> balance = _params.balance;
             const QString title = Strings::of(this).items().movementsTitle();
             auto pageCall = openFullPage(this, title, [c, warehouse, shown, balance](QWidget*) {
                 return static_cast<QWidget*>(new MovementsScreen(*c, warehouse, shown, balance));

@@ -410,13 +410,13 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
     }
     // The record goes back with the change: it carries the version.
     const InventoryItem read = InventoryItem::fromJson(*item);
-    QJsonObject changes;
+    InventoryItemChanges changes;
     if (name != read.name)
-        changes.insert(u"name", name);
+        changes.name = name;
     if (group != read.category.value_or(QString()))
-        changes.insert(u"category", group);
+        changes.category = group;
     if (barcode && *barcode != itemBarcode(read))
-        changes.insert(u"barcode", *barcode);
+        changes.barcode = std::optional(*barcode);
     if (!changes.isEmpty()) {
         auto updateCall = MenuApi(c).updateInventoryItem(read, changes);
         const InventoryItem updated = co_await ticket.through(updateCall);

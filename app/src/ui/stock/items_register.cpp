@@ -65,7 +65,7 @@ QString registerWhere(const InventoryItem& line) {
     return appStrings().goods().warehousesCount(int(line.stocks.size()));
 }
 
-ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser,
+ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, Warehouse warehouse, QWidget* chooser,
                                      QWidget* parent)
     : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _chooser(chooser) {
     setObjectName(QStringLiteral("itemsRegisterPage"));
@@ -385,10 +385,9 @@ QCoro::Task<void> ItemsRegisterPage::openCards(std::optional<QString> itemId) {
         controller().focusRequest = QPair<QString, QString>(QStringLiteral("inventory_item"), *itemId);
     return calls().runAwaited(QStringLiteral("cards"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject warehouse = _warehouse;
+        const Warehouse warehouse = _warehouse;
         auto pageCall = openFullPage(this, Strings::of(this).goods().secSemis(), [c, warehouse](QWidget*) {
-            return static_cast<QWidget*>(
-                new ItemsTab(*c, ItemsTabParams{.warehouse = Warehouse::fromJson(warehouse)}));
+            return static_cast<QWidget*>(new ItemsTab(*c, ItemsTabParams{.warehouse = warehouse}));
         });
         co_await ticket.step(pageCall);
         auto reloadCall = load();

@@ -5,9 +5,9 @@
 // shown lines; the items tab opened as a page to add or change items.
 
 #include "state/stock/inventory_item_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,7 +28,7 @@ QString registerWhere(const InventoryItem& line);
 class ItemsRegisterPage : public AppScreen {
     Q_OBJECT
 public:
-    ItemsRegisterPage(BusinessController& controller, QJsonObject warehouse, QWidget* chooser = nullptr,
+    ItemsRegisterPage(BusinessController& controller, Warehouse warehouse, QWidget* chooser = nullptr,
                       QWidget* parent = nullptr);
 
     QCoro::Task<void> load();
@@ -46,7 +46,7 @@ private:
     QString _category(const InventoryItem& line) const;
     bool _allows(const QString& action) const;
 
-    QJsonObject _warehouse;
+    Warehouse _warehouse;
     QPointer<QWidget> _chooser;
     std::optional<QList<InventoryItem>> _lines;
     QList<StockCategory> _categories;

@@ -8,7 +8,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QImage>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -72,8 +71,6 @@ public:
     static const QStringList& fieldKeys();
     // What a preview and a save send, as typed now.
     LabelTemplateDraft draft() const;
-    // The request body, keys in the order the server documents.
-    QJsonObject body() const { return draft().toJson(); }
     bool valid() const;
     bool saving() const { return _saving; }
     const QStringList& displayOrder() const { return _order; }

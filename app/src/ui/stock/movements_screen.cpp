@@ -19,7 +19,6 @@
 #include "widgets/date_range_picker.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -29,16 +28,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The balance row, the item filling in what it lacks.
-QJsonObject rowOf(const QJsonObject& item, const std::optional<QJsonObject>& balance) {
-    const InventoryItem of = InventoryItem::fromJson(item);
-    StockBalance row = StockBalance::fromJson(balance.value_or(QJsonObject()));
-    if (!balance || !balance->contains(u"itemId"))
-        row.itemId = of.id;
-    if (!balance || !balance->contains(u"itemName"))
-        row.itemName = of.name;
-    if (!balance || !balance->contains(u"baseUnit"))
-        row.baseUnit = of.baseUnit;
-    return row.toJson();
+StockBalance rowOf(const InventoryItem& item, const std::optional<StockBalance>& balance) {
+    StockBalance row = balance.value_or(StockBalance{});
+    if (row.itemId.isEmpty())
+        row.itemId = item.id;
+    if (row.itemName.isEmpty())
+        row.itemName = item.name;
+    if (row.baseUnit.isEmpty())
+        row.baseUnit = item.baseUnit;
+    return row;
 }
 
 QLabel* styled(QWidget* parent, const QString& text, double px, int weight, const QColor& color, bool wrap = true) {
@@ -56,10 +54,9 @@ const QString kLoad = u"load"_s;
 const QString kMore = u"more"_s;
 } // namespace
 
-MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
+MovementsScreen::MovementsScreen(BusinessController& controller, Warehouse warehouse, StockBalance itemRow,
                                  bool embedded, QWidget* parent)
-    : AppScreen(controller, parent), _warehouse(std::move(warehouse)),
-      _place(BranchWarehouse::fromJson(_warehouse)), _item(StockBalance::fromJson(itemRow)),
+    : AppScreen(controller, parent), _warehouse(std::move(warehouse)), _item(std::move(itemRow)),
       _embedded(embedded), _clock(reportClock(controller)) {
     setObjectName(u"movementsScreen"_s);
     _root = new QVBoxLayout(this);
@@ -74,8 +71,8 @@ MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject war
     spawn(_load(), u"movements"_s);
 }
 
-MovementsScreen::MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject item,
-                                 std::optional<QJsonObject> balance, bool embedded, QWidget* parent)
+MovementsScreen::MovementsScreen(BusinessController& controller, Warehouse warehouse, const InventoryItem& item,
+                                 std::optional<StockBalance> balance, bool embedded, QWidget* parent)
     : MovementsScreen(controller, std::move(warehouse), rowOf(item, balance), embedded, parent) {}
 
 QString MovementsScreen::_unit() const {
@@ -84,7 +81,7 @@ QString MovementsScreen::_unit() const {
 
 QCoro::Task<std::optional<StockMovementPage>> MovementsScreen::_page(std::optional<QString> cursor) {
     BusinessController* c = &controller();
-    const QString warehouseId = _place.id;
+    const QString warehouseId = _warehouse.id;
     const QString itemId = _item.itemId;
     MovementsPage page{.cursor = cursor};
     if (_period) {
@@ -108,7 +105,7 @@ QCoro::Task<void> MovementsScreen::_load() {
         _cursor = answer->nextCursor;
         _rebuild();
         BusinessController* c = &controller();
-        const QString warehouseId = _place.id;
+        const QString warehouseId = _warehouse.id;
         const QString itemId = _item.itemId;
         try {
             auto lotsCall = StockApi(*c).itemLots(warehouseId, itemId);
@@ -285,8 +282,8 @@ QWidget* MovementsScreen::_reports() {
     h->setContentsMargins(0, 4, 0, 4);
     h->setSpacing(8);
     BusinessController* c = &controller();
-    const QJsonObject scope = _warehouse;
-    const QJsonObject item = _item.toJson();
+    const Warehouse scope = _warehouse;
+    const StockBalance item = _item;
     auto* card = new TabroButton({.label = texts.itemReport(),
                                   .action =
                                       [this, c, scope, item] {
@@ -329,8 +326,8 @@ QWidget* MovementsScreen::_summary() {
     auto* head = new QHBoxLayout;
     head->addWidget(styled(box, texts.movementsNewestFirst(), 13, 500, th.neutrals.muted), 1);
     BusinessController* c = &controller();
-    const QJsonObject warehouse = _warehouse;
-    const QJsonObject item = _item.toJson();
+    const Warehouse warehouse = _warehouse;
+    const StockBalance item = _item;
     auto* all = new TabroButton({.label = texts.allMovements(),
                                  .action =
                                      [this, c, warehouse, item, name = _item.itemName] {
@@ -427,7 +424,7 @@ void MovementsScreen::_rebuild() {
             column->addWidget(_rows(3, false));
         column->addStretch(1);
     } else {
-        column->addWidget(new InfoLine(texts.warehouse(), _place.name));
+        column->addWidget(new InfoLine(texts.warehouse(), _warehouse.name));
         column->addWidget(new InfoLine(texts.balanceWord(), qtyText(texts, _item.onHand, _unit())));
         if (const std::optional<QString>& cost = _item.avgUnitCost)
             column->addWidget(new InfoLine(texts.cost(), unitCostText(texts, cost, _unit())));

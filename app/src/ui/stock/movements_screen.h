@@ -5,13 +5,13 @@
 
 #include "state/stock/stock_balance_records.h"
 #include "state/stock/stock_movement_records.h"
-#include "state/stock/warehouse_settings_records.h"
+#include "state/stock/inventory_item_records.h"
+#include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 
@@ -25,12 +25,12 @@ class StockTexts;
 class MovementsScreen : public AppScreen {
     Q_OBJECT
 public:
-    // itemRow: a balance row (itemId, itemName, baseUnit, onHand, available, avgUnitCost, value).
-    MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject itemRow,
+    // itemRow: the item's balance row at the warehouse.
+    MovementsScreen(BusinessController& controller, Warehouse warehouse, StockBalance itemRow,
                     bool embedded = false, QWidget* parent = nullptr);
-    // From the items section's card: the item ({id, name, baseUnit}) and its balance row, if any.
-    MovementsScreen(BusinessController& controller, QJsonObject warehouse, QJsonObject item,
-                    std::optional<QJsonObject> balance, bool embedded = false, QWidget* parent = nullptr);
+    // From the items section's card: the item and its balance row, if any.
+    MovementsScreen(BusinessController& controller, Warehouse warehouse, const InventoryItem& item,
+                    std::optional<StockBalance> balance, bool embedded = false, QWidget* parent = nullptr);
 
     QCoro::Task<void> _load();
     QCoro::Task<void> _more();
@@ -59,9 +59,8 @@ private:
     QWidget* _rows(int most, bool full);
     QString _unit() const;
 
-    // The warehouse as the opener gave it, passed on to the pages opened from here, and read once.
-    QJsonObject _warehouse;
-    BranchWarehouse _place;
+    // The warehouse as the opener gave it, passed on to the pages opened from here.
+    Warehouse _warehouse;
     StockBalance _item;
     bool _embedded;
     BranchClock _clock;

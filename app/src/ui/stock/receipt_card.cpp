@@ -27,8 +27,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -537,9 +535,10 @@ void ReceiptCard::_saveFix() {
         _refreshLines();
         BusinessController* c = &controller();
         const QString id = _p.fixOf->id;
-        const QJsonObject correction = receiptCorrectionBody(body(), _reason->text());
+        const ReceiptBody fix = body();
+        const QString reason = _reason->text();
         auto correctCall = saveGuard(
-            this, [c, id, correction] { return StockApi(*c).correctStockDocument(id, correction); },
+            this, [c, id, fix, reason] { return StockApi(*c).correctStockDocument(id, fix.correctionBody(reason)); },
             [this](std::optional<QString> e) { _setError(std::move(e)); });
         const std::optional<StockDocument> posted = co_await ticket.step(correctCall);
         _busy = false;
@@ -623,7 +622,7 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
         try {
             if (!draft) {
                 auto createCall =
-                    StockApi(*c).createReceiptDraft(draftKey, receiptCreationBody(sent, warehouseId));
+                    StockApi(*c).createReceiptDraft(draftKey, sent.creationBody(warehouseId));
                 const StockDocument answer = co_await ticket.step(createCall);
                 // Without an id the answer is no document: never taken as a posted receipt.
                 if (answer.id.isEmpty())
@@ -654,7 +653,7 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
                 draftKey = uuidV7();
                 hooks.removed(id);
             } else {
-                sentBodies.insert(receiptSpelled(sent));
+                sentBodies.append(receiptSpelled(sent));
                 bool conflict = false;
                 try {
                     auto updateCall = StockApi(*c).updateStockDraft(draft->raw, sent.toJson());
@@ -671,8 +670,8 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
                 if (conflict) {
                     auto fetchCall = StockApi(*c).stockDocument(draft->id);
                     const StockDocument fetched = co_await ticket.step(fetchCall);
-                    const QString theirs = receiptSpelled(receiptBodyOf(fetched));
-                    std::optional<QString> mine;
+                    const ReceiptBody theirs = receiptSpelled(receiptBodyOf(fetched));
+                    std::optional<ReceiptBody> mine;
                     if (savedBody)
                         mine = receiptSpelled(*savedBody);
                     if (fetched.status != u"DRAFT" || (theirs != mine && !sentBodies.contains(theirs))) {

@@ -194,7 +194,7 @@ public:
     // The body the server holds, as the card last sent or took it.
     std::optional<ReceiptBody> savedBody;
     // The bodies sent and not yet answered, spelled out: met again after a conflict they are ours.
-    QSet<QString> sentBodies;
+    QList<ReceiptBody> sentBodies;
     // Another's version met after a conflict; the chain stops on it.
     std::optional<StockDocument> theirVersion;
     bool resave = false;

@@ -4,8 +4,6 @@
 #include "state/stock/stock_decimal.h"
 #include "widgets/date_time_pickers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -19,34 +17,9 @@ std::optional<QString> filled(const QString& text) {
     return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
 }
 
-QJsonValue orNull(const std::optional<QString>& text) {
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonObject headOf(const ReceiptBody& b, const QJsonValue& occurredAt, const QJsonArray& lines) {
-    return QJsonObject{{u"supplierName"_s, orNull(b.supplierName)}, {u"externalNo"_s, orNull(b.externalNo)},
-                       {u"invoiceDate"_s, orNull(b.invoiceDate)},   {u"occurredAt"_s, occurredAt},
-                       {u"comment"_s, orNull(b.comment)},           {u"lines"_s, lines}};
-}
-
 } // namespace
 
-QString receiptFieldText(const std::optional<QString>& value) {
-    if (!value)
-        return {};
-    QString t = value->trimmed();
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
-    return t.replace(u'.', u',');
-}
 
-QString receiptDay(const QDate& day) {
-    return day.toString(u"yyyy-MM-dd"_s);
-}
 
 // ---- Lines --------------------------------------------------------------------------------------
 
@@ -145,12 +118,6 @@ DayBounds expiryDays(const QDate& today, const std::optional<QDate>& current) {
 
 // ---- Bodies -------------------------------------------------------------------------------------
 
-QJsonObject ReceiptBody::toJson() const {
-    return headOf(*this,
-                  occurredAt ? QJsonValue(occurredAt->toUTC().toString(Qt::ISODateWithMs))
-                             : QJsonValue(QJsonValue::Null),
-                  StockDraftLine::listToJson(lines));
-}
 
 ReceiptBody receiptBody(const ReceiptFields& f) {
     ReceiptBody b{.supplierName = filled(f.supplierName),
@@ -166,57 +133,7 @@ ReceiptBody receiptBody(const ReceiptFields& f) {
     return b;
 }
 
-QString receiptBodyText(const ReceiptBody& body) {
-    return QString::fromUtf8(QJsonDocument(body.toJson()).toJson(QJsonDocument::Compact));
-}
 
-QJsonObject receiptCreationBody(const ReceiptBody& body, const QString& warehouseId) {
-    QJsonObject o{{u"type"_s, u"RECEIPT"_s}, {u"warehouseId"_s, warehouseId}};
-    const QJsonObject all = body.toJson();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (!it.value().isNull())
-            o.insert(it.key(), it.value());
-    }
-    return o;
-}
 
-QJsonObject receiptCorrectionBody(const ReceiptBody& b, const QString& typedReason) {
-    QJsonObject o;
-    const auto put = [&o](const QString& key, const std::optional<QString>& value) {
-        if (value)
-            o.insert(key, *value);
-    };
-    put(u"reason"_s, filled(typedReason));
-    put(u"supplierName"_s, b.supplierName);
-    put(u"externalNo"_s, b.externalNo);
-    put(u"invoiceDate"_s, b.invoiceDate);
-    put(u"comment"_s, b.comment);
-    o.insert(u"lines"_s, StockDraftLine::listToJson(b.lines));
-    return o;
-}
 
-ReceiptBody receiptBodyOf(const StockDocument& d) {
-    ReceiptBody b{.supplierName = d.supplierName,
-                  .externalNo = d.externalNo,
-                  .invoiceDate = d.invoiceDate,
-                  .occurredAt = d.occurredAt,
-                  .comment = d.comment};
-    for (const StockDocumentLine& l : d.lineList())
-        b.lines.append(StockDraftLine::sentOf(l));
-    return b;
-}
 
-QString receiptSpelled(const ReceiptBody& body) {
-    ReceiptBody b = body;
-    const QDate invoice = QDate::fromString(body.invoiceDate.value_or(QString()).left(10), Qt::ISODate);
-    b.invoiceDate = invoice.isValid() ? std::optional<QString>(receiptDay(invoice)) : std::nullopt;
-    for (StockDraftLine& l : b.lines) {
-        l.qty = receiptFieldText(l.qty);
-        l.unitPrice = receiptFieldText(l.unitPrice);
-    }
-    const QJsonValue at = body.occurredAt && body.occurredAt->isValid()
-                              ? QJsonValue(double(body.occurredAt->toMSecsSinceEpoch()))
-                              : QJsonValue(QJsonValue::Null);
-    return QString::fromUtf8(
-        QJsonDocument(headOf(b, at, StockDraftLine::listToJson(b.lines))).toJson(QJsonDocument::Compact));
-}

@@ -1,15 +1,15 @@
 #pragma once
 // The rules of a supplier goods receipt without its widgets: a typed line and its sum, the unit
-// and best-before day a new line starts with, the days the pickers offer, and the bodies the
-// card sends and compares. Quantities and prices are exact decimal texts throughout.
+// and best-before day a new line starts with, the days the pickers offer, and the body the card
+// sends made of its fields. Quantities and prices are exact decimal texts throughout.
 
 #include "state/stock/inventory_item_records.h"
+#include "state/stock/receipt_body.h"
 #include "state/stock/stock_document_records.h"
 #include "ui/common/branch_clock.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -35,7 +35,6 @@ struct ReceiptLine {
     bool whole() const;
     // The line as a save sends it.
     StockDraftLine body() const;
-    QJsonObject toJson() const { return body().toJson(); }
 };
 
 // The unit a new line starts in: grams arrive per kilogram, millilitres per litre.
@@ -68,34 +67,6 @@ struct ReceiptFields {
     QString comment;
     QList<ReceiptLine> lines;
 };
-// What a save sends, and what a saved document reads back as. The invoice day is kept as the
-// server spelled it; a blank text is none and goes as null.
-struct ReceiptBody {
-    std::optional<QString> supplierName;
-    std::optional<QString> externalNo;
-    std::optional<QString> invoiceDate;
-    std::optional<QDateTime> occurredAt;
-    std::optional<QString> comment;
-    QList<StockDraftLine> lines;
-
-    QJsonObject toJson() const;
-    bool operator==(const ReceiptBody&) const = default;
-};
 // The body of a save: only the whole lines.
 ReceiptBody receiptBody(const ReceiptFields& fields);
-// A draft's creation: the body without its nulls, as a receipt of the warehouse.
-QJsonObject receiptCreationBody(const ReceiptBody& body, const QString& warehouseId);
-// A posted receipt's fix: the filled header fields, the lines, and the reason when one is typed.
-QJsonObject receiptCorrectionBody(const ReceiptBody& body, const QString& reason);
-// The body that would give the saved document, read back from it.
-ReceiptBody receiptBodyOf(const StockDocument& document);
-// The body's text; QJsonObject sorts its keys, so equal bodies give equal texts.
-QString receiptBodyText(const ReceiptBody& body);
-// The body's text with what the server may spell otherwise made one: the invoice day, the moment
-// and the decimals. A sent body and the document it made give the same text.
-QString receiptSpelled(const ReceiptBody& body);
 
-// A day as the server takes it: yyyy-MM-dd.
-QString receiptDay(const QDate& day);
-// A decimal as a field shows it: trailing zeros dropped, a comma for the point.
-QString receiptFieldText(const std::optional<QString>& value);

@@ -23,7 +23,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -136,18 +135,12 @@ bool ReturnEditorScreen::valid() const {
     return true;
 }
 
-QJsonObject ReturnEditorScreen::body() const {
-    QJsonArray lines;
-    for (const GoodsReceiptLine& l : _chosenLines()) {
-        const QString& id = l.id;
-        lines.append(QJsonObject{
-            {u"receiptLineId"_s, id}, {u"qty"_s, *line(l).typed}, {u"reasonCode"_s, _codes.value(id)}});
-    }
-    QJsonObject b{{u"goodsReceiptId"_s, _chosen ? QJsonValue(_chosen->id()) : QJsonValue()},
-                  {u"lines"_s, lines}};
-    if (const QString reason = _reason.trimmed(); !reason.isEmpty())
-        b.insert(u"reason"_s, reason);
-    return b;
+SupplierReturnDraft ReturnEditorScreen::body() const {
+    SupplierReturnDraft draft{.goodsReceiptId = _chosen ? std::optional(_chosen->id()) : std::nullopt,
+                              .reason = _reason};
+    for (const GoodsReceiptLine& l : _chosenLines())
+        draft.lines.append({.receiptLineId = l.id, .qty = *line(l).typed, .reasonCode = _codes.value(l.id)});
+    return draft;
 }
 
 // ---- Steps ---------------------------------------------------------------------------------------
@@ -417,7 +410,7 @@ QCoro::Task<void> ReturnEditorScreen::save() {
     _follow();
     return calls().runAwaited(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto createCall = guard(this, [c = &controller(), op = _operationId, body = body()] {
-            return StockApi(*c).createSupplierReturn(op, body);
+            return StockApi(*c).createSupplierReturn(op, body.toJson());
         });
         const std::optional<SupplierReturn> saved = co_await ticket.step(createCall);
         _busy = false;

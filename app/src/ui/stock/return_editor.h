@@ -5,6 +5,7 @@
 // Typed values are kept by receipt line, so going to another receipt and back keeps them.
 
 #include "state/purchase/goods_receipt_records.h"
+#include "state/purchase/supplier_return_draft.h"
 #include "state/purchase/supplier_return_records.h"
 #include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
@@ -12,7 +13,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 
@@ -48,7 +48,7 @@ public:
     };
     Line line(const GoodsReceiptLine& receiptLine) const;
     bool valid() const;
-    QJsonObject body() const;
+    SupplierReturnDraft body() const;
 
     void choose(std::optional<GoodsReceiptRecord> receipt);
     QCoro::Task<void> save();

@@ -1327,12 +1327,9 @@ QCoro::Task<void> ItemCardScreen::_excel() {
     return exportExcel(this, controller(), texts.itemReportFile(_itemName), header, cells);
 }
 
-QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scopeMap,
-                               QJsonObject item) {
+QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, Warehouse scope, StockBalance row) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* controller = &c;
-    const Warehouse scope = Warehouse::fromJson(scopeMap);
-    const StockBalance row = StockBalance::fromJson(item);
     const QString id = row.itemId;
     const QString name = row.itemName;
     auto pageCall = openFullPage(context, Strings::of(context).stock().itemReportOf(name),

@@ -6,6 +6,7 @@
 // its request started with, so a later load always wins. Quantities and money stay the
 // server's decimal texts.
 
+#include "state/stock/stock_balance_records.h"
 #include "state/stock/stock_movement_records.h"
 #include "state/stock/stock_report_records.h"
 #include "state/stock/warehouse_records.h"
@@ -331,8 +332,8 @@ private:
 
 };
 
-// Pushes the item card of the item ({itemId, itemName}) on the current month; ends when closed.
-QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scope, QJsonObject item);
+// Pushes the item card of the row's item on the current month; ends when closed.
+QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, Warehouse scope, StockBalance row);
 
 // ---- Movements of one kind ------------------------------------------------------------------
 

@@ -228,7 +228,7 @@ QWidget* StockScreen::_page(const QString& id) {
             column->addWidget(chooser, 0, Qt::AlignLeft);
         }
         QWidget* inner = id == u"items" ? static_cast<QWidget*>(new NomenclaturePage(c, warehouse))
-                                        : static_cast<QWidget*>(new ItemsRegisterPage(c, warehouse.json));
+                                        : static_cast<QWidget*>(new ItemsRegisterPage(c, warehouse));
         column->addWidget(inner, 1);
     } else if (id == u"recipes") {
         page = new RecipesPage(c);

@@ -20,7 +20,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -35,21 +34,7 @@ std::optional<QString> choiceOf(const QVariant& value) {
     return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
 }
 
-QJsonValue nullable(const std::optional<QString>& id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); }
 } // namespace
-
-QJsonObject warehouseDefaultsBody(const std::optional<QString>& main, const std::optional<QString>& receipt,
-                                  const QList<QPair<QString, std::optional<QString>>>& stations) {
-    QJsonObject body;
-    if (main)
-        body.insert(u"mainWarehouseId", *main);
-    body.insert(u"receiptWarehouseId", nullable(receipt));
-    QJsonArray list;
-    for (const auto& [station, warehouse] : stations)
-        list.append(QJsonObject{{QStringLiteral("stationId"), station}, {QStringLiteral("warehouseId"), nullable(warehouse)}});
-    body.insert(u"stations", list);
-    return body;
-}
 
 WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("warehousesScreen"));
@@ -284,7 +269,7 @@ QCoro::Task<void> WarehousesScreen::_switch(QString id, bool on) {
         QStringLiteral("switch-") + id, [this, id, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             auto switchCall = guard(this, [c, id, on] {
-                return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("active"), on}});
+                return StockApi(*c).updateWarehouse(id, {.active = on});
             });
             const bool done = co_await ticket.step(switchCall);
             if (!done) {
@@ -361,7 +346,7 @@ QCoro::Task<void> WarehousesScreen::rename(QString id) {
             BusinessController* c = &controller();
             const QString newName = *name;
             auto renameCall = guard(this, [c, id, newName] {
-                return StockApi(*c).updateWarehouse(id, QJsonObject{{QStringLiteral("name"), newName}});
+                return StockApi(*c).updateWarehouse(id, {.name = newName});
             });
             const bool renamed = co_await ticket.step(renameCall);
             if (!renamed)
@@ -378,7 +363,7 @@ QCoro::Task<void> WarehousesScreen::save() {
     _rebuild();
     return calls().runAwaited(QStringLiteral("save"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject body = warehouseDefaultsBody(_main, _receipt, _stations);
+        const WarehouseDefaults body{.mainWarehouseId = _main, .receiptWarehouseId = _receipt, .stations = _stations};
         auto saveCall = guard(this, [c, body] { return StockApi(*c).saveBranchWarehouseSettings(body); });
         const bool saved = co_await ticket.step(saveCall);
         _saving = false;

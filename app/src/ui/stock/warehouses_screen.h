@@ -5,7 +5,6 @@
 #include "state/stock/warehouse_settings_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,11 +15,6 @@
 
 class QScrollArea;
 class QLabel;
-
-// The body that saves the chosen defaults: no main choice leaves its key out; the receipt and
-// each station's choice are null for the main warehouse.
-QJsonObject warehouseDefaultsBody(const std::optional<QString>& main, const std::optional<QString>& receipt,
-                                  const QList<QPair<QString, std::optional<QString>>>& stations);
 
 class WarehousesScreen : public AppScreen {
     Q_OBJECT

@@ -427,17 +427,17 @@ std::optional<QString> refusalRule(const std::exception_ptr& failure) {
     return std::nullopt;
 }
 
-QJsonObject detailsValues(const QList<DetailsField>& fields) {
-    QJsonObject out;
+QStringList detailsValues(const QList<DetailsField>& fields) {
+    QStringList out;
     for (const DetailsField& f : fields)
-        out.insert(f.field, f.value.trimmed());
+        out << f.value.trimmed();
     return out;
 }
 } // namespace
 
 QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors,
                                QList<DetailsField> fields,
-                               std::function<QCoro::Task<void>(QJsonObject values)> save, QString title) {
+                               std::function<QCoro::Task<void>(QStringList values)> save, QString title) {
     const TabroOwnerWatch<QWidget> caller(context);
     auto values = std::make_shared<QList<DetailsField>>(std::move(fields));
     auto dialogCall = formDialog(
@@ -491,9 +491,11 @@ QCoro::Task<bool> supplierDetailsDialog(QWidget* context, BusinessController& co
     const SupplierRecord loaded = *record;
     auto formCall = _detailsForm(
         caller, std::make_shared<FormErrors>(), fields,
-        [c, loaded](QJsonObject values) -> QCoro::Task<void> {
+        [c, loaded](QStringList values) -> QCoro::Task<void> {
             // The record's version makes the change conditional.
-            auto setCall = SupplierDebtsApi(*c).setSupplierBankDetails(loaded, values);
+            auto setCall = SupplierDebtsApi(*c).setSupplierBankDetails(
+                loaded, {.taxId = values[0], .iban = values[1], .bankBic = values[2], .bankName = values[3],
+                         .beneficiaryCode = values[4]});
             co_await std::move(setCall);
         },
         t.detailsSupplier(supplierName));
@@ -517,8 +519,10 @@ QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& con
     const QString accountId = account.id;
     auto formCall = _detailsForm(
         caller, std::make_shared<FormErrors>(), fields,
-        [c, accountId](QJsonObject values) -> QCoro::Task<void> {
-            auto setCall = SupplierDebtsApi(*c).setAccountBankDetails(accountId, values);
+        [c, accountId](QStringList values) -> QCoro::Task<void> {
+            auto setCall = SupplierDebtsApi(*c).setAccountBankDetails(
+                accountId, {.holderName = values[0], .holderTaxId = values[1], .iban = values[2], .bankBic = values[3],
+                            .bankName = values[4], .holderCode = values[5]});
             co_await std::move(setCall);
         },
         t.detailsAccount());

@@ -55,10 +55,10 @@ struct DetailsField {
     QString field;
 };
 
-// The common form of both details dialogs; save gets the trimmed values by server field.
+// The common form of both details dialogs; save gets the trimmed values in the fields' order.
 QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors,
                                QList<DetailsField> fields,
-                               std::function<QCoro::Task<void>(QJsonObject values)> save, QString title);
+                               std::function<QCoro::Task<void>(QStringList values)> save, QString title);
 
 // The whole printed page of an order.
 QString paymentOrderHtml(const SupplierTexts& t, const PaymentOrder& order);

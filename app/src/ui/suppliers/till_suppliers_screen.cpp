@@ -50,17 +50,17 @@ bool TillSuppliersScreen::taxIdAccepted(const QString& taxId) {
     return trimmed.isEmpty() || twelveDigits.match(trimmed).hasMatch();
 }
 
-QJsonObject TillSuppliersScreen::completionChanges(const TillSupplier& supplier, const TillSupplierEdit& edit) {
+TillSupplierChanges TillSuppliersScreen::completionChanges(const TillSupplier& supplier, const TillSupplierEdit& edit) {
     static const QRegularExpression phoneMarks(u"[\\s()-]"_s);
-    QJsonObject changes;
+    TillSupplierChanges changes;
     if (const QString name = edit.name.trimmed(); !name.isEmpty() && name != supplier.name)
-        changes.insert(u"name"_s, name);
+        changes.name = name;
     if (const QString phone = edit.phone.trimmed(); !phone.isEmpty() && phone != supplier.phone.value_or(QString()))
-        changes.insert(u"phone"_s, QString(phone).remove(phoneMarks));
+        changes.phone = QString(phone).remove(phoneMarks);
     if (const QString taxId = edit.taxId.trimmed(); !taxId.isEmpty() && taxId != supplier.taxId.value_or(QString()))
-        changes.insert(u"taxId"_s, taxId);
+        changes.taxId = taxId;
     if (const QString bank = edit.bankDetails.trimmed(); !bank.isEmpty())
-        changes.insert(u"bankDetails"_s, bank);
+        changes.bankDetails = bank;
     return changes;
 }
 
@@ -297,7 +297,7 @@ void TillSuppliersScreen::complete(const TillSupplier& sup) {
                 // A wrong tax id is caught here, before anything is sent.
                 .valid = [d] { return taxIdAccepted(d->taxId); },
                 .submit = [c, d, sup]() -> QCoro::Task<void> {
-                    const QJsonObject changes = completionChanges(sup, *d);
+                    const TillSupplierChanges changes = completionChanges(sup, *d);
                     SupplierRecord record{.id = sup.id, .name = sup.name};
                     // The version comes from the record as it is now, only when something is saved.
                     if (!changes.isEmpty()) {

@@ -6,7 +6,6 @@
 #include "ui/suppliers/supplier_ledger.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QPoint>
 #include <QPointer>
 
@@ -37,7 +36,7 @@ public:
     // Empty, or exactly 12 digits once trimmed.
     static bool taxIdAccepted(const QString& taxId);
     // Only the fields filled in and changed; an emptied field is never sent.
-    static QJsonObject completionChanges(const TillSupplier& supplier, const TillSupplierEdit& edit);
+    static TillSupplierChanges completionChanges(const TillSupplier& supplier, const TillSupplierEdit& edit);
     // A reason is sent only from 3 characters.
     static std::optional<QString> mergeReason(const QString& typed);
 
