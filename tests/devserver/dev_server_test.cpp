@@ -167,6 +167,7 @@ struct Read {
     QString path;
     QString member;
     QJsonValue value;
+    Headers headers = {};
 };
 // A data file of a case that is the shipped one (a script or the rules of a collection).
 const QByteArray kShipped = "@shipped";
@@ -1006,7 +1007,7 @@ private:
             } else {
                 wanted = named(wanted);
             }
-            const QJsonValue seen = pick(stand("GET", read.path).body, read.member);
+            const QJsonValue seen = pick(stand("GET", read.path, {}, read.headers).body, read.member);
             QVERIFY2(seen == wanted, qPrintable(read.path + u' ' + read.member + u": " +
                                                 QString::fromUtf8(QJsonDocument(QJsonArray{seen}).toJson(QJsonDocument::Compact))));
         }
@@ -2029,6 +2030,32 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     const QByteArray me = R"({"user": {"id": "u-owner"}})";
     // A guest's opening balance and manual change land at the top of that guest's wallet alone,
     // and the balance follows them.
+    // In Kazakh the accountant's day and the figures read in their words, over the counts a post
+    // has just changed and the period's comparison that the query asked for; in Russian as stored.
+    const Headers kazakh{{"Accept-Language", "kk, ru;q=0.5"}};
+    QTest::newRow("words of another language over live counts")
+        << RuleCase{{{"accountant-day.json", kShipped},
+                     {"accountant-day.words.kk.json", kShipped},
+                     {"financial-transactions.json", R"({"items": [{"id": "tx-abay-misc", "amount": "6750.50", "status": "DRAFT"}]})"},
+                     {"financial-transactions/_any/post.post.json", kShipped},
+                     {"me/decisions.json", R"({"total": 1, "expenses": {"count": 1, "items": [{"id": "tx-abay-misc"}]}})"},
+                     {"control/dashboard.rules.json", kShipped},
+                     {"control/dashboard.words.kk.json", kShipped},
+                     {"control/dashboard.OWNER._rest.json",
+                      R"({"scope": {"name": "Вся сеть"}, "period": {"from": "@today", "to": "@today"},
+                          "kpis": [{"code": "NET_REVENUE", "name": "Чистая выручка", "value": "1"}],
+                          "children": [{"id": "c-almaty", "name": "Алматы"}]})"}},
+                    {{"POST", "/financial-transactions/tx-abay-misc/post", "{}", 200, {{"status", "POSTED"}}}},
+                    {{"/accountant-day", "counters/0/title", "Шығыстар өткізуді күтуде", kazakh},
+                     {"/accountant-day", "counters/0/count", 2, kazakh},
+                     {"/accountant-day", "counters/0/amount", "51100.00", kazakh},
+                     {"/accountant-day", "counters/2/items/0/title", "Сейтова Алия, 117-ауысым", kazakh},
+                     {"/accountant-day", "counters/0/title", "Расходы ждут проведения"},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/0/name", "Таза түсім", kazakh},
+                     {"/control/dashboard?board=OWNER&period=week", "period/comparison", "өткен апта", kazakh},
+                     {"/control/dashboard?board=OWNER&period=week", "scope/name", "Бүкіл желі", kazakh},
+                     {"/control/dashboard?board=OWNER&period=week", "children/0/name", "Алматы", kazakh},
+                     {"/control/dashboard?board=OWNER&period=week", "kpis/0/name", "Чистая выручка"}}};
     // A saved banner's link name and places follow what was saved, as the list reads them.
     QTest::newRow("banner link name and places")
         << RuleCase{{{"site-banners.json", R"({"items": [{"id": "b1", "target": "NETWORK", "where": ["Вся сеть"],

@@ -1103,6 +1103,7 @@ struct DevServer::State {
     void periodRows(const FakeRequest& request, const QString& key, FakeResponse& read);
     void pivotOfDays(const FakeRequest& request, FakeResponse& read);
     void dashboardProblems(const FakeRequest& request, FakeResponse& read);
+    void worded(const FakeRequest& request, const QString& key, FakeResponse& read);
     void boardOfDays(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
@@ -3368,6 +3369,57 @@ std::optional<QJsonObject> DevServer::State::journalEntry(const QString& key) {
 // every object of the answer that holds "key" and names a record of "in" by it reads the
 // record's member (dotted) in each member of "sets" it holds; the sample's own where no record
 // is found. With "is": "@path.N" instead of "key" the answer is of the record the path names.
+// Last of the read's rules, so that the counts and rows a write changed read as it left them
+// and only their words change.
+void DevServer::State::worded(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    if (read.status != 200)
+        return;
+    const QString language = QString::fromLatin1(request.header("accept-language"))
+                                 .section(u',', 0, 0)
+                                 .section(u';', 0, 0)
+                                 .section(u'-', 0, 0)
+                                 .trimmed()
+                                 .toLower();
+    if (language.isEmpty() || language == QLatin1String("ru") || !plainKey(language))
+        return;
+    const QString found = located(key, QStringLiteral(".words.") + language + QStringLiteral(".json"));
+    QFile in(data.filePath(found));
+    if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject declared = QJsonDocument::fromJson(in.readAll()).object();
+    const QJsonObject words = declared.value(QStringLiteral("words")).toObject();
+    QSet<QString> members;
+    for (const QJsonValue& member : declared.value(QStringLiteral("members")).toArray())
+        members.insert(member.toString());
+    QJsonDocument answer = QJsonDocument::fromJson(read.body);
+    if (words.isEmpty() || members.isEmpty() || answer.isNull())
+        return;
+    std::function<QJsonValue(const QJsonValue&)> inWords = [&](const QJsonValue& value) -> QJsonValue {
+        if (value.isArray()) {
+            QJsonArray out;
+            for (const QJsonValue& item : value.toArray())
+                out.append(inWords(item));
+            return out;
+        }
+        if (!value.isObject())
+            return value;
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it) {
+            if (it.value().isString() && members.contains(it.key())) {
+                const QJsonValue own = words.value(it.value().toString());
+                if (own.isString())
+                    it.value() = own;
+            } else {
+                it.value() = inWords(it.value());
+            }
+        }
+        return out;
+    };
+    const QJsonValue done = inWords(answer.isObject() ? QJsonValue(answer.object()) : QJsonValue(answer.array()));
+    answer = done.isObject() ? QJsonDocument(done.toObject()) : QJsonDocument(done.toArray());
+    read.body = answer.toJson(QJsonDocument::Compact);
+}
+
 void DevServer::State::namedAfterRecords(const QString& key, FakeResponse& read) {
     const QJsonArray rules = readRules(key).rules.value(QStringLiteral("names")).toArray();
     if (rules.isEmpty() || read.status != 200)
@@ -3438,6 +3490,9 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
     if (key.isEmpty())
         return notFound(request.path);
     if (std::optional<FakeResponse> account = _state->asAccount(request, key)) {
+        // A user's own answer (the manager's decisions) is worded as the shared one.
+        if (request.method == "GET")
+            _state->worded(request, key, *account);
         nameOrigin(request, *account);
         return *account;
     }
@@ -3511,6 +3566,7 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
             _state->dashboardProblems(request, read);
         _state->boardOfDays(request, key, read);
         _state->namedAfterRecords(key, read);
+        _state->worded(request, key, read);
         nameOrigin(request, read);
         return read;
     }

@@ -20,6 +20,12 @@
 //   value of "k" followed by "-08", so one sample answers every month it is asked for.
 // - A GET without such a query whose "Accept-Language" begins with "kk" reads "a/b.kk.json" when
 //   that file exists (answers in the user's language, such as the journal's dictionary).
+// - Any GET whose "Accept-Language" names another language than Russian ("kk, ru;q=0.5")
+//   takes the words of "a/b.words.kk.json" when that file exists: {"members": ["name", ...],
+//   "words": {"Выручка": "Түсім", ...}}: a text of one of those members (at any depth) that reads
+//   as one of the Russian texts is answered in its words. It applies after every other rule,
+//   whatever the query, so a count or row a write changed stays live and only the texts change;
+//   scripts/check-sample-data fails on a Russian text that no sample of "a/b" holds any more.
 // - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".webp", ".pdf", ".txt" or ".zip" answers a GET as its
 //   bytes with its content type.
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment

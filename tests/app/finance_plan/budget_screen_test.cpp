@@ -2,6 +2,8 @@
 // enter a plan and where, the version actions, and what the plan and new-version dialogs take
 // and send.
 #include "plan_fixture.h"
+#include "stand_in_sample.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "i18n/tabro_strings.h"
 #include "i18n/tabro_strings_kk.h"
@@ -131,6 +133,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.x.find(u"activateVersion"_s));
         QCOMPARE(requestlog::writes(p.x.server()).size(), 1);
         QCOMPARE(requestlog::writes(p.x.server()).first().path, kVersions + u"/v1/activate"_s);
+    }
+
+    // The stand-in's versions hold a scenario the program has no words for: the picker names it
+    // by the set's fallback, in either language, and never by its code.
+    void anUnknownScenarioOfTheStandInReadsAsAnotherOne() {
+        const Arr versions = standInSample(u"budget-versions.json"_s)[u"items"_s].toArray();
+        QVERIFY(!versions.isEmpty());
+        Page p(versions, grid(Obj{{"id", "bv-2026-base"}, {"status", "ACTIVE"}}));
+        QTRY_VERIFY(p.screen->grid());
+        const QComboBox* combo = p.x.find<TabroSelect>(u"versionPicker"_s)->combo();
+        const auto items = [combo] {
+            QStringList out;
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+            return out;
+        };
+        QVERIFY2(items().contains(u"Стресс-тест 2026 · другой · Черновик"_s), qPrintable(items().join(u" | ")));
+        QVERIFY(items().filter(u"STRESS"_s).isEmpty());
+        const auto kazakh = switchAppLanguage(u"kk"_s);
+        QTRY_VERIFY2(!items().filter(u"Стресс-тест 2026 · басқа"_s).isEmpty(), qPrintable(items().join(u" | ")));
+        QVERIFY(items().filter(u"STRESS"_s).isEmpty());
     }
 
     void versionStaysAcrossPeriodAndScope() {

@@ -6,6 +6,7 @@
 #include "i18n/tabro_language.h"
 #include "state/common/recent_places.h"
 #include "state/common/today_api.h"
+#include "stand_in_routes.h"
 #include "async/spawn.h"
 #include "test_main.h"
 #include "today_fixture.h"
@@ -609,6 +610,41 @@ private Q_SLOTS:
             s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(Obj{{"problems", group(1, {Obj{}})}}));
         });
         QTRY_VERIFY(p.x.find(u"todayRetry"_s));
+    }
+
+    // After a switch to Kazakh the server's texts on the page (the figures' names, the
+    // accountant's counters, the problems' titles) come back in Kazakh from the stand-in's samples.
+    void kazakhServerTexts() {
+        TodayPage p(kTodayRights, [](FakeServer& s) {
+            routeToStandIn(s, {.methods = {"GET"},
+                               .paths = {u"/me"_s, u"/restaurants"_s, u"/cities"_s, u"/me/decisions"_s,
+                                         u"/control/dashboard"_s, u"/accountant-day"_s},
+                               .base = kApi});
+        });
+        p.loaded();
+        const auto labels = [&p](const QString& block) {
+            QStringList out;
+            if (QWidget* holder = p.x.find(block))
+                for (const QLabel* label : holder->findChildren<QLabel*>())
+                    if (label->isVisibleTo(p.x.window.get()))
+                        out << label->text();
+            return out;
+        };
+        QTRY_VERIFY(labels(u"today.numbers"_s).contains(u"Время приготовления"_s));
+        QTRY_VERIFY(labels(u"today.accountant"_s).contains(u"Расходы ждут проведения"_s));
+        setAppStrings(stringsFor(u"kk"_s));
+        spawn(p.x.controller().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_VERIFY2(labels(u"today.numbers"_s).contains(u"Дайындау уақыты"_s), qPrintable(labels(u"today.numbers"_s).join(u" | ")));
+        for (const QString& shown : {u"Мерзімінде жеткізу"_s, u"Кешіккен тапсырыстар"_s, u"Бас тартулар"_s})
+            QVERIFY2(labels(u"today.numbers"_s).contains(shown), qPrintable(shown));
+        QTRY_VERIFY(labels(u"today.accountant"_s).contains(u"Шығыстар өткізуді күтуде"_s));
+        QVERIFY(labels(u"today.accountant"_s).contains(u"Минустағы шоттар"_s));
+        QVERIFY(!labels(u"today.accountant"_s).contains(u"Расходы ждут проведения"_s));
+        QTRY_COMPARE(p.text(u"waiting-problems-pb-cash"_s, u"todayRowTitle"_s), u"Кассадағы айырма"_s);
+        QCOMPARE(p.text(u"waiting-problems-pb-ask"_s, u"todayRowTitle"_s), u"Себепсіз есептен шығару"_s);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
     }
 
     void widths_data() {

@@ -13,6 +13,7 @@
 // A dotted key reads a member of a nested object ("shift.checkInAt"); an empty key hands the
 // record's whole object to a kind that makes one member of several keys (never written back).
 
+#include "state/common/code_list.h"
 #include "state/common/model_reader.h"
 #include "state/common/record_info.h"
 
@@ -179,20 +180,17 @@ private:
 
 template <class R> using Records = ListOf<Nested<R>>;
 
-// A code of an enum by its words; a word it does not know fails.
-template <class E, const std::pair<E, const char*>* Words, std::size_t N> struct Word : KindOf<E> {
+// A code of an enum by its code list; a code the list does not know fails.
+template <class E, const CodeList<E>& Codes> struct Word : KindOf<E> {
     static E read(const QJsonValue& value) {
         const QString text = Text::read(value);
-        for (std::size_t i = 0; i < N; ++i)
-            if (text == QLatin1StringView(Words[i].second))
-                return Words[i].first;
+        if (const std::optional<E> code = Codes.valueOf(text))
+            return *code;
         record_fields::fail(QStringLiteral("is no known code: ") + text);
     }
     static QJsonValue write(E code) {
-        for (std::size_t i = 0; i < N; ++i)
-            if (Words[i].first == code)
-                return QLatin1StringView(Words[i].second);
-        return QJsonValue();
+        const QString text = Codes.codeOf(code);
+        return text.isEmpty() ? QJsonValue() : QJsonValue(text);
     }
 };
 

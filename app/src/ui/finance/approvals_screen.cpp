@@ -24,6 +24,7 @@
 #include "state/menu/recipe_records.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/detail_sheet.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -506,7 +507,7 @@ Approval paymentApproval(BusinessController& controller, const PaymentObligation
         .details =
             [kind, counterparty, due](const FinanceTexts& t) {
                 return joined(
-                    {t.obligationKinds().value(kind).value_or(QString()), counterparty, t.dueOn(dmy(due))});
+                    {codeWords::obligationKinds.of(t, kind), counterparty, t.dueOn(dmy(due))});
             },
         .approve = [c, id](QWidget*) { return doneAfter(FinanceApi(*c).approveObligation(id)); },
         .reject = [c, id](QString reason) { return dropAnswer(FinanceApi(*c).cancelObligation(id, reason)); },

@@ -8,6 +8,7 @@
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/code_words.h"
 #include "ui/common/detail_sheet.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
@@ -307,7 +308,7 @@ QWidget* InboxScreen::_payments() {
     for (const PaymentObligation& o : overdue) {
         const QString title = o.title + u" · "_s + wholeAmountOf(o.remainingAmount, t);
         const QString subtitle =
-            t.dueOn(dayText(o.dueDate)) + u" · "_s + t.obligationKinds().value(o.kind).value_or(QString());
+            t.dueOn(dayText(o.dueDate)) + u" · "_s + codeWords::obligationKinds.of(t, o.kind);
         addTo(box, rowPart(_parts, u"overdue-"_s + o.id, TabroIcon::named(u"warning"), error, title, subtitle,
                            [this] { _go(u"payments"_s); }));
     }
@@ -347,7 +348,7 @@ QWidget* InboxScreen::_payroll() {
     if (waiting.isEmpty())
         addTo(box, notePart(_parts, t.noPayrollWaiting(), theme().neutrals.muted, u"payrollNothing"_s));
     for (const PayrollPeriod& p : waiting) {
-        const QString title = p.name + u" · "_s + t.payrollStatuses().value(p.status).value_or(QString());
+        const QString title = p.name + u" · "_s + codeWords::payrollStatuses.of(t, p.status);
         const QString subtitle = t.datesFromTo(dmy(QVariant(p.startDate)), dmy(QVariant(p.endDate)));
         // There is no finance page for payroll: the shell's own section.
         addTo(box, rowPart(_parts, u"payroll-"_s + p.id, TabroIcon::named(u"payments"), theme().neutrals.icon,
@@ -370,7 +371,7 @@ QWidget* InboxScreen::_signals() {
     for (const SystemAlert& a : *_answers.alerts) {
         const bool critical = a.critical();
         const QString subtitle =
-            t.alertKinds().value(a.kind).value_or(QString()) + u" · "_s + dayText(a.createdAt);
+            codeWords::alertKinds.of(t, a.kind) + u" · "_s + dayText(a.createdAt);
         addTo(box, rowPart(_parts, u"alert-"_s + a.id,
                            critical ? TabroIcon::named(u"error") : TabroIcon::named(u"info"),
                            critical ? theme().problem.foreground : theme().neutrals.icon, a.message, subtitle,

@@ -12,6 +12,7 @@
 #include "state/finance/till_custody_records.h"
 #include "state/reports/report_filter.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/relocalized.h"
@@ -93,7 +94,7 @@ void showTransactionSheet(QWidget* context, const RiskEvent& event, const MoneyT
                 optional(f.counterparty(), tx.counterparty);
                 optional(f.comment(), tx.reason);
                 optional(f.whoPosted(), event.userName);
-                lines.emplace_back(f.status(), f.transactionStatuses().value(tx.status).value_or(QString()));
+                lines.emplace_back(f.status(), codeWords::transactionStatuses.of(f, tx.status));
                 auto* card = new QWidget;
                 auto* column = new QVBoxLayout(card);
                 column->setContentsMargins(0, 0, 0, 0);

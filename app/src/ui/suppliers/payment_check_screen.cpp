@@ -6,6 +6,7 @@
 #include "state/common/business_controller.h"
 #include "state/purchase/supplier_debts_api.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -65,7 +66,7 @@ std::pair<QString, TabroStatus> PaymentCheckScreen::kindPill(const QString& kind
         tone = TabroStatus::problem;
     else if (kind == u"SMALL_REMAINDER")
         tone = TabroStatus::attention;
-    return {t.checkKinds().value(kind).value_or(kind), tone};
+    return {codeWords::paymentCheckKinds.of(t, kind), tone};
 }
 
 void PaymentCheckScreen::retranslate() {

@@ -12,6 +12,7 @@
 #include "state/purchase/supplier_debts_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -54,7 +55,7 @@ TabroStatus statusTone(const QString& status) {
 }
 
 QString statusLabel(const SupplierTexts& t, const QString& status) {
-    return t.orderStatus().value(status).value_or(status);
+    return codeWords::paymentOrderStatuses.of(t, status);
 }
 } // namespace
 

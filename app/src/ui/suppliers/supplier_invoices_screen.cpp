@@ -9,6 +9,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/code_words.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -435,10 +436,9 @@ QWidget* SupplierInvoicesScreen::_table() {
     details.reserve(rows.size());
     for (const SupplierInvoice& r : rows)
         details << _documentDetail(r);
-    const TextMap& statuses = t.invoiceStatus();
     QHash<QString, QString> statusLabels;
     for (const SupplierInvoice& r : rows)
-        statusLabels.insert(r.status, statuses.value(r.status).value_or(r.status));
+        statusLabels.insert(r.status, codeWords::supplierInvoiceStatuses.of(t, r.status));
     // The selection is read when a row is made, so that a tick remakes only its row.
     auto makeRow = [this, rows, details, th, statusLabels](int index) -> TabroTableRow {
         const SupplierInvoice& r = rows[index];
@@ -494,7 +494,7 @@ SupplierCard SupplierInvoicesScreen::_card(const SupplierInvoice& r) {
     if (const QString detail = _documentDetail(r); !detail.isEmpty())
         card.lines.push_back({.text = detail, .size = 12, .muted = true});
     card.lines.push_back({.text = QString(),
-                          .pill = std::pair(t.invoiceStatus().value(r.status).value_or(r.status), statusTone(r.status)),
+                          .pill = std::pair(codeWords::supplierInvoiceStatuses.of(t, r.status), statusTone(r.status)),
                           .gapBefore = 4});
     card.lines.push_back(sumCardLine(t.colAmount(), r.amount));
     if (!isAdvance(r))

@@ -9,6 +9,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/purchase/supplier_debts_api.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/money_form_parts.h"
@@ -241,7 +242,7 @@ void SupplierOperationsScreen::_transaction(SupplierLedgerEntry entry) {
         if (transaction->reason)
             lines << std::pair(t.commentLabel(), *transaction->reason);
         lines << std::pair(t.colStatus(),
-                           f.transactionStatuses().value(transaction->status).value_or(QString()));
+                           codeWords::transactionStatuses.of(f, transaction->status));
         const QString title = entry.title;
         TabroRoute* route = showTabroSheet(
             this,

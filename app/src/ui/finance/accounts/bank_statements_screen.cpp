@@ -12,6 +12,7 @@
 #include "state/finance/finance_window_ref.h"
 #include "state/finance/statement_format_records.h"
 #include "ui/common/bar_button.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -50,7 +51,7 @@ QWidget* postingBlock(const Posting& p, const Strings& s, const TabroTheme& them
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     const AccountantTexts& a = s.accountant();
-    const QString relation = a.postingRelations().value(p.relation).value_or(QString());
+    const QString relation = codeWords::postingRelations.of(a, p.relation);
     column->addWidget(moneyLine(relation + u": "_s + p.typeName, 12, 400, theme.neutrals.muted));
     auto* top = new QHBoxLayout;
     top->addWidget(moneyLine(dmy(p.day.value_or(QString())), 14, QFont::DemiBold, theme.neutrals.text), 1);

@@ -5,6 +5,7 @@
 #include "i18n/finance/finance_texts.h"
 #include "state/common/business_controller.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/money_form_parts.h"
@@ -189,7 +190,7 @@ QCoro::Task<bool> ReconciliationExplainDialog::open(QWidget* context) const {
                     });
                     for (const InvestigatedOperation& op : candidates) {
                         const QString named = op.label.isEmpty()
-                                                  ? f.transactionTypes().value(op.type).value_or(QString())
+                                                  ? codeWords::transactionTypes.of(f, op.type)
                                                   : op.label;
                         const QString& tx = op.transactionId;
                         option(tx, plainText(named + u" · "_s + money(op.amount, &f)),

@@ -12,6 +12,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_dashboard_records.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -81,7 +82,7 @@ bool nonZero(const std::optional<QString>& amount) {
 }
 
 QString statusLabel(const QString& code, const FinanceTexts& f) {
-    return f.reconciliationStatuses().value(code).value_or(QString());
+    return codeWords::reconciliationStatuses.of(f, code);
 }
 
 TabroStatus statusTone(const QString& code) {
@@ -748,7 +749,7 @@ QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecor
         row->setObjectName(u"operation-"_s + op.transactionId);
         auto* rowBox = new QHBoxLayout(row);
         rowBox->setContentsMargins(0, 4, 0, 4);
-        const QString type = f.transactionTypes().value(op.type).value_or(QString());
+        const QString type = codeWords::transactionTypes.of(f, op.type);
         rowBox->addWidget(line(type + u" · "_s + op.label, 13, 400, t.neutrals.text), 1);
         rowBox->addWidget(line(money(op.amount, &f), 13, 600, t.neutrals.text), 0, Qt::AlignTop);
         box->addWidget(row);
@@ -1255,7 +1256,7 @@ QWidget* ReconciliationScreen::_accountCards(bool isWide) {
     const int most = isWide ? std::clamp(count, 1, 5) : 2;
     std::vector<QWidget*> tiles;
     for (const MoneyAccountSummary& account : _accounts->mid(0, isWide ? 5 : 4)) {
-        const QString type = f.accountTypes().value(account.type).value_or(QString());
+        const QString type = codeWords::accountTypes.of(f, account.type);
         auto* tile = new StatTile({.name = account.name,
                                    .value = moneyWhole(account.balance, &f),
                                    .hint = f.accountBalanceHint(),

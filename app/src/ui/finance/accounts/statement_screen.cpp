@@ -11,6 +11,7 @@
 #include "ui/common/bar_button.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -124,7 +125,7 @@ QString statementTxText(const StatementEntry& entry, const BranchClock& clock) {
 QString statementLineStatus(const AccountantTexts& texts, const StatementLine& line) {
     QString out = texts.lineStatuses().value(line.status).value_or(line.status);
     if (line.matchedBy)
-        out += u", "_s + texts.matchedBy().value(*line.matchedBy).value_or(QString());
+        out += u", "_s + codeWords::matchedBy.of(texts, *line.matchedBy);
     return out;
 }
 

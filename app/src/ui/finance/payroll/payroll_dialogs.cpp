@@ -15,6 +15,7 @@
 #include "state/staff/pay_rules_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -285,7 +286,7 @@ PayrollSourcesWindow::PayrollSourcesWindow(BusinessController& controller, QPoin
 
 QString PayrollSourcesWindow::sourceLabel(const PayrollComponent& component, const PayrollSource& source,
                                           const FinanceTexts& t) {
-    QString label = source.label ? *source.label : t.sourceTypes().value(source.sourceType).value_or(QString());
+    QString label = source.label ? *source.label : codeWords::sourceTypes.of(t, source.sourceType);
     if (component.kind != u"DELIVERY"_s)
         return label;
     const QHash<QString, PayrollOrder> orders = PayrollBreakdown::orders(component);
@@ -307,7 +308,7 @@ QString PayrollSourcesWindow::bonusText(const PayrollBonusEvaluation& evaluation
         if (item.actual)
             shown = item.metric == u"EMPLOYEE_AVG_DELIVERY_MINUTES"_s ? kit.durationDecimal(*item.actual)
                                                                       : decimalText(*item.actual);
-        parts << t.bonusCondition(t.bonusMetrics().value(item.metric).value_or(QString()), shown, item.met);
+        parts << t.bonusCondition(codeWords::bonusMetrics.of(t, item.metric), shown, item.met);
     }
     return parts.join(u" · "_s);
 }

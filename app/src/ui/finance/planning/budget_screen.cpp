@@ -9,6 +9,7 @@
 #include "state/common/record_answers.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -133,7 +134,7 @@ bool BudgetScreen::_editable() const {
 
 QString BudgetScreen::_scenario(const QString& code) const {
     const FinanceTexts& t = Strings::of(this).finance();
-    return t.budgetScenarios().value(code).value_or(t.otherScenario());
+    return codeWords::budgetScenarios.of(t, code);
 }
 
 QCoro::Task<void> BudgetScreen::_load() {
@@ -199,7 +200,7 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
         QList<std::pair<QString, QString>> versions;
         for (const BudgetVersion& v : _versions)
             versions.append({v.id, v.name + u" ("_s +
-                                       t.budgetScenarios().value(v.scenario).value_or(t.otherScenario()) +
+                                       codeWords::budgetScenarios.of(t, v.scenario) +
                                        u")"_s});
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
@@ -339,7 +340,7 @@ TabroSelectParams BudgetScreen::_versionChoice() {
     for (const BudgetVersion& v : _versions) {
         known = known || (_versionId && *_versionId == v.id);
         options.push_back({v.id, v.name + u" · "_s + _scenario(v.scenario) + u" · "_s +
-                                     t.budgetVersionStatuses().value(v.status).value_or(QString())});
+                                     codeWords::budgetVersionStatuses.of(t, v.status)});
     }
     return {.value = known ? std::optional<QVariant>(*_versionId) : std::nullopt,
             .options = options,

@@ -14,6 +14,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/payroll_records.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -447,7 +448,7 @@ QCoro::Task<bool> CalendarReceivedDialog::open(QWidget* context) const {
                         if (a.id == to)
                             account = a.name;
                     QStringList under{tx.occurredAt ? dmy(QVariant(*tx.occurredAt)) : QString(),
-                                      t.transactionTypes().value(tx.type).value_or(QString())};
+                                      codeWords::transactionTypes.of(t, tx.type)};
                     for (const QString& extra :
                          {tx.documentRef.value_or(QString()), tx.reason.value_or(QString())})
                         if (!extra.isEmpty())

@@ -9,6 +9,7 @@
 #include "state/finance/finance_api.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -47,7 +48,7 @@ const QString kOperation = u"operation"_s;
 const QString kWindow = u"window"_s;
 
 QString sectionLabel(const QString& code, const FinanceTexts& t) {
-    return t.cashflowSections().value(code).value_or(QString());
+    return codeWords::cashflowSections.of(t, code);
 }
 
 struct CashflowAnswers {
@@ -407,7 +408,7 @@ void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QStrin
         rows.reserve(size_t(items.size()));
         for (const CashflowOperation& op : items) {
             const QString id = op.transactionId;
-            QStringList title{t.transactionTypes().value(op.type).value_or(QString())};
+            QStringList title{codeWords::transactionTypes.of(t, op.type)};
             for (const QString& part : {op.documentRef, op.comment})
                 if (!part.isEmpty())
                     title << part;
@@ -441,10 +442,10 @@ void CashflowScreen::_operation(const QString& transactionId) {
         const auto line = [&](const QString& key, const QString& label, const QString& value) {
             controls << tabroPlainLabel(label + u": "_s + value, 14, 400, text, u"cfOp-"_s + key);
         };
-        line(u"type"_s, t.type(), t.transactionTypes().value(card->type).value_or(QString()));
+        line(u"type"_s, t.type(), codeWords::transactionTypes.of(t, card->type));
         line(u"amount"_s, t.amount(), exactAmountOf(card->amount, t));
         line(u"when"_s, t.when(), dmy(card->occurredAt ? QVariant(*card->occurredAt) : QVariant()));
-        line(u"status"_s, t.status(), t.transactionStatuses().value(card->status).value_or(QString()));
+        line(u"status"_s, t.status(), codeWords::transactionStatuses.of(t, card->status));
         if (card->fromAccountId)
             line(u"from"_s, t.from(), _accountName(*card->fromAccountId));
         if (card->toAccountId)

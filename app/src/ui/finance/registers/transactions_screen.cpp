@@ -10,6 +10,7 @@
 #include "state/finance/finance_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/money_form_parts.h"
 #include "ui/common/pick_field.h"
@@ -714,8 +715,8 @@ TransactionRowValues TransactionsScreen::_rowOf(const MoneyTransaction& record, 
     row.id = id;
     row.deleted = deleted;
     row.cells[0] = dmy(record.occurredAt ? QVariant(*record.occurredAt) : QVariant(), context.clock);
-    row.cells[1] = f.transactionTypes().value(type).value_or(QString());
-    row.cells[2] = deleted ? f.mrDeleted() : f.transactionStatuses().value(status).value_or(QString());
+    row.cells[1] = codeWords::transactionTypes.of(f, type);
+    row.cells[2] = deleted ? f.mrDeleted() : codeWords::transactionStatuses.of(f, status);
     row.cells[3] = amount ? tengeWholeOrAsIs(*amount) : f.none();
     // Only a text with a minus can be below zero; reading the amount twice costs a list dearly.
     row.negative = amount && amount->trimmed().startsWith(u'-') && moneySign(*amount) < 0;

@@ -8,6 +8,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -308,7 +309,7 @@ void CategoriesScreen::_redraw() {
     rows.reserve(tree.size());
     for (const CategoryRow& row : tree) {
         const MoneyCategory& c = row.category;
-        QStringList details{t.categoryKinds().value(c.kind).value_or(QString())};
+        QStringList details{codeWords::categoryKinds.of(t, c.kind)};
         if (c.system)
             details << t.catDefault();
         if (!c.active)

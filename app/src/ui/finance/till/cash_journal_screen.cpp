@@ -16,6 +16,7 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
@@ -682,7 +683,7 @@ QCoro::Task<void> CashJournalScreen::exportExcel() {
             op.restaurantName.value_or(QString()),
             op.tillSession ? t.trShiftNo(op.tillSession->number.value_or(QString())) : QString(),
             op.createdByName.value_or(QString()), op.typeName,
-            t.directions().value(op.direction).value_or(QString()),
+            codeWords::directions.of(t, op.direction),
             excelNumber(amount ? std::optional((out ? u"-"_s : QString()) + *amount) : std::nullopt),
             op.comment.value_or(QString()), photo,
             t.cjChecks().value(op.lastCheck().value_or(u"NONE"_s)).value_or(QString())});

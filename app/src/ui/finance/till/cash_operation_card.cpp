@@ -15,6 +15,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
@@ -365,8 +366,8 @@ QWidget* CashJournalCard::_head() {
     column->addSpacing(14);
 
     std::vector<QWidget*> facts{
-        fact(body, t.direction(), t.directions().value(direction).value_or(QString()), u"cjFactDirection"_s),
-        fact(body, t.cjEffect(), t.cjEffects().value(op.transactionType).value_or(QString()), u"cjFactEffect"_s),
+        fact(body, t.direction(), codeWords::directions.of(t, direction), u"cjFactDirection"_s),
+        fact(body, t.cjEffect(), codeWords::cjEffects.of(t, op.transactionType), u"cjFactEffect"_s),
         fact(body, t.branch(), op.restaurantName.value_or(QString()), u"cjFactBranch"_s)};
     if (const std::optional<CashOperationShift>& shift = op.tillSession) {
         facts.push_back(

@@ -8,6 +8,7 @@
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/finance/finance_common.h"
@@ -498,7 +499,7 @@ QList<QPair<QString, QString>> CashOperationSheet::_factsIn(const FinanceTexts& 
     const auto add = [&facts](const QString& label, const QString& value) { facts.append({label, value}); };
     add(t.branch(), _branchName);
     if (cash)
-        add(t.direction(), t.directions().value(in ? u"IN"_s : u"OUT"_s).value_or(QString()));
+        add(t.direction(), codeWords::directions.of(t, in ? u"IN"_s : u"OUT"_s));
     if (_entry.categoryName)
         add(t.category(), *_entry.categoryName);
     if (_entry.accountName)
@@ -510,7 +511,7 @@ QList<QPair<QString, QString>> CashOperationSheet::_factsIn(const FinanceTexts& 
     if (_entry.createdByName)
         add(t.whoPosted(), *_entry.createdByName);
     add(t.when(), dmyHm(_entry.occurredAt ? QVariant(*_entry.occurredAt) : QVariant(), _zone));
-    add(t.status(), t.transactionStatuses().value(_entry.status).value_or(QString()));
+    add(t.status(), codeWords::transactionStatuses.of(t, _entry.status));
     if (cash && _entry.tillBalance)
         add(t.tillAfter(), money(_entry.tillBalance, &t));
     return facts;

@@ -1,4 +1,5 @@
 #include "ui/finance/till/till_journal_page.h"
+#include "ui/common/code_words.h"
 #include "ui/common/retext.h"
 
 #include "async/spawn.h"
@@ -38,7 +39,7 @@ const QString kExcel = u"excel"_s;
 constexpr int kTableWidth = 1500;
 
 QString kindLabel(const TillJournalLine& line, const FinanceTexts& t) {
-    return t.jrKinds().value(line.kind).value_or(QString());
+    return codeWords::jrKinds.of(t, line.kind);
 }
 
 QString orderText(const TillJournalLine& line, const FinanceTexts& t) {

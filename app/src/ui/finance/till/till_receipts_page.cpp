@@ -1,4 +1,5 @@
 #include "ui/finance/till/till_receipts_page.h"
+#include "ui/common/code_words.h"
 #include "ui/common/retext.h"
 
 #include "i18n/common/strings.h"
@@ -110,7 +111,7 @@ QStringList TillReceiptsPage::notes(const TillReceipt& receipt, const FinanceTex
     out << first.join(u", "_s);
     for (const TillReceiptDiscount& discount : receipt.discounts) {
         QStringList parts{t.rcDiscount(discount.name,
-                                       t.rcDiscountKinds().value(discount.kind).value_or(QString()),
+                                       codeWords::rcDiscountKinds.of(t, discount.kind),
                                        discount.amount ? tenge(*discount.amount) : t.none())};
         if (discount.appliedByName)
             parts << t.rcAppliedBy(personShort(discount.appliedByName));
