@@ -8,6 +8,15 @@
 #include "state/delivery/courier_stats_records.h"
 #include "state/delivery/dispatch_records.h"
 #include "state/delivery/street_rename_records.h"
+#include "state/finance/account_card_records.h"
+#include "state/finance/account_register_records.h"
+#include "state/finance/accountant_day_records.h"
+#include "state/finance/arrivals_records.h"
+#include "state/finance/finance_window_ref.h"
+#include "state/finance/money_dashboard_records.h"
+#include "state/finance/money_transaction_records.h"
+#include "state/finance/posting_records.h"
+#include "state/finance/similar_finance_name_records.h"
 #include "state/orders/order_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
@@ -179,6 +188,68 @@ const QList<std::pair<QString, Check>>& records() {
          table<OrderListPage>({{u"orders.json"_s, u""_s}}, {QJsonObject{{"nextCursor", "c2"}}})},
         {u"Preorder"_s, table<Preorder>({{u"preorders*.json"_s, u"items[]"_s}})},
         {u"PreorderItem"_s, table<PreorderItem>({{u"preorders*.json"_s, u"items[].items[]"_s}})},
+        // Money: accounts, transactions, the dashboard and the accountant's day.
+        {u"MoneyAccount"_s, table<MoneyAccount>({{u"money-dashboard*.json"_s, u"accounts[]"_s},
+                                                 {u"financial-accounts.json"_s, u"items[]"_s}})},
+        {u"PettyCashHolder"_s,
+         table<PettyCashHolder>({{u"restaurants/r-abay/till-employees.json"_s, u"items[]"_s}})},
+        {u"MoneyTransaction"_s,
+         table<MoneyTransaction>({{u"financial-transactions.json"_s, u"items[]"_s}},
+                                 {QJsonObject{{"id", "ft-9"},
+                                              {"type", "EXPENSE"},
+                                              {"status", "PENDING"},
+                                              {"amount", "12000"},
+                                              {"restaurantName", "Абая 52"},
+                                              {"description", "Аренда за декабрь"},
+                                              {"reversalOf", "ft-8"},
+                                              {"orderId", 130}}})},
+        {u"MoneyTransactionSnapshot"_s,
+         table<MoneyTransactionSnapshot>(
+             {{u"financial-transactions/ftx-exp-rent/revisions.json"_s, u"items[].before"_s},
+              {u"financial-transactions/ftx-exp-rent/revisions.json"_s, u"items[].after"_s}})},
+        // A lone snapshot reads as none (a change shows only between two), so the sample has both.
+        {u"MoneyRevision"_s,
+         table<MoneyRevision>(
+             {}, {QJsonObject{{"revisionNo", 2},
+                              {"action", "SAVE"},
+                              {"versionId", "ftx-exp-rent"},
+                              {"createdAt", "2026-12-28T21:00:00"},
+                              {"actorName", "Айгерим"},
+                              {"reason", "Сумма по договору"},
+                              {"before", QJsonObject{{"amount", "150000"}}},
+                              {"after", QJsonObject{{"amount", "180000"}}}}})},
+        {u"MoneyRevisionHistory"_s,
+         table<MoneyRevisionHistory>({{u"financial-transactions/ftx-exp-rent/revisions.json"_s, u""_s}})},
+        {u"MoneyCategory"_s, table<MoneyCategory>({{u"management-categories.json"_s, u"items[]"_s}})},
+        {u"AccountCount"_s, table<AccountCount>({{u"financial-accounts/_any/counts.json"_s, u"items[]"_s}})},
+        {u"AccountTillCheck"_s, table<AccountTillCheck>({{u"till-payment-checks.json"_s, u"items[]"_s}})},
+        {u"AccountTillCheck::Allocation"_s,
+         table<AccountTillCheck::Allocation>({{u"till-payment-checks.json"_s, u"items[].allocations[]"_s}})},
+        {u"AccountEntry"_s, table<AccountEntry>({{u"financial-accounts/_any/entries.json"_s, u"items[]"_s}})},
+        {u"RegisterRef"_s, table<RegisterRef>({{u"financial-accounts/_any/register.json"_s, u"lines[].source"_s},
+                                               {u"financial-accounts/_any/register.json"_s,
+                                                u"lines[].counterparty"_s}})},
+        {u"RegisterChange"_s,
+         table<RegisterChange>({{u"financial-accounts/_any/register.json"_s, u"lines[].changed"_s}})},
+        {u"AccountRegisterLine"_s,
+         table<AccountRegisterLine>({{u"financial-accounts/_any/register.json"_s, u"lines[]"_s}})},
+        {u"AccountRegister"_s, table<AccountRegister>({{u"financial-accounts/_any/register.json"_s, u""_s}})},
+        {u"Posting"_s, table<Posting>({{u"financial-transactions/_any/postings.json"_s, u"items[]"_s}})},
+        {u"SimilarFinanceName"_s, table<SimilarFinanceName>({}, {QJsonObject{{"name", "Аренда"}}})},
+        {u"MoneyInTransit"_s, table<MoneyInTransit>({{u"money-dashboard*.json"_s, u"inTransit[]"_s}})},
+        {u"MoneyDashboard"_s, table<MoneyDashboard>({{u"money-dashboard*.json"_s, u""_s}})},
+        {u"AccountantCase"_s, table<AccountantCase>({{u"accountant-day.json"_s, u"counters[].items[]"_s}})},
+        {u"AccountantCounter"_s, table<AccountantCounter>({{u"accountant-day.json"_s, u"counters[]"_s}})},
+        {u"AccountantDay"_s, table<AccountantDay>({{u"accountant-day.json"_s, u""_s}})},
+        {u"ArrivalDay"_s, table<ArrivalDay>({{u"financial-accounts/_any/arrivals.json"_s, u"days[]"_s}})},
+        {u"AccountArrivals"_s, table<AccountArrivals>({{u"financial-accounts/_any/arrivals.json"_s, u""_s}})},
+        {u"FinanceWindowRef"_s,
+         table<FinanceWindowRef>(
+             {}, {QJsonObject{{"ids", QJsonArray{"ts-1001", "ts-1002"}}, {"shifts", "2"}},
+                  QJsonObject{{"id", "ord-9"}, {"number", 130}},
+                  QJsonObject{{"account", QJsonObject{{"id", "fa-1"}, {"name", "Касса"}}},
+                              {"from", "2026-12-01T00:00:00.000+05:00"},
+                              {"to", "2026-12-31T00:00:00.000+05:00"}}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
