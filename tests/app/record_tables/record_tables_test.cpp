@@ -12,6 +12,12 @@
 #include "state/finance/account_register_records.h"
 #include "state/finance/accountant_day_records.h"
 #include "state/finance/arrivals_records.h"
+#include "state/finance/cash_book_records.h"
+#include "state/finance/cash_operation_records.h"
+#include "state/finance/cash_operation_type_records.h"
+#include "state/finance/cash_order_records.h"
+#include "state/finance/cash_type_change_records.h"
+#include "state/finance/daily_expense_records.h"
 #include "state/finance/finance_window_ref.h"
 #include "state/finance/money_dashboard_records.h"
 #include "state/finance/money_transaction_records.h"
@@ -250,6 +256,39 @@ const QList<std::pair<QString, Check>>& records() {
                   QJsonObject{{"account", QJsonObject{{"id", "fa-1"}, {"name", "Касса"}}},
                               {"from", "2026-12-01T00:00:00.000+05:00"},
                               {"to", "2026-12-31T00:00:00.000+05:00"}}})},
+        // Money: the cash book, cash operations and their types, the day's expenses.
+        {u"CashBook"_s, table<CashBook>({{u"restaurants/r-abay/cash-book.json"_s, u""_s},
+                                         {u"restaurants/r-dostyk/cash-book.json"_s, u""_s}})},
+        {u"CashBookDay"_s, table<CashBookDay>({{u"restaurants/r-abay/cash-book.json"_s, u"days[]"_s}})},
+        {u"CashBookLine"_s, table<CashBookLine>({{u"restaurants/r-abay/cash-book.json"_s, u"days[].lines[]"_s}})},
+        {u"CashBookSource"_s,
+         table<CashBookSource>({{u"restaurants/r-abay/cash-book.json"_s, u"days[].lines[].source"_s}})},
+        {u"CashOperation"_s, table<CashOperation>({{u"cash-operations.json"_s, u"items[]"_s}},
+                                                  {QJsonObject{{"id", "co-9"}, {"accountDisplayName", "Касса 1"}}})},
+        {u"CashOperationPlace"_s, table<CashOperationPlace>({{u"cash-operations.json"_s, u"items[]"_s}})},
+        {u"CashOperationCheck"_s,
+         table<CashOperationCheck>({{u"cash-operations.json"_s, u"items[].checks[]"_s},
+                                    {u"cash-operations/_any/checks.post.json"_s, u"answer.checks[]"_s}})},
+        {u"CashOperationPhoto"_s, table<CashOperationPhoto>({{u"cash-operations.json"_s, u"items[].photos[]"_s}})},
+        {u"CashCategoryChange"_s,
+         table<CashCategoryChange>({{u"cash-operations.json"_s, u"items[].categoryChange"_s}})},
+        {u"CashOperationShift"_s, table<CashOperationShift>({{u"cash-operations.json"_s, u"items[].tillSession"_s}},
+                                                            {QJsonObject{{"id", "ts-1001"}, {"number", 12}}})},
+        {u"CashOperationType"_s, table<CashOperationType>({{u"cash-operation-types.json"_s, u"items[]"_s}})},
+        {u"CashOrder"_s, table<CashOrder>({{u"cash-operations/cj-abay-1/cash-order.json"_s, u""_s},
+                                           {u"cash-operations/cj-abay-2/cash-order.json"_s, u""_s},
+                                           {u"cash-operations/cj-abay-3/cash-order.json"_s, u""_s},
+                                           {u"cash-operations/cj-abay-4/cash-order.json"_s, u""_s}})},
+        {u"CashTypeChangeList"_s,
+         table<CashTypeChangeList>({{u"cash-operation-types/category-changes.json"_s, u""_s}})},
+        {u"CashTypeChange"_s,
+         table<CashTypeChange>({{u"cash-operation-types/category-changes.json"_s, u"items[]"_s}})},
+        {u"CashTypeCategoryCount"_s,
+         table<CashTypeCategoryCount>({{u"cash-operation-types/category-changes.json"_s, u"items[].categories[]"_s}})},
+        {u"CashTypeSuggestion"_s,
+         table<CashTypeSuggestion>({{u"cash-operation-types/category-changes.json"_s, u"items[].suggestion"_s}})},
+        {u"DailyExpense"_s, table<DailyExpense>({{u"cash-operations.json"_s, u"items[]"_s}},
+                                                {QJsonObject{{"kind", "EXPENSE"}, {"id", "ft-9"}, {"reason", "Ремонт"}}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
