@@ -12,6 +12,7 @@
 #include "state/finance/account_register_records.h"
 #include "state/finance/accountant_day_records.h"
 #include "state/finance/arrivals_records.h"
+#include "state/finance/bank_statement_records.h"
 #include "state/finance/cash_book_records.h"
 #include "state/finance/cash_operation_records.h"
 #include "state/finance/cash_operation_type_records.h"
@@ -22,7 +23,10 @@
 #include "state/finance/money_dashboard_records.h"
 #include "state/finance/money_transaction_records.h"
 #include "state/finance/posting_records.h"
+#include "state/finance/reconciliation_records.h"
+#include "state/finance/settlement_records.h"
 #include "state/finance/similar_finance_name_records.h"
+#include "state/finance/statement_format_records.h"
 #include "state/orders/order_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
@@ -289,6 +293,41 @@ const QList<std::pair<QString, Check>>& records() {
          table<CashTypeSuggestion>({{u"cash-operation-types/category-changes.json"_s, u"items[].suggestion"_s}})},
         {u"DailyExpense"_s, table<DailyExpense>({{u"cash-operations.json"_s, u"items[]"_s}},
                                                 {QJsonObject{{"kind", "EXPENSE"}, {"id", "ft-9"}, {"reason", "Ремонт"}}})},
+        // Money: bank statements, reconciliations and settlements.
+        {u"BankStatement"_s, table<BankStatement>({{u"bank-statements.json"_s, u"items[]"_s}})},
+        {u"StatementLine"_s, table<StatementLine>({{u"bank-statements.json"_s, u"items[].items[]"_s}})},
+        {u"StatementEntry"_s, table<StatementEntry>({{u"bank-statements.json"_s, u"items[].items[].transaction"_s},
+                                                     {u"bank-statements.json"_s, u"items[].registerOnly[]"_s}})},
+        {u"StatementHint"_s, table<StatementHint>({{u"bank-statements.json"_s, u"items[].items[].hints[]"_s}})},
+        {u"StatementFormats"_s, table<StatementFormats>({{u"bank-statement-formats.json"_s, u""_s}})},
+        {u"StatementFormatRecord"_s,
+         table<StatementFormatRecord>({{u"bank-statement-formats.json"_s, u"items[]"_s}})},
+        {u"StatementFormatTable"_s,
+         table<StatementFormatTable>({{u"bank-statement-formats.json"_s, u"items[].table"_s}})},
+        {u"Reconciliation"_s, table<Reconciliation>({{u"reconciliations.json"_s, u"items[]"_s}})},
+        {u"ReconciliationAccountLine"_s,
+         table<ReconciliationAccountLine>({{u"reconciliations.json"_s, u"items[].lines[]"_s}})},
+        {u"ReconciliationAccount"_s,
+         table<ReconciliationAccount>({{u"reconciliations.json"_s, u"items[].lines[].account"_s}})},
+        {u"VarianceInvestigation"_s,
+         table<VarianceInvestigation>(
+             {{u"reconciliations/_any/lines/rl-rc-abay-1-1/operations.json"_s, u""_s},
+              {u"reconciliations/_any/lines/rl-rc-company-2-2/operations.json"_s, u""_s},
+              {u"reconciliations/_any/lines/rl-rc-dostyk-2-1/operations.json"_s, u""_s}})},
+        {u"InvestigatedOperation"_s,
+         table<InvestigatedOperation>({{u"reconciliations/_any/lines/rl-rc-dostyk-2-1/operations.json"_s,
+                                        u"operations[]"_s},
+                                       {u"reconciliations/_any/lines/rl-rc-dostyk-2-1/operations.json"_s,
+                                        u"late[]"_s}})},
+        {u"CourierCashAtCut"_s,
+         table<CourierCashAtCut>(
+             {{u"reconciliations/_any/lines/rl-rc-dostyk-2-1/operations.json"_s, u"courierCash[]"_s}})},
+        {u"PendingExpense"_s, table<PendingExpense>({}, {QJsonObject{{"amount", "4500"}, {"categoryName", "Хозтовары"}}})},
+        {u"Settlements"_s, table<Settlements>({{u"employee-settlements.json"_s, u""_s}})},
+        {u"SettlementFigures"_s, table<SettlementFigures>({{u"employee-settlements.json"_s, u"totals"_s}})},
+        {u"SettlementLine"_s, table<SettlementLine>({{u"employee-settlements.json"_s, u"items[]"_s}})},
+        {u"EmployeeSettlement"_s, table<EmployeeSettlement>({{u"employee-settlements/*.json"_s, u""_s}})},
+        {u"SettlementRow"_s, table<SettlementRow>({{u"employee-settlements/*.json"_s, u"rows[]"_s}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
