@@ -13,15 +13,20 @@
 #include "state/finance/accountant_day_records.h"
 #include "state/finance/arrivals_records.h"
 #include "state/finance/bank_statement_records.h"
+#include "state/finance/budget_records.h"
 #include "state/finance/cash_book_records.h"
 #include "state/finance/cash_operation_records.h"
 #include "state/finance/cash_operation_type_records.h"
 #include "state/finance/cash_order_records.h"
 #include "state/finance/cash_type_change_records.h"
+#include "state/finance/cashflow_records.h"
 #include "state/finance/daily_expense_records.h"
 #include "state/finance/finance_window_ref.h"
 #include "state/finance/money_dashboard_records.h"
 #include "state/finance/money_transaction_records.h"
+#include "state/finance/payment_calendar_records.h"
+#include "state/finance/period_close_records.h"
+#include "state/finance/pnl_records.h"
 #include "state/finance/posting_records.h"
 #include "state/finance/reconciliation_records.h"
 #include "state/finance/settlement_records.h"
@@ -328,6 +333,54 @@ const QList<std::pair<QString, Check>>& records() {
         {u"SettlementLine"_s, table<SettlementLine>({{u"employee-settlements.json"_s, u"items[]"_s}})},
         {u"EmployeeSettlement"_s, table<EmployeeSettlement>({{u"employee-settlements/*.json"_s, u""_s}})},
         {u"SettlementRow"_s, table<SettlementRow>({{u"employee-settlements/*.json"_s, u"rows[]"_s}})},
+        // Money: budget, cash flow, profit and loss, the payment calendar, closing periods.
+        {u"BudgetVersion"_s, table<BudgetVersion>({{u"budget-versions.json"_s, u"items[]"_s}})},
+        {u"BudgetGrid"_s, table<BudgetGrid>({{u"budget.json"_s, u""_s}})},
+        {u"BudgetRow"_s, table<BudgetRow>({{u"budget.json"_s, u"rows[]"_s}})},
+        {u"BudgetCell"_s, table<BudgetCell>({{u"budget.json"_s, u"rows[].months[]"_s}})},
+        {u"CashflowReport"_s, table<CashflowReport>({{u"cashflow.json"_s, u""_s}})},
+        {u"CashflowPeriod"_s, table<CashflowPeriod>({{u"cashflow.json"_s, u"periods[]"_s}})},
+        {u"CashflowLine"_s, table<CashflowLine>({{u"cashflow.json"_s, u"lines[]"_s}})},
+        {u"CashflowDrill"_s, table<CashflowDrill>({{u"cashflow/drill-down.json"_s, u""_s}})},
+        {u"CashflowOperation"_s, table<CashflowOperation>({{u"cashflow/drill-down.json"_s, u"items[]"_s}})},
+        {u"PnlStatement"_s, table<PnlStatement>({{u"pnl.json"_s, u""_s}})},
+        {u"PnlLine"_s, table<PnlLine>({{u"pnl.json"_s, u"lines[]"_s}})},
+        {u"PnlKpi"_s, table<PnlKpi>({{u"pnl.json"_s, u"kpi"_s}})},
+        {u"PnlMissing"_s, table<PnlMissing>({{u"pnl.json"_s, u"missing[]"_s}})},
+        {u"PnlBranchFigures"_s, table<PnlBranchFigures>({{u"pnl/branches.json"_s, u""_s}})},
+        {u"PnlBranch"_s, table<PnlBranch>({{u"pnl/branches.json"_s, u"branches[]"_s}})},
+        {u"PnlDishes"_s, table<PnlDishes>({{u"pnl/breakdown.json"_s, u""_s}})},
+        {u"PnlDish"_s, table<PnlDish>({{u"pnl/breakdown.json"_s, u"rows[]"_s}})},
+        {u"PnlDrillAnswer"_s, table<PnlDrillAnswer>({{u"pnl/drill-down.json"_s, u""_s}},
+                                                    {QJsonObject{{"count", 746}, {"total", "1250000"}}})},
+        {u"PnlOperation"_s, table<PnlOperation>({{u"pnl/drill-down.json"_s, u"items[]"_s}})},
+        {u"CashForecast"_s, table<CashForecast>({{u"cash-forecast*.json"_s, u""_s},
+                                                 {u"cash-forecast/what-if.post.json"_s, u"answer"_s}})},
+        {u"CashHorizon"_s, table<CashHorizon>({{u"cash-forecast/what-if.post.json"_s, u"answer.horizons[]"_s}})},
+        {u"CashGap"_s, table<CashGap>({{u"cash-forecast.r-abay.json"_s, u"gap"_s}})},
+        {u"PaymentCalendar"_s, table<PaymentCalendar>({{u"payment-calendar.json"_s, u""_s}})},
+        {u"CalendarBucket"_s, table<CalendarBucket>({{u"payment-calendar.json"_s, u"buckets[]"_s}})},
+        {u"CalendarItem"_s, table<CalendarItem>({{u"payment-calendar.json"_s, u"buckets[].items[]"_s}})},
+        {u"CalendarOverdue"_s, table<CalendarOverdue>({{u"payment-calendar.json"_s, u"overdue[]"_s}})},
+        {u"PaymentObligation"_s, table<PaymentObligation>({{u"payment-obligations.json"_s, u"items[]"_s}})},
+        {u"ExpectedReceipt"_s, table<ExpectedReceipt>({{u"expected-receipts.json"_s, u"items[]"_s}})},
+        {u"SupplierInvoiceToPay"_s, table<SupplierInvoiceToPay>({{u"supplier-invoices.json"_s, u"items[]"_s}})},
+        {u"PurchaseOrderToPay"_s, table<PurchaseOrderToPay>({{u"purchase-orders.json"_s, u"items[]"_s}})},
+        {u"WhatIfScenario"_s,
+         table<WhatIfScenario>(
+             {}, {QJsonObject{{"name", "Задержка"},
+                              {"delayReceipts", QJsonArray{QJsonObject{{"id", "er-1"}, {"days", 5}}}},
+                              {"moveObligations", QJsonArray{}},
+                              {"receiptsChangePct", "-10"},
+                              {"extraOutflows", QJsonArray{QJsonObject{
+                                                    {"date", "2027-01-15"}, {"amount", "50000"}, {"title", "Ремонт"}}}}}})},
+        {u"PeriodChecks"_s, table<PeriodChecks>({{u"financial-periods/2026-08/checks.json"_s, u""_s},
+                                                 {u"financial-periods/2026-09/checks.json"_s, u""_s},
+                                                 {u"financial-periods/2026-10/checks.json"_s, u""_s}})},
+        {u"PeriodCheck"_s, table<PeriodCheck>({{u"financial-periods/_any/checks.json"_s, u"checks[]"_s}})},
+        {u"FinancialPeriodRow"_s, table<FinancialPeriodRow>({{u"financial-periods.json"_s, u"items[]"_s}})},
+        {u"FinancialWeekRow"_s, table<FinancialWeekRow>({{u"financial-weeks.json"_s, u"items[]"_s}})},
+        {u"ClosePeriodUnit"_s, table<ClosePeriodUnit>({{u"close-periods.json"_s, u"items[]"_s}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
