@@ -21,10 +21,12 @@
 #include "state/finance/cash_type_change_records.h"
 #include "state/finance/cashflow_records.h"
 #include "state/finance/daily_expense_records.h"
+#include "state/finance/employee_debt_records.h"
 #include "state/finance/finance_window_ref.h"
 #include "state/finance/money_dashboard_records.h"
 #include "state/finance/money_transaction_records.h"
 #include "state/finance/payment_calendar_records.h"
+#include "state/finance/payroll_records.h"
 #include "state/finance/period_close_records.h"
 #include "state/finance/pnl_records.h"
 #include "state/finance/posting_records.h"
@@ -381,6 +383,73 @@ const QList<std::pair<QString, Check>>& records() {
         {u"FinancialPeriodRow"_s, table<FinancialPeriodRow>({{u"financial-periods.json"_s, u"items[]"_s}})},
         {u"FinancialWeekRow"_s, table<FinancialWeekRow>({{u"financial-weeks.json"_s, u"items[]"_s}})},
         {u"ClosePeriodUnit"_s, table<ClosePeriodUnit>({{u"close-periods.json"_s, u"items[]"_s}})},
+        // Money: employees' debts and payroll.
+        {u"EmployeeDebtList"_s, table<EmployeeDebtList>({{u"employee-debts.json"_s, u""_s}})},
+        {u"EmployeeDebtEntry"_s, table<EmployeeDebtEntry>({{u"employee-debts.json"_s, u"items[]"_s}})},
+        {u"EmployeeDebtTotals"_s, table<EmployeeDebtTotals>({{u"employee-debts.json"_s, u"totals"_s}})},
+        {u"EmployeeDebtOperations"_s,
+         table<EmployeeDebtOperations>({{u"employee-debts/e-saule/operations.json"_s, u""_s},
+                                        {u"employee-debts/e-madina/operations.json"_s, u""_s}})},
+        {u"EmployeeDebtOperation"_s,
+         table<EmployeeDebtOperation>({{u"employee-debts/e-saule/operations.json"_s, u"items[]"_s},
+                                       {u"employee-debts/e-madina/operations.json"_s, u"items[]"_s}})},
+        {u"TillSurplusList"_s, table<TillSurplusList>({{u"till-surpluses.json"_s, u""_s}})},
+        {u"TillSurplus"_s, table<TillSurplus>({{u"till-surpluses.json"_s, u"items[]"_s}})},
+        {u"RecordedEmployeeDebt"_s, table<RecordedEmployeeDebt>({}, {QJsonObject{{"transactionId", "ft-9"}}})},
+        {u"PayrollPeriod"_s, table<PayrollPeriod>({{u"payroll-periods.json"_s, u"items[]"_s}})},
+        // The stand-in serves a period's detail as its list entry with the figures of its own file.
+        {u"PayrollDetail"_s,
+         table<PayrollDetail>(
+             {{u"payroll-periods.json"_s, u"items[]"_s}},
+             {QJsonObject{{"period", QJsonObject{{"id", "pp-9"}, {"name", "Зарплата"}}},
+                          {"totals", QJsonObject{{"accrued", "420000"}, {"employees", 3}}},
+                          {"labor", QJsonObject{{"pct", "28.5"}}},
+                          {"warnings", QJsonArray{QJsonObject{{"code", "PROBLEM_SHIFTS"},
+                                                              {"details", QJsonObject{{"shiftIds", QJsonArray{"sh-1"}}}}}}},
+                          {"lines", QJsonArray{QJsonObject{{"id", "l-1"}, {"employeeId", "e-1"}}}}}})},
+        {u"PayrollLine"_s, table<PayrollLine>({{u"payroll-periods/pp-*.json"_s, u"lines[]"_s}})},
+        {u"PayrollTotals"_s, table<PayrollTotals>({{u"payroll-periods/pp-*.json"_s, u"totals"_s}})},
+        {u"PayrollLaborCost"_s, table<PayrollLaborCost>({{u"payroll-periods/pp-*.json"_s, u"labor"_s}})},
+        {u"PayrollGlance"_s, table<PayrollGlance>({{u"payroll-periods.post.json"_s, u"answer"_s}})},
+        {u"PayrollWarning"_s, table<PayrollWarning>({{u"payroll-periods/pp-*.json"_s, u"warnings[]"_s}})},
+        {u"PayrollLineDetail"_s, table<PayrollLineDetail>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u""_s}})},
+        {u"PayrollComponent"_s,
+         table<PayrollComponent>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[]"_s},
+                                  {u"payroll-periods/_any/lines/*.json"_s, u"components[]"_s}})},
+        {u"PayrollOrder"_s,
+         table<PayrollOrder>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.orders[]"_s}})},
+        {u"PayrollSource"_s,
+         table<PayrollSource>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].sources[]"_s}})},
+        {u"PayrollWaiver"_s,
+         table<PayrollWaiver>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.waived[]"_s}})},
+        {u"PayrollShift"_s,
+         table<PayrollShift>(
+             {{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.shifts[]"_s},
+              {u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.earlyArrivals[]"_s}})},
+        {u"PayrollReturn"_s,
+         table<PayrollReturn>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.returns[]"_s}})},
+        {u"PayrollTillSession"_s,
+         table<PayrollTillSession>(
+             {{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.sessions[]"_s}})},
+        {u"PayrollBonusEvaluation"_s,
+         table<PayrollBonusEvaluation>(
+             {{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"components[].details.evaluation"_s}})},
+        {u"PayrollBonusCondition"_s,
+         table<PayrollBonusCondition>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s,
+                                        u"components[].details.evaluation.conditions.items[]"_s}})},
+        {u"PayrollDayMark"_s,
+         table<PayrollDayMark>({{u"payroll-periods/_any/lines/*.json"_s, u"components[].details.mark"_s}})},
+        {u"PayrollLineAdjustment"_s,
+         table<PayrollLineAdjustment>({{u"payroll-periods/pp-2026-02-1/lines/*.json"_s, u"adjustments[]"_s}})},
+        {u"PayrollControl"_s, table<PayrollControl>({{u"payroll-periods/_any/control.json"_s, u""_s}})},
+        {u"PayrollProblemShift"_s,
+         table<PayrollProblemShift>({{u"payroll-periods/_any/control.json"_s, u"problemShifts[]"_s}})},
+        {u"PayrollMissingRule"_s,
+         table<PayrollMissingRule>({{u"payroll-periods/_any/control.json"_s, u"missingRules[]"_s}})},
+        {u"PayrollMissingKpi"_s,
+         table<PayrollMissingKpi>({{u"payroll-periods/_any/control.json"_s, u"missingKpi[]"_s}})},
+        {u"PayrollChange"_s,
+         table<PayrollChange>({{u"payroll-periods/_any/control.json"_s, u"changesAfterClose[]"_s}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
