@@ -26,6 +26,7 @@
 #include "state/finance/money_dashboard_records.h"
 #include "state/finance/money_transaction_records.h"
 #include "state/finance/payment_calendar_records.h"
+#include "state/finance/payment_type_records.h"
 #include "state/finance/payroll_records.h"
 #include "state/finance/period_close_records.h"
 #include "state/finance/pnl_records.h"
@@ -34,6 +35,13 @@
 #include "state/finance/settlement_records.h"
 #include "state/finance/similar_finance_name_records.h"
 #include "state/finance/statement_format_records.h"
+#include "state/finance/till_approval_records.h"
+#include "state/finance/till_consumption_records.h"
+#include "state/finance/till_custody_records.h"
+#include "state/finance/till_journal_records.h"
+#include "state/finance/till_receipts_records.h"
+#include "state/finance/till_shift_list_records.h"
+#include "state/finance/till_shift_records.h"
 #include "state/orders/order_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
@@ -450,6 +458,78 @@ const QList<std::pair<QString, Check>>& records() {
          table<PayrollMissingKpi>({{u"payroll-periods/_any/control.json"_s, u"missingKpi[]"_s}})},
         {u"PayrollChange"_s,
          table<PayrollChange>({{u"payroll-periods/_any/control.json"_s, u"changesAfterClose[]"_s}})},
+        // Money: till shifts, their lists, approvals, receipts and the cash on cashiers.
+        {u"TillShift"_s,
+         table<TillShift>({{u"till-sessions.json"_s, u"items[]"_s}},
+                          {QJsonObject{{"id", "ts-9"},
+                                       {"status", "OPEN"},
+                                       {"openingReason", "Размен не сдан"},
+                                       {"openedByHandover", QJsonObject{{"id", "th-9"}, {"fromName", "Ерлан"}}}}})},
+        {u"TillShiftReport"_s, table<TillShiftReport>({{u"till-sessions.json"_s, u"items[].report"_s}})},
+        {u"TillTypeLine"_s, table<TillTypeLine>({{u"till-sessions.json"_s, u"items[].report.byType[]"_s}})},
+        {u"TillTypeAccount"_s,
+         table<TillTypeAccount>({{u"till-sessions.json"_s, u"items[].report.byType[].accounts[]"_s}})},
+        {u"TillTypeCheck"_s, table<TillTypeCheck>({{u"till-sessions.json"_s, u"items[].checks[]"_s}})},
+        {u"TillCheckAllocation"_s,
+         table<TillCheckAllocation>({{u"till-sessions.json"_s, u"items[].checks[].allocations[]"_s}},
+                                    {QJsonObject{{"transactionId", "ft-9"}, {"amount", "1500"}}})},
+        {u"TillHandover"_s, table<TillHandover>({{u"till-sessions.json"_s, u"items[].closedByHandover"_s},
+                                                 {u"till-sessions.json"_s, u"items[].openedByHandover"_s}})},
+        {u"TillMixupHint"_s, table<TillMixupHint>({{u"till-sessions.json"_s, u"items[].mixupHints[]"_s}})},
+        {u"TillCategoryLine"_s,
+         table<TillCategoryLine>({{u"till-sessions.json"_s, u"items[].report.byCategory[]"_s}})},
+        {u"TillCashLine"_s, table<TillCashLine>({{u"till-sessions.json"_s, u"items[].report.cashLines[]"_s}})},
+        {u"TillPaymentCorrection"_s,
+         table<TillPaymentCorrection>({{u"till-sessions.json"_s, u"items[].report.paymentCorrections[]"_s}})},
+        {u"TillPaymentWay"_s,
+         table<TillPaymentWay>({{u"till-sessions.json"_s, u"items[].report.paymentCorrections[].before[]"_s},
+                                {u"till-sessions.json"_s, u"items[].report.paymentCorrections[].after[]"_s}})},
+        {u"TillCashOperationGroup"_s,
+         table<TillCashOperationGroup>({{u"till-sessions.json"_s, u"items[].report.cashOperations[]"_s}})},
+        {u"TillOperation"_s, table<TillOperation>({{u"till-sessions/_any/operations.json"_s, u"items[]"_s}},
+                                                  {QJsonObject{{"id", "op-9"}, {"payer", "ТОО «Арман»"}}})},
+        {u"TillListedShift"_s, table<TillListedShift>({{u"till-sessions.json"_s, u"items[]"_s}})},
+        {u"TillShiftTotals"_s, table<TillShiftTotals>({{u"till-sessions.json"_s, u"items[].totals"_s}})},
+        {u"TillShiftSummary"_s, table<TillShiftSummary>({{u"till-sessions/summary.json"_s, u""_s}})},
+        {u"TillPrintout"_s, table<TillPrintout>({{u"till-sessions/ts-1001/print.post.json"_s, u"answer"_s},
+                                                 {u"till-sessions/_any/print.post.json"_s, u"answer"_s}})},
+        {u"TillApprovalRequest"_s, table<TillApprovalRequest>({{u"approval-requests.json"_s, u"items[]"_s}})},
+        {u"TillApprovalRequest::Payload"_s,
+         table<TillApprovalRequest::Payload>({{u"approval-requests.json"_s, u"items[].payload"_s}})},
+        {u"TillApprovalRefund"_s, table<TillApprovalRefund>({{u"approval-requests.json"_s, u"items[].refund"_s}})},
+        {u"TillApprovalRefund::Payment"_s,
+         table<TillApprovalRefund::Payment>({{u"approval-requests.json"_s, u"items[].refund.payments[]"_s}})},
+        {u"TillApprovalMovement"_s,
+         table<TillApprovalMovement>({{u"approval-requests.json"_s, u"items[].cashOperation"_s},
+                                      {u"approval-requests.json"_s, u"items[].noRevenue"_s}})},
+        {u"ApprovalPins"_s, table<ApprovalPins>({{u"restaurants/_any/approval-pins.json"_s, u""_s}})},
+        {u"ApprovalPins::Paused"_s,
+         table<ApprovalPins::Paused>({{u"restaurants/_any/approval-pins.json"_s, u"pausedCashiers[]"_s}})},
+        {u"TillConsumption"_s, table<TillConsumption>({{u"till-sessions/consumption.json"_s, u""_s}})},
+        {u"TillConsumptionRow"_s, table<TillConsumptionRow>({{u"till-sessions/consumption.json"_s, u"rows[]"_s}})},
+        {u"TillConsumptionLines"_s,
+         table<TillConsumptionLines>({{u"till-sessions/consumption/lines.json"_s, u""_s}})},
+        {u"TillConsumptionLine"_s,
+         table<TillConsumptionLine>({{u"till-sessions/consumption/lines.json"_s, u"lines[]"_s}})},
+        {u"TillCustodyRow"_s, table<TillCustodyRow>({{u"till-custody.json"_s, u"items[]"_s}})},
+        {u"TillCustodyEntry"_s,
+         table<TillCustodyEntry>({{u"till-custody/entries.*.json"_s, u"items[]"_s}},
+                                 {QJsonObject{{"id", "tce-9"}, {"restaurantId", "r-abay"}}})},
+        {u"TillJournal"_s, table<TillJournal>({{u"till-sessions/journal.json"_s, u""_s}})},
+        {u"TillJournalLine"_s, table<TillJournalLine>({{u"till-sessions/journal.json"_s, u"rows[]"_s}})},
+        {u"TillReceiptsReport"_s,
+         table<TillReceiptsReport>({{u"till-sessions/_any/receipts.json"_s, u""_s}},
+                                   {QJsonObject{{"restaurantId", "r-abay"}, {"acceptedByName", "Айгерим"}}})},
+        {u"TillReceiptSection"_s,
+         table<TillReceiptSection>({{u"till-sessions/_any/receipts.json"_s, u"sections[]"_s}})},
+        {u"TillReceipt"_s, table<TillReceipt>({{u"till-sessions/_any/receipts.json"_s, u"sections[].receipts[]"_s}})},
+        {u"TillReceiptDiscount"_s,
+         table<TillReceiptDiscount>(
+             {{u"till-sessions/_any/receipts.json"_s, u"sections[].receipts[].discounts[]"_s}})},
+        {u"TillReceiptRefund"_s,
+         table<TillReceiptRefund>({{u"till-sessions/_any/receipts.json"_s, u"sections[].refunds[]"_s}})},
+        {u"PaymentType"_s, table<PaymentType>({{u"payment-types.json"_s, u"items[]"_s}},
+                                              {QJsonObject{{"id", "pt-9"}, {"displayName", "Kaspi QR"}}})},
         // Kitchen production.
         {u"BoardLine"_s, table<BoardLine>({{u"production/board.json"_s, u"items[]"_s}})},
         {u"RecipeRawLine"_s, table<RecipeRawLine>({{u"production/board.json"_s, u"items[].lines[]"_s}})},
