@@ -1,23 +1,10 @@
 #include "state/finance/account_card_records.h"
 
-#include "state/common/loose_fields.h"
-#include "state/finance/till_shift_records.h"
+#include "state/finance/finance_kinds.h"
 
-#include <QJsonValue>
-
-using namespace Qt::StringLiterals;
-
-AccountCount AccountCount::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .createdByName = looseText(json, u"createdByName"_s),
-            .createdAt = tillMoment(json.value("createdAt"_L1)),
-            .reason = looseText(json, u"reason"_s),
-            .categoryName = looseText(json, u"categoryName"_s),
-            .status = looseText(json, u"status"_s),
-            .difference = looseText(json, u"difference"_s),
-            .systemAmount = looseOptText(json, u"systemAmount"_s),
-            .countedAmount = looseOptText(json, u"countedAmount"_s)};
-}
+RECORD_TABLE(AccountCount, FIELD(id, LooseText), FIELD(createdByName, LooseText), FIELD(createdAt, Moment),
+             FIELD(reason, LooseText), FIELD(categoryName, LooseText), FIELD(status, LooseText),
+             FIELD(difference, LooseText), FIELD(systemAmount, LooseOptText), FIELD(countedAmount, LooseOptText))
 
 std::optional<QString> AccountTillCheck::amountFor(const QString& accountId) const {
     for (const Allocation& allocation : allocations)
@@ -26,30 +13,14 @@ std::optional<QString> AccountTillCheck::amountFor(const QString& accountId) con
     return std::nullopt;
 }
 
-AccountTillCheck AccountTillCheck::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .tillSessionId = looseText(json, u"tillSessionId"_s),
-            .sessionNumber = looseText(json, u"sessionNumber"_s),
-            .paymentTypeName = looseText(json, u"paymentTypeName"_s),
-            .businessDate = looseText(json, u"businessDate"_s),
-            .confirmedByName = looseText(json, u"confirmedByName"_s),
-            .confirmedAt = tillMoment(json.value("confirmedAt"_L1)),
-            .allocations = looseList(json, "allocations"_L1,
-                                     [](const QJsonObject& a) {
-                                         return Allocation{.accountId = looseText(a, u"accountId"_s),
-                                                           .amount = looseOptText(a, u"amount"_s),
-                                                           .accountName = looseText(a, u"accountName"_s)};
-                                     }),
-            .restaurantId = looseOptString(json, "restaurantId"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .confirmedAtText = looseString(json, "confirmedAt"_L1)};
-}
+RECORD_TABLE(AccountTillCheck::Allocation, FIELD(accountId, LooseText), FIELD(amount, LooseOptText),
+             FIELD(accountName, LooseText))
 
-AccountEntry AccountEntry::fromJson(const QJsonObject& json) {
-    return {.type = looseText(json, u"type"_s),
-            .status = looseText(json, u"status"_s),
-            .sourceType = looseText(json, u"sourceType"_s),
-            .reason = looseText(json, u"reason"_s),
-            .postedAt = tillMoment(json.value("postedAt"_L1)),
-            .amount = looseOptText(json, u"amount"_s)};
-}
+RECORD_TABLE(AccountTillCheck, FIELD(id, LooseText), FIELD(tillSessionId, LooseText),
+             FIELD(sessionNumber, LooseText), FIELD(paymentTypeName, LooseText), FIELD(businessDate, LooseText),
+             FIELD(confirmedByName, LooseText), FIELD(confirmedAt, Moment),
+             FIELD(allocations, LooseList<R::Allocation>), FIELD(restaurantId, LooseOptString),
+             FIELD(amount, LooseOptText), member<&R::confirmedAtText, LooseString>("confirmedAt").readOnly())
+
+RECORD_TABLE(AccountEntry, FIELD(type, LooseText), FIELD(status, LooseText), FIELD(sourceType, LooseText),
+             FIELD(reason, LooseText), FIELD(postedAt, Moment), FIELD(amount, LooseOptText))

@@ -6,6 +6,8 @@
 // exact decimal text the server sent (a number by its shortest digits), times are instants (one
 // with an offset in UTC, one without the local time it names).
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -28,7 +30,7 @@ struct AccountCount {
     std::optional<QString> countedAmount;
 
     bool reversed() const { return status == QLatin1String("REVERSED"); }
-    static AccountCount fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountCount)
     bool operator==(const AccountCount&) const = default;
 };
 
@@ -47,6 +49,7 @@ struct AccountTillCheck {
         std::optional<QString> amount;
         QString accountName;
         bool operator==(const Allocation&) const = default;
+        RECORD_FIELDS(Allocation)
     };
     QList<Allocation> allocations;
     // None when the check names no branch by a text.
@@ -57,7 +60,7 @@ struct AccountTillCheck {
 
     // The amount the first allocation to the account names; none when there is none.
     std::optional<QString> amountFor(const QString& accountId) const;
-    static AccountTillCheck fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountTillCheck)
     bool operator==(const AccountTillCheck&) const = default;
 };
 
@@ -71,6 +74,6 @@ struct AccountEntry {
     std::optional<QDateTime> postedAt;
     std::optional<QString> amount;
 
-    static AccountEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountEntry)
     bool operator==(const AccountEntry&) const = default;
 };

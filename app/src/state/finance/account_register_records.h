@@ -4,6 +4,8 @@
 // stay as they came, amounts are the exact decimal text the server sent; dates and times stay the
 // texts they came as, the screens show them in the branch's calendar.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -17,7 +19,7 @@ struct RegisterRef {
     QString entityId;
     QString name;
 
-    static RegisterRef fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RegisterRef)
     bool operator==(const RegisterRef&) const = default;
 };
 
@@ -30,6 +32,7 @@ struct RegisterChange {
     std::optional<QString> after;
 
     bool operator==(const RegisterChange&) const = default;
+    RECORD_FIELDS(RegisterChange)
 };
 
 // One entry of the register.
@@ -64,7 +67,7 @@ struct AccountRegisterLine {
 
     bool reversed() const { return status == QLatin1String("REVERSED"); }
     bool outgoing() const { return amount && amount->startsWith(u'-'); }
-    static AccountRegisterLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountRegisterLine)
     bool operator==(const AccountRegisterLine&) const = default;
 };
 
@@ -85,6 +88,6 @@ struct AccountRegister {
 
     // The listed entry of that id; none when it is not listed.
     std::optional<AccountRegisterLine> line(const QString& entryId) const;
-    static AccountRegister fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountRegister)
     bool operator==(const AccountRegister&) const = default;
 };

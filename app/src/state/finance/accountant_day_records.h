@@ -4,6 +4,8 @@
 // they came, amounts are the exact decimal text the server sent (a number by its shortest
 // digits), days stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ struct AccountantCase {
 
     // The key of a case on display: its entity id and day joined by a hyphen.
     QString key() const { return entityId + u'-' + day; }
-    static AccountantCase fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountantCase)
     bool operator==(const AccountantCase&) const = default;
 };
 
@@ -38,7 +40,7 @@ struct AccountantCounter {
     // An entry that is no object reads as a case without members.
     QList<AccountantCase> items;
 
-    static AccountantCounter fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountantCounter)
     bool operator==(const AccountantCounter&) const = default;
 };
 
@@ -46,6 +48,6 @@ struct AccountantDay {
     QString today;
     QList<AccountantCounter> counters;
 
-    static AccountantDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountantDay)
     bool operator==(const AccountantDay&) const = default;
 };

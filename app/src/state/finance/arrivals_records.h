@@ -3,6 +3,8 @@
 // answers it. Read once; a member of another type reads as none, amounts are the exact decimal
 // text the server sent (a number by its shortest digits), days stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ struct ArrivalDay {
     // Only a JSON true.
     bool late = false;
 
-    static ArrivalDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ArrivalDay)
     bool operator==(const ArrivalDay&) const = default;
 };
 
@@ -32,6 +34,6 @@ struct AccountArrivals {
     std::optional<QString> late;
     bool closed = false;
 
-    static AccountArrivals fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AccountArrivals)
     bool operator==(const AccountArrivals&) const = default;
 };

@@ -1,79 +1,43 @@
 #include "state/finance/bank_statement_records.h"
 
 #include "format/display_forms.h"
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
 #include "state/common/money.h"
+#include "state/finance/finance_kinds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // A count; absent or no number: 0.
-int countOf(const QJsonValue& value) {
-    return clampedInt(jsonWhole(value).value_or(0));
-}
+struct Count : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return clampedInt(jsonWhole(value).value_or(0)); }
+};
 
 } // namespace
 
-StatementEntry StatementEntry::fromJson(const QJsonObject& json) {
-    return {.transactionId = looseKey(json.value("transactionId"_L1)).value_or(QString()),
-            .day = looseOptString(json, "day"_L1),
-            .side = looseOptText(json.value("side"_L1)),
-            .comment = looseOptText(json.value("comment"_L1)),
-            .amount = looseOptText(json.value("amount"_L1))};
-}
+RECORD_TABLE(StatementEntry, FIELD(transactionId, LooseKey), FIELD(day, LooseOptString), FIELD(side, LooseOptText),
+             FIELD(comment, LooseOptText), FIELD(amount, LooseOptText))
 
-StatementHint StatementHint::fromJson(const QJsonObject& json) {
-    return {.kind = looseString(json, "kind"_L1),
-            .id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .name = looseText(json, u"name"_s),
-            .amount = looseOptText(json.value("amount"_L1)),
-            .day = looseOptString(json, "day"_L1)};
-}
+RECORD_TABLE(StatementHint, FIELD(kind, LooseString), FIELD(id, LooseKey), FIELD(name, LooseText),
+             FIELD(amount, LooseOptText), FIELD(day, LooseOptString))
 
 bool StatementLine::incoming() const {
     return amount && tryTiynOf(*amount).value_or(0) > 0;
 }
 
-StatementLine StatementLine::fromJson(const QJsonObject& json) {
-    const QJsonValue transaction = json.value("transaction"_L1);
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .lineNo = looseText(json, u"lineNo"_s),
-            .day = looseOptString(json, "day"_L1),
-            .amount = looseOptText(json.value("amount"_L1)),
-            .counterparty = looseOptText(json.value("counterparty"_L1)),
-            .counterpartyTaxId = looseOptText(json.value("counterpartyTaxId"_L1)),
-            .purpose = looseOptText(json.value("purpose"_L1)),
-            .status = looseString(json, "status"_L1),
-            .matchedBy = looseOptString(json, "matchedBy"_L1),
-            .transaction = transaction.isObject()
-                               ? std::optional(StatementEntry::fromJson(transaction.toObject()))
-                               : std::nullopt,
-            .ignoreReason = looseOptText(json.value("ignoreReason"_L1)),
-            .hints = looseObjects(json.value("hints"_L1), StatementHint::fromJson)};
-}
+RECORD_TABLE(StatementLine, FIELD(id, LooseKey), FIELD(lineNo, LooseText), FIELD(day, LooseOptString),
+             FIELD(amount, LooseOptText), FIELD(counterparty, LooseOptText), FIELD(counterpartyTaxId, LooseOptText),
+             FIELD(purpose, LooseOptText), FIELD(status, LooseString), FIELD(matchedBy, LooseOptString),
+             FIELD(transaction, LooseOptNested<StatementEntry>), FIELD(ignoreReason, LooseOptText),
+             FIELD(hints, LooseObjects<StatementHint>))
 
-BankStatement BankStatement::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .from = looseOptString(json, "from"_L1),
-            .to = looseOptString(json, "to"_L1),
-            .lines = countOf(json.value("lines"_L1)),
-            .open = countOf(json.value("open"_L1)),
-            .formatName = looseText(json, u"formatName"_s),
-            .fileName = looseText(json, u"fileName"_s),
-            .createdByName = looseText(json, u"createdByName"_s),
-            .createdAt = looseOptString(json, "createdAt"_L1),
-            .accountName = looseText(json, u"accountName"_s),
-            .bankOpening = looseOptText(json.value("bankOpening"_L1)),
-            .bankClosing = looseOptText(json.value("bankClosing"_L1)),
-            .registerOpening = looseOptText(json.value("registerOpening"_L1)),
-            .registerClosing = looseOptText(json.value("registerClosing"_L1)),
-            .difference = looseOptText(json.value("difference"_L1)),
-            .openSum = looseOptText(json.value("openSum"_L1)),
-            .items = looseList(json, "items"_L1, StatementLine::fromJson),
-            .registerOnly = looseObjects(json.value("registerOnly"_L1), StatementEntry::fromJson)};
-}
+RECORD_TABLE(BankStatement, FIELD(id, LooseKey), FIELD(from, LooseOptString), FIELD(to, LooseOptString),
+             FIELD(lines, Count), FIELD(open, Count), FIELD(formatName, LooseText), FIELD(fileName, LooseText),
+             FIELD(createdByName, LooseText), FIELD(createdAt, LooseOptString), FIELD(accountName, LooseText),
+             FIELD(bankOpening, LooseOptText), FIELD(bankClosing, LooseOptText),
+             FIELD(registerOpening, LooseOptText), FIELD(registerClosing, LooseOptText),
+             FIELD(difference, LooseOptText), FIELD(openSum, LooseOptText), FIELD(items, LooseList<StatementLine>),
+             FIELD(registerOnly, LooseObjects<StatementEntry>))
 
 StatementLineAction StatementLineAction::match(const QString& transactionId) {
     return {.action = u"match"_s, .body = QJsonObject{{u"transactionId"_s, transactionId}}};

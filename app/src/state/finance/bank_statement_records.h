@@ -5,6 +5,8 @@
 // none, amounts keep the server's digits, dates stay the texts they came as, statuses and kinds
 // stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
@@ -22,7 +24,7 @@ struct StatementEntry {
     // Only the register-only entries carry one.
     std::optional<QString> amount;
 
-    static StatementEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StatementEntry)
     bool operator==(const StatementEntry&) const = default;
 };
 
@@ -37,7 +39,7 @@ struct StatementHint {
     // TRANSACTION only.
     std::optional<QString> day;
 
-    static StatementHint fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StatementHint)
     bool operator==(const StatementHint&) const = default;
 };
 
@@ -64,7 +66,7 @@ struct StatementLine {
     bool open() const { return status == QLatin1String("OPEN"); }
     // The amount is above zero; an amount that is no amount is not.
     bool incoming() const;
-    static StatementLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StatementLine)
     bool operator==(const StatementLine&) const = default;
 };
 
@@ -92,7 +94,7 @@ struct BankStatement {
     QList<StatementLine> items;
     QList<StatementEntry> registerOnly;
 
-    static BankStatement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BankStatement)
     bool operator==(const BankStatement&) const = default;
 };
 

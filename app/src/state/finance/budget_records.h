@@ -3,6 +3,8 @@
 // (GET /budget). Read once; a member of another type reads as none, codes stay as they came,
 // amounts are the exact decimal text the server sent (a number by its shortest digits).
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -19,7 +21,7 @@ struct BudgetVersion {
 
     bool draft() const { return status == QLatin1String("DRAFT"); }
     bool archived() const { return status == QLatin1String("ARCHIVED"); }
-    static BudgetVersion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BudgetVersion)
     bool operator==(const BudgetVersion&) const = default;
 };
 
@@ -32,7 +34,7 @@ struct BudgetCell {
     std::optional<QString> varianceAmount;
     std::optional<QString> variancePct;
 
-    static BudgetCell fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BudgetCell)
     bool operator==(const BudgetCell&) const = default;
 };
 
@@ -44,7 +46,7 @@ struct BudgetRow {
     QList<BudgetCell> months;
     BudgetCell total;
 
-    static BudgetRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BudgetRow)
     bool operator==(const BudgetRow&) const = default;
 };
 
@@ -53,6 +55,6 @@ struct BudgetGrid {
     std::optional<BudgetVersion> version;
     QList<BudgetRow> rows;
 
-    static BudgetGrid fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BudgetGrid)
     bool operator==(const BudgetGrid&) const = default;
 };

@@ -4,6 +4,7 @@
 // another type reads as none, amounts keep the server's digits, dates stay the texts they came
 // as, kinds and codes stay as they came.
 
+#include "state/common/record_info.h"
 #include "state/common/lazy_records.h"
 
 #include <QJsonObject>
@@ -19,6 +20,7 @@ struct CashBookSource {
     std::optional<QString> entityId;
 
     bool operator==(const CashBookSource&) const = default;
+    RECORD_FIELDS(CashBookSource)
 };
 
 // One receipt or payment of cash.
@@ -45,7 +47,7 @@ struct CashBookLine {
     std::optional<CashBookSource> source;
 
     bool incoming() const { return direction == QLatin1String("IN"); }
-    static CashBookLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashBookLine)
     bool operator==(const CashBookLine&) const = default;
 };
 
@@ -70,7 +72,7 @@ struct CashBookDay {
     // Entries that are no maps read as empty lines.
     CashBookLines lines;
 
-    static CashBookDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashBookDay)
     bool operator==(const CashBookDay&) const = default;
 };
 
@@ -87,6 +89,6 @@ struct CashBook {
     std::optional<QString> closing;
     QList<CashBookDay> days;
 
-    static CashBook fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashBook)
     bool operator==(const CashBook&) const = default;
 };

@@ -1,9 +1,6 @@
 #include "state/finance/cash_operation_records.h"
 
-#include "state/common/loose_fields.h"
-#include "state/finance/till_shift_records.h"
-
-#include <QJsonArray>
+#include "state/finance/finance_kinds.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,11 +34,8 @@ QString CashOperation::shiftId() const {
     return tillSession->id;
 }
 
-CashOperationPlace CashOperationPlace::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .occurredAt = tillMoment(json.value("occurredAt"_L1)),
-            .restaurantId = looseOptString(json, "restaurantId"_L1)};
-}
+RECORD_TABLE(CashOperationPlace, FIELD(id, LooseString), FIELD(occurredAt, Moment),
+             FIELD(restaurantId, LooseOptString))
 
 CashOperationPlace CashOperationPlace::of(const CashOperations& list, qsizetype i) {
     if (const CashOperation* op = list.readAlready(i))
@@ -59,59 +53,46 @@ CashOperations cashOperations(QList<QJsonObject> items) {
     return CashOperations(std::move(items), &CashOperation::fromJson);
 }
 
-CashOperation CashOperation::fromJson(const QJsonObject& json) {
-    CashOperationPlace place = CashOperationPlace::fromJson(json);
-    CashOperation operation{
-        .id = std::move(place.id),
-        .number = looseOptText(json.value("number"_L1)),
-        .typeName = looseString(json, "typeName"_L1),
-        .occurredAt = std::move(place.occurredAt),
-        .restaurantId = std::move(place.restaurantId),
-        .restaurantName = looseOptText(json.value("restaurantName"_L1)),
-        .createdByName = looseOptText(json.value("createdByName"_L1)),
-        .comment = looseOptText(json.value("comment"_L1)),
-        .amount = looseOptText(json.value("amount"_L1)),
-        .status = looseString(json, "status"_L1),
-        .direction = looseString(json, "direction"_L1),
-        .transactionType = looseString(json, "transactionType"_L1),
-        .photoRequired = looseTrue(json.value("photoRequired"_L1)),
-        .photos = looseObjects(json.value("photos"_L1),
-                               [](const QJsonObject& photo) {
-                                   return CashOperationPhoto{
-                                       .id = looseText(photo, u"id"_s),
-                                       .uploadedByName = looseOptText(photo.value("uploadedByName"_L1)),
-                                       .createdAt = tillMoment(photo.value("createdAt"_L1))};
-                               }),
-        .tillSessionId = looseString(json, "tillSessionId"_L1),
-        .categoryId = looseOptText(json.value("categoryId"_L1)),
-        .categoryName = looseOptText(json.value("categoryName"_L1)),
-        .accountDisplayName = looseOptText(json.value("accountDisplayName"_L1)),
-        .accountName = looseOptText(json.value("accountName"_L1)),
-        .counterparty = looseOptText(json.value("counterparty"_L1)),
-        .approvedByName = looseOptText(json.value("approvedByName"_L1))};
-    // A mark that is no map still holds its place: the shift's step counts only the first one.
-    for (const QJsonValue& entry : json.value("checks"_L1).toArray()) {
-        const QJsonObject check = entry.toObject();
-        operation.checks << CashOperationCheck{.id = looseText(check, u"id"_s),
-                                               .status = looseString(check, "status"_L1),
-                                               .actualAmount = looseOptText(check.value("actualAmount"_L1)),
-                                               .createdByName = looseOptText(check.value("createdByName"_L1)),
-                                               .createdAt = tillMoment(check.value("createdAt"_L1)),
-                                               .comment = looseOptText(check.value("comment"_L1)),
-                                               .map = entry.isObject()};
+RECORD_TABLE(CashOperationCheck, FIELD(id, LooseText), FIELD(status, LooseString),
+             FIELD(actualAmount, LooseOptText), FIELD(createdByName, LooseOptText), FIELD(createdAt, Moment),
+             FIELD(comment, LooseOptText))
+
+RECORD_TABLE(CashOperationPhoto, FIELD(id, LooseText), FIELD(uploadedByName, LooseOptText),
+             FIELD(createdAt, Moment))
+
+RECORD_TABLE(CashCategoryChange, FIELD(beforeName, LooseOptText), FIELD(afterName, LooseOptText),
+             FIELD(byName, LooseOptText), FIELD(at, Moment))
+
+RECORD_TABLE(CashOperationShift, FIELD(id, LooseString), FIELD(number, LooseOptText),
+             FIELD(cashierName, LooseOptText))
+
+namespace {
+
+// The marks, newest first. A mark that is no map still holds its place: the shift's step counts
+// only the first one.
+struct Marks : KindOf<QList<CashOperationCheck>, true> {
+    static Value read(const QJsonValue& value) {
+        Value out;
+        for (const QJsonValue& entry : value.toArray()) {
+            CashOperationCheck check = CashOperationCheck::fromJson(entry.toObject());
+            check.map = entry.isObject();
+            out << check;
+        }
+        return out;
     }
-    if (const QJsonValue change = json.value("categoryChange"_L1); change.isObject()) {
-        const QJsonObject c = change.toObject();
-        operation.categoryChange = CashCategoryChange{.beforeName = looseOptText(c.value("beforeName"_L1)),
-                                                      .afterName = looseOptText(c.value("afterName"_L1)),
-                                                      .byName = looseOptText(c.value("byName"_L1)),
-                                                      .at = tillMoment(c.value("at"_L1))};
-    }
-    if (const QJsonValue shift = json.value("tillSession"_L1); shift.isObject()) {
-        const QJsonObject s = shift.toObject();
-        operation.tillSession = CashOperationShift{.id = looseString(s, "id"_L1),
-                                                   .number = looseOptText(s.value("number"_L1)),
-                                                   .cashierName = looseOptText(s.value("cashierName"_L1))};
-    }
-    return operation;
-}
+    static QJsonValue write(const Value& checks) { return LooseList<CashOperationCheck>::write(checks); }
+    static bool kept(const Value& a, const Value& b) { return LooseList<CashOperationCheck>::kept(a, b); }
+};
+
+} // namespace
+
+RECORD_TABLE(CashOperation, FIELD(id, LooseString), FIELD(number, LooseOptText), FIELD(typeName, LooseString),
+             FIELD(occurredAt, Moment), FIELD(restaurantId, LooseOptString), FIELD(restaurantName, LooseOptText),
+             FIELD(createdByName, LooseOptText), FIELD(comment, LooseOptText), FIELD(amount, LooseOptText),
+             FIELD(status, LooseString), FIELD(direction, LooseString), FIELD(transactionType, LooseString),
+             FIELD(photoRequired, LooseTrue), FIELD(photos, LooseObjects<CashOperationPhoto>),
+             FIELD(checks, Marks), FIELD(categoryChange, LooseOptNested<CashCategoryChange>),
+             FIELD(tillSessionId, LooseString), FIELD(tillSession, LooseOptNested<CashOperationShift>),
+             FIELD(categoryId, LooseOptText), FIELD(categoryName, LooseOptText),
+             FIELD(accountDisplayName, LooseOptText), FIELD(accountName, LooseOptText),
+             FIELD(counterparty, LooseOptText), FIELD(approvedByName, LooseOptText))

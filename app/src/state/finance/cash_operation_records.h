@@ -4,6 +4,7 @@
 // last category change. Read once; a member of another type reads as none, codes stay as they
 // came. Texts and numbers shown as texts read a number by its shortest digits.
 
+#include "state/common/record_info.h"
 #include "state/common/lazy_records.h"
 
 #include <QDateTime>
@@ -27,6 +28,7 @@ struct CashOperationCheck {
     bool map = false;
 
     bool operator==(const CashOperationCheck&) const = default;
+    RECORD_FIELDS(CashOperationCheck)
 };
 
 // A photo of the operation's document.
@@ -36,6 +38,7 @@ struct CashOperationPhoto {
     std::optional<QDateTime> createdAt;
 
     bool operator==(const CashOperationPhoto&) const = default;
+    RECORD_FIELDS(CashOperationPhoto)
 };
 
 // The last change of the operation's management category.
@@ -47,6 +50,7 @@ struct CashCategoryChange {
     std::optional<QDateTime> at;
 
     bool operator==(const CashCategoryChange&) const = default;
+    RECORD_FIELDS(CashCategoryChange)
 };
 
 // The till shift the operation was made in.
@@ -57,6 +61,7 @@ struct CashOperationShift {
     std::optional<QString> cashierName;
 
     bool operator==(const CashOperationShift&) const = default;
+    RECORD_FIELDS(CashOperationShift)
 };
 
 struct CashOperation {
@@ -103,7 +108,7 @@ struct CashOperation {
     std::optional<QString> lastCheck() const;
     // The shift's id, directly named or within the shift; "" when unknown.
     QString shiftId() const;
-    static CashOperation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashOperation)
     bool operator==(const CashOperation&) const = default;
 };
 
@@ -118,7 +123,7 @@ struct CashOperationPlace {
     std::optional<QDateTime> occurredAt;
     std::optional<QString> restaurantId;
 
-    static CashOperationPlace fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashOperationPlace)
     static CashOperationPlace of(const CashOperations& list, qsizetype i);
     // The id alone, as of() reads it.
     static QString idOf(const CashOperations& list, qsizetype i);

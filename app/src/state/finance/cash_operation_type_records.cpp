@@ -1,52 +1,35 @@
 #include "state/finance/cash_operation_type_records.h"
 
-#include "state/common/loose_fields.h"
 #include "state/common/money.h"
-
-#include <QJsonArray>
+#include "state/finance/finance_kinds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text with something in it; none for an empty one or another type.
-std::optional<QString> filledText(const QJsonObject& json, QLatin1StringView key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
-}
-
 QJsonValue textOrNull(const QString& text) {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
+// A limit as the server wrote it; none for null, absent or empty.
+struct Limit : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        QString text = jsonDecimalText(value);
+        return text.isEmpty() ? std::nullopt : Value(std::move(text));
+    }
+};
+
+using FilledString = Filled<LooseOptString>;
+
 } // namespace
 
-CashOperationType CashOperationType::fromJson(const QJsonObject& json) {
-    const QJsonValue limit = json.value("amountLimit"_L1);
-    const QString limitText = limit.isNull() || limit.isUndefined() ? QString() : jsonDecimalText(limit);
-    const QJsonValue active = json.value("active"_L1);
-    return {.id = looseString(json, "id"_L1),
-            .name = looseString(json, "name"_L1),
-            .description = filledText(json, "description"_L1),
-            .direction = looseString(json, "direction"_L1),
-            .effect = looseString(json, "effect"_L1),
-            .counterpartyKind = looseString(json, "counterpartyKind"_L1),
-            .branchSafe = looseTrue(json.value("branchSafe"_L1)),
-            .categoryId = filledText(json, "categoryId"_L1),
-            .categoryName = filledText(json, "categoryName"_L1),
-            .accountId = filledText(json, "accountId"_L1),
-            .accountName = filledText(json, "accountName"_L1),
-            .amountLimit = limitText.isEmpty() ? std::nullopt : std::optional(limitText),
-            .commentRequired = looseTrue(json.value("commentRequired"_L1)),
-            .photoRequired = looseTrue(json.value("photoRequired"_L1)),
-            .approvalRequired = looseTrue(json.value("approvalRequired"_L1)),
-            .smallPurchase = looseTrue(json.value("smallPurchase"_L1)),
-            .sourceChoice = looseTrue(json.value("sourceChoice"_L1)),
-            .restaurantIds = looseTexts(json.value("restaurantIds"_L1)),
-            .active = !(active.isBool() && !active.toBool())};
-}
+RECORD_TABLE(CashOperationType, FIELD(id, LooseString), FIELD(name, LooseString),
+             FIELD(description, FilledString), FIELD(direction, LooseString), FIELD(effect, LooseString),
+             FIELD(counterpartyKind, LooseString), FIELD(branchSafe, LooseTrue), FIELD(categoryId, FilledString),
+             FIELD(categoryName, FilledString), FIELD(accountId, FilledString), FIELD(accountName, FilledString),
+             FIELD(amountLimit, Limit), FIELD(commentRequired, LooseTrue), FIELD(photoRequired, LooseTrue),
+             FIELD(approvalRequired, LooseTrue), FIELD(smallPurchase, LooseTrue), FIELD(sourceChoice, LooseTrue),
+             FIELD(restaurantIds, LooseTexts), FIELD(active, OrTrue))
 
 QJsonObject CashOperationTypeChange::toJson() const {
     QJsonObject body{{u"name"_s, name}};

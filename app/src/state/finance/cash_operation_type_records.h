@@ -3,6 +3,7 @@
 // deposit into or withdrawal from a till and where its money goes. Read once; a member of
 // another type reads as none, an empty text as none, codes stay as they came.
 
+#include "state/common/record_info.h"
 #include "state/common/money.h"
 
 #include <QJsonObject>
@@ -38,7 +39,7 @@ struct CashOperationType {
     // Turned off only when the server says false.
     bool active = true;
 
-    static CashOperationType fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashOperationType)
     bool operator==(const CashOperationType&) const = default;
 };
 

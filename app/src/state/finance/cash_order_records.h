@@ -3,6 +3,7 @@
 // (GET /cash-operations/{id}/cash-order). Read once; a text member that came as a number keeps
 // its digits, anything else reads as none; the form and the status stay as they came.
 
+#include "state/common/record_info.h"
 #include "state/finance/cash_operation_records.h"
 
 #include <QJsonObject>
@@ -33,6 +34,6 @@ struct CashOrder {
     std::optional<QString> cashierName;
 
     bool ko1() const { return form == QLatin1String("KO1"); }
-    static CashOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashOrder)
     bool operator==(const CashOrder&) const = default;
 };

@@ -3,6 +3,8 @@
 // (GET /cash-operation-types/category-changes). Read once; a member of another type reads as
 // absent, a count that is no whole number as 0 and one past int at int's end.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -15,6 +17,7 @@ struct CashTypeCategoryCount {
     int count = 0;
 
     bool operator==(const CashTypeCategoryCount&) const = default;
+    RECORD_FIELDS(CashTypeCategoryCount)
 };
 
 // The category most often chosen, offered as a type of its own.
@@ -24,6 +27,7 @@ struct CashTypeSuggestion {
     int count = 0;
 
     bool operator==(const CashTypeSuggestion&) const = default;
+    RECORD_FIELDS(CashTypeSuggestion)
 };
 
 struct CashTypeChange {
@@ -36,7 +40,7 @@ struct CashTypeChange {
     // Present when the server sent a map.
     std::optional<CashTypeSuggestion> suggestion;
 
-    static CashTypeChange fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashTypeChange)
     bool operator==(const CashTypeChange&) const = default;
 };
 
@@ -44,6 +48,6 @@ struct CashTypeChange {
 struct CashTypeChangeList {
     QList<CashTypeChange> items;
 
-    static CashTypeChangeList fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashTypeChangeList)
     bool operator==(const CashTypeChangeList&) const = default;
 };

@@ -1,10 +1,8 @@
 #include "state/finance/cashflow_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
 #include "state/common/money.h"
+#include "state/finance/finance_kinds.h"
 
-#include <QJsonValue>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,45 +10,55 @@
 
 using namespace Qt::StringLiterals;
 
-CashflowLine CashflowLine::fromJson(const QJsonObject& json) {
-    return {.section = looseString(json, "section"_L1),
-            .code = looseString(json, "code"_L1),
-            .name = looseString(json, "name"_L1),
-            .inflow = looseOptText(json, u"inflow"_s),
-            .outflow = looseOptText(json, u"outflow"_s),
-            .net = looseOptText(json, u"net"_s)};
-}
+namespace {
 
-CashflowPeriod CashflowPeriod::fromJson(const QJsonObject& json) {
-    return {.period = looseString(json, "period"_L1),
-            .openingBalance = looseOptText(json, u"openingBalance"_s),
-            .inflow = looseOptText(json, u"inflow"_s),
-            .outflow = looseOptText(json, u"outflow"_s),
-            .closingBalance = looseOptText(json, u"closingBalance"_s),
-            .lines = looseList(json, "lines"_L1, CashflowLine::fromJson)};
-}
+// Each section's net by its code: the known sections in the statement's order, then the others
+// (the parsed answer holds its keys sorted, not in the server's order).
+struct Sections : KindOf<QList<std::pair<QString, std::optional<QString>>>, true> {
+    static Value read(const QJsonValue& value) {
+        const QJsonObject sections = value.toObject();
+        static const QStringList known{u"OPERATING"_s, u"INVESTING"_s, u"FINANCING"_s, u"TRANSFER"_s};
+        QStringList order;
+        for (const QString& code : known)
+            if (sections.contains(code))
+                order << code;
+        for (const QString& code : sections.keys())
+            if (!known.contains(code))
+                order << code;
+        Value out;
+        for (const QString& code : order)
+            out.append({code, looseOptText(sections, code)});
+        return out;
+    }
+    static QJsonValue write(const Value& sections) {
+        QJsonObject out;
+        for (const auto& [code, net] : sections)
+            out.insert(code, net ? QJsonValue(*net) : QJsonValue());
+        return out;
+    }
+};
 
-CashflowReport CashflowReport::fromJson(const QJsonObject& json) {
-    CashflowReport report{.openingBalance = looseOptText(json, u"openingBalance"_s),
-                          .inflow = looseOptText(json, u"inflow"_s),
-                          .outflow = looseOptText(json, u"outflow"_s),
-                          .closingBalance = looseOptText(json, u"closingBalance"_s),
-                          .formula = looseString(json, "formula"_L1),
-                          .lines = looseList(json, "lines"_L1, CashflowLine::fromJson),
-                          .periods = looseList(json, "periods"_L1, CashflowPeriod::fromJson)};
-    const QJsonObject sections = json.value("sections"_L1).toObject();
-    static const QStringList known{u"OPERATING"_s, u"INVESTING"_s, u"FINANCING"_s, u"TRANSFER"_s};
-    QStringList order;
-    for (const QString& code : known)
-        if (sections.contains(code))
-            order << code;
-    for (const QString& code : sections.keys())
-        if (!known.contains(code))
-            order << code;
-    for (const QString& code : order)
-        report.sections.append({code, looseOptText(sections, code)});
-    return report;
-}
+// A count kept within 0 to 1 000 000 000; 0 when absent or no whole number.
+struct OperationCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        const std::optional<qint64> count = jsonInteger(value);
+        return count ? int(std::clamp<qint64>(*count, 0, 1'000'000'000)) : 0;
+    }
+};
+
+} // namespace
+
+RECORD_TABLE(CashflowLine, FIELD(section, LooseString), FIELD(code, LooseString), FIELD(name, LooseString),
+             FIELD(inflow, LooseOptText), FIELD(outflow, LooseOptText), FIELD(net, LooseOptText))
+
+RECORD_TABLE(CashflowPeriod, FIELD(period, LooseString), FIELD(openingBalance, LooseOptText),
+             FIELD(inflow, LooseOptText), FIELD(outflow, LooseOptText), FIELD(closingBalance, LooseOptText),
+             FIELD(lines, LooseList<CashflowLine>))
+
+RECORD_TABLE(CashflowReport, FIELD(openingBalance, LooseOptText), FIELD(inflow, LooseOptText),
+             FIELD(outflow, LooseOptText), FIELD(closingBalance, LooseOptText), FIELD(sections, Sections),
+             FIELD(formula, LooseString), FIELD(lines, LooseList<CashflowLine>),
+             FIELD(periods, LooseList<CashflowPeriod>))
 
 QString CashflowOperation::signedAmount() const {
     bool inflowShown = false;
@@ -67,23 +75,10 @@ QString CashflowOperation::signedAmount() const {
     return text.startsWith(u'-') ? text : u"-"_s + text;
 }
 
-CashflowOperation CashflowOperation::fromJson(const QJsonObject& json) {
-    return {.transactionId = looseKey(json.value("transactionId"_L1)).value_or(QString()),
-            .type = looseString(json, "type"_L1),
-            .documentRef = looseString(json, "documentRef"_L1),
-            .comment = looseString(json, "comment"_L1),
-            .businessDate = looseOptString(json, "businessDate"_L1),
-            .occurredAt = looseOptString(json, "occurredAt"_L1),
-            .inflow = looseOptText(json, u"inflow"_s),
-            .outflow = looseOptText(json, u"outflow"_s)};
-}
+RECORD_TABLE(CashflowOperation, FIELD(transactionId, LooseKey), FIELD(type, LooseString),
+             FIELD(documentRef, LooseString), FIELD(comment, LooseString), FIELD(businessDate, LooseOptString),
+             FIELD(occurredAt, LooseOptString), FIELD(inflow, LooseOptText), FIELD(outflow, LooseOptText))
 
-CashflowDrill CashflowDrill::fromJson(const QJsonObject& json) {
-    const std::optional<qint64> count = jsonInteger(json.value("count"_L1));
-    return {.items = looseList(json, "items"_L1, CashflowOperation::fromJson),
-            .inflow = looseOptText(json, u"inflow"_s),
-            .outflow = looseOptText(json, u"outflow"_s),
-            .total = looseOptText(json, u"total"_s),
-            .truncated = looseTrue(json.value("truncated"_L1)),
-            .count = count ? int(std::clamp<qint64>(*count, 0, 1'000'000'000)) : 0};
-}
+RECORD_TABLE(CashflowDrill, FIELD(items, LooseList<CashflowOperation>), FIELD(inflow, LooseOptText),
+             FIELD(outflow, LooseOptText), FIELD(total, LooseOptText), FIELD(truncated, LooseTrue),
+             FIELD(count, OperationCount))

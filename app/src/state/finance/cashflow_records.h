@@ -4,6 +4,8 @@
 // Read once; a member of another type reads as none, codes stay as they came, amounts are the
 // exact decimal text the server sent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ struct CashflowLine {
     std::optional<QString> outflow;
     std::optional<QString> net;
 
-    static CashflowLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashflowLine)
     bool operator==(const CashflowLine&) const = default;
 };
 
@@ -35,7 +37,7 @@ struct CashflowPeriod {
     // Each with its section, code, name and net.
     QList<CashflowLine> lines;
 
-    static CashflowPeriod fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashflowPeriod)
     bool operator==(const CashflowPeriod&) const = default;
 };
 
@@ -51,7 +53,7 @@ struct CashflowReport {
     QList<CashflowLine> lines;
     QList<CashflowPeriod> periods;
 
-    static CashflowReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashflowReport)
     bool operator==(const CashflowReport&) const = default;
 };
 
@@ -72,7 +74,7 @@ struct CashflowOperation {
     // The inflow when it is not zero, else the outflow with a leading "-" (none reads as "0").
     // An unreadable inflow counts as zero.
     QString signedAmount() const;
-    static CashflowOperation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashflowOperation)
     bool operator==(const CashflowOperation&) const = default;
 };
 
@@ -86,6 +88,6 @@ struct CashflowDrill {
     // The line's operations, a whole number kept within 0 to 1 000 000 000; 0 when absent.
     int count = 0;
 
-    static CashflowDrill fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashflowDrill)
     bool operator==(const CashflowDrill&) const = default;
 };

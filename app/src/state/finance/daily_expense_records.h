@@ -4,6 +4,8 @@
 // the screen shows read a number by its digits and a truth value as "true"/"false", and an empty
 // one as none; codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -37,6 +39,6 @@ struct DailyExpense {
     bool cash() const { return kind == QLatin1String("CASH"); }
     // The comment, else the reason.
     std::optional<QString> note() const { return comment ? comment : reason; }
-    static DailyExpense fromJson(const QJsonObject& json);
+    RECORD_FIELDS(DailyExpense)
     bool operator==(const DailyExpense&) const = default;
 };

@@ -1,46 +1,32 @@
 #include "state/finance/employee_debt_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-
-#include <limits>
-
-using namespace Qt::StringLiterals;
+#include "state/finance/finance_kinds.h"
 
 namespace {
 
-QString keyOf(const QJsonObject& json, QLatin1StringView key) {
-    return looseKey(json.value(key)).value_or(QString());
-}
-
-std::optional<int> smallWhole(const QJsonValue& value) {
-    const std::optional<qint64> whole = jsonInteger(value);
-    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(*whole);
-}
-
 // A day as year-month-day; none for anything else.
-std::optional<QDate> dayOf(const QJsonValue& value) {
-    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
-    return day.isValid() ? std::optional(day) : std::nullopt;
-}
+struct Day : KindOf<std::optional<QDate>, true> {
+    static Value read(const QJsonValue& value) {
+        const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
+        return day.isValid() ? Value(day) : std::nullopt;
+    }
+    static QJsonValue write(const Value& day) { return day ? QJsonValue(day->toString(Qt::ISODate)) : QJsonValue(); }
+};
 
-QString totalOf(const QJsonObject& totals, QLatin1StringView key) {
-    return looseOptText(totals.value(key)).value_or(u"0.00"_s);
-}
+// A sum as the server wrote it; "0.00" when missing.
+struct Total : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        return looseOptText(value).value_or(QStringLiteral("0.00"));
+    }
+};
 
 } // namespace
 
-EmployeeDebtEntry EmployeeDebtEntry::fromJson(const QJsonObject& json) {
-    return {.employeeId = keyOf(json, "employeeId"_L1),
-            .name = looseString(json, "name"_L1),
-            .debt = looseOptText(json.value("debt"_L1)),
-            .toWithhold = looseOptText(json.value("toWithhold"_L1)),
-            .open = looseOptText(json.value("open"_L1)),
-            .ageDays = smallWhole(json.value("ageDays"_L1)),
-            .old = looseTrue(json.value("old"_L1))};
-}
+RECORD_TABLE(EmployeeDebtEntry, FIELD(employeeId, LooseKey), FIELD(name, LooseString), FIELD(debt, LooseOptText),
+             FIELD(toWithhold, LooseOptText), FIELD(open, LooseOptText), FIELD(ageDays, WholeWithin<>),
+             FIELD(old, LooseTrue))
+
+RECORD_TABLE(EmployeeDebtTotals, FIELD(debt, Total), FIELD(toWithhold, Total), FIELD(open, Total))
 
 std::optional<EmployeeDebtEntry> EmployeeDebtList::of(const QString& employeeId) const {
     for (const EmployeeDebtEntry& entry : items)
@@ -49,39 +35,19 @@ std::optional<EmployeeDebtEntry> EmployeeDebtList::of(const QString& employeeId)
     return std::nullopt;
 }
 
-EmployeeDebtList EmployeeDebtList::fromJson(const QJsonObject& json) {
-    const QJsonObject totals = json.value("totals"_L1).toObject();
-    return {.items = looseObjects(json.value("items"_L1), EmployeeDebtEntry::fromJson),
-            .totals = {.debt = totalOf(totals, "debt"_L1),
-                       .toWithhold = totalOf(totals, "toWithhold"_L1),
-                       .open = totalOf(totals, "open"_L1)}};
-}
+RECORD_TABLE(EmployeeDebtList, FIELD(items, LooseObjects<EmployeeDebtEntry>),
+             FIELD(totals, LooseNested<EmployeeDebtTotals>))
 
-EmployeeDebtOperation EmployeeDebtOperation::fromJson(const QJsonObject& json) {
-    return {.date = dayOf(json.value("date"_L1)),
-            .kind = looseString(json, "kind"_L1),
-            .label = looseOptString(json, "label"_L1),
-            .restaurantName = looseOptString(json, "restaurantName"_L1),
-            .amount = looseOptText(json.value("amount"_L1))};
-}
+RECORD_TABLE(EmployeeDebtOperation, FIELD(date, Day), FIELD(kind, LooseString), FIELD(label, LooseOptString),
+             FIELD(restaurantName, LooseOptString), FIELD(amount, LooseOptText))
 
-EmployeeDebtOperations EmployeeDebtOperations::fromJson(const QJsonObject& json) {
-    return {.opening = looseOptText(json.value("opening"_L1)),
-            .closing = looseOptText(json.value("closing"_L1)),
-            .items = looseObjects(json.value("items"_L1), EmployeeDebtOperation::fromJson)};
-}
+RECORD_TABLE(EmployeeDebtOperations, FIELD(opening, LooseOptText), FIELD(closing, LooseOptText),
+             FIELD(items, LooseObjects<EmployeeDebtOperation>))
 
-TillSurplus TillSurplus::fromJson(const QJsonObject& json) {
-    return {.tillSessionId = keyOf(json, "tillSessionId"_L1),
-            .number = smallWhole(json.value("number"_L1)),
-            .businessDate = dayOf(json.value("businessDate"_L1)),
-            .restaurantName = looseString(json, "restaurantName"_L1),
-            .cashierName = looseOptString(json, "cashierName"_L1),
-            .employeeId = looseKey(json.value("employeeId"_L1)),
-            .surplus = looseOptText(json.value("surplus"_L1)),
-            .left = looseOptText(json.value("left"_L1)),
-            .cashierDebt = looseOptText(json.value("cashierDebt"_L1))};
-}
+RECORD_TABLE(TillSurplus, FIELD(tillSessionId, LooseKey), FIELD(number, WholeWithin<>),
+             FIELD(businessDate, Day), FIELD(restaurantName, LooseString), FIELD(cashierName, LooseOptString),
+             FIELD(employeeId, LooseOptKey), FIELD(surplus, LooseOptText), FIELD(left, LooseOptText),
+             FIELD(cashierDebt, LooseOptText))
 
 std::optional<TillSurplus> TillSurplusList::of(const QString& tillSessionId) const {
     for (const TillSurplus& surplus : items)
@@ -90,13 +56,9 @@ std::optional<TillSurplus> TillSurplusList::of(const QString& tillSessionId) con
     return std::nullopt;
 }
 
-TillSurplusList TillSurplusList::fromJson(const QJsonObject& json) {
-    return {.items = looseObjects(json.value("items"_L1), TillSurplus::fromJson)};
-}
+RECORD_TABLE(TillSurplusList, FIELD(items, LooseObjects<TillSurplus>))
 
-RecordedEmployeeDebt RecordedEmployeeDebt::fromJson(const QJsonObject& json) {
-    return {.transactionId = looseKey(json.value("transactionId"_L1))};
-}
+RECORD_TABLE(RecordedEmployeeDebt, FIELD(transactionId, LooseOptKey))
 
 DebtEmployee DebtEmployee::of(const StaffEmployee& employee) {
     return {.id = employee.id, .fullName = employee.fullName, .name = employee.name};

@@ -4,6 +4,7 @@
 // /till-surpluses) and the employees a debt is recorded for. Read once; a member of another
 // type reads as none, amounts keep the server's digits, kinds stay as they came.
 
+#include "state/common/record_info.h"
 #include "state/staff/staff_records.h"
 
 #include <QDate>
@@ -25,7 +26,7 @@ struct EmployeeDebtEntry {
     // The server's mark of an old debt: only a JSON true.
     bool old = false;
 
-    static EmployeeDebtEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(EmployeeDebtEntry)
     bool operator==(const EmployeeDebtEntry&) const = default;
 };
 
@@ -36,6 +37,7 @@ struct EmployeeDebtTotals {
     QString open = QStringLiteral("0.00");
 
     bool operator==(const EmployeeDebtTotals&) const = default;
+    RECORD_FIELDS(EmployeeDebtTotals)
 };
 
 struct EmployeeDebtList {
@@ -45,7 +47,7 @@ struct EmployeeDebtList {
 
     // The row of the employee, none without one.
     std::optional<EmployeeDebtEntry> of(const QString& employeeId) const;
-    static EmployeeDebtList fromJson(const QJsonObject& json);
+    RECORD_FIELDS(EmployeeDebtList)
     bool operator==(const EmployeeDebtList&) const = default;
 };
 
@@ -58,7 +60,7 @@ struct EmployeeDebtOperation {
     std::optional<QString> restaurantName;
     std::optional<QString> amount;
 
-    static EmployeeDebtOperation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(EmployeeDebtOperation)
     bool operator==(const EmployeeDebtOperation&) const = default;
 };
 
@@ -68,7 +70,7 @@ struct EmployeeDebtOperations {
     std::optional<QString> closing;
     QList<EmployeeDebtOperation> items;
 
-    static EmployeeDebtOperations fromJson(const QJsonObject& json);
+    RECORD_FIELDS(EmployeeDebtOperations)
     bool operator==(const EmployeeDebtOperations&) const = default;
 };
 
@@ -87,7 +89,7 @@ struct TillSurplus {
     std::optional<QString> left;
     std::optional<QString> cashierDebt;
 
-    static TillSurplus fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillSurplus)
     bool operator==(const TillSurplus&) const = default;
 };
 
@@ -95,7 +97,7 @@ struct TillSurplusList {
     QList<TillSurplus> items;
 
     std::optional<TillSurplus> of(const QString& tillSessionId) const;
-    static TillSurplusList fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillSurplusList)
     bool operator==(const TillSurplusList&) const = default;
 };
 
@@ -104,7 +106,7 @@ struct RecordedEmployeeDebt {
     // A text, or a whole number's digits; none for anything else.
     std::optional<QString> transactionId;
 
-    static RecordedEmployeeDebt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecordedEmployeeDebt)
     bool operator==(const RecordedEmployeeDebt&) const = default;
 };
 

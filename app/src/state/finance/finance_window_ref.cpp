@@ -1,40 +1,40 @@
 #include "state/finance/finance_window_ref.h"
 
-#include <QJsonArray>
+#include "state/finance/finance_kinds.h"
+
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A value's text form: a number as its digits, none as an empty text.
-QString textOf(const QJsonValue& value) {
-    return value.toVariant().toString();
-}
+struct ValueTexts : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) {
+        QStringList out;
+        for (const QJsonValue& each : list.toArray())
+            out.append(ValueText::read(each));
+        return out;
+    }
+    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
+};
 
-std::optional<QDateTime> timeOf(const QJsonValue& value) {
-    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
+// A time as ISO 8601 with its offset, if any; none for anything else.
+struct Time : KindOf<std::optional<QDateTime>, true> {
+    static Value read(const QJsonValue& value) {
+        const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        return time.isValid() ? Value(time) : std::nullopt;
+    }
+    static QJsonValue write(const Value& time) {
+        return time ? QJsonValue(time->toString(Qt::ISODateWithMs)) : QJsonValue();
+    }
+};
 
 } // namespace
 
-FinanceWindowRef FinanceWindowRef::fromJson(const QJsonObject& json) {
-    QStringList ids;
-    for (const QJsonValue& each : json.value("ids"_L1).toArray())
-        ids.append(textOf(each));
-    return {.id = textOf(json.value("id"_L1)),
-            .ids = ids,
-            .shifts = textOf(json.value("shifts"_L1)),
-            .account = json.value("account"_L1).isObject()
-                           ? std::optional(MoneyAccount::fromJson(json.value("account"_L1).toObject()))
-                           : std::nullopt,
-            .from = timeOf(json.value("from"_L1)),
-            .to = timeOf(json.value("to"_L1)),
-            .number = json.contains("number"_L1) ? std::optional(json.value("number"_L1)) : std::nullopt};
-}
+// Each kind of window writes its own shape (below); one reader takes them all.
+RECORD_TABLE(FinanceWindowRef, FIELD(id, ValueText), FIELD(ids, ValueTexts), FIELD(shifts, ValueText),
+             FIELD(account, LooseOptNested<MoneyAccount>), FIELD(from, Time), FIELD(to, Time),
+             FIELD(number, AsSent))
 
 QJsonObject FinanceWindowRef::ofId(const QString& id) {
     return {{u"id"_s, id}};

@@ -3,6 +3,7 @@
 // wrote, read once, and the references each kind writes. A member of another type reads as none;
 // the order number stays the value it was shown by.
 
+#include "state/common/record_info.h"
 #include "state/finance/money_account_records.h"
 
 #include <QDateTime>
@@ -26,7 +27,7 @@ struct FinanceWindowRef {
     // The order's number as it was kept, absent when none was; null when it was unknown.
     std::optional<QJsonValue> number;
 
-    static FinanceWindowRef fromJson(const QJsonObject& json);
+    RECORD_FIELDS(FinanceWindowRef)
     // A shift's window: {"id"}.
     static QJsonObject ofId(const QString& id);
     // A window over shifts or transactions: {"ids"}, with "shifts" when given.

@@ -1,30 +1,14 @@
 #include "state/finance/money_account_records.h"
 
-#include "state/common/loose_fields.h"
-#include "state/common/loose_money.h"
+#include "state/finance/finance_kinds.h"
 
-using namespace Qt::StringLiterals;
-
-MoneyAccount MoneyAccount::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .displayName = looseString(json, "displayName"_L1),
-            .name = looseString(json, "name"_L1),
-            .type = looseString(json, "type"_L1),
-            .balance = looseMoney(json.value("balance"_L1)),
-            .status = looseString(json, "status"_L1),
-            .holderName = looseString(json, "holderName"_L1),
-            .restaurantId = looseKey(json.value("restaurantId"_L1)),
-            .raw = json};
-}
-
-bool MoneyAccount::operator==(const MoneyAccount& other) const {
-    return id == other.id && displayName == other.displayName && name == other.name && type == other.type &&
-           balance == other.balance && status == other.status && holderName == other.holderName &&
-           restaurantId == other.restaurantId;
-}
+RECORD_TABLE(MoneyAccount, FIELD(id, LooseString), FIELD(displayName, LooseString), FIELD(name, LooseString),
+             FIELD(type, LooseString), FIELD(balance, LooseAmount), FIELD(status, LooseString),
+             FIELD(holderName, LooseString), FIELD(restaurantId, LooseOptKey),
+             member<&R::raw, WholeObject>("").readOnly())
 
 QList<MoneyAccount> moneyAccounts(const QJsonValue& list) {
-    return looseObjects(list, MoneyAccount::fromJson);
+    return LooseObjects<MoneyAccount>::read(list);
 }
 
 QList<QJsonObject> rawAccounts(const QList<MoneyAccount>& accounts) {
@@ -35,8 +19,5 @@ QList<QJsonObject> rawAccounts(const QList<MoneyAccount>& accounts) {
     return out;
 }
 
-PettyCashHolder PettyCashHolder::fromJson(const QJsonObject& json) {
-    return {.userId = looseString(json, "userId"_L1),
-            .fullName = looseString(json, "fullName"_L1),
-            .position = looseString(json, "position"_L1)};
-}
+RECORD_TABLE(PettyCashHolder, FIELD(userId, LooseString), FIELD(fullName, LooseString),
+             FIELD(position, LooseString))

@@ -3,6 +3,8 @@
 // read once: a member of another type reads as none, codes stay as they came, the balance is the
 // exact decimal text the server sent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -29,9 +31,9 @@ struct MoneyAccount {
 
     // displayName, else name.
     QString title() const { return displayName.isEmpty() ? name : displayName; }
-    static MoneyAccount fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyAccount)
     // Equal in what is read; `raw` is left out.
-    bool operator==(const MoneyAccount& other) const;
+    bool operator==(const MoneyAccount& other) const { return sameWritten(*this, other); }
 };
 
 // Each object of a list read as an account, other entries left out.
@@ -46,6 +48,6 @@ struct PettyCashHolder {
     // "" when the employee has none.
     QString position;
 
-    static PettyCashHolder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PettyCashHolder)
     bool operator==(const PettyCashHolder&) const = default;
 };

@@ -1,30 +1,32 @@
 #include "state/finance/money_dashboard_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-#include "state/common/loose_money.h"
-
-#include <QJsonArray>
-#include <QJsonValue>
-
-using namespace Qt::StringLiterals;
+#include "state/finance/finance_kinds.h"
 
 namespace {
 
-int count(const QJsonValue& value) {
-    return clampedInt(jsonInteger(value).value_or(0));
-}
+// The accounts when the answer has a list of them.
+struct AccountList : KindOf<std::optional<QList<MoneyAccount>>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isArray() ? Value(moneyAccounts(value)) : std::nullopt;
+    }
+    static QJsonValue write(const Value& accounts) {
+        return accounts ? LooseObjects<MoneyAccount>::write(*accounts) : QJsonValue();
+    }
+    static bool kept(const Value& a, const Value& b) {
+        return a.has_value() == b.has_value() && (!a || LooseObjects<MoneyAccount>::kept(*a, *b));
+    }
+};
+
+// How many entries a list has, clamped to int; its entries are not read.
+struct EntryCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return clampedInt(value.toArray().size()); }
+    static QJsonValue write(int) { return QJsonValue(); }
+};
 
 } // namespace
 
-MoneyDashboard MoneyDashboard::fromJson(const QJsonObject& json) {
-    const QJsonValue accounts = json.value("accounts"_L1);
-    return {.accounts = accounts.isArray() ? std::optional(moneyAccounts(accounts)) : std::nullopt,
-            .totalSystem = looseMoney(json.value("totalSystem"_L1)),
-            .pending = clampedInt(json.value("pending"_L1).toArray().size()),
-            .unclassified = count(json.value("unclassified"_L1)),
-            .openIssues = count(json.value("openIssues"_L1)),
-            .inTransit = looseList(json, "inTransit"_L1, [](const QJsonObject& entry) {
-                return MoneyInTransit{.ageDays = count(entry.value("ageDays"_L1))};
-            })};
-}
+RECORD_TABLE(MoneyInTransit, FIELD(ageDays, IntCount))
+
+RECORD_TABLE(MoneyDashboard, FIELD(accounts, AccountList), FIELD(totalSystem, LooseAmount),
+             FIELD(pending, EntryCount).readOnly(), FIELD(unclassified, IntCount), FIELD(openIssues, IntCount),
+             FIELD(inTransit, LooseList<MoneyInTransit>))

@@ -4,6 +4,7 @@
 // exact decimal the server sent (none when it is no amount), counts are whole numbers clamped
 // to int.
 
+#include "state/common/record_info.h"
 #include "state/finance/money_account_records.h"
 
 #include <QJsonObject>
@@ -18,6 +19,7 @@ struct MoneyInTransit {
     int ageDays = 0;
 
     bool operator==(const MoneyInTransit&) const = default;
+    RECORD_FIELDS(MoneyInTransit)
 };
 
 struct MoneyDashboard {
@@ -32,6 +34,6 @@ struct MoneyDashboard {
     int openIssues = 0;
     QList<MoneyInTransit> inTransit;
 
-    static MoneyDashboard fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyDashboard)
     bool operator==(const MoneyDashboard&) const = default;
 };

@@ -1,82 +1,37 @@
 #include "state/finance/money_transaction_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-#include "state/finance/till_shift_records.h"
+#include "state/finance/finance_kinds.h"
 
-using namespace Qt::StringLiterals;
+RECORD_TABLE(MoneyTransaction, FIELD(id, LooseText), FIELD(type, LooseString), FIELD(status, LooseString),
+             FIELD(occurredAt, Moment), FIELD(amount, LooseOptText), FIELD(fromAccountId, LooseOptText),
+             FIELD(toAccountId, LooseOptText), FIELD(categoryId, LooseOptText), FIELD(categoryName, LooseOptText),
+             FIELD(cashOperationTypeId, LooseOptText), FIELD(cashOperationTypeName, LooseOptText),
+             FIELD(counterparty, LooseOptText), FIELD(documentRef, LooseOptText), FIELD(reason, LooseOptText),
+             FIELD(reversible, LooseOptTruth), FIELD(sourceType, LooseOptString), FIELD(deleted, LooseTrue),
+             FIELD(revisionNo, LooseWhole), FIELD(revisionOfId, LooseOptText),
+             FIELD(latestRevisionId, LooseOptText), FIELD(reversalOf, LooseOptString),
+             FIELD(restaurantName, LooseOptText), FIELD(accountName, LooseOptText),
+             FIELD(description, LooseOptText), FIELD(orderId, LooseOptKey))
+
+RECORD_TABLE(MoneyTransactionSnapshot, FIELD(amount, LooseOptText), FIELD(occurredAt, Moment),
+             FIELD(categoryId, LooseOptText), FIELD(categoryName, LooseOptText), FIELD(comment, LooseOptText))
 
 namespace {
 
-std::optional<MoneyTransactionSnapshot> snapshotOf(const QJsonValue& value) {
-    return value.isObject() ? std::optional(MoneyTransactionSnapshot::fromJson(value.toObject()))
-                            : std::nullopt;
+// A change is shown only between two snapshots: one alone reads as none.
+void pairSnapshots(MoneyRevision& revision, const QJsonObject&) {
+    if (!revision.before || !revision.after)
+        revision.before = revision.after = std::nullopt;
 }
 
 } // namespace
 
-MoneyTransaction MoneyTransaction::fromJson(const QJsonObject& json) {
-    const QJsonValue reversible = json.value("reversible"_L1);
-    return {.id = looseOptText(json, "id"_L1).value_or(QString()),
-            .type = looseString(json, "type"_L1),
-            .status = looseString(json, "status"_L1),
-            .occurredAt = tillMoment(json.value("occurredAt"_L1)),
-            .amount = looseOptText(json, "amount"_L1),
-            .fromAccountId = looseOptText(json, "fromAccountId"_L1),
-            .toAccountId = looseOptText(json, "toAccountId"_L1),
-            .categoryId = looseOptText(json, "categoryId"_L1),
-            .categoryName = looseOptText(json, "categoryName"_L1),
-            .cashOperationTypeId = looseOptText(json, "cashOperationTypeId"_L1),
-            .cashOperationTypeName = looseOptText(json, "cashOperationTypeName"_L1),
-            .counterparty = looseOptText(json, "counterparty"_L1),
-            .documentRef = looseOptText(json, "documentRef"_L1),
-            .reason = looseOptText(json, "reason"_L1),
-            .reversible = reversible.isBool() ? std::optional(reversible.toBool()) : std::nullopt,
-            .sourceType = looseOptString(json, "sourceType"_L1),
-            .deleted = looseTrue(json.value("deleted"_L1)),
-            .revisionNo = jsonInteger(json.value("revisionNo"_L1)),
-            .revisionOfId = looseOptText(json, "revisionOfId"_L1),
-            .latestRevisionId = looseOptText(json, "latestRevisionId"_L1),
-            .reversalOf = looseOptString(json, "reversalOf"_L1),
-            .restaurantName = looseOptText(json, "restaurantName"_L1),
-            .accountName = looseOptText(json, "accountName"_L1),
-            .description = looseOptText(json, "description"_L1),
-            .orderId = looseKey(json.value("orderId"_L1))};
-}
+RECORD_TABLE_AND(MoneyRevision, pairSnapshots, FIELD(revisionNo, LooseWhole), FIELD(action, LooseString),
+                 FIELD(versionId, LooseOptText), FIELD(createdAt, Moment), FIELD(actorName, LooseOptText),
+                 FIELD(reason, LooseOptText), FIELD(before, LooseOptNested<MoneyTransactionSnapshot>),
+                 FIELD(after, LooseOptNested<MoneyTransactionSnapshot>))
 
-MoneyTransactionSnapshot MoneyTransactionSnapshot::fromJson(const QJsonObject& json) {
-    return {.amount = looseOptText(json, "amount"_L1),
-            .occurredAt = tillMoment(json.value("occurredAt"_L1)),
-            .categoryId = looseOptText(json, "categoryId"_L1),
-            .categoryName = looseOptText(json, "categoryName"_L1),
-            .comment = looseOptText(json, "comment"_L1)};
-}
+RECORD_TABLE(MoneyRevisionHistory, FIELD(items, LooseObjects<MoneyRevision>))
 
-MoneyRevision MoneyRevision::fromJson(const QJsonObject& json) {
-    MoneyRevision revision{.revisionNo = jsonInteger(json.value("revisionNo"_L1)),
-                           .action = looseString(json, "action"_L1),
-                           .versionId = looseOptText(json, "versionId"_L1),
-                           .createdAt = tillMoment(json.value("createdAt"_L1)),
-                           .actorName = looseOptText(json, "actorName"_L1),
-                           .reason = looseOptText(json, "reason"_L1)};
-    // A change is shown only between two snapshots.
-    revision.before = snapshotOf(json.value("before"_L1));
-    revision.after = snapshotOf(json.value("after"_L1));
-    if (!revision.before || !revision.after)
-        revision.before = revision.after = std::nullopt;
-    return revision;
-}
-
-MoneyRevisionHistory MoneyRevisionHistory::fromJson(const QJsonObject& json) {
-    return {.items = looseObjects(json.value("items"_L1), MoneyRevision::fromJson)};
-}
-
-MoneyCategory MoneyCategory::fromJson(const QJsonObject& json) {
-    const QJsonValue active = json.value("active"_L1);
-    return {.id = looseOptText(json, "id"_L1).value_or(QString()),
-            .name = looseString(json, "name"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .active = !(active.isBool() && !active.toBool()),
-            .parentId = looseFilled(looseOptText(json, "parentId"_L1)),
-            .system = looseTrue(json.value("system"_L1))};
-}
+RECORD_TABLE(MoneyCategory, FIELD(id, LooseText), FIELD(name, LooseString), FIELD(kind, LooseString),
+             FIELD(active, OrTrue), FIELD(parentId, Filled<LooseOptText>), FIELD(system, LooseTrue))

@@ -5,6 +5,8 @@
 // they came, amounts keep the server's digits and times are instants (a time without an offset
 // stays the local time it names).
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -50,7 +52,7 @@ struct MoneyTransaction {
     qint64 revision() const { return revisionNo.value_or(1); }
     // This record is the newest version of its transaction.
     bool latest() const { return !latestRevisionId || *latestRevisionId == id; }
-    static MoneyTransaction fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyTransaction)
     bool operator==(const MoneyTransaction&) const = default;
 };
 
@@ -62,7 +64,7 @@ struct MoneyTransactionSnapshot {
     std::optional<QString> categoryName;
     std::optional<QString> comment;
 
-    static MoneyTransactionSnapshot fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyTransactionSnapshot)
     bool operator==(const MoneyTransactionSnapshot&) const = default;
 };
 
@@ -80,7 +82,7 @@ struct MoneyRevision {
     std::optional<MoneyTransactionSnapshot> after;
 
     qint64 revision() const { return revisionNo.value_or(1); }
-    static MoneyRevision fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyRevision)
     bool operator==(const MoneyRevision&) const = default;
 };
 
@@ -88,7 +90,7 @@ struct MoneyRevision {
 struct MoneyRevisionHistory {
     QList<MoneyRevision> items;
 
-    static MoneyRevisionHistory fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyRevisionHistory)
     bool operator==(const MoneyRevisionHistory&) const = default;
 };
 
@@ -105,6 +107,6 @@ struct MoneyCategory {
     // One of the network's default categories, which stay on and cannot be deleted.
     bool system = false;
 
-    static MoneyCategory fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoneyCategory)
     bool operator==(const MoneyCategory&) const = default;
 };

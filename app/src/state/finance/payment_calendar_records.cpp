@@ -1,139 +1,95 @@
 #include "state/finance/payment_calendar_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-
-#include <QJsonArray>
-#include <QJsonValue>
-
-#include <algorithm>
+#include "state/finance/finance_kinds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<CashGap> gapOf(const QJsonValue& value) {
-    return value.isObject() ? std::optional(CashGap::fromJson(value.toObject())) : std::nullopt;
-}
+// A whole number of days kept within -100 000 to 100 000; 0 when absent or no whole number.
+struct Days : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        return int(std::clamp<qint64>(jsonInteger(value).value_or(0), -100000, 100000));
+    }
+};
 
-QJsonArray shiftsOf(const QList<std::pair<QString, int>>& shifts) {
-    QJsonArray out;
-    for (const auto& [id, days] : shifts)
-        out.append(QJsonObject{{u"id"_s, id}, {u"days"_s, days}});
-    return out;
-}
+// Receipts or obligations by id, each with the days it moves.
+struct Shifts : KindOf<QList<std::pair<QString, int>>, true> {
+    static Value read(const QJsonValue& value) {
+        Value out;
+        for (const QJsonValue& entry : value.toArray()) {
+            const QJsonObject shift = entry.toObject();
+            out.append({looseString(shift, "id"_L1), IntCount::read(shift.value("days"_L1))});
+        }
+        return out;
+    }
+    static QJsonValue write(const Value& shifts) {
+        QJsonArray out;
+        for (const auto& [id, days] : shifts)
+            out.append(QJsonObject{{u"id"_s, id}, {u"days"_s, days}});
+        return out;
+    }
+};
+
+// A day as yyyy-mm-dd.
+struct Day : KindOf<QDate, true> {
+    static QDate read(const QJsonValue& value) { return QDate::fromString(value.toString(), Qt::ISODate); }
+    static QJsonValue write(const QDate& day) { return day.toString(Qt::ISODate); }
+};
+
+// The extra outflows; none are sent when there are none.
+struct Outflows : KindOf<QList<WhatIfScenario::Outflow>, true> {
+    static Value read(const QJsonValue& value) { return LooseObjects<WhatIfScenario::Outflow>::read(value); }
+    static QJsonValue write(const Value& outflows) {
+        return outflows.isEmpty() ? QJsonValue() : LooseObjects<WhatIfScenario::Outflow>::write(outflows);
+    }
+    static bool kept(const Value& a, const Value& b) { return LooseObjects<WhatIfScenario::Outflow>::kept(a, b); }
+};
 
 } // namespace
 
-CashGap CashGap::fromJson(const QJsonObject& json) {
-    return {.date = looseOptString(json, "date"_L1),
-            .deficit = looseOptText(json, u"deficit"_s),
-            .minBalance = looseOptText(json, u"minBalance"_s),
-            .minBalanceDate = looseOptString(json, "minBalanceDate"_L1)};
-}
+RECORD_TABLE(CashGap, FIELD(date, LooseOptString), FIELD(deficit, LooseOptText), FIELD(minBalance, LooseOptText),
+             FIELD(minBalanceDate, LooseOptString))
 
-CashHorizon CashHorizon::fromJson(const QJsonObject& json) {
-    const qint64 days = jsonInteger(json.value("days"_L1)).value_or(0);
-    return {.days = int(std::clamp<qint64>(days, -100000, 100000)),
-            .expectedInflow = looseOptText(json, u"expectedInflow"_s),
-            .requiredOutflow = looseOptText(json, u"requiredOutflow"_s),
-            .projectedClosingCash = looseOptText(json, u"projectedClosingCash"_s),
-            .gap = gapOf(json.value("gap"_L1))};
-}
+RECORD_TABLE(CashHorizon, FIELD(days, Days), FIELD(expectedInflow, LooseOptText),
+             FIELD(requiredOutflow, LooseOptText), FIELD(projectedClosingCash, LooseOptText),
+             FIELD(gap, LooseOptNested<CashGap>))
 
-CashForecast CashForecast::fromJson(const QJsonObject& json) {
-    return {.openingCash = looseOptText(json, u"openingCash"_s),
-            .horizons = looseList(json, "horizons"_L1, CashHorizon::fromJson),
-            .gap = gapOf(json.value("gap"_L1)),
-            .formula = looseString(json, "formula"_L1),
-            .scenario = looseString(json, "scenario"_L1)};
-}
+RECORD_TABLE(CashForecast, FIELD(openingCash, LooseOptText), FIELD(horizons, LooseList<CashHorizon>),
+             FIELD(gap, LooseOptNested<CashGap>), FIELD(formula, LooseString), FIELD(scenario, LooseString))
 
-CalendarItem CalendarItem::fromJson(const QJsonObject& json) {
-    return {.type = looseString(json, "type"_L1),
-            .title = looseString(json, "title"_L1),
-            .amount = looseOptText(json, u"amount"_s)};
-}
+RECORD_TABLE(CalendarItem, FIELD(type, LooseString), FIELD(title, LooseString), FIELD(amount, LooseOptText))
 
-CalendarBucket CalendarBucket::fromJson(const QJsonObject& json) {
-    return {.period = looseString(json, "period"_L1),
-            .openingCash = looseOptText(json, u"openingCash"_s),
-            .expectedInflow = looseOptText(json, u"expectedInflow"_s),
-            .requiredOutflow = looseOptText(json, u"requiredOutflow"_s),
-            .projectedClosingCash = looseOptText(json, u"projectedClosingCash"_s),
-            .items = looseList(json, "items"_L1, CalendarItem::fromJson)};
-}
+RECORD_TABLE(CalendarBucket, FIELD(period, LooseString), FIELD(openingCash, LooseOptText),
+             FIELD(expectedInflow, LooseOptText), FIELD(requiredOutflow, LooseOptText),
+             FIELD(projectedClosingCash, LooseOptText), FIELD(items, LooseList<CalendarItem>))
 
-CalendarOverdue CalendarOverdue::fromJson(const QJsonObject& json) {
-    return {.title = looseString(json, "title"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .date = looseOptString(json, "date"_L1),
-            .kind = looseString(json, "kind"_L1)};
-}
+RECORD_TABLE(CalendarOverdue, FIELD(title, LooseString), FIELD(amount, LooseOptText), FIELD(date, LooseOptString),
+             FIELD(kind, LooseString))
 
-PaymentCalendar PaymentCalendar::fromJson(const QJsonObject& json) {
-    return {.buckets = looseList(json, "buckets"_L1, CalendarBucket::fromJson),
-            .overdue = looseList(json, "overdue"_L1, CalendarOverdue::fromJson)};
-}
+RECORD_TABLE(PaymentCalendar, FIELD(buckets, LooseList<CalendarBucket>), FIELD(overdue, LooseList<CalendarOverdue>))
 
 bool PaymentObligation::open() const {
     return status != u"PAID" && status != u"CANCELLED";
 }
 
-PaymentObligation PaymentObligation::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .title = looseString(json, "title"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .status = looseString(json, "status"_L1),
-            .counterparty = looseString(json, "counterparty"_L1),
-            .dueDate = looseOptString(json, "dueDate"_L1),
-            .overdue = looseTrue(json.value("overdue"_L1)),
-            .amount = looseOptText(json, u"amount"_s),
-            .remainingAmount = looseOptText(json, u"remainingAmount"_s),
-            .categoryName = looseString(json, "categoryName"_L1)};
-}
+RECORD_TABLE(PaymentObligation, FIELD(id, LooseKey), FIELD(title, LooseString), FIELD(kind, LooseString),
+             FIELD(status, LooseString), FIELD(counterparty, LooseString), FIELD(dueDate, LooseOptString),
+             FIELD(overdue, LooseTrue), FIELD(amount, LooseOptText), FIELD(remainingAmount, LooseOptText),
+             FIELD(categoryName, LooseString))
 
-ExpectedReceipt ExpectedReceipt::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .title = looseString(json, "title"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .status = looseString(json, "status"_L1),
-            .expectedDate = looseOptString(json, "expectedDate"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .probability = looseOptText(json, u"probability"_s),
-            .weightedAmount = looseOptText(json, u"weightedAmount"_s)};
-}
+RECORD_TABLE(ExpectedReceipt, FIELD(id, LooseKey), FIELD(title, LooseString), FIELD(kind, LooseString),
+             FIELD(status, LooseString), FIELD(expectedDate, LooseOptString), FIELD(amount, LooseOptText),
+             FIELD(probability, LooseOptText), FIELD(weightedAmount, LooseOptText))
 
-SupplierInvoiceToPay SupplierInvoiceToPay::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .invoiceNo = looseText(json, u"invoiceNo"_s),
-            .invoiceDate = looseOptString(json, "invoiceDate"_L1),
-            .totalAmount = looseOptText(json, u"totalAmount"_s),
-            .status = looseString(json, "status"_L1)};
-}
+RECORD_TABLE(SupplierInvoiceToPay, FIELD(id, LooseText), FIELD(invoiceNo, LooseText),
+             FIELD(invoiceDate, LooseOptString), FIELD(totalAmount, LooseOptText), FIELD(status, LooseString))
 
-PurchaseOrderToPay PurchaseOrderToPay::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .number = looseText(json, u"number"_s),
-            .supplierName = looseString(json, "supplierName"_L1),
-            .total = looseOptText(json, u"total"_s),
-            .status = looseString(json, "status"_L1)};
-}
+RECORD_TABLE(PurchaseOrderToPay, FIELD(id, LooseText), FIELD(number, LooseText), FIELD(supplierName, LooseString),
+             FIELD(total, LooseOptText), FIELD(status, LooseString))
 
-QJsonObject WhatIfScenario::toJson() const {
-    QJsonObject out{{u"name"_s, name}};
-    if (delayReceipts)
-        out.insert(u"delayReceipts"_s, shiftsOf(*delayReceipts));
-    if (moveObligations)
-        out.insert(u"moveObligations"_s, shiftsOf(*moveObligations));
-    if (receiptsChangePct)
-        out.insert(u"receiptsChangePct"_s, *receiptsChangePct);
-    if (!extraOutflows.isEmpty()) {
-        QJsonArray outflows;
-        for (const Outflow& o : extraOutflows)
-            outflows.append(QJsonObject{
-                {u"date"_s, o.date.toString(Qt::ISODate)}, {u"amount"_s, o.amount}, {u"title"_s, o.title}});
-        out.insert(u"extraOutflows"_s, outflows);
-    }
-    return out;
-}
+// The what-if body: parts not given are left out, a given list goes even when empty.
+RECORD_TABLE(WhatIfScenario::Outflow, FIELD(date, Day), FIELD(amount, LooseString), FIELD(title, LooseString))
+
+RECORD_TABLE(WhatIfScenario, FIELD(name, LooseString), FIELD(delayReceipts, Shifts), FIELD(moveObligations, Shifts),
+             FIELD(receiptsChangePct, LooseOptString), FIELD(extraOutflows, Outflows))

@@ -5,6 +5,8 @@
 // another type reads as none, codes stay as they came, amounts are the exact decimal text the
 // server sent (a number by its shortest digits), dates stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
@@ -20,7 +22,7 @@ struct CashGap {
     std::optional<QString> minBalance;
     std::optional<QString> minBalanceDate;
 
-    static CashGap fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashGap)
     bool operator==(const CashGap&) const = default;
 };
 
@@ -33,7 +35,7 @@ struct CashHorizon {
     // Present when "gap" is an object: money runs short within the horizon.
     std::optional<CashGap> gap;
 
-    static CashHorizon fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashHorizon)
     bool operator==(const CashHorizon&) const = default;
 };
 
@@ -45,7 +47,7 @@ struct CashForecast {
     // The scenario's name, in a what-if answer.
     QString scenario;
 
-    static CashForecast fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashForecast)
     bool operator==(const CashForecast&) const = default;
 };
 
@@ -57,7 +59,7 @@ struct CalendarItem {
     std::optional<QString> amount;
 
     bool receipt() const { return type == QLatin1String("RECEIPT"); }
-    static CalendarItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarItem)
     bool operator==(const CalendarItem&) const = default;
 };
 
@@ -70,7 +72,7 @@ struct CalendarBucket {
     std::optional<QString> projectedClosingCash;
     QList<CalendarItem> items;
 
-    static CalendarBucket fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarBucket)
     bool operator==(const CalendarBucket&) const = default;
 };
 
@@ -82,7 +84,7 @@ struct CalendarOverdue {
     // The obligation kind code as it came.
     QString kind;
 
-    static CalendarOverdue fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarOverdue)
     bool operator==(const CalendarOverdue&) const = default;
 };
 
@@ -90,7 +92,7 @@ struct PaymentCalendar {
     QList<CalendarBucket> buckets;
     QList<CalendarOverdue> overdue;
 
-    static PaymentCalendar fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentCalendar)
     bool operator==(const PaymentCalendar&) const = default;
 };
 
@@ -111,7 +113,7 @@ struct PaymentObligation {
 
     // Neither paid nor cancelled: it can still be moved or cancelled.
     bool open() const;
-    static PaymentObligation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentObligation)
     bool operator==(const PaymentObligation&) const = default;
 };
 
@@ -128,7 +130,7 @@ struct ExpectedReceipt {
     std::optional<QString> weightedAmount;
 
     bool expected() const { return status == QLatin1String("EXPECTED"); }
-    static ExpectedReceipt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ExpectedReceipt)
     bool operator==(const ExpectedReceipt&) const = default;
 };
 
@@ -140,7 +142,7 @@ struct SupplierInvoiceToPay {
     std::optional<QString> totalAmount;
     QString status;
 
-    static SupplierInvoiceToPay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierInvoiceToPay)
     bool operator==(const SupplierInvoiceToPay&) const = default;
 };
 
@@ -152,7 +154,7 @@ struct PurchaseOrderToPay {
     std::optional<QString> total;
     QString status;
 
-    static PurchaseOrderToPay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchaseOrderToPay)
     bool operator==(const PurchaseOrderToPay&) const = default;
 };
 
@@ -168,9 +170,11 @@ struct WhatIfScenario {
         QString amount;
         QString title;
         bool operator==(const Outflow&) const = default;
+    RECORD_FIELDS(Outflow)
     };
     QList<Outflow> extraOutflows;
 
-    QJsonObject toJson() const;
+    QJsonObject toJson() const { return recordBody(*this); }
     bool operator==(const WhatIfScenario&) const = default;
+    RECORD_FIELDS(WhatIfScenario)
 };

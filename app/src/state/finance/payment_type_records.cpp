@@ -1,8 +1,7 @@
 #include "state/finance/payment_type_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
 #include "state/common/money.h"
+#include "state/finance/finance_kinds.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -21,11 +20,6 @@ const QString kAggregator = u"AGGREGATOR"_s;
 const QString kNoRevenue = u"NO_REVENUE"_s;
 const QString kPayroll = u"PAYROLL"_s;
 
-std::optional<bool> flag(const QJsonObject& json, QLatin1StringView key) {
-    const QJsonValue value = json.value(key);
-    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
-}
-
 template <typename T, typename Keep> QList<T> kept(const QList<T>& list, Keep keep) {
     QList<T> out;
     for (const T& each : list)
@@ -34,36 +28,16 @@ template <typename T, typename Keep> QList<T> kept(const QList<T>& list, Keep ke
     return out;
 }
 
-// A whole number from lowest to highest, else none.
-std::optional<int> whole(const QJsonObject& json, QLatin1StringView key, int lowest, int highest) {
-    const std::optional<qint64> number = jsonInteger(json.value(key));
-    return number && *number >= lowest && *number <= highest ? std::optional(int(*number)) : std::nullopt;
-}
-
 } // namespace
 
-PaymentType PaymentType::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .name = looseString(json, "name"_L1),
-            .displayName = looseOptString(json, "displayName"_L1),
-            .receiptName = looseString(json, "receiptName"_L1),
-            .kind = looseFilled(looseOptString(json, "kind"_L1)),
-            .method = looseString(json, "method"_L1),
-            .system = looseTrue(json.value("system"_L1)),
-            .categoryId = looseFilled(looseOptString(json, "categoryId"_L1)),
-            .categoryName = looseFilled(looseOptString(json, "categoryName"_L1)),
-            .accountId = looseFilled(looseOptString(json, "accountId"_L1)),
-            .accountName = looseFilled(looseOptString(json, "accountName"_L1)),
-            .orderLimit = looseFilled(looseOptText(json.value("orderLimit"_L1))),
-            .combinable = flag(json, "combinable"_L1),
-            .active = flag(json, "active"_L1),
-            .restaurantIds = looseTexts(json.value("restaurantIds"_L1)),
-            .tillManual = looseTrue(json.value("tillManual"_L1)),
-            .approvalRequired = looseTrue(json.value("approvalRequired"_L1)),
-            .arrivalDays = whole(json, "arrivalDays"_L1, std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max()),
-            .arrivalWeekday = whole(json, "arrivalWeekday"_L1, 1, 7)};
-}
+RECORD_TABLE(PaymentType, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(displayName, LooseOptString),
+             FIELD(receiptName, LooseString), FIELD(kind, Filled<LooseOptString>), FIELD(method, LooseString),
+             FIELD(system, LooseTrue), FIELD(categoryId, Filled<LooseOptString>),
+             FIELD(categoryName, Filled<LooseOptString>), FIELD(accountId, Filled<LooseOptString>),
+             FIELD(accountName, Filled<LooseOptString>), FIELD(orderLimit, Filled<LooseOptText>),
+             FIELD(combinable, LooseOptTruth), FIELD(active, LooseOptTruth), FIELD(restaurantIds, LooseTexts),
+             FIELD(tillManual, LooseTrue), FIELD(approvalRequired, LooseTrue), FIELD(arrivalDays, WholeWithin<>),
+             FIELD(arrivalWeekday, WholeWithin<1, 7>))
 
 const QStringList& paymentKinds() {
     static const QStringList kinds{kCash, kCard, kOnline, kAggregator, kNoRevenue, kPayroll};

@@ -4,6 +4,7 @@
 // decimal text the server sent. Also the draft both editors of a type fill in, and the rules
 // they share: the kinds, the accounts a kind's money may go to, the categories offered.
 
+#include "state/common/record_info.h"
 #include "state/finance/money_account_records.h"
 #include "state/finance/money_transaction_records.h"
 
@@ -48,7 +49,7 @@ struct PaymentType {
 
     // displayName when given, else name.
     QString title() const { return displayName.value_or(name); }
-    static PaymentType fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentType)
     bool operator==(const PaymentType&) const = default;
 };
 

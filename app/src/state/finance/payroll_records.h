@@ -5,6 +5,8 @@
 // FormatException names the place); every other member reads as far as it can, as the page always
 // did: amounts and quantities stay exact text, a member of another type reads as none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,8 +23,11 @@ struct PayrollPeriod {
     QString startDate;
     QString endDate;
 
-    // idRequired: a list entry is shown by its id; a created period's answer only may lack one.
-    static PayrollPeriod fromJson(const QJsonObject& json, bool idRequired = true);
+    // A list entry is shown by its id: the reader fails without one. Only a created period's
+    // answer may lack it (idRequired false).
+    static PayrollPeriod fromJson(const QJsonObject& json, bool idRequired);
+    bool operator==(const PayrollPeriod&) const = default;
+    RECORD_FIELDS(PayrollPeriod)
 };
 
 struct PayrollWarning {
@@ -33,6 +38,9 @@ struct PayrollWarning {
 
     // The warnings of a period's detail.
     static QList<PayrollWarning> listOf(const QJsonObject& detail);
+
+    bool operator==(const PayrollWarning&) const = default;
+    RECORD_FIELDS(PayrollWarning)
 };
 
 // The shifts the first "PROBLEM_SHIFTS" warning lists (1 when it lists none); 0 without one.
@@ -47,6 +55,9 @@ struct PayrollTotals {
 
     // The "totals" of a period's detail.
     static PayrollTotals ofDetail(const QJsonObject& detail);
+
+    bool operator==(const PayrollTotals&) const = default;
+    RECORD_FIELDS(PayrollTotals)
 };
 
 // A period's detail as a page that only glances at it reads it: its totals and warnings; a
@@ -55,7 +66,8 @@ struct PayrollGlance {
     PayrollTotals totals;
     QList<PayrollWarning> warnings;
 
-    static PayrollGlance fromJson(const QJsonObject& json);
+    bool operator==(const PayrollGlance&) const = default;
+    RECORD_FIELDS(PayrollGlance)
 };
 
 struct PayrollLaborCost {
@@ -63,6 +75,9 @@ struct PayrollLaborCost {
     std::optional<QString> targetMinPct;
     std::optional<QString> targetMaxPct;
     std::optional<QString> revenue;
+
+    bool operator==(const PayrollLaborCost&) const = default;
+    RECORD_FIELDS(PayrollLaborCost)
 };
 
 struct PayrollLine {
@@ -83,7 +98,8 @@ struct PayrollLine {
     std::optional<QString> withheld;
     std::optional<QString> payable;
 
-    static PayrollLine fromJson(const QJsonObject& json);
+    bool operator==(const PayrollLine&) const = default;
+    RECORD_FIELDS(PayrollLine)
 };
 
 struct PayrollDetail {
@@ -96,7 +112,8 @@ struct PayrollDetail {
     int problemShifts() const { return problemShiftsIn(warnings); }
     std::optional<PayrollLine> line(const QString& id) const;
 
-    static PayrollDetail fromJson(const QJsonObject& json);
+    bool operator==(const PayrollDetail&) const = default;
+    RECORD_FIELDS(PayrollDetail)
 };
 
 // ---- One line's breakdown
@@ -105,6 +122,9 @@ struct PayrollOrder {
     QString deliveryId;
     QString status;
     std::optional<QString> zoneName;
+
+    bool operator==(const PayrollOrder&) const = default;
+    RECORD_FIELDS(PayrollOrder)
 };
 
 struct PayrollSource {
@@ -114,12 +134,18 @@ struct PayrollSource {
     std::optional<QString> businessDate;
     std::optional<QString> quantity;
     std::optional<QString> amount;
+
+    bool operator==(const PayrollSource&) const = default;
+    RECORD_FIELDS(PayrollSource)
 };
 
 struct PayrollWaiver {
     std::optional<QString> date;
     std::optional<QString> amount;
     QString reason;
+
+    bool operator==(const PayrollWaiver&) const = default;
+    RECORD_FIELDS(PayrollWaiver)
 };
 
 // A shift of a component's details: the pay of a base component, an early arrival or overtime.
@@ -131,6 +157,9 @@ struct PayrollShift {
     QString planEnd;
     // Handed whole to the shift pay view of the staff pages.
     QJsonObject raw;
+
+    bool operator==(const PayrollShift&) const = default;
+    RECORD_FIELDS(PayrollShift)
 };
 
 struct PayrollReturn {
@@ -138,29 +167,44 @@ struct PayrollReturn {
     QString withheldIn;
     std::optional<QString> cancelledOn;
     QString reason;
+
+    bool operator==(const PayrollReturn&) const = default;
+    RECORD_FIELDS(PayrollReturn)
 };
 
 struct PayrollTillSession {
     QString tillSessionId;
     std::optional<QString> date;
     std::optional<QString> amount;
+
+    bool operator==(const PayrollTillSession&) const = default;
+    RECORD_FIELDS(PayrollTillSession)
 };
 
 struct PayrollBonusCondition {
     QString metric;
     std::optional<QString> actual;
     bool met = false;
+
+    bool operator==(const PayrollBonusCondition&) const = default;
+    RECORD_FIELDS(PayrollBonusCondition)
 };
 
 struct PayrollBonusEvaluation {
     bool met = false;
     QList<PayrollBonusCondition> conditions;
+
+    bool operator==(const PayrollBonusEvaluation&) const = default;
+    RECORD_FIELDS(PayrollBonusEvaluation)
 };
 
 struct PayrollDayMark {
     QString dayType;
     std::optional<QString> date;
     std::optional<QString> multiplier;
+
+    bool operator==(const PayrollDayMark&) const = default;
+    RECORD_FIELDS(PayrollDayMark)
 };
 
 struct PayrollComponent {
@@ -189,7 +233,8 @@ struct PayrollComponent {
     QList<PayrollReturn> returns;
     QList<PayrollTillSession> sessions;
 
-    static PayrollComponent fromJson(const QJsonObject& json);
+    bool operator==(const PayrollComponent&) const = default;
+    RECORD_FIELDS(PayrollComponent)
 };
 
 struct PayrollLineAdjustment {
@@ -198,6 +243,9 @@ struct PayrollLineAdjustment {
     QString reason;
     QString createdByName;
     std::optional<QString> amount;
+
+    bool operator==(const PayrollLineAdjustment&) const = default;
+    RECORD_FIELDS(PayrollLineAdjustment)
 };
 
 struct PayrollLineDetail {
@@ -207,7 +255,8 @@ struct PayrollLineDetail {
     std::optional<QString> withheld;
     std::optional<QString> payable;
 
-    static PayrollLineDetail fromJson(const QJsonObject& json);
+    bool operator==(const PayrollLineDetail&) const = default;
+    RECORD_FIELDS(PayrollLineDetail)
 };
 
 // ---- The control check
@@ -218,6 +267,9 @@ struct PayrollProblemShift {
     std::optional<QString> businessDate;
     QString status;
     std::optional<QString> problem;
+
+    bool operator==(const PayrollProblemShift&) const = default;
+    RECORD_FIELDS(PayrollProblemShift)
 };
 
 struct PayrollMissingRule {
@@ -226,18 +278,27 @@ struct PayrollMissingRule {
     QString restaurantName;
     std::optional<QString> shifts;
     std::optional<QString> deliveries;
+
+    bool operator==(const PayrollMissingRule&) const = default;
+    RECORD_FIELDS(PayrollMissingRule)
 };
 
 struct PayrollMissingKpi {
     QString restaurantName;
     QString label;
     QStringList bonusRules;
+
+    bool operator==(const PayrollMissingKpi&) const = default;
+    RECORD_FIELDS(PayrollMissingKpi)
 };
 
 struct PayrollChange {
     QString employeeName;
     QString message;
     std::optional<QString> at;
+
+    bool operator==(const PayrollChange&) const = default;
+    RECORD_FIELDS(PayrollChange)
 };
 
 struct PayrollControl {
@@ -250,5 +311,6 @@ struct PayrollControl {
         return problemShifts.isEmpty() && missingRules.isEmpty() && missingKpi.isEmpty() &&
                changesAfterClose.isEmpty();
     }
-    static PayrollControl fromJson(const QJsonObject& json);
+    bool operator==(const PayrollControl&) const = default;
+    RECORD_FIELDS(PayrollControl)
 };

@@ -1,46 +1,32 @@
 #include "state/finance/period_close_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/finance/finance_kinds.h"
 
-#include <QJsonValue>
+namespace {
 
-using namespace Qt::StringLiterals;
+// A status as it came; "OPEN" when absent or empty.
+struct StatusOrOpen : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        const QString status = LooseOptString::read(value).value_or(QString());
+        return status.isEmpty() ? QStringLiteral("OPEN") : status;
+    }
+};
 
-PeriodCheck PeriodCheck::fromJson(const QJsonObject& json) {
-    return {.code = looseText(json, u"code"_s),
-            .message = looseString(json, "message"_L1),
-            .count = looseText(json, u"count"_s)};
-}
+} // namespace
 
-PeriodChecks PeriodChecks::fromJson(const QJsonObject& json) {
-    PeriodChecks checks{.month = looseString(json, "month"_L1),
-                        .checks = looseList(json, "checks"_L1, PeriodCheck::fromJson)};
-    if (const QString status = looseString(json, "status"_L1); !status.isEmpty())
-        checks.status = status;
-    return checks;
-}
+RECORD_TABLE(PeriodCheck, FIELD(code, LooseText), FIELD(message, LooseString), FIELD(count, LooseText))
 
-FinancialPeriodRow FinancialPeriodRow::fromJson(const QJsonObject& json) {
-    return {.month = looseString(json, "month"_L1),
-            .status = looseString(json, "status"_L1),
-            .closingStartedAt = looseOptString(json, "closingStartedAt"_L1),
-            .closedAt = looseOptString(json, "closedAt"_L1)};
-}
+RECORD_TABLE(PeriodChecks, FIELD(month, LooseString), FIELD(status, StatusOrOpen),
+             FIELD(checks, LooseList<PeriodCheck>))
 
-FinancialWeekRow FinancialWeekRow::fromJson(const QJsonObject& json) {
-    return {.week = looseString(json, "week"_L1),
-            .status = looseString(json, "status"_L1),
-            .closingStartedAt = looseOptString(json, "closingStartedAt"_L1),
-            .closedAt = looseOptString(json, "closedAt"_L1)};
-}
+RECORD_TABLE(FinancialPeriodRow, FIELD(month, LooseString), FIELD(status, LooseString),
+             FIELD(closingStartedAt, LooseOptString), FIELD(closedAt, LooseOptString))
 
-ClosePeriodUnit ClosePeriodUnit::fromJson(const QJsonObject& json) {
-    return {.unit = looseString(json, "unit"_L1),
-            .name = looseString(json, "name"_L1),
-            .description = looseString(json, "description"_L1),
-            .system = looseTrue(json.value("system"_L1)),
-            .enabled = looseTrue(json.value("enabled"_L1))};
-}
+RECORD_TABLE(FinancialWeekRow, FIELD(week, LooseString), FIELD(status, LooseString),
+             FIELD(closingStartedAt, LooseOptString), FIELD(closedAt, LooseOptString))
+
+RECORD_TABLE(ClosePeriodUnit, FIELD(unit, LooseString), FIELD(name, LooseString), FIELD(description, LooseString),
+             FIELD(system, LooseTrue), FIELD(enabled, LooseTrue))
 
 QStringList closePeriodCodes(const QList<ClosePeriodUnit>& units, const QString& unit, bool on) {
     QStringList codes;

@@ -4,6 +4,8 @@
 // units (GET and PUT /close-periods). Read once; a member of another type reads as none, codes
 // stay as they came, times stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -19,7 +21,7 @@ struct PeriodCheck {
     // The number of cases as shown: a number's digits or a text as it came.
     QString count;
 
-    static PeriodCheck fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PeriodCheck)
     bool operator==(const PeriodCheck&) const = default;
 };
 
@@ -32,7 +34,7 @@ struct PeriodChecks {
     // An entry that is no object reads as a check without members.
     QList<PeriodCheck> checks;
 
-    static PeriodChecks fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PeriodChecks)
     bool operator==(const PeriodChecks&) const = default;
 };
 
@@ -43,7 +45,7 @@ struct FinancialPeriodRow {
     std::optional<QString> closingStartedAt;
     std::optional<QString> closedAt;
 
-    static FinancialPeriodRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(FinancialPeriodRow)
     bool operator==(const FinancialPeriodRow&) const = default;
 };
 
@@ -54,7 +56,7 @@ struct FinancialWeekRow {
     std::optional<QString> closingStartedAt;
     std::optional<QString> closedAt;
 
-    static FinancialWeekRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(FinancialWeekRow)
     bool operator==(const FinancialWeekRow&) const = default;
 };
 
@@ -67,7 +69,7 @@ struct ClosePeriodUnit {
     bool system = false;
     bool enabled = false;
 
-    static ClosePeriodUnit fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ClosePeriodUnit)
     bool operator==(const ClosePeriodUnit&) const = default;
 };
 

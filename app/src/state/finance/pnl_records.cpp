@@ -1,85 +1,53 @@
 #include "state/finance/pnl_records.h"
 
-#include "state/common/loose_fields.h"
-
-#include <QJsonArray>
-
-using namespace Qt::StringLiterals;
+#include "state/finance/finance_kinds.h"
 
 namespace {
 
-QString shownKey(const QJsonValue& value) {
-    return looseShown(value).value_or(QString());
-}
+// Line code to amount; only the amounts that read.
+struct LineAmounts : KindOf<QHash<QString, QString>, true> {
+    static Value read(const QJsonValue& value) {
+        Value out;
+        const QJsonObject lines = value.toObject();
+        for (auto it = lines.begin(); it != lines.end(); ++it)
+            if (const std::optional<QString> amount = looseOptText(it.value()))
+                out.insert(it.key(), *amount);
+        return out;
+    }
+    static QJsonValue write(const Value& lines) {
+        QJsonObject out;
+        for (auto it = lines.begin(); it != lines.end(); ++it)
+            out.insert(it.key(), it.value());
+        return out;
+    }
+};
+
 } // namespace
 
-PnlLine PnlLine::fromJson(const QJsonObject& json) {
-    return {.code = looseString(json, "code"_L1),
-            .name = looseString(json, "name"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .subtotal = looseTrue(json.value("subtotal"_L1)),
-            .drillDown = looseTrue(json.value("drillDown"_L1)),
-            .formula = looseString(json, "formula"_L1)};
-}
+RECORD_TABLE(PnlLine, FIELD(code, LooseString), FIELD(name, LooseString), FIELD(amount, LooseOptText),
+             FIELD(subtotal, LooseTrue), FIELD(drillDown, LooseTrue), FIELD(formula, LooseString))
 
-PnlKpi PnlKpi::fromJson(const QJsonObject& json) {
-    return {.foodCostPct = looseOptText(json, u"foodCostPct"_s),
-            .laborCostPct = looseOptText(json, u"laborCostPct"_s),
-            .grossMarginPct = looseOptText(json, u"grossMarginPct"_s),
-            .operatingMarginPct = looseOptText(json, u"operatingMarginPct"_s)};
-}
+RECORD_TABLE(PnlMissing, FIELD(code, LooseString), FIELD(message, LooseString))
 
-PnlStatement PnlStatement::fromJson(const QJsonObject& json) {
-    return {.lines = looseList(json, "lines"_L1, PnlLine::fromJson),
-            .orders = looseWhole(json.value("orders"_L1)),
-            .kpi = PnlKpi::fromJson(json.value("kpi"_L1).toObject()),
-            .missing = looseList(json, "missing"_L1,
-                                 [](const QJsonObject& m) {
-                                     return PnlMissing{.code = looseString(m, "code"_L1),
-                                                       .message = looseString(m, "message"_L1)};
-                                 }),
-            .unallocatedCompanyExpenses = looseOptText(json, u"unallocatedCompanyExpenses"_s)};
-}
+RECORD_TABLE(PnlKpi, FIELD(foodCostPct, LooseOptText), FIELD(laborCostPct, LooseOptText),
+             FIELD(grossMarginPct, LooseOptText), FIELD(operatingMarginPct, LooseOptText))
 
-PnlBranch PnlBranch::fromJson(const QJsonObject& json) {
-    PnlBranch branch{.name = looseString(json, "name"_L1),
-                     .orders = looseWhole(json.value("orders"_L1)),
-                     .foodCostPct = looseOptText(json.value("kpi"_L1).toObject(), u"foodCostPct"_s)};
-    const QJsonObject lines = json.value("lines"_L1).toObject();
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (const std::optional<QString> amount = looseOptText(it.value()))
-            branch.lines.insert(it.key(), *amount);
-    return branch;
-}
+RECORD_TABLE(PnlStatement, FIELD(lines, LooseList<PnlLine>), FIELD(orders, LooseSafeWhole),
+             FIELD(kpi, LooseNested<PnlKpi>), FIELD(missing, LooseList<PnlMissing>),
+             FIELD(unallocatedCompanyExpenses, LooseOptText))
 
-PnlBranchFigures PnlBranchFigures::fromJson(const QJsonObject& json) {
-    return {.branches = looseList(json, "branches"_L1, PnlBranch::fromJson)};
-}
+RECORD_TABLE(PnlBranch, FIELD(name, LooseString), FIELD(lines, LineAmounts), FIELD(orders, LooseSafeWhole),
+             member<&R::foodCostPct, LooseOptText>("kpi.foodCostPct"))
 
-PnlDish PnlDish::fromJson(const QJsonObject& json) {
-    return {.key = shownKey(json.value("key"_L1)),
-            .label = looseString(json, "label"_L1),
-            .orders = looseWhole(json.value("orders"_L1)),
-            .netRevenue = looseOptText(json, u"netRevenue"_s),
-            .cogs = looseOptText(json, u"cogs"_s),
-            .grossMarginPct = looseOptText(json, u"grossMarginPct"_s)};
-}
+RECORD_TABLE(PnlBranchFigures, FIELD(branches, LooseList<PnlBranch>))
 
-PnlDishes PnlDishes::fromJson(const QJsonObject& json) {
-    return {.rows = looseList(json, "rows"_L1, PnlDish::fromJson)};
-}
+RECORD_TABLE(PnlDish, FIELD(key, LooseShown), FIELD(label, LooseString), FIELD(orders, LooseSafeWhole),
+             FIELD(netRevenue, LooseOptText), FIELD(cogs, LooseOptText), FIELD(grossMarginPct, LooseOptText))
 
-PnlOperation PnlOperation::fromJson(const QJsonObject& json) {
-    return {.id = shownKey(json.value("id"_L1)),
-            .label = looseString(json, "label"_L1),
-            .type = looseString(json, "type"_L1),
-            .date = looseOptString(json, "date"_L1),
-            .amount = looseOptText(json, u"amount"_s)};
-}
+RECORD_TABLE(PnlDishes, FIELD(rows, LooseList<PnlDish>))
 
-PnlDrillAnswer PnlDrillAnswer::fromJson(const QJsonObject& json) {
-    return {.items = looseList(json, "items"_L1, PnlOperation::fromJson),
-            .count = looseWhole(json.value("count"_L1)),
-            .truncated = looseTrue(json.value("truncated"_L1)),
-            .total = looseOptText(json, u"total"_s)};
-}
+RECORD_TABLE(PnlOperation, FIELD(id, LooseShown), FIELD(label, LooseString), FIELD(type, LooseString),
+             FIELD(date, LooseOptString), FIELD(amount, LooseOptText))
+
+RECORD_TABLE(PnlDrillAnswer, FIELD(items, LooseList<PnlOperation>), FIELD(count, LooseSafeWhole),
+             FIELD(truncated, LooseTrue), FIELD(total, LooseOptText))

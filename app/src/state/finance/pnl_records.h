@@ -4,6 +4,8 @@
 // server sent (a JSON number by its shortest digits), none for null, absent or another type;
 // codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -19,7 +21,7 @@ struct PnlLine {
     bool drillDown = false;
     QString formula;
 
-    static PnlLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlLine)
     bool operator==(const PnlLine&) const = default;
 };
 
@@ -29,6 +31,7 @@ struct PnlMissing {
     QString message;
 
     bool operator==(const PnlMissing&) const = default;
+    RECORD_FIELDS(PnlMissing)
 };
 
 struct PnlKpi {
@@ -37,7 +40,7 @@ struct PnlKpi {
     std::optional<QString> grossMarginPct;
     std::optional<QString> operatingMarginPct;
 
-    static PnlKpi fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlKpi)
     bool operator==(const PnlKpi&) const = default;
 };
 
@@ -50,7 +53,7 @@ struct PnlStatement {
     QList<PnlMissing> missing;
     std::optional<QString> unallocatedCompanyExpenses;
 
-    static PnlStatement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlStatement)
     bool operator==(const PnlStatement&) const = default;
 };
 
@@ -62,14 +65,14 @@ struct PnlBranch {
     std::optional<qint64> orders;
     std::optional<QString> foodCostPct;
 
-    static PnlBranch fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlBranch)
     bool operator==(const PnlBranch&) const = default;
 };
 
 struct PnlBranchFigures {
     QList<PnlBranch> branches;
 
-    static PnlBranchFigures fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlBranchFigures)
     bool operator==(const PnlBranchFigures&) const = default;
 };
 
@@ -83,14 +86,14 @@ struct PnlDish {
     std::optional<QString> cogs;
     std::optional<QString> grossMarginPct;
 
-    static PnlDish fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlDish)
     bool operator==(const PnlDish&) const = default;
 };
 
 struct PnlDishes {
     QList<PnlDish> rows;
 
-    static PnlDishes fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlDishes)
     bool operator==(const PnlDishes&) const = default;
 };
 
@@ -105,7 +108,7 @@ struct PnlOperation {
     std::optional<QString> date;
     std::optional<QString> amount;
 
-    static PnlOperation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlOperation)
     bool operator==(const PnlOperation&) const = default;
 };
 
@@ -118,6 +121,6 @@ struct PnlDrillAnswer {
     bool truncated = false;
     std::optional<QString> total;
 
-    static PnlDrillAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PnlDrillAnswer)
     bool operator==(const PnlDrillAnswer&) const = default;
 };

@@ -4,6 +4,8 @@
 // amount, sides and comment. Read once; the texts shown "as text" take a number by its digits and
 // a truth value as "true"/"false"; the relation stays the code it came as.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -22,6 +24,6 @@ struct Posting {
     // Present unless null or absent.
     std::optional<QString> comment;
 
-    static Posting fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Posting)
     bool operator==(const Posting&) const = default;
 };

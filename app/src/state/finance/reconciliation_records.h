@@ -5,6 +5,7 @@
 // once; a member of another type reads as none, codes stay as they came, amounts are the exact
 // decimal text the server sent.
 
+#include "state/common/record_info.h"
 #include "state/finance/money_account_records.h"
 
 #include <QJsonObject>
@@ -22,6 +23,7 @@ struct ReconciliationAccount {
     QString type;
 
     bool operator==(const ReconciliationAccount&) const = default;
+    RECORD_FIELDS(ReconciliationAccount)
 };
 
 // One account of the day.
@@ -40,7 +42,7 @@ struct ReconciliationAccountLine {
     QString explainedDocumentRef;
     QString actualComment;
 
-    static ReconciliationAccountLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReconciliationAccountLine)
     bool operator==(const ReconciliationAccountLine&) const = default;
 };
 
@@ -61,7 +63,7 @@ struct Reconciliation {
     bool closed() const { return status == QLatin1String("CLOSED"); }
     // The line of that id, none when the day has none.
     std::optional<ReconciliationAccountLine> line(const QString& lineId) const;
-    static Reconciliation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Reconciliation)
     bool operator==(const Reconciliation&) const = default;
 };
 
@@ -76,6 +78,7 @@ struct InvestigatedOperation {
     std::optional<QString> occurredAt;
 
     bool operator==(const InvestigatedOperation&) const = default;
+    RECORD_FIELDS(InvestigatedOperation)
 };
 
 struct CourierCashAtCut {
@@ -83,6 +86,7 @@ struct CourierCashAtCut {
     std::optional<QString> balance;
 
     bool operator==(const CourierCashAtCut&) const = default;
+    RECORD_FIELDS(CourierCashAtCut)
 };
 
 struct PendingExpense {
@@ -90,6 +94,7 @@ struct PendingExpense {
     QString categoryName;
 
     bool operator==(const PendingExpense&) const = default;
+    RECORD_FIELDS(PendingExpense)
 };
 
 // What may explain a line's variance (GET …/lines/{lineId}/operations); a missing list is empty.
@@ -104,7 +109,7 @@ struct VarianceInvestigation {
 
     // The day's operations, then the late ones, each transaction once; ones without an id are left out.
     QList<InvestigatedOperation> candidates() const;
-    static VarianceInvestigation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(VarianceInvestigation)
     bool operator==(const VarianceInvestigation&) const = default;
 };
 

@@ -3,6 +3,8 @@
 // employee's rows with the way on to each. Money stays the decimal text the server wrote (a
 // number by its shortest digits); none when absent or null.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -19,7 +21,7 @@ struct SettlementFigures {
     std::optional<QString> pendingShortages;
 
     bool operator==(const SettlementFigures&) const = default;
-    static SettlementFigures fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SettlementFigures)
 };
 
 struct SettlementLine {
@@ -31,6 +33,7 @@ struct SettlementLine {
     SettlementFigures figures;
 
     bool operator==(const SettlementLine&) const = default;
+    RECORD_FIELDS(SettlementLine)
 };
 
 struct Settlements {
@@ -39,7 +42,7 @@ struct Settlements {
     QList<SettlementLine> items;
 
     bool operator==(const Settlements&) const = default;
-    static Settlements fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Settlements)
 };
 
 // One row of an employee's balance: what it is, when, where, how much and where it leads.
@@ -54,7 +57,7 @@ struct SettlementRow {
     QString path;
 
     bool operator==(const SettlementRow&) const = default;
-    static SettlementRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SettlementRow)
 };
 
 struct EmployeeSettlement {
@@ -64,5 +67,5 @@ struct EmployeeSettlement {
     QList<SettlementRow> rows;
 
     bool operator==(const EmployeeSettlement&) const = default;
-    static EmployeeSettlement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(EmployeeSettlement)
 };

@@ -1,9 +1,5 @@
 #include "state/finance/similar_finance_name_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
-using namespace Qt::StringLiterals;
-
-SimilarFinanceName SimilarFinanceName::fromJson(const QJsonObject& json) {
-    return {.name = looseString(json, "name"_L1)};
-}
+RECORD_TABLE(SimilarFinanceName, FIELD(name, LooseString))

@@ -3,6 +3,8 @@
 // them and each format with its file layout. Read once; a member of another type reads as none.
 // The built-in format has no id.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -27,7 +29,7 @@ struct StatementFormatTable {
     std::optional<QString> taxIdColumn;
     std::optional<QString> docNoColumn;
 
-    static StatementFormatTable fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StatementFormatTable)
     bool operator==(const StatementFormatTable&) const = default;
 };
 
@@ -41,7 +43,7 @@ struct StatementFormatRecord {
     StatementFormatTable table;
 
     bool builtIn() const { return !id; }
-    static StatementFormatRecord fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StatementFormatRecord)
     bool operator==(const StatementFormatRecord&) const = default;
 };
 
@@ -51,6 +53,6 @@ struct StatementFormats {
     // Entries that are no maps read as empty formats (built-in ones, without an id).
     QList<StatementFormatRecord> items;
 
-    static StatementFormats fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StatementFormats)
     bool operator==(const StatementFormats&) const = default;
 };

@@ -4,6 +4,8 @@
 // of another type reads as absent (texts as ""); codes stay as they came; amounts are texts as
 // they came, or a number's shortest digits.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -18,6 +20,7 @@ struct TillApprovalRefund {
         QString method;
 
         bool operator==(const Payment&) const = default;
+        RECORD_FIELDS(Payment)
     };
     std::optional<QString> total;
     QString channel;
@@ -26,7 +29,7 @@ struct TillApprovalRefund {
     QStringList items;
 
     bool operator==(const TillApprovalRefund&) const = default;
-    static TillApprovalRefund fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillApprovalRefund)
 };
 
 // A cash operation or a payment without revenue the till asks to make.
@@ -36,7 +39,7 @@ struct TillApprovalMovement {
     QString typeName;
 
     bool operator==(const TillApprovalMovement&) const = default;
-    static TillApprovalMovement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillApprovalMovement)
 };
 
 struct TillApprovalRequest {
@@ -50,6 +53,7 @@ struct TillApprovalRequest {
         QString restaurantId;
 
         bool operator==(const Payload&) const = default;
+        RECORD_FIELDS(Payload)
     };
 
     QString id;
@@ -72,7 +76,7 @@ struct TillApprovalRequest {
     std::optional<TillApprovalMovement> noRevenue;
 
     bool operator==(const TillApprovalRequest&) const = default;
-    static TillApprovalRequest fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillApprovalRequest)
 };
 
 // Who cannot confirm at the tills and whose confirmations are paused after wrong PINs.
@@ -82,11 +86,12 @@ struct ApprovalPins {
         qint64 seconds = 0;
 
         bool operator==(const Paused&) const = default;
+        RECORD_FIELDS(Paused)
     };
     QStringList withoutPin;
     qint64 branchPauseSeconds = 0;
     QList<Paused> pausedCashiers;
 
     bool operator==(const ApprovalPins&) const = default;
-    static ApprovalPins fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ApprovalPins)
 };

@@ -4,6 +4,8 @@
 // reads as none, quantities and amounts keep the server's digits, codes stay as they came, times
 // are instants as the till shift record reads them.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -26,7 +28,7 @@ struct TillConsumptionRow {
     std::optional<QString> orders;
     int ordersCount = 0;
 
-    static TillConsumptionRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillConsumptionRow)
     bool operator==(const TillConsumptionRow&) const = default;
 };
 
@@ -39,7 +41,7 @@ struct TillConsumption {
     int sessions = 0;
     int orders = 0;
 
-    static TillConsumption fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillConsumption)
     bool operator==(const TillConsumption&) const = default;
 };
 
@@ -53,7 +55,7 @@ struct TillConsumptionLine {
     std::optional<QString> quantity;
     std::optional<QString> amount;
 
-    static TillConsumptionLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillConsumptionLine)
     bool operator==(const TillConsumptionLine&) const = default;
 };
 
@@ -62,6 +64,6 @@ struct TillConsumptionLines {
     // Only a JSON true: the server left lines out.
     bool more = false;
 
-    static TillConsumptionLines fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillConsumptionLines)
     bool operator==(const TillConsumptionLines&) const = default;
 };

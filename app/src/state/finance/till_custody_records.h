@@ -3,6 +3,8 @@
 // account) and the entries of its ledger (GET /till-custody/entries). Read once; a member of
 // another type reads as none. Amounts are the decimal texts the server sent.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -23,7 +25,7 @@ struct TillCustodyRow {
     std::optional<QString> amount;
     std::optional<QDateTime> since;
 
-    static TillCustodyRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillCustodyRow)
     bool operator==(const TillCustodyRow&) const = default;
 };
 
@@ -42,6 +44,6 @@ struct TillCustodyEntry {
     std::optional<QString> reason;
     std::optional<QString> comment;
 
-    static TillCustodyEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillCustodyEntry)
     bool operator==(const TillCustodyEntry&) const = default;
 };

@@ -1,65 +1,38 @@
 #include "state/finance/till_journal_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-#include "state/finance/till_shift_records.h"
-
-#include <QJsonArray>
+#include "state/finance/finance_kinds.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList textsOf(const QJsonValue& list) {
-    QStringList out;
-    for (const QJsonValue& each : list.toArray())
-        if (const std::optional<QString> one = looseOptText(each))
-            out << *one;
-    return out;
-}
-
-std::optional<QDate> dayOf(const QJsonValue& value) {
-    const QDate day = QDate::fromString(value.toString().left(10), Qt::ISODate);
-    return day.isValid() ? std::optional(day) : std::nullopt;
-}
+// A day as the first ten characters of a text; none for anything else.
+struct DayOf : KindOf<std::optional<QDate>, true> {
+    static Value read(const QJsonValue& value) {
+        const QDate day = QDate::fromString(value.toString().left(10), Qt::ISODate);
+        return day.isValid() ? Value(day) : std::nullopt;
+    }
+    static QJsonValue write(const Value& day) { return day ? QJsonValue(day->toString(Qt::ISODate)) : QJsonValue(); }
+};
 
 } // namespace
 
-TillJournalLine TillJournalLine::fromJson(const QJsonObject& json) {
-    const QJsonValue orderNo = json.value("orderNo"_L1);
-    return {.id = looseText(json, u"id"_s),
-            .kind = looseString(json, "kind"_L1),
-            .orderId = looseOptText(json, "orderId"_L1),
-            .orderNo = looseOptText(orderNo),
-            .orderNoAsSent = json.contains("orderNo"_L1) ? std::optional(orderNo) : std::nullopt,
-            .name = looseOptText(json, "name"_L1),
-            .businessDate = dayOf(json.value("businessDate"_L1)),
-            .at = tillMoment(json.value("at"_L1)),
-            .sessionNumber = looseOptText(json, "sessionNumber"_L1),
-            .restaurantName = looseOptText(json, "restaurantName"_L1),
-            .cashierName = looseOptText(json, "cashierName"_L1),
-            .fullAmount = looseOptText(json, "fullAmount"_L1),
-            .discountAmount = looseOptText(json, "discountAmount"_L1),
-            .discountPercent = looseOptText(json, "discountPercent"_L1),
-            .total = looseOptText(json, "total"_L1),
-            .paymentTypes = textsOf(json.value("paymentTypes"_L1)),
-            .authorizedBy = textsOf(json.value("authorizedBy"_L1)),
-            .problems = looseOptText(json, "problems"_L1)};
-}
+// The order number is read twice: as a text and as it came, for the order window.
+RECORD_TABLE(TillJournalLine, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(orderId, LooseOptText),
+             FIELD(orderNo, LooseOptText), member<&R::orderNoAsSent, AsSent>("orderNo").readOnly(),
+             FIELD(name, LooseOptText), FIELD(businessDate, DayOf), FIELD(at, Moment),
+             FIELD(sessionNumber, LooseOptText), FIELD(restaurantName, LooseOptText), FIELD(cashierName, LooseOptText),
+             FIELD(fullAmount, LooseOptText), FIELD(discountAmount, LooseOptText),
+             FIELD(discountPercent, LooseOptText), FIELD(total, LooseOptText), FIELD(paymentTypes, TextEntries),
+             FIELD(authorizedBy, TextEntries), FIELD(problems, LooseOptText))
 
 bool TillJournalLines::paysOrDiscounts(qsizetype i) const {
     if (const std::optional<TillJournalLine>& line = readAlready(i))
         return !line->paymentTypes.isEmpty() || line->discountAmount;
     const QJsonObject json = object(i);
-    return !textsOf(json.value("paymentTypes"_L1)).isEmpty() || looseOptText(json, "discountAmount"_L1);
+    return !TextEntries::read(json.value("paymentTypes"_L1)).isEmpty() || looseOptText(json, "discountAmount"_L1);
 }
 
-TillJournal TillJournal::fromJson(const QJsonObject& json) {
-    return {.rows = TillJournalLines(json.value("rows"_L1).toArray()),
-            .total = looseOptText(json, "total"_L1),
-            .salesSum = looseOptText(json, "salesSum"_L1),
-            .salesCount = jsonInteger(json.value("salesCount"_L1)),
-            .refundsSum = looseOptText(json, "refundsSum"_L1),
-            .cashIn = looseOptText(json, "cashIn"_L1),
-            .cashOut = looseOptText(json, "cashOut"_L1)};
-}
+RECORD_TABLE(TillJournal, FIELD(rows, LazyRows<TillJournalLines, TillJournalLine>), FIELD(total, LooseOptText),
+             FIELD(salesSum, LooseOptText), FIELD(salesCount, LooseWhole), FIELD(refundsSum, LooseOptText),
+             FIELD(cashIn, LooseOptText), FIELD(cashOut, LooseOptText))

@@ -4,6 +4,7 @@
 // reads as none, amounts keep the server's digits, kinds stay as they came, times are instants
 // as the till shift record reads them.
 
+#include "state/common/record_info.h"
 #include "state/common/lazy_records.h"
 
 #include <QDate>
@@ -39,7 +40,7 @@ struct TillJournalLine {
     // The count of dangerous operations as it came.
     std::optional<QString> problems;
 
-    static TillJournalLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillJournalLine)
     bool operator==(const TillJournalLine&) const = default;
 };
 
@@ -62,6 +63,6 @@ struct TillJournal {
     std::optional<QString> cashIn;
     std::optional<QString> cashOut;
 
-    static TillJournal fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillJournal)
     bool operator==(const TillJournal&) const = default;
 };

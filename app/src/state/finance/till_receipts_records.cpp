@@ -1,83 +1,39 @@
 #include "state/finance/till_receipts_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-#include "state/finance/till_shift_records.h"
-
-#include <limits>
-
-using namespace Qt::StringLiterals;
+#include "state/finance/finance_kinds.h"
 
 namespace {
 
-// A count within the range of int; none for a fraction, a text or anything else.
-std::optional<int> countOf(const QJsonObject& json, QLatin1StringView key) {
-    const std::optional<qint64> whole = jsonInteger(json.value(key));
-    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(*whole);
-}
-
-TillReceiptDiscount discountOf(const QJsonObject& json) {
-    return {.name = looseString(json, "name"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .amount = looseOptText(json, "amount"_L1),
-            .appliedByName = looseOptText(json, "appliedByName"_L1),
-            .approvedByName = looseOptText(json, "approvedByName"_L1)};
-}
-
-TillReceiptRefund refundOf(const QJsonObject& json) {
-    return {.refundId = looseOptText(json, "refundId"_L1),
-            .at = tillMoment(json.value("at"_L1)),
-            .orderNo = looseOptText(json, "orderNo"_L1),
-            .byName = looseOptText(json, "byName"_L1),
-            .amount = looseOptText(json, "amount"_L1),
-            .reason = looseOptText(json, "reason"_L1)};
-}
+// A day as the first ten characters of a text; none for anything else.
+struct DayOf : KindOf<std::optional<QDate>, true> {
+    static Value read(const QJsonValue& value) {
+        const QDate day = QDate::fromString(LooseString::read(value).left(10), Qt::ISODate);
+        return day.isValid() ? Value(day) : std::nullopt;
+    }
+    static QJsonValue write(const Value& day) { return day ? QJsonValue(day->toString(Qt::ISODate)) : QJsonValue(); }
+};
 
 } // namespace
 
-TillReceipt TillReceipt::fromJson(const QJsonObject& json) {
-    TillReceipt receipt{.paymentId = looseOptText(json, "paymentId"_L1),
-                        .at = tillMoment(json.value("at"_L1)),
-                        .orderNo = looseOptText(json, "orderNo"_L1),
-                        .cashierName = looseOptText(json, "cashierName"_L1),
-                        .amount = looseOptText(json, "amount"_L1),
-                        .orderType = looseString(json, "orderType"_L1),
-                        .table = looseOptText(json, "table"_L1),
-                        .prepaid = looseTrue(json.value("prepaid"_L1)),
-                        .orderTotal = looseOptText(json, "orderTotal"_L1),
-                        .discounts = looseList(json, "discounts"_L1, discountOf)};
-    for (const QJsonValue& name : json.value("otherTypes"_L1).toArray())
-        if (const std::optional<QString> shown = looseOptText(name))
-            receipt.otherTypes << *shown;
-    return receipt;
-}
+RECORD_TABLE(TillReceiptDiscount, FIELD(name, LooseString), FIELD(kind, LooseString), FIELD(amount, LooseOptText),
+             FIELD(appliedByName, LooseOptText), FIELD(approvedByName, LooseOptText))
 
-TillReceiptSection TillReceiptSection::fromJson(const QJsonObject& json) {
-    return {.paymentTypeId = looseOptText(json, "paymentTypeId"_L1),
-            .name = looseString(json, "name"_L1),
-            .receipts = looseList(json, "receipts"_L1, TillReceipt::fromJson),
-            .refunds = looseList(json, "refunds"_L1, refundOf),
-            .salesCount = countOf(json, "salesCount"_L1),
-            .salesSum = looseOptText(json, "salesSum"_L1),
-            .refundsCount = countOf(json, "refundsCount"_L1),
-            .refundsSum = looseOptText(json, "refundsSum"_L1),
-            .total = looseOptText(json, "total"_L1)};
-}
+RECORD_TABLE(TillReceipt, FIELD(paymentId, LooseOptText), FIELD(at, Moment), FIELD(orderNo, LooseOptText),
+             FIELD(cashierName, LooseOptText), FIELD(amount, LooseOptText), FIELD(orderType, LooseString),
+             FIELD(table, LooseOptText), FIELD(prepaid, LooseTrue), FIELD(orderTotal, LooseOptText),
+             FIELD(discounts, LooseList<TillReceiptDiscount>), FIELD(otherTypes, TextEntries))
 
-TillReceiptsReport TillReceiptsReport::fromJson(const QJsonObject& json) {
-    const QDate day = QDate::fromString(looseString(json, "businessDate"_L1).left(10), Qt::ISODate);
-    return {.number = looseOptText(json, "number"_L1),
-            .businessDate = day.isValid() ? std::optional(day) : std::nullopt,
-            .restaurantId = looseOptString(json, "restaurantId"_L1),
-            .companyName = looseOptText(json, "companyName"_L1),
-            .restaurantName = looseOptText(json, "restaurantName"_L1),
-            .cashierName = looseOptText(json, "cashierName"_L1),
-            .openedAt = tillMoment(json.value("openedAt"_L1)),
-            .closedAt = tillMoment(json.value("closedAt"_L1)),
-            .acceptedByName = looseOptText(json, "acceptedByName"_L1),
-            .sections = looseList(json, "sections"_L1, TillReceiptSection::fromJson),
-            .salesCount = countOf(json, "salesCount"_L1),
-            .total = looseOptText(json, "total"_L1)};
-}
+RECORD_TABLE(TillReceiptRefund, FIELD(refundId, LooseOptText), FIELD(at, Moment), FIELD(orderNo, LooseOptText),
+             FIELD(byName, LooseOptText), FIELD(amount, LooseOptText), FIELD(reason, LooseOptText))
+
+RECORD_TABLE(TillReceiptSection, FIELD(paymentTypeId, LooseOptText), FIELD(name, LooseString),
+             FIELD(receipts, LooseList<TillReceipt>), FIELD(refunds, LooseList<TillReceiptRefund>),
+             FIELD(salesCount, WholeWithin<>), FIELD(salesSum, LooseOptText), FIELD(refundsCount, WholeWithin<>),
+             FIELD(refundsSum, LooseOptText), FIELD(total, LooseOptText))
+
+RECORD_TABLE(TillReceiptsReport, FIELD(number, LooseOptText), FIELD(businessDate, DayOf),
+             FIELD(restaurantId, LooseOptString), FIELD(companyName, LooseOptText),
+             FIELD(restaurantName, LooseOptText), FIELD(cashierName, LooseOptText), FIELD(openedAt, Moment),
+             FIELD(closedAt, Moment), FIELD(acceptedByName, LooseOptText),
+             FIELD(sections, LooseList<TillReceiptSection>), FIELD(salesCount, WholeWithin<>),
+             FIELD(total, LooseOptText))

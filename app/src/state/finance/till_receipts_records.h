@@ -4,6 +4,8 @@
 // (an entry of it that is no map reads as an empty one), codes stay as they came, amounts keep the server's
 // digits and counts are whole numbers within the range of int.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -22,6 +24,7 @@ struct TillReceiptDiscount {
     std::optional<QString> approvedByName;
 
     bool operator==(const TillReceiptDiscount&) const = default;
+    RECORD_FIELDS(TillReceiptDiscount)
 };
 
 // One payment taken in the shift.
@@ -41,7 +44,7 @@ struct TillReceipt {
     // The other payment types of a mixed payment.
     QStringList otherTypes;
 
-    static TillReceipt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillReceipt)
     bool operator==(const TillReceipt&) const = default;
 };
 
@@ -55,6 +58,7 @@ struct TillReceiptRefund {
     std::optional<QString> reason;
 
     bool operator==(const TillReceiptRefund&) const = default;
+    RECORD_FIELDS(TillReceiptRefund)
 };
 
 // The receipts of one payment type.
@@ -70,7 +74,7 @@ struct TillReceiptSection {
     std::optional<QString> refundsSum;
     std::optional<QString> total;
 
-    static TillReceiptSection fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillReceiptSection)
     bool operator==(const TillReceiptSection&) const = default;
 };
 
@@ -90,6 +94,6 @@ struct TillReceiptsReport {
     std::optional<int> salesCount;
     std::optional<QString> total;
 
-    static TillReceiptsReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillReceiptsReport)
     bool operator==(const TillReceiptsReport&) const = default;
 };

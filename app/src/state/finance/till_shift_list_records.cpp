@@ -1,29 +1,34 @@
 #include "state/finance/till_shift_list_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/finance/finance_kinds.h"
 
-#include <QJsonArray>
+namespace {
 
-using namespace Qt::StringLiterals;
+// Texts (a number by its digits) or the "name" of maps; empty names are left out.
+struct Printers : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& value) {
+        QStringList out;
+        for (const QJsonValue& each : value.toArray()) {
+            const QString name = each.isObject() ? looseString(each.toObject(), QLatin1StringView("name"))
+                                                 : looseOptText(each).value_or(QString());
+            if (!name.isEmpty())
+                out << name;
+        }
+        return out;
+    }
+    static QJsonValue write(const QStringList& names) { return Texts::write(names); }
+};
 
-TillShiftTotals TillShiftTotals::fromJson(const QJsonObject& json) {
-    return {.salesCash = looseOptText(json, "salesCash"_L1),
-            .salesNonCash = looseOptText(json, "salesNonCash"_L1),
-            .noRevenue = looseOptText(json, "noRevenue"_L1),
-            .cashIn = looseOptText(json, "cashIn"_L1),
-            .cashOut = looseOptText(json, "cashOut"_L1),
-            .handedOver = looseOptText(json, "handedOver"_L1)};
-}
+} // namespace
 
-TillListedShift TillListedShift::fromJson(const QJsonObject& json) {
-    TillListedShift listed{.shift = TillShift::fromJson(json),
-                           .openedAtText = looseString(json, "openedAt"_L1),
-                           .closed = looseOptText(json, "closedAt"_L1).has_value(),
-                           .cashierUserId = looseOptText(json, "cashierUserId"_L1)};
-    if (const QJsonValue totals = json.value("totals"_L1); totals.isObject())
-        listed.totals = TillShiftTotals::fromJson(totals.toObject());
-    return listed;
-}
+RECORD_TABLE(TillShiftTotals, FIELD(salesCash, LooseOptText), FIELD(salesNonCash, LooseOptText),
+             FIELD(noRevenue, LooseOptText), FIELD(cashIn, LooseOptText), FIELD(cashOut, LooseOptText),
+             FIELD(handedOver, LooseOptText))
+
+// The shift stands in the entry's own object, so it is read from it whole and not written back.
+RECORD_TABLE(TillListedShift, member<&R::shift, LooseNested<TillShift>>("").readOnly(),
+             member<&R::openedAtText, LooseString>("openedAt"), member<&R::closed, TextGiven>("closedAt").readOnly(),
+             FIELD(cashierUserId, LooseOptText), FIELD(totals, LooseOptNested<TillShiftTotals>))
 
 QList<TillListedShift> tillListedShifts(const QList<QJsonObject>& shifts) {
     QList<TillListedShift> out;
@@ -33,27 +38,8 @@ QList<TillListedShift> tillListedShifts(const QList<QJsonObject>& shifts) {
     return out;
 }
 
-TillShiftSummary TillShiftSummary::fromJson(const QJsonObject& json) {
-    return {.salesNet = looseOptText(json, "salesNet"_L1),
-            .salesCash = looseOptText(json, "salesCash"_L1),
-            .salesNonCash = looseOptText(json, "salesNonCash"_L1),
-            .noRevenue = looseOptText(json, "noRevenue"_L1),
-            .cashIn = looseOptText(json, "cashIn"_L1),
-            .cashOut = looseOptText(json, "cashOut"_L1),
-            .handedOver = looseOptText(json, "handedOver"_L1),
-            .cashLeft = looseOptText(json, "cashLeft"_L1)};
-}
+RECORD_TABLE(TillShiftSummary, FIELD(salesNet, LooseOptText), FIELD(salesCash, LooseOptText),
+             FIELD(salesNonCash, LooseOptText), FIELD(noRevenue, LooseOptText), FIELD(cashIn, LooseOptText),
+             FIELD(cashOut, LooseOptText), FIELD(handedOver, LooseOptText), FIELD(cashLeft, LooseOptText))
 
-TillPrintout TillPrintout::fromJson(const QJsonObject& json) {
-    TillPrintout printout;
-    for (const QJsonValue& each : json.value("printers"_L1).toArray()) {
-        const QString name = each.isObject() ? looseString(each.toObject(), "name"_L1)
-                                             : looseOptText(each).value_or(QString());
-        if (!name.isEmpty())
-            printout.printers << name;
-    }
-    for (const QJsonValue& each : json.value("lines"_L1).toArray())
-        if (const std::optional<QString> line = looseOptText(each))
-            printout.lines << *line;
-    return printout;
-}
+RECORD_TABLE(TillPrintout, FIELD(printers, Printers), FIELD(lines, TextEntries))

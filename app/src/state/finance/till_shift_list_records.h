@@ -5,6 +5,7 @@
 // (POST /till-sessions/{id}/print). Amounts are the decimal texts the server sent (a JSON number
 // by its shortest digits); a member of another type reads as none.
 
+#include "state/common/record_info.h"
 #include "state/finance/till_shift_records.h"
 
 #include <QJsonObject>
@@ -23,7 +24,7 @@ struct TillShiftTotals {
     std::optional<QString> cashOut;
     std::optional<QString> handedOver;
 
-    static TillShiftTotals fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillShiftTotals)
     bool operator==(const TillShiftTotals&) const = default;
 };
 
@@ -38,7 +39,7 @@ struct TillListedShift {
     // None when the server has no totals for the shift ("totals" is no map).
     std::optional<TillShiftTotals> totals;
 
-    static TillListedShift fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillListedShift)
     bool operator==(const TillListedShift&) const = default;
 };
 
@@ -55,7 +56,7 @@ struct TillShiftSummary {
     std::optional<QString> handedOver;
     std::optional<QString> cashLeft;
 
-    static TillShiftSummary fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillShiftSummary)
     bool operator==(const TillShiftSummary&) const = default;
 };
 
@@ -66,6 +67,6 @@ struct TillPrintout {
     // Texts and numbers; other entries are left out.
     QStringList lines;
 
-    static TillPrintout fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillPrintout)
     bool operator==(const TillPrintout&) const = default;
 };

@@ -1,35 +1,7 @@
 #include "state/finance/till_shift_records.h"
 
-#include "format/json_number.h"
 #include "format/server_instant.h"
-#include "state/common/loose_fields.h"
-
-#include <QJsonArray>
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-std::optional<qint64> countOf(const QJsonObject& json, QLatin1StringView key) {
-    return jsonInteger(json.value(key));
-}
-
-bool isTrue(const QJsonObject& json, QLatin1StringView key) {
-    const QJsonValue value = json.value(key);
-    return value.isBool() && value.toBool();
-}
-
-std::optional<TillHandover> handoverOf(const QJsonValue& value) {
-    return value.isObject() ? std::optional(TillHandover::fromJson(value.toObject())) : std::nullopt;
-}
-
-QList<TillPaymentWay> waysOf(const QJsonValue& value) {
-    return looseObjects(value, [](const QJsonObject& way) {
-        return TillPaymentWay{.name = looseString(way, "name"_L1), .amount = looseOptText(way, "amount"_L1)};
-    });
-}
-
-} // namespace
+#include "state/finance/finance_kinds.h"
 
 std::optional<QDateTime> tillMoment(const QJsonValue& value) {
     if (!value.isString())
@@ -44,99 +16,75 @@ std::optional<QDateTime> tillMoment(const QJsonValue& value) {
     return at.timeSpec() == Qt::LocalTime ? at : at.toUTC();
 }
 
-TillTypeAccount TillTypeAccount::fromJson(const QJsonObject& json) {
-    return {.accountId = looseOptText(json, "accountId"_L1),
-            .accountName = looseString(json, "accountName"_L1),
-            .accountType = looseString(json, "accountType"_L1)};
-}
+namespace {
 
-TillTypeLine TillTypeLine::fromJson(const QJsonObject& json) {
-    TillTypeLine line{.paymentTypeId = looseOptText(json, "paymentTypeId"_L1).value_or(QString()),
-                      .displayName = looseString(json, "displayName"_L1),
-                      .name = looseString(json, "name"_L1),
-                      .kind = looseString(json, "kind"_L1),
-                      .net = looseOptText(json, "net"_L1),
-                      .payments = countOf(json, "payments"_L1),
-                      .refunds = looseOptText(json, "refunds"_L1),
-                      .atDoor = looseOptText(json, "atDoor"_L1),
-                      .accounts = looseObjects(json.value("accounts"_L1), TillTypeAccount::fromJson)};
-    for (const QJsonValue& id : json.value("refundIds"_L1).toArray())
-        line.refundIds << looseOptText(id).value_or(QString());
-    return line;
-}
-
-TillTypeCheck TillTypeCheck::fromJson(const QJsonObject& json) {
-    return {.paymentTypeId = looseOptText(json, "paymentTypeId"_L1).value_or(QString()),
-            .amount = looseOptText(json, "amount"_L1),
-            .confirmedByName = looseOptText(json, "confirmedByName"_L1),
-            .confirmedAt = tillMoment(json.value("confirmedAt"_L1)),
-            .allocations = looseObjects(json.value("allocations"_L1), [](const QJsonObject& a) {
-                return TillCheckAllocation{.transactionId = looseOptText(a, "transactionId"_L1),
-                                           .accountName = looseString(a, "accountName"_L1),
-                                           .amount = looseOptText(a, "amount"_L1)};
-            })};
-}
-
-TillHandover TillHandover::fromJson(const QJsonObject& json) {
-    return {.id = looseOptText(json, "id"_L1),
-            .confirmedAt = tillMoment(json.value("confirmedAt"_L1)),
-            .createdAt = tillMoment(json.value("createdAt"_L1)),
-            .fromName = looseOptText(json, "fromName"_L1),
-            .toName = looseOptText(json, "toName"_L1),
-            .fromCounted = looseOptText(json, "fromCounted"_L1),
-            .toCounted = looseOptText(json, "toCounted"_L1),
-            .difference = looseOptText(json, "difference"_L1),
-            .reason = looseOptText(json, "reason"_L1),
-            .fromComment = looseOptText(json, "fromComment"_L1)};
-}
-
-TillShiftReport TillShiftReport::fromJson(const QJsonObject& json) {
-    TillShiftReport report{
-        .kind = looseString(json, "kind"_L1),
-        .salesNet = looseOptText(json, "salesNet"_L1),
-        .byType = looseObjects(json.value("byType"_L1), TillTypeLine::fromJson),
-        .byCategory = looseObjects(json.value("byCategory"_L1),
-                                   [](const QJsonObject& c) {
-                                       return TillCategoryLine{.categoryId = looseOptText(c, "categoryId"_L1),
-                                                               .name = looseString(c, "name"_L1),
-                                                               .quantity = looseOptText(c, "quantity"_L1),
-                                                               .amount = looseOptText(c, "amount"_L1)};
-                                   }),
-        .cashLines = looseObjects(json.value("cashLines"_L1),
-                                  [](const QJsonObject& c) {
-                                      return TillCashLine{.code = looseString(c, "code"_L1),
-                                                          .name = looseString(c, "name"_L1),
-                                                          .amount = looseOptText(c, "amount"_L1)};
-                                  }),
-        .cashExpected = looseOptText(json, "cashExpected"_L1),
-        .paymentCorrections =
-            looseObjects(json.value("paymentCorrections"_L1),
-                         [](const QJsonObject& c) {
-                             return TillPaymentCorrection{.number = looseOptText(c, "number"_L1),
-                                                          .orderNo = looseOptText(c, "orderNo"_L1),
-                                                          .cash = looseOptText(c, "cash"_L1),
-                                                          .before = waysOf(c.value("before"_L1)),
-                                                          .after = waysOf(c.value("after"_L1)),
-                                                          .reason = looseOptText(c, "reason"_L1)};
-                         }),
-        .cashOperations = looseObjects(json.value("cashOperations"_L1), [](const QJsonObject& o) {
-            return TillCashOperationGroup{.typeId = looseOptText(o, "typeId"_L1),
-                                          .name = looseString(o, "name"_L1),
-                                          .operations = countOf(o, "operations"_L1),
-                                          .direction = looseString(o, "direction"_L1),
-                                          .amount = looseOptText(o, "amount"_L1)};
-        })};
-    if (const QJsonValue kaspi = json.value("kaspiTransfers"_L1); kaspi.isObject()) {
-        report.hasKaspiTransfers = true;
-        report.kaspiTransfers = looseOptText(kaspi.toObject(), "amount"_L1);
+// A map's "amount" when it is one: the report's Kaspi transfers.
+struct KaspiTransfers : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isObject() ? LooseOptText::read(value.toObject().value(QLatin1StringView("amount")))
+                                : std::nullopt;
     }
-    if (const QJsonValue noRevenue = json.value("noRevenue"_L1); noRevenue.isObject()) {
-        report.hasNoRevenue = true;
-        report.noRevenueOrders = countOf(noRevenue.toObject(), "orders"_L1);
-        report.noRevenueCost = looseOptText(noRevenue.toObject(), "cost"_L1);
+    static QJsonValue write(const Value& amount) {
+        return amount ? QJsonValue(QJsonObject{{QStringLiteral("amount"), *amount}}) : QJsonValue();
     }
-    return report;
-}
+};
+
+// The value is a map.
+struct IsMap : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value.isObject(); }
+};
+
+} // namespace
+
+RECORD_TABLE(TillTypeAccount, FIELD(accountId, LooseOptText), FIELD(accountName, LooseString),
+             FIELD(accountType, LooseString))
+
+RECORD_TABLE(TillTypeLine, FIELD(paymentTypeId, LooseText), FIELD(displayName, LooseString), FIELD(name, LooseString),
+             FIELD(kind, LooseString), FIELD(net, LooseOptText), FIELD(payments, LooseWhole),
+             FIELD(refunds, LooseOptText), FIELD(atDoor, LooseOptText), FIELD(refundIds, EntryTexts),
+             FIELD(accounts, LooseObjects<TillTypeAccount>))
+
+RECORD_TABLE(TillCheckAllocation, FIELD(transactionId, LooseOptText), FIELD(accountName, LooseString),
+             FIELD(amount, LooseOptText))
+
+RECORD_TABLE(TillTypeCheck, FIELD(paymentTypeId, LooseText), FIELD(amount, LooseOptText),
+             FIELD(confirmedByName, LooseOptText), FIELD(confirmedAt, Moment),
+             FIELD(allocations, LooseObjects<TillCheckAllocation>))
+
+RECORD_TABLE(TillHandover, FIELD(id, LooseOptText), FIELD(confirmedAt, Moment), FIELD(createdAt, Moment),
+             FIELD(fromName, LooseOptText), FIELD(toName, LooseOptText), FIELD(fromCounted, LooseOptText),
+             FIELD(toCounted, LooseOptText), FIELD(difference, LooseOptText), FIELD(reason, LooseOptText),
+             FIELD(fromComment, LooseOptText))
+
+RECORD_TABLE(TillMixupHint, FIELD(surplus, LooseOptText), FIELD(amount, LooseOptText),
+             FIELD(paymentTypeName, LooseString), FIELD(orderNo, LooseOptText), FIELD(at, Moment),
+             FIELD(byName, LooseString))
+
+RECORD_TABLE(TillCategoryLine, FIELD(categoryId, LooseOptText), FIELD(name, LooseString),
+             FIELD(quantity, LooseOptText), FIELD(amount, LooseOptText))
+
+RECORD_TABLE(TillCashLine, FIELD(code, LooseString), FIELD(name, LooseString), FIELD(amount, LooseOptText))
+
+RECORD_TABLE(TillPaymentWay, FIELD(name, LooseString), FIELD(amount, LooseOptText))
+
+RECORD_TABLE(TillPaymentCorrection, FIELD(number, LooseOptText), FIELD(orderNo, LooseOptText),
+             FIELD(cash, LooseOptText), FIELD(before, LooseObjects<TillPaymentWay>),
+             FIELD(after, LooseObjects<TillPaymentWay>), FIELD(reason, LooseOptText))
+
+RECORD_TABLE(TillCashOperationGroup, FIELD(typeId, LooseOptText), FIELD(name, LooseString),
+             FIELD(operations, LooseWhole), FIELD(direction, LooseString), FIELD(amount, LooseOptText))
+
+// Whether the Kaspi transfers and the orders without revenue came as maps is read beside them.
+RECORD_TABLE(TillShiftReport, FIELD(kind, LooseString), FIELD(salesNet, LooseOptText),
+             FIELD(byType, LooseObjects<TillTypeLine>),
+             member<&R::hasKaspiTransfers, IsMap>("kaspiTransfers").readOnly(),
+             member<&R::kaspiTransfers, KaspiTransfers>("kaspiTransfers"),
+             member<&R::hasNoRevenue, IsMap>("noRevenue").readOnly(),
+             member<&R::noRevenueOrders, LooseWhole>("noRevenue.orders"),
+             member<&R::noRevenueCost, LooseOptText>("noRevenue.cost"),
+             FIELD(byCategory, LooseObjects<TillCategoryLine>), FIELD(cashLines, LooseObjects<TillCashLine>),
+             FIELD(cashExpected, LooseOptText), FIELD(paymentCorrections, LooseObjects<TillPaymentCorrection>),
+             FIELD(cashOperations, LooseObjects<TillCashOperationGroup>))
 
 const QList<TillTypeLine>& TillShift::types() const {
     static const QList<TillTypeLine> none;
@@ -150,72 +98,32 @@ std::optional<TillTypeCheck> TillShift::checkOf(const QString& paymentTypeId) co
     return std::nullopt;
 }
 
-TillShift TillShift::fromJson(const QJsonObject& json) {
-    TillShift shift{.id = looseOptText(json, "id"_L1).value_or(QString()),
-                    .number = looseOptText(json, "number"_L1),
-                    .status = looseString(json, "status"_L1),
-                    .restaurantId = looseOptString(json, "restaurantId"_L1),
-                    .businessDate = looseText(json, u"businessDate"_s),
-                    .openedAt = tillMoment(json.value("openedAt"_L1)),
-                    .closedAt = tillMoment(json.value("closedAt"_L1)),
-                    .cashierName = looseOptText(json, "cashierName"_L1),
-                    .acceptedByName = looseOptText(json, "acceptedByName"_L1),
-                    .acceptedAt = tillMoment(json.value("acceptedAt"_L1)),
-                    .acceptComment = looseOptText(json, "acceptComment"_L1),
-                    .blind = isTrue(json, "blind"_L1),
-                    .undistributed = looseOptText(json, "undistributed"_L1),
-                    .cashRequired = isTrue(json, "cashRequired"_L1),
-                    .cashNotRequired = json.value("cashRequired"_L1) == QJsonValue(false),
-                    .cashAccepted = looseOptText(json, "cashAcceptedAt"_L1).has_value(),
-                    .cashAcceptedAt = tillMoment(json.value("cashAcceptedAt"_L1)),
-                    .cashAcceptedByName = looseOptText(json, "cashAcceptedByName"_L1),
-                    .cashCounted = looseOptText(json, "cashCounted"_L1),
-                    .cashDifference = looseOptText(json, "cashDifference"_L1),
-                    .cashComment = looseOptText(json, "cashComment"_L1),
-                    .openingExpected = looseOptText(json, "openingExpected"_L1),
-                    .openingCounted = looseOptText(json, "openingCounted"_L1),
-                    .openingDifference = looseOptText(json, "openingDifference"_L1),
-                    .openingReason = looseOptText(json, "openingReason"_L1),
-                    .closingExpected = looseOptText(json, "closingExpected"_L1),
-                    .closingCounted = looseOptText(json, "closingCounted"_L1),
-                    .closingDifference = looseOptText(json, "closingDifference"_L1),
-                    .closingReason = looseOptText(json, "closingReason"_L1),
-                    .closedByOther = isTrue(json, "closedByOther"_L1),
-                    .threshold = looseOptText(json, "threshold"_L1),
-                    .mixupHints = looseObjects(
-                        json.value("mixupHints"_L1),
-                        [](const QJsonObject& h) {
-                            return TillMixupHint{.surplus = looseOptText(h, "surplus"_L1),
-                                                 .amount = looseOptText(h, "amount"_L1),
-                                                 .paymentTypeName = looseString(h, "paymentTypeName"_L1),
-                                                 .orderNo = looseOptText(h, "orderNo"_L1),
-                                                 .at = tillMoment(h.value("at"_L1)),
-                                                 .byName = looseString(h, "byName"_L1)};
-                        }),
-                    .deductionId = looseOptText(json, "deductionId"_L1),
-                    .deductionStatus = looseString(json, "deductionStatus"_L1),
-                    .deductionCancelReason = looseOptText(json, "deductionCancelReason"_L1),
-                    .openedByHandover = handoverOf(json.value("openedByHandover"_L1)),
-                    .closedByHandover = handoverOf(json.value("closedByHandover"_L1)),
-                    .checks = looseObjects(json.value("checks"_L1), TillTypeCheck::fromJson)};
-    if (const QJsonValue report = json.value("report"_L1); report.isObject())
-        shift.report = TillShiftReport::fromJson(report.toObject());
-    return shift;
-}
+// The cash acceptance and a cash requirement that is a plain false are marks read beside their keys.
+RECORD_TABLE(TillShift, FIELD(id, LooseText), FIELD(number, LooseOptText), FIELD(status, LooseString),
+             FIELD(restaurantId, LooseOptString), FIELD(businessDate, LooseText), FIELD(openedAt, Moment),
+             FIELD(closedAt, Moment), FIELD(cashierName, LooseOptText),
+             FIELD(report, LooseOptNested<TillShiftReport>), FIELD(acceptedByName, LooseOptText),
+             FIELD(acceptedAt, Moment), FIELD(acceptComment, LooseOptText), FIELD(blind, LooseTrue),
+             FIELD(undistributed, LooseOptText), FIELD(cashRequired, LooseTrue),
+             member<&R::cashNotRequired, JsonFalse>("cashRequired").readOnly(),
+             member<&R::cashAccepted, TextGiven>("cashAcceptedAt").readOnly(), FIELD(cashAcceptedAt, Moment),
+             FIELD(cashAcceptedByName, LooseOptText), FIELD(cashCounted, LooseOptText),
+             FIELD(cashDifference, LooseOptText), FIELD(cashComment, LooseOptText),
+             FIELD(openingExpected, LooseOptText), FIELD(openingCounted, LooseOptText),
+             FIELD(openingDifference, LooseOptText), FIELD(openingReason, LooseOptText),
+             FIELD(closingExpected, LooseOptText), FIELD(closingCounted, LooseOptText),
+             FIELD(closingDifference, LooseOptText), FIELD(closingReason, LooseOptText),
+             FIELD(closedByOther, LooseTrue), FIELD(threshold, LooseOptText),
+             FIELD(mixupHints, LooseObjects<TillMixupHint>), FIELD(deductionId, LooseOptText),
+             FIELD(deductionStatus, LooseString), FIELD(deductionCancelReason, LooseOptText),
+             FIELD(openedByHandover, LooseOptNested<TillHandover>),
+             FIELD(closedByHandover, LooseOptNested<TillHandover>), FIELD(checks, LooseObjects<TillTypeCheck>))
 
-TillOperation TillOperation::fromJson(const QJsonObject& json) {
-    return {.id = looseOptText(json, "id"_L1).value_or(QString()),
-            .kind = looseString(json, "kind"_L1),
-            .at = tillMoment(json.value("at"_L1)),
-            .atText = looseString(json, "at"_L1),
-            .title = looseString(json, "title"_L1),
-            .payer = looseOptText(json, "payer"_L1),
-            .byName = looseOptText(json, "byName"_L1),
-            .detail = looseOptText(json, "detail"_L1),
-            .comment = looseOptText(json, "comment"_L1),
-            .amount = looseOptText(json, "amount"_L1),
-            .orderId = looseOptText(json, "orderId"_L1)};
-}
+// The time is read twice: as an instant and as the server wrote it, for keeping its order.
+RECORD_TABLE(TillOperation, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(at, Moment),
+             member<&R::atText, LooseString>("at").readOnly(), FIELD(title, LooseString), FIELD(payer, LooseOptText),
+             FIELD(byName, LooseOptText), FIELD(detail, LooseOptText), FIELD(comment, LooseOptText),
+             FIELD(amount, LooseOptText), FIELD(orderId, LooseOptText))
 
 QList<TillAccount> tillAccounts(const QList<QJsonObject>& accounts) {
     QList<TillAccount> out;

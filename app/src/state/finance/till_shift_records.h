@@ -6,6 +6,7 @@
 // within 64 bits; codes stay as they came. Times are instants in UTC when the server gave a zone,
 // else the local time as it stands, so that each screen shows them in the branch's own zone.
 
+#include "state/common/record_info.h"
 #include "state/finance/money_account_records.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ struct TillTypeAccount {
     QString accountName;
     QString accountType;
 
-    static TillTypeAccount fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillTypeAccount)
     bool operator==(const TillTypeAccount&) const = default;
 };
 
@@ -49,7 +50,7 @@ struct TillTypeLine {
 
     // displayName, else name.
     QString title() const { return displayName.isEmpty() ? name : displayName; }
-    static TillTypeLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillTypeLine)
     bool operator==(const TillTypeLine&) const = default;
 };
 
@@ -59,6 +60,7 @@ struct TillCheckAllocation {
     std::optional<QString> amount;
 
     bool operator==(const TillCheckAllocation&) const = default;
+    RECORD_FIELDS(TillCheckAllocation)
 };
 
 // The confirmation of one payment type.
@@ -69,7 +71,7 @@ struct TillTypeCheck {
     std::optional<QDateTime> confirmedAt;
     QList<TillCheckAllocation> allocations;
 
-    static TillTypeCheck fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillTypeCheck)
     bool operator==(const TillTypeCheck&) const = default;
 };
 
@@ -88,7 +90,7 @@ struct TillHandover {
 
     // When it was confirmed, else made.
     std::optional<QDateTime> at() const { return confirmedAt ? confirmedAt : createdAt; }
-    static TillHandover fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillHandover)
     bool operator==(const TillHandover&) const = default;
 };
 
@@ -102,6 +104,7 @@ struct TillMixupHint {
     QString byName;
 
     bool operator==(const TillMixupHint&) const = default;
+    RECORD_FIELDS(TillMixupHint)
 };
 
 struct TillCategoryLine {
@@ -111,6 +114,7 @@ struct TillCategoryLine {
     std::optional<QString> amount;
 
     bool operator==(const TillCategoryLine&) const = default;
+    RECORD_FIELDS(TillCategoryLine)
 };
 
 struct TillCashLine {
@@ -120,6 +124,7 @@ struct TillCashLine {
     std::optional<QString> amount;
 
     bool operator==(const TillCashLine&) const = default;
+    RECORD_FIELDS(TillCashLine)
 };
 
 struct TillPaymentWay {
@@ -127,6 +132,7 @@ struct TillPaymentWay {
     std::optional<QString> amount;
 
     bool operator==(const TillPaymentWay&) const = default;
+    RECORD_FIELDS(TillPaymentWay)
 };
 
 struct TillPaymentCorrection {
@@ -139,6 +145,7 @@ struct TillPaymentCorrection {
     std::optional<QString> reason;
 
     bool operator==(const TillPaymentCorrection&) const = default;
+    RECORD_FIELDS(TillPaymentCorrection)
 };
 
 // Cash operations of one type.
@@ -151,6 +158,7 @@ struct TillCashOperationGroup {
     std::optional<QString> amount;
 
     bool operator==(const TillCashOperationGroup&) const = default;
+    RECORD_FIELDS(TillCashOperationGroup)
 };
 
 struct TillShiftReport {
@@ -171,7 +179,7 @@ struct TillShiftReport {
     QList<TillPaymentCorrection> paymentCorrections;
     QList<TillCashOperationGroup> cashOperations;
 
-    static TillShiftReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillShiftReport)
     bool operator==(const TillShiftReport&) const = default;
 };
 
@@ -228,7 +236,7 @@ struct TillShift {
     const QList<TillTypeLine>& types() const;
     // The first check of the type, none while it is not confirmed.
     std::optional<TillTypeCheck> checkOf(const QString& paymentTypeId) const;
-    static TillShift fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillShift)
     bool operator==(const TillShift&) const = default;
 };
 
@@ -250,7 +258,7 @@ struct TillOperation {
     // Present when the operation belongs to an order.
     std::optional<QString> orderId;
 
-    static TillOperation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillOperation)
     bool operator==(const TillOperation&) const = default;
 };
 
