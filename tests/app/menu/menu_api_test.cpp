@@ -57,7 +57,9 @@ private Q_SLOTS:
     // answer, the branches of the place's summary; prices that fail are none.
     void snapshotReadsItsAnswersOnce() {
         MenuFixture m;
-        const auto items = [](const QJsonArray& list) { return FakeResponse::json(QJsonObject{{"items", list}}); };
+        const auto items = [](const QJsonArray& list) {
+            return FakeResponse::json(QJsonObject{{"items", list}});
+        };
         m.server().on("GET", m.path("/product-modifier-groups"),
                       items({QJsonObject{{"productId", "p1"}, {"groupId", "g1"}},
                              QJsonObject{{"productId", 7}, {"groupId", "g1"}}}));
@@ -339,8 +341,13 @@ private Q_SLOTS:
              {},
              {},
              none},
-            {"new packaging", call([slots](MenuApi a) { return a.putPackaging("v1", slots, 7); }), "PUT",
-             "/product-variants/v1/packaging", QJsonObject{{"items", slots}}, "\"7\""},
+            {"new packaging", call([](MenuApi a) {
+                 return a.putPackaging("v1", {{.orderType = "DELIVERY", .itemId = "i-box", .qty = "1.5"}}, 7);
+             }),
+             "PUT", "/product-variants/v1/packaging",
+             QJsonObject{{"items", QJsonArray{QJsonObject{
+                                       {"orderType", "DELIVERY"}, {"itemId", "i-box"}, {"qty", "1.5"}}}}},
+             "\"7\""},
             {"visibility",
              call([](MenuApi a) { return a.aggregatorVisibility("p1"); }),
              "GET",

@@ -42,6 +42,23 @@
 #include "state/finance/till_receipts_records.h"
 #include "state/finance/till_shift_list_records.h"
 #include "state/finance/till_shift_records.h"
+#include "state/menu/addon_group_records.h"
+#include "state/menu/addon_records.h"
+#include "state/menu/aggregator_records.h"
+#include "state/menu/bundle_composition_records.h"
+#include "state/menu/dish_records.h"
+#include "state/menu/menu_availability_records.h"
+#include "state/menu/menu_category_records.h"
+#include "state/menu/menu_change_records.h"
+#include "state/menu/menu_hint_records.h"
+#include "state/menu/menu_schedule_records.h"
+#include "state/menu/menu_scope_records.h"
+#include "state/menu/menu_snapshot.h"
+#include "state/menu/menu_stock_item_records.h"
+#include "state/menu/menu_stop_records.h"
+#include "state/menu/recipe_approval_records.h"
+#include "state/menu/recipe_compare_records.h"
+#include "state/menu/recipe_records.h"
 #include "state/orders/order_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
@@ -580,6 +597,103 @@ const QList<std::pair<QString, Check>>& records() {
          table<InventoryItemStock>({}, {QJsonObject{{"warehouseName", "Основной"}}})},
         {u"StockCategory"_s, table<StockCategory>({{u"inventory-item-categories.json"_s, u"items[]"_s}})},
         {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+        // Menu.
+        {u"Dish"_s, table<Dish>({{u"products.json"_s, u"items[]"_s}})},
+        {u"DishSize"_s,
+         table<DishSize>({{u"products.json"_s, u"items[].variants[]"_s}},
+                         {QJsonObject{{"id", "v-tea"}, {"kind", "COMPOSITE"}, {"price", 450.5}}})},
+        {u"DishPrice"_s, table<DishPrice>({{u"product-variants/v-plov-l/prices.json"_s, u"items[]"_s},
+                                           {u"product-variants/_any/prices.json"_s, u"items[]"_s}},
+                                          {QJsonObject{{"id", "pr-1"},
+                                                       {"scopeType", "CITY"},
+                                                       {"cityId", "c-astana"},
+                                                       {"channel", "AGGREGATOR"},
+                                                       {"aggregator", "wolt"},
+                                                       {"price", 3290},
+                                                       {"validFrom", "2026-01-01T00:00:00Z"},
+                                                       {"validTo", "2026-02-01T00:00:00Z"},
+                                                       {"reason", "Акция"}}})},
+        {u"MenuCostChecks"_s, table<MenuCostChecks>({{u"menu/checks.json"_s, u""_s}})},
+        {u"SizePackagingRecord"_s,
+         table<SizePackagingRecord>({{u"product-variants/v-plov-s/packaging.json"_s, u""_s}})},
+        {u"SizePackagingLine"_s,
+         table<SizePackagingLine>({{u"product-variants/v-plov-s/packaging.json"_s, u"items[]"_s}})},
+        {u"SizeComposition"_s,
+         table<SizeComposition>({{u"product-variants/v-lunch/composition.json"_s, u""_s}})},
+        {u"CompositionSlot"_s,
+         table<CompositionSlot>({{u"product-variants/v-lunch/composition.json"_s, u"slots[]"_s}})},
+        {u"CompositionOption"_s, table<CompositionOption>({{u"product-variants/v-lunch/composition.json"_s,
+                                                            u"slots[].options[]"_s}})},
+        {u"AddonGroup"_s, table<AddonGroup>({{u"modifier-groups.json"_s, u"items[]"_s}})},
+        {u"AddonGroupLink"_s, table<AddonGroupLink>({{u"product-modifier-groups.json"_s, u"items[]"_s}})},
+        {u"Addon"_s, table<Addon>({{u"modifiers.json"_s, u"items[]"_s}})},
+        {u"AddonSizeRow"_s, table<AddonSizeRow>({{u"modifiers.json"_s, u"items[].variants[]"_s}})},
+        {u"AddonStockRow"_s, table<AddonStockRow>({{u"modifiers.json"_s, u"items[].deltas[]"_s}})},
+        {u"NetworkAggregator"_s, table<NetworkAggregator>({{u"aggregators.json"_s, u"items[]"_s}})},
+        {u"AggregatorVisibility"_s,
+         table<AggregatorVisibility>({{u"products/p-plov/aggregator-visibility.json"_s, u"items[]"_s},
+                                      {u"products/_any/aggregator-visibility.json"_s, u"items[]"_s}},
+                                     {QJsonObject{{"aggregator", "glovo"},
+                                                  {"scopeType", "RESTAURANT"},
+                                                  {"restaurantId", "r-abay"},
+                                                  {"visible", true}}})},
+        {u"MenuAvailability"_s,
+         table<MenuAvailability>(
+             {{u"menu.r-abay.POS.json"_s, u"categories[].products[].variants[]"_s}},
+             {QJsonObject{{"availability", "INACTIVE"}, {"productAvailableFrom", "12:00"}}})},
+        {u"SizeAvailability"_s,
+         table<SizeAvailability>({{u"menu.r-abay.POS.json"_s, u"categories[].products[].variants[]"_s}})},
+        {u"MenuCategory"_s, table<MenuCategory>({{u"menu-categories.json"_s, u"items[]"_s}})},
+        {u"MenuChange"_s, table<MenuChange>({{u"menu/availability.post.json"_s, u"answer"_s}})},
+        {u"MenuHintAnswer"_s, table<MenuHintAnswer>({{u"menu/hint-answers.json"_s, u"items[]"_s}})},
+        {u"MenuStockItem"_s, table<MenuStockItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+        {u"MenuStop"_s,
+         table<MenuStop>({{u"restaurants/r-abay/availability.json"_s, u"items[]"_s},
+                          {u"restaurants/r-abay/modifier-availability.json"_s, u"items[]"_s}})},
+        {u"MenuScheduleAnswer"_s,
+         table<MenuScheduleAnswer>({{u"products/p-borsch/schedule.json"_s, u""_s},
+                                    {u"menu-categories/cat-soups/schedule.json"_s, u""_s}})},
+        {u"MenuSchedule"_s,
+         table<MenuSchedule>({{u"products/p-borsch/schedule.json"_s, u"inherited"_s},
+                              {u"menu-categories/cat-soups/schedule.json"_s, u"schedule"_s}})},
+        {u"ScheduleInterval"_s,
+         table<ScheduleInterval>({{u"products/p-borsch/schedule.json"_s, u"inherited.intervals[]"_s}})},
+        {u"SchedulePreviewEntry"_s,
+         table<SchedulePreviewEntry>({{u"products/p-borsch/schedule.json"_s, u"preview[]"_s}})},
+        {u"OutOfScheduleSetting"_s, table<OutOfScheduleSetting>({{u"menu-schedules.json"_s, u"settings"_s}})},
+        {u"MenuSummary"_s, table<MenuSummary>({{u"menu/availability-summary.json"_s, u""_s}})},
+        {u"MenuSummaryEntry"_s,
+         table<MenuSummaryEntry>({{u"menu/availability-summary.json"_s, u"items[]"_s}})},
+        {u"MenuScopePrices"_s, table<MenuScopePrices>({{u"menu/prices.json"_s, u""_s}})},
+        {u"MenuScopePrice"_s, table<MenuScopePrice>({{u"menu/prices.json"_s, u"items[]"_s}})},
+        {u"MenuOwnPrice"_s, table<MenuOwnPrice>({{u"menu/prices.json"_s, u"items[].ownIn[]"_s}})},
+        // Recipes.
+        {u"Recipe"_s, table<Recipe>({{u"recipes.json"_s, u"items[]"_s}})},
+        {u"RecipeVersion"_s, table<RecipeVersion>({{u"recipe-versions.json"_s, u"items[]"_s}})},
+        {u"RecipeVersionLine"_s,
+         table<RecipeVersionLine>({{u"recipe-versions.json"_s, u"items[].lines[]"_s}})},
+        {u"RecipeCost"_s, table<RecipeCost>({{u"recipe-versions/v-broth-2/cost.json"_s, u""_s}})},
+        {u"RecipeCostLine"_s,
+         table<RecipeCostLine>({{u"recipe-versions/v-broth-2/cost.json"_s, u"lines[]"_s}})},
+        {u"RecipeRecalcPreview"_s,
+         table<RecipeRecalcPreview>({{u"recipe-versions/v-broth-4/recalc-preview.json"_s, u""_s}})},
+        {u"RecipeApproval"_s,
+         table<RecipeApproval>({}, {QJsonObject{{"recalc", QJsonObject{{"sales", 21}}}}})},
+        {u"RecipeReviewFlag"_s, table<RecipeReviewFlag>({{u"recipe-review-flags.json"_s, u"items[]"_s}},
+                                                        {QJsonObject{{"id", "rf-9"},
+                                                                     {"targetName", "Бульон"},
+                                                                     {"message", "Нет выхода"},
+                                                                     {"recipeVersionId", "v-broth-4"},
+                                                                     {"versionNo", 4},
+                                                                     {"versionStatus", "DRAFT"}}})},
+        {u"RecipeComparison"_s,
+         table<RecipeComparison>({{u"recipe-versions/v-broth-4/compare.v-broth-2.json"_s, u""_s}})},
+        {u"RecipeCompareLine"_s,
+         table<RecipeCompareLine>({{u"recipe-versions/v-broth-4/compare.v-broth-2.json"_s, u"lines[]"_s}})},
+        {u"RecipeApprovalReport"_s,
+         table<RecipeApprovalReport>({{u"recipe-versions/approve-many.post.json"_s, u"answer"_s}})},
+        {u"RecipeApprovalFailure"_s,
+         table<RecipeApprovalFailure>({{u"recipe-versions/approve-many.post.json"_s, u"answer.failed[]"_s}})},
     };
     return all;
 }

@@ -1,20 +1,12 @@
 #include "state/menu/addon_group_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
 using namespace Qt::StringLiterals;
 
-AddonGroup AddonGroup::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .name = looseText(json, u"name"_s),
-            .nameKk = looseText(json, u"nameKk"_s),
-            .minSelect = jsonInteger(json.value("minSelect"_L1)),
-            .maxSelect = jsonInteger(json.value("maxSelect"_L1)),
-            .active = json.value("active"_L1) != QJsonValue(false),
-            .version = jsonInteger(json.value("version"_L1)),
-            .raw = json};
-}
+RECORD_TABLE(AddonGroup, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(nameKk, LooseText),
+             FIELD(minSelect, LooseWhole), FIELD(maxSelect, LooseWhole), FIELD(active, UnlessFalse),
+             FIELD(version, LooseWhole), member<&R::raw, WholeObject>("").readOnly())
 
 QJsonObject AddonGroup::changes(const QString& typedName, const QString& typedNameKk, qint64 least,
                                 std::optional<qint64> most) const {
@@ -30,8 +22,5 @@ QJsonObject AddonGroup::changes(const QString& typedName, const QString& typedNa
     return changes;
 }
 
-AddonGroupLink AddonGroupLink::fromJson(const QJsonObject& json) {
-    return {.productId = looseText(json, u"productId"_s),
-            .groupId = looseText(json, u"groupId"_s),
-            .position = jsonInteger(json.value("position"_L1))};
-}
+RECORD_TABLE(AddonGroupLink, FIELD(productId, LooseText), FIELD(groupId, LooseText),
+             FIELD(position, LooseWhole))

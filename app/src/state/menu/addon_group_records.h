@@ -3,6 +3,8 @@
 // whether it is shown; and a dish's link to a group. Read once; a member of another type reads as
 // none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -24,7 +26,8 @@ struct AddonGroup {
     // The object as it came, for the cards that still patch against it.
     QJsonObject raw;
 
-    static AddonGroup fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddonGroup)
+    bool operator==(const AddonGroup&) const = default;
     // What a save sends for the typed name, Kazakh name and rule: only what differs; an emptied
     // most sends a null, which removes the upper bound.
     QJsonObject changes(const QString& name, const QString& nameKk, qint64 least,
@@ -38,5 +41,6 @@ struct AddonGroupLink {
     // A whole number; none sorts as 0.
     std::optional<qint64> position;
 
-    static AddonGroupLink fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddonGroupLink)
+    bool operator==(const AddonGroupLink&) const = default;
 };

@@ -1,15 +1,11 @@
 #include "state/menu/addon_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
 using namespace Qt::StringLiterals;
 
-AddonSizeRow AddonSizeRow::fromJson(const QJsonObject& json) {
-    return {.productVariantId = looseText(json, u"productVariantId"_s),
-            .priceDelta = looseDecimal(json, "priceDelta"_L1),
-            .isDefault = json.value("isDefault"_L1) == QJsonValue(true),
-            .raw = json};
-}
+RECORD_TABLE(AddonSizeRow, FIELD(productVariantId, LooseText), FIELD(priceDelta, LooseDecimal),
+             FIELD(isDefault, LooseTrue), member<&R::raw, WholeObject>("").readOnly())
 
 AddonSizeRow AddonSizeRow::offering(const QString& sizeId) {
     return fromJson(QJsonObject{{"productVariantId", sizeId}});
@@ -28,14 +24,9 @@ QJsonObject AddonSizeRow::toJson() const {
             {"isDefault", isDefault}};
 }
 
-AddonStockRow AddonStockRow::fromJson(const QJsonObject& json) {
-    return {.itemId = looseText(json, u"itemId"_s),
-            .productVariantId = looseOptText(json, u"productVariantId"_s),
-            .grossQtyDelta = looseDecimal(json, "grossQtyDelta"_L1),
-            .netQtyDelta = looseDecimal(json, "netQtyDelta"_L1),
-            .costInclusion = looseOptString(json, "costInclusion"_L1),
-            .raw = json};
-}
+RECORD_TABLE(AddonStockRow, FIELD(itemId, LooseText), FIELD(productVariantId, LooseOptText),
+             FIELD(grossQtyDelta, LooseDecimal), FIELD(netQtyDelta, LooseDecimal),
+             FIELD(costInclusion, LooseOptString), member<&R::raw, WholeObject>("").readOnly())
 
 QJsonObject AddonStockRow::sentBack(const QJsonValue& unit) const {
     QJsonObject sent{{"productVariantId", raw.value("productVariantId"_L1)},
@@ -52,17 +43,8 @@ std::optional<QString> Addon::costOf(const QJsonObject& answer) {
     return looseDecimal(answer, "cost"_L1);
 }
 
-Addon Addon::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .name = looseText(json, u"name"_s),
-            .nameKk = looseText(json, u"nameKk"_s),
-            .article = looseText(json, u"article"_s),
-            .priceDelta = looseDecimal(json, "priceDelta"_L1),
-            .groupId = looseOptString(json, "groupId"_L1),
-            .version = looseWhole(json.value("version"_L1)),
-            .kind = looseText(json, u"kind"_s),
-            .active = looseTrue(json.value("active"_L1)),
-            .variants = looseObjects(json.value("variants"_L1), AddonSizeRow::fromJson),
-            .deltas = looseObjects(json.value("deltas"_L1), AddonStockRow::fromJson),
-            .raw = json};
-}
+RECORD_TABLE(Addon, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(nameKk, LooseText),
+             FIELD(article, LooseText), FIELD(priceDelta, LooseDecimal), FIELD(groupId, LooseOptString),
+             FIELD(version, LooseSafeWhole), FIELD(kind, LooseText), FIELD(active, LooseTrue),
+             FIELD(variants, LooseObjects<AddonSizeRow>), FIELD(deltas, LooseObjects<AddonStockRow>),
+             member<&R::raw, WholeObject>("").readOnly())

@@ -3,6 +3,8 @@
 // offer it and the stock rows written off per add-on sold. Read once; a member of another type reads as none,
 // amounts and quantities are exact decimal texts, codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -18,7 +20,8 @@ struct AddonSizeRow {
     // The row as received: members this program does not know travel back unchanged.
     QJsonObject raw;
 
-    static AddonSizeRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddonSizeRow)
+    bool operator==(const AddonSizeRow&) const = default;
     // A new row that offers the add-on on a size, at the add-on's general price.
     static AddonSizeRow offering(const QString& sizeId);
     // The row as the card's save sends it: a null price for the general one.
@@ -38,7 +41,8 @@ struct AddonStockRow {
     // The row as received: a size's row is sent back unchanged when the general rows are replaced.
     QJsonObject raw;
 
-    static AddonStockRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddonStockRow)
+    bool operator==(const AddonStockRow&) const = default;
     // The row sent back as it came (ids, quantities and cost inclusion unread), in `unit`; the net
     // quantity only where it differs from the gross one.
     QJsonObject sentBack(const QJsonValue& unit) const;
@@ -64,7 +68,8 @@ struct Addon {
     // The object as it came, for the cards that still patch against it.
     QJsonObject raw;
 
-    static Addon fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Addon)
+    bool operator==(const Addon&) const = default;
     // The amount of an add-on's cost answer (GET /stock/modifier-cost/{id}) as exact decimal
     // text; none when it names none.
     static std::optional<QString> costOf(const QJsonObject& answer);

@@ -2,6 +2,8 @@
 // The network's delivery aggregators and a dish's visibility rules for them by level (the cities
 // those levels name are state/common/city_records.h). Read once; a member of another type reads as none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -10,7 +12,8 @@ struct NetworkAggregator {
     QString code;
     QString title;
 
-    static NetworkAggregator fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NetworkAggregator)
+    bool operator==(const NetworkAggregator&) const = default;
 };
 
 // Whether a dish is shown on an aggregator at one level (the network, a city or a branch).
@@ -23,5 +26,6 @@ struct AggregatorVisibility {
     // Hidden only when the server says false.
     bool visible = true;
 
-    static AggregatorVisibility fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AggregatorVisibility)
+    bool operator==(const AggregatorVisibility&) const = default;
 };

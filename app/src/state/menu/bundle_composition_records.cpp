@@ -1,17 +1,14 @@
 #include "state/menu/bundle_composition_records.h"
 
 #include "format/json_number.h"
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
-CompositionOption CompositionOption::fromJson(const QJsonObject& json) {
-    return {.productVariantId = looseText(json, u"productVariantId"_s),
-            .priceDelta = looseDecimal(json, "priceDelta"_L1).value_or(u"0"_s),
-            .isDefault = looseTrue(json.value("isDefault"_L1))};
-}
+RECORD_TABLE(CompositionOption, FIELD(productVariantId, LooseText), FIELD(priceDelta, DecimalOrZero),
+             FIELD(isDefault, LooseTrue))
 
 QJsonObject CompositionOption::toJson() const {
     return {{u"productVariantId"_s, productVariantId},
@@ -19,15 +16,21 @@ QJsonObject CompositionOption::toJson() const {
             {u"isDefault"_s, isDefault}};
 }
 
-CompositionSlot CompositionSlot::fromJson(const QJsonObject& json) {
-    const std::optional<qint64> quantity = jsonInteger(json.value("quantity"_L1));
-    return {.code = looseFilled(looseOptText(json, u"code"_s)),
-            .name = looseText(json, u"name"_s),
-            .quantity = quantity && *quantity >= 1 && *quantity <= std::numeric_limits<int>::max()
-                            ? int(*quantity)
-                            : 1,
-            .options = looseList(json, "options"_L1, CompositionOption::fromJson)};
-}
+namespace {
+
+// How many of a slot: at least 1, within int; 1 when the server names no whole number in range.
+struct SlotQuantity : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        const std::optional<qint64> quantity = jsonInteger(value);
+        return quantity && *quantity >= 1 && *quantity <= std::numeric_limits<int>::max() ? int(*quantity)
+                                                                                          : 1;
+    }
+};
+
+} // namespace
+
+RECORD_TABLE(CompositionSlot, FIELD(code, Filled<LooseOptText>), FIELD(name, LooseText),
+             FIELD(quantity, SlotQuantity), FIELD(options, LooseList<CompositionOption>))
 
 QJsonObject CompositionSlot::toJson() const {
     QJsonArray sent;
@@ -39,10 +42,7 @@ QJsonObject CompositionSlot::toJson() const {
     return json;
 }
 
-SizeComposition SizeComposition::fromJson(const QJsonObject& json) {
-    return {.version = looseWhole(json.value("version"_L1)),
-            .slots = looseList(json, "slots"_L1, CompositionSlot::fromJson)};
-}
+RECORD_TABLE(SizeComposition, FIELD(version, LooseSafeWhole), FIELD(slots, LooseList<CompositionSlot>))
 
 QJsonObject SizeComposition::body(const QList<CompositionSlot>& slots) {
     QJsonArray sent;

@@ -3,6 +3,8 @@
 // order, each with the sizes that may fill it. Read once; a member of another type reads as none.
 // The save sends the slots back in the same shape.
 
+#include "state/common/record_info.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -16,7 +18,8 @@ struct CompositionOption {
     QString priceDelta;
     bool isDefault = false;
 
-    static CompositionOption fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CompositionOption)
+    bool operator==(const CompositionOption&) const = default;
     QJsonObject toJson() const;
 };
 
@@ -28,7 +31,8 @@ struct CompositionSlot {
     int quantity = 1;
     QList<CompositionOption> options;
 
-    static CompositionSlot fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CompositionSlot)
+    bool operator==(const CompositionSlot&) const = default;
     QJsonObject toJson() const;
 };
 
@@ -37,7 +41,8 @@ struct SizeComposition {
     std::optional<qint64> version;
     QList<CompositionSlot> slots;
 
-    static SizeComposition fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SizeComposition)
+    bool operator==(const SizeComposition&) const = default;
     // The body of a save of these slots.
     static QJsonObject body(const QList<CompositionSlot>& slots);
 };

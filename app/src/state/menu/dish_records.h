@@ -3,6 +3,8 @@
 // production place. Read once; a member of another type reads as none, codes stay as they came, and
 // the object as received is kept for the saves that patch against it.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -33,7 +35,8 @@ struct DishSize {
     std::optional<QString> price;
     QJsonObject raw;
 
-    static DishSize fromJson(const QJsonObject& json);
+    RECORD_FIELDS(DishSize)
+    bool operator==(const DishSize&) const = default;
     // The unit cost of a size's cost answer (GET /product-variants/{id}/cost) as exact decimal
     // text; none when it names none.
     static std::optional<QString> unitCostOf(const QJsonObject& answer);
@@ -66,7 +69,8 @@ struct Dish {
     bool untranslated = false;
     QJsonObject raw;
 
-    static Dish fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Dish)
+    bool operator==(const Dish&) const = default;
     // The id alone, read as fromJson reads it.
     static QString idIn(const QJsonObject& json);
     // Whether a dish, or another record with the same texts, lacks its Kazakh texts as above.
@@ -96,7 +100,7 @@ struct DishPrice {
     std::optional<QString> reason;
     QJsonObject raw;
 
-    static DishPrice fromJson(const QJsonObject& json);
+    RECORD_FIELDS(DishPrice)
     bool operator==(const DishPrice& other) const { return raw == other.raw; }
 };
 
@@ -108,7 +112,8 @@ struct MenuCostChecks {
     // The least quantity of a recipe line in its base unit that is not taken for a slip.
     std::optional<QString> minBaseQty;
 
-    static MenuCostChecks fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuCostChecks)
+    bool operator==(const MenuCostChecks&) const = default;
 };
 
 // One line of a size's packaging: for an order type, a stock item and how many go with the dish.
@@ -119,7 +124,8 @@ struct SizePackagingLine {
     std::optional<QString> itemId;
     QString qty;
 
-    static SizePackagingLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SizePackagingLine)
+    bool operator==(const SizePackagingLine&) const = default;
 };
 
 // A size's packaging (GET /product-variants/{id}/packaging) with the version its save sends.
@@ -129,5 +135,6 @@ struct SizePackagingRecord {
     // A line that is not an object stays in its place, as an empty one.
     QList<SizePackagingLine> items;
 
-    static SizePackagingRecord fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SizePackagingRecord)
+    bool operator==(const SizePackagingRecord&) const = default;
 };

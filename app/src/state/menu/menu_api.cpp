@@ -5,6 +5,7 @@
 #include "state/common/answers.h"
 #include "state/common/json_body.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_fields.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -486,9 +487,11 @@ QCoro::Task<SizePackagingRecord> MenuApi::packaging(QString variantId) const {
         objectOf(_c, get({QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")})));
 }
 
-QCoro::Task<void> MenuApi::putPackaging(QString variantId, QJsonArray items, qint64 version) const {
-    MenuRequest r = write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")},
-                          QJsonObject{{QStringLiteral("items"), items}});
+QCoro::Task<void> MenuApi::putPackaging(QString variantId, QList<SizePackagingLine> lines,
+                                        qint64 version) const {
+    MenuRequest r =
+        write("PUT", {QStringLiteral("product-variants"), variantId, QStringLiteral("packaging")},
+              QJsonObject{{QStringLiteral("items"), ListOf<Nested<SizePackagingLine>>::write(lines)}});
     r.version = ApiVersion(version);
     return checkedObject(_c, std::move(r));
 }

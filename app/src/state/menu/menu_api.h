@@ -146,7 +146,8 @@ public:
     QCoro::Task<SizeComposition> putComposition(QString variantId, QList<CompositionSlot> slots,
                                                 qint64 version) const;
     QCoro::Task<SizePackagingRecord> packaging(QString variantId) const;
-    QCoro::Task<void> putPackaging(QString variantId, QJsonArray items, qint64 version) const;
+    // Each line goes with its order type, item and quantity.
+    QCoro::Task<void> putPackaging(QString variantId, QList<SizePackagingLine> lines, qint64 version) const;
     QCoro::Task<QList<AggregatorVisibility>> aggregatorVisibility(QString productId) const;
     QCoro::Task<void> setAggregatorVisibility(QString productId, QString aggregator, QString scopeType,
                                               std::optional<QString> scopeId, bool visible) const;

@@ -3,6 +3,8 @@
 // stop rules read it. Read once; a member of another type reads as none, the availability code
 // stays as it came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -18,7 +20,8 @@ struct MenuAvailability {
     QJsonObject raw;
 
     // The row of the snapshot, whose dish's time is its "productAvailableFrom".
-    static MenuAvailability fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuAvailability)
+    bool operator==(const MenuAvailability&) const = default;
     // A row with the dish's time given apart, in a map under "availableFrom".
     static MenuAvailability of(const QJsonObject& productAvailability, const QJsonObject& row);
     bool sells() const { return availability == u"ACTIVE"; }

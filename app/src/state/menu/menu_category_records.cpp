@@ -1,19 +1,12 @@
 #include "state/menu/menu_category_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
 using namespace Qt::StringLiterals;
 
-MenuCategory MenuCategory::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .name = looseText(json, u"name"_s),
-            .nameKk = looseText(json, u"nameKk"_s),
-            .sortOrder = jsonInteger(json.value("sortOrder"_L1)),
-            .active = looseTrue(json.value("active"_L1)),
-            .version = jsonInteger(json.value("version"_L1)),
-            .raw = json};
-}
+RECORD_TABLE(MenuCategory, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(nameKk, LooseText),
+             FIELD(sortOrder, LooseWhole), FIELD(active, LooseTrue), FIELD(version, LooseWhole),
+             member<&R::raw, WholeObject>("").readOnly())
 
 QJsonObject MenuCategory::changes(const QString& typedName, const QString& typedNameKk, qint64 order) const {
     QJsonObject changes;

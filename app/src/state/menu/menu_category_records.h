@@ -2,6 +2,8 @@
 // A menu category as its card reads it: names, the order number and whether it is shown. Read
 // once; a member of another type reads as none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -21,7 +23,8 @@ struct MenuCategory {
     // The object as it came, for the cards that still patch against it.
     QJsonObject raw;
 
-    static MenuCategory fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuCategory)
+    bool operator==(const MenuCategory&) const = default;
     // What a save sends for the typed names and order number: only what differs.
     QJsonObject changes(const QString& name, const QString& nameKk, qint64 order) const;
 };

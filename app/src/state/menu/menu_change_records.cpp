@@ -1,9 +1,5 @@
 #include "state/menu/menu_change_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
-using namespace Qt::StringLiterals;
-
-MenuChange MenuChange::fromJson(const QJsonObject& json) {
-    return {.changeId = looseFilled(looseOptString(json, "changeId"_L1))};
-}
+RECORD_TABLE(MenuChange, FIELD(changeId, Filled<LooseOptString>))

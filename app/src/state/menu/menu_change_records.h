@@ -2,6 +2,8 @@
 // A change answer of the menu (availability, bulk actions, attaching an add-on group, an undo):
 // the change a later undo names. Read once; a missing, empty or non-text id means no undo.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -10,5 +12,6 @@
 struct MenuChange {
     std::optional<QString> changeId;
 
-    static MenuChange fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuChange)
+    bool operator==(const MenuChange&) const = default;
 };

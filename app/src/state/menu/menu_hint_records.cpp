@@ -1,9 +1,5 @@
 #include "state/menu/menu_hint_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
-using namespace Qt::StringLiterals;
-
-MenuHintAnswer MenuHintAnswer::fromJson(const QJsonObject& json) {
-    return {.kind = looseString(json, "kind"_L1), .targetId = looseOptText(json, u"targetId"_s)};
-}
+RECORD_TABLE(MenuHintAnswer, FIELD(kind, LooseString), FIELD(targetId, LooseOptText))

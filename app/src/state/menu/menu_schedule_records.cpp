@@ -1,6 +1,6 @@
 #include "state/menu/menu_schedule_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
 #include <QJsonArray>
 
@@ -8,20 +8,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<MenuSchedule> scheduleOf(const QJsonValue& value) {
-    return value.isObject() ? std::optional(MenuSchedule::fromJson(value.toObject())) : std::nullopt;
-}
+// Weekdays 1 (Monday) to 7 (Sunday) as they came; other entries left out.
+struct Weekdays : KindOf<QList<int>, true> {
+    static QList<int> read(const QJsonValue& list) {
+        QList<int> days;
+        for (const QJsonValue& d : list.toArray())
+            if (const std::optional<qint64> day = looseWhole(d); day && *day >= 1 && *day <= 7)
+                days << int(*day);
+        return days;
+    }
+    static QJsonValue write(const QList<int>& days) {
+        QJsonArray out;
+        for (int d : days)
+            out.append(d);
+        return out;
+    }
+};
+
+// Not empty: an empty answer changes nothing the block shows.
+struct NotEmpty : KindOf<bool, true> {
+    static bool read(const QJsonValue& json) { return !json.toObject().isEmpty(); }
+    static QJsonValue write(bool) { return QJsonValue(); }
+};
 
 } // namespace
 
-ScheduleInterval ScheduleInterval::fromJson(const QJsonObject& json) {
-    ScheduleInterval interval{.from = looseString(json, "from"_L1), .to = looseString(json, "to"_L1)};
-    for (const QJsonValue& d : json.value("days"_L1).toArray())
-        if (const std::optional<qint64> day = looseWhole(d); day && *day >= 1 && *day <= 7)
-            interval.days << int(*day);
-    return interval;
-}
-
+RECORD_TABLE(ScheduleInterval, FIELD(days, Weekdays), FIELD(from, LooseString), FIELD(to, LooseString))
 QJsonObject ScheduleInterval::toJson() const {
     QJsonArray dayList;
     for (int d : days)
@@ -29,15 +41,8 @@ QJsonObject ScheduleInterval::toJson() const {
     return {{"days", dayList}, {"from", from}, {"to", to}};
 }
 
-MenuSchedule MenuSchedule::fromJson(const QJsonObject& json) {
-    QStringList channels;
-    for (const QJsonValue& c : json.value("channels"_L1).toArray())
-        if (c.isString())
-            channels << c.toString();
-    return {.channels = channels,
-            .intervals = looseObjects(json.value("intervals"_L1), ScheduleInterval::fromJson),
-            .targetName = looseString(json, "targetName"_L1)};
-}
+RECORD_TABLE(MenuSchedule, FIELD(channels, LooseTexts), FIELD(intervals, LooseObjects<ScheduleInterval>),
+             FIELD(targetName, LooseString))
 
 QJsonObject MenuSchedule::toJson() const {
     QJsonArray intervalList;
@@ -46,18 +51,11 @@ QJsonObject MenuSchedule::toJson() const {
     return {{"channels", QJsonArray::fromStringList(channels)}, {"intervals", intervalList}};
 }
 
-MenuScheduleAnswer MenuScheduleAnswer::fromJson(const QJsonObject& json) {
-    return {.filled = !json.isEmpty(),
-            .schedule = scheduleOf(json.value("schedule"_L1)),
-            .inherited = scheduleOf(json.value("inherited"_L1)),
-            .preview = looseObjects(json.value("preview"_L1), [](const QJsonObject& entry) {
-                return SchedulePreviewEntry{.restaurantId = looseText(entry, u"restaurantId"_s),
-                                            .restaurantName = looseText(entry, u"restaurantName"_s),
-                                            .open = looseTrue(entry.value("open"_L1)),
-                                            .text = looseText(entry, u"text"_s)};
-            })};
-}
+RECORD_TABLE(SchedulePreviewEntry, FIELD(restaurantId, LooseText), FIELD(restaurantName, LooseText),
+             FIELD(open, LooseTrue), FIELD(text, LooseText))
 
-OutOfScheduleSetting OutOfScheduleSetting::fromJson(const QJsonObject& json) {
-    return {.outOfSchedule = looseString(json, "outOfSchedule"_L1)};
-}
+RECORD_TABLE(MenuScheduleAnswer, member<&R::filled, NotEmpty>("").readOnly(),
+             FIELD(schedule, LooseOptNested<MenuSchedule>), FIELD(inherited, LooseOptNested<MenuSchedule>),
+             FIELD(preview, LooseObjects<SchedulePreviewEntry>))
+
+RECORD_TABLE(OutOfScheduleSetting, FIELD(outOfSchedule, LooseString))

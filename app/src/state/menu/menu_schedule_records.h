@@ -3,6 +3,8 @@
 // schedule, the one it inherits, the per-branch preview, and the network's out-of-schedule
 // setting. Read once; a member of another type reads as none, codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -17,7 +19,8 @@ struct ScheduleInterval {
     QString from;
     QString to;
 
-    static ScheduleInterval fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ScheduleInterval)
+    bool operator==(const ScheduleInterval&) const = default;
     QJsonObject toJson() const;
 };
 
@@ -28,7 +31,8 @@ struct MenuSchedule {
     // Only on an inherited schedule: the category's name.
     QString targetName;
 
-    static MenuSchedule fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuSchedule)
+    bool operator==(const MenuSchedule&) const = default;
     // The schedule as it is sent: channels and intervals in their order.
     QJsonObject toJson() const;
 };
@@ -39,6 +43,9 @@ struct SchedulePreviewEntry {
     QString restaurantName;
     bool open = false;
     QString text;
+
+    RECORD_FIELDS(SchedulePreviewEntry)
+    bool operator==(const SchedulePreviewEntry&) const = default;
 };
 
 // The answer of GET, PUT and DELETE on an item's schedule.
@@ -49,12 +56,14 @@ struct MenuScheduleAnswer {
     std::optional<MenuSchedule> inherited;
     QList<SchedulePreviewEntry> preview;
 
-    static MenuScheduleAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuScheduleAnswer)
+    bool operator==(const MenuScheduleAnswer&) const = default;
 };
 
 // The network's out-of-schedule setting: "HIDE", "SHOW" or another code as it came; "" for none.
 struct OutOfScheduleSetting {
     QString outOfSchedule;
 
-    static OutOfScheduleSetting fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OutOfScheduleSetting)
+    bool operator==(const OutOfScheduleSetting&) const = default;
 };

@@ -1,33 +1,38 @@
 #include "state/menu/menu_scope_records.h"
 
 #include "format/json_number.h"
-#include "state/common/loose_fields.h"
-
-using namespace Qt::StringLiterals;
+#include "state/menu/menu_fields.h"
 
 namespace {
 
 // A count of branches as the summary gives it; a fraction is cut, anything else is 0.
-int countOf(const QJsonValue& value) {
-    return clampedInt(jsonWhole(value).value_or(0));
-}
+struct BranchCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return clampedInt(jsonWhole(value).value_or(0)); }
+};
+
+// The channels of an entry by their code, as the server sent them.
+struct ChannelsByCode : KindOf<QHash<QString, MenuChannelOff>, true> {
+    static Value read(const QJsonValue& value) {
+        Value channels;
+        const QJsonObject byCode = value.toObject();
+        for (auto it = byCode.constBegin(); it != byCode.constEnd(); ++it)
+            channels.insert(it.key(), MenuChannelOff::fromJson(it.value().toObject()));
+        return channels;
+    }
+    static QJsonValue write(const Value& channels) {
+        QJsonObject out;
+        for (auto it = channels.constBegin(); it != channels.constEnd(); ++it)
+            out.insert(it.key(), recordBody(it.value()));
+        return out;
+    }
+};
 
 } // namespace
 
-MenuChannelOff MenuChannelOff::fromJson(const QJsonObject& json) {
-    return {.off = countOf(json.value("off"_L1)), .offIn = looseTexts(json.value("offIn"_L1))};
-}
+RECORD_TABLE(MenuChannelOff, FIELD(off, BranchCount), FIELD(offIn, LooseTexts))
 
-MenuSummaryEntry MenuSummaryEntry::fromJson(const QJsonObject& json) {
-    QHash<QString, MenuChannelOff> channels;
-    const QJsonObject byCode = json.value("channels"_L1).toObject();
-    for (auto it = byCode.constBegin(); it != byCode.constEnd(); ++it)
-        channels.insert(it.key(), MenuChannelOff::fromJson(it.value().toObject()));
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .stopOff = countOf(json.value("stop"_L1).toObject().value("off"_L1)),
-            .channels = std::move(channels),
-            .raw = json};
-}
+RECORD_TABLE(MenuSummaryEntry, FIELD(id, LooseKey), member<&R::stopOff, BranchCount>("stop.off"),
+             FIELD(channels, ChannelsByCode), member<&R::raw, WholeObject>("").readOnly())
 
 int MenuSummaryEntry::offIn(const std::optional<QString>& channel) const {
     if (!channel)
@@ -39,15 +44,13 @@ QStringList MenuSummaryEntry::offBranches(const QString& channel) const {
     return channels.value(channel).offIn;
 }
 
-MenuOwnPrice MenuOwnPrice::fromJson(const QJsonObject& json) {
-    return {.scopeType = looseString(json, "scopeType"_L1),
-            .cityId = looseKey(json.value("cityId"_L1)),
-            .restaurantId = looseKey(json.value("restaurantId"_L1)),
-            .price = looseDecimal(json, "price"_L1)};
+size_t qHash(const MenuSummaryEntry& entry, size_t seed) {
+    // On the entry as it came: a member this program does not read changes it too.
+    return qHash(entry.raw, seed);
 }
 
-MenuScopePrice MenuScopePrice::fromJson(const QJsonObject& json) {
-    return {.variantId = looseKey(json.value("variantId"_L1)).value_or(QString()),
-            .price = looseDecimal(json, "price"_L1),
-            .ownIn = looseObjects(json.value("ownIn"_L1), MenuOwnPrice::fromJson)};
-}
+RECORD_TABLE(MenuOwnPrice, FIELD(scopeType, LooseString), FIELD(cityId, LooseOptKey),
+             FIELD(restaurantId, LooseOptKey), FIELD(price, LooseDecimal))
+
+RECORD_TABLE(MenuScopePrice, FIELD(variantId, LooseKey), FIELD(price, LooseDecimal),
+             FIELD(ownIn, LooseObjects<MenuOwnPrice>))

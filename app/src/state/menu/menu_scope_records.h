@@ -4,6 +4,8 @@
 // scope price with the own prices set below the place. Read once; a member of another type reads
 // as none, counts are range-checked, amounts are exact decimal texts, codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -19,7 +21,9 @@ struct MenuChannelOff {
     // Those branches' ids, when the server lists them.
     QStringList offIn;
 
-    static MenuChannelOff fromJson(const QJsonObject& json);
+    bool operator==(const MenuChannelOff&) const = default;
+
+    RECORD_FIELDS(MenuChannelOff)
 };
 
 struct MenuSummaryEntry {
@@ -29,16 +33,20 @@ struct MenuSummaryEntry {
     int stopOff = 0;
     // By channel code, as the server sent them.
     QHash<QString, MenuChannelOff> channels;
-    // The entry as it came: what a card compares to see that it changed.
+    // The entry as it came.
     QJsonObject raw;
 
-    static MenuSummaryEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuSummaryEntry)
     // The branches where it is off: stopped (no channel) or with the channel switched off.
     int offIn(const std::optional<QString>& channel) const;
     // The branches where the channel is off, as listed.
     QStringList offBranches(const QString& channel) const;
-    bool operator==(const MenuSummaryEntry& other) const { return raw == other.raw; }
+    // What a card compares to see that it changed.
+    bool operator==(const MenuSummaryEntry& other) const { return sameRecord(*this, other); }
 };
+
+// A hash of the entry, for keys that change whenever the entry does.
+size_t qHash(const MenuSummaryEntry& entry, size_t seed = 0);
 
 // An own price below the place.
 struct MenuOwnPrice {
@@ -49,7 +57,8 @@ struct MenuOwnPrice {
     std::optional<QString> restaurantId;
     std::optional<QString> price;
 
-    static MenuOwnPrice fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuOwnPrice)
+    bool operator==(const MenuOwnPrice&) const = default;
     bool city() const { return scopeType == u"CITY"; }
 };
 
@@ -60,5 +69,6 @@ struct MenuScopePrice {
     // An entry that is not an object is left out.
     QList<MenuOwnPrice> ownIn;
 
-    static MenuScopePrice fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuScopePrice)
+    bool operator==(const MenuScopePrice&) const = default;
 };

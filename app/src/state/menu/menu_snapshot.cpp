@@ -1,8 +1,8 @@
 #include "state/menu/menu_snapshot.h"
 
 #include "api/api_exception.h"
-#include "state/common/loose_fields.h"
 #include "state/menu/menu_api.h"
+#include "state/menu/menu_fields.h"
 #include "state/menu/recipe_api.h"
 #include "state/settings/import_api.h"
 #include "state/stock/production_api.h"
@@ -30,13 +30,6 @@ template <typename Record, typename Key> QHash<QString, Record> firstBy(const QL
             entries.insert(id, entry);
     }
     return entries;
-}
-
-template <typename Record> QList<Record> itemsIn(const QJsonObject& answer) {
-    QList<Record> items;
-    for (const QJsonValue& item : answer.value(u"items").toArray())
-        items.append(Record::fromJson(item.toObject()));
-    return items;
 }
 
 // A list the page does without: its failure leaves it empty.
@@ -175,16 +168,9 @@ QHash<QString, BranchMenuSize> BranchMenu::byId() const {
     return found;
 }
 
-MenuSummary MenuSummary::fromJson(const QJsonObject& json) {
-    QStringList ids;
-    for (const QJsonValue& id : json.value(u"restaurantIds").toArray())
-        ids.append(id.toString());
-    return {.restaurantIds = ids, .items = itemsIn<MenuSummaryEntry>(json)};
-}
+RECORD_TABLE(MenuSummary, FIELD(restaurantIds, EntryTexts), FIELD(items, LooseList<MenuSummaryEntry>))
 
-MenuScopePrices MenuScopePrices::fromJson(const QJsonObject& json) {
-    return {.items = itemsIn<MenuScopePrice>(json)};
-}
+RECORD_TABLE(MenuScopePrices, FIELD(items, LooseList<MenuScopePrice>))
 
 MenuScopeSnapshot MenuScopeSnapshot::of(std::optional<MenuSummary> summary,
                                         std::optional<MenuScopePrices> prices) {

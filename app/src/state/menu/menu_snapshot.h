@@ -61,14 +61,16 @@ struct MenuSummary {
     // Entries that are not objects read as empty ones.
     QList<MenuSummaryEntry> items;
 
-    static MenuSummary fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuSummary)
+    bool operator==(const MenuSummary&) const = default;
 };
 
 // The prices of the view's place (GET /menu/prices).
 struct MenuScopePrices {
     QList<MenuScopePrice> items;
 
-    static MenuScopePrices fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuScopePrices)
+    bool operator==(const MenuScopePrices&) const = default;
 };
 
 // The records of the menu. Add-ons of every kind are kept for the look-up by id and their group.

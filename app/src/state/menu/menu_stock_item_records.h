@@ -2,6 +2,8 @@
 // A stock item as the menu's cards name it and offer it: as what a new add-on replaces, in an
 // add-on's stock rows and in a size's packaging. Read once; a member of another type reads as none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -18,5 +20,6 @@ struct MenuStockItem {
     // Offered unless the server says false.
     bool offered = true;
 
-    static MenuStockItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuStockItem)
+    bool operator==(const MenuStockItem&) const = default;
 };

@@ -1,17 +1,10 @@
 #include "state/menu/menu_stop_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
-using namespace Qt::StringLiterals;
-
-MenuStop MenuStop::fromJson(const QJsonObject& json) {
-    return {.productVariantId = looseKey(json.value("productVariantId"_L1)).value_or(QString()),
-            .modifierId = looseKey(json.value("modifierId"_L1)).value_or(QString()),
-            .status = looseString(json, "status"_L1),
-            .channel = looseString(json, "channel"_L1),
-            .reason = looseString(json, "reason"_L1),
-            .updatedAt = looseInstant(json.value("updatedAt"_L1))};
-}
+RECORD_TABLE(MenuStop, FIELD(productVariantId, LooseKey), FIELD(modifierId, LooseKey),
+             FIELD(status, LooseString), FIELD(channel, LooseString), FIELD(reason, LooseString),
+             FIELD(updatedAt, LooseInstant))
 
 std::optional<QString> MenuStop::onlyChannel() const {
     if (channel.isEmpty() || channel == u"*")
@@ -19,10 +12,6 @@ std::optional<QString> MenuStop::onlyChannel() const {
     return channel;
 }
 
-SizeAvailability SizeAvailability::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .price = looseFilled(looseDecimal(json, "price"_L1)),
-            .availability = looseText(json, u"availability"_s),
-            .stopReason = looseText(json, u"stopReason"_s),
-            .stoppedByModifiers = looseTrue(json.value("stoppedByModifiers"_L1))};
-}
+RECORD_TABLE(SizeAvailability, FIELD(id, LooseText), FIELD(price, Filled<LooseDecimal>),
+             FIELD(availability, LooseText), FIELD(stopReason, LooseText),
+             FIELD(stoppedByModifiers, LooseTrue))

@@ -3,6 +3,8 @@
 // sold there or on sale, on which channel, why and since when; and a size's state in the
 // branch's menu. Read once; a member of another type reads as none, codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -20,7 +22,7 @@ struct MenuStop {
     QString reason;
     std::optional<QDateTime> updatedAt;
 
-    static MenuStop fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuStop)
     bool operator==(const MenuStop&) const = default;
     bool byHand() const { return status == u"STOP_LIST"; }
     // The one channel it holds for; none for every channel.
@@ -39,6 +41,7 @@ struct SizeAvailability {
     // It comes back on sale with an add-on, not by itself. Only a JSON true.
     bool stoppedByModifiers = false;
 
-    static SizeAvailability fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SizeAvailability)
+    bool operator==(const SizeAvailability&) const = default;
     bool sells() const { return availability == u"ACTIVE"; }
 };

@@ -1,16 +1,19 @@
 #include "state/menu/recipe_approval_records.h"
 
 #include "format/json_number.h"
-#include "state/common/loose_fields.h"
+#include "state/menu/menu_fields.h"
 
-#include <QJsonArray>
+namespace {
 
-using namespace Qt::StringLiterals;
+// Every entry of a list counts; anything but a list is none.
+struct Entries : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return clampedInt(value.toArray().size()); }
+    static QJsonValue write(int) { return QJsonValue(); }
+};
 
-RecipeApprovalReport RecipeApprovalReport::fromJson(const QJsonObject& json) {
-    return {.approved = clampedInt(json.value("approved"_L1).toArray().size()),
-            .failed = looseList(json, "failed"_L1, [](const QJsonObject& entry) {
-                return RecipeApprovalFailure{.name = looseString(entry, "name"_L1),
-                                             .reason = looseString(entry, "reason"_L1)};
-            })};
-}
+} // namespace
+
+RECORD_TABLE(RecipeApprovalFailure, FIELD(name, LooseString), FIELD(reason, LooseString))
+
+RECORD_TABLE(RecipeApprovalReport, FIELD(approved, Entries).readOnly(),
+             FIELD(failed, LooseList<RecipeApprovalFailure>))

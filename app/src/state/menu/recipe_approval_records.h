@@ -3,6 +3,8 @@
 // were approved and which failed, and why. A missing list counts as empty; a name or a reason that
 // is no text reads as "".
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -12,6 +14,7 @@ struct RecipeApprovalFailure {
     QString reason;
 
     bool operator==(const RecipeApprovalFailure&) const = default;
+    RECORD_FIELDS(RecipeApprovalFailure)
 };
 
 struct RecipeApprovalReport {
@@ -21,5 +24,5 @@ struct RecipeApprovalReport {
     QList<RecipeApprovalFailure> failed;
 
     bool operator==(const RecipeApprovalReport&) const = default;
-    static RecipeApprovalReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeApprovalReport)
 };

@@ -2,6 +2,8 @@
 // The server's comparison of two recipe versions: the cost per portion before and after and the
 // compared lines. Read once; a member of another type reads as none, codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -18,6 +20,9 @@ struct RecipeCompareLine {
     QString grossAfter;
     QString netBefore;
     QString netAfter;
+
+    RECORD_FIELDS(RecipeCompareLine)
+    bool operator==(const RecipeCompareLine&) const = default;
 };
 
 struct RecipeComparison {
@@ -27,5 +32,6 @@ struct RecipeComparison {
     std::optional<QString> costDeltaPct;
     QList<RecipeCompareLine> lines;
 
-    static RecipeComparison fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeComparison)
+    bool operator==(const RecipeComparison&) const = default;
 };

@@ -1,59 +1,39 @@
 #include "state/menu/recipe_records.h"
 
 #include "format/json_number.h"
-#include "state/common/loose_fields.h"
-#include "state/common/money.h"
+#include "state/menu/menu_fields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<bool> truthOf(const QJsonValue& value) {
-    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
-}
-
-// A decimal text or number; "" for anything else.
-QString lineQuantity(const QJsonObject& json, QLatin1StringView key) {
-    return looseOptText(json.value(key)).value_or(QString());
-}
-
-// An instant as one moment: a time with an offset is taken to UTC, so that it shows in the
-// branch's zone as its text did; a time without one stays local.
-std::optional<QDateTime> instantOf(const QJsonValue& value) {
-    std::optional<QDateTime> at = looseInstant(value);
-    if (at && at->timeSpec() != Qt::LocalTime)
-        at = at->toUTC();
-    return at;
-}
+// What a flag was made for in its text form: a text, a truth value, a number's digits; "null"
+// for anything else.
+struct TargetName : KindOf<QString, true> {
+    static QString read(const QJsonValue& target) {
+        if (target.isString())
+            return target.toString();
+        if (target.isBool())
+            return target.toBool() ? u"true"_s : u"false"_s;
+        if (const std::optional<QString> digits = jsonDecimal(target))
+            return *digits;
+        return u"null"_s;
+    }
+};
 
 } // namespace
 
-Recipe Recipe::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .productVariantId = looseKey(json.value("productVariantId"_L1)),
-            .outputItemId = looseKey(json.value("outputItemId"_L1)),
-            .hasActiveVersion = looseTrue(json.value("hasActiveVersion"_L1)),
-            .name = looseOptString(json, "name"_L1)};
-}
+RECORD_TABLE(Recipe, FIELD(id, LooseString), FIELD(productVariantId, LooseOptKey),
+             FIELD(outputItemId, LooseOptKey), FIELD(hasActiveVersion, LooseTrue),
+             FIELD(name, LooseOptString))
 
-RecipeVersionLine RecipeVersionLine::fromJson(const QJsonObject& json) {
-    // The item goes back in every save: an id sent as a whole number keeps its digits.
-    return {.itemId = looseKey(json.value("itemId"_L1)).value_or(QString()),
-            .itemName = looseString(json, "itemName"_L1),
-            .itemType = looseString(json, "itemType"_L1),
-            .baseUnit = looseString(json, "baseUnit"_L1),
-            .grossQtyNorm = lineQuantity(json, "grossQtyNorm"_L1),
-            .netQtyNorm = lineQuantity(json, "netQtyNorm"_L1),
-            .inputQty = looseOptText(json.value("inputQty"_L1)),
-            .inputUnit = looseOptText(json.value("inputUnit"_L1)),
-            .conversionFactor = looseOptText(json.value("conversionFactor"_L1)),
-            .massGainModel = truthOf(json.value("massGainModel"_L1)),
-            .lossType = looseOptString(json, "lossType"_L1),
-            .excludable = truthOf(json.value("excludable"_L1)),
-            .costInclusion = looseOptString(json, "costInclusion"_L1),
-            .stationId = looseKey(json.value("stationId"_L1)),
-            .note = looseOptString(json, "note"_L1)};
-}
+// The item goes back in every save: an id sent as a whole number keeps its digits.
+RECORD_TABLE(RecipeVersionLine, FIELD(itemId, LooseKey), FIELD(itemName, LooseString),
+             FIELD(itemType, LooseString), FIELD(baseUnit, LooseString), FIELD(grossQtyNorm, LooseText),
+             FIELD(netQtyNorm, LooseText), FIELD(inputQty, LooseOptText), FIELD(inputUnit, LooseOptText),
+             FIELD(conversionFactor, LooseOptText), FIELD(massGainModel, LooseOptTruth),
+             FIELD(lossType, LooseOptString), FIELD(excludable, LooseOptTruth),
+             FIELD(costInclusion, LooseOptString), FIELD(stationId, LooseOptKey), FIELD(note, LooseOptString))
 
 QJsonObject RecipeVersionLine::qty() const {
     if (inputQty && inputUnit) {
@@ -83,27 +63,15 @@ QJsonObject RecipeVersionLine::input() const {
     return input;
 }
 
-RecipeVersion RecipeVersion::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .recipeId = looseKey(json.value("recipeId"_L1)),
-            .versionNo = looseWhole(json.value("versionNo"_L1)),
-            .version = looseWhole(json.value("version"_L1)),
-            .status = looseString(json, "status"_L1),
-            .scopeType = looseString(json, "scopeType"_L1),
-            .cityId = looseKey(json.value("cityId"_L1)),
-            .restaurantId = looseKey(json.value("restaurantId"_L1)),
-            .sourceVersionId = looseFilled(looseKey(json.value("sourceVersionId"_L1))),
-            .effectiveFrom = instantOf(json.value("effectiveFrom"_L1)),
-            .effectiveTo = instantOf(json.value("effectiveTo"_L1)),
-            .authorName = looseOptString(json, "authorName"_L1),
-            .approverName = looseOptString(json, "approverName"_L1),
-            .approvedAt = instantOf(json.value("approvedAt"_L1)),
-            .changeReason = looseOptString(json, "changeReason"_L1),
-            .lines = looseObjects(json.value("lines"_L1), RecipeVersionLine::fromJson),
-            .outputQty = lineQuantity(json, "outputQty"_L1),
-            .outputUnit = looseString(json, "outputUnit"_L1),
-            .raw = json};
-}
+RECORD_TABLE(RecipeVersion, FIELD(id, LooseString), FIELD(recipeId, LooseOptKey),
+             FIELD(versionNo, LooseSafeWhole), FIELD(version, LooseSafeWhole), FIELD(status, LooseString),
+             FIELD(scopeType, LooseString), FIELD(cityId, LooseOptKey), FIELD(restaurantId, LooseOptKey),
+             FIELD(sourceVersionId, Filled<LooseOptKey>), FIELD(effectiveFrom, Moment),
+             FIELD(effectiveTo, Moment), FIELD(authorName, LooseOptString),
+             FIELD(approverName, LooseOptString), FIELD(approvedAt, Moment),
+             FIELD(changeReason, LooseOptString), FIELD(lines, LooseObjects<RecipeVersionLine>),
+             FIELD(outputQty, LooseText), FIELD(outputUnit, LooseString),
+             member<&R::raw, WholeObject>("").readOnly())
 
 bool RecipeVersion::sameLevel(const RecipeVersion& other) const {
     // Compared as the server sent them: a level of another type than text still has to match.
@@ -118,52 +86,20 @@ bool RecipeVersion::sameLevel(const RecipeVersion& other) const {
     return true;
 }
 
-RecipeCost RecipeCost::fromJson(const QJsonObject& json) {
-    return {.foodCost = looseOptText(json.value("foodCost"_L1)),
-            .packagingCost = looseOptText(json.value("packagingCost"_L1)),
-            .unitCost = looseOptText(json.value("unitCost"_L1)),
-            .lines = looseObjects(json.value("lines"_L1),
-                                  [](const QJsonObject& line) {
-                                      return RecipeCostLine{.itemId = looseString(line, "itemId"_L1),
-                                                            .source = looseString(line, "source"_L1),
-                                                            .amount = looseOptText(line.value("amount"_L1)),
-                                                            .unitCost =
-                                                                looseOptText(line.value("unitCost"_L1)),
-                                                            .baseUnit = looseString(line, "baseUnit"_L1)};
-                                  }),
-            .complete = truthOf(json.value("complete"_L1)),
-            .at = instantOf(json.value("at"_L1))};
-}
+RECORD_TABLE(RecipeCostLine, FIELD(itemId, LooseString), FIELD(source, LooseString),
+             FIELD(amount, LooseOptText), FIELD(unitCost, LooseOptText), FIELD(baseUnit, LooseString))
 
-RecipeRecalcPreview RecipeRecalcPreview::fromJson(const QJsonObject& json) {
-    return {.sales = looseWhole(json.value("sales"_L1)),
-            .withoutRecipe = looseWhole(json.value("withoutRecipe"_L1)),
-            .costBefore = looseOptText(json.value("costBefore"_L1)),
-            .costAfter = looseOptText(json.value("costAfter"_L1))};
-}
+RECORD_TABLE(RecipeCost, FIELD(foodCost, LooseOptText), FIELD(packagingCost, LooseOptText),
+             FIELD(unitCost, LooseOptText), FIELD(lines, LooseObjects<RecipeCostLine>),
+             FIELD(complete, LooseOptTruth), FIELD(at, Moment))
 
-RecipeApproval RecipeApproval::fromJson(const QJsonObject& json) {
-    return {.recalcSales = looseWhole(json.value("recalc"_L1).toObject().value("sales"_L1))};
-}
+RECORD_TABLE(RecipeRecalcPreview, FIELD(sales, LooseSafeWhole), FIELD(withoutRecipe, LooseSafeWhole),
+             FIELD(costBefore, LooseOptText), FIELD(costAfter, LooseOptText))
 
-RecipeReviewFlag RecipeReviewFlag::fromJson(const QJsonObject& json) {
-    const QJsonValue target = json.value("targetName"_L1);
-    QString targetName = u"null"_s;
-    if (target.isString())
-        targetName = target.toString();
-    else if (target.isBool())
-        targetName = target.toBool() ? u"true"_s : u"false"_s;
-    else if (const std::optional<QString> digits = jsonDecimal(target))
-        targetName = *digits;
-    return {.id = looseString(json, "id"_L1),
-            .productVariantId = looseKey(json.value("productVariantId"_L1)),
-            .outputItemId = looseKey(json.value("outputItemId"_L1)),
-            .targetName = targetName,
-            .message = looseShown(json.value("message"_L1)).value_or(QString()),
-            .lineSequence = looseShown(json.value("lineSequence"_L1)),
-            .recipeVersionId = looseKey(json.value("recipeVersionId"_L1)),
-            .product = looseFilled(looseOptText(json, u"product"_s)),
-            .resolution = looseOptString(json, "resolution"_L1),
-            .versionNo = looseWhole(json.value("versionNo"_L1)),
-            .versionStatus = looseString(json, "versionStatus"_L1)};
-}
+RECORD_TABLE(RecipeApproval, member<&R::recalcSales, LooseSafeWhole>("recalc.sales"))
+
+RECORD_TABLE(RecipeReviewFlag, FIELD(id, LooseString), FIELD(productVariantId, LooseOptKey),
+             FIELD(outputItemId, LooseOptKey), FIELD(targetName, TargetName), FIELD(message, ShownText),
+             FIELD(lineSequence, LooseShown), FIELD(recipeVersionId, LooseOptKey),
+             FIELD(product, Filled<LooseOptText>), FIELD(resolution, LooseOptString),
+             FIELD(versionNo, LooseSafeWhole), FIELD(versionStatus, LooseString))

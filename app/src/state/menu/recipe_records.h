@@ -4,6 +4,8 @@
 // reads as none, codes stay as they came. A version keeps the object as received: the calls that
 // send it back (its lines, a clone of it) read it there.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,7 +23,8 @@ struct Recipe {
     bool hasActiveVersion = false;
     std::optional<QString> name;
 
-    static Recipe fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Recipe)
+    bool operator==(const Recipe&) const = default;
 };
 
 // One line of a version: an item and its quantities.
@@ -47,7 +50,8 @@ struct RecipeVersionLine {
     std::optional<QString> stationId;
     std::optional<QString> note;
 
-    static RecipeVersionLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeVersionLine)
+    bool operator==(const RecipeVersionLine&) const = default;
     // The net quantity follows the gross one.
     bool sameNet() const { return netQtyNorm == grossQtyNorm; }
     // The quantities of a line that was not touched: its kitchen unit kept when it can be.
@@ -84,7 +88,8 @@ struct RecipeVersion {
     QString outputUnit;
     QJsonObject raw;
 
-    static RecipeVersion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeVersion)
+    bool operator==(const RecipeVersion&) const = default;
     // The number as shown and used in keys; "" for none.
     QString number() const { return versionNo ? QString::number(*versionNo) : QString(); }
     // Both act at the same level (network, city or branch).
@@ -100,6 +105,9 @@ struct RecipeCostLine {
     std::optional<QString> amount;
     std::optional<QString> unitCost;
     QString baseUnit;
+
+    RECORD_FIELDS(RecipeCostLine)
+    bool operator==(const RecipeCostLine&) const = default;
 };
 
 struct RecipeCost {
@@ -113,7 +121,8 @@ struct RecipeCost {
     // When the costs were taken.
     std::optional<QDateTime> at;
 
-    static RecipeCost fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeCost)
+    bool operator==(const RecipeCost&) const = default;
 };
 
 // How many sales since a moment an approval would recalculate.
@@ -124,14 +133,16 @@ struct RecipeRecalcPreview {
     std::optional<QString> costBefore;
     std::optional<QString> costAfter;
 
-    static RecipeRecalcPreview fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeRecalcPreview)
+    bool operator==(const RecipeRecalcPreview&) const = default;
 };
 
 // What an approval answered: the number of past sales recalculated, when it did so.
 struct RecipeApproval {
     std::optional<qint64> recalcSales;
 
-    static RecipeApproval fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeApproval)
+    bool operator==(const RecipeApproval&) const = default;
 };
 
 // A chef's check on a recipe, made by an import: on a dish size or on a made stock item.
@@ -157,5 +168,5 @@ struct RecipeReviewFlag {
     QString versionStatus;
 
     bool operator==(const RecipeReviewFlag&) const = default;
-    static RecipeReviewFlag fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RecipeReviewFlag)
 };

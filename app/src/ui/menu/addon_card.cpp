@@ -249,14 +249,13 @@ const QList<Dish>& AddonCard::candidates() const {
 }
 
 QString AddonCard::nameOf(const QString& itemId) const {
-    const std::optional<QJsonObject> item = _data.item(itemId);
-    return plainText(item ? MenuStockItem::fromJson(*item).name : Strings::of(this).menu().unknownItem());
+    const std::optional<MenuStockItem> item = _data.stockItem(itemId);
+    return plainText(item ? item->name : Strings::of(this).menu().unknownItem());
 }
 
 QString AddonCard::unitOf(const QString& itemId) const {
-    const std::optional<QJsonObject> item = _data.item(itemId);
-    return Strings::of(this).common().unit(item ? MenuStockItem::fromJson(*item).baseUnit.value_or(QString())
-                                                : QString());
+    const std::optional<MenuStockItem> item = _data.stockItem(itemId);
+    return Strings::of(this).common().unit(item ? item->baseUnit.value_or(QString()) : QString());
 }
 
 QString AddonCard::_sizeName(const QString& sizeId) const {

@@ -12,7 +12,6 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonDocument>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,12 +58,12 @@ void DishRecipe::redraw() {
             size = s;
     if (!size && !all.isEmpty())
         size = all.first();
-    const QString shape = size ? QString::fromUtf8(QJsonDocument(size->raw).toJson()) +
-                                     (_p.dirty() ? u'd' : u'c') + QString::number(all.size())
-                               : QString();
-    if (shape == _shape)
+    std::optional<Shown> shown;
+    if (size)
+        shown = Shown{.size = *size, .dirty = _p.dirty(), .sizes = all.size()};
+    if (shown == _shown)
         return;
-    _shape = shape;
+    _shown = std::move(shown);
     if (!size) {
         dish_block::replaceContent(this, nullptr);
         return;

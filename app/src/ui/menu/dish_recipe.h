@@ -35,7 +35,7 @@ public:
     void choose(const std::optional<QString>& sizeId) { _sizeId = sizeId; }
     void redraw();
     // Made anew at the next draw, in the new language.
-    void retranslate() { _shape.clear(); }
+    void retranslate() { _shown.reset(); }
 
 private:
     QWidget* sizeSwitch();
@@ -43,5 +43,12 @@ private:
     Params _p;
     std::optional<QString> _sizeId;
     QPointer<RecipeBlock> _recipe;
-    QString _shape;
+    // What the section was made for: the size's record, the card's dirtiness, the count of sizes.
+    struct Shown {
+        DishSize size;
+        bool dirty = false;
+        qsizetype sizes = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> _shown;
 };

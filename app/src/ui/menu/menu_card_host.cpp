@@ -19,8 +19,6 @@
 #include "ui/menu/menu_rules.h"
 #include "widgets/master_detail.h"
 
-#include <QJsonDocument>
-
 QString menuKindName(MenuKind kind) {
     switch (kind) {
     case MenuKind::category:
@@ -174,10 +172,8 @@ void MenuCardHost::show(const MenuCardState& state) {
         // The where-sold panel follows the place and the summary.
         if (!key.isEmpty() && pick->kind == MenuKind::dish && state.scope.summary)
             key += QStringLiteral("|whereSold-") + _c.place().scope +
-                   QString::number(qHash(
-                       QJsonDocument(
-                           state.scope.entryOf(pick->id.value_or(QString())).value_or(MenuSummaryEntry()).raw)
-                           .toJson()));
+                   QString::number(
+                       qHash(state.scope.entryOf(pick->id.value_or(QString())).value_or(MenuSummaryEntry())));
     }
     // A card that stays takes the reloaded snapshot: it edits the record's new version.
     const auto handInputs = [this, &data] {

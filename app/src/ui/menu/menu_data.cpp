@@ -74,6 +74,8 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
     // The maps the records came as, for the cards that still take maps; adds: those of kind "ADD".
     QList<QJsonObject> categoryMaps, productMaps, groupMaps, everyModifier, addMaps, itemMaps;
+    // The stock items as the menu's cards name and offer them, in f.items' order.
+    QList<MenuStockItem> stockItems;
     // The semi-finished items: their places in f.items and their records.
     QList<qsizetype> semiAt;
     QList<InventoryItem> semis;
@@ -96,8 +98,11 @@ struct MenuData::State {
         productMaps = mapsOf(f.products);
         groupMaps = mapsOf(f.groups);
         itemMaps.reserve(f.items.size());
-        for (const InventoryItem& item : std::as_const(f.items))
+        stockItems.reserve(f.items.size());
+        for (const InventoryItem& item : std::as_const(f.items)) {
             itemMaps.append(item.json);
+            stockItems.append(MenuStockItem::fromJson(item.json));
+        }
         categoryAt = indexById(f.categories);
         productAt = indexById(f.products);
         groupAt = indexById(f.groups);
@@ -371,6 +376,15 @@ QList<QPair<QString, QList<RecipeReviewFlag>>> MenuData::orphanFlags() const {
     for (const auto& [name, at] : orphanFlagsAt())
         groups.append({name, _s->pick(_s->f.flags, at)});
     return groups;
+}
+
+const QList<MenuStockItem>& MenuData::stockItems() const {
+    return _s->stockItems;
+}
+
+std::optional<MenuStockItem> MenuData::stockItem(const QString& id) const {
+    const auto found = _s->itemAt.constFind(id);
+    return found == _s->itemAt.constEnd() ? std::nullopt : std::optional(_s->stockItems[*found]);
 }
 
 std::optional<QJsonObject> MenuData::item(const QString& id) const {

@@ -10,6 +10,7 @@
 #include "state/menu/menu_availability_records.h"
 #include "state/menu/menu_category_records.h"
 #include "state/menu/menu_snapshot.h"
+#include "state/menu/menu_stock_item_records.h"
 #include "state/menu/recipe_records.h"
 #include "state/stock/inventory_item_records.h"
 
@@ -114,6 +115,9 @@ public:
     // Flags shown on no dish card, by target name ("null" for none) in the order first met.
     QList<QPair<QString, QList<RecipeReviewFlag>>> orphanFlags() const;
     std::optional<QJsonObject> item(const QString& id) const;
+    // The stock items (as items()) as the menu's cards name and offer them.
+    const QList<MenuStockItem>& stockItems() const;
+    std::optional<MenuStockItem> stockItem(const QString& id) const;
     QList<QJsonObject> semis() const;
 
     std::optional<QJsonObject> category(const QString& id) const;

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -38,11 +37,9 @@ std::optional<QString> SizePackaging::quantityOf(const QString& typed) {
 
 QList<MenuStockItem> SizePackaging::_items() const {
     QList<MenuStockItem> items;
-    for (const QJsonObject& json : _params.data.items()) {
-        MenuStockItem item = MenuStockItem::fromJson(json);
+    for (const MenuStockItem& item : _params.data.stockItems())
         if ((item.type == u"PACKAGING" || item.type == u"CONSUMABLE") && item.offered)
-            items << std::move(item);
-    }
+            items << item;
     return items;
 }
 
@@ -78,16 +75,14 @@ QCoro::Task<void> SizePackaging::_save() {
         if (!_lines || _saving)
             co_return;
         const MenuTexts& m = Strings::of(this).menu();
-        QJsonArray items;
+        QList<SizePackagingLine> items;
         for (const PackLine& line : *_lines) {
             const std::optional<QString> qty = quantityOf(line.quantity);
             if (!line.itemId || !qty) {
                 showError(this, std::make_exception_ptr(UserTextException(m.packagingLineNeeded())));
                 co_return;
             }
-            items.append(QJsonObject{{QStringLiteral("orderType"), line.orderType},
-                                     {QStringLiteral("itemId"), *line.itemId},
-                                     {QStringLiteral("qty"), *qty}});
+            items.append({.orderType = line.orderType, .itemId = line.itemId, .qty = *qty});
         }
         const qint64 version = _version.value_or(_params.size.version.value_or(0));
         _saving = true;
