@@ -54,6 +54,20 @@ template <class T> QString boundTextOf(const T& text, const Strings& strings) {
     }
 }
 
+// A text held as a value, either kind, for a helper that makes a widget and binds its text.
+class TextOf {
+public:
+    TextOf() = default;
+    template <class T>
+        requires(!std::is_same_v<std::decay_t<T>, TextOf>)
+    TextOf(T text) : _text([text = std::move(text)](const Strings& s) { return boundTextOf(text, s); }) {}
+    QString operator()(const Strings& strings) const { return _text(strings); }
+    explicit operator bool() const { return bool(_text); }
+
+private:
+    std::function<QString(const Strings&)> _text;
+};
+
 class BoundTexts : public QObject {
     Q_OBJECT
 public:
