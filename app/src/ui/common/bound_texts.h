@@ -50,6 +50,10 @@ template <class T> QString boundTextOf(const T& text, const Strings& strings) {
         using Group = typename TextsMemberOwner<T>::type;
         return (BoundTextGroup<Group>::in(strings).*text)();
     } else {
+        // With QStringBuilder a text joined by + is an expression over the function's own
+        // temporaries: returned as it is, it would read them after they are gone.
+        static_assert(std::is_same_v<std::invoke_result_t<const T&, const Strings&>, QString>,
+                      "a text function returns a QString: write -> QString where it joins texts with +");
         return text(strings);
     }
 }
