@@ -90,6 +90,15 @@ public:
         bind(widget, [widget, text = std::move(text)](const Strings& s) { widget->setToolTip(boundTextOf(text, s)); });
         return widget;
     }
+    // A glyph-only button's tooltip, which names it for assistive technology too.
+    template <class W, class T> W* tip(W* widget, T text) {
+        bind(widget, [widget, text = std::move(text)](const Strings& s) {
+            const QString words = boundTextOf(text, s);
+            widget->setToolTip(words);
+            widget->setAccessibleName(words);
+        });
+        return widget;
+    }
     // A tab's text, by its index.
     template <class T> void tab(QTabWidget* tabs, int index, T text) {
         tabText(tabs, index, [text = std::move(text)](const Strings& s) { return boundTextOf(text, s); });

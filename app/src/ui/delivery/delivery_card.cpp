@@ -364,10 +364,7 @@ QWidget* DeliveryCard::_header(QWidget* parent) {
     auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), QString(),
                                          [this] { _refresh(); }, false, header);
     refresh->setObjectName(u"cardRefresh"_s);
-    texts.bind(refresh, [refresh](const Strings& s) {
-        refresh->setToolTip(s.delivery().refresh());
-        refresh->setAccessibleName(s.delivery().refresh());
-    });
+    texts.tip(refresh, &DeliveryTexts::refresh);
     row->addWidget(refresh);
     return header;
 }
