@@ -1,6 +1,7 @@
 // The delivery card over the fake server: loading by id and by returned order, the header's
 // chips, which action column shows, the hand-over and its confirmation, taking a delivered
 // order back on the way exactly once, the wide and narrow layouts, and batchWhy.
+#include "app_language.h"
 #include "dispatch_fixture.h"
 #include "test_main.h"
 #include "widgets/components.h"
@@ -27,6 +28,14 @@ QList<Courier> couriers(const QJsonArray& list) {
 
 ReturnedOrder returned(const QString& id, int number, const QJsonValue& outcome = QJsonValue::Null) {
     return ReturnedOrder::fromJson(returnedJson(id, number, outcome));
+}
+
+// Delivery d1, whose courier Тимур asked to hand it over.
+QJsonObject handedOver() {
+    return deliveryJson(u"d1"_s, 101, u"HANDOVER"_s,
+                        {{"handover", QJsonObject{{"from", QJsonObject{{"name", "Тимур"}}},
+                                                  {"reason", "Сломался велосипед"},
+                                                  {"status", "REQUESTED"}}}});
 }
 
 QString labelText(const ScreenHarness& h, const QString& name) {
@@ -240,10 +249,7 @@ private Q_SLOTS:
     // a confirmed hand-over reloads the board and goes back to it.
     void handsOverToAnotherCourier() {
         CardPage p;
-        p.routeDelivery(deliveryJson(u"d1"_s, 101, u"HANDOVER"_s,
-                                     {{"handover", QJsonObject{{"from", QJsonObject{{"name", "Тимур"}}},
-                                                               {"reason", "Сломался велосипед"},
-                                                               {"status", "REQUESTED"}}}}));
+        p.routeDelivery(handedOver());
         p.open({.deliveryId = u"d1"_s,
                 .boardCard = boardCard(u"d1"_s, 101, u"HANDOVER"_s,
                                        {{"courier", QJsonObject{{"userId", "u-h"}, {"name", "Тимур К."}}}}),
@@ -282,6 +288,41 @@ private Q_SLOTS:
         const QList<FakeRequest> sentOver = p.f->server.requests("POST", kDeliveriesPath + u"/d1/handover"_s);
         QCOMPARE(sentOver.size(), 1);
         QCOMPARE(sentOver.first().json().toObject(), (QJsonObject{{"courierUserId", "u-b"}}));
+    }
+
+    // The card's words follow a language switch on the page it made, and a call that runs only
+    // takes its button out of use: the page, the chosen courier and the tiles stay.
+    void wordsAndBusyButtonsChangeInPlace() {
+        CardPage p;
+        p.routeDelivery(handedOver());
+        p.open({.deliveryId = u"d1"_s,
+                .boardCard = boardCard(u"d1"_s, 101, u"HANDOVER"_s),
+                .boardCouriers = couriers({courierJson(u"u-b"_s, u"Асет"_s, u"BUSY"_s, 3)})});
+        QTRY_VERIFY(p.loaded());
+        p.press(u"courier-u-b"_s);
+        QTRY_COMPARE(buttonLabel(p, u"handoverButton"_s), u"Передать: Асет"_s);
+        const QPointer<QWidget> page = p.need(u"deliveryCardPage"_s);
+        const QPointer<QWidget> tile = p.need(u"courier-u-b"_s);
+        {
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            const DeliveryTexts& kk = stringsFor(u"kk"_s).delivery();
+            QVERIFY(kk.handTo(u"Асет"_s) != u"Передать: Асет"_s);
+            QCOMPARE(buttonLabel(p, u"handoverButton"_s), kk.handTo(u"Асет"_s));
+            QCOMPARE(labelText(p, u"cardTitle"_s), kk.deliveryNo(101));
+            QCOMPARE(labelText(p, u"cannotFinish"_s), kk.cannotFinish(u"Тимур"_s, u"Сломался велосипед"_s));
+            QCOMPARE(p.find(u"deliveryCardPage"_s), page.data());
+        }
+        QCOMPARE(buttonLabel(p, u"handoverButton"_s), u"Передать: Асет"_s);
+
+        // The confirmation holds the hand-over's call open.
+        p.press(u"handoverButton"_s);
+        QTRY_VERIFY(visibleNamed(u"cancelAction"_s));
+        QVERIFY(!p.enabled(u"handoverButton"_s));
+        pressControl(visibleNamed(u"cancelAction"_s));
+        QTRY_VERIFY(p.enabled(u"handoverButton"_s));
+        QVERIFY(page && tile);
+        QCOMPARE(p.find(u"deliveryCardPage"_s), page.data());
+        QCOMPARE(p.card->chosenCourier(), std::optional(u"u-b"_s));
     }
 
     // A refused hand-over is shown, and the card stays with its choice.

@@ -14,6 +14,7 @@
 #include "ui/branch/kitchen_screen_block.h"
 #include "ui/branch/kitchen_ticket_block.h"
 #include "ui/branch/kitchen_voice_block.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_errors.h"
@@ -38,6 +39,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using Tone = TabroLabelStyles::Tone;
 
 namespace {
 
@@ -200,8 +202,8 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     auto* header = new QWidget;
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    _title = tabroMakeLabel(header, {});
-    headerRow->addWidget(_title, 1);
+    BoundTexts& texts = boundTexts(this);
+    headerRow->addWidget(texts.text(_styles.make(header, 20, 600, Tone::text), &SettingsTexts::branchWork), 1);
     auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(),
                                          Strings::of(this).settings().refresh(), [this] { _load(); });
     refresh->setObjectName(u"refresh"_s);
@@ -234,26 +236,26 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     _cashSlip->setObjectName(u"cashSlipPrint"_s);
     list->addWidget(_cashSlip);
 
-    const auto saveButton = [this](const QString& key, std::function<void()> action) {
-        auto* button =
-            new TabroButton({.action = std::move(action), .kind = TabroButtonKind::secondary, .key = key});
-        _saveButtons.append(button);
-        return button;
+    const auto saveButton = [&texts](const QString& key, std::function<void()> action) {
+        return texts.text(new TabroButton({.action = std::move(action), .kind = TabroButtonKind::secondary, .key = key}),
+                          [](const Strings& s) { return s.common().save(); });
     };
     const Qt::InputMethodHints decimalKeys = Qt::ImhFormattedNumbersOnly;
     const Qt::InputMethodHints numberKeys = Qt::ImhDigitsOnly;
     const Qt::InputMethodHints timeKeys = Qt::ImhTime;
 
     // 7-9. The till.
-    _threshold = _field(u"tillVarianceThreshold"_s, 320, decimalKeys);
+    using S = SettingsTexts;
+    _threshold = _field(u"tillVarianceThreshold"_s, 320, decimalKeys, &S::tillThresholdLabel, &S::tillThresholdHelp);
     list->addWidget(
         _row({_threshold.box, saveButton(u"saveTillThreshold"_s, [this] { _saveTillThreshold(); })}));
-    _cashLimit = _field(u"cashLimit"_s, 320, decimalKeys);
+    _cashLimit = _field(u"cashLimit"_s, 320, decimalKeys, &S::cashLimitLabel, &S::cashLimitHelp);
     _cashLimit.edit->setValidator(new AmountInputFormatter(_cashLimit.edit));
-    _cashMinutes = _field(u"cashLimitMinutes"_s, 180, numberKeys);
+    _cashMinutes = _field(u"cashLimitMinutes"_s, 180, numberKeys, &S::minutesToProblem, &S::minutesToProblemHelp);
     list->addWidget(_row(
         {_cashLimit.box, _cashMinutes.box, saveButton(u"saveCashLimit"_s, [this] { _saveCashLimit(); })}));
-    _tillFloat = _field(u"tillFloat"_s, 320, decimalKeys);
+    _tillFloat = _field(u"tillFloat"_s, 320, decimalKeys, [](const Strings& s) { return s.branches().tillFloatLabel(); },
+                        [](const Strings& s) { return s.branches().tillFloatHelp(); });
     _tillFloat.edit->setValidator(new AmountInputFormatter(_tillFloat.edit));
     list->addWidget(_row({_tillFloat.box, saveButton(u"saveTillFloat"_s, [this] { _saveTillFloat(); })}));
 
@@ -263,43 +265,44 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     list->addWidget(_noSeparateAssembly);
 
     // 11-13. The day, the site and the couriers.
-    _dayClose = _field(u"dayCloseTime"_s, 320, timeKeys);
+    _dayClose = _field(u"dayCloseTime"_s, 320, timeKeys, &S::dayCloseLabel, &S::dayCloseHelp);
     list->addWidget(_row({_dayClose.box, saveButton(u"saveDayClose"_s, [this] { _saveDayClose(); })}));
-    _onlineCutoff = _field(u"onlineOrdersCutoffMinutes"_s, 320, numberKeys);
+    _onlineCutoff =
+        _field(u"onlineOrdersCutoffMinutes"_s, 320, numberKeys, &S::onlineCutoffLabel, &S::onlineCutoffHelp);
     list->addWidget(
         _row({_onlineCutoff.box, saveButton(u"saveOnlineCutoff"_s, [this] { _saveOnlineCutoff(); })}));
-    _cutoff = _field(u"courierCashCutoffTime"_s, 320, timeKeys);
-    _redelivery = _field(u"redeliveryWindowMinutes"_s, 320, numberKeys);
+    _cutoff = _field(u"courierCashCutoffTime"_s, 320, timeKeys, &S::cutoffLabel, &S::cutoffHelp);
+    _redelivery = _field(u"redeliveryWindowMinutes"_s, 320, numberKeys, &S::redeliveryLabel, &S::redeliveryHelp);
     list->addWidget(_row(
         {_cutoff.box, _redelivery.box, saveButton(u"saveCourierRules"_s, [this] { _saveCourierRules(); })}));
 
     // 14-15. The ready-time parameters.
     list->addWidget(_divider());
-    _ertHeading = _heading();
-    list->addWidget(_ertHeading);
-    _ertWho = tabroMakeLabel(body, {});
-    _ertWho->setObjectName(u"ertWhoChanges"_s);
+    list->addWidget(texts.text(_styles.make(body, 16, 600, Tone::text), &S::readyTimeCalc));
+    _ertWho = texts.text(_styles.make(body, 13, 400, Tone::muted, u"ertWhoChanges"_s), &S::ertWhoChanges);
     list->addWidget(_ertWho);
     const bool ert = BranchSettingsApi::canManageErt(controller);
     std::vector<QWidget*> ertBoxes;
     for (const QString& key : ertKeys()) {
-        Field field = _field(u"setting-"_s + key, 320, decimalKeys);
+        Field field = _field(u"setting-"_s + key, 320, decimalKeys,
+                             [key](const Strings& s) { return s.settings().ertLabel(key); }, TextOf());
         field.edit->setReadOnly(!ert);
         _ertFields.insert(key, field);
         ertBoxes.push_back(field.box);
     }
     list->addWidget(_row(ertBoxes, false));
-    _saveErtButton = new TabroButton({.action = [this] { _saveErt(); }, .key = u"saveSettings"_s});
-    _saveErtButton->setVisible(ert);
-    list->addWidget(_saveErtButton, 0, Qt::AlignLeft);
+    auto* saveErt = texts.text(new TabroButton({.action = [this] { _saveErt(); }, .key = u"saveSettings"_s}),
+                               &S::saveParameters);
+    saveErt->setVisible(ert);
+    list->addWidget(saveErt, 0, Qt::AlignLeft);
 
     // 16-17. The cooking norms.
     list->addWidget(_divider());
-    _normsHeading = _heading();
-    list->addWidget(_normsHeading);
-    _normsLine = tabroMakeLabel(body, {});
-    _normsLine->setObjectName(u"normsLine"_s);
-    list->addWidget(_normsLine);
+    list->addWidget(texts.text(_styles.make(body, 16, 600, Tone::text), &S::cookingNorms));
+    list->addWidget(texts.text(_styles.make(body, 13, 400, Tone::muted, u"normsLine"_s), [this](const Strings& s) {
+        return BranchSettingsApi::canManageErt(this->controller()) ? s.settings().minutesPerUnitTap()
+                                                             : s.settings().minutesPerUnit();
+    }));
     _normRows = new TabroRowList;
     _normRows->setObjectName(u"norms"_s);
     list->addWidget(_normRows);
@@ -311,28 +314,27 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     list->addStretch(1);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    retranslate();
     restyle();
     apply();
     _load();
 }
 
-BranchScreen::Field BranchScreen::_field(const QString& key, int width, Qt::InputMethodHints hints) {
+BranchScreen::Field BranchScreen::_field(const QString& key, int width, Qt::InputMethodHints hints, TextOf caption,
+                                         TextOf help) {
     Field field;
     field.box = new QWidget;
     field.box->setFixedWidth(width);
     auto* lines = new QVBoxLayout(field.box);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
-    field.caption = tabroMakeLabel(field.box, {});
+    BoundTexts& texts = boundTexts(this);
+    lines->addWidget(texts.text(_styles.make(field.box, 13, 500, Tone::muted), std::move(caption)));
     field.edit = new QLineEdit(field.box);
     field.edit->setObjectName(key);
     field.edit->setInputMethodHints(hints);
-    field.help = tabroMakeLabel(field.box, {});
-    field.help->setObjectName(key + u"Help"_s);
-    lines->addWidget(field.caption);
     lines->addWidget(field.edit);
-    lines->addWidget(field.help);
+    if (help)
+        lines->addWidget(texts.text(_styles.make(field.box, 12, 400, Tone::muted, key + u"Help"_s), std::move(help)));
     lines->addStretch(1);
     return field;
 }
@@ -348,10 +350,6 @@ QWidget* BranchScreen::_row(std::vector<QWidget*> items, bool centred) {
 
 QWidget* BranchScreen::_divider() {
     return new TabroDivider;
-}
-
-QLabel* BranchScreen::_heading() {
-    return tabroMakeLabel(nullptr, {});
 }
 
 QString BranchScreen::_kitchenMode() const {
@@ -649,54 +647,13 @@ void BranchScreen::_editNorm(const ErtNorm& norm) {
 }
 
 void BranchScreen::retranslate() {
-    const Strings& s = Strings::of(this);
-    const SettingsTexts& t = s.settings();
-    const BranchesTexts& b = s.branches();
-    _title->setText(t.branchWork());
-    const auto label = [](Field& field, const QString& caption, const QString& help) {
-        field.caption->setText(caption);
-        field.help->setText(help);
-    };
-    label(_threshold, t.tillThresholdLabel(), t.tillThresholdHelp());
-    label(_cashLimit, t.cashLimitLabel(), t.cashLimitHelp());
-    label(_cashMinutes, t.minutesToProblem(), t.minutesToProblemHelp());
-    label(_tillFloat, b.tillFloatLabel(), b.tillFloatHelp());
-    label(_dayClose, t.dayCloseLabel(), t.dayCloseHelp());
-    label(_onlineCutoff, t.onlineCutoffLabel(), t.onlineCutoffHelp());
-    label(_cutoff, t.cutoffLabel(), t.cutoffHelp());
-    label(_redelivery, t.redeliveryLabel(), t.redeliveryHelp());
-    for (const QString& key : ertKeys()) {
-        Field field = _ertFields.value(key);
-        field.caption->setText(t.ertLabel(key));
-        field.help->hide();
-    }
-    for (TabroButton* button : _saveButtons)
-        button->setLabel(s.common().save());
-    _ertHeading->setText(t.readyTimeCalc());
-    _ertWho->setText(t.ertWhoChanges());
-    _saveErtButton->setLabel(t.saveParameters());
-    _normsHeading->setText(t.cookingNorms());
-    _normsLine->setText(BranchSettingsApi::canManageErt(controller()) ? t.minutesPerUnitTap()
-                                                                      : t.minutesPerUnit());
     if (_settings)
         _showNorms();
     apply();
 }
 
 void BranchScreen::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 20, 600, t.neutrals.text);
-    tabroStyleLabel(_ertHeading, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_normsHeading, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_ertWho, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_normsLine, 13, 400, t.neutrals.muted);
-    QList<Field> fields{_threshold, _cashLimit,    _cashMinutes, _tillFloat,
-                        _dayClose,  _onlineCutoff, _cutoff,      _redelivery};
-    fields.append(_ertFields.values());
-    for (const Field& field : fields) {
-        tabroStyleLabel(field.caption, 13, 500, t.neutrals.muted);
-        tabroStyleLabel(field.help, 12, 400, t.neutrals.muted);
-    }
+    _styles.restyle(theme());
 }
 
 void BranchScreen::apply() {

@@ -22,6 +22,7 @@ class KitchenPhoneBlock;
 class KitchenScreenBlock;
 class KitchenVoiceBlock;
 class QStackedWidget;
+class TextOf;
 class TabroButton;
 class TabroRowList;
 class TabroSwitchRow;
@@ -59,6 +60,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
+    // The norms and the switches are worded from the settings.
     void retranslate() override;
     void restyle() override;
     void apply() override;
@@ -66,14 +68,12 @@ protected:
 private:
     struct Field {
         QWidget* box = nullptr;
-        QLabel* caption = nullptr;
-        QLabel* help = nullptr;
         QLineEdit* edit = nullptr;
     };
-    Field _field(const QString& key, int width, Qt::InputMethodHints hints);
+    // A caption over the field and, when given, a help line under it.
+    Field _field(const QString& key, int width, Qt::InputMethodHints hints, TextOf caption, TextOf help);
     QWidget* _row(std::vector<QWidget*> items, bool centred = true);
     QWidget* _divider();
-    QLabel* _heading();
     void _fill(QLineEdit* field, const QString& text);
     void _untouched(const QList<QLineEdit*>& fields);
     void _fillAll();
@@ -90,8 +90,8 @@ private:
     // What each field was last filled with: a field whose text differs was typed in.
     QHash<const QLineEdit*, QString> _filled;
 
+    TabroLabelStyles _styles;
     QStackedWidget* _stack;
-    QLabel* _title;
     QWidget* _kitchenScreenHolder;
     QWidget* _kitchenPhoneHolder;
     QWidget* _kitchenModeHolder;
@@ -113,11 +113,6 @@ private:
     Field _cutoff;
     Field _redelivery;
     QHash<QString, Field> _ertFields;
-    QList<TabroButton*> _saveButtons;
-    QLabel* _ertHeading;
     QLabel* _ertWho;
-    TabroButton* _saveErtButton;
-    QLabel* _normsHeading;
-    QLabel* _normsLine;
     TabroRowList* _normRows;
 };

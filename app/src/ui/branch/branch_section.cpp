@@ -5,6 +5,7 @@
 #include "state/common/rights_table.h"
 #include "ui/branch/branch_screen.h"
 #include "ui/branch/new_branch_page.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/stack_page.h"
 #include "widgets/controls.h"
@@ -24,10 +25,11 @@ BranchSection::BranchSection(BusinessController& controller, QWidget* parent)
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack);
 
-    _newBranchButton = new TabroButton({.action = [this] { _showNewBranch(true); },
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"newBranch"_s});
+    _newBranchButton = boundTexts(this).text(new TabroButton({.action = [this] { _showNewBranch(true); },
+                                                              .glyph = TabroIcon::named(u"add"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .key = u"newBranch"_s}),
+                                             &BranchesTexts::newBranch);
     _cardPage = new QWidget;
     auto* column = new QVBoxLayout(_cardPage);
     column->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +39,6 @@ BranchSection::BranchSection(BusinessController& controller, QWidget* parent)
     column->addWidget(_card, 1);
     _stack->addWidget(_cardPage);
 
-    retranslate();
     apply();
     if (controller.takeNewBranchRequest())
         _showNewBranch(true);
@@ -57,10 +58,6 @@ void BranchSection::_showNewBranch(bool shown) {
     }
     auto* page = new NewBranchPage(controller(), [this](std::optional<QString>) { _showNewBranch(false); });
     replaceStackPage(_stack, _newBranchPage, page);
-}
-
-void BranchSection::retranslate() {
-    _newBranchButton->setLabel(Strings::of(this).branches().newBranch());
 }
 
 void BranchSection::apply() {

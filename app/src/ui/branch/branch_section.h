@@ -17,7 +17,6 @@ public:
     BranchScreen* card() const { return _card; }
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
@@ -22,10 +23,9 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    _title = tabroMakeLabel(this, {});
-    _text = tabroMakeLabel(this, {});
-    lines->addWidget(_title);
-    lines->addWidget(_text);
+    BoundTexts& texts = boundTexts(this);
+    lines->addWidget(texts.text(_styles.make(this, 16, 600, TabroLabelStyles::Tone::text), &DeliveryTexts::fireTitle));
+    lines->addWidget(texts.text(_styles.make(this, 13, 400, TabroLabelStyles::Tone::muted), &DeliveryTexts::fireText));
     _loading = new PageLoading(this);
     _loading->setMinimumHeight(120);
     lines->addWidget(_loading);
@@ -34,7 +34,6 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     lines->addLayout(_rowsLayout);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    retranslate();
     restyle();
     _load();
 }
@@ -63,16 +62,9 @@ void FireTogetherBlock::_load() {
     });
 }
 
-void FireTogetherBlock::retranslate() {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    _title->setText(d.fireTitle());
-    _text->setText(d.fireText());
-}
-
 void FireTogetherBlock::restyle() {
     const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
+    _styles.restyle(t);
     apply();
 }
 

@@ -24,15 +24,13 @@ public:
     void _load();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 
 private:
     std::optional<QList<KitchenStation>> _stations;
 
-    QLabel* _title;
-    QLabel* _text;
+    TabroLabelStyles _styles;
     PageLoading* _loading;
     QVBoxLayout* _rowsLayout;
     QWidget* _rows = nullptr;

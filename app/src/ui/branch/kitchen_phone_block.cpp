@@ -5,6 +5,7 @@
 #include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
@@ -28,12 +29,11 @@ KitchenPhoneBlock::KitchenPhoneBlock(BusinessController& controller, QWidget* pa
     auto* lines = new QVBoxLayout(_content);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    _title = tabroMakeLabel(_content, {});
-    _hint = tabroMakeLabel(_content, {});
+    BoundTexts& texts = boundTexts(this);
+    lines->addWidget(texts.text(_styles.make(_content, 16, 600, TabroLabelStyles::Tone::text), &SettingsTexts::phoneKitchenTitle));
+    lines->addWidget(texts.text(_styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted), &SettingsTexts::phoneKitchenHint));
     _count = tabroMakeLabel(_content, {});
     _count->setObjectName(u"phoneKitchenCount"_s);
-    lines->addWidget(_title);
-    lines->addWidget(_hint);
     lines->addWidget(_count);
     _rowsLayout = new QVBoxLayout;
     _rowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -86,13 +86,6 @@ void KitchenPhoneBlock::_load() {
     });
 }
 
-void KitchenPhoneBlock::retranslate() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    _title->setText(t.phoneKitchenTitle());
-    _hint->setText(t.phoneKitchenHint());
-    _showCount();
-}
-
 void KitchenPhoneBlock::_showCount() {
     if (!_employees)
         return;
@@ -105,8 +98,7 @@ void KitchenPhoneBlock::_showCount() {
 
 void KitchenPhoneBlock::restyle() {
     const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_hint, 13, 400, t.neutrals.muted);
+    _styles.restyle(t);
     tabroStyleLabel(_count, 13, 500, t.neutrals.text);
     apply();
 }

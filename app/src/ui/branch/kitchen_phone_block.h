@@ -25,7 +25,8 @@ public:
     void _load();
 
 protected:
-    void retranslate() override;
+    // The count is worded from the list.
+    void retranslate() override { _showCount(); }
     void restyle() override;
     void apply() override;
 
@@ -35,8 +36,7 @@ private:
     QSet<QString> _saving;
 
     QWidget* _content;
-    QLabel* _title;
-    QLabel* _hint;
+    TabroLabelStyles _styles;
     QLabel* _count;
     QVBoxLayout* _rowsLayout;
     QWidget* _rows = nullptr;

@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/settings/network_settings_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/leave_guard.h"
 #include "ui/receipts/receipt_settings_tab.h"
@@ -29,31 +30,21 @@ KitchenTicketBlock::KitchenTicketBlock(BusinessController& controller, QWidget* 
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    _title = tabroMakeLabel(column, {});
-    _text = tabroMakeLabel(column, {});
-    _button = new TabroButton({.action = [this] { _open(); },
-                               .glyph = TabroIcon::named(u"receipt_long"),
-                               .kind = TabroButtonKind::secondary,
-                               .key = u"openReceipts"_s});
-    lines->addWidget(_title);
-    lines->addWidget(_text);
-    lines->addWidget(_button, 0, Qt::AlignLeft);
+    BoundTexts& texts = boundTexts(this);
+    lines->addWidget(texts.text(_styles.make(column, 16, 600, TabroLabelStyles::Tone::text), &ReceiptTexts::linkTitle));
+    lines->addWidget(texts.text(_styles.make(column, 13, 400, TabroLabelStyles::Tone::muted), &ReceiptTexts::linkText));
+    lines->addWidget(texts.text(new TabroButton({.action = [this] { _open(); },
+                                                 .glyph = TabroIcon::named(u"receipt_long"),
+                                                 .kind = TabroButtonKind::secondary,
+                                                 .key = u"openReceipts"_s}),
+                                &ReceiptTexts::linkButton),
+                     0, Qt::AlignLeft);
     outer->addWidget(column, 1);
     outer->addStretch(0);
-    retranslate();
-    restyle();
-}
-
-void KitchenTicketBlock::retranslate() {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    _title->setText(r.linkTitle());
-    _text->setText(r.linkText());
-    _button->setLabel(r.linkButton());
 }
 
 void KitchenTicketBlock::restyle() {
-    tabroStyleLabel(_title, 16, 600, theme().neutrals.text);
-    tabroStyleLabel(_text, 13, 400, theme().neutrals.muted);
+    _styles.restyle(theme());
 }
 
 void KitchenTicketBlock::_open() {

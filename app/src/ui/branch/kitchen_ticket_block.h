@@ -5,24 +5,18 @@
 
 #include "ui/app_screen.h"
 
-class QLabel;
-class TabroButton;
-
 class KitchenTicketBlock : public AppScreen {
     Q_OBJECT
 public:
     explicit KitchenTicketBlock(BusinessController& controller, QWidget* parent = nullptr);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
     void _open();
 
-    QLabel* _title;
-    QLabel* _text;
-    TabroButton* _button;
+    TabroLabelStyles _styles;
 };
 
 // The receipts page over the window: it closes on a back request only when the leave guard

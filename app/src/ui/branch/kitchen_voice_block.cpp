@@ -6,6 +6,7 @@
 #include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "widgets/components.h"
@@ -62,10 +63,10 @@ KitchenVoiceBlock::KitchenVoiceBlock(BusinessController& controller, QWidget* pa
     auto* lines = new QVBoxLayout(_content);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    _title = tabroMakeLabel(_content, {});
     _main = new TabroSwitchRow({}, _content);
     _main->setObjectName(u"kdsVoice"_s);
-    lines->addWidget(_title);
+    lines->addWidget(boundTexts(this).text(_styles.make(_content, 16, 600, TabroLabelStyles::Tone::text),
+                                           &SettingsTexts::voiceTitle));
     lines->addWidget(_main);
     _eventsLayout = new QVBoxLayout;
     _eventsLayout->setSpacing(8);
@@ -211,13 +212,8 @@ void KitchenVoiceBlock::_savePhrases() {
     _save(kdsVoicePhrasesBody(events));
 }
 
-void KitchenVoiceBlock::retranslate() {
-    _title->setText(Strings::of(this).settings().voiceTitle());
-    apply();
-}
-
 void KitchenVoiceBlock::restyle() {
-    tabroStyleLabel(_title, 16, 600, theme().neutrals.text);
+    _styles.restyle(theme());
     apply();
 }
 

@@ -43,7 +43,8 @@ public:
     void _load();
 
 protected:
-    void retranslate() override;
+    // The switches and the phrases are worded from the record.
+    void retranslate() override { apply(); }
     void restyle() override;
     void apply() override;
 
@@ -73,7 +74,7 @@ private:
     QHash<QString, Event> _events;
 
     QWidget* _content;
-    QLabel* _title;
+    TabroLabelStyles _styles;
     TabroSwitchRow* _main;
     QVBoxLayout* _eventsLayout;
     TabroButton* _saveButton;

@@ -6,6 +6,7 @@
 #include "i18n/guests/crm_texts.h"
 #include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/first_load.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -182,13 +183,13 @@ DuplicatesTab::DuplicatesTab(BusinessController& c, QWidget* parent) : AppScreen
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     if (c.canManageCrm()) {
-        _scanButton = new TabroButton({.action = [this] { _scan(); },
-                                       .glyph = TabroIcon::named(u"search"),
-                                       .kind = TabroButtonKind::secondary,
-                                       .key = u"scanDuplicates"_s},
-                                      body);
+        auto* scan = new TabroButton({.action = [this] { _scan(); },
+                                      .glyph = TabroIcon::named(u"search"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = u"scanDuplicates"_s},
+                                     body);
         auto* row = new QHBoxLayout;
-        row->addWidget(_scanButton);
+        row->addWidget(boundTexts(this).text(scan, &CrmTexts::findDuplicates));
         row->addStretch(1);
         column->addLayout(row);
     }
@@ -296,10 +297,7 @@ void DuplicatesTab::_dismiss(const QString& pairId) {
 }
 
 void DuplicatesTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    if (_scanButton)
-        _scanButton->setLabel(t.findDuplicates());
-    _none->setText(t.noDuplicates());
+    _none->setText(Strings::of(this).crm().noDuplicates());
     _redraw();
 }
 

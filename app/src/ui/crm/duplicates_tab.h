@@ -92,7 +92,6 @@ private:
     std::optional<DuplicatePair> _pair(const QString& id) const;
 
     std::optional<QList<DuplicatePair>> _pairs;
-    TabroButton* _scanButton = nullptr;
     QPointer<QWidget> _pageLoading;
     QLabel* _none = nullptr;
     DuplicateRows* _rows = nullptr;

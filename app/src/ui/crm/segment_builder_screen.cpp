@@ -8,6 +8,7 @@
 #include "i18n/guests/crm_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -503,8 +504,10 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    _bar = new TitledBar(Strings::of(this).crm().newSegment(), {}, nullptr, u"segmentBuilderTitle"_s, this);
-    page->addWidget(_bar);
+    BoundTexts& texts = boundTexts(this);
+    auto* bar = new TitledBar(Strings::of(this).crm().newSegment(), {}, nullptr, u"segmentBuilderTitle"_s, this);
+    texts.text(bar->title(), &CrmTexts::newSegment);
+    page->addWidget(bar);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"segmentBuilderScroll"_s);
     scroll->setWidgetResizable(true);
@@ -529,17 +532,18 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
     _actionRow = actionRow;
-    _countButton = new TabroButton({.label = {},
-                                    .action = [this] { _count(); },
-                                    .glyph = TabroIcon::named(u"calculate"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"countSegment"_s},
-                                   actions);
+    auto* countButton = texts.text(new TabroButton({.action = [this] { _count(); },
+                                                    .glyph = TabroIcon::named(u"calculate"),
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .key = u"countSegment"_s},
+                                                   actions),
+                                   &CrmTexts::calculate);
     _size = tabroMakeLabel(actions, QString(), false);
     _size->setObjectName(u"segmentSize"_s);
     _size->hide();
-    _saveButton = new TabroButton({.label = {}, .key = u"saveSegment"_s}, actions);
-    actionRow->addWidget(_countButton);
+    _saveButton = texts.text(new TabroButton({.key = u"saveSegment"_s}, actions),
+                             [](const Strings& s) { return s.common().save(); });
+    actionRow->addWidget(countButton);
     actionRow->addWidget(_size);
     actionRow->addStretch(1);
     actionRow->addWidget(_saveButton);
@@ -639,10 +643,6 @@ void SegmentBuilderScreen::_save() {
 }
 
 void SegmentBuilderScreen::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    _bar->title()->setText(t.newSegment());
-    _countButton->setLabel(t.calculate());
-    _saveButton->setLabel(TabroStrings::of(this).save());
     _redraw();
     _drawPreview();
 }

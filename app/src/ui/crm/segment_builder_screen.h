@@ -116,11 +116,9 @@ private:
     bool _choicesLoaded = false;
     std::optional<SegmentPreview> _preview;
 
-    class TitledBar* _bar = nullptr;
     QLineEdit* _name = nullptr;
     SegmentGroupCard* _rootCard = nullptr;
     class QBoxLayout* _actionRow = nullptr;
-    TabroButton* _countButton = nullptr;
     QLabel* _size = nullptr;
     TabroButton* _saveButton = nullptr;
     TabroRowList* _sample = nullptr;

@@ -10,6 +10,7 @@
 #include "state/common/rights_table.h"
 #include "state/delivery/dispatch_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -89,7 +90,9 @@ DeliveryCard::DeliveryCard(BusinessController& controller, DeliveryCardParams pa
     layout->addWidget(_scroll);
     _shownWide = _wantsWide();
     _load();
-    retranslate();
+    // The load's start may have made the page already.
+    if (!_scroll->widget())
+        _render();
 }
 
 void DeliveryCard::setParams(DeliveryCardParams params) {
@@ -100,7 +103,7 @@ void DeliveryCard::setParams(DeliveryCardParams params) {
 void DeliveryCard::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<Delivery> result;
-        std::optional<QString> message;
+        LoadFailure failure;
         try {
             if (_params.deliveryId) {
                 auto deliveryCall = DispatchApi(controller()).delivery(*_params.deliveryId);
@@ -113,14 +116,17 @@ void DeliveryCard::_load() {
             throw;
         } catch (const ApiException& refused) {
             // The server's own words; a refusal without any reads as a failed load.
-            message = refused.message.isEmpty() ? Strings::of(this).delivery().cardNotLoaded() : refused.message;
+            if (refused.message.isEmpty())
+                failure = [](const DeliveryTexts& d) { return d.cardNotLoaded(); };
+            else
+                failure = [message = refused.message](const DeliveryTexts&) { return message; };
         } catch (...) {
-            message = Strings::of(this).delivery().cardNotLoaded();
+            failure = [](const DeliveryTexts& d) { return d.cardNotLoaded(); };
         }
-        if (!result && !message)
-            message = Strings::of(this).delivery().deliveryNotFound();
+        if (!result && !failure)
+            failure = [](const DeliveryTexts& d) { return d.deliveryNotFound(); };
         _loadedDelivery = std::move(result);
-        _loadError = std::move(message);
+        _loadFailure = std::move(failure);
         _isLoading = false;
         _render();
     });
@@ -141,8 +147,10 @@ QCoro::Task<void> DeliveryCard::_refreshAwaited() {
     });
 }
 
-void DeliveryCard::retranslate() {
-    _render();
+std::optional<QString> DeliveryCard::loadError() const {
+    if (!_loadFailure)
+        return std::nullopt;
+    return _loadFailure(Strings::of(this).delivery());
 }
 
 void DeliveryCard::restyle() {
@@ -150,9 +158,28 @@ void DeliveryCard::restyle() {
     AppScreen::restyle();
 }
 
+QList<bool> DeliveryCard::_rights() const {
+    BusinessController& c = controller();
+    return {RightsTable::allowsAction(c, u"dispatch/assign"_s), RightsTable::allowsAction(c, u"delivery/reassign"_s),
+            DispatchApi::canSettleReturns(c), DispatchApi::canRedeliver(c)};
+}
+
 void DeliveryCard::apply() {
-    // Busy buttons follow the card's calls.
-    _render();
+    // Other rights offer other actions: the page is made again for them.
+    if (_rights() != _madeUnder) {
+        _render();
+        return;
+    }
+    // Busy buttons follow the card's calls in place.
+    for (const BusyButton& busy : _busyButtons)
+        if (busy.button)
+            busy.button->setAction(calls().busy(busy.key) ? std::function<void()>() : busy.press);
+}
+
+TabroButton* DeliveryCard::_busyButton(TabroButton* button, const QString& key, std::function<void()> press) {
+    button->setAction(calls().busy(key) ? std::function<void()>() : press);
+    _busyButtons.push_back({.button = button, .key = key, .press = std::move(press)});
+    return button;
 }
 
 bool DeliveryCard::_wantsWide() const {
@@ -191,14 +218,13 @@ qint64 DeliveryCard::_number() const {
     return 0;
 }
 
-QLabel* DeliveryCard::_label(const QString& text, QWidget* parent) {
-    return mutedLabel(text, parent, theme());
-}
-
 void DeliveryCard::_render() {
     if (!_scroll)
         return;
     _shownWide = _wantsWide();
+    _madeUnder = _rights();
+    _busyButtons.clear();
+    BoundTexts& texts = boundTexts(this);
     const int scrolled = _scroll->verticalScrollBar()->value();
     auto* page = new QWidget;
     page->setObjectName(u"deliveryCardPage"_s);
@@ -207,7 +233,6 @@ void DeliveryCard::_render() {
     layout->setContentsMargins(padding);
     layout->addWidget(_header(page));
 
-    const DeliveryTexts& d = Strings::of(this).delivery();
     if (_isLoading) {
         auto* progress = new QProgressBar(page);
         progress->setObjectName(u"cardLoading"_s);
@@ -215,24 +240,29 @@ void DeliveryCard::_render() {
         progress->setTextVisible(false);
         progress->setMaximumHeight(4);
         layout->addWidget(progress);
-    } else if (!_loadedDelivery && _loadError) {
-        layout->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                           .title = d.openFailed(),
-                                           .text = *_loadError,
-                                           .icon = TabroIcon::named(u"error_outline"),
-                                           .key = u"cardError"_s},
-                                          page));
-        layout->addWidget(new TabroButton({.label = TabroStrings::of(this).retry(),
-                                           .action =
-                                               [this] {
-                                                   _isLoading = true;
-                                                   _render();
-                                                   _load();
-                                               },
-                                           .kind = TabroButtonKind::secondary,
-                                           .compact = true,
-                                           .key = u"cardRetry"_s},
-                                          page),
+    } else if (!_loadedDelivery && _loadFailure) {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = d.openFailed(),
+                                        .text = _loadFailure(d),
+                                        .icon = TabroIcon::named(u"error_outline"),
+                                        .key = u"cardError"_s},
+                                       page);
+        texts.bind(notice, [notice, failure = _loadFailure](const Strings& s) {
+            notice->setTexts(s.delivery().openFailed(), failure(s.delivery()));
+        });
+        layout->addWidget(notice);
+        layout->addWidget(texts.text(new TabroButton({.action =
+                                                          [this] {
+                                                              _isLoading = true;
+                                                              _render();
+                                                              _load();
+                                                          },
+                                                      .kind = TabroButtonKind::secondary,
+                                                      .compact = true,
+                                                      .key = u"cardRetry"_s},
+                                                     page),
+                                     [](const Strings& s) { return s.common().retry(); }),
                           0, Qt::AlignLeft);
     } else {
         if (QLabel* subtitle = _subtitle(page))
@@ -295,68 +325,78 @@ void DeliveryCard::_render() {
 }
 
 QWidget* DeliveryCard::_header(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = theme();
     auto* header = new QWidget(parent);
     header->setObjectName(u"cardHeader"_s);
     auto* row = new WrapLayout(header, 8, true);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new TabroButton({.label = d.board(),
-                                    .action = _params.onBack,
-                                    .glyph = TabroIcon::named(u"chevron_left"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"cardBack"_s},
-                                   header));
-    QLabel* title = tabroPlainLabel(d.deliveryNo(int(_number())), 24, QFont::Bold, t.neutrals.text, u"cardTitle"_s);
+    row->addWidget(texts.text(new TabroButton({.action = _params.onBack,
+                                               .glyph = TabroIcon::named(u"chevron_left"),
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = u"cardBack"_s},
+                                              header),
+                              &DeliveryTexts::board));
+    QLabel* title = tabroPlainLabel(QString(), 24, QFont::Bold, t.neutrals.text, u"cardTitle"_s);
     title->setParent(header);
-    row->addWidget(title);
-    const auto chip = [&](const QString& text, TabroStatus tone, const QString& key) {
-        auto* made = new TabroChip(text, tone, header);
+    row->addWidget(
+        texts.text(title, [number = int(_number())](const Strings& s) { return s.delivery().deliveryNo(number); }));
+    const auto chip = [&](const TextOf& text, TabroStatus tone, const QString& key) {
+        auto* made = new TabroChip(QString(), tone, header);
         made->setObjectName(key);
-        row->addWidget(made);
+        row->addWidget(texts.text(made, text));
     };
     if (_params.boardCard && _params.boardCard->problemText && !_params.boardCard->problemText->isEmpty())
-        chip(*_params.boardCard->problemText, TabroStatus::problem, u"problemChip"_s);
+        chip([text = *_params.boardCard->problemText](const Strings&) { return text; }, TabroStatus::problem,
+             u"problemChip"_s);
     if (_params.returnedOrder)
-        chip(_params.returnedOrder->returnOutcome ? d.returnedToBranch() : d.returnedPending(), TabroStatus::attention,
-             u"returnedChip"_s);
+        chip(_params.returnedOrder->returnOutcome ? &DeliveryTexts::returnedToBranch : &DeliveryTexts::returnedPending,
+             TabroStatus::attention, u"returnedChip"_s);
     qint64 late = 0;
     if (_params.boardCard)
         late = _params.boardCard->expectedLateMinutes;
     else if (_loadedDelivery && _loadedDelivery->lateMinutes)
         late = *_loadedDelivery->lateMinutes;
     if (late > 0)
-        chip(d.lateMinutes(clampedInt(late)), TabroStatus::problem, u"lateChip"_s);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), d.refresh(),
+        chip([late = clampedInt(late)](const Strings& s) { return s.delivery().lateMinutes(late); },
+             TabroStatus::problem, u"lateChip"_s);
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), QString(),
                                          [this] { _refresh(); }, false, header);
     refresh->setObjectName(u"cardRefresh"_s);
+    texts.tip(refresh, &DeliveryTexts::refresh);
     row->addWidget(refresh);
     return header;
 }
 
 QLabel* DeliveryCard::_subtitle(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    QStringList parts;
     const Delivery& delivery = orNone(_loadedDelivery);
-    if (!delivery.orderSource.isEmpty())
-        parts << d.orderFrom(delivery.orderSource);
-    if (delivery.createdAt)
-        parts << d.acceptedAtLine(branchTime(delivery.createdAt));
     QString branch = delivery.restaurantName;
     if (branch.isEmpty() && _params.boardCard)
         branch = _params.boardCard->restaurantName;
+    QStringList places;
     if (!branch.isEmpty())
-        parts << branch;
+        places << branch;
     if (delivery.zone && !delivery.zone->name.isEmpty())
-        parts << delivery.zone->name;
-    if (parts.isEmpty())
+        places << delivery.zone->name;
+    const QString source = delivery.orderSource;
+    const QString accepted = delivery.createdAt ? branchTime(delivery.createdAt) : QString();
+    if (source.isEmpty() && !delivery.createdAt && places.isEmpty())
         return nullptr;
-    QLabel* subtitle =
-        tabroPlainLabel(parts.join(u" · "_s), 13, QFont::Normal, theme().neutrals.muted, u"cardSubtitle"_s);
+    QLabel* subtitle = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.muted, u"cardSubtitle"_s);
     subtitle->setParent(parent);
     subtitle->setWordWrap(true);
-    return subtitle;
+    return boundTexts(this).text(subtitle, [source, accepted, at = delivery.createdAt.has_value(),
+                                            places](const Strings& s) {
+        const DeliveryTexts& d = s.delivery();
+        QStringList parts;
+        if (!source.isEmpty())
+            parts << d.orderFrom(source);
+        if (at)
+            parts << d.acceptedAtLine(accepted);
+        parts << places;
+        return parts.join(u" · "_s);
+    });
 }
 
 QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
@@ -385,24 +425,26 @@ QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
 }
 
 QWidget* DeliveryCard::_actionsPanel(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
-    const bool busy = calls().busy(kAction);
     for (const auto& [code, caption] : _params.boardActions) {
         std::function<void()> press;
-        if (_params.onAction && !busy)
+        if (_params.onAction)
             press = [this, code = code] { _runAction(code); };
-        layout->addWidget(new TabroButton({.label = caption,
-                                           .action = std::move(press),
-                                           .kind = TabroButtonKind::secondary,
-                                           .fullWidth = true,
-                                           .key = u"action-"_s + code},
-                                          body));
+        layout->addWidget(_busyButton(new TabroButton({.label = caption,
+                                                       .kind = TabroButtonKind::secondary,
+                                                       .fullWidth = true,
+                                                       .key = u"action-"_s + code},
+                                                      body),
+                                      kAction, std::move(press)));
     }
-    auto* panel = new TabroPanel({.title = d.actions(), .child = body}, parent);
-    panel->setObjectName(u"actionsPanel"_s);
-    return panel;
+    return _panel(body, &DeliveryTexts::actions, u"actionsPanel"_s, parent);
+}
+
+QWidget* DeliveryCard::_panel(QWidget* body, const TextOf& title, const QString& key, QWidget* parent) {
+    auto* panel = new TabroPanel({.title = title(Strings::of(this)), .child = body}, parent);
+    panel->setObjectName(key);
+    return boundTexts(this).text(panel, title);
 }
 
 void DeliveryCard::_runAction(QString code) {
@@ -415,22 +457,16 @@ void DeliveryCard::_runAction(QString code) {
 }
 
 QWidget* DeliveryCard::_backOnTheWay(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
-    layout->addWidget(_label(d.backOnTheWayNote(), body));
-    std::function<void()> press;
-    if (!calls().busy(kBackOnTheWay))
-        press = [this] { _takeBack(); };
-    layout->addWidget(new TabroButton({.label = d.backOnTheWay(),
-                                       .action = std::move(press),
-                                       .kind = TabroButtonKind::secondary,
-                                       .fullWidth = true,
-                                       .key = u"backOnTheWay"_s},
-                                      body));
-    auto* panel = new TabroPanel({.title = d.actions(), .child = body}, parent);
-    panel->setObjectName(u"backOnTheWayPanel"_s);
-    return panel;
+    layout->addWidget(mutedLabel(texts, &DeliveryTexts::backOnTheWayNote, body, theme()));
+    layout->addWidget(_busyButton(
+        texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .fullWidth = true, .key = u"backOnTheWay"_s},
+                                   body),
+                   &DeliveryTexts::backOnTheWay),
+        kBackOnTheWay, [this] { _takeBack(); }));
+    return _panel(body, &DeliveryTexts::actions, u"backOnTheWayPanel"_s, parent);
 }
 
 void DeliveryCard::_takeBack() {
@@ -468,10 +504,10 @@ QList<Courier> DeliveryCard::_candidates() const {
 }
 
 QWidget* DeliveryCard::_handover(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = theme();
     const DeliveryHandover handover = orNone(_loadedDelivery).handover.value_or(DeliveryHandover());
-    const QString giver = _giver();
+    const QString giver = _giverName();
 
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
@@ -479,23 +515,27 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
     box->setObjectName(u"cannotFinishBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(12, 10, 12, 10);
-    QLabel* cannot = tabroPlainLabel(d.cannotFinish(giver, handover.reason), 13, QFont::Normal,
-                                     t.status(TabroStatus::problem).foreground, u"cannotFinish"_s);
+    QLabel* cannot = tabroPlainLabel(QString(), 13, QFont::Normal, t.status(TabroStatus::problem).foreground,
+                                     u"cannotFinish"_s);
     cannot->setWordWrap(true);
+    texts.text(cannot, [giver, reason = handover.reason](const Strings& s) {
+        const DeliveryTexts& d = s.delivery();
+        return d.cannotFinish(giver.isEmpty() ? d.courier() : giver, reason);
+    });
     boxLayout->addWidget(cannot);
     layout->addWidget(box);
 
     const QString receiver = handover.toName;
     if (handover.status == u"OPEN" && !receiver.isEmpty()) {
         // Offered already: only the wait for the receiver.
-        QLabel* waiting =
-            tabroPlainLabel(d.awaitingAccept(receiver), 14, QFont::Normal, t.neutrals.text, u"awaitingAccept"_s);
+        QLabel* waiting = tabroPlainLabel(QString(), 14, QFont::Normal, t.neutrals.text, u"awaitingAccept"_s);
         waiting->setWordWrap(true);
+        texts.text(waiting, [receiver](const Strings& s) { return s.delivery().awaitingAccept(receiver); });
         layout->addWidget(waiting);
     } else {
         const QList<Courier> candidates = _candidates();
         if (candidates.isEmpty()) {
-            QLabel* none = _label(d.noCouriersOnShift(), body);
+            QLabel* none = mutedLabel(texts, &DeliveryTexts::noCouriersOnShift, body, t);
             none->setObjectName(u"noCouriers"_s);
             layout->addWidget(none);
         }
@@ -505,41 +545,51 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
             const bool selected = _chosenCourier && *_chosenCourier == courier.userId;
             if (selected)
                 chosen = courier;
-            auto* tile = new TabroRadioTile(
-                {.title = courier.name,
-                 .note = busy ? d.inHand(int(courier.activeDeliveries)) : d.onShift(),
-                 .chip = std::pair(d.courierChip(courier.status, int(courier.activeDeliveries)),
-                                   busy ? TabroStatus::info : TabroStatus::success),
-                 .selected = selected,
-                 .onTap =
-                     [this, id = courier.userId] {
-                         _chosenCourier = id;
-                         _render();
-                     }},
-                body);
+            const auto params = [this, courier, busy, selected](const DeliveryTexts& d) {
+                const int active = int(courier.activeDeliveries);
+                return TabroRadioTileParams{
+                    .title = courier.name,
+                    .note = busy ? d.inHand(active) : d.onShift(),
+                    .chip = std::pair(d.courierChip(courier.status, active), busy ? TabroStatus::info : TabroStatus::success),
+                    .selected = selected,
+                    .onTap =
+                        [this, id = courier.userId] {
+                            _chosenCourier = id;
+                            _render();
+                        }};
+            };
+            auto* tile = new TabroRadioTile(params(Strings::of(this).delivery()), body);
             tile->setObjectName(u"courier-"_s + courier.userId);
+            texts.bind(tile, [tile, params, made = true](const Strings& s) mutable {
+                // Made in these words already.
+                if (!std::exchange(made, false))
+                    tile->setParams(params(s.delivery()));
+            });
             layout->addWidget(tile);
         }
         std::function<void()> press;
-        if (chosen && !calls().busy(kHandover))
+        if (chosen)
             press = [this] { _handOver(); };
-        layout->addWidget(new TabroButton({.label = chosen ? d.handTo(chosen->name) : d.pickCourier(),
-                                           .action = std::move(press),
-                                           .kind = TabroButtonKind::main,
-                                           .fullWidth = true,
-                                           .key = u"handoverButton"_s},
-                                          body));
-        layout->addWidget(_label(d.handoverNote(), body));
+        auto* button = new TabroButton(
+            {.kind = TabroButtonKind::main, .fullWidth = true, .key = u"handoverButton"_s}, body);
+        texts.text(button, [name = chosen ? std::optional(chosen->name) : std::nullopt](const Strings& s) {
+            return name ? s.delivery().handTo(*name) : s.delivery().pickCourier();
+        });
+        layout->addWidget(_busyButton(button, kHandover, std::move(press)));
+        layout->addWidget(mutedLabel(texts, &DeliveryTexts::handoverNote, body, t));
     }
-    auto* panel = new TabroPanel({.title = d.handOverToOther(), .child = body}, parent);
-    panel->setObjectName(u"handoverPanel"_s);
-    return panel;
+    return _panel(body, &DeliveryTexts::handOverToOther, u"handoverPanel"_s, parent);
 }
 
-QString DeliveryCard::_giver() const {
+QString DeliveryCard::_giverName() const {
     QString giver = orNone(_loadedDelivery).handover.value_or(DeliveryHandover()).fromName;
     if (giver.isEmpty() && _params.boardCard && _params.boardCard->courierName)
         giver = *_params.boardCard->courierName;
+    return giver;
+}
+
+QString DeliveryCard::_giver() const {
+    const QString giver = _giverName();
     return giver.isEmpty() ? Strings::of(this).delivery().courier() : giver;
 }
 
@@ -576,15 +626,13 @@ void DeliveryCard::_handOver() {
 }
 
 QWidget* DeliveryCard::_batch(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const BoardBatch& batch = *_params.cardBatch;
-    const QString text =
-        batch.source == u"AUTO" ? d.batchAuto(batchWhy(batch.explanation, d)) : d.batchManual();
-    QLabel* label = tabroPlainLabel(text, 13, QFont::Normal, theme().neutrals.text, u"batchText"_s);
+    QLabel* label = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.text, u"batchText"_s);
     label->setWordWrap(true);
-    auto* panel = new TabroPanel({.title = d.batch(), .child = label}, parent);
-    panel->setObjectName(u"batchPanel"_s);
-    return panel;
+    boundTexts(this).text(label, [batch = *_params.cardBatch](const Strings& s) {
+        const DeliveryTexts& d = s.delivery();
+        return batch.source == u"AUTO" ? d.batchAuto(batchWhy(batch.explanation, d)) : d.batchManual();
+    });
+    return _panel(label, &DeliveryTexts::batch, u"batchPanel"_s, parent);
 }
 
 // ---- the sections ----------------------------------------------------------------------------
@@ -597,22 +645,17 @@ const QString kDecide = u"decide"_s;
 } // namespace
 
 QWidget* DeliveryCard::_markReturned(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 10);
-    QLabel* text =
-        tabroPlainLabel(d.notBackYet(), 13, QFont::Normal, theme().neutrals.text, u"notBackYetText"_s);
+    QLabel* text = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.text, u"notBackYetText"_s);
     text->setWordWrap(true);
-    layout->addWidget(text);
-    std::function<void()> press;
-    if (!calls().busy(kMarkReturned))
-        press = [this] { _markReturnedNow(); };
-    layout->addWidget(new TabroButton({.label = d.markReturned(),
-                                       .action = std::move(press),
-                                       .kind = TabroButtonKind::secondary,
-                                       .fullWidth = true,
-                                       .key = u"markReturned"_s},
-                                      body));
+    layout->addWidget(texts.text(text, &DeliveryTexts::notBackYet));
+    layout->addWidget(_busyButton(
+        texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .fullWidth = true, .key = u"markReturned"_s},
+                                   body),
+                   &DeliveryTexts::markReturned),
+        kMarkReturned, [this] { _markReturnedNow(); }));
     return panelOf(body, QString(), u"notBackYet"_s, parent);
 }
 
@@ -664,47 +707,50 @@ QString DeliveryCard::selectedReturn() const {
 }
 
 QWidget* DeliveryCard::_decide(QWidget* parent) {
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     const ReturnedOrder& order = *_params.returnedOrder;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
     if (order.returnOutcome && !order.returnOutcome->isEmpty()) {
-        QLabel* line = tabroPlainLabel(returnDecisionText(order, d), 14, QFont::Normal, theme().neutrals.text,
-                                       u"returnDecisionLine"_s);
+        QLabel* line = tabroPlainLabel(QString(), 14, QFont::Normal, theme().neutrals.text, u"returnDecisionLine"_s);
         line->setWordWrap(true);
-        layout->addWidget(line);
-        return panelOf(body, d.whatToDo(), u"returnDecided"_s, parent);
+        layout->addWidget(
+            texts.text(line, [order](const Strings& s) { return returnDecisionText(order, s.delivery()); }));
+        return panelOf(texts, body, &DeliveryTexts::whatToDo, u"returnDecided"_s, parent);
     }
     const bool settle = DispatchApi::canSettleReturns(controller());
     if (!settle && !DispatchApi::canRedeliver(controller())) {
-        QLabel* admin = _label(d.cityAdminDecides(), body);
+        QLabel* admin = mutedLabel(texts, &DeliveryTexts::cityAdminDecides, body, theme());
         admin->setObjectName(u"returnDecisionAdminText"_s);
         layout->addWidget(admin);
-        return panelOf(body, d.whatToDo(), u"returnDecisionAdmin"_s, parent);
+        return panelOf(texts, body, &DeliveryTexts::whatToDo, u"returnDecisionAdmin"_s, parent);
     }
     const std::optional<QString> fee = orNone(_loadedDelivery).zone.value_or(DeliveryZone()).fee;
     std::optional<QString> feeText;
     if (!zeroAmount(fee))
         feeText = tengeOf(fee);
-    const QList<ReturnOption> options = returnOptions(settle, feeText, d);
+    // Which options there are and which is taken is the same in every language; their words follow it.
+    const auto optionsIn = [settle, feeText](const Strings& s) { return returnOptions(settle, feeText, s.delivery()); };
+    const QList<ReturnOption> options = optionsIn(Strings::of(this));
     const QString selectedCode = selectedReturn();
-    const ReturnOption* selected = &options.first();
-    for (const ReturnOption& option : options)
-        if (option.code == selectedCode)
-            selected = &option;
+    qsizetype selected = 0;
+    for (qsizetype i = 0; i < options.size(); ++i)
+        if (options[i].code == selectedCode)
+            selected = i;
     const QString number = QString::number(order.number);
-    for (const ReturnOption& option : options) {
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const ReturnOption& option = options[i];
         std::function<void()> tap;
         if (option.enabled)
             tap = [this, code = option.code] { chooseReturn(code); };
-        auto* tile = new TabroRadioTile({.title = option.label,
-                                         .note = option.note,
-                                         .selected = &option == selected,
-                                         .onTap = std::move(tap)},
-                                        body);
+        auto* tile = new TabroRadioTile({}, body);
         tile->setObjectName(option.code + u'-' + number);
-        // The tile paints its note; assistive technology reads it here.
-        tile->setAccessibleDescription(option.note);
+        texts.bind(tile, [tile, optionsIn, i, chosen = i == selected, tap](const Strings& s) {
+            const ReturnOption worded = optionsIn(s)[i];
+            tile->setParams({.title = worded.label, .note = worded.note, .selected = chosen, .onTap = tap});
+            // The tile paints its note; assistive technology reads it here.
+            tile->setAccessibleDescription(worded.note);
+        });
         if (!option.enabled) {
             auto* dim = new QGraphicsOpacityEffect(tile);
             dim->setOpacity(0.6);
@@ -712,20 +758,14 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
         }
         layout->addWidget(tile);
     }
-    std::function<void()> press;
     // One decision at a time: a second press while the first runs would send it twice.
-    if (!calls().busy(kDecide))
-        press = [this] { _decideNow(); };
-    layout->addWidget(new TabroButton({.label = selected->button,
-                                       .action = std::move(press),
-                                       .kind = TabroButtonKind::main,
-                                       .fullWidth = true,
-                                       .key = u"decideReturn"_s},
-                                      body));
-    QLabel* note = _label(d.decisionNote(), body);
+    auto* decide = new TabroButton({.kind = TabroButtonKind::main, .fullWidth = true, .key = u"decideReturn"_s}, body);
+    texts.text(decide, [optionsIn, selected](const Strings& s) { return optionsIn(s)[selected].button; });
+    layout->addWidget(_busyButton(decide, kDecide, [this] { _decideNow(); }));
+    QLabel* note = mutedLabel(texts, &DeliveryTexts::decisionNote, body, theme());
     note->setObjectName(u"decisionNote"_s);
     layout->addWidget(note);
-    return panelOf(body, d.whatToDo(), u"returnDecision"_s, parent);
+    return panelOf(texts, body, &DeliveryTexts::whatToDo, u"returnDecision"_s, parent);
 }
 
 void DeliveryCard::_decideNow() {

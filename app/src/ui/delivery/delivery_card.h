@@ -11,13 +11,17 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class DeliveryTexts;
 class QLabel;
+class TabroButton;
+class TextOf;
 class QScrollArea;
 
 struct DeliveryCardParams {
@@ -65,7 +69,8 @@ public:
 
     const std::optional<Delivery>& loadedDelivery() const { return _loadedDelivery; }
     bool isLoading() const { return _isLoading; }
-    const std::optional<QString>& loadError() const { return _loadError; }
+    // The failed load's words in the current language, or none.
+    std::optional<QString> loadError() const;
     const std::optional<QString>& chosenCourier() const { return _chosenCourier; }
     // The return option the user picked; kept across reloads while the card is open.
     const QString& chosenReturn() const { return _chosenReturn; }
@@ -81,7 +86,8 @@ public:
     void _refresh();
 
 protected:
-    void retranslate() override;
+    // The page is made from what was loaded, the width and the rights; its words follow the
+    // language by themselves, and apply() sets its busy buttons in place.
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -99,7 +105,11 @@ private:
     QWidget* _batch(QWidget* parent);
     QWidget* _markReturned(QWidget* parent);
     QWidget* _decide(QWidget* parent);
-    QLabel* _label(const QString& text, QWidget* parent);
+    QWidget* _panel(QWidget* body, const TextOf& title, const QString& key, QWidget* parent);
+    // Pressable while no call of the key runs (and with a press at all).
+    TabroButton* _busyButton(TabroButton* button, const QString& key, std::function<void()> press);
+    QList<bool> _rights() const;
+    QString _giverName() const;
     QList<Courier> _candidates() const;
     // Who holds the delivery and cannot finish it.
     QString _giver() const;
@@ -116,9 +126,18 @@ private:
     DeliveryCardParams _params;
     std::optional<Delivery> _loadedDelivery;
     bool _isLoading = true;
-    std::optional<QString> _loadError;
+    // The words of a failed load: the server's own, or the card's.
+    using LoadFailure = std::function<QString(const DeliveryTexts&)>;
+    LoadFailure _loadFailure;
     std::optional<QString> _chosenCourier;
     QString _chosenReturn = QStringLiteral("redeliver");
     bool _shownWide = false;
     QScrollArea* _scroll = nullptr;
+    struct BusyButton {
+        QPointer<TabroButton> button;
+        QString key;
+        std::function<void()> press;
+    };
+    std::vector<BusyButton> _busyButtons;
+    QList<bool> _madeUnder;
 };

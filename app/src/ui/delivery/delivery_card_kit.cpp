@@ -3,6 +3,7 @@
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -36,6 +37,14 @@ QWidget* panelOf(QWidget* child, const QString& title, const QString& key, QWidg
     return panel;
 }
 
+QWidget* panelOf(BoundTexts& texts, QWidget* child, const TextOf& title, const QString& key, QWidget* parent) {
+    // Made with its title, so that it has a title line to set again.
+    auto* panel = new TabroPanel(
+        {.title = title(Strings::of(parent)), .child = child, .padding = QMargins(18, 14, 18, 14)}, parent);
+    panel->setObjectName(key);
+    return texts.text(panel, title);
+}
+
 std::optional<QString> tengeOf(const std::optional<QString>& amount) {
     static const QRegularExpression money(QRegularExpression::anchoredPattern(u"-?[0-9]+(?:\\.[0-9]+)?"_s));
     const QString text = amount.value_or(QString()).trimmed();
@@ -58,6 +67,10 @@ QLabel* mutedLabel(const QString& text, QWidget* parent, const TabroTheme& theme
     label->setParent(parent);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* mutedLabel(BoundTexts& texts, const TextOf& text, QWidget* parent, const TabroTheme& theme) {
+    return texts.text(mutedLabel(QString(), parent, theme), text);
 }
 
 QString branchTime(const std::optional<QDateTime>& at) {

@@ -6,6 +6,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -40,20 +41,30 @@ QWidget* divider(QWidget* parent) {
 // smallest text; past that it is elided, whole in its tooltip.
 class FitLabel : public QLabel {
 public:
-    FitLabel(const QString& text, int pixelSize, QWidget* parent)
-        : QLabel(parent), _size(pixelSize), _whole(text) {
+    FitLabel(int pixelSize, QWidget* parent) : QLabel(parent), _size(pixelSize) {
         setTextFormat(Qt::PlainText);
-        setText(text);
         setMinimumWidth(1);
         QFont f = font();
         f.setPixelSize(_size);
         f.setWeight(QFont::Bold);
         setFont(f);
     }
+    void setWhole(const QString& text) {
+        _whole = text;
+        setText(text);
+        // Made, it is fitted by its first resize; shown, it fits the new words at once.
+        if (isVisible())
+            fit();
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() {
         QFont f = font();
         int size = _size;
         f.setPixelSize(size);
@@ -67,7 +78,6 @@ protected:
         setToolTip(shown == _whole ? QString() : _whole);
     }
 
-private:
     int _size;
     QString _whole;
 };
@@ -78,7 +88,7 @@ DeliverySections::DeliverySections(QWidget* card, const DeliveryCardParams& para
     : _card(card), _params(params), _delivery(delivery) {}
 
 QWidget* DeliverySections::address(QWidget* parent) const {
-    const DeliveryTexts& d = Strings::of(_card).delivery();
+    BoundTexts& texts = boundTexts(_card);
     const TabroTheme& t = TabroTheme::of(_card);
     const Delivery& delivery = _delivery;
     const DeliveryAddress& address = delivery.address;
@@ -86,7 +96,7 @@ QWidget* DeliverySections::address(QWidget* parent) const {
     QVBoxLayout* layout = column(body, 8);
     QVBoxLayout* head = new QVBoxLayout;
     head->setSpacing(2);
-    head->addWidget(mutedLabel(d.addressTitle(), body, TabroTheme::of(_card)));
+    head->addWidget(mutedLabel(texts, &DeliveryTexts::addressTitle, body, t));
     QString text = address.canonicalText;
     if (text.isEmpty())
         text = address.text;
@@ -99,11 +109,12 @@ QWidget* DeliverySections::address(QWidget* parent) const {
     head->addWidget(line);
     layout->addLayout(head);
 
-    const QList<std::tuple<QString, QString, std::optional<QString>>> pairs{
-        {d.apartment(), u"apartment"_s, address.apartment},
-        {d.entrance(), u"entrance"_s, address.entrance},
-        {d.floor(), u"floor"_s, address.floor},
-        {d.intercom(), u"intercom"_s, address.intercom}};
+    using Caption = QString (DeliveryTexts::*)() const;
+    const QList<std::tuple<Caption, QString, std::optional<QString>>> pairs{
+        {&DeliveryTexts::apartment, u"apartment"_s, address.apartment},
+        {&DeliveryTexts::entrance, u"entrance"_s, address.entrance},
+        {&DeliveryTexts::floor, u"floor"_s, address.floor},
+        {&DeliveryTexts::intercom, u"intercom"_s, address.intercom}};
     QWidget* details = nullptr;
     WrapLayout* row = nullptr;
     for (const auto& [caption, key, value] : pairs) {
@@ -119,7 +130,7 @@ QWidget* DeliverySections::address(QWidget* parent) const {
         auto* pair = new QWidget(details);
         pair->setObjectName(u"detail-"_s + key);
         QVBoxLayout* pairLayout = column(pair, 0);
-        pairLayout->addWidget(mutedLabel(caption, pair, TabroTheme::of(_card)));
+        pairLayout->addWidget(mutedLabel(texts, caption, pair, t));
         pairLayout->addWidget(tabroPlainLabel(shown, 14, QFont::DemiBold, t.neutrals.text));
         row->addWidget(pair);
     }
@@ -140,9 +151,13 @@ QWidget* DeliverySections::address(QWidget* parent) const {
         auto* zoneRow = new QHBoxLayout;
         zoneRow->setSpacing(8);
         zoneRow->addWidget(new TabroColourDot(zoneColor(zone.color), 10, body));
-        QString zoneText = address.hasPoint ? d.pointByAddress() : QString();
-        zoneText += d.zoneFee(zone.name, tengeOf(zone.fee).value_or(QString()));
-        QLabel* label = mutedLabel(zoneText, body, TabroTheme::of(_card));
+        QLabel* label = mutedLabel(
+            texts,
+            [point = address.hasPoint, name = zone.name, fee = tengeOf(zone.fee).value_or(QString())](const Strings& s) -> QString {
+                const DeliveryTexts& d = s.delivery();
+                return (point ? d.pointByAddress() : QString()) + d.zoneFee(name, fee);
+            },
+            body, t);
         label->setObjectName(u"zoneLine"_s);
         zoneRow->addWidget(label, 1);
         layout->addLayout(zoneRow);
@@ -169,7 +184,7 @@ QWidget* DeliverySections::address(QWidget* parent) const {
 }
 
 QWidget* DeliverySections::payment(QWidget* parent) const {
-    const DeliveryTexts& d = Strings::of(_card).delivery();
+    BoundTexts& texts = boundTexts(_card);
     const DeliveryPayment& payment = _delivery.payment;
     const bool atDoor = payment.timing == u"ON_RECEIPT" && payment.status != u"PAID";
     const TabroStatus tone = atDoor ? TabroStatus::attention : TabroStatus::success;
@@ -180,40 +195,46 @@ QWidget* DeliverySections::payment(QWidget* parent) const {
     box->setObjectName(u"deliveryPayment"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(
-        tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(payment.intendedMethod)) : d.paidLabel(), 12,
-                        QFont::DemiBold, ink, u"paymentTitle"_s));
+    layout->addWidget(texts.text(tabroPlainLabel(QString(), 12, QFont::DemiBold, ink, u"paymentTitle"_s),
+                                 [atDoor, method = payment.intendedMethod](const Strings& s) {
+                                     const DeliveryTexts& d = s.delivery();
+                                     return atDoor ? d.payOnReceipt(d.payAtDoor(method)) : d.paidLabel();
+                                 }));
     std::optional<QString> amount = tengeOf(payment.due);
     if (!amount)
         amount = tengeOf(payment.total);
     if (!amount && returned)
         amount = tengeOf(_params.returnedOrder->total);
     if (amount) {
-        const QString text = !atDoor ? *amount : returned ? d.notReceived(*amount) : d.collect(*amount);
-        auto* label = new FitLabel(text, 20, box);
+        auto* label = new FitLabel(20, box);
+        texts.bind(label, [label, atDoor, returned, amount = *amount](const Strings& s) {
+            const DeliveryTexts& d = s.delivery();
+            label->setWhole(!atDoor ? amount : returned ? d.notReceived(amount) : d.collect(amount));
+        });
         label->setObjectName(u"paymentAmount"_s);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, ink);
         label->setPalette(palette);
         layout->addWidget(label);
     }
-    const auto small = [&](const QString& text, const QString& key) {
-        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, ink, key);
+    const auto small = [&](const TextOf& text, const QString& key) {
+        QLabel* label = tabroPlainLabel(QString(), 12, QFont::Normal, ink, key);
         label->setWordWrap(true);
-        layout->addWidget(label);
+        layout->addWidget(texts.text(label, text));
     };
     if (atDoor) {
         if (const std::optional<QString> change = tengeOf(payment.changeFrom))
-            small(TabroStrings::of(_card).changeFrom(*change), u"paymentChange"_s);
+            small([change = *change](const Strings& s) { return s.common().changeFrom(change); }, u"paymentChange"_s);
         if (returned)
-            small(d.noMoneyNothingBack(), u"paymentNote"_s);
+            small(&DeliveryTexts::noMoneyNothingBack, u"paymentNote"_s);
         else if (_params.boardCard && _params.boardCard->status == u"HANDOVER")
-            small(d.moneyNotTaken(), u"paymentNote"_s);
+            small(&DeliveryTexts::moneyNotTaken, u"paymentNote"_s);
     }
     return box;
 }
 
 QWidget* DeliverySections::notDelivered(QWidget* parent) const {
+    BoundTexts& texts = boundTexts(_card);
     const DeliveryTexts& d = Strings::of(_card).delivery();
     const Delivery& delivery = _delivery;
     const QColor ink = TabroTheme::of(_card).status(TabroStatus::problem).foreground;
@@ -221,14 +242,18 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
     box->setObjectName(u"notDelivered"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(14, 14, 14, 14);
-    QString head = d.notDeliveredAt(branchTime(delivery.notDeliveredAt));
-    if (!delivery.courierName.isEmpty())
-        head += u" · "_s + delivery.courierName;
-    layout->addWidget(tabroPlainLabel(head, 12, QFont::DemiBold, ink, u"notDeliveredHead"_s));
-    const std::optional<QString> kind = d.notDeliveredKind(delivery.notDeliveredKind.value_or(QString()));
+    layout->addWidget(texts.text(
+        tabroPlainLabel(QString(), 12, QFont::DemiBold, ink, u"notDeliveredHead"_s),
+        [at = branchTime(delivery.notDeliveredAt), courier = delivery.courierName](const Strings& s) -> QString {
+            return s.delivery().notDeliveredAt(at) + (courier.isEmpty() ? QString() : u" · "_s + courier);
+        }));
+    const QString kindCode = delivery.notDeliveredKind.value_or(QString());
+    // Whether a kind shows is the same in every language.
+    const std::optional<QString> kind = d.notDeliveredKind(kindCode);
     if (kind) {
-        QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, TabroTheme::of(_card).neutrals.text,
+        QLabel* label = tabroPlainLabel(QString(), 16, QFont::Bold, TabroTheme::of(_card).neutrals.text,
                                         u"notDeliveredKind"_s);
+        texts.text(label, [kindCode](const Strings& s) { return s.delivery().notDeliveredKind(kindCode).value_or(QString()); });
         label->setWordWrap(true);
         layout->addWidget(label);
     }
@@ -243,7 +268,7 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
 }
 
 QWidget* DeliverySections::times(QWidget* parent) const {
-    const DeliveryTexts& d = Strings::of(_card).delivery();
+    BoundTexts& texts = boundTexts(_card);
     const TabroTheme& t = TabroTheme::of(_card);
     const Delivery& delivery = _delivery;
     const DeliveryZone zone = delivery.zone.value_or(DeliveryZone());
@@ -256,41 +281,46 @@ QWidget* DeliverySections::times(QWidget* parent) const {
     auto* body = new QWidget;
     auto* row = new WrapLayout(body, 24);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto block = [&](const QString& key, const QString& label, const QString& value,
-                           const QColor& color, const QString& note) {
+    const auto block = [&](const QString& key, const TextOf& label, const TextOf& value, const QColor& color,
+                           const TextOf& note) {
         auto* cell = new QWidget(body);
         cell->setObjectName(u"time-"_s + key);
         QVBoxLayout* cellLayout = column(cell, 2);
-        cellLayout->addWidget(mutedLabel(label, cell, TabroTheme::of(_card)));
-        cellLayout->addWidget(tabroPlainLabel(value, 18, QFont::Bold, color, u"timeValue-"_s + key));
-        if (!note.isEmpty()) {
-            QLabel* noteLabel = mutedLabel(note, cell, TabroTheme::of(_card));
+        cellLayout->addWidget(mutedLabel(texts, label, cell, t));
+        cellLayout->addWidget(texts.text(tabroPlainLabel(QString(), 18, QFont::Bold, color, u"timeValue-"_s + key), value));
+        if (note) {
+            QLabel* noteLabel = mutedLabel(texts, note, cell, t);
             noteLabel->setWordWrap(false);
             noteLabel->setObjectName(u"timeNote-"_s + key);
             cellLayout->addWidget(noteLabel);
         }
         row->addWidget(cell);
     };
-    const TabroStrings& kit = TabroStrings::of(_card);
+    const auto plain = [](const QString& text) { return [text](const Strings&) { return text; }; };
     const std::optional<int> sla = zone.slaMinutes;
     const std::optional<int> promised = zone.promisedMinutes;
     // A time the delivery does not have hides its block.
     if (const QString due = branchTime(delivery.slaDueAt); !due.isEmpty())
-        block(u"deliverBy"_s, d.deliverByLabel(), due, t.neutrals.text, sla ? d.zoneTarget(*sla) : QString());
+        block(u"deliverBy"_s, &DeliveryTexts::deliverByLabel, plain(due), t.neutrals.text,
+              sla ? TextOf([sla = *sla](const Strings& s) { return s.delivery().zoneTarget(sla); }) : TextOf());
     if (const QString promisedAt = branchTime(delivery.promisedDueAt); !promisedAt.isEmpty())
-        block(u"promised"_s, d.promisedToGuest(), promisedAt, t.neutrals.text,
-              promised ? kit.duration(*promised) : QString());
+        block(u"promised"_s, &DeliveryTexts::promisedToGuest, plain(promisedAt), t.neutrals.text,
+              promised ? TextOf([promised = *promised](const Strings& s) { return s.common().duration(promised); })
+                       : TextOf());
     if (_params.boardCard)
-        block(u"forecast"_s, d.forecastLabel(),
-              TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt)), t.neutrals.text,
-              QString());
-    block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(clampedInt(late)),
-          late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, d.toZoneTarget());
+        block(u"forecast"_s, &DeliveryTexts::forecastLabel,
+              plain(TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt))), t.neutrals.text,
+              TextOf());
+    block(u"lateness"_s, &DeliveryTexts::lateness,
+          [late = clampedInt(late)](const Strings& s) {
+              return late < 1 ? s.delivery().inTime() : s.delivery().lateMinutes(late);
+          },
+          late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, &DeliveryTexts::toZoneTarget);
     return panelOf(body, QString(), u"deliveryTimes"_s, parent);
 }
 
 QWidget* DeliverySections::composition(QWidget* parent) const {
-    const DeliveryTexts& d = Strings::of(_card).delivery();
+    BoundTexts& texts = boundTexts(_card);
     const TabroTheme& t = TabroTheme::of(_card);
     const Delivery& delivery = _delivery;
     auto* body = new QWidget;
@@ -310,21 +340,23 @@ QWidget* DeliverySections::composition(QWidget* parent) const {
     if (const std::optional<QString> total = tengeOf(delivery.payment.total)) {
         layout->addWidget(divider(body));
         auto* row = new QHBoxLayout;
-        row->addWidget(tabroPlainLabel(d.compositionTotal(), 14, QFont::Bold, t.neutrals.text), 1);
+        row->addWidget(texts.text(tabroPlainLabel(QString(), 14, QFont::Bold, t.neutrals.text),
+                                  &DeliveryTexts::compositionTotal),
+                       1);
         row->addWidget(tabroPlainLabel(*total, 14, QFont::Bold, t.neutrals.text, u"itemsTotal"_s));
         layout->addLayout(row);
     }
-    return panelOf(body, d.composition(), u"deliveryItems"_s, parent);
+    return panelOf(texts, body, &DeliveryTexts::composition, u"deliveryItems"_s, parent);
 }
 
 QWidget* DeliverySections::history(QWidget* parent) const {
-    const DeliveryTexts& d = Strings::of(_card).delivery();
+    BoundTexts& texts = boundTexts(_card);
     const TabroTheme& t = TabroTheme::of(_card);
     const QList<DeliveryHistoryEntry>& history = _delivery.history;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 10);
     if (history.isEmpty()) {
-        QLabel* empty = mutedLabel(d.historyEmpty(), body, TabroTheme::of(_card));
+        QLabel* empty = mutedLabel(texts, &DeliveryTexts::historyEmpty, body, t);
         empty->setObjectName(u"historyEmpty"_s);
         layout->addWidget(empty);
     }
@@ -350,8 +382,8 @@ QWidget* DeliverySections::history(QWidget* parent) const {
         row->addSpacing(0);
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
-        text->addWidget(tabroPlainLabel(d.deliveryStatus(to), 14, QFont::DemiBold, t.neutrals.text,
-                                        u"historyStatus-"_s + n));
+        text->addWidget(texts.text(tabroPlainLabel(QString(), 14, QFont::DemiBold, t.neutrals.text, u"historyStatus-"_s + n),
+                                   [to](const Strings& s) { return s.delivery().deliveryStatus(to); }));
         QStringList under;
         if (!entry.courierName.isEmpty())
             under << entry.courierName;
@@ -365,5 +397,5 @@ QWidget* DeliverySections::history(QWidget* parent) const {
         row->addLayout(text, 1);
         layout->addLayout(row);
     }
-    return panelOf(body, d.history(), u"deliveryHistory"_s, parent);
+    return panelOf(texts, body, &DeliveryTexts::history, u"deliveryHistory"_s, parent);
 }

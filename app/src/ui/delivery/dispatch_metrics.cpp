@@ -5,6 +5,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/delivery/dispatch_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -109,16 +110,17 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
-    _back = new TabroRoundButton(TabroIcon::named(u"arrow_back").toIcon(theme().neutrals.icon), QString(),
-                                 [this] {
-                                     if (_params.onBack)
-                                         _params.onBack();
-                                 });
-    _back->setObjectName(u"metricsBack"_s);
-    headerRow->addWidget(_back);
-    _title = _styles.make(header, 22, 700, Tone::text, u"metricsTitle"_s);
-    headerRow->addWidget(_title, 1);
-    _intro = _styles.make(nullptr, 13, 400, Tone::muted, u"metricsIntro"_s);
+    BoundTexts& texts = boundTexts(this);
+    auto* back = new TabroRoundButton(TabroIcon::named(u"arrow_back").toIcon(theme().neutrals.icon), QString(),
+                                      [this] {
+                                          if (_params.onBack)
+                                              _params.onBack();
+                                      });
+    back->setObjectName(u"metricsBack"_s);
+    headerRow->addWidget(texts.tip(back, &DeliveryTexts::backToBoard));
+    headerRow->addWidget(texts.text(_styles.make(header, 22, 700, Tone::text, u"metricsTitle"_s), &DeliveryTexts::compareModes),
+                         1);
+    QLabel* intro = texts.text(_styles.make(nullptr, 13, 400, Tone::muted, u"metricsIntro"_s), &DeliveryTexts::metricsIntro);
     _periods = new TabroSegmented({.selected = _period, .onChanged = [this](const QVariant& value) {
                                        choosePeriod(value.toString());
                                    }});
@@ -138,12 +140,13 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     auto* sectionsColumn = new QVBoxLayout(_sections);
     sectionsColumn->setContentsMargins(0, 0, 0, 0);
     sectionsColumn->setSpacing(12);
-    for (const QString& key : {u"metricsByMode"_s, u"metricsByCourier"_s, u"metricsByShift"_s}) {
-        // The captions' words come with the texts (retranslate).
+    using Caption = QString (DeliveryTexts::*)() const;
+    for (const auto& [key, words] : {std::pair<QString, Caption>{u"metricsByMode"_s, &DeliveryTexts::byMode},
+                                     {u"metricsByCourier"_s, &DeliveryTexts::byCourier},
+                                     {u"metricsByShift"_s, &DeliveryTexts::byShift}}) {
         auto* caption = new TabroSectionLabel(QString(), _sections);
         caption->setObjectName(key + u"Caption"_s);
-        sectionsColumn->addWidget(caption);
-        _captions.push_back(caption);
+        sectionsColumn->addWidget(texts.text(caption, words));
         auto* table = new ReportTable({}, _sections);
         table->setObjectName(key);
         sectionsColumn->addWidget(table);
@@ -151,7 +154,7 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     }
     bodyColumn->addWidget(_sections);
 
-    auto* page = new ReportPage({.children = {header, _intro, _periods, body},
+    auto* page = new ReportPage({.children = {header, intro, _periods, body},
                                  .onRefresh = [this] { spawn(_load(), u"dispatch metrics refresh"_s); }},
                                 this);
     page->setObjectName(u"dispatchMetrics"_s);
@@ -354,10 +357,6 @@ void DispatchMetricsScreen::_show() {
 
 void DispatchMetricsScreen::retranslate() {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _back->setToolTip(d.backToBoard());
-    _back->setAccessibleName(d.backToBoard());
-    _title->setText(d.compareModes());
-    _intro->setText(d.metricsIntro());
     std::vector<TabroSegment> segments;
     for (const QString& code : kPeriods)
         segments.push_back({.value = code, .label = d.period(code), .key = u"period-"_s + code});
@@ -365,9 +364,6 @@ void DispatchMetricsScreen::retranslate() {
     params.segments = std::move(segments);
     params.selected = _period;
     _periods->setParams(std::move(params));
-    const QStringList captions{d.byMode(), d.byCourier(), d.byShift()};
-    for (size_t i = 0; i < _captions.size(); ++i)
-        _captions[i]->setText(captions.at(qsizetype(i)));
     _show();
 }
 

@@ -66,6 +66,7 @@ public:
                              std::optional<QString> shiftId);
 
 protected:
+    // The periods and the tables are worded with the answer.
     void retranslate() override;
     void restyle() override;
 
@@ -79,13 +80,9 @@ private:
     std::exception_ptr _failure;
 
     TabroLabelStyles _styles;
-    class TabroRoundButton* _back = nullptr;
-    QLabel* _title = nullptr;
-    QLabel* _intro = nullptr;
     TabroSegmented* _periods = nullptr;
     QLabel* _error = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _sections = nullptr;
-    std::vector<TabroSectionLabel*> _captions;
     std::vector<ReportTable*> _tables;
 };

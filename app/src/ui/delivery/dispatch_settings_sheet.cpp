@@ -1,6 +1,7 @@
 #include "ui/delivery/dispatch_settings_sheet.h"
 
 #include "i18n/common/strings.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -79,21 +80,22 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     _gainStepper->setObjectName(u"transferGain"_s);
     _transferNote = _styles.make(nullptr, 13, 400, Tone::muted, u"transferNote"_s);
 
-    _save = new TabroButton({.label = Strings::of(this).common().save(),
-                             .action =
+    BoundTexts& texts = boundTexts(this);
+    auto* save = new TabroButton({.action =
                                  [this, route] {
                                      if (route)
                                          route->pop(QVariant::fromValue(toBody(_changes())));
                                  },
                              .fullWidth = true,
                              .key = u"dispatchSettingsSave"_s});
+    texts.text(save, [](const Strings& s) { return s.common().save(); });
 
     auto* sheet = new TabroSheet({.title = d.dispatchSettings(),
-                                  .children = {_intro, new TabroSectionLabel(d.whoGetsOrder()), _segments,
+                                  .children = {_intro, texts.text(new TabroSectionLabel(d.whoGetsOrder()), &DeliveryTexts::whoGetsOrder), _segments,
                                                _choiceNote, _roadsRow, _speedRow, _returningRow,
-                                               _returningSteppers, new TabroSectionLabel(d.transferSection()),
+                                               _returningSteppers, texts.text(new TabroSectionLabel(d.transferSection()), &DeliveryTexts::transferSection),
                                                stepperRow(_gainLabel, _gainStepper, nullptr), _transferNote},
-                                  .footer = _save,
+                                  .footer = save,
                                   .closeKey = u"dispatchSettingsClose"_s,
                                   .onClose =
                                       [route] {
@@ -191,11 +193,6 @@ void DispatchSettingsSheet::apply() {
     _gainLabel->setText(d.transferGain());
     stepper(_gainStepper, &_gain, 1, 30, u"transferGain"_s);
     _transferNote->setText(_choice == u"FASTEST" ? d.transferAuto() : d.transferHintOnly());
-}
-
-void DispatchSettingsSheet::retranslate() {
-    apply();
-    _save->setLabel(Strings::of(this).common().save());
 }
 
 void DispatchSettingsSheet::restyle() {

@@ -38,7 +38,8 @@ public:
     static QJsonObject toBody(const DispatchChanges& changes);
 
 protected:
-    void retranslate() override;
+    // The choices and their notes are worded with the settings.
+    void retranslate() override { apply(); }
     void restyle() override;
 
 private:
@@ -68,5 +69,4 @@ private:
     QLabel* _gainLabel = nullptr;
     TabroQuantityStepper* _gainStepper = nullptr;
     QLabel* _transferNote = nullptr;
-    class TabroButton* _save = nullptr;
 };

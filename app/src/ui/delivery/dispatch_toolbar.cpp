@@ -3,6 +3,7 @@
 #include "format/json_number.h"
 #include "i18n/common/strings.h"
 #include "state/delivery/dispatch_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
@@ -82,6 +83,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
     peakRow->addWidget(_batchLimit);
     _row->addWidget(_peak);
     const auto icon = [this](const TabroIcon& glyph) { return glyph.toIcon(theme().neutrals.icon); };
+    BoundTexts& texts = boundTexts(this);
     _settings = new TabroRoundButton(
         icon(TabroIcon::named(u"tune")), QString(),
         [this] {
@@ -90,7 +92,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
         },
         false, this);
     _settings->setObjectName(u"dispatchSettings"_s);
-    _row->addWidget(_settings);
+    _row->addWidget(texts.tip(_settings, &DeliveryTexts::dispatchSettings));
     _metrics = new TabroRoundButton(
         icon(TabroIcon::named(u"insights")), QString(),
         [this] {
@@ -99,7 +101,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
         },
         false, this);
     _metrics->setObjectName(u"openMetrics"_s);
-    _row->addWidget(_metrics);
+    _row->addWidget(texts.tip(_metrics, &DeliveryTexts::compareModes));
     _refresh = new TabroRoundButton(
         icon(TabroIcon::named(u"refresh")), QString(),
         [this] {
@@ -108,7 +110,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
         },
         false, this);
     _refresh->setObjectName(u"boardRefresh"_s);
-    _row->addWidget(_refresh);
+    _row->addWidget(texts.tip(_refresh, &DeliveryTexts::refresh));
     _runAuto = new TabroButton({.action =
                                     [this] {
                                         if (_actions.onRunAuto)
@@ -117,8 +119,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
                                 .compact = true,
                                 .key = u"runAuto"_s},
                                this);
-    _row->addWidget(_runAuto);
-    retranslate();
+    _row->addWidget(texts.text(_runAuto, &DeliveryTexts::distributeNow));
     apply();
 }
 
@@ -179,18 +180,6 @@ void DispatchToolbar::apply() {
         _batchLimit->setText(d.batchUpTo(batchLimit(*_board)));
     }
     updateGeometry();
-}
-
-void DispatchToolbar::retranslate() {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const QList<QPair<TabroRoundButton*, QString>> tips{
-        {_settings, d.dispatchSettings()}, {_metrics, d.compareModes()}, {_refresh, d.refresh()}};
-    for (const auto& [button, tip] : tips) {
-        button->setToolTip(tip);
-        button->setAccessibleName(tip);
-    }
-    _runAuto->setLabel(d.distributeNow());
-    apply();
 }
 
 void DispatchToolbar::restyle() {

@@ -40,7 +40,8 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
-    void retranslate() override;
+    // The switches are worded from the board.
+    void retranslate() override { apply(); }
     void restyle() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "state/staff/roles_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
@@ -573,11 +574,10 @@ JournalHistorySection::JournalHistorySection(BusinessController& controller, QSt
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    _title = tabroMakeLabel(this, {});
-    _title->setObjectName(u"journalHistoryTitle"_s);
-    _note = tabroMakeLabel(this, {});
-    column->addWidget(_title);
-    column->addWidget(_note);
+    BoundTexts& texts = boundTexts(this);
+    column->addWidget(texts.text(_styles.make(this, 16, 700, TabroLabelStyles::Tone::text, u"journalHistoryTitle"_s),
+                                 &JournalTexts::history));
+    column->addWidget(texts.text(_styles.make(this, 13, 400, TabroLabelStyles::Tone::muted), &JournalTexts::historyNote));
     _box = new QVBoxLayout;
     _box->setContentsMargins(0, 4, 0, 0);
     column->addLayout(_box);
@@ -619,17 +619,12 @@ void JournalHistorySection::firstShow() {
 }
 
 void JournalHistorySection::retranslate() {
-    const JournalTexts& t = Strings::of(this).journal();
-    _title->setText(t.history());
-    _note->setText(t.historyNote());
     if (!_tiles)
         _show();
 }
 
 void JournalHistorySection::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 700, t.neutrals.text);
-    tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
+    _styles.restyle(theme());
     if (!_tiles)
         _show();
 }

@@ -166,8 +166,7 @@ private:
     std::optional<JournalEntries> _entries;
     std::optional<JournalWords> _words;
     std::exception_ptr _error;
-    QLabel* _title;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     QVBoxLayout* _box;
     JournalTiles* _tiles = nullptr; // the rows shown, which re-text and repaint themselves
 };

@@ -12,6 +12,7 @@
 #include "state/reports/report_filter.h"
 #include "state/staff/roles_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -317,23 +318,27 @@ FilterSheet::FilterSheet(BusinessController& controller, JournalWords words, QMa
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
-    _show = new TabroButton({.action = [this] { apply_(); }, .key = u"filterApply"_s});
-    _show->setObjectName(u"filterApply"_s);
-    _clear = new TabroButton(
-        {.action = [this] { reset(); }, .kind = TabroButtonKind::secondary, .key = u"filterReset"_s});
-    _clear->setObjectName(u"filterReset"_s);
+    BoundTexts& texts = boundTexts(this);
+    auto* show = texts.text(new TabroButton({.action = [this] { apply_(); }, .key = u"filterApply"_s}),
+                            &JournalTexts::apply);
+    show->setObjectName(u"filterApply"_s);
+    auto* clear = texts.text(
+        new TabroButton({.action = [this] { reset(); }, .kind = TabroButtonKind::secondary, .key = u"filterReset"_s}),
+        &JournalTexts::clear);
+    clear->setObjectName(u"filterReset"_s);
     QPointer<TabroRoute> closing = _route;
-    _frame = new TabroDialogFrame({.titleSize = 22,
-                                   .content = body,
-                                   .footer = new TabroButtonRow({.buttons = {_clear, _show}, .flexes = {1, 1}}),
-                                   .onClose = [closing] {
-                                       if (closing)
-                                           closing->dismiss();
-                                   }});
-    _frame->setObjectName(u"journalFilterFrame"_s);
+    auto* frame = new TabroDialogFrame({.titleSize = 22,
+                                        .content = body,
+                                        .footer = new TabroButtonRow({.buttons = {clear, show}, .flexes = {1, 1}}),
+                                        .onClose = [closing] {
+                                            if (closing)
+                                                closing->dismiss();
+                                        }});
+    frame->setObjectName(u"journalFilterFrame"_s);
+    texts.text(frame->titleLabel(), &JournalTexts::filters);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(_frame);
+    column->addWidget(frame);
 
     // The rows are made once; a pick or a new language sets their texts again.
     BusinessController& c = controller;
@@ -373,9 +378,9 @@ FilterSheet::FilterSheet(BusinessController& controller, JournalWords words, QMa
     auto* numberColumn = new QVBoxLayout(numberBox);
     numberColumn->setContentsMargins(0, 0, 0, 0);
     numberColumn->setSpacing(4);
-    _numberLabel = tabroPlainLabel(QString(), 13, 500, theme().neutrals.muted);
-    numberColumn->addWidget(_numberLabel);
+    numberColumn->addWidget(texts.text(tabroPlainLabel(QString(), 13, 500, theme().neutrals.muted), &JournalTexts::number));
     _numberField = new QLineEdit(_number, numberBox);
+    texts.bind(_numberField, [field = _numberField](const Strings& s) { field->setAccessibleName(s.journal().number()); });
     _numberField->setObjectName(u"filterNumber"_s);
     _numberField->setInputMethodHints(Qt::ImhDigitsOnly);
     connect(_numberField, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -390,23 +395,16 @@ FilterSheet::FilterSheet(BusinessController& controller, JournalWords words, QMa
     _numberError = tabroPlainLabel(QString(), 12, 500, theme().status(TabroStatus::problem).foreground,
                                    u"filterNumberError"_s);
     _numberError->setVisible(false);
-    numberColumn->addWidget(_numberError);
+    numberColumn->addWidget(texts.text(_numberError, &JournalTexts::numberInvalid));
     rows->addWidget(numberBox);
 
     _errors = new TabroSwitchRow({});
     _errors->setObjectName(u"filterErrors"_s);
     rows->addWidget(_errors);
-    retranslate();
+    _texts();
 }
 
 void FilterSheet::retranslate() {
-    const JournalTexts& t = Strings::of(this).journal();
-    _frame->titleLabel()->setText(t.filters());
-    _show->setLabel(t.apply());
-    _clear->setLabel(t.clear());
-    _numberLabel->setText(t.number());
-    _numberField->setAccessibleName(t.number());
-    _numberError->setText(t.numberInvalid());
     _texts();
 }
 
@@ -674,7 +672,6 @@ JournalFeed::JournalFeed(BusinessController& controller, JournalWords words, Jou
                          QWidget* parent)
     : AppScreen(controller, parent), _words(std::move(words)), _pending(pending) {
     setObjectName(u"journalFeedScreen"_s);
-    const JournalTexts& t = Strings::of(this).journal();
 
     auto* bar = new QWidget;
     auto* barRow = new WrapLayout(bar, 8, true);
@@ -689,11 +686,13 @@ JournalFeed::JournalFeed(BusinessController& controller, JournalWords words, Jou
     _templatesButton = new TabroSelectButton({.onTap = [this] { _openViews(); }}, bar);
     _templatesButton->setObjectName(u"journalTemplates"_s);
     barRow->addWidget(_templatesButton);
+    BoundTexts& texts = boundTexts(this);
     _excelButton = new ReportBarButton({.label = Strings::of(this).reports().downloadExcel(),
                                         .glyph = TabroIcon::named(u"download"),
                                         .key = u"journalExcel"_s},
                                        bar);
     _excelButton->setObjectName(u"journalExcel"_s);
+    texts.text(_excelButton, [](const Strings& s) { return s.reports().downloadExcel(); });
     barRow->addWidget(_excelButton);
 
     _period = tabroPlainLabel(QString(), 13, 400, theme().neutrals.muted, u"journalPeriod"_s);
@@ -719,7 +718,11 @@ JournalFeed::JournalFeed(BusinessController& controller, JournalWords words, Jou
     connect(_debounce, &QTimer::timeout, this, [this] { _typed(); });
     connect(_search, &QLineEdit::textEdited, this, [this] { _debounce->start(journalSearchDelay()); });
     connect(_search, &QLineEdit::returnPressed, this, [this] { _submitted(); });
-    _search->setPlaceholderText(t.search());
+    texts.bind(_search, [search = _search](const Strings& s) {
+        search->setPlaceholderText(s.journal().search());
+        search->setAccessibleName(s.journal().searchLabel());
+        search->setToolTip(s.journal().search());
+    });
 
     new ReloadOnLanguage(this, controller.language(), [this] { _reload(); });
     if (_pending) {
@@ -1035,10 +1038,6 @@ void JournalFeed::_excel() {
 
 void JournalFeed::retranslate() {
     const JournalTexts& t = Strings::of(this).journal();
-    _search->setPlaceholderText(t.search());
-    _search->setAccessibleName(t.searchLabel());
-    _search->setToolTip(t.search());
-    _excelButton->setLabel(Strings::of(this).reports().downloadExcel());
     _redrawTop();
     // The list stays where it is scrolled: the table takes its columns and rows again, the tiles
     // re-text themselves. The small states (failure, loading, empty) are made again.

@@ -148,6 +148,7 @@ public:
     void reset();
 
 protected:
+    // The picks are worded with the filters and the dictionary.
     void retranslate() override;
 
 private:
@@ -159,11 +160,7 @@ private:
     bool _invalid = false;
     QPointer<TabroRoute> _route;
     std::vector<Pick*> _picks;
-    class TabroDialogFrame* _frame = nullptr;
-    class TabroButton* _show = nullptr;
-    class TabroButton* _clear = nullptr;
     class TabroSwitchRow* _errors = nullptr;
-    class QLabel* _numberLabel = nullptr;
     QLineEdit* _numberField = nullptr;
     class QLabel* _numberError = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/orders/orders_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/orders/order_rows.h"
 #include "widgets/components.h"
@@ -141,12 +142,14 @@ void RefundDialog::_build() {
     _scopes->setObjectName(u"refundScope"_s);
     column->addWidget(_scopes);
 
-    _amountLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* amountLabel = texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+                                     &DeliveryTexts::amountWholeTenge);
     _amount = new QLineEdit;
     _amount->setObjectName(u"refundAmount"_s);
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(_amount, &QLineEdit::textChanged, this, [this] { apply(); });
-    _amountGroup = labelledField(content, _amountLabel, _amount);
+    _amountGroup = labelledField(content, amountLabel, _amount);
     column->addWidget(_amountGroup);
 
     _itemsGroup = new QWidget(content);
@@ -178,8 +181,7 @@ void RefundDialog::_build() {
     auto* payments = new QVBoxLayout(_paymentsGroup);
     payments->setContentsMargins(0, 0, 0, 0);
     payments->setSpacing(6);
-    _paymentsHeading = heading(_styles, _paymentsGroup);
-    payments->addWidget(_paymentsHeading);
+    payments->addWidget(texts.text(heading(_styles, _paymentsGroup), &DeliveryTexts::fromWhichPayment));
     for (const OrderPayment& payment : _readablePayments()) {
         const QString& id = payment.id;
         auto* row = new TabroRadioTile({}, _paymentsGroup);
@@ -189,8 +191,7 @@ void RefundDialog::_build() {
     }
     column->addWidget(_paymentsGroup);
 
-    _channelHeading = heading(_styles, content);
-    column->addWidget(_channelHeading);
+    column->addWidget(texts.text(heading(_styles, content), &DeliveryTexts::howToRefund));
     _sameMethod = new TabroRadioTile({}, content);
     _sameMethod->setObjectName(u"refundSameMethod"_s);
     _kaspiTransfer = new TabroRadioTile({}, content);
@@ -198,14 +199,17 @@ void RefundDialog::_build() {
     column->addWidget(_sameMethod);
     column->addWidget(_kaspiTransfer);
 
-    _referenceLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
     _reference = new QLineEdit;
     _reference->setObjectName(u"refundReference"_s);
-    _referenceHint = _styles.make(content, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-    column->addWidget(labelledField(content, _referenceLabel, _reference, _referenceHint));
+    column->addWidget(labelledField(
+        content,
+        texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted), &DeliveryTexts::operationNumber),
+        _reference,
+        texts.text(_styles.make(content, 12, QFont::Normal, TabroLabelStyles::Tone::muted),
+                   &DeliveryTexts::operationNumberHint)));
 
     const BookedReason reason = makeBookedReason(content, _styles, u"refundReason"_s, [this] { apply(); });
-    _reasonLabel = reason.label;
+    texts.text(reason.label, &DeliveryTexts::refundReasonLabel);
     _reason = reason.edit;
     column->addWidget(reason.field);
 
@@ -226,24 +230,19 @@ void RefundDialog::_build() {
                                       .submitKind = TabroButtonKind::danger,
                                       .booked = &_booked,
                                       .sending = &_busy});
+    texts.text(_parts.frame->titleLabel(),
+               [number = _order.number](const Strings& s) { return s.delivery().refundTitle(number); });
 }
 
 void RefundDialog::retranslate() {
     if (!_parts.frame)
         return;
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _parts.frame->titleLabel()->setText(d.refundTitle(_order.number));
     _scopes->setParams({.segments = {{int(RefundScope::whole), d.scopeWhole(), u"refundScope-whole"_s},
                                      {int(RefundScope::part), d.scopePart(), u"refundScope-part"_s},
                                      {int(RefundScope::items), d.refundItems(), u"refundScope-items"_s}},
                         .selected = int(_scope),
                         .onChanged = [this](const QVariant& v) { setScope(RefundScope(v.toInt())); }});
-    _amountLabel->setText(d.amountWholeTenge());
-    _paymentsHeading->setText(d.fromWhichPayment());
-    _channelHeading->setText(d.howToRefund());
-    _referenceLabel->setText(d.operationNumber());
-    _referenceHint->setText(d.operationNumberHint());
-    _reasonLabel->setText(d.refundReasonLabel());
     apply();
 }
 

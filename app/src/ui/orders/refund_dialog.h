@@ -77,6 +77,7 @@ public:
     const std::optional<PendingRefund>& pending() const { return _pending; }
 
 protected:
+    // The scopes and what apply() words follow the order and the choice.
     void retranslate() override;
     void restyle() override;
     void apply() override;
@@ -106,7 +107,6 @@ private:
     TabroLabelStyles _styles;
     TabroSegmented* _scopes = nullptr;
     QWidget* _amountGroup = nullptr;
-    QLabel* _amountLabel = nullptr;
     QLineEdit* _amount = nullptr;
     QWidget* _itemsGroup = nullptr;
     struct ItemRow {
@@ -117,16 +117,11 @@ private:
     };
     std::vector<ItemRow> _itemRows;
     QWidget* _paymentsGroup = nullptr;
-    QLabel* _paymentsHeading = nullptr;
     // The payments that may give back, as the dialog opened.
     std::vector<std::pair<OrderPayment, TabroRadioTile*>> _paymentRows;
-    QLabel* _channelHeading = nullptr;
     TabroRadioTile* _sameMethod = nullptr;
     TabroRadioTile* _kaspiTransfer = nullptr;
-    QLabel* _referenceLabel = nullptr;
     QLineEdit* _reference = nullptr;
-    QLabel* _referenceHint = nullptr;
-    QLabel* _reasonLabel = nullptr;
     QLineEdit* _reason = nullptr;
     QLabel* _total = nullptr;
     QLabel* _errorLine = nullptr;

@@ -16,10 +16,6 @@ public:
     const std::optional<AppConnect>& appConnect() const { return _connect; }
     bool failed() const { return _failed; }
 
-protected:
-    // The parts set their own new words: nothing is made or read again.
-    void retranslate() override {}
-
 private:
     void _load();
     void _rebuild();

@@ -9,6 +9,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/settings/branch_status_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -95,17 +96,21 @@ BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given giv
         column->addWidget(_since);
         column->addSpacing(8);
     }
-    _what = muted();
-    column->addWidget(_what);
+    BoundTexts& texts = boundTexts(this);
+    using Text = QString (BranchesTexts::*)() const;
+    const auto byKind = [kind = _given.kind](Text close, Text reopen, Text rename) {
+        return kind == BranchStatusKind::close ? close : kind == BranchStatusKind::reopen ? reopen : rename;
+    };
+    column->addWidget(
+        texts.text(muted(), byKind(&BranchesTexts::closeWhat, &BranchesTexts::reopenWhat, &BranchesTexts::renameWhat)));
     if (_given.kind == BranchStatusKind::close) {
         column->addSpacing(8);
-        _keeps = muted();
-        column->addWidget(_keeps);
+        column->addWidget(texts.text(muted(), &BranchesTexts::closeKeeps));
     }
     if (_given.kind != BranchStatusKind::reopen) {
         column->addSpacing(16);
-        _fieldLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-        column->addWidget(_fieldLabel);
+        column->addWidget(texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+                                     byKind(&BranchesTexts::closeReason, nullptr, &BranchesTexts::renameField)));
         column->addSpacing(4);
         _field = new QLineEdit(content);
         const bool close = _given.kind == BranchStatusKind::close;
@@ -135,6 +140,12 @@ BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given giv
                                    whileOwnerLives(this, [this] { _close(QVariant()); })},
                                   this);
     _frame->setObjectName(_key(u"Dialog"_s));
+    texts.text(_frame->titleLabel(), [kind = _given.kind, name = _given.name](const Strings& s) {
+        const BranchesTexts& b = s.branches();
+        return kind == BranchStatusKind::close    ? b.closeTitle(name)
+               : kind == BranchStatusKind::reopen ? b.reopenTitle(name)
+                                                  : b.renameTitle(name);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
@@ -188,30 +199,6 @@ std::optional<QString> BranchStatusDialog::missing() const {
             return b.renameSame();
     }
     return std::nullopt;
-}
-
-void BranchStatusDialog::retranslate() {
-    if (!_frame)
-        return;
-    const BranchesTexts& b = Strings::of(this).branches();
-    switch (_given.kind) {
-    case BranchStatusKind::close:
-        _frame->titleLabel()->setText(b.closeTitle(_given.name));
-        _what->setText(b.closeWhat());
-        _keeps->setText(b.closeKeeps());
-        _fieldLabel->setText(b.closeReason());
-        break;
-    case BranchStatusKind::reopen:
-        _frame->titleLabel()->setText(b.reopenTitle(_given.name));
-        _what->setText(b.reopenWhat());
-        break;
-    case BranchStatusKind::rename:
-        _frame->titleLabel()->setText(b.renameTitle(_given.name));
-        _what->setText(b.renameWhat());
-        _fieldLabel->setText(b.renameField());
-        break;
-    }
-    apply();
 }
 
 void BranchStatusDialog::restyle() {

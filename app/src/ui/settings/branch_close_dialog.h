@@ -76,7 +76,8 @@ public:
                                                   const std::optional<QString>& zone);
 
 protected:
-    void retranslate() override;
+    // The words apply() sets follow the state: the closing date, the buttons.
+    void retranslate() override { apply(); }
     void restyle() override;
     void apply() override;
 
@@ -94,9 +95,6 @@ private:
     TabroLabelStyles _styles;
     TabroDialogFrame* _frame = nullptr;
     QLabel* _since = nullptr;
-    QLabel* _what = nullptr;
-    QLabel* _keeps = nullptr;
-    QLabel* _fieldLabel = nullptr;
     QLineEdit* _field = nullptr;
     QLabel* _refusal = nullptr;
     TabroButton* _back = nullptr;

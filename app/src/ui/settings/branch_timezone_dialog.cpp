@@ -8,6 +8,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/settings/branch_status_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/retext.h"
 #include "ui/orders/order_rows.h"
 #include "ui/settings/branch_close_dialog.h"
@@ -60,10 +61,12 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    _now = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"branchTimezoneNow"_s);
-    column->addWidget(_now);
-    _zoneLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-    column->addWidget(_zoneLabel);
+    BoundTexts& texts = boundTexts(this);
+    column->addWidget(texts.text(
+        _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"branchTimezoneNow"_s),
+        [zone = _given.zone](const Strings& s) { return s.branches().timezoneNow(s.branches().zoneName(zone)); }));
+    column->addWidget(texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+                                 &BranchesTexts::timezoneNew));
     _zones = new TabroSelect({}, content);
     _zones->setObjectName(u"branchTimezoneZone"_s);
     column->addWidget(_zones);
@@ -79,8 +82,8 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
     auto* reasonColumn = new QVBoxLayout(_reasonGroup);
     reasonColumn->setContentsMargins(0, 0, 0, 0);
     reasonColumn->setSpacing(4);
-    _reasonLabel = _styles.make(_reasonGroup, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-    reasonColumn->addWidget(_reasonLabel);
+    reasonColumn->addWidget(texts.text(_styles.make(_reasonGroup, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+                                       &BranchesTexts::timezoneReason));
     _reason = new QLineEdit(_reasonGroup);
     _reason->setObjectName(u"branchTimezoneReason"_s);
     _reason->setMaxLength(500);
@@ -104,6 +107,8 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
                                                               })},
                                   this);
     _frame->setObjectName(u"branchTimezoneDialog"_s);
+    texts.text(_frame->titleLabel(),
+               [name = _given.name](const Strings& s) { return s.branches().timezoneTitle(name); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_frame);
@@ -210,11 +215,6 @@ void TimezoneDialog::_refused(std::exception_ptr failure) {
 void TimezoneDialog::retranslate() {
     if (!_frame)
         return;
-    const BranchesTexts& b = Strings::of(this).branches();
-    _frame->titleLabel()->setText(b.timezoneTitle(_given.name));
-    _now->setText(b.timezoneNow(b.zoneName(_given.zone)));
-    _zoneLabel->setText(b.timezoneNew());
-    _reasonLabel->setText(b.timezoneReason());
     // The callouts re-word themselves; a refusal's lines now read in the new language.
     if (_shownBlockers)
         _shownBlockers = _blockers();

@@ -57,6 +57,7 @@ public:
     void choose(const QString& zone);
 
 protected:
+    // The texts the state words: the zones, the buttons, a refusal's lines.
     void retranslate() override;
     void restyle() override;
     void apply() override;
@@ -84,13 +85,10 @@ private:
 
     TabroLabelStyles _styles;
     TabroDialogFrame* _frame = nullptr;
-    QLabel* _now = nullptr;
-    QLabel* _zoneLabel = nullptr;
     TabroSelect* _zones = nullptr;
     TabroSpinner* _spinner = nullptr;
     QVBoxLayout* _callouts = nullptr;
     QWidget* _reasonGroup = nullptr;
-    QLabel* _reasonLabel = nullptr;
     QLineEdit* _reason = nullptr;
     QLabel* _errorLine = nullptr;
     TabroButton* _back = nullptr;

@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "i18n/common/strings.h"
 #include "state/common/phone_login_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"
@@ -85,16 +86,16 @@ PhoneQrSheet::PhoneQrSheet(BusinessController& controller, PhoneQrTimes times, Q
     auto* column = new QVBoxLayout(_column);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    _heading = tabroMakeLabel(_column, QString());
-    column->addWidget(_heading);
-    _hint = tabroMakeLabel(_column, QString());
-    column->addWidget(_hint);
+    BoundTexts& texts = boundTexts(this);
+    column->addWidget(texts.text(_styles.make(_column, 20, 600, TabroLabelStyles::Tone::text), &Strings::openOnPhone));
+    column->addWidget(texts.text(_styles.make(_column, 14, 400, TabroLabelStyles::Tone::muted), &Strings::openOnPhoneHint));
     _left = tabroMakeLabel(_column, QString());
     _left->setObjectName(QStringLiteral("phoneCodeLeft"));
     column->addWidget(_left);
     // The button is the sheet's own: it goes with it.
     _newCode =
         new TabroButton({.action = [this] { _load(); }, .key = QStringLiteral("phoneCodeNew")}, _column);
+    texts.text(_newCode, &Strings::phoneCodeNew);
     column->addWidget(_newCode, 0, Qt::AlignLeft);
     _noApp = tabroMakeLabel(_column, QString());
     _noApp->setObjectName(QStringLiteral("phoneNoApp"));
@@ -202,10 +203,6 @@ void PhoneQrSheet::apply() {
 }
 
 void PhoneQrSheet::retranslate() {
-    const Strings& s = Strings::of(this);
-    _heading->setText(s.openOnPhone());
-    _hint->setText(s.openOnPhoneHint());
-    _newCode->setLabel(s.phoneCodeNew());
     if (_code)
         _showCode();
     else
@@ -214,8 +211,7 @@ void PhoneQrSheet::retranslate() {
 
 void PhoneQrSheet::restyle() {
     const TabroTheme& t = theme();
-    tabroStyleLabel(_heading, 20, 600, t.neutrals.text);
-    tabroStyleLabel(_hint, 14, 400, t.neutrals.muted);
+    _styles.restyle(t);
     tabroStyleLabel(_noApp, 13, 400, t.neutrals.muted);
     tabroStyleLabel(_error, 14, 400, t.problem.foreground);
     apply();

@@ -47,6 +47,7 @@ public:
 
 protected:
     void apply() override;
+    // The code's lines are worded from its state.
     void retranslate() override;
     void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +57,7 @@ private:
     void _arrange(int width);
     void _showCode();
 
+    TabroLabelStyles _styles;
     PhoneQrTimes _times;
     std::optional<PhoneLoginCode> _code;
     bool _sideBySide = true;
@@ -68,8 +70,6 @@ private:
     QLabel* _error;
     TabroQrCode* _qr = nullptr;
     QWidget* _column;
-    QLabel* _heading;
-    QLabel* _hint;
     QLabel* _left;
     TabroButton* _newCode;
     QLabel* _noApp;

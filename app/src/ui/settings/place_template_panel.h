@@ -29,7 +29,6 @@ public:
 protected:
     void firstShow() override;
     void widthChanged(WidthClass now) override;
-    void retranslate() override {}
 
 private:
     void _load();

@@ -7,6 +7,7 @@
 #include "state/common/business_controller.h"
 #include "state/guests/guest_care_api.h"
 #include "state/sites/site_documents_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -105,17 +106,17 @@ QWidget* spinnerPage() {
 }
 
 // The failure text with a retry under it, centred.
-QWidget* failurePage(const QString& text, const QString& retry, std::function<void()> onRetry) {
+QWidget* failurePage(BoundTexts& texts, std::function<QString(const Strings&)> text, std::function<void()> onRetry) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setSpacing(12);
-    QLabel* message = textLabel(text, 14, 400, TabroTheme::of().neutrals.text, u"loadError"_s);
+    QLabel* message = textLabel(QString(), 14, 400, TabroTheme::of().neutrals.text, u"loadError"_s);
     message->setAlignment(Qt::AlignHCenter);
-    column->addWidget(message, 0, Qt::AlignHCenter);
-    column->addWidget(new TabroButton({.label = retry,
-                                       .action = std::move(onRetry),
-                                       .kind = TabroButtonKind::secondary,
-                                       .key = u"retry"_s}),
+    column->addWidget(texts.text(message, std::move(text)), 0, Qt::AlignHCenter);
+    column->addWidget(texts.text(new TabroButton({.action = std::move(onRetry),
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .key = u"retry"_s}),
+                                 [](const Strings& s) { return s.common().retry(); }),
                       0, Qt::AlignHCenter);
     return centred(box);
 }
@@ -219,10 +220,12 @@ void SitePage::_rebuild() {
     // Fields kept across the rebuild keep their focus too.
     const KeepFocus focus(this);
     _leavePage();
-    const Strings& s = Strings::of(this);
     QWidget* page = nullptr;
     if (_failure)
-        page = failurePage(loadFailureText(_failure, s, _notLoaded()), s.common().retry(), [this] { load(); });
+        page = failurePage(
+            boundTexts(this),
+            [this, failure = _failure](const Strings& s) { return loadFailureText(failure, s, _notLoaded()); },
+            [this] { load(); });
     else if (!_hasData())
         page = spinnerPage();
     else
@@ -230,17 +233,12 @@ void SitePage::_rebuild() {
     replaceStackPage(_stack, _page, page);
 }
 
-void SitePage::retranslate() {
-    if (_failure || !_hasData())
-        _rebuild();
-}
-
 // ---- Document page ---------------------------------------------------------------------------
 
 DocumentTab::DocumentTab(BusinessController& controller, QString kind, QWidget* parent)
     : SitePage(controller, parent), _kind(std::move(kind)) {
     setObjectName(u"documentTab-"_s + _kind);
-    retranslate();
+    _rebuild();
     apply();
 }
 
@@ -488,7 +486,7 @@ void PublishDialog::_send() {
 
 ContactsTab::ContactsTab(BusinessController& controller, QWidget* parent) : SitePage(controller, parent) {
     setObjectName(u"contactsTab"_s);
-    retranslate();
+    _rebuild();
     apply();
 }
 
