@@ -96,7 +96,10 @@ struct Section {
     }
     QLabel* error(const QString& key) const { return window.findChild<QLabel*>(u"error-"_s + key); }
     TabroButton* button(const QString& key) const { return window.findChild<TabroButton*>(key); }
-    bool canSave() const { return bool(button(u"sectionSave"_s)->params().action); }
+    bool canSave() const {
+        TabroButton* save = button(u"sectionSave"_s);
+        return save->isVisibleTo(&window) && bool(save->params().action);
+    }
     void press(const QString& key) const { pressControl(window.findChild<QWidget*>(key)); }
 };
 
@@ -154,7 +157,7 @@ private Q_SLOTS:
         s.type(u"seats"_s, u"абв"_s);
         s.press(u"open"_s);
         QTRY_VERIFY(s.section->changedKeys().contains(u"open"_s));
-        s.press(u"sectionRevert"_s);
+        s.press(u"cancelChanges"_s);
         QCOMPARE(s.line(u"title"_s)->text(), u"Основной"_s);
         QCOMPARE(s.line(u"seats"_s)->text(), u"40"_s);
         QVERIFY(!s.section->changed());
@@ -177,7 +180,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.error(u"seats"_s)->isVisible());
         QCOMPARE(s.error(u"seats"_s)->text(), u"Столько мест зал не вмещает"_s);
         QVERIFY(!s.error(u"title"_s)->isVisible());
-        auto* general = s.window.findChild<QLabel*>(u"sectionError"_s);
+        auto* general = s.window.findChild<QLabel*>(u"saveError"_s);
         QVERIFY(general->isVisible());
         QCOMPARE(general->text(), u"Этаж закрыт"_s);
         QCOMPARE(s.line(u"seats"_s)->text(), u"250"_s);

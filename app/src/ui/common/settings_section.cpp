@@ -5,11 +5,11 @@
 #include "i18n/finance/finance_texts.h"
 #include "i18n/settings/settings_texts.h"
 #include "state/common/business_controller.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -48,17 +48,16 @@ SettingsSection::SettingsSection(BusinessController& controller, QString kind, Q
     _lines = new QVBoxLayout(_form);
     _lines->setContentsMargins(0, 0, 0, 0);
     _lines->setSpacing(12);
-    _general = tabroPlainLabel({}, 13, 400, theme().status(TabroStatus::problem).foreground, u"sectionError"_s);
-    _general->hide();
-    _save = new TabroButton({.key = u"sectionSave"_s}, _form);
-    _revert = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"sectionRevert"_s}, _form);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 4, 0, 0);
-    buttons->addWidget(_save);
-    buttons->addWidget(_revert);
-    buttons->addStretch(1);
-    _lines->addWidget(_general);
-    _lines->addLayout(buttons);
+    // Shown while something differs or a message waits: the hint, the refusal no editor shows, the buttons.
+    _bar = new SaveBar({.saveLabel = strings().settings().save(),
+                        .saveKey = u"sectionSave"_s,
+                        .onCancel =
+                            [this] {
+                                if (!saving())
+                                    revert();
+                            }},
+                       _form);
+    _lines->addWidget(_bar);
     _lines->addStretch(1);
     RecordChanges::listen(this, controller, {_kind}, [this] { spawn(loadBody(), u"settings section"_s); });
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
@@ -141,7 +140,7 @@ void SettingsSection::save() {
         sendable = sendable && !problem;
     }
     _errors.clear();
-    _general->hide();
+    _bar->setError(std::nullopt);
     if (!sendable)
         return;
     calls().run(kSave, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -162,7 +161,7 @@ void SettingsSection::revert() {
         e.error->hide();
     }
     _errors.clear();
-    _general->hide();
+    _bar->setError(std::nullopt);
     apply();
 }
 
@@ -177,9 +176,8 @@ void SettingsSection::_showErrors() {
         e.error->setText(message.value_or(QString()));
         e.error->setVisible(message.has_value());
     }
-    const std::optional<QString> rest = _errors.unread();
-    _general->setText(rest.value_or(QString()));
-    _general->setVisible(rest.has_value());
+    _bar->setError(_errors.unread());
+    apply();
 }
 
 void SettingsSection::firstShow() {
@@ -187,9 +185,7 @@ void SettingsSection::firstShow() {
 }
 
 void SettingsSection::retranslate() {
-    const SettingsTexts& t = strings().settings();
-    _save->setLabel(t.save());
-    _revert->setLabel(t.cancel());
+    _bar->saveButton()->setLabel(strings().settings().save());
     for (const Editor& e : _editors)
         if (e.retext)
             e.retext();
@@ -197,16 +193,15 @@ void SettingsSection::retranslate() {
 
 void SettingsSection::restyle() {
     const QColor error = theme().status(TabroStatus::problem).foreground;
-    tabroStyleLabel(_general, 13, 400, error);
     for (const Editor& e : _editors)
         tabroStyleLabel(e.error, 12, 400, error);
 }
 
 void SettingsSection::apply() {
     // One request per press: both wait while the save runs.
-    const bool can = _loaded && changed() && !saving();
-    _save->setAction(can ? std::function<void()>([this] { save(); }) : nullptr);
-    _revert->setAction(can ? std::function<void()>([this] { revert(); }) : nullptr);
+    const bool differs = _loaded && changed();
+    _bar->setOnSave(differs && !saving() ? std::function<void()>([this] { save(); }) : nullptr);
+    _bar->setVisible(differs || _errors.unread().has_value());
 }
 
 QWidget* SettingsSection::makeSwitch() {

@@ -10,8 +10,8 @@
 //     section->toggle<&Hall::open>([](const Strings& s) { return s.settings().hallOpen(); });
 //     section->number<&Hall::seats>(seatsLabel, 0, 500);
 //
-// Editors are named by their member's wire key ("error-" and the key under them); the buttons
-// are "sectionSave" and "sectionRevert", a message no editor shows is "sectionError". The record
+// Editors are named by their member's wire key ("error-" and the key under them); under them the
+// card's save row ("sectionSave", "cancelChanges", a message no editor shows in "saveError"). The record
 // is read when the section is first shown, and again, quietly, when a write elsewhere announces
 // its kind; an editor the user changed keeps what was typed over such a read.
 
@@ -34,8 +34,8 @@
 
 class QLabel;
 class QVBoxLayout;
+class SaveBar;
 class Strings;
-class TabroButton;
 
 class SettingsSection : public AppScreen {
     Q_OBJECT
@@ -115,9 +115,7 @@ private:
     FormErrors _errors;
     QWidget* _form;
     QVBoxLayout* _lines;
-    QLabel* _general;
-    TabroButton* _save;
-    TabroButton* _revert;
+    SaveBar* _bar;
 };
 
 namespace settings_section_detail {
