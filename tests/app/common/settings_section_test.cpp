@@ -109,7 +109,8 @@ class SettingsSectionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Changed is by value: typing the title back is no change; the save sends the whole record
-    // with every editor's value, shows the server's answer and announces the hall.
+    // with every editor's value, shows the server's answer (but for what was typed meanwhile)
+    // and announces the hall.
     void savesTheEditedRecordAndAnnouncesIt() {
         Section s;
         QCOMPARE(s.line(u"title"_s)->text(), u"Основной"_s);
@@ -135,8 +136,14 @@ private Q_SLOTS:
                          [&](const RecordChange& change) { heard = change; });
         QJsonObject answer = hallJson(u"Летний зал"_s, 40, true);
         answer.insert("music", "POP");
-        s.server.on("PUT", kHall, FakeResponse::json(answer));
+        FakeHold hold;
+        s.server.on("PUT", kHall, FakeResponse::json(answer).held(hold));
         s.press(u"sectionSave"_s);
+        QVERIFY(hold.waitForRequest());
+        // One request per press; what is typed meanwhile outlives the answer.
+        QTRY_VERIFY(!s.canSave());
+        s.type(u"seats"_s, u"41"_s);
+        hold.release();
         QTRY_VERIFY(heard);
         QCOMPARE(heard->kind, kKind);
         QCOMPARE(heard->id, u"h1"_s);
@@ -144,8 +151,8 @@ private Q_SLOTS:
         const QJsonObject sent = s.server.requests("PUT", kHall).last().json().toObject();
         QCOMPARE(sent, (QJsonObject{{"id", "h1"}, {"open", true}, {"title", "Летний"}, {"seats", 40}, {"music", "POP"}}));
         QCOMPARE(s.line(u"title"_s)->text(), u"Летний зал"_s);
-        QVERIFY(!s.section->changed());
-        QVERIFY(!s.canSave());
+        QCOMPARE(s.line(u"seats"_s)->text(), u"41"_s);
+        QCOMPARE(s.section->changedKeys(), QStringList{u"seats"_s});
         // Its own write reads nothing again.
         QVERIFY(queuedWorkDone());
         QCOMPARE(s.server.count("GET", kHall), 1);

@@ -156,10 +156,14 @@ void SettingsSection::save() {
 }
 
 void SettingsSection::revert() {
-    for (Editor& e : _editors) {
+    for (Editor& e : _editors)
         e.fill();
+    clearErrors();
+}
+
+void SettingsSection::clearErrors() {
+    for (Editor& e : _editors)
         e.error->hide();
-    }
     _errors.clear();
     _bar->setError(std::nullopt);
     apply();

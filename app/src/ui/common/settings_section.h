@@ -80,6 +80,8 @@ protected:
     void touched(const QString& key);
     // Replaces the record read; the editors the user left as they were show the new one.
     void take(const std::function<void()>& replace);
+    // The messages under the editors and the save row go.
+    void clearErrors();
     // Awaits the save call through the ticket; a refusal leaves it.
     virtual QCoro::Task<void> send(TabroCallTicket& ticket) = 0;
     const QString& kind() const { return _kind; }
@@ -314,12 +316,14 @@ protected:
     }
 
     QCoro::Task<void> send(TabroCallTicket& ticket) override {
-        auto saveCall = _calls.save(controller(), edited());
+        R sent = edited();
+        auto saveCall = _calls.save(controller(), sent);
         R saved = co_await ticket.step(saveCall);
         const QString id = _calls.idOf ? _calls.idOf(saved) : QString();
-        // Saved: every editor shows the server's record, typed or not.
-        _record = std::move(saved);
-        revert();
+        // The editors show the server's record, but for what was typed while it was sent.
+        _record = std::move(sent);
+        take([this, &saved] { _record = std::move(saved); });
+        clearErrors();
         RecordChanges::of(controller()).announce(kind(), id, this);
     }
 
