@@ -1,7 +1,7 @@
 // The list-and-card flow on a small page of notes over the fake server: of two choices made
 // before the first record came only the second shows, a change made elsewhere reads the open card
-// and the list again (quietly, once per pass, never for the page's own write), and the narrow
-// card's back button drops the card for good.
+// and the list again (quietly, once per pass, never for the page's own write), the narrow card's
+// back button drops the card for good, and on a wide page the first note opens by itself once.
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "page_message.h"
@@ -53,7 +53,8 @@ public:
                       .place = [this] { place(); },
                       .controller = &controller,
                       .kinds = {RecordKind::problem},
-                      .rereadList = [this] { ++listReads; }}) {
+                      .rereadList = [this] { ++listReads; },
+                      .first = [] { return std::optional<QString>(u"n1"_s); }}) {
         page = makeListCardPage(this, {.master = new QLabel(u"Заметки"_s), .onClose = flow.back()});
         (new QVBoxLayout(this))->addWidget(page.frame);
     }
@@ -187,6 +188,29 @@ private Q_SLOTS:
         QTRY_COMPARE(n.page->listReads, 1);
         QVERIFY(queuedWorkDone());
         QCOMPARE(n.server.count("GET", kNotes + u"n2"_s), 1);
+    }
+
+    // The flow chooses as ListCardPick does: beside the list the first note opens by itself with
+    // its record read, and only once; a narrow page opens nothing by itself.
+    void theFirstRowOpensByItselfOnceOnAWidePage() {
+        Notes n;
+        n.server.on("GET", kNotes + u"n1"_s, noteAnswer(u"первая"_s));
+        QVERIFY(n.page->flow.setWidth(n.page->width()));
+        n.page->flow.autoPick();
+        QTRY_COMPARE(n.page->shown(), u"первая"_s);
+        QVERIFY(n.page->flow.autoPicked());
+        n.page->flow.back()();
+        n.page->flow.autoPick();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!n.page->flow.openId());
+        QCOMPARE(n.server.count("GET", kNotes + u"n1"_s), 1);
+
+        Notes narrow(700);
+        QVERIFY(!narrow.page->flow.setWidth(narrow.page->width()));
+        narrow.page->flow.autoPick();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!narrow.page->flow.openId());
+        QVERIFY(narrow.settled());
     }
 };
 

@@ -12,7 +12,7 @@
 #include "ui/finance/list_dialog.h"
 #include "ui/common/money_form_parts.h"
 #include "ui/common/more_menu.h"
-#include "ui/finance/period_bar.h"
+#include "ui/common/period_bar.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/plain_table.h"
 #include "ui/finance/settings/similar_names_hint.h"

@@ -7,11 +7,11 @@
 #include "test_main.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/more_menu.h"
+#include "ui/common/period_bar.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/plain_table.h"
 #include "ui/common/stat_tile.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/period_bar.h"
 #include "widgets/overlay.h"
 
 #include <QApplication>

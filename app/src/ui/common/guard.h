@@ -107,7 +107,7 @@ QCoro::Task<page_frame_detail::Given<Make>> loadGuarded(QWidget* context, Make a
     using namespace page_frame_detail;
     if (!quiet)
         return guard(context, std::move(action));
-    return [](QPointer<QWidget> page, Make make) -> QCoro::Task<Given<Make>> {
+    return [](QPointer<QWidget> page, Make make) -> QCoro::Task<page_frame_detail::Given<Make>> {
         try {
             auto attemptCall = attempt(make);
             std::optional<Kept<Make>> kept = co_await std::move(attemptCall);
@@ -127,7 +127,7 @@ QCoro::Task<page_frame_detail::Given<Make>> newestLoad(QWidget* context, TabroSc
     using namespace page_frame_detail;
     TabroCallTicket ticket = calls.begin(key);
     auto loadCall = loadGuarded(context, std::move(action), quiet);
-    Given<Make> loaded = co_await std::move(loadCall);
+    page_frame_detail::Given<Make> loaded = co_await std::move(loadCall);
     const bool newest = ticket.newest();
     ticket.finish();
     if (!newest)

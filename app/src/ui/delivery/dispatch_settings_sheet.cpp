@@ -1,6 +1,7 @@
 #include "ui/delivery/dispatch_settings_sheet.h"
 
 #include "i18n/common/strings.h"
+#include "state/common/record_edits.h"
 #include "ui/common/bound_texts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -37,10 +38,7 @@ QWidget* stepperRow(QLabel* label, TabroQuantityStepper* stepper, QWidget* paren
 } // namespace
 
 DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRoute* route, QWidget* parent)
-    : TabroControl(parent), _given(std::move(settings)), _choice(_given.courierChoice),
-      _roads(_given.roadRoutes), _speed(_given.liveSpeed), _returning(_given.returningCouriers),
-      _returningMinutes(int(_given.returningMinutes)), _tolerance(int(_given.returningToleranceMinutes)),
-      _gain(int(_given.transferGainMinutes)) {
+    : TabroControl(parent), _given(std::move(settings)), _edited(_given) {
     setObjectName(u"dispatchSettingsSheet"_s);
     const DeliveryTexts& d = Strings::of(this).delivery();
     auto* outer = new QVBoxLayout(this);
@@ -49,7 +47,7 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     using Tone = TabroLabelStyles::Tone;
     _intro = _styles.make(nullptr, 13, 400, Tone::muted, u"settingsIntro"_s);
     _segments = new TabroSegmented({.onChanged = [this](const QVariant& value) {
-        _choice = value.toString();
+        _edited.courierChoice = value.toString();
         apply();
     }});
     _segments->setObjectName(u"courierChoice"_s);
@@ -122,21 +120,11 @@ QCoro::Task<std::optional<QJsonObject>> DispatchSettingsSheet::ask(QWidget* cont
 }
 
 DispatchChanges DispatchSettingsSheet::_changes() const {
+    // In the table's order, which is the sheet's.
+    const QJsonObject written = recordBody(_edited);
     DispatchChanges out;
-    if (_choice != _given.courierChoice)
-        out.append({u"courierChoice"_s, _choice});
-    if (_roads != _given.roadRoutes)
-        out.append({u"roadRoutes"_s, _roads});
-    if (_speed != _given.liveSpeed)
-        out.append({u"liveSpeed"_s, _speed});
-    if (_returning != _given.returningCouriers)
-        out.append({u"returningCouriers"_s, _returning});
-    if (_returningMinutes != _given.returningMinutes)
-        out.append({u"returningMinutes"_s, _returningMinutes});
-    if (_tolerance != _given.returningToleranceMinutes)
-        out.append({u"returningToleranceMinutes"_s, _tolerance});
-    if (_gain != _given.transferGainMinutes)
-        out.append({u"transferGainMinutes"_s, _gain});
+    for (const QString& key : differingKeys(_given, _edited))
+        out.append({key, written.value(key)});
     return out;
 }
 
@@ -156,9 +144,9 @@ void DispatchSettingsSheet::apply() {
     TabroSegmented::Params segmentParams = _segments->params();
     segmentParams.segments = std::move(segments);
     // Another code (a manual mode) leaves both segments unselected.
-    segmentParams.selected = _choice;
+    segmentParams.selected = _edited.courierChoice;
     _segments->setParams(std::move(segmentParams));
-    _choiceNote->setText(_choice == u"QUEUE" ? d.queueNote() : d.fastestNote());
+    _choiceNote->setText(_edited.courierChoice == u"QUEUE" ? d.queueNote() : d.fastestNote());
 
     const auto switchRow = [this](TabroSwitchRow* row, const QString& title, const QString& note,
                                   bool* field) {
@@ -168,15 +156,15 @@ void DispatchSettingsSheet::apply() {
                         }});
     };
     switchRow(_roadsRow, d.roadRoutes(),
-              _given.roadRoutesAvailable ? d.roadRoutesOn() : d.roadRoutesNotReady(), &_roads);
-    switchRow(_speedRow, d.liveSpeed(), d.liveSpeedNote(), &_speed);
+              _given.roadRoutesAvailable ? d.roadRoutesOn() : d.roadRoutesNotReady(), &_edited.roadRoutes);
+    switchRow(_speedRow, d.liveSpeed(), d.liveSpeedNote(), &_edited.liveSpeed);
     // Turning it on or off shows or hides the two steppers under it at once.
-    switchRow(_returningRow, d.returningCouriers(), d.returningNote(), &_returning);
-    _returningSteppers->setVisible(_returning);
+    switchRow(_returningRow, d.returningCouriers(), d.returningNote(), &_edited.returningCouriers);
+    _returningSteppers->setVisible(_edited.returningCouriers);
 
-    const auto stepper = [this](TabroQuantityStepper* control, int* field, int low, int high,
+    const auto stepper = [this](TabroQuantityStepper* control, qint64* field, int low, int high,
                                 const QString& name) {
-        control->setParams({.value = *field,
+        control->setParams({.value = int(*field),
                             .onChanged =
                                 [this, field, low, high](int value) {
                                     *field = clamped(value, low, high);
@@ -187,12 +175,12 @@ void DispatchSettingsSheet::apply() {
                             .moreKey = name + u"-more"_s});
     };
     _returningLabel->setText(d.returningMinutes());
-    stepper(_returningStepper, &_returningMinutes, 1, 30, u"returningMinutes"_s);
+    stepper(_returningStepper, &_edited.returningMinutes, 1, 30, u"returningMinutes"_s);
     _toleranceLabel->setText(d.toleranceMinutes());
-    stepper(_toleranceStepper, &_tolerance, 0, 15, u"tolerance"_s);
+    stepper(_toleranceStepper, &_edited.returningToleranceMinutes, 0, 15, u"tolerance"_s);
     _gainLabel->setText(d.transferGain());
-    stepper(_gainStepper, &_gain, 1, 30, u"transferGain"_s);
-    _transferNote->setText(_choice == u"FASTEST" ? d.transferAuto() : d.transferHintOnly());
+    stepper(_gainStepper, &_edited.transferGainMinutes, 1, 30, u"transferGain"_s);
+    _transferNote->setText(_edited.courierChoice == u"FASTEST" ? d.transferAuto() : d.transferHintOnly());
 }
 
 void DispatchSettingsSheet::restyle() {

@@ -46,13 +46,7 @@ private:
     void apply();
 
     DispatchSettings _given;
-    QString _choice;
-    bool _roads;
-    bool _speed;
-    bool _returning;
-    int _returningMinutes;
-    int _tolerance;
-    int _gain;
+    DispatchSettings _edited;
 
     TabroLabelStyles _styles;
     QLabel* _intro = nullptr;

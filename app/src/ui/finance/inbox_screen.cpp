@@ -12,6 +12,7 @@
 #include "ui/common/detail_sheet.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
+#include "ui/common/period_bar.h"
 #include "ui/common/retext.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/value_texts.h"
@@ -19,7 +20,6 @@
 #include "ui/finance/amount_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/finance_screen.h"
-#include "ui/finance/period_bar.h"
 #include "widgets/components.h"
 #include "widgets/kit_control.h"
 

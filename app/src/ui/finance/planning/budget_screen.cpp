@@ -14,13 +14,13 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/period_bar.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/plain_table.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/period_bar.h"
 #include "ui/finance/settings/reference_page.h"
 #include "ui/stock/form_choices.h"
 #include "widgets/controls.h"
@@ -393,7 +393,8 @@ QWidget* BudgetScreen::_bar() {
                           .network = _network,
                           .onNetwork = [this](bool network) { _setNetwork(network); },
                           .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
-                          .extra = extra});
+                          .extra = extra,
+                          .now = financeNow});
 }
 
 QWidget* BudgetScreen::_table() {

@@ -22,7 +22,7 @@
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/finance_windows.h"
 #include "ui/finance/list_dialog.h"
-#include "ui/finance/period_bar.h"
+#include "ui/common/period_bar.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/tile_grid.h"
 #include "widgets/controls.h"
@@ -202,7 +202,8 @@ QWidget* CashflowScreen::_bar() {
                           .network = _network,
                           .onNetwork = [this](bool network) { _setNetwork(network); },
                           .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
-                          .extra = {accounts, grouping}});
+                          .extra = {accounts, grouping},
+                          .now = financeNow});
 }
 
 QWidget* CashflowScreen::_tiles() {

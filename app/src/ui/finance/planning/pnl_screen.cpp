@@ -17,12 +17,12 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/period_bar.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/tile_grid.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
-#include "ui/finance/period_bar.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -423,7 +423,8 @@ QWidget* PnlScreen::_bar() {
                           .network = _network,
                           .onNetwork = [this](bool network) { _setNetwork(network); },
                           .branchLabel = _branchLabel(),
-                          .extra = {view}});
+                          .extra = {view},
+                          .now = financeNow});
 }
 
 QWidget* PnlScreen::_numbers(bool wide) {

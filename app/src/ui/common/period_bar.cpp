@@ -1,10 +1,11 @@
-#include "ui/finance/period_bar.h"
+#include "ui/common/period_bar.h"
 
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
+#include "i18n/finance/finance_texts.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/finance/finance_common.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
 #include "widgets/screen_parts.h"
@@ -89,7 +90,7 @@ void PeriodBar::retranslate() {
 }
 
 void PeriodBar::pick() {
-    const QPair<QDate, QDate> span = pickable(financeNow());
+    const QPair<QDate, QDate> span = pickable(_params.now ? _params.now() : QDateTime::currentDateTime());
     TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
                                 .first = span.first,
                                 .last = span.second,

@@ -1,5 +1,5 @@
 #pragma once
-// The bars over the finance pages: the period with its picker, the refresh button and the
+// The bars over the report pages: the period with its picker, the refresh button and the
 // branch or whole-network switch, then the page's own controls, in a row that wraps.
 
 #include "async/screen_calls.h"
@@ -25,6 +25,8 @@ struct PeriodBarParams {
     // None: "Филиал".
     std::optional<QString> branchLabel{};
     std::vector<QWidget*> extra{};
+    // The page's clock, which the picker's last day is counted from; none: the system's.
+    std::function<QDateTime()> now{};
 };
 
 struct ScopeBarParams {

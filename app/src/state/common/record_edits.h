@@ -1,0 +1,16 @@
+#pragma once
+// What an edit of a record changed, read from its member table (state/common/record_info.h).
+
+#include "state/common/record_info.h"
+
+#include <QString>
+#include <QStringList>
+
+// The wire keys of the members written back on which two records differ, in the table's order.
+template <class R> QStringList differingKeys(const R& given, const R& edited) {
+    QStringList keys;
+    for (const RecordMemberInfo<R>& member : R::recordFields().members)
+        if (member.written && !member.kept(given, edited))
+            keys.append(QString(member.key));
+    return keys;
+}
