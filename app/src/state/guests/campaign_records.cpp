@@ -1,6 +1,6 @@
 #include "state/guests/campaign_records.h"
 
-#include "state/guests/guest_fields.h"
+#include "state/common/loose_kinds.h"
 
 #include <algorithm>
 
@@ -43,15 +43,17 @@ RECORD_TABLE(AudiencePerson, FIELD(id, TextOrWhole), FIELD(name, Text), FIELD(ph
              FIELD(state, Text).orDefault(), FIELD(manual, Truth).orDefault())
 
 RECORD_TABLE(AudiencePreview, FIELD(receive, Whole).orDefault(), FIELD(later, Whole).orDefault(),
-             FIELD(control, Whole).orDefault(), member<&R::noConsent, Whole>("notReceive.noConsent").orDefault(),
+             FIELD(control, Whole).orDefault(),
+             member<&R::noConsent, Whole>("notReceive.noConsent").orDefault(),
              member<&R::contactLimit, Whole>("notReceive.contactLimit").orDefault(),
              member<&R::removed, Whole>("notReceive.removed").orDefault(),
              FIELD(people, Records<AudiencePerson>).orDefault(), FIELD(hasMore, Truth).orDefault())
 
 RECORD_TABLE(MessageTemplate, FIELD(id, Id), FIELD(name, Text).orDefault(), FIELD(channel, Text).orDefault(),
              FIELD(kind, Text).orDefault(), FIELD(body, Text).orDefault(), FIELD(title, Text),
-             FIELD(waName, Text), FIELD(bodyKk, Text), FIELD(active, Truth).orDefault(), FIELD(approvalBy, Text),
-             FIELD(approvedAt, Text), FIELD(metaStatus, Text), FIELD(paramsCount, BoundedCount).orDefault())
+             FIELD(waName, Text), FIELD(bodyKk, Text), FIELD(active, Truth).orDefault(),
+             FIELD(approvalBy, Text), FIELD(approvedAt, Text), FIELD(metaStatus, Text),
+             FIELD(paramsCount, BoundedCount).orDefault())
 
 bool MessageTemplate::approvable() const {
     return waName.has_value() && approvalBy != u"META" && !approvedAt && active;

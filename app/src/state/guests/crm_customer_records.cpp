@@ -1,19 +1,8 @@
 #include "state/guests/crm_customer_records.h"
 
-#include "state/guests/guest_fields.h"
+#include "state/common/loose_kinds.h"
 
 namespace {
-
-// Each entry of a list as its text, "" for an entry of another type.
-struct EntryTexts : KindOf<QStringList, true> {
-    static QStringList read(const QJsonValue& list) {
-        QStringList texts;
-        for (const QJsonValue& entry : list.toArray())
-            texts << entry.toString();
-        return texts;
-    }
-    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
-};
 
 // The guests left out, by reason: an object of counts keyed by the reason's code.
 struct Exclusions : KindOf<QList<AudienceExclusion>, true> {
@@ -50,19 +39,21 @@ RECORD_TABLE(OwnSegment, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(si
 
 RECORD_TABLE(SegmentSampleGuest, FIELD(name, LooseString), FIELD(phone, LooseString))
 
-RECORD_TABLE(SegmentPreview, FIELD(size, OrEmpty<LooseShownCount>), FIELD(sample, LooseList<SegmentSampleGuest>))
+RECORD_TABLE(SegmentPreview, FIELD(size, OrEmpty<LooseShownCount>),
+             FIELD(sample, LooseList<SegmentSampleGuest>))
 
-RECORD_TABLE(CrmSegments, FIELD(system, LooseList<SystemSegment>), FIELD(noOrders, LooseOptNested<SystemSegment>),
-             FIELD(items, LooseList<OwnSegment>), FIELD(metricsAsOf, LooseOptString))
+RECORD_TABLE(CrmSegments, FIELD(system, LooseList<SystemSegment>),
+             FIELD(noOrders, LooseOptNested<SystemSegment>), FIELD(items, LooseList<OwnSegment>),
+             FIELD(metricsAsOf, LooseOptString))
 
 RECORD_TABLE(AudienceResultGroup, FIELD(group, LooseString), FIELD(customers, LooseText),
              FIELD(buyers, LooseText), FIELD(conversion, LooseText), FIELD(revenue, LooseOptText),
              FIELD(margin, LooseOptText))
 
 RECORD_TABLE(AudienceResult, FIELD(name, LooseString), FIELD(attributionDays, LooseText),
-             FIELD(attributionEndsAt, LooseOptString), FIELD(final, LooseTrue),
-             FIELD(exclusions, Exclusions), FIELD(groups, LooseList<AudienceResultGroup>),
-             FIELD(conversionUplift, LooseOptText), FIELD(revenuePerCustomerUplift, LooseOptText))
+             FIELD(attributionEndsAt, LooseOptString), FIELD(final, LooseTrue), FIELD(exclusions, Exclusions),
+             FIELD(groups, LooseList<AudienceResultGroup>), FIELD(conversionUplift, LooseOptText),
+             FIELD(revenuePerCustomerUplift, LooseOptText))
 
 RECORD_TABLE(CrmAudience, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(createdAt, LooseOptString),
              FIELD(treatmentCount, LooseShownCount), FIELD(controlCount, LooseShownCount),

@@ -1,6 +1,6 @@
 #include "state/guests/customer_360_records.h"
 
-#include "state/guests/guest_fields.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -15,7 +15,9 @@ struct RefName : KindOf<std::optional<QString>, true> {
         const QString name = ref.toObject().value("name"_L1).toString();
         return ref.isObject() && !name.isEmpty() ? Value(name) : std::nullopt;
     }
-    static QJsonValue write(const Value& name) { return name ? QJsonObject{{u"name"_s, *name}} : QJsonValue(); }
+    static QJsonValue write(const Value& name) {
+        return name ? QJsonObject{{u"name"_s, *name}} : QJsonValue();
+    }
 };
 
 // Tallies whose entries give the name and the count under other keys ("channel" and "orders").
@@ -72,9 +74,10 @@ struct LooseIntCount : KindOf<int, true> {
 RECORD_TABLE(Customer360Tally, FIELD(name, LooseString), FIELD(count, LooseShownCount))
 
 RECORD_TABLE(Customer360Metrics, FIELD(ordersCount, LooseShownCount), FIELD(revenue, LooseOptText),
-             FIELD(avgCheck, LooseOptText), FIELD(firstOrderAt, LooseOptString), FIELD(lastOrderAt, LooseOptString),
-             FIELD(daysSinceLastOrder, LooseShownCount), FIELD(avgIntervalDays, LooseShownCount),
-             FIELD(mainCity, RefName), FIELD(mainRestaurant, RefName), FIELD(mainZone, RefName),
+             FIELD(avgCheck, LooseOptText), FIELD(firstOrderAt, LooseOptString),
+             FIELD(lastOrderAt, LooseOptString), FIELD(daysSinceLastOrder, LooseShownCount),
+             FIELD(avgIntervalDays, LooseShownCount), FIELD(mainCity, RefName),
+             FIELD(mainRestaurant, RefName), FIELD(mainZone, RefName),
              FIELD(preferredChannel, LooseOptString))
 
 RECORD_TABLE(Customer360Rfm, FIELD(recency, LooseShownCount), FIELD(frequency, LooseShownCount),
@@ -83,7 +86,8 @@ RECORD_TABLE(Customer360Rfm, FIELD(recency, LooseShownCount), FIELD(frequency, L
 RECORD_TABLE(Customer360Order, FIELD(orderNo, LooseShownCount), FIELD(createdAt, LooseOptString),
              FIELD(source, LooseString), FIELD(restaurantName, LooseString), FIELD(total, LooseOptText))
 
-RECORD_TABLE(Customer360Consent, FIELD(channel, LooseString), FIELD(granted, LooseTrue), FIELD(at, LooseOptString))
+RECORD_TABLE(Customer360Consent, FIELD(channel, LooseString), FIELD(granted, LooseTrue),
+             FIELD(at, LooseOptString))
 
 RECORD_TABLE(Customer360Task, FIELD(autoCause, LooseOptString), FIELD(reason, LooseString),
              FIELD(status, LooseString), FIELD(assigneeName, LooseString), FIELD(dueAt, LooseOptString))
@@ -91,7 +95,8 @@ RECORD_TABLE(Customer360Task, FIELD(autoCause, LooseOptString), FIELD(reason, Lo
 RECORD_TABLE(Customer360Address, FIELD(cityName, LooseString), FIELD(text, LooseString))
 
 RECORD_TABLE(Customer360ArchiveSummary, FIELD(source, LooseString), FIELD(ordersCount, LooseShownCount),
-             FIELD(ordersTotal, LooseOptText), FIELD(firstOrderAt, LooseOptString), FIELD(lastOrderAt, LooseOptString))
+             FIELD(ordersTotal, LooseOptText), FIELD(firstOrderAt, LooseOptString),
+             FIELD(lastOrderAt, LooseOptString))
 
 RECORD_TABLE(Customer360ArchiveOrder, FIELD(orderedAt, LooseOptString), FIELD(externalNo, LooseShownCount),
              FIELD(items, LooseOptString), FIELD(total, LooseOptText))
@@ -108,20 +113,21 @@ RECORD_TABLE(Customer360, FIELD(id, LooseString), member<&R::requestedOther, Giv
              FIELD(favoriteCategories, LooseList<Customer360Tally>),
              FIELD(favoriteProducts, LooseList<Customer360Tally>),
              FIELD(typicalModifiers, LooseList<Customer360Tally>),
-             FIELD(channels, TalliesBy<channelKey, ordersKey>), FIELD(discounts, TalliesBy<reasonKey, ordersKey>),
-             FIELD(rfm, LooseNested<Customer360Rfm>), FIELD(recentOrders, LooseList<Customer360Order>),
-             FIELD(piiVisible, LooseTrue), FIELD(birthDate, LooseOptString), FIELD(version, LooseCount),
+             FIELD(channels, TalliesBy<channelKey, ordersKey>),
+             FIELD(discounts, TalliesBy<reasonKey, ordersKey>), FIELD(rfm, LooseNested<Customer360Rfm>),
+             FIELD(recentOrders, LooseList<Customer360Order>), FIELD(piiVisible, LooseTrue),
+             FIELD(birthDate, LooseOptString), FIELD(version, LooseCount),
              FIELD(consents, LooseList<Customer360Consent>), FIELD(tasks, LooseList<Customer360Task>),
-             FIELD(addresses, LooseList<Customer360Address>), FIELD(archive, LooseOptNested<Customer360Archive>),
-             FIELD(merged, LooseList<Customer360Merged>))
+             FIELD(addresses, LooseList<Customer360Address>),
+             FIELD(archive, LooseOptNested<Customer360Archive>), FIELD(merged, LooseList<Customer360Merged>))
 
 RECORD_TABLE(ConsentEvent, member<&R::policy, PolicyKind>("kind").readOnly(), FIELD(channel, LooseString),
              FIELD(granted, LooseTrue), FIELD(at, LooseOptString), FIELD(policyPublishedAt, LooseOptString),
              FIELD(source, LooseString), FIELD(comment, LooseOptString))
 
 RECORD_TABLE(GuestNote, FIELD(id, LooseString), FIELD(kind, LooseString), FIELD(text, LooseString),
-             FIELD(authorName, LooseString), FIELD(createdAt, LooseOptString), FIELD(hiddenAt, LooseOptString),
-             FIELD(hiddenReason, LooseString))
+             FIELD(authorName, LooseString), FIELD(createdAt, LooseOptString),
+             FIELD(hiddenAt, LooseOptString), FIELD(hiddenReason, LooseString))
 
 RECORD_TABLE(GuestNotes, FIELD(notes, LooseList<GuestNote>), FIELD(noShowCount, LooseIntCount),
              FIELD(complaintCount, LooseIntCount), FIELD(hiddenCount, LooseIntCount))

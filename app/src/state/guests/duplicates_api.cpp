@@ -9,8 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-RECORD_TABLE(DuplicateCustomer, FIELD(id, LooseString), FIELD(name, LooseOptString), FIELD(phone, LooseString),
-             FIELD(ordersCount, LooseCount), FIELD(lastOrderAt, LooseOptString), FIELD(addresses, LooseTexts))
+RECORD_TABLE(DuplicateCustomer, FIELD(id, LooseString), FIELD(name, LooseOptString),
+             FIELD(phone, LooseString), FIELD(ordersCount, LooseCount), FIELD(lastOrderAt, LooseOptString),
+             FIELD(addresses, LooseTexts))
 
 RECORD_TABLE(DuplicatePair, FIELD(id, LooseString), FIELD(reasons, LooseTexts),
              FIELD(a, LooseNested<DuplicateCustomer>), FIELD(b, LooseNested<DuplicateCustomer>))
@@ -36,9 +37,10 @@ QCoro::Task<void> DuplicatesApi::_dismiss(BusinessController& c, QString candida
     co_await std::move(dismissCall);
 }
 
-QCoro::Task<void> DuplicatesApi::_merge(BusinessController& c, QString keptId, QString mergedId, QString reason,
-                                        QString candidateId) {
-    const QJsonObject body{{u"mergedCustomerId"_s, mergedId}, {u"reason"_s, reason}, {u"candidateId"_s, candidateId}};
+QCoro::Task<void> DuplicatesApi::_merge(BusinessController& c, QString keptId, QString mergedId,
+                                        QString reason, QString candidateId) {
+    const QJsonObject body{
+        {u"mergedCustomerId"_s, mergedId}, {u"reason"_s, reason}, {u"candidateId"_s, candidateId}};
     auto mergeCall = c.api().post(apiPath({u"crm"_s, u"customers"_s, keptId, u"merge"_s}), body);
     co_await std::move(mergeCall);
 }

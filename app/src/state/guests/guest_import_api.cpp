@@ -67,8 +67,8 @@ using import_answers::texts;
 
 } // namespace
 
-RECORD_TABLE(GuestImportCounts, FIELD(create, LooseCount), FIELD(update, LooseCount), FIELD(unchanged, LooseCount),
-             FIELD(skip, LooseCount), FIELD(error, LooseCount))
+RECORD_TABLE(GuestImportCounts, FIELD(create, LooseCount), FIELD(update, LooseCount),
+             FIELD(unchanged, LooseCount), FIELD(skip, LooseCount), FIELD(error, LooseCount))
 
 GuestImportCounts GuestImportCounts::fromJson(const QJsonValue& summary) {
     return fromJson(summary.toObject());

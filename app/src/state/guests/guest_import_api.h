@@ -170,20 +170,22 @@ public:
 
     // The kind's template as UTF-8 with exactly one byte-order mark in front.
     QCoro::Task<QByteArray> guestImportTemplate(QString kind) { return _template(_c, std::move(kind)); }
-    QCoro::Task<GuestImportPreview> guestImportPreview(QString kind, PickedGuestFile file, GuestImportMapping mapping,
+    QCoro::Task<GuestImportPreview> guestImportPreview(QString kind, PickedGuestFile file,
+                                                       GuestImportMapping mapping,
                                                        GuestImportOptions options) {
         return _preview(_c, _guestBody(kind, file, mapping, options));
     }
     // Exactly once under the operation name: one key for every attempt until the server answers.
-    QCoro::Task<GuestImportResult> guestImportLoad(QString kind, PickedGuestFile file, GuestImportMapping mapping,
-                                                   QString operationName, GuestImportOptions options) {
+    QCoro::Task<GuestImportResult> guestImportLoad(QString kind, PickedGuestFile file,
+                                                   GuestImportMapping mapping, QString operationName,
+                                                   GuestImportOptions options) {
         return _load(_c, _guestBody(kind, file, mapping, options), std::move(operationName));
     }
     QCoro::Task<QList<GuestImportBatch>> guestImportHistory() { return _history(_c); }
 
     // The body of the preview and the load; the mapping only once the user changed it.
-    static QJsonObject _guestBody(const QString& kind, const PickedGuestFile& file, const GuestImportMapping& mapping,
-                                  const GuestImportOptions& options);
+    static QJsonObject _guestBody(const QString& kind, const PickedGuestFile& file,
+                                  const GuestImportMapping& mapping, const GuestImportOptions& options);
     // "ovelka-" and the code in lower case with "_" made "-", then ".csv".
     static QString templateFileName(const QString& kind);
 

@@ -5,6 +5,7 @@
 #include "format/json_number.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/model_reader.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
@@ -46,16 +47,6 @@ struct DecimalWhole : KindOf<qint64> {
             record_fields::fail(u"not a whole number"_s);
         return whole;
     }
-};
-
-// The texts of a list, other entries left out; anything but a list fails.
-struct ListTexts : KindOf<QStringList> {
-    static QStringList read(const QJsonValue& value) {
-        if (!value.isArray())
-            record_fields::fail(u"must be a list, not "_s + jsonKindName(value));
-        return looseTexts(value);
-    }
-    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
 };
 
 // Ids as texts, a number by its exact digits.
@@ -102,7 +93,8 @@ struct TemplateValues : KindOf<QList<std::pair<QString, QString>>> {
 
 } // namespace
 
-RECORD_TABLE(BonusProgramDraft::Tier, FIELD(name, Text), FIELD(minOrders, Whole), FIELD(cashbackPercent, Decimal))
+RECORD_TABLE(BonusProgramDraft::Tier, FIELD(name, Text), FIELD(minOrders, Whole),
+             FIELD(cashbackPercent, Decimal))
 
 RECORD_TABLE(BonusProgramDraft, FIELD(lifetimeDays, Whole), FIELD(spendMaxPercent, Decimal),
              FIELD(earnWithSpend, Truth), FIELD(spendWithPromotions, Truth), FIELD(earnOnAggregators, Truth),
@@ -147,7 +139,8 @@ RECORD_TABLE(CashbackRule, FIELD(id, Id), FIELD(code, Text).orDefault(), FIELD(n
              FIELD(effectiveFrom, Text).orDefault())
 
 RECORD_TABLE(BonusWallet, FIELD(balance, Decimal), FIELD(available, Decimal),
-             FIELD(expiring, Records<BonusExpiry>).orDefault(), FIELD(history, Records<BonusMovement>).orDefault())
+             FIELD(expiring, Records<BonusExpiry>).orDefault(),
+             FIELD(history, Records<BonusMovement>).orDefault())
 
 bool BonusWallet::hasOpening() const {
     for (const BonusMovement& movement : history)
@@ -321,9 +314,8 @@ QCoro::Task<CampaignCreated> LoyaltyApi::createCampaign(QJsonObject body) {
 }
 
 QCoro::Task<CampaignSendResult> LoyaltyApi::sendCampaign(QString campaignId) {
-    return answerRecord<CampaignSendResult>(
-        _object(_c.api().postKept(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{},
-                                  u"campaign-send:"_s + campaignId)));
+    return answerRecord<CampaignSendResult>(_object(_c.api().postKept(
+        apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{}, u"campaign-send:"_s + campaignId)));
 }
 
 QCoro::Task<void> LoyaltyApi::cancelCampaign(QString campaignId, QString reason) {
@@ -383,7 +375,8 @@ QCoro::Task<BonusWallet> LoyaltyApi::adjustBonus(QString customerId, QString amo
 }
 
 QCoro::Task<QList<ConsentEvent>> LoyaltyApi::consentHistory(QString customerId) {
-    auto itemsCall = _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
+    auto itemsCall =
+        _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
     const QList<QJsonObject> items = co_await std::move(itemsCall);
     QList<ConsentEvent> events;
     events.reserve(items.size());

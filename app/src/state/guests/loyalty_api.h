@@ -236,7 +236,8 @@ public:
     // the guest until answered (CoreApi::postKept): the same change again, from a reopened form
     // or after a restart, must not add or deduct the bonuses twice.
     QCoro::Task<BonusWallet> wallet(QString customerId);
-    QCoro::Task<BonusWallet> openingBonus(QString customerId, QString amount, QString externalRef, QString reason);
+    QCoro::Task<BonusWallet> openingBonus(QString customerId, QString amount, QString externalRef,
+                                          QString reason);
     QCoro::Task<BonusWallet> adjustBonus(QString customerId, QString amount, QString reason);
     static QString openingBonusSubject(const QString& customerId);
     static QString bonusAdjustmentSubject(const QString& customerId);

@@ -2,7 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
-#include "state/common/record_fields.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -35,13 +35,10 @@ struct BirthdayDays : KindOf<std::optional<PromotionBirthdayDays>, true> {
 
 // The value as it came, kept to be sent back unchanged; none when absent or null.
 struct AsSent : KindOf<std::optional<QJsonValue>, true> {
-    static Value read(const QJsonValue& value) { return record_fields::given(value) ? Value(value) : Value(); }
+    static Value read(const QJsonValue& value) {
+        return record_fields::given(value) ? Value(value) : Value();
+    }
     static QJsonValue write(const Value& value) { return value.value_or(QJsonValue()); }
-};
-
-// True unless the server sent false.
-struct NotFalse : KindOf<bool, true> {
-    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
 };
 
 // A whole number written from its digits; the builder checked them, anything else is 0.
@@ -66,9 +63,10 @@ RECORD_TABLE(PromotionStep, FIELD(from, LooseOptText), FIELD(percent, LooseOptTe
 
 RECORD_TABLE(PromotionBundleItem, FIELD(productId, LooseKey), FIELD(quantity, LooseWhole))
 
-RECORD_TABLE(PromotionParams, FIELD(percent, LooseOptText), FIELD(amount, LooseOptText), FIELD(n, LooseOptText),
-             FIELD(m, LooseOptText), FIELD(variantId, LooseOptKey), FIELD(steps, LooseList<PromotionStep>),
-             FIELD(items, LooseList<PromotionBundleItem>), FIELD(price, LooseOptText))
+RECORD_TABLE(PromotionParams, FIELD(percent, LooseOptText), FIELD(amount, LooseOptText),
+             FIELD(n, LooseOptText), FIELD(m, LooseOptText), FIELD(variantId, LooseOptKey),
+             FIELD(steps, LooseList<PromotionStep>), FIELD(items, LooseList<PromotionBundleItem>),
+             FIELD(price, LooseOptText))
 
 RECORD_TABLE(PromotionHours, FIELD(from, LooseText), FIELD(to, LooseText))
 
@@ -79,8 +77,9 @@ RECORD_TABLE(PromotionBirthdayDays, FIELD(before, LooseText), FIELD(after, Loose
 RECORD_TABLE(PromotionConditions, FIELD(restaurantIds, PlainTexts), FIELD(categoryIds, PlainTexts),
              FIELD(weekdays, PlainTexts), FIELD(hours, LooseOptNested<PromotionHours>),
              FIELD(channels, PlainTexts), FIELD(minCheck, LooseOptText), FIELD(systemSegment, LooseOptString),
-             FIELD(orderNo, LooseWhole), FIELD(repeatWithinDays, LooseOptText), FIELD(birthdayDays, BirthdayDays),
-             FIELD(inactiveDays, LooseOptText), member<&R::others, WholeObject>("").readOnly())
+             FIELD(orderNo, LooseWhole), FIELD(repeatWithinDays, LooseOptText),
+             FIELD(birthdayDays, BirthdayDays), FIELD(inactiveDays, LooseOptText),
+             member<&R::others, WholeObject>("").readOnly())
 
 // Read by its table; its body is written by hand (toJson): which parameters go depends on the
 // mechanic, whole numbers go as numbers, and unknown conditions go back as they came.
@@ -196,5 +195,5 @@ RECORD_TABLE(PromotionProduct, FIELD(id, LooseText), FIELD(name, LooseString),
              FIELD(variants, LooseList<PromotionProductVariant>))
 
 RECORD_TABLE(PromoCode, FIELD(id, Id), FIELD(code, Text), FIELD(active, Truth).orDefault(),
-             FIELD(promotionName, Text).orDefault(), FIELD(used, Whole).orDefault(), FIELD(maxUsesTotal, Whole),
-             FIELD(maxUsesPerCustomer, Whole), FIELD(validTo, Text))
+             FIELD(promotionName, Text).orDefault(), FIELD(used, Whole).orDefault(),
+             FIELD(maxUsesTotal, Whole), FIELD(maxUsesPerCustomer, Whole), FIELD(validTo, Text))

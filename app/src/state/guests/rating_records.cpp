@@ -2,7 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/common/answers.h"
-#include "state/guests/guest_fields.h"
+#include "state/common/loose_kinds.h"
 
 namespace {
 
@@ -40,18 +40,19 @@ RECORD_TABLE(RatingItem, FIELD(id, LooseString), FIELD(orderId, LooseString), FI
 
 RECORD_TABLE(Ratings, member<&R::food, LooseOptText>("summary.food"),
              member<&R::courier, LooseOptText>("summary.courier"),
-             member<&R::operatorScore, LooseOptText>("summary.operator"), member<&R::low, Tally>("summary.low"),
-             member<&R::count, Tally>("summary.count"), FIELD(restaurants, LooseObjects<RatingAverage>),
-             FIELD(couriers, LooseObjects<RatingAverage>), FIELD(operators, LooseObjects<RatingAverage>),
-             FIELD(scope, LooseString), FIELD(items, LooseObjects<RatingItem>))
+             member<&R::operatorScore, LooseOptText>("summary.operator"),
+             member<&R::low, Tally>("summary.low"), member<&R::count, Tally>("summary.count"),
+             FIELD(restaurants, LooseObjects<RatingAverage>), FIELD(couriers, LooseObjects<RatingAverage>),
+             FIELD(operators, LooseObjects<RatingAverage>), FIELD(scope, LooseString),
+             FIELD(items, LooseObjects<RatingItem>))
 
 RECORD_TABLE(HeatmapCell, FIELD(lat, Coordinate), FIELD(lng, Coordinate), FIELD(count, Tally))
 
 RECORD_TABLE(Heatmap, FIELD(cells, Cells), FIELD(total, Tally))
 
 RECORD_TABLE(HeatmapOrder, FIELD(orderId, LooseString), FIELD(orderNumber, Tally), FIELD(total, LooseOptText),
-             FIELD(restaurantName, LooseString), FIELD(createdAt, LooseOptString), FIELD(lateMinutes, LooseReal),
-             FIELD(food, LooseOptText))
+             FIELD(restaurantName, LooseString), FIELD(createdAt, LooseOptString),
+             FIELD(lateMinutes, LooseReal), FIELD(food, LooseOptText))
 
 RECORD_TABLE(ReviewInviteBranch, FIELD(restaurantId, LooseString), FIELD(name, LooseString),
              FIELD(cityName, LooseString), FIELD(gisUrl, LooseOptString), FIELD(googleUrl, LooseOptString))

@@ -4,8 +4,8 @@
 #include "api/core_api.h"
 #include "format/json_number.h"
 #include "state/common/answers.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/money.h"
-#include "state/guests/guest_fields.h"
 
 #include <QJsonArray>
 
@@ -36,22 +36,24 @@ QString casePath(const QString& id, const QString& tail = {}) {
 } // namespace
 
 RECORD_TABLE(ReviewCaseItem, FIELD(id, LooseString), FIELD(orderNo, Tally), FIELD(food, Score),
-             FIELD(comment, LooseOptString), FIELD(restaurantName, LooseString), FIELD(createdAt, LooseString))
+             FIELD(comment, LooseOptString), FIELD(restaurantName, LooseString),
+             FIELD(createdAt, LooseString))
 
 RECORD_TABLE(ReviewCaseList, FIELD(items, LooseObjects<ReviewCaseItem>), FIELD(inWork, OptTally))
 
-RECORD_TABLE(ReviewMessage, FIELD(author, LooseString), FIELD(userName, LooseOptString), FIELD(body, LooseString),
-             FIELD(createdAt, LooseString), FIELD(delivery, LooseString))
+RECORD_TABLE(ReviewMessage, FIELD(author, LooseString), FIELD(userName, LooseOptString),
+             FIELD(body, LooseString), FIELD(createdAt, LooseString), FIELD(delivery, LooseString))
 
 RECORD_TABLE(ReviewCompensation, FIELD(kind, LooseString), FIELD(ref, LooseString))
 
 RECORD_TABLE(ReviewCase, FIELD(id, LooseString), FIELD(version, Tally), FIELD(status, LooseString),
-             FIELD(canWork, LooseTrue), FIELD(orderNo, Tally), FIELD(food, Score), FIELD(channel, LooseString),
-             FIELD(comment, LooseOptString), FIELD(guestName, LooseOptString), FIELD(guestPhone, LooseString),
-             FIELD(restaurantName, LooseString), FIELD(orderTotal, LooseDecimal), FIELD(orderType, LooseString),
+             FIELD(canWork, LooseTrue), FIELD(orderNo, Tally), FIELD(food, Score),
+             FIELD(channel, LooseString), FIELD(comment, LooseOptString), FIELD(guestName, LooseOptString),
+             FIELD(guestPhone, LooseString), FIELD(restaurantName, LooseString),
+             FIELD(orderTotal, LooseDecimal), FIELD(orderType, LooseString),
              FIELD(courierName, LooseOptString), FIELD(lateMinutes, OptTally), FIELD(tags, LooseTexts),
-             FIELD(messages, LooseObjects<ReviewMessage>), FIELD(compensation, LooseOptNested<ReviewCompensation>),
-             FIELD(closeNote, LooseString))
+             FIELD(messages, LooseObjects<ReviewMessage>),
+             FIELD(compensation, LooseOptNested<ReviewCompensation>), FIELD(closeNote, LooseString))
 
 QCoro::Task<ReviewCaseList> ReviewsApi::_cases(BusinessController& c, QString status) {
     auto casesCall = c.api().get(u"/review-cases"_s, ApiQuery{{u"status"_s, status}});
@@ -69,7 +71,8 @@ QCoro::Task<ReviewCase> ReviewsApi::_reply(BusinessController& c, QString id, QS
     co_return caseOf(co_await std::move(replyCall));
 }
 
-QCoro::Task<ReviewCase> ReviewsApi::_tags(BusinessController& c, QString id, QStringList tags, qint64 version) {
+QCoro::Task<ReviewCase> ReviewsApi::_tags(BusinessController& c, QString id, QStringList tags,
+                                          qint64 version) {
     const QJsonObject body{{u"tags"_s, QJsonArray::fromStringList(tags)}, {u"version"_s, version}};
     auto tagsCall = c.api().put(casePath(id, u"tags"_s), body);
     co_return caseOf(co_await std::move(tagsCall));

@@ -6,7 +6,7 @@
 #include "format/json_number.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
-#include "state/guests/guest_fields.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,9 +105,9 @@ RECORD_TABLE(WhatsappSettings, FIELD(provider, LooseString), FIELD(connected, Lo
              FIELD(templatesCheckedAt, LooseOptString), FIELD(templatesError, AnyText))
 
 RECORD_TABLE(ChatSummary, FIELD(id, LooseString), FIELD(guestName, LooseOptText), FIELD(phone, LooseString),
-             FIELD(lastText, LooseOptText), FIELD(lastMessageAt, LooseString), FIELD(restaurantId, LooseString),
-             FIELD(restaurantName, LooseOptText), FIELD(customerId, LooseOptText), FIELD(unanswered, Tally),
-             FIELD(reviewCaseId, LooseOptText))
+             FIELD(lastText, LooseOptText), FIELD(lastMessageAt, LooseString),
+             FIELD(restaurantId, LooseString), FIELD(restaurantName, LooseOptText),
+             FIELD(customerId, LooseOptText), FIELD(unanswered, Tally), FIELD(reviewCaseId, LooseOptText))
 
 RECORD_TABLE(ChatList, FIELD(items, ChatItems), FIELD(newCount, OptTally), FIELD(inWorkCount, OptTally))
 
@@ -121,8 +121,9 @@ RECORD_TABLE(ChatOrder, FIELD(id, LooseString), FIELD(number, Tally))
 RECORD_TABLE(GuestChat, FIELD(id, LooseString), FIELD(version, Tally), FIELD(status, LooseString),
              FIELD(guestName, LooseOptText), FIELD(phone, LooseString), FIELD(customerId, LooseOptText),
              FIELD(restaurantId, LooseString), FIELD(restaurantName, LooseOptText),
-             FIELD(reviewCaseId, LooseOptText), FIELD(windowOpen, LooseTrue), FIELD(windowClosesAt, LooseOptText),
-             FIELD(templateReady, LooseTrue), FIELD(templateText, LooseString), FIELD(assigneeId, LooseOptText),
+             FIELD(reviewCaseId, LooseOptText), FIELD(windowOpen, LooseTrue),
+             FIELD(windowClosesAt, LooseOptText), FIELD(templateReady, LooseTrue),
+             FIELD(templateText, LooseString), FIELD(assigneeId, LooseOptText),
              FIELD(assigneeName, LooseOptText), FIELD(lastOrder, LooseOptNested<ChatOrder>),
              FIELD(messages, LooseObjects<ChatMessage>))
 
@@ -156,8 +157,8 @@ QCoro::Task<GuestChat> WhatsappApi::_send(BusinessController& c, QString id, QSt
     co_return chatOf(co_await std::move(sendCall));
 }
 
-QCoro::Task<GuestChat> WhatsappApi::_photo(BusinessController& c, QString id, QByteArray bytes, QString contentType,
-                                           std::optional<QString> caption) {
+QCoro::Task<GuestChat> WhatsappApi::_photo(BusinessController& c, QString id, QByteArray bytes,
+                                           QString contentType, std::optional<QString> caption) {
     std::optional<ApiQuery> query;
     if (caption && !caption->isEmpty())
         query = ApiQuery{{u"caption"_s, *caption}};
@@ -166,8 +167,9 @@ QCoro::Task<GuestChat> WhatsappApi::_photo(BusinessController& c, QString id, QB
 }
 
 QCoro::Task<GuestChat> WhatsappApi::_promo(BusinessController& c, QString id, QString promotionId) {
-    auto promoCall = c.api().postOnce(chatPath(id, u"promo-code"_s), QJsonObject{{u"promotionId"_s, promotionId}},
-                                      promoName(id, promotionId));
+    auto promoCall =
+        c.api().postOnce(chatPath(id, u"promo-code"_s), QJsonObject{{u"promotionId"_s, promotionId}},
+                         promoName(id, promotionId));
     co_return chatOf(co_await std::move(promoCall));
 }
 
@@ -187,8 +189,10 @@ QCoro::Task<QList<ChatAssignee>> WhatsappApi::_assignees(BusinessController& c, 
     co_return list;
 }
 
-QCoro::Task<GuestChat> WhatsappApi::_status(BusinessController& c, QString id, QString status, qint64 version) {
-    auto statusCall = c.api().post(chatPath(id, u"status"_s), QJsonObject{{u"status"_s, status}, {u"version"_s, version}});
+QCoro::Task<GuestChat> WhatsappApi::_status(BusinessController& c, QString id, QString status,
+                                            qint64 version) {
+    auto statusCall =
+        c.api().post(chatPath(id, u"status"_s), QJsonObject{{u"status"_s, status}, {u"version"_s, version}});
     co_return chatOf(co_await std::move(statusCall));
 }
 
@@ -203,7 +207,8 @@ QCoro::Task<QList<QuickReply>> WhatsappApi::_quickReplies(BusinessController& c)
     co_return repliesOf(co_await std::move(repliesCall));
 }
 
-QCoro::Task<QList<QuickReply>> WhatsappApi::_saveQuickReplies(BusinessController& c, QList<QuickReply> replies) {
+QCoro::Task<QList<QuickReply>> WhatsappApi::_saveQuickReplies(BusinessController& c,
+                                                              QList<QuickReply> replies) {
     QJsonArray items;
     for (const QuickReply& reply : replies)
         items.append(QJsonObject{{u"title"_s, reply.title}, {u"body"_s, reply.body}});

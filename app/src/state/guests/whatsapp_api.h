@@ -199,7 +199,9 @@ public:
     QCoro::Task<QList<QuickReply>> quickReplies() { return _quickReplies(_c); }
 
     // The settings page of the connection: network settings and the chats' right both.
-    static bool canSetUpWhatsapp(const BusinessController& c) { return c.networkSettings() && canSeeChats(c); }
+    static bool canSetUpWhatsapp(const BusinessController& c) {
+        return c.networkSettings() && canSeeChats(c);
+    }
     QCoro::Task<WhatsappSettings> whatsappSettings() { return _settings(_c); }
     // The Meta identifiers, each a text or null.
     QCoro::Task<WhatsappSettings> saveWhatsappIds(QJsonObject ids) { return _saveIds(_c, std::move(ids)); }
@@ -220,8 +222,8 @@ private:
     static QCoro::Task<ChatList> _chats(BusinessController& c, bool mine, std::optional<QString> status);
     static QCoro::Task<GuestChat> _chat(BusinessController& c, QString id);
     static QCoro::Task<GuestChat> _send(BusinessController& c, QString id, QString text, bool asTemplate);
-    static QCoro::Task<GuestChat> _photo(BusinessController& c, QString id, QByteArray bytes, QString contentType,
-                                         std::optional<QString> caption);
+    static QCoro::Task<GuestChat> _photo(BusinessController& c, QString id, QByteArray bytes,
+                                         QString contentType, std::optional<QString> caption);
     static QCoro::Task<GuestChat> _promo(BusinessController& c, QString id, QString promotionId);
     static QCoro::Task<GuestChat> _assign(BusinessController& c, QString id, std::optional<QString> userId,
                                           qint64 version);
