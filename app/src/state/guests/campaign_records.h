@@ -3,6 +3,8 @@
 // a record without its id, or with a member of another type, fails the whole answer, naming
 // where (the lists say which entry).
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,8 @@ struct CampaignSummary {
     std::optional<QString> bonusAmount;
     std::optional<qint64> bonusLifetimeDays;
 
-    static CampaignSummary fromJson(const QJsonObject& json);
+    bool operator==(const CampaignSummary&) const = default;
+    RECORD_FIELDS(CampaignSummary)
 };
 
 // What a sent campaign brought (GET /campaigns/{id}). Unlike the lists, read as far as it goes:
@@ -37,6 +40,7 @@ struct CampaignMessageCounts {
     QString failed;
 
     bool operator==(const CampaignMessageCounts&) const = default;
+    RECORD_FIELDS(CampaignMessageCounts)
 };
 
 struct CampaignResultGroup {
@@ -53,6 +57,7 @@ struct CampaignResultGroup {
     std::optional<QString> redeemedBonus;
 
     bool operator==(const CampaignResultGroup&) const = default;
+    RECORD_FIELDS(CampaignResultGroup)
 };
 
 struct CampaignResult {
@@ -65,7 +70,7 @@ struct CampaignResult {
     std::optional<QString> conversionUplift;
 
     bool operator==(const CampaignResult&) const = default;
-    static CampaignResult fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CampaignResult)
 };
 
 // The sizes of the groups the server built for a new campaign; 0 where one is missing.
@@ -73,7 +78,8 @@ struct CampaignCreated {
     qint64 treatment = 0;
     qint64 control = 0;
 
-    static CampaignCreated fromJson(const QJsonObject& json);
+    bool operator==(const CampaignCreated&) const = default;
+    RECORD_FIELDS(CampaignCreated)
 };
 
 // What a send did: the counts of the answer's "messages", 0 where one is missing.
@@ -82,7 +88,8 @@ struct CampaignSendResult {
     qint64 deferred = 0;
     qint64 skipped = 0;
 
-    static CampaignSendResult fromJson(const QJsonObject& json);
+    bool operator==(const CampaignSendResult&) const = default;
+    RECORD_FIELDS(CampaignSendResult)
 };
 
 // A listed guest of the preview.
@@ -92,6 +99,8 @@ struct AudiencePerson {
     QString phone;
     QString state;
     bool manual = false;
+    bool operator==(const AudiencePerson&) const = default;
+    RECORD_FIELDS(AudiencePerson)
 };
 
 // The server's count of an audience and the guests it lists.
@@ -106,7 +115,8 @@ struct AudiencePreview {
     bool hasMore = false;
 
     qint64 notReceiving() const { return noConsent + contactLimit + removed; }
-    static AudiencePreview fromJson(const QJsonObject& json);
+    bool operator==(const AudiencePreview&) const = default;
+    RECORD_FIELDS(AudiencePreview)
 };
 
 // A message template as the list answers it.
@@ -125,7 +135,8 @@ struct MessageTemplate {
     std::optional<QString> metaStatus;
     int paramsCount = 0;
 
-    static MessageTemplate fromJson(const QJsonObject& json);
+    bool operator==(const MessageTemplate&) const = default;
+    RECORD_FIELDS(MessageTemplate)
     bool whatsApp() const { return channel == u"WHATSAPP"; }
     // An active WhatsApp template whose approval is marked by hand and not yet marked.
     bool approvable() const;

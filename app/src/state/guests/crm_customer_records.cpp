@@ -1,113 +1,60 @@
 #include "state/guests/crm_customer_records.h"
 
-#include "format/json_number.h"
-#include "state/common/loose_fields.h"
-
-#include <QJsonArray>
-#include <QJsonValue>
-
-using namespace Qt::StringLiterals;
+#include "state/common/loose_kinds.h"
 
 namespace {
-// An id as text; a number is taken as its whole text.
-QString idOf(const QJsonValue& id) {
-    if (id.isString())
-        return id.toString();
-    if (const std::optional<qint64> n = jsonInteger(id))
-        return QString::number(*n);
-    return {};
-}
+
+// The guests left out, by reason: an object of counts keyed by the reason's code.
+struct Exclusions : KindOf<QList<AudienceExclusion>, true> {
+    static Value read(const QJsonValue& value) {
+        const QJsonObject byReason = value.toObject();
+        Value out;
+        for (auto it = byReason.begin(); it != byReason.end(); ++it)
+            out << AudienceExclusion{.reason = it.key(), .count = LooseText::read(it.value())};
+        return out;
+    }
+    static QJsonValue write(const Value& exclusions) {
+        QJsonObject out;
+        for (const AudienceExclusion& e : exclusions)
+            out.insert(e.reason, e.count);
+        return out;
+    }
+};
 
 } // namespace
 
-CustomerListEntry CustomerListEntry::fromJson(const QJsonObject& o) {
-    CustomerListEntry guest;
-    guest.id = idOf(o.value("id"_L1));
-    guest.name = looseOptString(o, "name"_L1).value_or(QString());
-    guest.phone = looseOptString(o, "phone"_L1);
-    const QJsonObject segments = o.value("segments"_L1).toObject();
-    guest.lifecycle = segments.value("lifecycle"_L1).toString();
-    for (const QJsonValue& flag : segments.value("flags"_L1).toArray())
-        guest.flags << flag.toString();
-    guest.ordersCount = jsonInteger(o.value("ordersCount"_L1)).value_or(0);
-    guest.revenue = looseOptText(o.value("revenue"_L1));
-    guest.lastOrderAt = looseOptString(o, "lastOrderAt"_L1);
-    guest.mainRestaurantName = looseOptString(o, "mainRestaurantName"_L1).value_or(QString());
-    return guest;
-}
+RECORD_TABLE(CustomerListEntry, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(phone, LooseOptString),
+             member<&R::lifecycle, LooseString>("segments.lifecycle"),
+             member<&R::flags, EntryTexts>("segments.flags"), FIELD(ordersCount, LooseCount),
+             FIELD(revenue, LooseOptText), FIELD(lastOrderAt, LooseOptString),
+             FIELD(mainRestaurantName, LooseString))
 
-CustomerList CustomerList::fromJson(const QJsonObject& o) {
-    CustomerList list;
-    for (const QJsonValue& item : o.value("items"_L1).toArray())
-        if (item.isObject())
-            list.items << CustomerListEntry::fromJson(item.toObject());
-    list.total = jsonInteger(o.value("total"_L1));
-    list.metricsAsOf = looseOptString(o, "metricsAsOf"_L1);
-    return list;
-}
+RECORD_TABLE(CustomerList, FIELD(items, LooseObjects<CustomerListEntry>), FIELD(total, LooseWhole),
+             FIELD(metricsAsOf, LooseOptString))
 
-SystemSegment SystemSegment::fromJson(const QJsonObject& o) {
-    return {.code = looseOptString(o, "code"_L1).value_or(QString()),
-            .name = looseOptString(o, "name"_L1).value_or(QString()),
-            .rule = looseOptString(o, "rule"_L1),
-            .size = looseCount(o.value("size"_L1))};
-}
+RECORD_TABLE(SystemSegment, FIELD(code, LooseString), FIELD(name, LooseString), FIELD(rule, LooseOptString),
+             FIELD(size, LooseShownCount))
 
-OwnSegment OwnSegment::fromJson(const QJsonObject& o) {
-    return {.id = idOf(o.value("id"_L1)),
-            .name = looseOptString(o, "name"_L1).value_or(QString()),
-            .size = looseCount(o.value("size"_L1))};
-}
+RECORD_TABLE(OwnSegment, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(size, LooseShownCount))
 
-SegmentPreview SegmentPreview::fromJson(const QJsonObject& o) {
-    return {.size = looseCount(o.value("size"_L1)).value_or(QString()),
-            .sample = looseList(o, "sample"_L1, [](const QJsonObject& guest) {
-                return SegmentSampleGuest{.name = looseString(guest, "name"_L1),
-                                          .phone = looseString(guest, "phone"_L1)};
-            })};
-}
+RECORD_TABLE(SegmentSampleGuest, FIELD(name, LooseString), FIELD(phone, LooseString))
 
-CrmSegments CrmSegments::fromJson(const QJsonObject& o) {
-    CrmSegments segments;
-    for (const QJsonValue& v : o.value("system"_L1).toArray())
-        segments.system << SystemSegment::fromJson(v.toObject());
-    if (o.value("noOrders"_L1).isObject())
-        segments.noOrders = SystemSegment::fromJson(o.value("noOrders"_L1).toObject());
-    for (const QJsonValue& v : o.value("items"_L1).toArray())
-        segments.items << OwnSegment::fromJson(v.toObject());
-    segments.metricsAsOf = looseOptString(o, "metricsAsOf"_L1);
-    return segments;
-}
+RECORD_TABLE(SegmentPreview, FIELD(size, OrEmpty<LooseShownCount>),
+             FIELD(sample, LooseList<SegmentSampleGuest>))
 
-AudienceResult AudienceResult::fromJson(const QJsonObject& o) {
-    const auto shown = [](const QJsonValue& value) { return looseOptText(value).value_or(QString()); };
-    AudienceResult result{.name = looseString(o, "name"_L1),
-                          .attributionDays = shown(o.value("attributionDays"_L1)),
-                          .attributionEndsAt = looseOptString(o, "attributionEndsAt"_L1),
-                          .final = looseTrue(o.value("final"_L1)),
-                          .groups = looseList(o, "groups"_L1,
-                                              [&](const QJsonObject& g) {
-                                                  return AudienceResultGroup{
-                                                      .group = looseString(g, "group"_L1),
-                                                      .customers = shown(g.value("customers"_L1)),
-                                                      .buyers = shown(g.value("buyers"_L1)),
-                                                      .conversion = shown(g.value("conversion"_L1)),
-                                                      .revenue = looseOptText(g.value("revenue"_L1)),
-                                                      .margin = looseOptText(g.value("margin"_L1))};
-                                              }),
-                          .conversionUplift = looseOptText(o.value("conversionUplift"_L1)),
-                          .revenuePerCustomerUplift = looseOptText(o.value("revenuePerCustomerUplift"_L1))};
-    const QJsonObject exclusions = o.value("exclusions"_L1).toObject();
-    for (auto it = exclusions.begin(); it != exclusions.end(); ++it)
-        result.exclusions << AudienceExclusion{.reason = it.key(), .count = shown(it.value())};
-    return result;
-}
+RECORD_TABLE(CrmSegments, FIELD(system, LooseList<SystemSegment>),
+             FIELD(noOrders, LooseOptNested<SystemSegment>), FIELD(items, LooseList<OwnSegment>),
+             FIELD(metricsAsOf, LooseOptString))
 
-CrmAudience CrmAudience::fromJson(const QJsonObject& o) {
-    return {.id = idOf(o.value("id"_L1)),
-            .name = looseOptString(o, "name"_L1).value_or(QString()),
-            .createdAt = looseOptString(o, "createdAt"_L1),
-            .treatmentCount = looseCount(o.value("treatmentCount"_L1)),
-            .controlCount = looseCount(o.value("controlCount"_L1)),
-            .channel = looseOptString(o, "channel"_L1)};
-}
+RECORD_TABLE(AudienceResultGroup, FIELD(group, LooseString), FIELD(customers, LooseText),
+             FIELD(buyers, LooseText), FIELD(conversion, LooseText), FIELD(revenue, LooseOptText),
+             FIELD(margin, LooseOptText))
+
+RECORD_TABLE(AudienceResult, FIELD(name, LooseString), FIELD(attributionDays, LooseText),
+             FIELD(attributionEndsAt, LooseOptString), FIELD(final, LooseTrue), FIELD(exclusions, Exclusions),
+             FIELD(groups, LooseList<AudienceResultGroup>), FIELD(conversionUplift, LooseOptText),
+             FIELD(revenuePerCustomerUplift, LooseOptText))
+
+RECORD_TABLE(CrmAudience, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(createdAt, LooseOptString),
+             FIELD(treatmentCount, LooseShownCount), FIELD(controlCount, LooseShownCount),
+             FIELD(channel, LooseOptString))

@@ -1,6 +1,8 @@
 #pragma once
 // The guest list and the segment rules as the CRM screens read them, once from the answer.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ struct CustomerListEntry {
     QString mainRestaurantName;
 
     bool operator==(const CustomerListEntry&) const = default;
-    static CustomerListEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CustomerListEntry)
 };
 
 // A page of the list: at most the asked number of guests, of `total` that match.
@@ -33,7 +35,7 @@ struct CustomerList {
     std::optional<QString> metricsAsOf;
 
     bool operator==(const CustomerList&) const = default;
-    static CustomerList fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CustomerList)
 };
 
 // A built-in segment of the guests ("VIP", "SLEEPING" …) with its rule in words.
@@ -45,7 +47,7 @@ struct SystemSegment {
     std::optional<QString> size;
 
     bool operator==(const SystemSegment&) const = default;
-    static SystemSegment fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SystemSegment)
 };
 
 // A segment the network made itself.
@@ -55,7 +57,7 @@ struct OwnSegment {
     std::optional<QString> size;
 
     bool operator==(const OwnSegment&) const = default;
-    static OwnSegment fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OwnSegment)
 };
 
 // A guest of the sample a segment's count lists.
@@ -65,6 +67,7 @@ struct SegmentSampleGuest {
     QString phone;
 
     bool operator==(const SegmentSampleGuest&) const = default;
+    RECORD_FIELDS(SegmentSampleGuest)
 };
 
 // The server's count of a segment definition not saved yet, with some of its guests.
@@ -74,7 +77,7 @@ struct SegmentPreview {
     QList<SegmentSampleGuest> sample;
 
     bool operator==(const SegmentPreview&) const = default;
-    static SegmentPreview fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SegmentPreview)
 };
 
 struct CrmSegments {
@@ -85,7 +88,7 @@ struct CrmSegments {
     std::optional<QString> metricsAsOf;
 
     bool operator==(const CrmSegments&) const = default;
-    static CrmSegments fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CrmSegments)
 };
 
 // A contact audience picked from a segment, with its test and control parts.
@@ -98,7 +101,7 @@ struct CrmAudience {
     std::optional<QString> channel;
 
     bool operator==(const CrmAudience&) const = default;
-    static CrmAudience fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CrmAudience)
 };
 
 // One group of an audience's result: the test group's code or "CONTROL", with its figures.
@@ -114,6 +117,7 @@ struct AudienceResultGroup {
     std::optional<QString> margin;
 
     bool operator==(const AudienceResultGroup&) const = default;
+    RECORD_FIELDS(AudienceResultGroup)
 };
 
 // Guests left out of an audience for one reason ("NO_CONSENT" or another code, as it came).
@@ -138,5 +142,5 @@ struct AudienceResult {
     std::optional<QString> revenuePerCustomerUplift;
 
     bool operator==(const AudienceResult&) const = default;
-    static AudienceResult fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AudienceResult)
 };

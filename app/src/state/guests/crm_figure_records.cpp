@@ -1,84 +1,35 @@
 #include "state/guests/crm_figure_records.h"
 
-#include "state/common/money.h"
+#include "state/common/record_fields.h"
 
-#include <QJsonArray>
+RECORD_TABLE(LostGuest, FIELD(customerId, Id), FIELD(name, Text), FIELD(phone, Text),
+             FIELD(lastOrderAt, Text), FIELD(orders, Whole), FIELD(revenue, Decimal),
+             FIELD(daysWithout, Whole), FIELD(contactedAt, Text))
 
-LostGuest LostGuest::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return LostGuest{.customerId = f.text(QStringLiteral("customerId")),
-                     .name = f.optText(QStringLiteral("name")),
-                     .phone = f.text(QStringLiteral("phone")),
-                     .lastOrderAt = f.text(QStringLiteral("lastOrderAt")),
-                     .orders = f.integer(QStringLiteral("orders")),
-                     .revenue = f.optDecimal(QStringLiteral("revenue")),
-                     .daysWithout = f.integer(QStringLiteral("daysWithout")),
-                     .contactedAt = f.optText(QStringLiteral("contactedAt"))};
-}
+RECORD_TABLE(ChurnFigures::WinBack, FIELD(enabled, Truth), FIELD(everyDays, Whole),
+             FIELD(sentLast30Days, Whole))
 
-ChurnFigures ChurnFigures::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    const JsonFields winBack = f.fields(QStringLiteral("winBack"));
-    return ChurnFigures{.lost = f.decimal(QStringLiteral("lost")),
-                        .share = f.decimal(QStringLiteral("share")),
-                        .base = f.integer(QStringLiteral("base")),
-                        .lostNow = f.decimal(QStringLiteral("lostNow")),
-                        .churnDays = f.integer(QStringLiteral("churnDays")),
-                        .winBack = {.enabled = winBack.truth(QStringLiteral("enabled")),
-                                    .everyDays = winBack.integer(QStringLiteral("everyDays")),
-                                    .sentLast30Days = winBack.integer(QStringLiteral("sentLast30Days"))},
-                        .items = f.records(QStringLiteral("items"), LostGuest::fromJson)};
-}
+RECORD_TABLE(ChurnFigures, FIELD(lost, Decimal), FIELD(share, Decimal), FIELD(base, Whole),
+             FIELD(lostNow, Decimal), FIELD(churnDays, Whole), FIELD(winBack, Nested<R::WinBack>),
+             FIELD(items, Records<LostGuest>))
 
-CrmRate CrmRate::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return CrmRate{.percent = f.optDecimal(QStringLiteral("percent")),
-                   .numerator = f.decimal(QStringLiteral("numerator")),
-                   .denominator = f.decimal(QStringLiteral("denominator")),
-                   .methodology = f.optText(QStringLiteral("methodology")).value_or(QString())};
-}
+RECORD_TABLE(CrmRate, FIELD(percent, Decimal), FIELD(numerator, Decimal), FIELD(denominator, Decimal),
+             FIELD(methodology, Text).orDefault())
 
-CrmDashboard CrmDashboard::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    const JsonFields ltv = f.fields(QStringLiteral("ltv"));
-    const auto segment = [](const QJsonObject& s) {
-        const JsonFields g(s);
-        return Segment{.code = g.text(QStringLiteral("code")), .customers = g.decimal(QStringLiteral("customers"))};
-    };
-    const auto avgCheck = [](const QJsonObject& a) {
-        const JsonFields g(a);
-        return AvgCheck{.lifecycle = g.text(QStringLiteral("lifecycle")),
-                        .avgCheck = g.optDecimal(QStringLiteral("avgCheck")),
-                        .orders = g.decimal(QStringLiteral("orders"))};
-    };
-    const auto cohort = [](const QJsonObject& c) {
-        const JsonFields g(c);
-        Cohort out{.month = g.text(QStringLiteral("month")), .customers = g.decimal(QStringLiteral("customers")),
-                   .retention = {}};
-        const QJsonArray retention = g.list(QStringLiteral("retention"));
-        for (qsizetype i = 0; i < retention.size(); ++i) {
-            const QJsonValue percent = retention.at(i);
-            if (!percent.isString() && !percent.isDouble())
-                throw ModelReadError(g.pathOf(QStringLiteral("retention[%1]").arg(i)),
-                                     QStringLiteral("must be a decimal text"));
-            out.retention.append(jsonDecimalText(percent));
-        }
-        return out;
-    };
-    return CrmDashboard{.from = f.optText(QStringLiteral("from")),
-                        .to = f.optText(QStringLiteral("to")),
-                        .metricsAsOf = f.optText(QStringLiteral("metricsAsOf")),
-                        .customers = f.decimal(QStringLiteral("customers")),
-                        .segments = f.optRecords(QStringLiteral("segments"), segment),
-                        .repeatRate = f.record(QStringLiteral("repeatRate"), CrmRate::fromJson),
-                        .reactivationRate = f.record(QStringLiteral("reactivationRate"), CrmRate::fromJson),
-                        .ownChannelShare = f.record(QStringLiteral("ownChannelShare"), CrmRate::fromJson),
-                        .avgIntervalDays = f.optDecimal(QStringLiteral("avgIntervalDays")),
-                        .ltv = {.horizonDays = ltv.decimal(QStringLiteral("horizonDays")),
-                                .revenuePerCustomer = ltv.optDecimal(QStringLiteral("revenuePerCustomer")),
-                                .marginPerCustomer = ltv.optDecimal(QStringLiteral("marginPerCustomer")),
-                                .customers = ltv.decimal(QStringLiteral("customers")),
-                                .methodology = ltv.optText(QStringLiteral("methodology")).value_or(QString())},
-                        .avgCheckBySegment = f.optRecords(QStringLiteral("avgCheckBySegment"), avgCheck),
-                        .cohorts = f.optRecords(QStringLiteral("cohorts"), cohort)};
-}
+RECORD_TABLE(CrmDashboard::Segment, FIELD(code, Text), FIELD(customers, Decimal))
+
+RECORD_TABLE(CrmDashboard::Value, FIELD(horizonDays, Decimal), FIELD(revenuePerCustomer, Decimal),
+             FIELD(marginPerCustomer, Decimal), FIELD(customers, Decimal),
+             FIELD(methodology, Text).orDefault())
+
+RECORD_TABLE(CrmDashboard::AvgCheck, FIELD(lifecycle, Text), FIELD(avgCheck, Decimal), FIELD(orders, Decimal))
+
+RECORD_TABLE(CrmDashboard::Cohort, FIELD(month, Text), FIELD(customers, Decimal),
+             FIELD(retention, ListOf<Decimal>))
+
+RECORD_TABLE(CrmDashboard, FIELD(from, Text), FIELD(to, Text), FIELD(metricsAsOf, Text),
+             FIELD(customers, Decimal), FIELD(segments, Records<R::Segment>).orDefault(),
+             FIELD(repeatRate, Nested<CrmRate>), FIELD(reactivationRate, Nested<CrmRate>),
+             FIELD(ownChannelShare, Nested<CrmRate>), FIELD(avgIntervalDays, Decimal),
+             FIELD(ltv, Nested<R::Value>), FIELD(avgCheckBySegment, Records<R::AvgCheck>).orDefault(),
+             FIELD(cohorts, Records<R::Cohort>).orDefault())

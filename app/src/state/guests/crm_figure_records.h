@@ -3,6 +3,8 @@
 // and the CRM dashboard. Counts and amounts stay the server's digits (decimal texts); dates stay
 // the server's texts, which the guest screens show as their day.
 
+#include "state/common/record_info.h"
+
 #include "state/common/model_reader.h"
 
 #include <QJsonObject>
@@ -22,7 +24,8 @@ struct LostGuest {
     qint64 daysWithout = 0;
     std::optional<QString> contactedAt;
 
-    static LostGuest fromJson(const QJsonObject& json);
+    bool operator==(const LostGuest&) const = default;
+    RECORD_FIELDS(LostGuest)
 };
 
 // The answer of "/crm/churn" for one month.
@@ -36,10 +39,13 @@ struct ChurnFigures {
         bool enabled = false;
         qint64 everyDays = 0;
         qint64 sentLast30Days = 0;
+        bool operator==(const WinBack&) const = default;
+        RECORD_FIELDS(WinBack)
     } winBack;
     QList<LostGuest> items;
 
-    static ChurnFigures fromJson(const QJsonObject& json);
+    bool operator==(const ChurnFigures&) const = default;
+    RECORD_FIELDS(ChurnFigures)
 };
 
 // A rate of the dashboard: its percent when the server could count one, and what it counts.
@@ -49,7 +55,8 @@ struct CrmRate {
     QString denominator;
     QString methodology;
 
-    static CrmRate fromJson(const QJsonObject& json);
+    bool operator==(const CrmRate&) const = default;
+    RECORD_FIELDS(CrmRate)
 };
 
 // The answer of "/crm/dashboard".
@@ -61,6 +68,8 @@ struct CrmDashboard {
     struct Segment {
         QString code;
         QString customers;
+        bool operator==(const Segment&) const = default;
+        RECORD_FIELDS(Segment)
     };
     QList<Segment> segments;
     CrmRate repeatRate;
@@ -73,19 +82,26 @@ struct CrmDashboard {
         std::optional<QString> marginPerCustomer;
         QString customers;
         QString methodology;
+        bool operator==(const Value&) const = default;
+        RECORD_FIELDS(Value)
     } ltv;
     struct AvgCheck {
         QString lifecycle;
         std::optional<QString> avgCheck;
         QString orders;
+        bool operator==(const AvgCheck&) const = default;
+        RECORD_FIELDS(AvgCheck)
     };
     QList<AvgCheck> avgCheckBySegment;
     struct Cohort {
         QString month;
         QString customers;
         QList<QString> retention; // percents, month 0 first
+        bool operator==(const Cohort&) const = default;
+        RECORD_FIELDS(Cohort)
     };
     QList<Cohort> cohorts;
 
-    static CrmDashboard fromJson(const QJsonObject& json);
+    bool operator==(const CrmDashboard&) const = default;
+    RECORD_FIELDS(CrmDashboard)
 };

@@ -2,6 +2,8 @@
 // A CRM task as the task list reads it, and who may be given a new one, once from the server's
 // answer.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -26,7 +28,7 @@ struct CrmTask {
     std::optional<QString> result;
 
     bool operator==(const CrmTask&) const = default;
-    static CrmTask fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CrmTask)
 };
 
 // A user a new task may be given to.
@@ -36,5 +38,5 @@ struct CrmAssignee {
     QString name;
 
     bool operator==(const CrmAssignee&) const = default;
-    static CrmAssignee fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CrmAssignee)
 };

@@ -3,6 +3,8 @@
 // came as (counts, days and amounts), dates are the answer's ISO texts, and what is missing or of
 // another kind is none, so the card shows "нет" for it.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -16,6 +18,7 @@ struct Customer360Tally {
     std::optional<QString> count;
 
     bool operator==(const Customer360Tally&) const = default;
+    RECORD_FIELDS(Customer360Tally)
 };
 
 struct Customer360Order {
@@ -26,6 +29,7 @@ struct Customer360Order {
     std::optional<QString> total;
 
     bool operator==(const Customer360Order&) const = default;
+    RECORD_FIELDS(Customer360Order)
 };
 
 struct Customer360Consent {
@@ -34,6 +38,7 @@ struct Customer360Consent {
     std::optional<QString> at;
 
     bool operator==(const Customer360Consent&) const = default;
+    RECORD_FIELDS(Customer360Consent)
 };
 
 struct Customer360Task {
@@ -45,6 +50,7 @@ struct Customer360Task {
     std::optional<QString> dueAt;
 
     bool operator==(const Customer360Task&) const = default;
+    RECORD_FIELDS(Customer360Task)
 };
 
 struct Customer360Address {
@@ -52,6 +58,7 @@ struct Customer360Address {
     QString text;
 
     bool operator==(const Customer360Address&) const = default;
+    RECORD_FIELDS(Customer360Address)
 };
 
 // What the old site knew of the guest, per source.
@@ -63,6 +70,7 @@ struct Customer360ArchiveSummary {
     std::optional<QString> lastOrderAt;
 
     bool operator==(const Customer360ArchiveSummary&) const = default;
+    RECORD_FIELDS(Customer360ArchiveSummary)
 };
 
 struct Customer360ArchiveOrder {
@@ -72,6 +80,7 @@ struct Customer360ArchiveOrder {
     std::optional<QString> total;
 
     bool operator==(const Customer360ArchiveOrder&) const = default;
+    RECORD_FIELDS(Customer360ArchiveOrder)
 };
 
 struct Customer360Archive {
@@ -82,6 +91,7 @@ struct Customer360Archive {
 
     bool operator==(const Customer360Archive&) const = default;
     bool empty() const { return summaries.isEmpty() && orders.isEmpty(); }
+    RECORD_FIELDS(Customer360Archive)
 };
 
 struct Customer360Merged {
@@ -91,6 +101,7 @@ struct Customer360Merged {
     QString reason;
 
     bool operator==(const Customer360Merged&) const = default;
+    RECORD_FIELDS(Customer360Merged)
 };
 
 struct Customer360Metrics {
@@ -107,6 +118,7 @@ struct Customer360Metrics {
     std::optional<QString> preferredChannel;
 
     bool operator==(const Customer360Metrics&) const = default;
+    RECORD_FIELDS(Customer360Metrics)
 };
 
 struct Customer360Rfm {
@@ -115,6 +127,7 @@ struct Customer360Rfm {
     std::optional<QString> monetary;
 
     bool operator==(const Customer360Rfm&) const = default;
+    RECORD_FIELDS(Customer360Rfm)
 };
 
 struct Customer360 {
@@ -148,7 +161,7 @@ struct Customer360 {
     QList<Customer360Merged> merged;
 
     bool operator==(const Customer360&) const = default;
-    static Customer360 fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Customer360)
 };
 
 // One line of a guest's consent history: a consent given or withdrawn, or a policy accepted.
@@ -162,7 +175,7 @@ struct ConsentEvent {
     std::optional<QString> comment;
 
     bool operator==(const ConsentEvent&) const = default;
-    static ConsentEvent fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ConsentEvent)
 };
 
 // A note on a guest; a hidden one keeps when and why it was hidden.
@@ -178,6 +191,7 @@ struct GuestNote {
 
     bool operator==(const GuestNote&) const = default;
     bool hidden() const { return hiddenAt.has_value(); }
+    RECORD_FIELDS(GuestNote)
 };
 
 // A guest's notes with the counts of no-shows, complaints and hidden notes.
@@ -189,5 +203,5 @@ struct GuestNotes {
     int hiddenCount = 0;
 
     bool operator==(const GuestNotes&) const = default;
-    static GuestNotes fromJson(const QJsonObject& json);
+    RECORD_FIELDS(GuestNotes)
 };

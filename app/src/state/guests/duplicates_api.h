@@ -2,6 +2,8 @@
 // Likely duplicate guests as the server keeps them (candidate pairs in the server's order), a
 // new search, and the two ways out of a pair: merging it or marking two different people.
 
+#include "state/common/record_info.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -20,7 +22,8 @@ struct DuplicateCustomer {
     qint64 ordersCount = 0;
     std::optional<QString> lastOrderAt; // date-time text
     QStringList addresses;
-    static DuplicateCustomer fromJson(const QJsonObject& object);
+    bool operator==(const DuplicateCustomer&) const = default;
+    RECORD_FIELDS(DuplicateCustomer)
 };
 
 struct DuplicatePair {
@@ -28,7 +31,8 @@ struct DuplicatePair {
     QStringList reasons;
     DuplicateCustomer a;
     DuplicateCustomer b;
-    static DuplicatePair fromJson(const QJsonObject& object);
+    bool operator==(const DuplicatePair&) const = default;
+    RECORD_FIELDS(DuplicatePair)
 };
 
 // Each write goes with a new idempotency key of its own. Members hand the central state and

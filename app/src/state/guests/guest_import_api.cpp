@@ -5,6 +5,7 @@
 #include "format/json_number.h"
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_fields.h"
 #include "state/settings/import_api.h"
 
 #include <QJsonArray>
@@ -66,13 +67,11 @@ using import_answers::texts;
 
 } // namespace
 
-GuestImportCounts GuestImportCounts::fromJson(const QJsonValue& value) {
-    const QJsonObject summary = value.toObject();
-    return GuestImportCounts{.create = count(summary, u"create"_s),
-                             .update = count(summary, u"update"_s),
-                             .unchanged = count(summary, u"unchanged"_s),
-                             .skip = count(summary, u"skip"_s),
-                             .error = count(summary, u"error"_s)};
+RECORD_TABLE(GuestImportCounts, FIELD(create, LooseCount), FIELD(update, LooseCount),
+             FIELD(unchanged, LooseCount), FIELD(skip, LooseCount), FIELD(error, LooseCount))
+
+GuestImportCounts GuestImportCounts::fromJson(const QJsonValue& summary) {
+    return fromJson(summary.toObject());
 }
 
 void GuestImportMapping::set(const QString& field, std::optional<int> column) {
@@ -142,20 +141,11 @@ GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
     return p;
 }
 
-GuestImportResult GuestImportResult::fromJson(const QJsonObject& answer) {
-    return GuestImportResult{.summary = GuestImportCounts::fromJson(answer.value(u"summary"_s)), .kind = text(answer, u"kind"_s)};
-}
+RECORD_TABLE(GuestImportResult, FIELD(summary, LooseNested<GuestImportCounts>), FIELD(kind, LooseString))
 
-GuestImportBatch GuestImportBatch::fromJson(const QJsonObject& item) {
-    return GuestImportBatch{.id = text(item, u"id"_s),
-                            .fileName = text(item, u"fileName"_s),
-                            .kind = text(item, u"kind"_s),
-                            .createdAt = text(item, u"createdAt"_s),
-                            .createdBy = text(item, u"createdBy"_s),
-                            .created = count(item, u"created"_s),
-                            .updated = count(item, u"updated"_s),
-                            .failed = count(item, u"failed"_s)};
-}
+RECORD_TABLE(GuestImportBatch, FIELD(id, LooseString), FIELD(fileName, LooseString), FIELD(kind, LooseString),
+             FIELD(createdAt, LooseString), FIELD(createdBy, LooseString), FIELD(created, LooseCount),
+             FIELD(updated, LooseCount), FIELD(failed, LooseCount))
 
 QJsonObject GuestImportApi::_guestBody(const QString& kind, const PickedGuestFile& file,
                                        const GuestImportMapping& mapping, const GuestImportOptions& options) {

@@ -3,6 +3,7 @@
 // what it would do, and writes guests or archived orders once the user confirms. The program
 // never parses the file; it sends the bytes and shows the server's reading of them.
 
+#include "state/common/record_info.h"
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -91,7 +92,9 @@ struct GuestImportCounts {
     qint64 unchanged = 0;
     qint64 skip = 0;
     qint64 error = 0;
-    // A missing count is 0.
+    bool operator==(const GuestImportCounts&) const = default;
+    // A missing count is 0; anything but an object reads as no counts.
+    RECORD_FIELDS(GuestImportCounts)
     static GuestImportCounts fromJson(const QJsonValue& summary);
 };
 
@@ -129,7 +132,8 @@ struct GuestImportPreview {
 struct GuestImportResult {
     GuestImportCounts summary;
     QString kind;
-    static GuestImportResult fromJson(const QJsonObject& answer);
+    bool operator==(const GuestImportResult&) const = default;
+    RECORD_FIELDS(GuestImportResult)
 };
 
 // One earlier upload of the network.
@@ -142,7 +146,8 @@ struct GuestImportBatch {
     qint64 created = 0;
     qint64 updated = 0;
     qint64 failed = 0;
-    static GuestImportBatch fromJson(const QJsonObject& item);
+    bool operator==(const GuestImportBatch&) const = default;
+    RECORD_FIELDS(GuestImportBatch)
 };
 
 // A call group is made for a call and is often gone before the call ends: each member hands the
@@ -165,20 +170,22 @@ public:
 
     // The kind's template as UTF-8 with exactly one byte-order mark in front.
     QCoro::Task<QByteArray> guestImportTemplate(QString kind) { return _template(_c, std::move(kind)); }
-    QCoro::Task<GuestImportPreview> guestImportPreview(QString kind, PickedGuestFile file, GuestImportMapping mapping,
+    QCoro::Task<GuestImportPreview> guestImportPreview(QString kind, PickedGuestFile file,
+                                                       GuestImportMapping mapping,
                                                        GuestImportOptions options) {
         return _preview(_c, _guestBody(kind, file, mapping, options));
     }
     // Exactly once under the operation name: one key for every attempt until the server answers.
-    QCoro::Task<GuestImportResult> guestImportLoad(QString kind, PickedGuestFile file, GuestImportMapping mapping,
-                                                   QString operationName, GuestImportOptions options) {
+    QCoro::Task<GuestImportResult> guestImportLoad(QString kind, PickedGuestFile file,
+                                                   GuestImportMapping mapping, QString operationName,
+                                                   GuestImportOptions options) {
         return _load(_c, _guestBody(kind, file, mapping, options), std::move(operationName));
     }
     QCoro::Task<QList<GuestImportBatch>> guestImportHistory() { return _history(_c); }
 
     // The body of the preview and the load; the mapping only once the user changed it.
-    static QJsonObject _guestBody(const QString& kind, const PickedGuestFile& file, const GuestImportMapping& mapping,
-                                  const GuestImportOptions& options);
+    static QJsonObject _guestBody(const QString& kind, const PickedGuestFile& file,
+                                  const GuestImportMapping& mapping, const GuestImportOptions& options);
     // "ovelka-" and the code in lower case with "_" made "-", then ".csv".
     static QString templateFileName(const QString& kind);
 

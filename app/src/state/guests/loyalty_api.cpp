@@ -2,10 +2,14 @@
 
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "format/json_number.h"
 #include "state/common/answers.h"
+#include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/model_reader.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_fields.h"
 #include "state/finance/finance_api.h"
 
 #include <QJsonArray>
@@ -34,87 +38,74 @@ QString day(const QDate& date) {
     return date.toString(u"yyyy-MM-dd"_s);
 }
 
-BonusExpiry readExpiry(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BonusExpiry{.amount = f.optDecimal(u"amount"_s), .expiresAt = f.optText(u"expiresAt"_s).value_or(QString())};
-}
-
-BonusMovement readMovement(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BonusMovement{.occurredAt = f.optText(u"occurredAt"_s).value_or(QString()),
-                         .type = f.optText(u"type"_s).value_or(QString()),
-                         .amount = f.optDecimal(u"amount"_s),
-                         .sourceType = f.optText(u"sourceType"_s).value_or(QString()),
-                         .reason = f.optText(u"reason"_s)};
-}
-
 // A whole number the server may send as a number or a decimal text.
-std::optional<qint64> optWhole(const JsonFields& f, const QString& key) {
-    const std::optional<QString> text = f.optDecimal(key);
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text->toLongLong(&ok);
-    if (!ok)
-        f.fail(key, u"not a whole number"_s);
-    return value;
-}
+struct DecimalWhole : KindOf<qint64> {
+    static qint64 read(const QJsonValue& value) {
+        bool ok = false;
+        const qint64 whole = Decimal::read(value).toLongLong(&ok);
+        if (!ok)
+            record_fields::fail(u"not a whole number"_s);
+        return whole;
+    }
+};
 
-qint64 whole(const JsonFields& f, const QString& key) {
-    const std::optional<qint64> value = optWhole(f, key);
-    if (!value)
-        f.fail(key, u"missing"_s);
-    return *value;
-}
+// Ids as texts, a number by its exact digits.
+struct IdOrDigits : KindOf<QStringList> {
+    static QStringList read(const QJsonValue& value) {
+        if (!value.isArray())
+            record_fields::fail(u"must be a list, not "_s + jsonKindName(value));
+        QStringList ids;
+        for (const QJsonValue& id : value.toArray())
+            ids << (id.isString() ? id.toString() : jsonDecimalText(id));
+        return ids;
+    }
+    static QJsonValue write(const QStringList& ids) { return Texts::write(ids); }
+};
 
-BonusTier readTier(const QJsonObject& json) {
-    const JsonFields f(json);
-    return BonusTier{.name = f.optText(u"name"_s).value_or(QString()),
-                     .minOrders = f.optDecimal(u"minOrders"_s).value_or(QString()),
-                     .cashbackPercent = f.optDecimal(u"cashbackPercent"_s).value_or(QString()),
-                     .guests = optWhole(f, u"guests"_s)};
-}
-
-BonusProgramVersion readVersion(const QJsonObject& json) {
-    const JsonFields f(json);
-    BonusProgramVersion v{.versionNo = whole(f, u"versionNo"_s),
-                          .createdAt = f.optText(u"createdAt"_s),
-                          .lifetimeDays = f.decimal(u"lifetimeDays"_s),
-                          .spendMaxPercent = f.decimal(u"spendMaxPercent"_s),
-                          .welcomePoints = f.optDecimal(u"welcomePoints"_s),
-                          .reviewPoints = f.optDecimal(u"reviewPoints"_s),
-                          .expiryReminderDays = f.optDecimal(u"expiryReminderDays"_s),
-                          .tierWindowDays = f.optDecimal(u"tierWindowDays"_s),
-                          .earnWithSpend = f.truth(u"earnWithSpend"_s),
-                          .spendWithPromotions = f.truth(u"spendWithPromotions"_s),
-                          .earnOnAggregators = f.truth(u"earnOnAggregators"_s),
-                          .tiers = f.optRecords(u"tiers"_s, readTier),
-                          .tiersComputedOn = f.optText(u"tiersComputedOn"_s),
-                          .guestsWithoutTier = optWhole(f, u"guestsWithoutTier"_s).value_or(0)};
-    return v;
-}
+// A template's numbers as their plain text: the known keys in a fixed order first (the parsed
+// answer no longer holds the server's order), then the others.
+struct TemplateValues : KindOf<QList<std::pair<QString, QString>>> {
+    static Value read(const QJsonValue& value) {
+        if (!value.isObject())
+            record_fields::fail(u"must be an object, not "_s + jsonKindName(value));
+        const QJsonObject values = value.toObject();
+        static const QStringList known{u"percent"_s,    u"amount"_s,     u"minCheck"_s,  u"referrerPoints"_s,
+                                       u"withinDays"_s, u"daysBefore"_s, u"daysAfter"_s, u"inactiveDays"_s};
+        QStringList keys;
+        for (const QString& key : known)
+            if (values.contains(key))
+                keys << key;
+        for (const QString& key : values.keys())
+            if (!known.contains(key))
+                keys << key;
+        Value out;
+        for (const QString& key : keys)
+            out.append({key, jsonDecimalText(values.value(key))});
+        return out;
+    }
+    static QJsonValue write(const Value& values) {
+        QJsonObject out;
+        for (const auto& [key, number] : values)
+            out.insert(key, number);
+        return out;
+    }
+};
 
 } // namespace
 
+RECORD_TABLE(BonusProgramDraft::Tier, FIELD(name, Text), FIELD(minOrders, Whole),
+             FIELD(cashbackPercent, Decimal))
+
+RECORD_TABLE(BonusProgramDraft, FIELD(lifetimeDays, Whole), FIELD(spendMaxPercent, Decimal),
+             FIELD(earnWithSpend, Truth), FIELD(spendWithPromotions, Truth), FIELD(earnOnAggregators, Truth),
+             FIELD(welcomePoints, Decimal), FIELD(reviewPoints, Decimal), FIELD(expiryReminderDays, Whole),
+             FIELD(tierWindowDays, Whole), FIELD(tiers, Records<R::Tier>), FIELD(comment, Text))
+
 QJsonObject BonusProgramDraft::toJson() const {
-    QJsonArray tierList;
-    for (const Tier& tier : tiers)
-        tierList.append(QJsonObject{{u"name"_s, tier.name},
-                                    {u"minOrders"_s, tier.minOrders},
-                                    {u"cashbackPercent"_s, tier.cashbackPercent}});
-    return QJsonObject{{u"lifetimeDays"_s, lifetimeDays},
-                       {u"spendMaxPercent"_s, spendMaxPercent},
-                       {u"earnWithSpend"_s, earnWithSpend},
-                       {u"spendWithPromotions"_s, spendWithPromotions},
-                       {u"earnOnAggregators"_s, earnOnAggregators},
-                       {u"welcomePoints"_s, welcomePoints},
-                       {u"reviewPoints"_s, reviewPoints},
-                       {u"expiryReminderDays"_s, expiryReminderDays},
-                       {u"tierWindowDays"_s, tierWindowDays},
-                       {u"tiers"_s, tierList},
-                       {u"comment"_s, comment}};
+    return recordBody(*this);
 }
 
+// Written by hand: the value goes under "fixedAmount" or "percent" as the rule is.
 QJsonObject NewCashbackRule::toJson() const {
     QJsonObject body{{u"code"_s, code}, {u"name"_s, name}};
     body.insert(fixed ? u"fixedAmount"_s : u"percent"_s, value);
@@ -125,26 +116,31 @@ QJsonObject NewCashbackRule::toJson() const {
     return body;
 }
 
-LoyaltySettings LoyaltySettings::fromJson(const QJsonObject& json) {
-    return LoyaltySettings{.current = JsonFields(json).record(u"current"_s, readVersion)};
-}
+RECORD_TABLE(BonusExpiry, FIELD(amount, Decimal), FIELD(expiresAt, Text).orDefault())
 
-CashbackRule CashbackRule::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    QStringList channels;
-    for (const QJsonValue& channel : f.optList(u"channels"_s).value_or(QJsonArray()))
-        if (channel.isString())
-            channels.append(channel.toString());
-    return CashbackRule{.id = f.text(u"id"_s),
-                        .code = f.optText(u"code"_s).value_or(QString()),
-                        .name = f.optText(u"name"_s).value_or(QString()),
-                        .percent = f.optDecimal(u"percent"_s),
-                        .fixedAmount = f.optDecimal(u"fixedAmount"_s),
-                        .minAmount = f.optDecimal(u"minAmount"_s),
-                        .channels = channels,
-                        .versionNo = optWhole(f, u"versionNo"_s).value_or(0),
-                        .effectiveFrom = f.optText(u"effectiveFrom"_s).value_or(QString())};
-}
+RECORD_TABLE(BonusMovement, FIELD(occurredAt, Text).orDefault(), FIELD(type, Text).orDefault(),
+             FIELD(amount, Decimal), FIELD(sourceType, Text).orDefault(), FIELD(reason, Text))
+
+RECORD_TABLE(BonusTier, FIELD(name, Text).orDefault(), FIELD(minOrders, Decimal).orDefault(),
+             FIELD(cashbackPercent, Decimal).orDefault(), FIELD(guests, DecimalWhole))
+
+RECORD_TABLE(BonusProgramVersion, FIELD(versionNo, DecimalWhole), FIELD(createdAt, Text),
+             FIELD(lifetimeDays, Decimal), FIELD(spendMaxPercent, Decimal), FIELD(welcomePoints, Decimal),
+             FIELD(reviewPoints, Decimal), FIELD(expiryReminderDays, Decimal), FIELD(tierWindowDays, Decimal),
+             FIELD(earnWithSpend, Truth), FIELD(spendWithPromotions, Truth), FIELD(earnOnAggregators, Truth),
+             FIELD(tiers, Records<BonusTier>).orDefault(), FIELD(tiersComputedOn, Text),
+             FIELD(guestsWithoutTier, DecimalWhole).orDefault())
+
+RECORD_TABLE(LoyaltySettings, FIELD(current, Nested<BonusProgramVersion>))
+
+RECORD_TABLE(CashbackRule, FIELD(id, Id), FIELD(code, Text).orDefault(), FIELD(name, Text).orDefault(),
+             FIELD(percent, Decimal), FIELD(fixedAmount, Decimal), FIELD(minAmount, Decimal),
+             FIELD(channels, ListTexts).orDefault(), FIELD(versionNo, DecimalWhole).orDefault(),
+             FIELD(effectiveFrom, Text).orDefault())
+
+RECORD_TABLE(BonusWallet, FIELD(balance, Decimal), FIELD(available, Decimal),
+             FIELD(expiring, Records<BonusExpiry>).orDefault(),
+             FIELD(history, Records<BonusMovement>).orDefault())
 
 bool BonusWallet::hasOpening() const {
     for (const BonusMovement& movement : history)
@@ -153,46 +149,15 @@ bool BonusWallet::hasOpening() const {
     return false;
 }
 
-BonusWallet BonusWallet::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    BonusWallet wallet{.balance = f.optDecimal(u"balance"_s), .available = f.optDecimal(u"available"_s)};
-    if (f.optList(u"expiring"_s))
-        wallet.expiring = f.records(u"expiring"_s, readExpiry);
-    if (f.optList(u"history"_s))
-        wallet.history = f.records(u"history"_s, readMovement);
-    return wallet;
-}
-
 bool PromotionTemplate::amountKey(const QString& key) {
     return key == u"percent" || key == u"amount" || key == u"minCheck" || key == u"referrerPoints";
 }
 
-PromotionTemplate PromotionTemplate::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    PromotionTemplate t{.code = f.text(u"code"_s),
-                        .caption = f.optText(u"caption"_s).value_or(QString()),
-                        .summary = f.optText(u"summary"_s).value_or(QString()),
-                        .active = f.optInteger(u"active"_s).value_or(0),
-                        .ownValues = f.optTruth(u"ownValues"_s).value_or(false),
-                        .version = f.optInteger(u"version"_s).value_or(0),
-                        .draft =
-                            PromotionVersion::fromJson(f.optJsonObject(u"draft"_s).value_or(QJsonObject()))};
-    for (const QJsonValue& id : f.optList(u"activeIds"_s).value_or(QJsonArray()))
-        t.activeIds << (id.isString() ? id.toString() : jsonDecimalText(id));
-    const QJsonObject values = f.optJsonObject(u"values"_s).value_or(QJsonObject());
-    static const QStringList known{u"percent"_s,    u"amount"_s,    u"minCheck"_s,  u"referrerPoints"_s,
-                                   u"withinDays"_s, u"daysBefore"_s, u"daysAfter"_s, u"inactiveDays"_s};
-    QStringList keys;
-    for (const QString& key : known)
-        if (values.contains(key))
-            keys << key;
-    for (const QString& key : values.keys())
-        if (!known.contains(key))
-            keys << key;
-    for (const QString& key : keys)
-        t.values.append({key, jsonDecimalText(values.value(key))});
-    return t;
-}
+RECORD_TABLE(PromotionTemplate, FIELD(code, Text), FIELD(caption, Text).orDefault(),
+             FIELD(summary, Text).orDefault(), FIELD(active, Whole).orDefault(),
+             FIELD(activeIds, IdOrDigits).orDefault(), FIELD(ownValues, Truth).orDefault(),
+             FIELD(values, TemplateValues).orDefault(), FIELD(version, Whole).orDefault(),
+             FIELD(draft, Nested<PromotionVersion>).orDefault())
 
 bool LoyaltyApi::canManageLoyalty() const {
     return FinanceApi(_c).has(u"loyalty.manage"_s);
@@ -349,9 +314,8 @@ QCoro::Task<CampaignCreated> LoyaltyApi::createCampaign(QJsonObject body) {
 }
 
 QCoro::Task<CampaignSendResult> LoyaltyApi::sendCampaign(QString campaignId) {
-    return answerRecord<CampaignSendResult>(
-        _object(_c.api().postKept(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{},
-                                  u"campaign-send:"_s + campaignId)));
+    return answerRecord<CampaignSendResult>(_object(_c.api().postKept(
+        apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{}, u"campaign-send:"_s + campaignId)));
 }
 
 QCoro::Task<void> LoyaltyApi::cancelCampaign(QString campaignId, QString reason) {
@@ -411,7 +375,8 @@ QCoro::Task<BonusWallet> LoyaltyApi::adjustBonus(QString customerId, QString amo
 }
 
 QCoro::Task<QList<ConsentEvent>> LoyaltyApi::consentHistory(QString customerId) {
-    auto itemsCall = _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
+    auto itemsCall =
+        _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
     const QList<QJsonObject> items = co_await std::move(itemsCall);
     QList<ConsentEvent> events;
     events.reserve(items.size());

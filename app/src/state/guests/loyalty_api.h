@@ -6,6 +6,8 @@
 // record (one that cannot be read fails the answer, naming which); a write whose answer nobody
 // reads only checks that an object came.
 
+#include "state/common/record_info.h"
+
 #include "state/common/business_controller.h"
 #include "state/common/rights.h"
 #include "state/guests/campaign_records.h"
@@ -27,6 +29,8 @@
 struct BonusExpiry {
     std::optional<QString> amount;
     QString expiresAt;
+    bool operator==(const BonusExpiry&) const = default;
+    RECORD_FIELDS(BonusExpiry)
 };
 
 struct BonusMovement {
@@ -36,6 +40,8 @@ struct BonusMovement {
     std::optional<QString> amount;
     QString sourceType;
     std::optional<QString> reason;
+    bool operator==(const BonusMovement&) const = default;
+    RECORD_FIELDS(BonusMovement)
 };
 
 // A guest's bonus wallet as the server counts it; nothing here is computed.
@@ -48,7 +54,8 @@ struct BonusWallet {
 
     // Whether the balance of the old system was brought over (an "OPENING" anywhere).
     bool hasOpening() const;
-    static BonusWallet fromJson(const QJsonObject& json);
+    bool operator==(const BonusWallet&) const = default;
+    RECORD_FIELDS(BonusWallet)
 };
 
 // One guest tier of a bonus program version; numbers as the server's decimal texts.
@@ -58,6 +65,8 @@ struct BonusTier {
     QString cashbackPercent;
     // Guests in the tier at the last recount; none when the server counted none.
     std::optional<qint64> guests;
+    bool operator==(const BonusTier&) const = default;
+    RECORD_FIELDS(BonusTier)
 };
 
 // The bonus program version now in force. Numbers stay the server's decimal texts (a JSON
@@ -77,12 +86,15 @@ struct BonusProgramVersion {
     QList<BonusTier> tiers;
     std::optional<QString> tiersComputedOn;
     qint64 guestsWithoutTier = 0;
+    bool operator==(const BonusProgramVersion&) const = default;
+    RECORD_FIELDS(BonusProgramVersion)
 };
 
 // What the settings calls answer: the current version ("current").
 struct LoyaltySettings {
     BonusProgramVersion current;
-    static LoyaltySettings fromJson(const QJsonObject& json);
+    bool operator==(const LoyaltySettings&) const = default;
+    RECORD_FIELDS(LoyaltySettings)
 };
 
 // A new bonus program version as it is sent: the values the form checked, each in the form the
@@ -92,6 +104,8 @@ struct BonusProgramDraft {
         QString name;
         qint64 minOrders = 0;
         QString cashbackPercent;
+        bool operator==(const Tier&) const = default;
+        RECORD_FIELDS(Tier)
     };
     qint64 lifetimeDays = 0;
     QString spendMaxPercent;
@@ -106,6 +120,8 @@ struct BonusProgramDraft {
     QString comment;
 
     QJsonObject toJson() const;
+    bool operator==(const BonusProgramDraft&) const = default;
+    RECORD_FIELDS(BonusProgramDraft)
 };
 
 struct CashbackRule {
@@ -119,7 +135,8 @@ struct CashbackRule {
     QStringList channels;
     qint64 versionNo = 0;
     QString effectiveFrom;
-    static CashbackRule fromJson(const QJsonObject& json);
+    bool operator==(const CashbackRule&) const = default;
+    RECORD_FIELDS(CashbackRule)
 };
 
 // A new cashback rule as it is sent: a percent or a fixed amount (the value as a decimal text),
@@ -153,7 +170,8 @@ struct PromotionTemplate {
 
     // The four keys whose numbers are amounts; every other key is a whole number.
     static bool amountKey(const QString& key);
-    static PromotionTemplate fromJson(const QJsonObject& json);
+    bool operator==(const PromotionTemplate&) const = default;
+    RECORD_FIELDS(PromotionTemplate)
 };
 
 class LoyaltyApi {
@@ -218,7 +236,8 @@ public:
     // the guest until answered (CoreApi::postKept): the same change again, from a reopened form
     // or after a restart, must not add or deduct the bonuses twice.
     QCoro::Task<BonusWallet> wallet(QString customerId);
-    QCoro::Task<BonusWallet> openingBonus(QString customerId, QString amount, QString externalRef, QString reason);
+    QCoro::Task<BonusWallet> openingBonus(QString customerId, QString amount, QString externalRef,
+                                          QString reason);
     QCoro::Task<BonusWallet> adjustBonus(QString customerId, QString amount, QString reason);
     static QString openingBonusSubject(const QString& customerId);
     static QString bonusAdjustmentSubject(const QString& customerId);

@@ -2,7 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
-#include "state/common/model_reader.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -14,18 +14,32 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The texts of a list (numbers by their digits), other entries left out.
-QStringList plainTexts(const QJsonValue& list) {
-    QStringList out;
-    for (const QJsonValue& each : list.toArray())
-        if (const std::optional<QString> text = looseOptText(each))
-            out << *text;
-    return out;
-}
+struct PlainTexts : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) {
+        QStringList out;
+        for (const QJsonValue& each : list.toArray())
+            if (const std::optional<QString> text = looseOptText(each))
+                out << *text;
+        return out;
+    }
+    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
+};
 
-bool present(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    return !value.isUndefined() && !value.isNull();
-}
+// Birthday days whenever the key is there, null included: the builder shows the condition.
+struct BirthdayDays : KindOf<std::optional<PromotionBirthdayDays>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isUndefined() ? Value() : Value(PromotionBirthdayDays::fromJson(value.toObject()));
+    }
+    static QJsonValue write(const Value& days) { return days ? recordBody(*days) : QJsonValue(); }
+};
+
+// The value as it came, kept to be sent back unchanged; none when absent or null.
+struct AsSent : KindOf<std::optional<QJsonValue>, true> {
+    static Value read(const QJsonValue& value) {
+        return record_fields::given(value) ? Value(value) : Value();
+    }
+    static QJsonValue write(const Value& value) { return value.value_or(QJsonValue()); }
+};
 
 // A whole number written from its digits; the builder checked them, anything else is 0.
 qint64 wholeOf(const std::optional<QString>& text) {
@@ -44,76 +58,42 @@ QJsonValue amountValue(const std::optional<QString>& text) {
 
 } // namespace
 
-PromotionParams PromotionParams::fromJson(const QJsonObject& json) {
-    PromotionParams p{.percent = looseOptText(json, u"percent"_s),
-                      .amount = looseOptText(json, u"amount"_s),
-                      .n = looseOptText(json, u"n"_s),
-                      .m = looseOptText(json, u"m"_s),
-                      .variantId = looseKey(json.value(u"variantId"_s)),
-                      .price = looseOptText(json, u"price"_s)};
-    for (const QJsonValue& each : json.value(u"steps"_s).toArray()) {
-        const QJsonObject step = each.toObject();
-        p.steps << PromotionStep{.from = looseOptText(step, u"from"_s),
-                                 .percent = looseOptText(step, u"percent"_s),
-                                 .loaded = step};
-    }
-    for (const QJsonValue& each : json.value(u"items"_s).toArray()) {
-        const QJsonObject item = each.toObject();
-        p.items << PromotionBundleItem{.productId = looseKey(item.value(u"productId"_s)).value_or(QString()),
-                                       .quantity = jsonInteger(item.value(u"quantity"_s))};
-    }
-    return p;
-}
+RECORD_TABLE(PromotionStep, FIELD(from, LooseOptText), FIELD(percent, LooseOptText),
+             member<&R::loaded, WholeObject>("").readOnly())
 
-PromotionConditions PromotionConditions::fromJson(const QJsonObject& json) {
-    PromotionConditions c{.restaurantIds = plainTexts(json.value(u"restaurantIds"_s)),
-                          .categoryIds = plainTexts(json.value(u"categoryIds"_s))};
-    if (present(json, u"weekdays"_s))
-        c.weekdays = plainTexts(json.value(u"weekdays"_s));
-    if (const QJsonValue hours = json.value(u"hours"_s); hours.isObject())
-        c.hours = PromotionHours{.from = looseText(hours.toObject(), u"from"_s),
-                                 .to = looseText(hours.toObject(), u"to"_s)};
-    if (present(json, u"channels"_s))
-        c.channels = plainTexts(json.value(u"channels"_s));
-    c.minCheck = looseOptText(json, u"minCheck"_s);
-    c.systemSegment = looseOptString(json, "systemSegment"_L1);
-    c.orderNo = jsonInteger(json.value(u"orderNo"_s));
-    c.repeatWithinDays = looseOptText(json, u"repeatWithinDays"_s);
-    if (json.contains(u"birthdayDays"_s)) {
-        const QJsonObject days = json.value(u"birthdayDays"_s).toObject();
-        c.birthdayDays = PromotionBirthdayDays{.before = looseText(days, u"before"_s),
-                                               .after = looseText(days, u"after"_s)};
-    }
-    c.inactiveDays = looseOptText(json, u"inactiveDays"_s);
-    // Shared, not copied: a list of a thousand promotions is read at once; the writer drops the
-    // members it writes from their fields.
-    c.others = json;
-    return c;
-}
+RECORD_TABLE(PromotionBundleItem, FIELD(productId, LooseKey), FIELD(quantity, LooseWhole))
 
-PromotionVersion PromotionVersion::fromJson(const QJsonObject& json) {
-    PromotionVersion v{.name = looseText(json, u"name"_s),
-                       .versionNo = jsonInteger(json.value(u"versionNo"_s)),
-                       .validFrom = looseOptString(json, "validFrom"_L1),
-                       .validTo = looseOptString(json, "validTo"_L1),
-                       .validFromAt = looseInstant(json.value(u"validFrom"_s)),
-                       .validToAt = looseInstant(json.value(u"validTo"_s)),
-                       .mechanic = looseString(json, "mechanic"_L1),
-                       .params = PromotionParams::fromJson(json.value(u"params"_s).toObject()),
-                       .conditions = PromotionConditions::fromJson(json.value(u"conditions"_s).toObject()),
-                       .priority = looseOptText(json, u"priority"_s),
-                       .compatibilityGroup = looseOptText(json, u"compatibilityGroup"_s),
-                       .usageLimitTotal = looseOptText(json, u"usageLimitTotal"_s),
-                       .usageLimitPerCustomer = looseOptText(json, u"usageLimitPerCustomer"_s),
-                       .requiresCode = looseTrue(json.value(u"requiresCode"_s)),
-                       .exclusive = looseTrue(json.value(u"exclusive"_s)),
-                       .combinableWithManual = looseTrue(json.value(u"combinableWithManual"_s)),
-                       .allowBonusSpend = json.value(u"allowBonusSpend"_s) != QJsonValue(false),
-                       .templateCode = looseOptString(json, "templateCode"_L1)};
-    if (present(json, u"usageLimitTotal"_s))
-        v.usageLimitTotalLoaded = json.value(u"usageLimitTotal"_s);
-    return v;
-}
+RECORD_TABLE(PromotionParams, FIELD(percent, LooseOptText), FIELD(amount, LooseOptText),
+             FIELD(n, LooseOptText), FIELD(m, LooseOptText), FIELD(variantId, LooseOptKey),
+             FIELD(steps, LooseList<PromotionStep>), FIELD(items, LooseList<PromotionBundleItem>),
+             FIELD(price, LooseOptText))
+
+RECORD_TABLE(PromotionHours, FIELD(from, LooseText), FIELD(to, LooseText))
+
+RECORD_TABLE(PromotionBirthdayDays, FIELD(before, LooseText), FIELD(after, LooseText))
+
+// The whole object is kept too (shared, not copied: a list of a thousand promotions is read at
+// once): the writer sends back the conditions the builder does not know.
+RECORD_TABLE(PromotionConditions, FIELD(restaurantIds, PlainTexts), FIELD(categoryIds, PlainTexts),
+             FIELD(weekdays, PlainTexts), FIELD(hours, LooseOptNested<PromotionHours>),
+             FIELD(channels, PlainTexts), FIELD(minCheck, LooseOptText), FIELD(systemSegment, LooseOptString),
+             FIELD(orderNo, LooseWhole), FIELD(repeatWithinDays, LooseOptText),
+             FIELD(birthdayDays, BirthdayDays), FIELD(inactiveDays, LooseOptText),
+             member<&R::others, WholeObject>("").readOnly())
+
+// Read by its table; its body is written by hand (toJson): which parameters go depends on the
+// mechanic, whole numbers go as numbers, and unknown conditions go back as they came.
+RECORD_TABLE(PromotionVersion, FIELD(name, LooseText), FIELD(versionNo, LooseWhole),
+             FIELD(validFrom, LooseOptString), FIELD(validTo, LooseOptString),
+             member<&R::validFromAt, LooseInstant>("validFrom").readOnly(),
+             member<&R::validToAt, LooseInstant>("validTo").readOnly(), FIELD(mechanic, LooseString),
+             FIELD(params, LooseNested<PromotionParams>), FIELD(conditions, LooseNested<PromotionConditions>),
+             FIELD(priority, LooseOptText), FIELD(compatibilityGroup, LooseOptText),
+             FIELD(usageLimitTotal, LooseOptText),
+             member<&R::usageLimitTotalLoaded, AsSent>("usageLimitTotal").readOnly(),
+             FIELD(usageLimitPerCustomer, LooseOptText), FIELD(requiresCode, LooseTrue),
+             FIELD(exclusive, LooseTrue), FIELD(combinableWithManual, LooseTrue),
+             FIELD(allowBonusSpend, NotFalse), FIELD(templateCode, LooseOptString))
 
 QJsonObject PromotionVersion::toJson() const {
     QJsonObject paramsJson;
@@ -202,40 +182,18 @@ QJsonObject PromotionVersion::toJson() const {
     return fields;
 }
 
-Promotion Promotion::fromJson(const QJsonObject& json) {
-    return Promotion{.id = looseKey(json.value(u"id"_s)).value_or(QString()),
-                     .code = looseString(json, "code"_L1),
-                     .status = looseString(json, "status"_L1),
-                     .current = PromotionVersion::fromJson(json.value(u"current"_s).toObject())};
-}
+RECORD_TABLE(Promotion, FIELD(id, LooseKey), FIELD(code, LooseString), FIELD(status, LooseString),
+             FIELD(current, LooseNested<PromotionVersion>))
 
-PromotionEconomics PromotionEconomics::fromJson(const QJsonObject& json) {
-    return PromotionEconomics{.orders = jsonInteger(json.value(u"orders"_s)),
-                              .discountCost = looseOptText(json, u"discountCost"_s),
-                              .revenue = looseOptText(json, u"revenue"_s),
-                              .grossProfit = looseOptText(json, u"grossProfit"_s),
-                              .avgCheck = looseOptText(json, u"avgCheck"_s),
-                              .promoCodeUses = jsonInteger(json.value(u"promoCodeUses"_s))};
-}
+RECORD_TABLE(PromotionEconomics, FIELD(orders, LooseWhole), FIELD(discountCost, LooseOptText),
+             FIELD(revenue, LooseOptText), FIELD(grossProfit, LooseOptText), FIELD(avgCheck, LooseOptText),
+             FIELD(promoCodeUses, LooseWhole))
 
-PromotionProduct PromotionProduct::fromJson(const QJsonObject& json) {
-    PromotionProduct product{.id = looseText(json, u"id"_s), .name = looseString(json, "name"_L1)};
-    for (const QJsonValue& each : json.value(u"variants"_s).toArray()) {
-        const QJsonObject variant = each.toObject();
-        product.variants << PromotionProductVariant{.id = looseText(variant, u"id"_s),
-                                                    .name = looseString(variant, "name"_L1)};
-    }
-    return product;
-}
+RECORD_TABLE(PromotionProductVariant, FIELD(id, LooseText), FIELD(name, LooseString))
 
-PromoCode PromoCode::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return PromoCode{.id = f.text(u"id"_s),
-                     .code = f.text(u"code"_s),
-                     .active = f.optTruth(u"active"_s).value_or(false),
-                     .promotionName = f.optText(u"promotionName"_s).value_or(QString()),
-                     .used = f.optInteger(u"used"_s).value_or(0),
-                     .maxUsesTotal = f.optInteger(u"maxUsesTotal"_s),
-                     .maxUsesPerCustomer = f.optInteger(u"maxUsesPerCustomer"_s),
-                     .validTo = f.optText(u"validTo"_s)};
-}
+RECORD_TABLE(PromotionProduct, FIELD(id, LooseText), FIELD(name, LooseString),
+             FIELD(variants, LooseList<PromotionProductVariant>))
+
+RECORD_TABLE(PromoCode, FIELD(id, Id), FIELD(code, Text), FIELD(active, Truth).orDefault(),
+             FIELD(promotionName, Text).orDefault(), FIELD(used, Whole).orDefault(),
+             FIELD(maxUsesTotal, Whole), FIELD(maxUsesPerCustomer, Whole), FIELD(validTo, Text))

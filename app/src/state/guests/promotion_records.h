@@ -5,6 +5,8 @@
 // the server wrote (a number by its shortest exact digits); the writer turns the whole ones back
 // into numbers.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -22,6 +24,7 @@ struct PromotionStep {
     QJsonObject loaded;
 
     bool operator==(const PromotionStep&) const = default;
+    RECORD_FIELDS(PromotionStep)
 };
 
 struct PromotionBundleItem {
@@ -30,6 +33,7 @@ struct PromotionBundleItem {
     std::optional<qint64> quantity;
 
     bool operator==(const PromotionBundleItem&) const = default;
+    RECORD_FIELDS(PromotionBundleItem)
 };
 
 // The mechanic's parameters; which of them count depends on the mechanic.
@@ -43,7 +47,7 @@ struct PromotionParams {
     QList<PromotionBundleItem> items;
     std::optional<QString> price;
 
-    static PromotionParams fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PromotionParams)
 
     bool operator==(const PromotionParams&) const = default;
 };
@@ -53,6 +57,7 @@ struct PromotionHours {
     QString to;
 
     bool operator==(const PromotionHours&) const = default;
+    RECORD_FIELDS(PromotionHours)
 };
 
 struct PromotionBirthdayDays {
@@ -60,6 +65,7 @@ struct PromotionBirthdayDays {
     QString after;
 
     bool operator==(const PromotionBirthdayDays&) const = default;
+    RECORD_FIELDS(PromotionBirthdayDays)
 };
 
 struct PromotionConditions {
@@ -81,7 +87,7 @@ struct PromotionConditions {
     // them) go back unchanged, those above are written from their fields.
     QJsonObject others;
 
-    static PromotionConditions fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PromotionConditions)
 
     bool operator==(const PromotionConditions&) const = default;
 };
@@ -111,7 +117,7 @@ struct PromotionVersion {
     bool allowBonusSpend = true;
     std::optional<QString> templateCode;
 
-    static PromotionVersion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PromotionVersion)
     // The body of a new promotion or version: params by the mechanic, each optional member only
     // when set, whole numbers from their digits (0 when they are none).
     QJsonObject toJson() const;
@@ -127,7 +133,7 @@ struct Promotion {
     PromotionVersion current;
 
     bool archived() const { return status == QStringLiteral("ARCHIVED"); }
-    static Promotion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Promotion)
 
     bool operator==(const Promotion&) const = default;
 };
@@ -138,6 +144,7 @@ struct PromotionProductVariant {
     QString name;
 
     bool operator==(const PromotionProductVariant&) const = default;
+    RECORD_FIELDS(PromotionProductVariant)
 };
 
 struct PromotionProduct {
@@ -147,7 +154,7 @@ struct PromotionProduct {
     QList<PromotionProductVariant> variants;
 
     bool operator==(const PromotionProduct&) const = default;
-    static PromotionProduct fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PromotionProduct)
 };
 
 // What a promotion brought over a period, as the server counted it.
@@ -159,7 +166,7 @@ struct PromotionEconomics {
     std::optional<QString> avgCheck;
     std::optional<qint64> promoCodeUses;
 
-    static PromotionEconomics fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PromotionEconomics)
 
     bool operator==(const PromotionEconomics&) const = default;
 };
@@ -175,5 +182,6 @@ struct PromoCode {
     std::optional<qint64> maxUsesPerCustomer;
     std::optional<QString> validTo;
 
-    static PromoCode fromJson(const QJsonObject& json);
+    bool operator==(const PromoCode&) const = default;
+    RECORD_FIELDS(PromoCode)
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Guest ratings and the invitations to review on the map services, as the screens take them.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,6 +16,8 @@ struct RatingAverage {
     QString name;
     QString average;
     qint64 count = 0;
+    bool operator==(const RatingAverage&) const = default;
+    RECORD_FIELDS(RatingAverage)
 };
 
 struct RatingItem {
@@ -29,6 +33,8 @@ struct RatingItem {
     std::optional<QString> comment;
     QString restaurantName;
     QString createdAt;
+    bool operator==(const RatingItem&) const = default;
+    RECORD_FIELDS(RatingItem)
 };
 
 struct Ratings {
@@ -43,7 +49,8 @@ struct Ratings {
     QString scope;
     QList<RatingItem> items;
 
-    static Ratings fromJson(const QJsonObject& json);
+    bool operator==(const Ratings&) const = default;
+    RECORD_FIELDS(Ratings)
 };
 
 // One cell of the delivery heat map: its point and how many orders went there.
@@ -51,6 +58,8 @@ struct HeatmapCell {
     double lat = 0;
     double lng = 0;
     qint64 count = 0;
+    bool operator==(const HeatmapCell&) const = default;
+    RECORD_FIELDS(HeatmapCell)
 };
 
 struct Heatmap {
@@ -58,7 +67,8 @@ struct Heatmap {
     qint64 total = 0;
 
     // Cells without a point are left out; they could not be placed.
-    static Heatmap fromJson(const QJsonObject& json);
+    bool operator==(const Heatmap&) const = default;
+    RECORD_FIELDS(Heatmap)
 };
 
 // An order delivered into a heat map cell.
@@ -71,7 +81,8 @@ struct HeatmapOrder {
     std::optional<double> lateMinutes;
     RatingScore food;
 
-    static HeatmapOrder fromJson(const QJsonObject& json);
+    bool operator==(const HeatmapOrder&) const = default;
+    RECORD_FIELDS(HeatmapOrder)
 };
 
 struct ReviewInviteBranch {
@@ -80,6 +91,8 @@ struct ReviewInviteBranch {
     QString cityName;
     std::optional<QString> gisUrl;
     std::optional<QString> googleUrl;
+    bool operator==(const ReviewInviteBranch&) const = default;
+    RECORD_FIELDS(ReviewInviteBranch)
 };
 
 struct ReviewInviteSettings {
@@ -88,5 +101,6 @@ struct ReviewInviteSettings {
     std::optional<QString> googleUrl;
     QList<ReviewInviteBranch> branches;
 
-    static ReviewInviteSettings fromJson(const QJsonObject& json);
+    bool operator==(const ReviewInviteSettings&) const = default;
+    RECORD_FIELDS(ReviewInviteSettings)
 };

@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "format/json_number.h"
 #include "state/common/answers.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/money.h"
 
 #include <QJsonArray>
@@ -12,29 +13,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::optional<QString> textOrNone(const QJsonValue& value) {
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
+// A score as the server wrote it, a number by its shortest digits.
+struct Score : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) { return jsonDecimalText(value); }
+};
 
-std::optional<QString> decimalOrNone(const QJsonValue& value) {
-    if (!value.isString() && !value.isDouble())
-        return std::nullopt;
-    return jsonDecimalText(value);
-}
-
-qint64 wholeOr0(const QJsonValue& value) {
-    return jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0);
-}
-
-QStringList textsIn(const QJsonValue& value) {
-    QStringList texts;
-    for (const QJsonValue& each : value.toArray())
-        if (each.isString())
-            texts.append(each.toString());
-    return texts;
-}
+// Only a decimal text or a number; none for anything else.
+struct LooseDecimal : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isString() || value.isDouble() ? Value(jsonDecimalText(value)) : std::nullopt;
+    }
+};
 
 ReviewCase caseOf(const QJsonValue& answer) {
     return ReviewCase::fromJson(answerObject(answer));
@@ -46,47 +35,25 @@ QString casePath(const QString& id, const QString& tail = {}) {
 
 } // namespace
 
-ReviewCaseList ReviewCaseList::fromJson(const QJsonObject& json) {
-    ReviewCaseList list;
-    for (const QJsonObject& item : objectsIn(json.value(u"items")))
-        list.items.append({.id = item.value(u"id").toString(),
-                           .orderNo = wholeOr0(item.value(u"orderNo")),
-                           .food = jsonDecimalText(item.value(u"food")),
-                           .comment = textOrNone(item.value(u"comment")),
-                           .restaurantName = item.value(u"restaurantName").toString(),
-                           .createdAt = item.value(u"createdAt").toString()});
-    list.inWork = jsonWhole(json.value(u"inWork"), WholeRounding::towardZero, OutOfRange::clamp);
-    return list;
-}
+RECORD_TABLE(ReviewCaseItem, FIELD(id, LooseString), FIELD(orderNo, Tally), FIELD(food, Score),
+             FIELD(comment, LooseOptString), FIELD(restaurantName, LooseString),
+             FIELD(createdAt, LooseString))
 
-ReviewCase ReviewCase::fromJson(const QJsonObject& json) {
-    ReviewCase c{.id = json.value(u"id").toString(),
-                 .version = wholeOr0(json.value(u"version")),
-                 .status = json.value(u"status").toString(),
-                 .canWork = json.value(u"canWork") == QJsonValue(true),
-                 .orderNo = wholeOr0(json.value(u"orderNo")),
-                 .food = jsonDecimalText(json.value(u"food")),
-                 .channel = json.value(u"channel").toString(),
-                 .comment = textOrNone(json.value(u"comment")),
-                 .guestName = textOrNone(json.value(u"guestName")),
-                 .guestPhone = json.value(u"guestPhone").toString(),
-                 .restaurantName = json.value(u"restaurantName").toString(),
-                 .orderTotal = decimalOrNone(json.value(u"orderTotal")),
-                 .orderType = json.value(u"orderType").toString(),
-                 .courierName = textOrNone(json.value(u"courierName")),
-                 .lateMinutes = jsonWhole(json.value(u"lateMinutes"), WholeRounding::towardZero, OutOfRange::clamp),
-                 .tags = textsIn(json.value(u"tags")),
-                 .closeNote = json.value(u"closeNote").toString()};
-    for (const QJsonObject& m : objectsIn(json.value(u"messages")))
-        c.messages.append({.author = m.value(u"author").toString(),
-                           .userName = textOrNone(m.value(u"userName")),
-                           .body = m.value(u"body").toString(),
-                           .createdAt = m.value(u"createdAt").toString(),
-                           .delivery = m.value(u"delivery").toString()});
-    if (const QJsonValue given = json.value(u"compensation"); given.isObject())
-        c.compensation = ReviewCompensation{.kind = given[u"kind"].toString(), .ref = given[u"ref"].toString()};
-    return c;
-}
+RECORD_TABLE(ReviewCaseList, FIELD(items, LooseObjects<ReviewCaseItem>), FIELD(inWork, OptTally))
+
+RECORD_TABLE(ReviewMessage, FIELD(author, LooseString), FIELD(userName, LooseOptString),
+             FIELD(body, LooseString), FIELD(createdAt, LooseString), FIELD(delivery, LooseString))
+
+RECORD_TABLE(ReviewCompensation, FIELD(kind, LooseString), FIELD(ref, LooseString))
+
+RECORD_TABLE(ReviewCase, FIELD(id, LooseString), FIELD(version, Tally), FIELD(status, LooseString),
+             FIELD(canWork, LooseTrue), FIELD(orderNo, Tally), FIELD(food, Score),
+             FIELD(channel, LooseString), FIELD(comment, LooseOptString), FIELD(guestName, LooseOptString),
+             FIELD(guestPhone, LooseString), FIELD(restaurantName, LooseString),
+             FIELD(orderTotal, LooseDecimal), FIELD(orderType, LooseString),
+             FIELD(courierName, LooseOptString), FIELD(lateMinutes, OptTally), FIELD(tags, LooseTexts),
+             FIELD(messages, LooseObjects<ReviewMessage>),
+             FIELD(compensation, LooseOptNested<ReviewCompensation>), FIELD(closeNote, LooseString))
 
 QCoro::Task<ReviewCaseList> ReviewsApi::_cases(BusinessController& c, QString status) {
     auto casesCall = c.api().get(u"/review-cases"_s, ApiQuery{{u"status"_s, status}});
@@ -104,7 +71,8 @@ QCoro::Task<ReviewCase> ReviewsApi::_reply(BusinessController& c, QString id, QS
     co_return caseOf(co_await std::move(replyCall));
 }
 
-QCoro::Task<ReviewCase> ReviewsApi::_tags(BusinessController& c, QString id, QStringList tags, qint64 version) {
+QCoro::Task<ReviewCase> ReviewsApi::_tags(BusinessController& c, QString id, QStringList tags,
+                                          qint64 version) {
     const QJsonObject body{{u"tags"_s, QJsonArray::fromStringList(tags)}, {u"version"_s, version}};
     auto tagsCall = c.api().put(casePath(id, u"tags"_s), body);
     co_return caseOf(co_await std::move(tagsCall));

@@ -3,6 +3,8 @@
 // a compensation and the closing note. Changes carry the case's version inside the body (no
 // If-Match) and every change answers with the whole case.
 
+#include "state/common/record_info.h"
+
 #include "state/common/business_controller.h"
 
 #include <QJsonObject>
@@ -22,13 +24,16 @@ struct ReviewCaseItem {
     std::optional<QString> comment;
     QString restaurantName;
     QString createdAt;
+    bool operator==(const ReviewCaseItem&) const = default;
+    RECORD_FIELDS(ReviewCaseItem)
 };
 
 struct ReviewCaseList {
     QList<ReviewCaseItem> items;
     // The cases in work, when the server counted them.
     std::optional<qint64> inWork;
-    static ReviewCaseList fromJson(const QJsonObject& json);
+    bool operator==(const ReviewCaseList&) const = default;
+    RECORD_FIELDS(ReviewCaseList)
 };
 
 struct ReviewMessage {
@@ -37,11 +42,15 @@ struct ReviewMessage {
     QString body;
     QString createdAt; // empty: none
     QString delivery;
+    bool operator==(const ReviewMessage&) const = default;
+    RECORD_FIELDS(ReviewMessage)
 };
 
 struct ReviewCompensation {
     QString kind;
     QString ref;
+    bool operator==(const ReviewCompensation&) const = default;
+    RECORD_FIELDS(ReviewCompensation)
 };
 
 struct ReviewCase {
@@ -67,7 +76,8 @@ struct ReviewCase {
 
     // The user may act on it and it is still open.
     bool workable() const { return canWork && status == u"IN_WORK"; }
-    static ReviewCase fromJson(const QJsonObject& json);
+    bool operator==(const ReviewCase&) const = default;
+    RECORD_FIELDS(ReviewCase)
 };
 
 // A call group is made for a call and is often gone before the call ends: each public member

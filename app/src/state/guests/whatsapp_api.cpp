@@ -6,6 +6,7 @@
 #include "format/json_number.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,10 +14,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-qint64 wholeOr0(const QJsonValue& value) {
-    return jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0);
-}
 
 GuestChat chatOf(const QJsonValue& answer) {
     return GuestChat::fromJson(answerObject(answer));
@@ -43,9 +40,7 @@ QString chatPath(const QString& id, const QString& tail = {}) {
 QList<QuickReply> repliesOf(const QJsonValue& answer) {
     QList<QuickReply> list;
     for (const QJsonObject& each : listOf(answer))
-        list.append({.id = each.value(u"id").toString(),
-                     .title = each.value(u"title").toString(),
-                     .body = each.value(u"body").toString()});
+        list.append(QuickReply::fromJson(each));
     return list;
 }
 
@@ -68,9 +63,20 @@ std::optional<QString> anyText(const QJsonValue& value) {
     return std::nullopt;
 }
 
-std::optional<QString> textOnly(const QJsonValue& value) {
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
+// Whatever the server sent, as text.
+struct AnyText : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) { return anyText(value); }
+};
+
+// The chats of the list; an answer without its list fails.
+struct ChatItems : KindOf<QList<ChatSummary>, true> {
+    static Value read(const QJsonValue& items) {
+        if (!items.isArray())
+            throw FormatException(u"the chat list has no items"_s);
+        return LooseObjects<ChatSummary>::read(items);
+    }
+    static QJsonValue write(const Value& items) { return LooseObjects<ChatSummary>::write(items); }
+};
 
 WhatsappSettings settingsOf(const QJsonValue& answer) {
     return WhatsappSettings::fromJson(answerObject(answer));
@@ -83,89 +89,50 @@ std::optional<QString> typedIdentifier(const QString& text) {
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-WhatsappSettings WhatsappSettings::fromJson(const QJsonObject& json) {
-    WhatsappSettings s{.provider = json.value(u"provider").toString(),
-                       .connected = json.value(u"connected") == QJsonValue(true),
-                       .phoneNumberId = looseOptText(json.value(u"phoneNumberId")),
-                       .wabaId = looseOptText(json.value(u"wabaId")),
-                       .appId = looseOptText(json.value(u"appId")),
-                       .phoneCheckedAt = textOnly(json.value(u"phoneCheckedAt")),
-                       .phoneError = anyText(json.value(u"phoneError")),
-                       .webhookUrl = textOnly(json.value(u"webhookUrl")),
-                       .verifyToken = textOnly(json.value(u"verifyToken")),
-                       .templatesCheckedAt = textOnly(json.value(u"templatesCheckedAt")),
-                       .templatesError = anyText(json.value(u"templatesError"))};
-    if (const QJsonValue phone = json.value(u"phone"); phone.isObject())
-        s.phone = WhatsappPhone{.displayPhoneNumber = textOnly(phone[u"displayPhoneNumber"]),
-                                .verifiedName = textOnly(phone[u"verifiedName"]),
-                                .status = textOnly(phone[u"status"]),
-                                .qualityRating = textOnly(phone[u"qualityRating"]),
-                                .messagingLimit = textOnly(phone[u"messagingLimit"])};
-    const QJsonObject keys = json.value(u"keys").toObject();
-    s.accessTokenSet = keys.value(u"accessToken") == QJsonValue(true);
-    s.appSecretSet = keys.value(u"appSecret") == QJsonValue(true);
-    for (const QJsonObject& t : objectsIn(json.value(u"templates")))
-        s.templates.append({.name = looseText(t, u"name"_s),
-                            .language = looseText(t, u"language"_s),
-                            .status = looseText(t, u"status"_s),
-                            .rejectedReason = textOnly(t.value(u"rejectedReason")),
-                            .tabro = t.value(u"tabro") == QJsonValue(true)});
-    return s;
-}
+RECORD_TABLE(WhatsappPhone, FIELD(displayPhoneNumber, LooseOptString), FIELD(verifiedName, LooseOptString),
+             FIELD(status, LooseOptString), FIELD(qualityRating, LooseOptString),
+             FIELD(messagingLimit, LooseOptString))
 
-ChatList ChatList::fromJson(const QJsonObject& json) {
-    ChatList list;
-    const QJsonValue items = json.value(u"items");
-    if (!items.isArray())
-        throw FormatException(u"the chat list has no items"_s);
-    for (const QJsonObject& item : objectsIn(items))
-        list.items.append({.id = item.value(u"id").toString(),
-                           .guestName = looseOptText(item.value(u"guestName")),
-                           .phone = item.value(u"phone").toString(),
-                           .lastText = looseOptText(item.value(u"lastText")),
-                           .lastMessageAt = item.value(u"lastMessageAt").toString(),
-                           .restaurantId = item.value(u"restaurantId").toString(),
-                           .restaurantName = looseOptText(item.value(u"restaurantName")),
-                           .customerId = looseOptText(item.value(u"customerId")),
-                           .unanswered = wholeOr0(item.value(u"unanswered")),
-                           .reviewCaseId = looseOptText(item.value(u"reviewCaseId"))});
-    list.newCount = jsonWhole(json.value(u"newCount"), WholeRounding::towardZero, OutOfRange::clamp);
-    list.inWorkCount = jsonWhole(json.value(u"inWorkCount"), WholeRounding::towardZero, OutOfRange::clamp);
-    return list;
-}
+RECORD_TABLE(WhatsappTemplate, FIELD(name, LooseText), FIELD(language, LooseText), FIELD(status, LooseText),
+             FIELD(rejectedReason, LooseOptString), FIELD(tabro, LooseTrue))
 
-GuestChat GuestChat::fromJson(const QJsonObject& json) {
-    GuestChat c{.id = json.value(u"id").toString(),
-                .version = wholeOr0(json.value(u"version")),
-                .status = json.value(u"status").toString(),
-                .guestName = looseOptText(json.value(u"guestName")),
-                .phone = json.value(u"phone").toString(),
-                .customerId = looseOptText(json.value(u"customerId")),
-                .restaurantId = json.value(u"restaurantId").toString(),
-                .restaurantName = looseOptText(json.value(u"restaurantName")),
-                .reviewCaseId = looseOptText(json.value(u"reviewCaseId")),
-                .windowOpen = json.value(u"windowOpen") == QJsonValue(true),
-                .windowClosesAt = looseOptText(json.value(u"windowClosesAt")),
-                .templateReady = json.value(u"templateReady") == QJsonValue(true),
-                .templateText = json.value(u"templateText").toString(),
-                .assigneeId = looseOptText(json.value(u"assigneeId")),
-                .assigneeName = looseOptText(json.value(u"assigneeName"))};
-    if (const QJsonValue order = json.value(u"lastOrder"); order.isObject())
-        c.lastOrder = ChatOrder{.id = order[u"id"].toString(), .number = wholeOr0(order[u"number"])};
-    for (const QJsonObject& m : objectsIn(json.value(u"messages")))
-        c.messages.append({.id = m.value(u"id").toString(),
-                           .direction = m.value(u"direction").toString(),
-                           .kind = m.value(u"kind").toString(),
-                           .authorName = looseOptText(m.value(u"authorName")),
-                           .status = m.value(u"status").toString(),
-                           .createdAt = m.value(u"createdAt").toString(),
-                           .channel = m.value(u"channel").toString(),
-                           .review = m.value(u"review") == QJsonValue(true),
-                           .mediaId = looseOptText(m.value(u"mediaId")),
-                           .body = looseOptText(m.value(u"body")),
-                           .error = looseOptText(m.value(u"error"))});
-    return c;
-}
+RECORD_TABLE(WhatsappSettings, FIELD(provider, LooseString), FIELD(connected, LooseTrue),
+             FIELD(phoneNumberId, LooseOptText), FIELD(wabaId, LooseOptText), FIELD(appId, LooseOptText),
+             FIELD(phone, LooseOptNested<WhatsappPhone>), FIELD(phoneCheckedAt, LooseOptString),
+             FIELD(phoneError, AnyText), member<&R::accessTokenSet, LooseTrue>("keys.accessToken"),
+             member<&R::appSecretSet, LooseTrue>("keys.appSecret"), FIELD(webhookUrl, LooseOptString),
+             FIELD(verifyToken, LooseOptString), FIELD(templates, LooseObjects<WhatsappTemplate>),
+             FIELD(templatesCheckedAt, LooseOptString), FIELD(templatesError, AnyText))
+
+RECORD_TABLE(ChatSummary, FIELD(id, LooseString), FIELD(guestName, LooseOptText), FIELD(phone, LooseString),
+             FIELD(lastText, LooseOptText), FIELD(lastMessageAt, LooseString),
+             FIELD(restaurantId, LooseString), FIELD(restaurantName, LooseOptText),
+             FIELD(customerId, LooseOptText), FIELD(unanswered, Tally), FIELD(reviewCaseId, LooseOptText))
+
+RECORD_TABLE(ChatList, FIELD(items, ChatItems), FIELD(newCount, OptTally), FIELD(inWorkCount, OptTally))
+
+RECORD_TABLE(ChatMessage, FIELD(id, LooseString), FIELD(direction, LooseString), FIELD(kind, LooseString),
+             FIELD(authorName, LooseOptText), FIELD(status, LooseString), FIELD(createdAt, LooseString),
+             FIELD(channel, LooseString), FIELD(review, LooseTrue), FIELD(mediaId, LooseOptText),
+             FIELD(body, LooseOptText), FIELD(error, LooseOptText))
+
+RECORD_TABLE(ChatOrder, FIELD(id, LooseString), FIELD(number, Tally))
+
+RECORD_TABLE(GuestChat, FIELD(id, LooseString), FIELD(version, Tally), FIELD(status, LooseString),
+             FIELD(guestName, LooseOptText), FIELD(phone, LooseString), FIELD(customerId, LooseOptText),
+             FIELD(restaurantId, LooseString), FIELD(restaurantName, LooseOptText),
+             FIELD(reviewCaseId, LooseOptText), FIELD(windowOpen, LooseTrue),
+             FIELD(windowClosesAt, LooseOptText), FIELD(templateReady, LooseTrue),
+             FIELD(templateText, LooseString), FIELD(assigneeId, LooseOptText),
+             FIELD(assigneeName, LooseOptText), FIELD(lastOrder, LooseOptNested<ChatOrder>),
+             FIELD(messages, LooseObjects<ChatMessage>))
+
+RECORD_TABLE(ChatAssignee, FIELD(userId, LooseString), FIELD(name, LooseString))
+
+RECORD_TABLE(QuickReply, FIELD(id, LooseString), FIELD(title, LooseString), FIELD(body, LooseString))
+
+RECORD_TABLE(WhatsappTestResult, member<&R::status, OrEmpty<AnyText>>("status"),
+             member<&R::message, OrEmpty<AnyText>>("message"))
 
 QCoro::Task<ChatList> WhatsappApi::_chats(BusinessController& c, bool mine, std::optional<QString> status) {
     ApiQuery query;
@@ -190,8 +157,8 @@ QCoro::Task<GuestChat> WhatsappApi::_send(BusinessController& c, QString id, QSt
     co_return chatOf(co_await std::move(sendCall));
 }
 
-QCoro::Task<GuestChat> WhatsappApi::_photo(BusinessController& c, QString id, QByteArray bytes, QString contentType,
-                                           std::optional<QString> caption) {
+QCoro::Task<GuestChat> WhatsappApi::_photo(BusinessController& c, QString id, QByteArray bytes,
+                                           QString contentType, std::optional<QString> caption) {
     std::optional<ApiQuery> query;
     if (caption && !caption->isEmpty())
         query = ApiQuery{{u"caption"_s, *caption}};
@@ -200,8 +167,9 @@ QCoro::Task<GuestChat> WhatsappApi::_photo(BusinessController& c, QString id, QB
 }
 
 QCoro::Task<GuestChat> WhatsappApi::_promo(BusinessController& c, QString id, QString promotionId) {
-    auto promoCall = c.api().postOnce(chatPath(id, u"promo-code"_s), QJsonObject{{u"promotionId"_s, promotionId}},
-                                      promoName(id, promotionId));
+    auto promoCall =
+        c.api().postOnce(chatPath(id, u"promo-code"_s), QJsonObject{{u"promotionId"_s, promotionId}},
+                         promoName(id, promotionId));
     co_return chatOf(co_await std::move(promoCall));
 }
 
@@ -217,12 +185,14 @@ QCoro::Task<QList<ChatAssignee>> WhatsappApi::_assignees(BusinessController& c, 
     auto assigneesCall = c.api().get(chatPath(id, u"assignees"_s));
     QList<ChatAssignee> list;
     for (const QJsonObject& each : listOf(co_await std::move(assigneesCall)))
-        list.append({.userId = each.value(u"userId").toString(), .name = each.value(u"name").toString()});
+        list.append(ChatAssignee::fromJson(each));
     co_return list;
 }
 
-QCoro::Task<GuestChat> WhatsappApi::_status(BusinessController& c, QString id, QString status, qint64 version) {
-    auto statusCall = c.api().post(chatPath(id, u"status"_s), QJsonObject{{u"status"_s, status}, {u"version"_s, version}});
+QCoro::Task<GuestChat> WhatsappApi::_status(BusinessController& c, QString id, QString status,
+                                            qint64 version) {
+    auto statusCall =
+        c.api().post(chatPath(id, u"status"_s), QJsonObject{{u"status"_s, status}, {u"version"_s, version}});
     co_return chatOf(co_await std::move(statusCall));
 }
 
@@ -237,7 +207,8 @@ QCoro::Task<QList<QuickReply>> WhatsappApi::_quickReplies(BusinessController& c)
     co_return repliesOf(co_await std::move(repliesCall));
 }
 
-QCoro::Task<QList<QuickReply>> WhatsappApi::_saveQuickReplies(BusinessController& c, QList<QuickReply> replies) {
+QCoro::Task<QList<QuickReply>> WhatsappApi::_saveQuickReplies(BusinessController& c,
+                                                              QList<QuickReply> replies) {
     QJsonArray items;
     for (const QuickReply& reply : replies)
         items.append(QJsonObject{{u"title"_s, reply.title}, {u"body"_s, reply.body}});
@@ -263,6 +234,5 @@ QCoro::Task<WhatsappSettings> WhatsappApi::_refresh(BusinessController& c) {
 QCoro::Task<WhatsappTestResult> WhatsappApi::_test(BusinessController& c, QString phone) {
     auto testCall = c.api().post(u"/whatsapp/test"_s, QJsonObject{{u"phone"_s, phone}});
     const QJsonObject answer = answerObject(co_await std::move(testCall));
-    co_return WhatsappTestResult{.status = anyText(answer.value(u"status")).value_or(QString()),
-                                 .message = anyText(answer.value(u"message")).value_or(QString())};
+    co_return WhatsappTestResult::fromJson(answer);
 }

@@ -3,6 +3,8 @@
 // answers, status and assignment changes. Changes carry the chat's version inside the body (no
 // If-Match) and every change answers with the whole chat.
 
+#include "state/common/record_info.h"
+
 #include "state/common/business_controller.h"
 #include "state/common/rights.h"
 
@@ -27,13 +29,16 @@ struct ChatSummary {
     std::optional<QString> customerId;
     qint64 unanswered = 0;
     std::optional<QString> reviewCaseId;
+    bool operator==(const ChatSummary&) const = default;
+    RECORD_FIELDS(ChatSummary)
 };
 
 struct ChatList {
     QList<ChatSummary> items;
     std::optional<qint64> newCount;
     std::optional<qint64> inWorkCount;
-    static ChatList fromJson(const QJsonObject& json);
+    bool operator==(const ChatList&) const = default;
+    RECORD_FIELDS(ChatList)
 };
 
 struct ChatMessage {
@@ -50,11 +55,14 @@ struct ChatMessage {
     std::optional<QString> error;
     bool fromGuest() const { return direction == u"IN"; }
     bool operator==(const ChatMessage&) const = default;
+    RECORD_FIELDS(ChatMessage)
 };
 
 struct ChatOrder {
     QString id;
     qint64 number = 0;
+    bool operator==(const ChatOrder&) const = default;
+    RECORD_FIELDS(ChatOrder)
 };
 
 struct GuestChat {
@@ -75,18 +83,23 @@ struct GuestChat {
     std::optional<QString> assigneeName;
     std::optional<ChatOrder> lastOrder;
     QList<ChatMessage> messages;
-    static GuestChat fromJson(const QJsonObject& json);
+    bool operator==(const GuestChat&) const = default;
+    RECORD_FIELDS(GuestChat)
 };
 
 struct ChatAssignee {
     QString userId;
     QString name;
+    bool operator==(const ChatAssignee&) const = default;
+    RECORD_FIELDS(ChatAssignee)
 };
 
 struct QuickReply {
     QString id;
     QString title;
     QString body;
+    bool operator==(const QuickReply&) const = default;
+    RECORD_FIELDS(QuickReply)
 };
 
 // The sending number as Meta last reported it to the server; a member of another type reads as absent.
@@ -96,6 +109,8 @@ struct WhatsappPhone {
     std::optional<QString> status;
     std::optional<QString> qualityRating;
     std::optional<QString> messagingLimit;
+    bool operator==(const WhatsappPhone&) const = default;
+    RECORD_FIELDS(WhatsappPhone)
 };
 
 struct WhatsappTemplate {
@@ -104,6 +119,8 @@ struct WhatsappTemplate {
     QString status;
     std::optional<QString> rejectedReason;
     bool tabro = false; // one the system itself needs
+    bool operator==(const WhatsappTemplate&) const = default;
+    RECORD_FIELDS(WhatsappTemplate)
 };
 
 // The network's WhatsApp connection as the server keeps it. The keys themselves never reach the
@@ -126,12 +143,15 @@ struct WhatsappSettings {
     std::optional<QString> templatesError;
     // Only this provider means WhatsApp is switched on at the server.
     bool serverOn() const { return provider == u"meta-cloud"; }
-    static WhatsappSettings fromJson(const QJsonObject& json);
+    bool operator==(const WhatsappSettings&) const = default;
+    RECORD_FIELDS(WhatsappSettings)
 };
 
 struct WhatsappTestResult {
     QString status;
     QString message;
+    bool operator==(const WhatsappTestResult&) const = default;
+    RECORD_FIELDS(WhatsappTestResult)
 };
 
 // A typed identifier: the text without surrounding white space, none when nothing remains.
@@ -179,7 +199,9 @@ public:
     QCoro::Task<QList<QuickReply>> quickReplies() { return _quickReplies(_c); }
 
     // The settings page of the connection: network settings and the chats' right both.
-    static bool canSetUpWhatsapp(const BusinessController& c) { return c.networkSettings() && canSeeChats(c); }
+    static bool canSetUpWhatsapp(const BusinessController& c) {
+        return c.networkSettings() && canSeeChats(c);
+    }
     QCoro::Task<WhatsappSettings> whatsappSettings() { return _settings(_c); }
     // The Meta identifiers, each a text or null.
     QCoro::Task<WhatsappSettings> saveWhatsappIds(QJsonObject ids) { return _saveIds(_c, std::move(ids)); }
@@ -200,8 +222,8 @@ private:
     static QCoro::Task<ChatList> _chats(BusinessController& c, bool mine, std::optional<QString> status);
     static QCoro::Task<GuestChat> _chat(BusinessController& c, QString id);
     static QCoro::Task<GuestChat> _send(BusinessController& c, QString id, QString text, bool asTemplate);
-    static QCoro::Task<GuestChat> _photo(BusinessController& c, QString id, QByteArray bytes, QString contentType,
-                                         std::optional<QString> caption);
+    static QCoro::Task<GuestChat> _photo(BusinessController& c, QString id, QByteArray bytes,
+                                         QString contentType, std::optional<QString> caption);
     static QCoro::Task<GuestChat> _promo(BusinessController& c, QString id, QString promotionId);
     static QCoro::Task<GuestChat> _assign(BusinessController& c, QString id, std::optional<QString> userId,
                                           qint64 version);

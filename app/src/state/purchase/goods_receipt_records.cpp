@@ -2,17 +2,11 @@
 
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonValue>
 
 namespace {
-
-std::optional<QString> textOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString())
-        return value.toString();
-    return std::nullopt;
-}
 
 bool present(const QJsonValue& value) {
     return !value.isUndefined() && !value.isNull();
@@ -33,31 +27,16 @@ bool receiptQtyPositive(const std::optional<QString>& qty) {
     return false;
 }
 
-GoodsReceiptLine GoodsReceiptLine::fromJson(const QJsonObject& json) {
-    GoodsReceiptLine line;
-    line.id = looseText(json, QStringLiteral("id"));
-    line.lineNo = looseText(json, QStringLiteral("lineNo"));
-    line.productName = looseText(json, QStringLiteral("productName"));
-    line.itemId = looseText(json, QStringLiteral("itemId"));
-    line.itemName = looseText(json, QStringLiteral("itemName"));
-    line.purchaseUnit = looseText(json, QStringLiteral("purchaseUnit"));
-    line.baseQtyPerPurchaseUnit = looseOptText(json, QStringLiteral("baseQtyPerPurchaseUnit"));
-    line.orderedQty = looseOptText(json, QStringLiteral("orderedQty"));
-    line.receivedQty = looseOptText(json, QStringLiteral("receivedQty"));
-    line.rejectedQty = looseOptText(json, QStringLiteral("rejectedQty"));
-    line.rejectReason = textOf(json, QStringLiteral("rejectReason"));
-    line.overReceiptReason = textOf(json, QStringLiteral("overReceiptReason"));
-    line.unitPrice = looseOptText(json, QStringLiteral("unitPrice"));
-    line.lotNo = textOf(json, QStringLiteral("lotNo"));
-    line.productionDate = textOf(json, QStringLiteral("productionDate"));
-    line.expiryDate = textOf(json, QStringLiteral("expiryDate"));
-    line.trackExpiry = json.value(QStringLiteral("trackExpiry")).toBool(false);
-    line.baseUnit = looseText(json, QStringLiteral("baseUnit"));
-    line.baseQty = looseOptText(json, QStringLiteral("baseQty"));
-    line.returnedQty = looseOptText(json, QStringLiteral("returnedQty"));
-    line.json = json;
-    return line;
-}
+// The line's object is kept whole too: its input sends back the members it does not hold.
+RECORD_TABLE(GoodsReceiptLine, FIELD(id, LooseText), FIELD(lineNo, LooseText), FIELD(productName, LooseText),
+             FIELD(itemId, LooseText), FIELD(itemName, LooseText), FIELD(purchaseUnit, LooseText),
+             FIELD(baseQtyPerPurchaseUnit, LooseOptText), FIELD(orderedQty, LooseOptText),
+             FIELD(receivedQty, LooseOptText), FIELD(rejectedQty, LooseOptText),
+             FIELD(rejectReason, LooseOptString), FIELD(overReceiptReason, LooseOptString),
+             FIELD(unitPrice, LooseOptText), FIELD(lotNo, LooseOptString),
+             FIELD(productionDate, LooseOptString), FIELD(expiryDate, LooseOptString),
+             FIELD(trackExpiry, LooseTrue), FIELD(baseUnit, LooseText), FIELD(baseQty, LooseOptText),
+             FIELD(returnedQty, LooseOptText), member<&R::json, WholeObject>("").readOnly())
 
 QJsonObject GoodsReceiptLine::input() const {
     QJsonObject in{{QStringLiteral("supplierProductId"), json.value(QStringLiteral("supplierProductId"))},
@@ -77,18 +56,19 @@ QJsonObject GoodsReceiptLine::input() const {
     return in;
 }
 
+// Read by hand: the receipt's id, version and status are the list's receipt, read from the same
+// object, which a member table cannot write back.
 GoodsReceiptRecord GoodsReceiptRecord::fromJson(const QJsonObject& json) {
     GoodsReceiptRecord r;
     r.receipt = GoodsReceipt::fromJson(json);
     r.supplierId = looseOptText(json, QStringLiteral("supplierId"));
-    r.supplierName = textOf(json, QStringLiteral("supplierName"));
-    r.occurredAt = textOf(json, QStringLiteral("occurredAt"));
-    r.postedAt = textOf(json, QStringLiteral("postedAt"));
-    r.readyReason = textOf(json, QStringLiteral("readyReason"));
-    r.cancelReason = textOf(json, QStringLiteral("cancelReason"));
+    r.supplierName = LooseOptString::read(json.value(QStringLiteral("supplierName")));
+    r.occurredAt = LooseOptString::read(json.value(QStringLiteral("occurredAt")));
+    r.postedAt = LooseOptString::read(json.value(QStringLiteral("postedAt")));
+    r.readyReason = LooseOptString::read(json.value(QStringLiteral("readyReason")));
+    r.cancelReason = LooseOptString::read(json.value(QStringLiteral("cancelReason")));
     r.stockDocumentId = looseOptText(json, QStringLiteral("stockDocumentId"));
-    for (const QJsonObject& line : objectsIn(json.value(QStringLiteral("lines"))))
-        r.lines.append(GoodsReceiptLine::fromJson(line));
+    r.lines = LooseObjects<GoodsReceiptLine>::read(json.value(QStringLiteral("lines")));
     return r;
 }
 

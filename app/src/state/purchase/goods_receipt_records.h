@@ -3,6 +3,8 @@
 // show it: the header facts and the lines with their quantities and prices as exact decimal texts. The line
 // inputs that a save of the lines sends are built here too, from the lines as the server last answered them.
 
+#include "state/common/record_info.h"
+
 #include "state/purchase/purchase_api.h"
 
 #include <QJsonObject>
@@ -38,7 +40,7 @@ struct GoodsReceiptLine {
     QJsonObject json;
 
     bool operator==(const GoodsReceiptLine&) const = default;
-    static GoodsReceiptLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(GoodsReceiptLine)
     // What a save sends for the line as it stands: never its id or number.
     QJsonObject input() const;
 };

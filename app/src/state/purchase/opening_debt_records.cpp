@@ -2,6 +2,7 @@
 
 #include "format/display_forms.h"
 #include "state/common/model_reader.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
@@ -10,83 +11,58 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Ids and numbers come as texts or as whole numbers.
-std::optional<QString> optKey(const JsonFields& f, const QString& key) {
-    const QJsonValue value = f.object().value(key);
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(f.integer(key));
-    f.fail(key, u"an id text or a whole number"_s);
-}
+struct KeyText : KindOf<QString> {
+    static QString read(const QJsonValue& value) {
+        if (value.isString())
+            return value.toString();
+        if (value.isDouble())
+            return QString::number(Whole::read(value));
+        record_fields::fail(u"an id text or a whole number"_s);
+    }
+};
 
-// "set" as the documents say it: any value but null and false.
-std::optional<QString> optSet(const JsonFields& f, const QString& key) {
-    const QJsonValue value = f.object().value(key);
-    if (value.isNull() || value.isUndefined() || value == QJsonValue(false))
-        return std::nullopt;
-    if (value.isString() || value.isDouble())
-        return optKey(f, key);
-    return QString();
-}
+// A document number, sent as a text or a whole number.
+struct NumberKey : KindOf<qint64> {
+    static qint64 read(const QJsonValue& value) { return KeyText::read(value).toLongLong(); }
+};
+
+// "set" as the documents say it: any value but null and false; a text or number as its key.
+struct SetMark : KindOf<std::optional<QString>> {
+    static Value read(const QJsonValue& value) {
+        if (value == QJsonValue(false))
+            return std::nullopt;
+        return value.isString() || value.isDouble() ? KeyText::read(value) : QString();
+    }
+};
 
 } // namespace
 
-OpeningDebtLine OpeningDebtLine::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.supplierId = optKey(f, u"supplierId"_s).value_or(QString()),
-            .supplierName = f.optText(u"supplierName"_s).value_or(QString()),
-            .amount = f.optDecimal(u"amount"_s),
-            .comment = f.optText(u"comment"_s)};
-}
+RECORD_TABLE(OpeningDebtLine, FIELD(supplierId, KeyText).orDefault(), FIELD(supplierName, Text).orDefault(),
+             FIELD(amount, Decimal), FIELD(comment, Text))
 
-OpeningDebt OpeningDebt::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.id = optKey(f, u"id"_s).value_or(QString()),
-            .number = optKey(f, u"number"_s).value_or(QString()).toLongLong(),
-            .asOf = f.optText(u"asOf"_s).value_or(QString()),
-            .status = f.optText(u"status"_s).value_or(QString()),
-            .lines = f.optRecords(u"lines"_s, OpeningDebtLine::fromJson),
-            .total = f.optDecimal(u"total"_s),
-            .postedByName = f.optText(u"postedByName"_s),
-            .createdByName = f.optText(u"createdByName"_s),
-            .deleted = f.optTruth(u"deleted"_s).value_or(false),
-            .reversalOf = optSet(f, u"reversalOf"_s),
-            .reversedBy = optSet(f, u"reversedBy"_s),
-            .latestRevisionId = optKey(f, u"latestRevisionId"_s),
-            .revisionNo = f.optInteger(u"revisionNo"_s).value_or(1),
-            .comment = f.optText(u"comment"_s),
-            .version = f.optInteger(u"version"_s)};
-}
+RECORD_TABLE(OpeningDebt, FIELD(id, KeyText).orDefault(), FIELD(number, NumberKey).orDefault(),
+             FIELD(asOf, Text).orDefault(), FIELD(status, Text).orDefault(),
+             FIELD(lines, Records<OpeningDebtLine>).orDefault(), FIELD(total, Decimal),
+             FIELD(postedByName, Text), FIELD(createdByName, Text), FIELD(deleted, Truth).orDefault(),
+             FIELD(reversalOf, SetMark).orDefault(), FIELD(reversedBy, SetMark).orDefault(),
+             FIELD(latestRevisionId, KeyText), FIELD(revisionNo, Whole).orDefault(), FIELD(comment, Text),
+             FIELD(version, Whole))
 
-OpeningDebtSnapshot OpeningDebtSnapshot::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.asOf = f.optText(u"asOf"_s).value_or(QString()),
-            .total = f.optDecimal(u"total"_s),
-            .lines = f.optRecords(u"lines"_s, [](const QJsonObject& line) {
-                const JsonFields l(line);
-                return Line{.name = l.optText(u"name"_s).value_or(QString()),
-                            .amount = l.optDecimal(u"amount"_s)};
-            })};
-}
+RECORD_TABLE(OpeningDebtSnapshot::Line, FIELD(name, Text).orDefault(), FIELD(amount, Decimal))
 
-OpeningDebtRevision OpeningDebtRevision::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.revisionNo = optKey(f, u"revisionNo"_s).value_or(QString()),
-            .action = f.optText(u"action"_s).value_or(QString()),
-            .versionId = optKey(f, u"versionId"_s).value_or(QString()),
-            .createdAt = f.optText(u"createdAt"_s).value_or(QString()),
-            .actorName = f.optText(u"actorName"_s),
-            .reason = f.optText(u"reason"_s),
-            .before = f.optRecord(u"before"_s, OpeningDebtSnapshot::fromJson),
-            .after = f.optRecord(u"after"_s, OpeningDebtSnapshot::fromJson)};
-}
+RECORD_TABLE(OpeningDebtSnapshot, FIELD(asOf, Text).orDefault(), FIELD(total, Decimal),
+             FIELD(lines, Records<R::Line>).orDefault())
+
+RECORD_TABLE(OpeningDebtRevision, FIELD(revisionNo, KeyText).orDefault(), FIELD(action, Text).orDefault(),
+             FIELD(versionId, KeyText).orDefault(), FIELD(createdAt, Text).orDefault(),
+             FIELD(actorName, Text), FIELD(reason, Text), FIELD(before, Nested<OpeningDebtSnapshot>),
+             FIELD(after, Nested<OpeningDebtSnapshot>))
 
 QList<OpeningDebtRevision> OpeningDebtRevision::listOf(const QJsonObject& answer) {
     return JsonFields(answer).optRecords(u"items"_s, OpeningDebtRevision::fromJson);
 }
 
+// Written by hand: a line's comment and the reason go only when not empty.
 QJsonObject OpeningDebtDraft::body() const {
     QJsonArray sent;
     for (const OpeningDebtDraftLine& line : lines) {

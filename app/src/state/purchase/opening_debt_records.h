@@ -2,6 +2,8 @@
 // Opening debt documents to suppliers and their versions, as the supplier debt calls answer
 // them, and the draft a page sends.
 
+#include "state/common/record_info.h"
+
 #include "state/purchase/supplier_payment_records.h"
 
 #include <QDate>
@@ -18,7 +20,7 @@ struct OpeningDebtLine {
     std::optional<QString> comment;
 
     bool operator==(const OpeningDebtLine&) const = default;
-    static OpeningDebtLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OpeningDebtLine)
 };
 
 struct OpeningDebt {
@@ -43,7 +45,7 @@ struct OpeningDebt {
     // The newest version of its document.
     bool current() const { return latestRevisionId.value_or(id) == id; }
     bool operator==(const OpeningDebt&) const = default;
-    static OpeningDebt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OpeningDebt)
 };
 
 // A document as one version of the history saw it.
@@ -52,13 +54,14 @@ struct OpeningDebtSnapshot {
         QString name;
         SupplierMoney amount;
         bool operator==(const Line&) const = default;
+        RECORD_FIELDS(Line)
     };
     QString asOf;
     SupplierMoney total;
     QList<Line> lines;
 
     bool operator==(const OpeningDebtSnapshot&) const = default;
-    static OpeningDebtSnapshot fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OpeningDebtSnapshot)
 };
 
 struct OpeningDebtRevision {
@@ -72,7 +75,7 @@ struct OpeningDebtRevision {
     std::optional<OpeningDebtSnapshot> after;
 
     bool operator==(const OpeningDebtRevision&) const = default;
-    static OpeningDebtRevision fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OpeningDebtRevision)
     // The answer of the revisions call: its items, in the server's order.
     static QList<OpeningDebtRevision> listOf(const QJsonObject& answer);
 };

@@ -6,6 +6,7 @@
 #include "async/off_thread.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
 #include "state/purchase/goods_receipt_records.h"
@@ -16,13 +17,6 @@
 #include <QJsonDocument>
 
 namespace {
-
-std::optional<QString> optionalDecimal(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
 
 QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
@@ -38,8 +32,22 @@ QCoro::Task<QList<SupplierRecord>> noSuppliers() {
 NeedRow NeedRow::fromJson(const QJsonObject& json) {
     // One pass over the members: a need list holds thousands of rows, and a lookup by name for
     // each of the fields costs a search of the object every time.
-    enum Field { restaurantId, restaurantName, warehouseId, itemId, itemName, baseUnit, requestedQty, onHand,
-                 avgDailyUse, openOrderQty, requestLineIds, supplier, suppliers, hiddenByCount };
+    enum Field {
+        restaurantId,
+        restaurantName,
+        warehouseId,
+        itemId,
+        itemName,
+        baseUnit,
+        requestedQty,
+        onHand,
+        avgDailyUse,
+        openOrderQty,
+        requestLineIds,
+        supplier,
+        suppliers,
+        hiddenByCount
+    };
     static const QHash<QString, Field> fields{{QStringLiteral("restaurantId"), restaurantId},
                                               {QStringLiteral("restaurantName"), restaurantName},
                                               {QStringLiteral("warehouseId"), warehouseId},
@@ -61,86 +69,100 @@ NeedRow NeedRow::fromJson(const QJsonObject& json) {
             continue;
         const QJsonValue value = it.value();
         switch (*field) {
-        case restaurantId: row.restaurantId = looseOptText(value).value_or(QString()); break;
-        case restaurantName: row.restaurantName = looseOptText(value).value_or(QString()); break;
-        case warehouseId: row.warehouseId = looseOptText(value).value_or(QString()); break;
-        case itemId: row.itemId = looseOptText(value).value_or(QString()); break;
-        case itemName: row.itemName = looseOptText(value).value_or(QString()); break;
-        case baseUnit: row.baseUnit = looseOptText(value).value_or(QString()); break;
-        case requestedQty: row.requestedQty = jsonDecimalText(value); break;
-        case onHand: row.onHand = jsonDecimalText(value); break;
-        case avgDailyUse: row.avgDailyUse = jsonDecimalText(value); break;
-        case openOrderQty: row.openOrderQty = jsonDecimalText(value); break;
-        case requestLineIds: row.requestLineIds = looseTexts(value); break;
+        case restaurantId:
+            row.restaurantId = looseOptText(value).value_or(QString());
+            break;
+        case restaurantName:
+            row.restaurantName = looseOptText(value).value_or(QString());
+            break;
+        case warehouseId:
+            row.warehouseId = looseOptText(value).value_or(QString());
+            break;
+        case itemId:
+            row.itemId = looseOptText(value).value_or(QString());
+            break;
+        case itemName:
+            row.itemName = looseOptText(value).value_or(QString());
+            break;
+        case baseUnit:
+            row.baseUnit = looseOptText(value).value_or(QString());
+            break;
+        case requestedQty:
+            row.requestedQty = jsonDecimalText(value);
+            break;
+        case onHand:
+            row.onHand = jsonDecimalText(value);
+            break;
+        case avgDailyUse:
+            row.avgDailyUse = jsonDecimalText(value);
+            break;
+        case openOrderQty:
+            row.openOrderQty = jsonDecimalText(value);
+            break;
+        case requestLineIds:
+            row.requestLineIds = looseTexts(value);
+            break;
         case supplier:
             if (value.isObject()) {
                 const QJsonObject s = value.toObject();
-                row.supplier = Supplier{looseText(s, QStringLiteral("supplierId")), looseText(s, QStringLiteral("supplierName"))};
+                row.supplier = Supplier{looseText(s, QStringLiteral("supplierId")),
+                                        looseText(s, QStringLiteral("supplierName"))};
             }
             break;
-        case suppliers: row.suppliers = int(looseWhole(value).value_or(0)); break;
-        case hiddenByCount: row.hiddenByCount = value.toBool(); break;
+        case suppliers:
+            row.suppliers = int(looseWhole(value).value_or(0));
+            break;
+        case hiddenByCount:
+            row.hiddenByCount = value.toBool();
+            break;
         }
     }
     return row;
 }
 
 bool PurchaseOrder::open() const {
-    return status == u"APPROVED" || status == u"SENT" || status == u"CONFIRMED" || status == u"PARTIALLY_RECEIVED";
+    return status == u"APPROVED" || status == u"SENT" || status == u"CONFIRMED" ||
+           status == u"PARTIALLY_RECEIVED";
 }
 
-PurchaseOrder PurchaseOrder::fromJson(const QJsonObject& json) {
-    PurchaseOrder order;
-    order.id = recordId(json, "purchase order");
-    order.number = looseText(json, QStringLiteral("number"));
-    order.status = looseText(json, QStringLiteral("status"));
-    order.supplierName = looseText(json, QStringLiteral("supplierName"));
-    order.warehouseId = looseText(json, QStringLiteral("warehouseId"));
-    order.warehouseName = looseText(json, QStringLiteral("warehouseName"));
-    order.expectedAt = looseOptText(json, QStringLiteral("expectedAt"));
-    order.total = optionalDecimal(json, QStringLiteral("total"));
-    for (const QJsonObject& line : objectsIn(json.value(QStringLiteral("lines"))))
-        order.lines.append({.id = looseText(line, QStringLiteral("id")),
-                            .name = looseText(line, QStringLiteral("name")),
-                            .purchaseUnit = looseText(line, QStringLiteral("purchaseUnit")),
-                            .qty = jsonDecimalText(line.value(QStringLiteral("qty"))),
-                            .receivedQty = jsonDecimalText(line.value(QStringLiteral("receivedQty"))),
-                            .remainingQty = jsonDecimalText(line.value(QStringLiteral("remainingQty"))),
-                            .unitPrice = optionalDecimal(line, QStringLiteral("unitPrice"))});
-    order.warnings = looseTexts(json.value(QStringLiteral("warnings")));
-    for (const QJsonObject& event : objectsIn(json.value(QStringLiteral("events"))))
-        order.events.append({.toStatus = looseOptText(event, QStringLiteral("toStatus")),
-                             .occurredAt = looseText(event, QStringLiteral("occurredAt")),
-                             .actorName = looseOptText(event, QStringLiteral("actorName")),
-                             .comment = looseOptText(event, QStringLiteral("comment"))});
-    order.json = json;
-    return order;
-}
+namespace {
 
-GoodsReceipt GoodsReceipt::fromJson(const QJsonObject& json) {
-    GoodsReceipt receipt;
-    receipt.id = recordId(json, "goods receipt");
-    receipt.version = looseWhole(json.value(QStringLiteral("version")));
-    receipt.status = looseText(json, QStringLiteral("status"));
-    receipt.purchaseOrderId = looseText(json, QStringLiteral("purchaseOrderId"));
-    receipt.occurredAt = looseText(json, QStringLiteral("occurredAt"));
-    receipt.json = json;
-    return receipt;
-}
+constexpr char purchaseOrder[] = "purchase order";
+constexpr char goodsReceipt[] = "goods receipt";
+constexpr char supplierProduct[] = "supplier product";
 
-SupplierProduct SupplierProduct::fromJson(const QJsonObject& json) {
-    SupplierProduct product;
-    product.id = recordId(json, "supplier product");
-    const QJsonValue terms = json.value(QStringLiteral("terms"));
-    if (terms.isObject()) {
-        const QJsonObject t = terms.toObject();
-        product.terms = SupplierProductTerms{.price = optionalDecimal(t, QStringLiteral("price")),
-                                             .minOrderQty = optionalDecimal(t, QStringLiteral("minOrderQty")),
-                                             .leadTimeDays = looseWhole(t.value(QStringLiteral("leadTimeDays")))};
-    }
-    product.json = json;
-    return product;
-}
+// A quantity as the server wrote it, "" when absent.
+struct Quantity : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) { return jsonDecimalText(value); }
+};
+
+} // namespace
+
+RECORD_TABLE(PurchaseOrderLine, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(purchaseUnit, LooseText),
+             FIELD(qty, Quantity), FIELD(receivedQty, Quantity), FIELD(remainingQty, Quantity),
+             FIELD(unitPrice, LooseOptText))
+
+RECORD_TABLE(PurchaseOrderEvent, FIELD(toStatus, LooseOptText), FIELD(occurredAt, LooseText),
+             FIELD(actorName, LooseOptText), FIELD(comment, LooseOptText))
+
+// The order's object is kept whole too, for the calls that send it back.
+RECORD_TABLE(PurchaseOrder, FIELD(id, RecordIdOf<purchaseOrder>), FIELD(number, LooseText),
+             FIELD(status, LooseText), FIELD(supplierName, LooseText), FIELD(warehouseId, LooseText),
+             FIELD(warehouseName, LooseText), FIELD(expectedAt, LooseOptText), FIELD(total, LooseOptText),
+             FIELD(lines, LooseObjects<PurchaseOrderLine>), FIELD(warnings, LooseTexts),
+             FIELD(events, LooseObjects<PurchaseOrderEvent>), member<&R::json, WholeObject>("").readOnly())
+
+RECORD_TABLE(GoodsReceipt, FIELD(id, RecordIdOf<goodsReceipt>), FIELD(version, LooseSafeWhole),
+             FIELD(status, LooseText), FIELD(purchaseOrderId, LooseText), FIELD(occurredAt, LooseText),
+             member<&R::json, WholeObject>("").readOnly())
+
+RECORD_TABLE(SupplierProductTerms, FIELD(price, LooseOptText), FIELD(minOrderQty, LooseOptText),
+             FIELD(leadTimeDays, LooseSafeWhole))
+
+RECORD_TABLE(SupplierProduct, FIELD(id, RecordIdOf<supplierProduct>),
+             FIELD(terms, LooseOptNested<SupplierProductTerms>), member<&R::json, WholeObject>("").readOnly())
+
+RECORD_TABLE(SupplierMessage, FIELD(text, LooseOptText), FIELD(whatsappUrl, LooseOptText))
 
 QCoro::Task<QList<SupplierRecord>> PurchaseApi::suppliers(BusinessController& c) {
     if (!canListSuppliers(c))
@@ -185,8 +207,8 @@ QCoro::Task<QList<PurchaseOrder>> PurchaseApi::_orders(BusinessController& c, st
 QCoro::Task<QList<PurchaseOrder>> PurchaseApi::_openOrders(BusinessController& c) {
     auto call = c.api().getBytes(QStringLiteral("/purchase-orders"));
     const QByteArray body = co_await std::move(call);
-    auto readCall = tabroOffThread<std::optional<QList<PurchaseOrder>>>(
-        [body]() -> std::optional<QList<PurchaseOrder>> {
+    auto readCall =
+        tabroOffThread<std::optional<QList<PurchaseOrder>>>([body]() -> std::optional<QList<PurchaseOrder>> {
             // The work pool's work must not throw: an unreadable answer comes back as none.
             try {
                 QJsonParseError error;
@@ -219,12 +241,12 @@ QCoro::Task<PurchaseOrder> PurchaseApi::_order(BusinessController& c, QString id
 QCoro::Task<SupplierMessage> PurchaseApi::_message(BusinessController& c, QString id) {
     auto call = c.api().get(apiPath({QStringLiteral("purchase-orders"), id, QStringLiteral("message")}));
     const QJsonObject answer = answerObject(co_await std::move(call));
-    co_return SupplierMessage{looseOptText(answer, QStringLiteral("text")),
-                              looseOptText(answer, QStringLiteral("whatsappUrl"))};
+    co_return SupplierMessage::fromJson(answer);
 }
 
 QCoro::Task<QList<GoodsReceipt>> PurchaseApi::_receiptsOf(BusinessController& c, PurchaseOrder order) {
-    auto call = c.api().get(QStringLiteral("/goods-receipts"), ApiQuery{{QStringLiteral("warehouseId"), order.warehouseId}});
+    auto call = c.api().get(QStringLiteral("/goods-receipts"),
+                            ApiQuery{{QStringLiteral("warehouseId"), order.warehouseId}});
     const QJsonValue answer = co_await std::move(call);
     QList<GoodsReceipt> receipts;
     for (const QJsonObject& item : answerItems(answer))
@@ -234,7 +256,8 @@ QCoro::Task<QList<GoodsReceipt>> PurchaseApi::_receiptsOf(BusinessController& c,
 }
 
 QCoro::Task<QList<SupplierProduct>> PurchaseApi::_products(BusinessController& c, QString supplierId) {
-    auto call = c.api().get(QStringLiteral("/supplier-products"), ApiQuery{{QStringLiteral("supplierId"), supplierId}});
+    auto call = c.api().get(QStringLiteral("/supplier-products"),
+                            ApiQuery{{QStringLiteral("supplierId"), supplierId}});
     const QJsonValue answer = co_await std::move(call);
     QList<SupplierProduct> products;
     for (const QJsonObject& item : answerItems(answer))
@@ -247,16 +270,18 @@ QCoro::Task<QList<PriceChangeEntry>> PurchaseApi::_priceJournal(BusinessControll
     std::optional<ApiQuery> query;
     if (productId)
         query = ApiQuery{{QStringLiteral("supplierProductId"), *productId}};
-    auto call = c.api().get(apiPath({QStringLiteral("suppliers"), supplierId, QStringLiteral("price-journal")}),
-                            std::move(query));
+    auto call =
+        c.api().get(apiPath({QStringLiteral("suppliers"), supplierId, QStringLiteral("price-journal")}),
+                    std::move(query));
     co_return recordsOf<PriceChangeEntry>(answerItems(co_await std::move(call)));
 }
 
 QCoro::Task<OrdersMade> PurchaseApi::_fromRequests(BusinessController& c, QStringList ids) {
     // Kept until answered: the same lines ordered again after a lost answer make no second order.
-    auto call = c.api().postKept(QStringLiteral("/purchase-orders/from-requests"),
-                                 QJsonObject{{QStringLiteral("requestLineIds"), QJsonArray::fromStringList(ids)}},
-                                 QStringLiteral("purchase-orders-from-requests"));
+    auto call =
+        c.api().postKept(QStringLiteral("/purchase-orders/from-requests"),
+                         QJsonObject{{QStringLiteral("requestLineIds"), QJsonArray::fromStringList(ids)}},
+                         QStringLiteral("purchase-orders-from-requests"));
     const QJsonObject answer = answerObject(co_await std::move(call));
     OrdersMade made;
     made.purchaseOrderIds = looseTexts(answer.value(QStringLiteral("purchaseOrderIds")));
@@ -270,7 +295,8 @@ QCoro::Task<void> PurchaseApi::_step(BusinessController& c, QString id, QString 
     co_await std::move(call);
 }
 
-QCoro::Task<GoodsReceipt> PurchaseApi::_receive(BusinessController& c, PurchaseOrder order, QString clientDocumentId) {
+QCoro::Task<GoodsReceipt> PurchaseApi::_receive(BusinessController& c, PurchaseOrder order,
+                                                QString clientDocumentId) {
     const QJsonObject body{{QStringLiteral("warehouseId"), order.warehouseId},
                            {QStringLiteral("purchaseOrderId"), order.id},
                            {QStringLiteral("clientDocumentId"), clientDocumentId}};
@@ -279,7 +305,8 @@ QCoro::Task<GoodsReceipt> PurchaseApi::_receive(BusinessController& c, PurchaseO
     co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
 }
 
-QCoro::Task<GoodsReceipt> PurchaseApi::_lines(BusinessController& c, GoodsReceipt receipt, QList<QJsonObject> lines) {
+QCoro::Task<GoodsReceipt> PurchaseApi::_lines(BusinessController& c, GoodsReceipt receipt,
+                                              QList<QJsonObject> lines) {
     if (!receipt.version)
         throw FormatException(QStringLiteral("goods receipt: no whole version"));
     QJsonArray list;
@@ -312,7 +339,8 @@ QCoro::Task<GoodsReceipt> PurchaseApi::_receiptStep(BusinessController& c, QStri
     co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
 }
 
-QCoro::Task<SupplierProduct> PurchaseApi::_createProduct(BusinessController& c, QString operationId, QJsonObject body) {
+QCoro::Task<SupplierProduct> PurchaseApi::_createProduct(BusinessController& c, QString operationId,
+                                                         QJsonObject body) {
     auto call = c.api().postOnce(QStringLiteral("/supplier-products"), body,
                                  QStringLiteral("supplier-product:") + operationId);
     co_return SupplierProduct::fromJson(answerObject(co_await std::move(call)));
@@ -331,8 +359,9 @@ QCoro::Task<void> PurchaseApi::_changePrice(BusinessController& c, SupplierProdu
         body.insert(QStringLiteral("reasonCode"), *reasonCode);
     if (reason)
         body.insert(QStringLiteral("reason"), *reason);
-    auto call = c.api().postOnce(apiPath({QStringLiteral("supplier-products"), product.id, QStringLiteral("terms")}),
-                                 body, QStringLiteral("supplier-price:") + product.id + u':' + price);
+    auto call =
+        c.api().postOnce(apiPath({QStringLiteral("supplier-products"), product.id, QStringLiteral("terms")}),
+                         body, QStringLiteral("supplier-price:") + product.id + u':' + price);
     co_await std::move(call);
 }
 
@@ -341,8 +370,10 @@ QCoro::Task<SupplierRecord> PurchaseApi::_paymentDelay(BusinessController& c, QJ
     std::optional<ApiVersion> version;
     if (const std::optional<qint64> v = looseWhole(supplier.value(QStringLiteral("version"))))
         version = ApiVersion(*v);
-    const QJsonObject body{{QStringLiteral("paymentDelayDays"), days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null)}};
-    auto call = c.api().patch(apiPath({QStringLiteral("suppliers"), supplier.value(QStringLiteral("id")).toString()}),
-                              body, std::move(version));
+    const QJsonObject body{
+        {QStringLiteral("paymentDelayDays"), days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null)}};
+    auto call =
+        c.api().patch(apiPath({QStringLiteral("suppliers"), supplier.value(QStringLiteral("id")).toString()}),
+                      body, std::move(version));
     co_return SupplierRecord::fromJson(answerObject(co_await std::move(call)));
 }

@@ -2,6 +2,8 @@
 // Purchasing: the need list the server computes from the kitchens' requests, purchase orders and
 // their steps, goods receipts made against an order, suppliers, their catalogue and prices.
 
+#include "state/common/record_info.h"
+
 #include "state/common/business_controller.h"
 #include "state/common/rights.h"
 #include "state/purchase/purchase_drafts.h"
@@ -40,7 +42,7 @@ struct NeedRow {
     bool operator==(const NeedRow&) const = default;
     // One item of one branch warehouse: marks are kept by it, so they survive a reload.
     QString key() const { return restaurantId + u'|' + warehouseId + u'|' + itemId; }
-    static NeedRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NeedRow)
 };
 
 struct PurchaseOrderLine {
@@ -52,6 +54,7 @@ struct PurchaseOrderLine {
     QString remainingQty;
     std::optional<QString> unitPrice;
     bool operator==(const PurchaseOrderLine&) const = default;
+    RECORD_FIELDS(PurchaseOrderLine)
 };
 
 struct PurchaseOrderEvent {
@@ -60,12 +63,14 @@ struct PurchaseOrderEvent {
     std::optional<QString> actorName;
     std::optional<QString> comment;
     bool operator==(const PurchaseOrderEvent&) const = default;
+    RECORD_FIELDS(PurchaseOrderEvent)
 };
 
 struct PurchaseOrder {
     QString id;
     QString number;
-    QString status; // "DRAFT", "APPROVED", "SENT", "CONFIRMED", "PARTIALLY_RECEIVED", "RECEIVED", "CLOSED_SHORT", "CANCELLED"
+    QString status; // "DRAFT", "APPROVED", "SENT", "CONFIRMED", "PARTIALLY_RECEIVED", "RECEIVED",
+                    // "CLOSED_SHORT", "CANCELLED"
     QString supplierName;
     QString warehouseId;
     QString warehouseName;
@@ -81,13 +86,14 @@ struct PurchaseOrder {
     // Counted by the need list as still awaited.
     bool open() const;
     // FormatException when "id" is not a text.
-    static PurchaseOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchaseOrder)
 };
 
 struct SupplierMessage {
     std::optional<QString> text;
     std::optional<QString> whatsappUrl;
     bool operator==(const SupplierMessage&) const = default;
+    RECORD_FIELDS(SupplierMessage)
 };
 
 struct OrdersMade {
@@ -99,7 +105,7 @@ struct OrdersMade {
 struct GoodsReceipt {
     QString id;
     std::optional<qint64> version; // whole numbers only
-    QString status; // "DRAFT", "CHECKING", "READY_TO_POST", "POSTED", "CANCELLED"
+    QString status;                // "DRAFT", "CHECKING", "READY_TO_POST", "POSTED", "CANCELLED"
     QString purchaseOrderId;
     QString occurredAt;
     QJsonObject json;
@@ -107,7 +113,7 @@ struct GoodsReceipt {
     bool operator==(const GoodsReceipt&) const = default;
     bool open() const { return status != u"POSTED" && status != u"CANCELLED"; }
     // FormatException when "id" is not a text.
-    static GoodsReceipt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(GoodsReceipt)
 };
 
 struct SupplierProductTerms {
@@ -115,6 +121,7 @@ struct SupplierProductTerms {
     std::optional<QString> minOrderQty;
     std::optional<qint64> leadTimeDays;
     bool operator==(const SupplierProductTerms&) const = default;
+    RECORD_FIELDS(SupplierProductTerms)
 };
 
 struct SupplierProduct {
@@ -122,7 +129,7 @@ struct SupplierProduct {
     std::optional<SupplierProductTerms> terms;
     QJsonObject json;
     bool operator==(const SupplierProduct&) const = default;
-    static SupplierProduct fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierProduct)
 };
 
 struct PriceChangeEntry;
@@ -137,7 +144,9 @@ public:
     static bool canSeePurchase(const BusinessController& c) {
         return holdsAny(c.permissions(), {"po.create", "po.send"});
     }
-    static bool canCreateOrders(const BusinessController& c) { return holdsAny(c.permissions(), {"po.create"}); }
+    static bool canCreateOrders(const BusinessController& c) {
+        return holdsAny(c.permissions(), {"po.create"});
+    }
     static bool canSendOrders(const BusinessController& c) { return holdsAny(c.permissions(), {"po.send"}); }
     static bool canDraftGoodsReceipt(const BusinessController& c) {
         return holdsAny(c.permissions(), {"receipt.post", "po.create"});
@@ -167,7 +176,9 @@ public:
     QCoro::Task<PurchaseOrder> purchaseOrder(QString id) { return _order(_c, std::move(id)); }
     QCoro::Task<SupplierMessage> purchaseOrderMessage(QString id) { return _message(_c, std::move(id)); }
     // Only the receipts of this order, though the server is asked for its warehouse's.
-    QCoro::Task<QList<GoodsReceipt>> goodsReceiptsOf(PurchaseOrder order) { return _receiptsOf(_c, std::move(order)); }
+    QCoro::Task<QList<GoodsReceipt>> goodsReceiptsOf(PurchaseOrder order) {
+        return _receiptsOf(_c, std::move(order));
+    }
     QCoro::Task<QList<SupplierProduct>> supplierProducts(QString supplierId) {
         return _products(_c, std::move(supplierId));
     }
@@ -182,16 +193,19 @@ public:
         return _step(_c, std::move(id), QStringLiteral("approve"), {});
     }
     QCoro::Task<void> sendPurchaseOrder(QString id, QString channel) {
-        return _step(_c, std::move(id), QStringLiteral("send"), QJsonObject{{QStringLiteral("channel"), channel}});
+        return _step(_c, std::move(id), QStringLiteral("send"),
+                     QJsonObject{{QStringLiteral("channel"), channel}});
     }
     QCoro::Task<void> confirmPurchaseOrder(QString id) {
         return _step(_c, std::move(id), QStringLiteral("confirm"), {});
     }
     QCoro::Task<void> closePurchaseOrderShort(QString id, QString reason) {
-        return _step(_c, std::move(id), QStringLiteral("close-short"), QJsonObject{{QStringLiteral("reason"), reason}});
+        return _step(_c, std::move(id), QStringLiteral("close-short"),
+                     QJsonObject{{QStringLiteral("reason"), reason}});
     }
     QCoro::Task<void> cancelPurchaseOrder(QString id, QString reason) {
-        return _step(_c, std::move(id), QStringLiteral("cancel"), QJsonObject{{QStringLiteral("reason"), reason}});
+        return _step(_c, std::move(id), QStringLiteral("cancel"),
+                     QJsonObject{{QStringLiteral("reason"), reason}});
     }
 
     // Goods receipts.
@@ -215,7 +229,8 @@ public:
     }
     QCoro::Task<void> changeSupplierPrice(SupplierProduct product, QString price,
                                           std::optional<QString> reason, std::optional<QString> reasonCode) {
-        return _changePrice(_c, std::move(product), std::move(price), std::move(reason), std::move(reasonCode));
+        return _changePrice(_c, std::move(product), std::move(price), std::move(reason),
+                            std::move(reasonCode));
     }
     // The supplier as the server has it after the change.
     QCoro::Task<SupplierRecord> setSupplierPaymentDelay(const SupplierRecord& supplier, std::optional<int> days);
@@ -234,11 +249,14 @@ private:
                                                               std::optional<QString> productId);
     static QCoro::Task<OrdersMade> _fromRequests(BusinessController& c, QStringList ids);
     static QCoro::Task<void> _step(BusinessController& c, QString id, QString step, QJsonObject body);
-    static QCoro::Task<GoodsReceipt> _receive(BusinessController& c, PurchaseOrder order, QString clientDocumentId);
-    static QCoro::Task<GoodsReceipt> _lines(BusinessController& c, GoodsReceipt receipt, QList<QJsonObject> lines);
+    static QCoro::Task<GoodsReceipt> _receive(BusinessController& c, PurchaseOrder order,
+                                              QString clientDocumentId);
+    static QCoro::Task<GoodsReceipt> _lines(BusinessController& c, GoodsReceipt receipt,
+                                            QList<QJsonObject> lines);
     static QCoro::Task<GoodsReceipt> _receiptStep(BusinessController& c, QString receiptId, QString step,
                                                   QString reason);
-    static QCoro::Task<SupplierProduct> _createProduct(BusinessController& c, QString operationId, QJsonObject body);
+    static QCoro::Task<SupplierProduct> _createProduct(BusinessController& c, QString operationId,
+                                                       QJsonObject body);
     static QCoro::Task<void> _changePrice(BusinessController& c, SupplierProduct product, QString price,
                                           std::optional<QString> reason, std::optional<QString> reasonCode);
     static QCoro::Task<SupplierRecord> _paymentDelay(BusinessController& c, QJsonObject supplier,

@@ -1,35 +1,34 @@
 #include "state/purchase/purchase_report_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 #include "state/reports/report_count.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
-PurchasePriceRow PurchasePriceRow::fromJson(const QJsonObject& json) {
-    PurchasePriceRow row{.supplierProductId = looseText(json, u"supplierProductId"_s),
-                         .itemName = looseText(json, u"itemName"_s),
-                         .supplierName = looseText(json, u"supplierName"_s),
-                         .unit = looseText(json, u"unit"_s),
-                         .startPrice = looseOptText(json, u"startPrice"_s),
-                         .lastPrice = looseOptText(json, u"lastPrice"_s),
-                         .changePct = looseOptText(json, u"changePct"_s),
-                         .grown = json.value("grown"_L1).toBool(),
-                         .decrease = looseOptText(json, u"decrease"_s),
-                         .loss = looseOptText(json, u"loss"_s),
-                         .quantity = looseOptText(json, u"quantity"_s),
-                         .amount = looseOptText(json, u"amount"_s),
-                         .switchSupplier = json.value("switchSupplier"_L1).toBool()};
-    if (const QJsonValue cheaper = json.value("cheaper"_L1); cheaper.isObject()) {
-        const QJsonObject c = cheaper.toObject();
-        row.cheaper = PurchaseCheaper{.supplierName = looseText(c, u"supplierName"_s),
-                                      .price = looseOptText(c, u"price"_s),
-                                      .saving = looseOptText(c, u"saving"_s)};
-    }
-    return row;
-}
+namespace {
 
+// A count of a report as its figures give it.
+struct Count : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value) { return reportCount(value); }
+};
+
+} // namespace
+
+RECORD_TABLE(PurchaseCheaper, FIELD(supplierName, LooseText), FIELD(price, LooseOptText),
+             FIELD(saving, LooseOptText))
+
+RECORD_TABLE(PurchasePriceRow, FIELD(supplierProductId, LooseText), FIELD(itemName, LooseText),
+             FIELD(supplierName, LooseText), FIELD(unit, LooseText), FIELD(startPrice, LooseOptText),
+             FIELD(lastPrice, LooseOptText), FIELD(changePct, LooseOptText), FIELD(grown, LooseTrue),
+             FIELD(decrease, LooseOptText), FIELD(loss, LooseOptText), FIELD(quantity, LooseOptText),
+             FIELD(amount, LooseOptText), FIELD(switchSupplier, LooseTrue),
+             FIELD(cheaper, LooseOptNested<PurchaseCheaper>))
+
+// The answers are read by hand: their rows are read on first use, and the tiles count every row
+// ahead of them.
 PurchasePricesAnswer PurchasePricesAnswer::fromJson(const QJsonObject& json) {
     const QJsonArray rows = json.value("rows"_L1).toArray();
     qsizetype grown = 0;
@@ -49,30 +48,14 @@ PurchasePricesAnswer PurchasePricesAnswer::fromJson(const QJsonObject& json) {
             .totalDecrease = looseOptText(json, u"totalDecrease"_s)};
 }
 
-PurchaseGroup PurchaseGroup::fromJson(const QJsonObject& json) {
-    return {.key = looseText(json, u"key"_s),
-            .label = looseText(json, u"label"_s),
-            .receipts = reportCount(json.value("receipts"_L1)),
-            .quantity = looseOptText(json, u"quantity"_s),
-            .unit = looseText(json, u"unit"_s),
-            .amount = looseOptText(json, u"amount"_s),
-            .discrepancies = reportCount(json.value("discrepancies"_L1)),
-            .discrepancyAmount = looseOptText(json, u"discrepancyAmount"_s)};
-}
+RECORD_TABLE(PurchaseGroup, FIELD(key, LooseText), FIELD(label, LooseText), FIELD(receipts, Count),
+             FIELD(quantity, LooseOptText), FIELD(unit, LooseText), FIELD(amount, LooseOptText),
+             FIELD(discrepancies, Count), FIELD(discrepancyAmount, LooseOptText))
 
-PurchaseDiscrepancy PurchaseDiscrepancy::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .itemName = looseText(json, u"itemName"_s),
-            .supplierName = looseText(json, u"supplierName"_s),
-            .restaurantName = looseText(json, u"restaurantName"_s),
-            .createdAt = looseText(json, u"createdAt"_s),
-            .kindName = looseText(json, u"kindName"_s),
-            .expected = looseOptText(json, u"expected"_s),
-            .actual = looseOptText(json, u"actual"_s),
-            .amount = looseOptText(json, u"amount"_s),
-            .status = looseString(json, "status"_L1),
-            .stockDocumentId = looseOptText(json, u"stockDocumentId"_s)};
-}
+RECORD_TABLE(PurchaseDiscrepancy, FIELD(id, LooseText), FIELD(itemName, LooseText),
+             FIELD(supplierName, LooseText), FIELD(restaurantName, LooseText), FIELD(createdAt, LooseText),
+             FIELD(kindName, LooseText), FIELD(expected, LooseOptText), FIELD(actual, LooseOptText),
+             FIELD(amount, LooseOptText), FIELD(status, LooseString), FIELD(stockDocumentId, LooseOptText))
 
 PurchasesAnswer PurchasesAnswer::fromJson(const QJsonObject& json) {
     return {.totalAmount = looseOptText(json, u"totalAmount"_s),

@@ -4,6 +4,8 @@
 // and quantities are the decimal texts the server sent (a JSON number by its shortest digits),
 // none when missing or of another type; codes and date texts stay as they came.
 
+#include "state/common/record_info.h"
+
 #include "state/common/lazy_records.h"
 
 #include <QJsonArray>
@@ -25,6 +27,7 @@ struct PurchaseCheaper {
     std::optional<QString> saving;
 
     bool operator==(const PurchaseCheaper&) const = default;
+    RECORD_FIELDS(PurchaseCheaper)
 };
 
 struct PurchasePriceRow {
@@ -44,7 +47,7 @@ struct PurchasePriceRow {
     // None when "cheaper" is no object.
     std::optional<PurchaseCheaper> cheaper;
 
-    static PurchasePriceRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchasePriceRow)
     bool operator==(const PurchasePriceRow&) const = default;
 };
 
@@ -59,7 +62,7 @@ struct PurchasePricesAnswer {
     std::optional<QString> totalLoss;
     std::optional<QString> totalDecrease;
 
-    static PurchasePricesAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchasePricesAnswer)
     bool operator==(const PurchasePricesAnswer&) const = default;
 };
 
@@ -74,7 +77,7 @@ struct PurchaseGroup {
     std::optional<qint64> discrepancies;
     std::optional<QString> discrepancyAmount;
 
-    static PurchaseGroup fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchaseGroup)
     bool operator==(const PurchaseGroup&) const = default;
 };
 
@@ -93,7 +96,7 @@ struct PurchaseDiscrepancy {
     std::optional<QString> stockDocumentId;
 
     bool resolved() const { return status == u"RESOLVED"; }
-    static PurchaseDiscrepancy fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchaseDiscrepancy)
     bool operator==(const PurchaseDiscrepancy&) const = default;
 };
 
@@ -105,6 +108,6 @@ struct PurchasesAnswer {
     bool hasDiscrepancies = false;
     QList<PurchaseDiscrepancy> discrepancies;
 
-    static PurchasesAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchasesAnswer)
     bool operator==(const PurchasesAnswer&) const = default;
 };

@@ -2,16 +2,10 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/money.h"
 
 namespace {
-
-std::optional<QString> decimalOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
 
 // Absent for an empty text too: a blank contact or phone is no subtitle part.
 std::optional<QString> filled(const QJsonObject& json, const QString& key) {
@@ -21,50 +15,36 @@ std::optional<QString> filled(const QJsonObject& json, const QString& key) {
     return text;
 }
 
+struct Blankless : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        std::optional<QString> text = looseOptText(value);
+        return text && text->trimmed().isEmpty() ? std::nullopt : text;
+    }
+};
+
+constexpr char supplier[] = "supplier";
+
 } // namespace
 
-SupplierRecord SupplierRecord::fromJson(const QJsonObject& json) {
-    return SupplierRecord{.id = recordId(json, "supplier"),
-                          .name = looseText(json, QStringLiteral("name")),
-                          .contactName = filled(json, QStringLiteral("contactName")),
-                          .whatsapp = filled(json, QStringLiteral("whatsapp")),
-                          .phone = filled(json, QStringLiteral("phone")),
-                          .leadTimeDays = looseWhole(json.value(QStringLiteral("leadTimeDays"))),
-                          .minOrderAmount = decimalOf(json, QStringLiteral("minOrderAmount")),
-                          .paymentDelayDays = looseWhole(json.value(QStringLiteral("paymentDelayDays"))),
-                          .version = jsonInteger(json.value(QStringLiteral("version"))),
-                          .mergedIntoId = looseShown(json.value(QStringLiteral("mergedIntoId"))),
-                          .taxId = looseOptText(json, QStringLiteral("taxId")),
-                          .iban = looseOptText(json, QStringLiteral("iban")),
-                          .bankBic = looseOptText(json, QStringLiteral("bankBic")),
-                          .bankName = looseOptText(json, QStringLiteral("bankName")),
-                          .beneficiaryCode = looseOptText(json, QStringLiteral("beneficiaryCode")),
-                          .json = json};
-}
+// The supplier's object is kept whole too: its edits send it back with the changed members.
+RECORD_TABLE(SupplierRecord, FIELD(id, RecordIdOf<supplier>), FIELD(name, LooseText),
+             FIELD(contactName, Blankless), FIELD(whatsapp, Blankless), FIELD(phone, Blankless),
+             FIELD(leadTimeDays, LooseSafeWhole), FIELD(minOrderAmount, LooseOptText),
+             FIELD(paymentDelayDays, LooseSafeWhole), FIELD(version, LooseWhole),
+             FIELD(mergedIntoId, LooseShown), FIELD(taxId, LooseOptText), FIELD(iban, LooseOptText),
+             FIELD(bankBic, LooseOptText), FIELD(bankName, LooseOptText),
+             FIELD(beneficiaryCode, LooseOptText), member<&R::json, WholeObject>("").readOnly())
 
-PriceChangeEntry PriceChangeEntry::fromJson(const QJsonObject& json) {
-    return PriceChangeEntry{.id = looseText(json, QStringLiteral("id")),
-                            .supplierProductName = looseText(json, QStringLiteral("supplierProductName")),
-                            .priceBefore = decimalOf(json, QStringLiteral("priceBefore")),
-                            .priceAfter = decimalOf(json, QStringLiteral("priceAfter")),
-                            .reasonCode = looseOptText(json, QStringLiteral("reasonCode")),
-                            .reason = looseOptText(json, QStringLiteral("reason")),
-                            .changedByName = filled(json, QStringLiteral("changedByName")),
-                            .changedAt = looseText(json, QStringLiteral("changedAt"))};
-}
+RECORD_TABLE(PriceChangeEntry, FIELD(id, LooseText), FIELD(supplierProductName, LooseText),
+             FIELD(priceBefore, LooseOptText), FIELD(priceAfter, LooseOptText),
+             FIELD(reasonCode, LooseOptText), FIELD(reason, LooseOptText), FIELD(changedByName, Blankless),
+             FIELD(changedAt, LooseText))
 
-MeasureUnit MeasureUnit::fromJson(const QJsonObject& json) {
-    return MeasureUnit{.code = looseText(json, QStringLiteral("code")),
-                       .baseCode = looseText(json, QStringLiteral("baseCode")),
-                       .factorToBase = decimalOf(json, QStringLiteral("factorToBase"))};
-}
+RECORD_TABLE(MeasureUnit, FIELD(code, LooseText), FIELD(baseCode, LooseText),
+             FIELD(factorToBase, LooseOptText))
 
-CatalogueStockItem CatalogueStockItem::fromJson(const QJsonObject& json) {
-    return CatalogueStockItem{.id = looseText(json, QStringLiteral("id")),
-                              .name = looseText(json, QStringLiteral("name")),
-                              .baseUnit = looseText(json, QStringLiteral("baseUnit")),
-                              .json = json};
-}
+RECORD_TABLE(CatalogueStockItem, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(baseUnit, LooseText),
+             member<&R::json, WholeObject>("").readOnly())
 
 PositionFacts PositionFacts::of(const SupplierProduct& product) {
     const QJsonObject package = product.json.value(QStringLiteral("currentPackage")).toObject();
@@ -73,6 +53,4 @@ PositionFacts PositionFacts::of(const SupplierProduct& product) {
                          .purchaseUnit = filled(package, QStringLiteral("purchaseUnit"))};
 }
 
-SimilarSupplier SimilarSupplier::fromJson(const QJsonObject& json) {
-    return SimilarSupplier{.name = looseText(json, QStringLiteral("name")), .why = looseText(json, QStringLiteral("why"))};
-}
+RECORD_TABLE(SimilarSupplier, FIELD(name, LooseText), FIELD(why, LooseText))

@@ -3,6 +3,8 @@
 // a price change, a measurement unit with its factor, and what a catalogue position shows of
 // itself. Read once from the server's objects, loosely (an odd member reads as absent).
 
+#include "state/common/record_info.h"
+
 #include "state/purchase/purchase_api.h"
 
 #include <QJsonObject>
@@ -33,7 +35,7 @@ struct SupplierRecord {
     QJsonObject json;
     bool operator==(const SupplierRecord&) const = default;
     // FormatException when "id" is not a text.
-    static SupplierRecord fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierRecord)
 };
 
 struct PriceChangeEntry {
@@ -46,14 +48,15 @@ struct PriceChangeEntry {
     std::optional<QString> changedByName;
     QString changedAt;
     bool operator==(const PriceChangeEntry&) const = default;
-    static PriceChangeEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PriceChangeEntry)
 };
 
 struct MeasureUnit {
     QString code;
     QString baseCode;
     std::optional<QString> factorToBase; // decimal text
-    static MeasureUnit fromJson(const QJsonObject& json);
+    bool operator==(const MeasureUnit&) const = default;
+    RECORD_FIELDS(MeasureUnit)
 };
 
 // A stock item as the catalogue's forms read it; json is what the item picker takes.
@@ -62,7 +65,8 @@ struct CatalogueStockItem {
     QString name;
     QString baseUnit;
     QJsonObject json;
-    static CatalogueStockItem fromJson(const QJsonObject& json);
+    bool operator==(const CatalogueStockItem&) const = default;
+    RECORD_FIELDS(CatalogueStockItem)
 };
 
 // What a position's card shows: its name, current price and purchase unit.
@@ -77,5 +81,6 @@ struct PositionFacts {
 struct SimilarSupplier {
     QString name;
     QString why;
-    static SimilarSupplier fromJson(const QJsonObject& json);
+    bool operator==(const SimilarSupplier&) const = default;
+    RECORD_FIELDS(SimilarSupplier)
 };

@@ -6,8 +6,10 @@
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/model_reader.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_fields.h"
 #include "state/common/rights.h"
 
 using namespace Qt::StringLiterals;
@@ -34,110 +36,60 @@ QString pathOf(const QStringList& segments) {
     return path;
 }
 
-QString textOr(const JsonFields& f, const QString& key) {
-    return f.optText(key).value_or(QString());
-}
-
-QStringList textsOf(const JsonFields& f, const QString& key) {
-    QStringList texts;
-    for (const QJsonValue& v : f.optList(key).value_or(QJsonArray()))
-        if (v.isString())
-            texts << v.toString();
-    return texts;
-}
+// The titles of the findings' references.
+struct RefTitles : KindOf<QStringList> {
+    static QStringList read(const QJsonValue& value) {
+        if (!value.isArray())
+            record_fields::fail(u"must be a list, not "_s + jsonKindName(value));
+        QStringList titles;
+        for (const QJsonValue& ref : value.toArray())
+            titles << ref.toObject().value(u"title").toString();
+        return titles;
+    }
+    static QJsonValue write(const QStringList& titles) {
+        QJsonArray refs;
+        for (const QString& title : titles)
+            refs << QJsonObject{{u"title"_s, title}};
+        return refs;
+    }
+};
 
 } // namespace
 
 // ---- Records ------------------------------------------------------------------------------
 
-SupplierLedgerEntry SupplierLedgerEntry::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.entityId = textOr(f, u"entityId"_s),
-            .entityType = textOr(f, u"entityType"_s),
-            .kind = textOr(f, u"kind"_s),
-            .date = f.text(u"date"_s),
-            .title = textOr(f, u"title"_s),
-            .restaurantName = f.optText(u"restaurantName"_s),
-            .supplierName = textOr(f, u"supplierName"_s),
-            .increase = f.optDecimal(u"increase"_s),
-            .decrease = f.optDecimal(u"decrease"_s),
-            .balance = f.optDecimal(u"balance"_s)};
-}
+RECORD_TABLE(SupplierLedgerEntry, FIELD(entityId, Text).orDefault(), FIELD(entityType, Text).orDefault(),
+             FIELD(kind, Text).orDefault(), FIELD(date, Text), FIELD(title, Text).orDefault(),
+             FIELD(restaurantName, Text), FIELD(supplierName, Text).orDefault(), FIELD(increase, Decimal),
+             FIELD(decrease, Decimal), FIELD(balance, Decimal))
 
-SupplierLedger SupplierLedger::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.name = textOr(f, u"name"_s),
-            .from = textOr(f, u"from"_s),
-            .to = textOr(f, u"to"_s),
-            .opening = f.optDecimal(u"opening"_s),
-            .totalIncrease = f.optDecimal(u"totalIncrease"_s),
-            .totalDecrease = f.optDecimal(u"totalDecrease"_s),
-            .closing = f.optDecimal(u"closing"_s),
-            .items = f.optRecords(u"items"_s, SupplierLedgerEntry::fromJson),
-            .mergedNames = textsOf(f, u"mergedNames"_s),
-            .networkName = f.optText(u"networkName"_s),
-            .taxId = f.optText(u"taxId"_s),
-            .bankDetails = f.optText(u"bankDetails"_s)};
-}
+RECORD_TABLE(SupplierLedger, FIELD(name, Text).orDefault(), FIELD(from, Text).orDefault(),
+             FIELD(to, Text).orDefault(), FIELD(opening, Decimal), FIELD(totalIncrease, Decimal),
+             FIELD(totalDecrease, Decimal), FIELD(closing, Decimal),
+             FIELD(items, Records<SupplierLedgerEntry>).orDefault(),
+             FIELD(mergedNames, ListTexts).orDefault(), FIELD(networkName, Text), FIELD(taxId, Text),
+             FIELD(bankDetails, Text))
 
-SupplierBalanceRow SupplierBalanceRow::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.supplierId = f.text(u"supplierId"_s),
-            .name = f.text(u"name"_s),
-            .taxId = f.optText(u"taxId"_s),
-            .fromTill = f.optTruth(u"fromTill"_s).value_or(false),
-            .debt = f.optDecimal(u"debt"_s),
-            .advance = f.optDecimal(u"advance"_s),
-            .balance = f.optDecimal(u"balance"_s)};
-}
+RECORD_TABLE(SupplierBalanceRow, FIELD(supplierId, Id), FIELD(name, Text), FIELD(taxId, Text),
+             FIELD(fromTill, Truth).orDefault(), FIELD(debt, Decimal), FIELD(advance, Decimal),
+             FIELD(balance, Decimal))
 
-SupplierBalances SupplierBalances::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.date = textOr(f, u"date"_s),
-            .items = f.records(u"items"_s, SupplierBalanceRow::fromJson),
-            .totalDebt = f.optDecimal(u"totalDebt"_s),
-            .totalAdvance = f.optDecimal(u"totalAdvance"_s),
-            .total = f.optDecimal(u"total"_s),
-            .receiptsWithoutSupplier = f.optNumber(u"receiptsWithoutSupplier"_s).value_or(0)};
-}
+RECORD_TABLE(SupplierBalances, FIELD(date, Text).orDefault(), FIELD(items, Records<SupplierBalanceRow>),
+             FIELD(totalDebt, Decimal), FIELD(totalAdvance, Decimal), FIELD(total, Decimal),
+             FIELD(receiptsWithoutSupplier, Number).orDefault())
 
-PaymentCheckFinding PaymentCheckFinding::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    QStringList refs;
-    for (const QJsonValue& ref : f.optList(u"refs"_s).value_or(QJsonArray()))
-        refs << ref.toObject().value(u"title").toString();
-    return {.kind = f.text(u"kind"_s),
-            .supplierId = textOr(f, u"supplierId"_s),
-            .supplierName = textOr(f, u"supplierName"_s),
-            .date = textOr(f, u"date"_s),
-            .note = textOr(f, u"note"_s),
-            .refTitles = refs};
-}
+RECORD_TABLE(PaymentCheckFinding, FIELD(kind, Text), FIELD(supplierId, Text).orDefault(),
+             FIELD(supplierName, Text).orDefault(), FIELD(date, Text).orDefault(),
+             FIELD(note, Text).orDefault(), member<&R::refTitles, RefTitles>("refs").orDefault())
 
-PaymentCheck PaymentCheck::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.days = f.optNumber(u"days"_s).value_or(0),
-            .small = f.optDecimal(u"small"_s),
-            .items = f.optRecords(u"items"_s, PaymentCheckFinding::fromJson)};
-}
+RECORD_TABLE(PaymentCheck, FIELD(days, Number).orDefault(), FIELD(small, Decimal),
+             FIELD(items, Records<PaymentCheckFinding>).orDefault())
 
-SupplierInvoice SupplierInvoice::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.id = f.text(u"id"_s),
-            .kind = textOr(f, u"kind"_s),
-            .supplierId = textOr(f, u"supplierId"_s),
-            .supplierName = textOr(f, u"supplierName"_s),
-            .title = textOr(f, u"title"_s),
-            .externalNo = f.optText(u"externalNo"_s),
-            .restaurantName = f.optText(u"restaurantName"_s),
-            .date = textOr(f, u"date"_s),
-            .dueDate = f.optText(u"dueDate"_s),
-            .paidOn = f.optText(u"paidOn"_s),
-            .amount = f.optDecimal(u"amount"_s),
-            .paid = f.optDecimal(u"paid"_s),
-            .remaining = f.optDecimal(u"remaining"_s),
-            .status = textOr(f, u"status"_s)};
-}
+RECORD_TABLE(SupplierInvoice, FIELD(id, Id), FIELD(kind, Text).orDefault(),
+             FIELD(supplierId, Text).orDefault(), FIELD(supplierName, Text).orDefault(),
+             FIELD(title, Text).orDefault(), FIELD(externalNo, Text), FIELD(restaurantName, Text),
+             FIELD(date, Text).orDefault(), FIELD(dueDate, Text), FIELD(paidOn, Text), FIELD(amount, Decimal),
+             FIELD(paid, Decimal), FIELD(remaining, Decimal), FIELD(status, Text).orDefault())
 
 SupplierOpenItem SupplierInvoice::openItem() const {
     return {.id = id,
@@ -148,33 +100,17 @@ SupplierOpenItem SupplierInvoice::openItem() const {
             .date = date};
 }
 
-SupplierInvoices SupplierInvoices::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.items = f.optRecords(u"items"_s, SupplierInvoice::fromJson),
-            .totalRemaining = f.optDecimal(u"totalRemaining"_s),
-            .totalOverdue = f.optDecimal(u"totalOverdue"_s),
-            .totalAdvance = f.optDecimal(u"totalAdvance"_s),
-            .soonDays = f.optNumber(u"soonDays"_s).value_or(7)};
-}
+RECORD_TABLE(SupplierInvoices, FIELD(items, Records<SupplierInvoice>).orDefault(),
+             FIELD(totalRemaining, Decimal), FIELD(totalOverdue, Decimal), FIELD(totalAdvance, Decimal),
+             FIELD(soonDays, Number).orDefault())
 
-TillSupplier TillSupplier::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    return {.id = f.text(u"id"_s),
-            .name = textOr(f, u"name"_s),
-            .phone = f.optText(u"phone"_s),
-            .taxId = f.optText(u"taxId"_s),
-            .addedAt = textOr(f, u"addedAt"_s),
-            .restaurantName = textOr(f, u"restaurantName"_s),
-            .addedByName = textOr(f, u"addedByName"_s),
-            .balance = f.optDecimal(u"balance"_s),
-            .similar = f.optRecords(u"similar"_s,
-                                    [](const QJsonObject& s) {
-                                        const JsonFields g(s);
-                                        return Similar{.id = g.text(u"id"_s),
-                                                       .name = textOr(g, u"name"_s),
-                                                       .why = textOr(g, u"why"_s)};
-                                    })};
-}
+RECORD_TABLE(TillSupplier::Similar, FIELD(id, Id), FIELD(name, Text).orDefault(),
+             FIELD(why, Text).orDefault())
+
+RECORD_TABLE(TillSupplier, FIELD(id, Id), FIELD(name, Text).orDefault(), FIELD(phone, Text),
+             FIELD(taxId, Text), FIELD(addedAt, Text).orDefault(), FIELD(restaurantName, Text).orDefault(),
+             FIELD(addedByName, Text).orDefault(), FIELD(balance, Decimal),
+             FIELD(similar, Records<R::Similar>).orDefault())
 
 // ---- Rights -------------------------------------------------------------------------------
 
@@ -321,13 +257,15 @@ QCoro::Task<QList<OpeningDebt>> SupplierDebtsApi::openingDebts(bool deleted) con
 }
 
 QCoro::Task<QList<OpeningDebt>> SupplierDebtsApi::_openingDebts(BusinessController& c, bool deleted) {
-    auto call = _readItems(c, {u"supplier-opening-debts"_s},
-                           deleted ? std::optional<ApiQuery>(ApiQuery{{u"deleted"_s, u"true"_s}}) : std::nullopt);
+    auto call =
+        _readItems(c, {u"supplier-opening-debts"_s},
+                   deleted ? std::optional<ApiQuery>(ApiQuery{{u"deleted"_s, u"true"_s}}) : std::nullopt);
     co_return itemRecords<OpeningDebt>(co_await std::move(call));
 }
 
 QCoro::Task<OpeningDebt> SupplierDebtsApi::openingDebt(QString id) const {
-    return answerRecord<OpeningDebt>(_readMap(_c, {u"supplier-opening-debts"_s, std::move(id)}, std::nullopt));
+    return answerRecord<OpeningDebt>(
+        _readMap(_c, {u"supplier-opening-debts"_s, std::move(id)}, std::nullopt));
 }
 
 QCoro::Task<QList<OpeningDebtRevision>> SupplierDebtsApi::openingDebtRevisions(QString id) const {
@@ -444,8 +382,8 @@ QCoro::Task<void> SupplierDebtsApi::cancelPaymentOrder(QString orderId, QString 
 }
 
 QCoro::Task<PaymentOrderBankFile> SupplierDebtsApi::exportPaymentOrders(QStringList ids) const {
-    return answerRecord<PaymentOrderBankFile>(
-        _post(_c, {u"payment-orders"_s, u"export"_s}, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
+    return answerRecord<PaymentOrderBankFile>(_post(
+        _c, {u"payment-orders"_s, u"export"_s}, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
 }
 
 QCoro::Task<void> SupplierDebtsApi::setSupplierBankDetails(SupplierRecord supplier,
@@ -479,8 +417,7 @@ QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, SupplierRec
         auto patchCall = _patchVersioned(c, supplier, changes);
         co_await std::move(patchCall);
     }
-    auto reviewCall =
-        _post(c, {u"suppliers"_s, supplier.id, u"review"_s}, QJsonObject());
+    auto reviewCall = _post(c, {u"suppliers"_s, supplier.id, u"review"_s}, QJsonObject());
     co_await std::move(reviewCall);
 }
 
@@ -494,7 +431,8 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_createOpening(BusinessController& c,
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<OpeningDebt> SupplierDebtsApi::saveOpeningDebt(OpeningDebt document, OpeningDebtDraft draft) const {
+QCoro::Task<OpeningDebt> SupplierDebtsApi::saveOpeningDebt(OpeningDebt document,
+                                                           OpeningDebtDraft draft) const {
     return answerRecord<OpeningDebt>(_saveOpening(_c, std::move(document), std::move(draft)));
 }
 
@@ -532,7 +470,8 @@ QCoro::Task<OpeningDebt> SupplierDebtsApi::unpostOpeningDebt(QString id) const {
 
 QCoro::Task<OpeningDebt> SupplierDebtsApi::reverseOpeningDebt(QString id, QString reason) const {
     return answerRecord<OpeningDebt>(_once(_c, {u"supplier-opening-debts"_s, id, u"reverse"_s},
-                                           QJsonObject{{u"reason"_s, reason}}, openingStep(u"reverse"_s, id)));
+                                           QJsonObject{{u"reason"_s, reason}},
+                                           openingStep(u"reverse"_s, id)));
 }
 
 QCoro::Task<OpeningDebt> SupplierDebtsApi::deleteOpeningDebt(QString id, QString reason) const {
@@ -546,6 +485,6 @@ QCoro::Task<OpeningDebt> SupplierDebtsApi::restoreOpeningDebt(QString id) const 
 }
 
 QCoro::Task<OpeningDebt> SupplierDebtsApi::cancelOpeningDebt(QString id, QString reason) const {
-    return answerRecord<OpeningDebt>(
-        _post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s}, QJsonObject{{u"reason"_s, reason}}));
+    return answerRecord<OpeningDebt>(_post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s},
+                                           QJsonObject{{u"reason"_s, reason}}));
 }

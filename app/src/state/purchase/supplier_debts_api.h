@@ -4,6 +4,8 @@
 // A group is made as a temporary and its tasks run past it: a coroutine here never uses
 // `this` after a suspension; public members hand the controller to a static coroutine.
 
+#include "state/common/record_info.h"
+
 #include "api/api_paths.h"
 #include "state/common/lazy_records.h"
 #include "state/finance/similar_finance_name_records.h"
@@ -39,7 +41,7 @@ struct SupplierLedgerEntry {
     SupplierMoney balance; // after this line
 
     bool operator==(const SupplierLedgerEntry&) const = default;
-    static SupplierLedgerEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierLedgerEntry)
 };
 
 // A supplier's operations over a period, and the reconciliation act (which also names the
@@ -59,7 +61,7 @@ struct SupplierLedger {
     std::optional<QString> bankDetails;
 
     bool operator==(const SupplierLedger&) const = default;
-    static SupplierLedger fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierLedger)
 };
 
 struct SupplierBalanceRow {
@@ -72,7 +74,7 @@ struct SupplierBalanceRow {
     SupplierMoney balance;
 
     bool operator==(const SupplierBalanceRow&) const = default;
-    static SupplierBalanceRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierBalanceRow)
 };
 
 struct SupplierBalances {
@@ -84,7 +86,7 @@ struct SupplierBalances {
     qint64 receiptsWithoutSupplier = 0;
 
     bool operator==(const SupplierBalances&) const = default;
-    static SupplierBalances fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierBalances)
 };
 
 struct PaymentCheckFinding {
@@ -96,7 +98,7 @@ struct PaymentCheckFinding {
     QStringList refTitles;
 
     bool operator==(const PaymentCheckFinding&) const = default;
-    static PaymentCheckFinding fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentCheckFinding)
 };
 
 struct PaymentCheck {
@@ -105,7 +107,7 @@ struct PaymentCheck {
     QList<PaymentCheckFinding> items;
 
     bool operator==(const PaymentCheck&) const = default;
-    static PaymentCheck fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentCheck)
 };
 
 // A document, an opening-debt line or an advance of the invoices to pay.
@@ -128,7 +130,7 @@ struct SupplierInvoice {
     // The row as the payment dialogs take it.
     SupplierOpenItem openItem() const;
     bool operator==(const SupplierInvoice&) const = default;
-    static SupplierInvoice fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierInvoice)
 };
 
 struct SupplierInvoices {
@@ -139,7 +141,7 @@ struct SupplierInvoices {
     qint64 soonDays = 7;
 
     bool operator==(const SupplierInvoices&) const = default;
-    static SupplierInvoices fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierInvoices)
 };
 
 // A supplier a till added.
@@ -149,6 +151,7 @@ struct TillSupplier {
         QString name;
         QString why;
         bool operator==(const Similar&) const = default;
+        RECORD_FIELDS(Similar)
     };
     QString id;
     QString name;
@@ -161,7 +164,7 @@ struct TillSupplier {
     QList<Similar> similar;
 
     bool operator==(const TillSupplier&) const = default;
-    static TillSupplier fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TillSupplier)
 };
 
 class SupplierDebtsApi {
@@ -271,7 +274,8 @@ private:
     static QCoro::Task<QJsonObject> _patch(BusinessController& c, QStringList segments, QJsonObject body);
     static QCoro::Task<void> _complete(BusinessController& c, SupplierRecord supplier, QJsonObject changes);
     static QCoro::Task<QList<OpeningDebt>> _openingDebts(BusinessController& c, bool deleted);
-    static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, OpeningDebtDraft draft, QString key);
+    static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, OpeningDebtDraft draft,
+                                                   QString key);
     static QCoro::Task<QJsonObject> _saveOpening(BusinessController& c, OpeningDebt document,
                                                  OpeningDebtDraft draft);
 

@@ -2,6 +2,7 @@
 
 #include "format/display_forms.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,19 +16,25 @@ void insertNote(QJsonObject& body, const QString& key, const QString& text) {
 
 } // namespace
 
-SupplierOpenItem SupplierOpenItem::fromJson(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .kind = looseString(json, "kind"_L1),
-            .title = looseText(json, u"title"_s),
-            .externalNo = looseFilled(looseOptText(json, u"externalNo"_s)),
-            .remaining = looseOptText(json, u"remaining"_s),
-            .date = looseString(json, "date"_L1)};
-}
+namespace {
 
-SupplierOpenItems SupplierOpenItems::fromJson(const QJsonObject& json) {
-    return {.name = looseText(json, u"name"_s),
-            .items = looseObjects(json.value("items"_L1), SupplierOpenItem::fromJson)};
-}
+// The account's name to show: its display name, else its name.
+struct AccountName : KindOf<QString, true> {
+    static QString read(const QJsonValue& json) {
+        const QJsonObject account = json.toObject();
+        return looseFilled(looseOptString(account, "displayName"_L1))
+            .value_or(looseString(account, "name"_L1));
+    }
+    static QJsonValue write(const QString&) { return QJsonValue(); }
+};
+
+} // namespace
+
+RECORD_TABLE(SupplierOpenItem, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(title, LooseText),
+             FIELD(externalNo, Filled<LooseOptText>), FIELD(remaining, LooseOptText),
+             FIELD(date, LooseString))
+
+RECORD_TABLE(SupplierOpenItems, FIELD(name, LooseText), FIELD(items, LooseObjects<SupplierOpenItem>))
 
 QJsonArray supplierAllocations(const QList<SupplierOpenItem>& items, const Money& amount) {
     QJsonArray out;
@@ -46,20 +53,13 @@ QJsonArray supplierAllocations(const QList<SupplierOpenItem>& items, const Money
     return out;
 }
 
-SupplierPayAccount SupplierPayAccount::fromJson(const QJsonObject& json) {
-    const QJsonObject details = json.value("bankDetails"_L1).toObject();
-    return {.id = looseText(json, u"id"_s),
-            .name =
-                looseFilled(looseOptString(json, "displayName"_L1)).value_or(looseString(json, "name"_L1)),
-            .type = looseString(json, "type"_L1),
-            .status = looseString(json, "status"_L1),
-            .bankDetails = {.holderName = looseOptText(details, u"holderName"_s),
-                            .holderTaxId = looseOptText(details, u"holderTaxId"_s),
-                            .iban = looseOptText(details, u"iban"_s),
-                            .bankBic = looseOptText(details, u"bankBic"_s),
-                            .bankName = looseOptText(details, u"bankName"_s),
-                            .holderCode = looseOptText(details, u"holderCode"_s)}};
-}
+RECORD_TABLE(AccountBankDetails, FIELD(holderName, LooseOptText), FIELD(holderTaxId, LooseOptText),
+             FIELD(iban, LooseOptText), FIELD(bankBic, LooseOptText), FIELD(bankName, LooseOptText),
+             FIELD(holderCode, LooseOptText))
+
+RECORD_TABLE(SupplierPayAccount, FIELD(id, LooseText), member<&R::name, AccountName>("").readOnly(),
+             FIELD(type, LooseString), FIELD(status, LooseString),
+             FIELD(bankDetails, LooseNested<AccountBankDetails>))
 
 QList<SupplierPayAccount> supplierPayAccounts(const QList<QJsonObject>& accounts) {
     QList<SupplierPayAccount> out;
@@ -69,37 +69,22 @@ QList<SupplierPayAccount> supplierPayAccounts(const QList<QJsonObject>& accounts
     return out;
 }
 
-PaymentOrderParty PaymentOrderParty::fromJson(const QJsonObject& json) {
-    return {.name = looseText(json, u"name"_s),
-            .taxId = looseText(json, u"taxId"_s),
-            .iban = looseText(json, u"iban"_s),
-            .code = looseText(json, u"code"_s),
-            .bankName = looseText(json, u"bankName"_s),
-            .bankBic = looseText(json, u"bankBic"_s)};
-}
+RECORD_TABLE(PaymentOrderParty, FIELD(name, LooseText), FIELD(taxId, LooseText), FIELD(iban, LooseText),
+             FIELD(code, LooseText), FIELD(bankName, LooseText), FIELD(bankBic, LooseText))
 
 QString PaymentOrder::idOf(const QJsonObject& json) {
     return looseText(json, u"id"_s);
 }
 
-PaymentOrder PaymentOrder::fromJson(const QJsonObject& json) {
-    return {.id = idOf(json),
-            .number = looseText(json, u"number"_s),
-            .date = looseOptString(json, "date"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .amountInWords = looseText(json, u"amountInWords"_s),
-            .purpose = looseText(json, u"purpose"_s),
-            .purposeCode = looseText(json, u"purposeCode"_s),
-            .status = looseString(json, "status"_L1),
-            .supplierName = looseText(json, u"supplierName"_s),
-            .sender = PaymentOrderParty::fromJson(json.value("sender"_L1).toObject()),
-            .beneficiary = PaymentOrderParty::fromJson(json.value("beneficiary"_L1).toObject())};
-}
+RECORD_TABLE(PaymentOrder, FIELD(id, LooseText), FIELD(number, LooseText), FIELD(date, LooseOptString),
+             FIELD(amount, LooseOptText), FIELD(amountInWords, LooseText), FIELD(purpose, LooseText),
+             FIELD(purposeCode, LooseText), FIELD(status, LooseString), FIELD(supplierName, LooseText),
+             FIELD(sender, LooseNested<PaymentOrderParty>),
+             FIELD(beneficiary, LooseNested<PaymentOrderParty>))
 
-PaymentOrderBankFile PaymentOrderBankFile::fromJson(const QJsonObject& json) {
-    return {.fileName = looseText(json, u"fileName"_s), .content = looseText(json, u"content"_s)};
-}
+RECORD_TABLE(PaymentOrderBankFile, FIELD(fileName, LooseText), FIELD(content, LooseText))
 
+// The bodies are written by hand: they spread the amount over the open items.
 QJsonObject SupplierPayment::toJson() const {
     QJsonObject body{{u"supplierId"_s, supplierId}, {u"amount"_s, amount.toApi()}};
     if (employeeId)

@@ -4,6 +4,8 @@
 // the bodies of a payment, an advance closing and a new payment order. Members of another type
 // read as absent; codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include "state/common/money.h"
 
 #include <QDate>
@@ -30,7 +32,7 @@ struct SupplierOpenItem {
     QString date;
 
     bool opening() const { return kind == QLatin1String("OPENING"); }
-    static SupplierOpenItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierOpenItem)
     bool operator==(const SupplierOpenItem&) const = default;
 };
 
@@ -41,7 +43,7 @@ struct SupplierOpenItems {
     QString name;
     QList<SupplierOpenItem> items;
 
-    static SupplierOpenItems fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierOpenItems)
     bool operator==(const SupplierOpenItems&) const = default;
 };
 
@@ -60,6 +62,7 @@ struct AccountBankDetails {
     std::optional<QString> holderCode;
 
     bool operator==(const AccountBankDetails&) const = default;
+    RECORD_FIELDS(AccountBankDetails)
 };
 
 // A money account of the network a supplier may be paid from.
@@ -73,7 +76,7 @@ struct SupplierPayAccount {
     AccountBankDetails bankDetails;
 
     bool active() const { return status == QLatin1String("ACTIVE"); }
-    static SupplierPayAccount fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierPayAccount)
     bool operator==(const SupplierPayAccount&) const = default;
 };
 
@@ -88,7 +91,7 @@ struct PaymentOrderParty {
     QString bankName;
     QString bankBic;
 
-    static PaymentOrderParty fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentOrderParty)
     bool operator==(const PaymentOrderParty&) const = default;
 };
 
@@ -109,7 +112,7 @@ struct PaymentOrder {
 
     // Only a draft or one sent to the bank is still open.
     bool open() const { return status == QLatin1String("DRAFT") || status == QLatin1String("SENT"); }
-    static PaymentOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentOrder)
     // The id alone, as fromJson reads it: a list finds its rows without reading every order.
     static QString idOf(const QJsonObject& json);
     bool operator==(const PaymentOrder&) const = default;
@@ -120,7 +123,7 @@ struct PaymentOrderBankFile {
     QString fileName;
     QString content;
 
-    static PaymentOrderBankFile fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentOrderBankFile)
     bool operator==(const PaymentOrderBankFile&) const = default;
 };
 

@@ -4,6 +4,8 @@
 // another type reads as none; statuses and codes stay as they came; quantities and amounts are
 // exact decimal texts; moments are instants. What a fix sends is written here too.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -24,7 +26,7 @@ struct SupplierReturnLine {
     // None when empty.
     std::optional<QString> comment;
 
-    static SupplierReturnLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierReturnLine)
     bool operator==(const SupplierReturnLine&) const = default;
 };
 
@@ -49,7 +51,7 @@ struct SupplierReturn {
     // Objects only.
     QList<SupplierReturnLine> lines;
 
-    static SupplierReturn fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SupplierReturn)
     bool operator==(const SupplierReturn&) const = default;
 };
 

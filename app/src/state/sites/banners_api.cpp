@@ -4,6 +4,7 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +15,73 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> textOf(const QJsonValue& v) {
-    if (!v.isString())
-        return std::nullopt;
-    return v.toString();
-}
+// The addresses of a picture's sources, those without a text left out.
+struct SourceUrls : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) {
+        QStringList urls;
+        for (const QJsonObject& source : objectsIn(list))
+            if (source.value(u"url"_s).isString())
+                urls << source.value(u"url"_s).toString();
+        return urls;
+    }
+    static QJsonValue write(const QStringList& urls) {
+        QJsonArray out;
+        for (const QString& url : urls)
+            out << QJsonObject{{u"url"_s, url}};
+        return out;
+    }
+};
 
+// A pixel count within int, else none.
+struct Pixels : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& v) {
+        if (!v.isDouble())
+            return std::nullopt;
+        const double d = v.toDouble();
+        if (!(d >= 0 && d <= 1e9))
+            return std::nullopt;
+        return int(d);
+    }
+};
+
+// A value as it was sent.
+struct AsSent : KindOf<QJsonValue, true> {
+    static QJsonValue read(const QJsonValue& value) { return value; }
+};
+
+// A number as a double, 0 for anything else.
+struct Ratio : KindOf<double, true> {
+    static double read(const QJsonValue& value) { return value.toDouble(); }
+};
+
+// The largest file the server takes: fractions dropped; a number that is no file size leaves the default.
+struct MaxBytes : KindOf<qint64, true> {
+    static qint64 read(const QJsonValue& most) {
+        return most.isDouble() && most.toDouble() >= 1 && most.toDouble() < 1e15
+                   ? qint64(most.toDouble())
+                   : BannerChoices::kDefaultMaxBytes;
+    }
+};
+
+// The pages a banner can lead to, their title as the name.
+struct PageChoices : KindOf<QList<BannerChoice>, true> {
+    static Value read(const QJsonValue& list) {
+        Value out;
+        for (const QJsonObject& o : objectsIn(list)) {
+            BannerChoice page = BannerChoice::fromJson(o);
+            page.name = o.value(u"title"_s).toString();
+            out << page;
+        }
+        return out;
+    }
+    static QJsonValue write(const Value& pages) {
+        QJsonArray out;
+        for (const BannerChoice& page : pages)
+            out << QJsonObject{
+                {u"id"_s, page.id}, {u"title"_s, page.name}, {u"categoryId"_s, page.categoryId}};
+        return out;
+    }
+};
 
 QCoro::Task<QList<Banner>> readList(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
@@ -32,25 +94,6 @@ QCoro::Task<QList<Banner>> readList(QCoro::Task<QJsonValue> call) {
 QCoro::Task<Banner> readBanner(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return Banner::fromJson(answerObject(answer));
-}
-
-// A pixel count within int, else none.
-std::optional<int> pixelsOf(const QJsonValue& v) {
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= 0 && d <= 1e9))
-        return std::nullopt;
-    return int(d);
-}
-
-QList<BannerChoice> choicesIn(const QJsonValue& list, const QString& nameKey) {
-    QList<BannerChoice> out;
-    for (const QJsonObject& o : objectsIn(list))
-        out << BannerChoice{.id = o.value(u"id"_s).toString(),
-                            .name = o.value(nameKey).toString(),
-                            .categoryId = o.value(u"categoryId"_s).toString()};
-    return out;
 }
 
 QCoro::Task<BannerChoices> readChoices(QCoro::Task<QJsonValue> call) {
@@ -73,85 +116,44 @@ QCoro::Task<QList<InfoPage>> readPages(QCoro::Task<QJsonValue> call) {
 
 } // namespace
 
-BannerPicture BannerPicture::fromJson(const QJsonObject& o) {
-    BannerPicture p{.kind = o.value(u"kind"_s).toString(), .lang = o.value(u"lang"_s).toString(), .sources = {}};
-    for (const QJsonObject& source : objectsIn(o.value(u"sources"_s)))
-        if (const std::optional<QString> url = textOf(source.value(u"url"_s)))
-            p.sources << *url;
-    p.sourceWidth = pixelsOf(o.value(u"sourceWidth"_s));
-    p.sourceHeight = pixelsOf(o.value(u"sourceHeight"_s));
-    return p;
-}
+RECORD_TABLE(BannerPicture, FIELD(kind, LooseString), FIELD(lang, LooseString), FIELD(sources, SourceUrls),
+             FIELD(sourceWidth, Pixels), FIELD(sourceHeight, Pixels))
 
-Banner Banner::fromJson(const QJsonObject& o) {
-    Banner b;
-    b.id = o.value(u"id"_s).toString();
-    b.status = o.value(u"status"_s).toString();
-    b.live = looseTrue(o.value(u"live"_s));
-    b.ended = looseTrue(o.value(u"ended"_s));
-    // Its presence alone marks a problem.
-    if (o.contains(u"linkProblem"_s) && !o.value(u"linkProblem"_s).isNull())
-        b.linkProblem = o.value(u"linkProblem"_s).toString();
-    b.canEdit = looseTrue(o.value(u"canEdit"_s));
-    b.target = o.value(u"target"_s).toString();
-    for (const QJsonValue& place : o.value(u"where"_s).toArray())
-        if (place.isString())
-            b.where << place.toString();
-    b.altRu = o.value(u"altRu"_s).toString();
-    b.linkKind = textOf(o.value(u"linkKind"_s));
-    b.linkName = textOf(o.value(u"linkName"_s));
-    b.promotionName = textOf(o.value(u"promotionName"_s));
-    b.promotionId = textOf(o.value(u"promotionId"_s));
-    b.linkId = textOf(o.value(u"linkId"_s));
-    b.cityId = o.value(u"cityId"_s).toString();
-    for (const QJsonValue& id : o.value(u"restaurantIds"_s).toArray())
-        if (id.isString())
-            b.restaurantIds << id.toString();
-    b.altKk = textOf(o.value(u"altKk"_s));
-    b.showFrom = o.value(u"showFrom"_s);
-    b.showTo = o.value(u"showTo"_s);
-    for (const QJsonObject& picture : objectsIn(o.value(u"pictures"_s)))
-        b.pictures << BannerPicture::fromJson(picture);
-    b.raw = o;
-    return b;
-}
+// The banner's object is kept whole too (raw), for the edits that send it back.
+RECORD_TABLE(Banner, FIELD(id, LooseString), FIELD(status, LooseString), FIELD(live, LooseTrue),
+             FIELD(ended, LooseTrue), FIELD(linkProblem, LooseString), FIELD(canEdit, LooseTrue),
+             FIELD(target, LooseString), FIELD(where, LooseTexts), FIELD(altRu, LooseString),
+             FIELD(linkKind, LooseOptString), FIELD(linkName, LooseOptString),
+             FIELD(promotionName, LooseOptString), FIELD(promotionId, LooseOptString),
+             FIELD(linkId, LooseOptString), FIELD(cityId, LooseString), FIELD(restaurantIds, LooseTexts),
+             FIELD(altKk, LooseOptString), FIELD(showFrom, AsSent), FIELD(showTo, AsSent),
+             FIELD(pictures, LooseObjects<BannerPicture>), member<&R::raw, WholeObject>("").readOnly())
 
 QCoro::Task<QList<Banner>> BannersApi::banners() {
     return readList(_c.api().get(u"/site-banners"_s));
 }
 
 QCoro::Task<QList<Banner>> BannersApi::reorderBanners(QStringList ids) {
-    return readList(_c.api().put(u"/site-banners/order"_s, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
+    return readList(
+        _c.api().put(u"/site-banners/order"_s, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}}));
 }
 
-BannerChoices BannerChoices::fromJson(const QJsonObject& o) {
-    BannerChoices c;
-    c.network = looseTrue(o.value(u"network"_s));
-    for (const QJsonObject& city : objectsIn(o.value(u"cities"_s))) {
-        BannerCity one{.id = city.value(u"id"_s).toString(), .name = city.value(u"name"_s).toString(), .restaurants = {}};
-        for (const QJsonObject& r : objectsIn(city.value(u"restaurants"_s)))
-            one.restaurants << BannerBranch{.id = r.value(u"id"_s).toString(),
-                                            .name = r.value(u"name"_s).toString(),
-                                            .address = textOf(r.value(u"address"_s))};
-        c.cities << one;
-    }
-    for (const QJsonObject& s : objectsIn(o.value(u"shapes"_s)))
-        c.shapes << BannerShape{.kind = s.value(u"kind"_s).toString(),
-                                .ratioW = s.value(u"ratioW"_s).toDouble(),
-                                .ratioH = s.value(u"ratioH"_s).toDouble(),
-                                .hint = textOf(s.value(u"hint"_s)),
-                                .shortLine = textOf(s.value(u"short"_s))};
-    // Fractions dropped; a number that is no file size leaves the default.
-    const QJsonValue most = o.value(u"maxBytes"_s);
-    if (most.isDouble() && most.toDouble() >= 1 && most.toDouble() < 1e15)
-        c.maxBytes = qint64(most.toDouble());
-    c.promotions = choicesIn(o.value(u"promotions"_s), u"name"_s);
-    c.categories = choicesIn(o.value(u"categories"_s), u"name"_s);
-    c.products = choicesIn(o.value(u"products"_s), u"name"_s);
-    c.pages = choicesIn(o.value(u"pages"_s), u"title"_s);
-    return c;
-}
+RECORD_TABLE(BannerBranch, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(address, LooseOptString))
 
+RECORD_TABLE(BannerCity, FIELD(id, LooseString), FIELD(name, LooseString),
+             FIELD(restaurants, LooseObjects<BannerBranch>))
+
+RECORD_TABLE(BannerShape, FIELD(kind, LooseString), FIELD(ratioW, Ratio), FIELD(ratioH, Ratio),
+             FIELD(hint, LooseOptString), member<&R::shortLine, LooseOptString>("short"))
+
+RECORD_TABLE(BannerChoice, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(categoryId, LooseString))
+
+RECORD_TABLE(BannerChoices, FIELD(network, LooseTrue), FIELD(cities, LooseObjects<BannerCity>),
+             FIELD(shapes, LooseObjects<BannerShape>), FIELD(maxBytes, MaxBytes),
+             FIELD(promotions, LooseObjects<BannerChoice>), FIELD(categories, LooseObjects<BannerChoice>),
+             FIELD(products, LooseObjects<BannerChoice>), FIELD(pages, PageChoices))
+
+// Written by hand: the link's id goes under its kind's key, the target by its form.
 QJsonObject BannerForm::toJson() const {
     QJsonObject body{{u"linkKind"_s, linkKind}};
     static const QHash<QString, QString> idKeys{{u"PROMOTION"_s, u"promotionId"_s},
@@ -200,45 +202,38 @@ QCoro::Task<Banner> BannersApi::withdrawBanner(QString id) {
     return readBanner(_c.api().post(apiPath({u"site-banners"_s, id, u"withdraw"_s})));
 }
 
-QCoro::Task<Banner> BannersApi::uploadBannerPicture(QString id, QString slot, QByteArray bytes, QString contentType) {
-    return readBanner(_c.api().putFile(apiPath({u"site-banners"_s, id, u"images"_s, slot}), std::move(bytes), std::move(contentType)));
+QCoro::Task<Banner> BannersApi::uploadBannerPicture(QString id, QString slot, QByteArray bytes,
+                                                    QString contentType) {
+    return readBanner(_c.api().putFile(apiPath({u"site-banners"_s, id, u"images"_s, slot}), std::move(bytes),
+                                       std::move(contentType)));
 }
 
 QCoro::Task<Banner> BannersApi::removeBannerPicture(QString id, QString slot) {
     return readBanner(_c.api().del(apiPath({u"site-banners"_s, id, u"images"_s, slot})));
 }
 
-QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context, TabroFileDialogs* dialogs,
-                                                          QString title) {
-    auto openCall = dialogs->open(context, {.title = title, .suggestedName = {},
-                                            .filter = u"(*.jpg *.jpeg *.png *.webp)"_s});
+QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context,
+                                                            TabroFileDialogs* dialogs, QString title) {
+    auto openCall = dialogs->open(
+        context, {.title = title, .suggestedName = {}, .filter = u"(*.jpg *.jpeg *.png *.webp)"_s});
     const std::optional<QString> path = co_await std::move(openCall);
     if (!path)
         co_return std::nullopt;
     QFile file(*path);
     // Named by its size before it is read whole: a too large file is refused unread.
-    co_return BannerPickedFile{.bytes = {}, .name = QFileInfo(*path).fileName(), .path = *path,
-                               .size = file.size()};
+    co_return BannerPickedFile{
+        .bytes = {}, .name = QFileInfo(*path).fileName(), .path = *path, .size = file.size()};
 }
 
-InfoPage InfoPage::fromJson(const QJsonObject& o) {
-    InfoPage p;
-    p.id = o.value(u"id"_s).toString();
-    p.status = o.value(u"status"_s).toString();
-    p.titleRu = o.value(u"titleRu"_s).toString();
-    p.bodyRu = o.value(u"bodyRu"_s).toString();
-    p.titleKk = textOf(o.value(u"titleKk"_s));
-    p.bodyKk = textOf(o.value(u"bodyKk"_s));
-    p.cityName = textOf(o.value(u"cityName"_s));
-    p.canEdit = looseTrue(o.value(u"canEdit"_s));
-    if (o.value(u"picture"_s).isObject())
-        p.picture = BannerPicture::fromJson(o.value(u"picture"_s).toObject());
-    for (const QJsonObject& b : objectsIn(o.value(u"banners"_s)))
-        p.banners << InfoPageBanner{.alt = b.value(u"alt"_s).toString(), .status = b.value(u"status"_s).toString()};
-    return p;
-}
+RECORD_TABLE(InfoPageBanner, FIELD(alt, LooseString), FIELD(status, LooseString))
 
-QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk, const QString& bodyKk) {
+RECORD_TABLE(InfoPage, FIELD(id, LooseString), FIELD(status, LooseString), FIELD(titleRu, LooseString),
+             FIELD(bodyRu, LooseString), FIELD(titleKk, LooseOptString), FIELD(bodyKk, LooseOptString),
+             FIELD(cityName, LooseOptString), FIELD(canEdit, LooseTrue),
+             FIELD(picture, LooseOptNested<BannerPicture>), FIELD(banners, LooseObjects<InfoPageBanner>))
+
+QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk,
+                         const QString& bodyKk) {
     const auto orNull = [](const QString& text) {
         const QString t = text.trimmed();
         return t.isEmpty() ? QJsonValue() : QJsonValue(t);

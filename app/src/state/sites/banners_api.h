@@ -2,6 +2,8 @@
 // Guest-site banners: who manages them, the list in its showing order and a new order, the
 // editor's choices, its saves, publishing and withdrawing, and the pictures of the four slots.
 
+#include "state/common/record_info.h"
+
 #include "state/common/business_controller.h"
 #include "state/common/rights.h"
 
@@ -13,9 +15,9 @@
 #include <QJsonValue>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <optional>
 
@@ -29,14 +31,15 @@ struct BannerPicture {
     QStringList sources;
     std::optional<int> sourceWidth{}; // the uploaded file's pixels
     std::optional<int> sourceHeight{};
-    static BannerPicture fromJson(const QJsonObject& o);
+    bool operator==(const BannerPicture&) const = default;
+    RECORD_FIELDS(BannerPicture)
 };
 
 // A banner as the list shows it; the server's object stays with it for the editor.
 struct Banner {
     QString id;
     QString status;
-    bool live = false;  // only the boolean true counts
+    bool live = false; // only the boolean true counts
     bool ended = false;
     std::optional<QString> linkProblem;
     bool canEdit = false;
@@ -55,19 +58,24 @@ struct Banner {
     QJsonValue showTo;
     QList<BannerPicture> pictures;
     QJsonObject raw;
-    static Banner fromJson(const QJsonObject& o);
+    bool operator==(const Banner&) const = default;
+    RECORD_FIELDS(Banner)
 };
 
 struct BannerBranch {
     QString id;
     QString name;
     std::optional<QString> address;
+    bool operator==(const BannerBranch&) const = default;
+    RECORD_FIELDS(BannerBranch)
 };
 
 struct BannerCity {
     QString id;
     QString name;
     QList<BannerBranch> restaurants;
+    bool operator==(const BannerCity&) const = default;
+    RECORD_FIELDS(BannerCity)
 };
 
 // What a picture kind should look like.
@@ -77,12 +85,16 @@ struct BannerShape {
     double ratioH = 0;
     std::optional<QString> hint;
     std::optional<QString> shortLine; // the server's "short"
+    bool operator==(const BannerShape&) const = default;
+    RECORD_FIELDS(BannerShape)
 };
 
 struct BannerChoice {
     QString id;
     QString name; // a page's title
     QString categoryId{};
+    bool operator==(const BannerChoice&) const = default;
+    RECORD_FIELDS(BannerChoice)
 };
 
 // What the editor may offer: places, picture shapes, the largest file and the link targets.
@@ -96,7 +108,8 @@ struct BannerChoices {
     QList<BannerChoice> categories;
     QList<BannerChoice> products;
     QList<BannerChoice> pages;
-    static BannerChoices fromJson(const QJsonObject& o);
+    bool operator==(const BannerChoices&) const = default;
+    RECORD_FIELDS(BannerChoices)
 };
 
 // The editor's form as the server takes it on create and update.
@@ -122,13 +135,15 @@ struct BannerPickedFile {
 };
 
 // The open-file dialog for a banner picture: JPEG, PNG or WebP; its name, path and size.
-QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context, TabroFileDialogs* dialogs,
-                                                            QString title);
+QCoro::Task<std::optional<BannerPickedFile>> pickBannerFile(QPointer<QWidget> context,
+                                                            TabroFileDialogs* dialogs, QString title);
 
 // A banner that opens an info page: its caption and status.
 struct InfoPageBanner {
     QString alt;
     QString status;
+    bool operator==(const InfoPageBanner&) const = default;
+    RECORD_FIELDS(InfoPageBanner)
 };
 
 // A page of text the guests' site opens from a banner of link kind "PAGE".
@@ -143,12 +158,14 @@ struct InfoPage {
     bool canEdit = false;
     std::optional<BannerPicture> picture; // sources from the largest rendition
     QList<InfoPageBanner> banners;
-    static InfoPage fromJson(const QJsonObject& o);
+    bool operator==(const InfoPage&) const = default;
+    RECORD_FIELDS(InfoPage)
 };
 
 // The page body of create and update: exactly these four keys, trimmed; the Kazakh ones null
 // when empty.
-QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk, const QString& bodyKk);
+QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk,
+                         const QString& bodyKk);
 
 class BannersApi {
 public:

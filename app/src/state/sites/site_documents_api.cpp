@@ -4,23 +4,19 @@
 #include "api/core_api.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
-SiteDocumentVersion SiteDocumentVersion::fromJson(const QJsonObject& json) {
-    const QJsonValue at = json.value(QLatin1StringView("publishedAt"));
-    return {.version = looseString(json, QLatin1StringView("version")),
-            .title = looseString(json, QLatin1StringView("title")),
-            .text = looseString(json, QLatin1StringView("text")),
-            .source = looseString(json, QLatin1StringView("source")),
-            .publishedAt = at.isString() ? std::optional(at.toString()) : std::nullopt,
-            .publisherName = looseString(json.value(QLatin1StringView("publishedBy")).toObject(), QLatin1StringView("name"))};
-}
+RECORD_TABLE(SiteDocumentVersion, FIELD(version, LooseString), FIELD(title, LooseString),
+             FIELD(text, LooseString), FIELD(source, LooseString), FIELD(publishedAt, LooseOptString),
+             member<&R::publisherName, LooseString>("publishedBy.name"))
 
 QCoro::Task<QList<SiteDocumentVersion>> SiteDocumentsApi::siteDocuments(BusinessController& c, QString kind) {
-    auto documentsCall = c.api().get(QStringLiteral("/site-documents"), ApiQuery{{QStringLiteral("kind"), kind}});
+    auto documentsCall =
+        c.api().get(QStringLiteral("/site-documents"), ApiQuery{{QStringLiteral("kind"), kind}});
     const QJsonValue answer = co_await std::move(documentsCall);
     QList<SiteDocumentVersion> versions;
     for (const QJsonObject& item : answerItems(answer))
@@ -28,7 +24,8 @@ QCoro::Task<QList<SiteDocumentVersion>> SiteDocumentsApi::siteDocuments(Business
     co_return versions;
 }
 
-QCoro::Task<SiteDocumentVersion> SiteDocumentsApi::publishSiteDocument(BusinessController& c, SiteDocumentDraft draft) {
+QCoro::Task<SiteDocumentVersion> SiteDocumentsApi::publishSiteDocument(BusinessController& c,
+                                                                       SiteDocumentDraft draft) {
     QJsonObject body{{QStringLiteral("kind"), draft.kind},
                      {QStringLiteral("version"), draft.version},
                      {QStringLiteral("title"), draft.title},
@@ -41,44 +38,22 @@ QCoro::Task<SiteDocumentVersion> SiteDocumentsApi::publishSiteDocument(BusinessC
     co_return SiteDocumentVersion::fromJson(answerObject(answer));
 }
 
-SiteContacts SiteContacts::fromJson(const QJsonObject& json) {
-    const auto text = [](const QJsonObject& o, const char* key) { return looseString(o, QLatin1StringView(key)); };
-    SiteContacts contacts{.phone = text(json, "phone"),
-                          .whatsappUrl = text(json, "whatsappUrl"),
-                          .appStoreUrl = text(json, "appStoreUrl"),
-                          .googlePlayUrl = text(json, "googlePlayUrl")};
-    for (const QJsonValue& entry : json.value(QLatin1StringView("cities")).toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject c = entry.toObject();
-        contacts.cities << SiteCityContacts{.cityId = text(c, "cityId"),
-                                            .name = text(c, "name"),
-                                            .instagramUrl = text(c, "instagramUrl"),
-                                            .ownPhone = text(c, "ownPhone"),
-                                            .nameKk = text(c, "nameKk"),
-                                            .slug = text(c, "slug"),
-                                            .nameIn = text(c, "nameIn"),
-                                            .nameInKk = text(c, "nameInKk")};
-    }
-    for (const QJsonValue& entry : json.value(QLatin1StringView("restaurants")).toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject r = entry.toObject();
-        const QJsonObject seller = r.value(QLatin1StringView("seller")).toObject();
-        contacts.restaurants << SiteBranchContacts{.restaurantId = text(r, "restaurantId"),
-                                                   .name = text(r, "name"),
-                                                   .cityName = text(r, "cityName"),
-                                                   .address = text(r, "address"),
-                                                   .pickupHint = text(r, "pickupHint"),
-                                                   .pickupHintKk = text(r, "pickupHintKk"),
-                                                   .seller = {.legalName = text(seller, "legalName"),
-                                                              .taxId = text(seller, "taxId"),
-                                                              .address = text(seller, "address")},
-                                                   .opensAt = text(r, "opensAt"),
-                                                   .closesAt = text(r, "closesAt")};
-    }
-    return contacts;
-}
+RECORD_TABLE(SiteCityContacts, FIELD(cityId, LooseString), FIELD(name, LooseString),
+             FIELD(instagramUrl, LooseString), FIELD(ownPhone, LooseString), FIELD(nameKk, LooseString),
+             FIELD(slug, LooseString), FIELD(nameIn, LooseString), FIELD(nameInKk, LooseString))
+
+RECORD_TABLE(SiteSeller, FIELD(legalName, LooseString), FIELD(taxId, LooseString),
+             FIELD(address, LooseString))
+
+RECORD_TABLE(SiteBranchContacts, FIELD(restaurantId, LooseString), FIELD(name, LooseString),
+             FIELD(cityName, LooseString), FIELD(address, LooseString), FIELD(pickupHint, LooseString),
+             FIELD(pickupHintKk, LooseString), FIELD(seller, LooseNested<SiteSeller>),
+             FIELD(opensAt, LooseString), FIELD(closesAt, LooseString))
+
+RECORD_TABLE(SiteContacts, FIELD(phone, LooseString), FIELD(whatsappUrl, LooseString),
+             FIELD(appStoreUrl, LooseString), FIELD(googlePlayUrl, LooseString),
+             FIELD(cities, LooseObjects<SiteCityContacts>),
+             FIELD(restaurants, LooseObjects<SiteBranchContacts>))
 
 std::optional<SiteBranchContacts> SiteContacts::branch(const QString& restaurantId) const {
     for (const SiteBranchContacts& each : restaurants)
@@ -95,7 +70,8 @@ QCoro::Task<SiteContacts> SiteDocumentsApi::siteContacts(BusinessController& c) 
 
 namespace {
 
-// A text given goes as it is, an empty one as null; none leaves the member out.
+// A text given goes as it is, an empty one as null; none leaves the member out. The change is
+// written by hand: a member table leaves out what it has none of and never writes null.
 void insertTextOrNull(QJsonObject& body, const QString& key, const std::optional<QString>& value) {
     if (value)
         body.insert(key, value->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(*value));

@@ -2,6 +2,8 @@
 // The guest site's legal documents (versions that never change once published) and its
 // contacts: the network's phone and app links, per city and per branch what guests read.
 
+#include "state/common/record_info.h"
+
 #include "state/common/business_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -30,7 +32,7 @@ struct SiteDocumentVersion {
     QString publisherName;
 
     bool operator==(const SiteDocumentVersion&) const = default;
-    static SiteDocumentVersion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SiteDocumentVersion)
 };
 
 // Who sells at a branch, as printed on its receipts.
@@ -40,6 +42,7 @@ struct SiteSeller {
     QString address;
 
     bool operator==(const SiteSeller&) const = default;
+    RECORD_FIELDS(SiteSeller)
 };
 
 // What guests read of one city.
@@ -54,6 +57,7 @@ struct SiteCityContacts {
     QString nameInKk;
 
     bool operator==(const SiteCityContacts&) const = default;
+    RECORD_FIELDS(SiteCityContacts)
 };
 
 // What guests read of one branch.
@@ -70,6 +74,7 @@ struct SiteBranchContacts {
     QString closesAt;
 
     bool operator==(const SiteBranchContacts&) const = default;
+    RECORD_FIELDS(SiteBranchContacts)
 };
 
 // The site's contacts; a member that is no text reads as empty.
@@ -84,7 +89,7 @@ struct SiteContacts {
     bool operator==(const SiteContacts&) const = default;
     // The branch's contacts; none when the answer does not name it.
     std::optional<SiteBranchContacts> branch(const QString& restaurantId) const;
-    static SiteContacts fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SiteContacts)
 };
 
 // A change of the site's contacts: only the members given are sent, an empty text as null,
@@ -132,7 +137,8 @@ public:
     // The versions of one kind, newest first: the first is the one in force.
     static QCoro::Task<QList<SiteDocumentVersion>> siteDocuments(BusinessController& c, QString kind);
     // The source goes only when it holds more than blanks.
-    static QCoro::Task<SiteDocumentVersion> publishSiteDocument(BusinessController& c, SiteDocumentDraft draft);
+    static QCoro::Task<SiteDocumentVersion> publishSiteDocument(BusinessController& c,
+                                                                SiteDocumentDraft draft);
     static QCoro::Task<SiteContacts> siteContacts(BusinessController& c);
     // Answers the contacts after the change.
     static QCoro::Task<SiteContacts> updateSiteContacts(BusinessController& c, SiteContactsChange change);

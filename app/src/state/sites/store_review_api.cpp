@@ -3,6 +3,7 @@
 #include "api/core_api.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonObject>
 
@@ -11,20 +12,17 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 const QString kPath = u"/company-settings/store-review"_s;
 
-std::optional<QString> textOnly(const QJsonValue& value) {
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
 } // namespace
 
+// The code goes on exactly as the server wrote it: a number keeps its digits.
+RECORD_TABLE(StoreReviewAccount, FIELD(enabled, LooseTrue), FIELD(phone, LooseOptString),
+             FIELD(code, LooseOptText), FIELD(since, LooseOptString))
+
+// No account yet is an empty answer.
 StoreReviewAccount StoreReviewAccount::fromJson(const QJsonValue& value) {
     if (value.isUndefined() || value.isNull())
         return {};
-    const QJsonObject json = answerObject(value);
-    // The code goes on exactly as the server wrote it: a number keeps its digits.
-    return {.enabled = json.value(u"enabled") == QJsonValue(true),
-            .phone = textOnly(json.value(u"phone")),
-            .code = looseOptText(json.value(u"code")),
-            .since = textOnly(json.value(u"since"))};
+    return fromJson(answerObject(value));
 }
 
 QCoro::Task<StoreReviewAccount> StoreReviewApi::_read(BusinessController& c) {

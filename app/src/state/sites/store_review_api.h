@@ -3,6 +3,7 @@
 // with a permanent code that the server issues. The code is shown and copied, never kept.
 
 #include "state/common/business_controller.h"
+#include "state/common/record_info.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -17,6 +18,8 @@ struct StoreReviewAccount {
     std::optional<QString> code;
     std::optional<QString> since;
     // An empty answer (a removal answered without a body) reads as switched off.
+    bool operator==(const StoreReviewAccount&) const = default;
+    RECORD_FIELDS(StoreReviewAccount)
     static StoreReviewAccount fromJson(const QJsonValue& value);
 };
 

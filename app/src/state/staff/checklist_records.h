@@ -4,6 +4,8 @@
 // by its digits); a member that is null or absent is none. Moments stay the texts the server
 // wrote, read in the branch's zone where they are shown.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -36,7 +38,7 @@ struct ChecklistMark {
     std::optional<QString> createdAt;
 
     bool operator==(const ChecklistMark&) const = default;
-    static ChecklistMark fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ChecklistMark)
 };
 
 // An item of a template or of a run; a run's item carries its mark and the marks before it.
@@ -52,7 +54,7 @@ struct ChecklistItem {
     QList<ChecklistMark> history;
 
     bool operator==(const ChecklistItem&) const = default;
-    static ChecklistItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ChecklistItem)
 };
 
 struct ChecklistAssignment {
@@ -64,7 +66,7 @@ struct ChecklistAssignment {
     QString dueTime;
 
     bool operator==(const ChecklistAssignment&) const = default;
-    static ChecklistAssignment fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ChecklistAssignment)
 };
 
 struct ChecklistTemplate {
@@ -75,7 +77,7 @@ struct ChecklistTemplate {
     QList<ChecklistAssignment> assignments;
 
     bool operator==(const ChecklistTemplate&) const = default;
-    static ChecklistTemplate fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ChecklistTemplate)
 };
 
 struct ChecklistRun {
@@ -94,5 +96,5 @@ struct ChecklistRun {
     QList<ChecklistItem> items;
 
     bool operator==(const ChecklistRun&) const = default;
-    static ChecklistRun fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ChecklistRun)
 };

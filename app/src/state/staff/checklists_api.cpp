@@ -27,7 +27,8 @@ QJsonObject withBranch(const BusinessController& c, QJsonObject body) {
     return body;
 }
 
-QCoro::Task<ChecklistTemplate> templatesCall(BusinessController& c, std::optional<QString> id, QJsonObject body) {
+QCoro::Task<ChecklistTemplate> templatesCall(BusinessController& c, std::optional<QString> id,
+                                             QJsonObject body) {
     auto saveCall = id ? c.api().put(apiPath({u"checklist-templates"_s, *id}), body)
                        : c.api().post(u"/checklist-templates"_s, body);
     co_return ChecklistTemplate::fromJson(answerObject(co_await std::move(saveCall)));
@@ -42,7 +43,8 @@ QCoro::Task<void> branchPost(BusinessController& c, QString path, QJsonObject bo
 
 QCoro::Task<QList<ChecklistRun>> runsCall(BusinessController& c, QDate date) {
     const QString branch = chosenBranchId(c);
-    auto runsCall = c.api().get(u"/checklist-runs"_s, ApiQuery{{u"restaurantId"_s, branch}, {u"date"_s, ymd(date)}});
+    auto runsCall =
+        c.api().get(u"/checklist-runs"_s, ApiQuery{{u"restaurantId"_s, branch}, {u"date"_s, ymd(date)}});
     const QJsonValue answer = co_await std::move(runsCall);
     QList<ChecklistRun> runs;
     for (const QJsonObject& run : answerItems(answer))
@@ -69,7 +71,8 @@ QCoro::Task<QList<ChecklistTemplate>> ChecklistsApi::checklistTemplates() const 
     return templatesOf(_c.api().get(u"/checklist-templates"_s));
 }
 
-QCoro::Task<ChecklistTemplate> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const {
+QCoro::Task<ChecklistTemplate> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id,
+                                                                    QJsonObject body) const {
     return templatesCall(_c, std::move(id), std::move(body));
 }
 
@@ -98,7 +101,8 @@ QCoro::Task<void> ChecklistsApi::issueChecklist(QJsonObject body) const {
 }
 
 QCoro::Task<QByteArray> ChecklistsApi::checklistPhoto(QString id, int size) const {
-    return _c.api().getBytes(apiPath({u"checklist-photos"_s, id, QString::number(size)}), std::nullopt, photoCap);
+    return _c.api().getBytes(apiPath({u"checklist-photos"_s, id, QString::number(size)}), std::nullopt,
+                             photoCap);
 }
 
 // ---- Values ------------------------------------------------------------------------------------

@@ -19,7 +19,6 @@
 
 #include <optional>
 
-
 class ChecklistsApi {
 public:
     explicit ChecklistsApi(BusinessController& controller) : _c(controller) {}

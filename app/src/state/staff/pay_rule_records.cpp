@@ -2,6 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -10,99 +11,50 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A member there with a text of its own, or a number; an empty text is none.
-std::optional<QString> presentKey(const QJsonValue& value) {
-    const std::optional<QString> key = looseKey(value);
-    return key && !key->isEmpty() ? key : std::nullopt;
-}
-
-// A text that is not empty: a day, a name.
-std::optional<QString> filledText(const QJsonValue& value) {
-    return value.isString() && !value.toString().isEmpty() ? std::optional(value.toString()) : std::nullopt;
-}
-
-std::optional<bool> truthOf(const QJsonValue& value) {
-    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
-}
-
-QList<FineTier> tiersOf(const QJsonValue& value) {
-    QList<FineTier> tiers;
-    for (const QJsonValue& entry : value.toArray()) {
-        const QJsonObject tier = entry.toObject();
-        tiers << FineTier{.minutes = looseKey(tier.value("minutes"_L1)),
-                          .amount = looseOptText(tier.value("amount"_L1))};
-    }
-    return tiers;
-}
-
-} // namespace
-
-ZoneBranch ZoneBranch::fromJson(const QJsonObject& o) {
-    return {.restaurantName = looseString(o, "restaurantName"_L1),
-            .zones = looseList(o, "zones"_L1, [](const QJsonObject& zone) {
-                return PayZone{.id = looseString(zone, "id"_L1), .name = looseString(zone, "name"_L1)};
-            })};
-}
-
-DayType DayType::fromJson(const QJsonObject& o) {
-    return {.id = looseString(o, "id"_L1),
-            .name = looseString(o, "name"_L1),
-            .nameKk = looseString(o, "nameKk"_L1),
-            .multiplier = looseOptText(o.value("multiplier"_L1)),
-            .paidWithoutShift = looseTrue(o.value("paidWithoutShift"_L1)),
-            .active = truthOf(o.value("active"_L1))};
-}
-
-AdjustmentType AdjustmentType::fromJson(const QJsonObject& o) {
-    return {.id = looseText(o, u"id"_s),
-            .kind = looseString(o, "kind"_L1),
-            .name = looseString(o, "name"_L1),
-            .defaultAmount = looseOptText(o.value("defaultAmount"_L1)),
-            .active = truthOf(o.value("active"_L1))};
-}
-
-PayrollSettings PayrollSettings::fromJson(const QJsonObject& o) {
-    return {.holidayDayTypeId = looseOptString(o, "holidayDayTypeId"_L1),
-            .payMovedDaysOff = looseTrue(o.value("payMovedDaysOff"_L1)),
-            .payNotDelivered = looseTrue(o.value("payNotDelivered"_L1)),
-            .lateTiers = tiersOf(o.value("lateTiers"_L1)),
-            .earlyTiers = tiersOf(o.value("earlyTiers"_L1)),
-            .laborTargetMinPct = looseOptText(o.value("laborTargetMinPct"_L1)),
-            .laborTargetMaxPct = looseOptText(o.value("laborTargetMaxPct"_L1)),
-            .periodKind = looseOptString(o, "periodKind"_L1),
-            .timeRules = PayTimeRule::fromJson(o)};
-}
-
-namespace {
-
 // A count of minutes: a whole number within int; none else.
-std::optional<qint64> minutesOf(const QJsonValue& value) {
-    const std::optional<qint64> whole = jsonInteger(value);
-    return whole && *whole == clampedInt(*whole) ? whole : std::nullopt;
-}
+struct Minutes : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> whole = jsonInteger(value);
+        return whole && *whole == clampedInt(*whole) ? whole : std::nullopt;
+    }
+};
+
+// A member there with a text of its own, or a number; an empty text is none.
+using PresentKey = Filled<LooseOptKey>;
+// A text that is not empty: a day, a name.
+using FilledText = Filled<LooseOptString>;
 
 } // namespace
 
-PayTimeRule PayTimeRule::fromJson(const QJsonObject& o) {
-    return {.id = presentKey(o.value("id"_L1)),
-            .restaurantId = presentKey(o.value("restaurantId"_L1)),
-            .restaurantName = filledText(o.value("restaurantName"_L1)),
-            .positionId = presentKey(o.value("positionId"_L1)),
-            .positionName = filledText(o.value("positionName"_L1)),
-            .payBasis = looseKey(o.value("payBasis"_L1)),
-            .earlyArrivalPay = looseKey(o.value("earlyArrivalPay"_L1)),
-            .earlyArrivalFromMinutes = minutesOf(o.value("earlyArrivalFromMinutes"_L1)),
-            .overtimePay = looseKey(o.value("overtimePay"_L1)),
-            .overtimeThresholdMinutes = minutesOf(o.value("overtimeThresholdMinutes"_L1)),
-            .overtimeRateKind = looseKey(o.value("overtimeRateKind"_L1)),
-            .overtimeMultiplier = looseDecimal(o, "overtimeMultiplier"_L1),
-            .overtimeAmount = looseDecimal(o, "overtimeAmount"_L1),
-            .shortfallPay = looseKey(o.value("shortfallPay"_L1)),
-            .shortfallGraceMinutes = minutesOf(o.value("shortfallGraceMinutes"_L1)),
-            .unplannedPay = looseKey(o.value("unplannedPay"_L1)),
-            .roundingStep = looseKey(o.value("roundingStep"_L1)),
-            .roundingMode = looseKey(o.value("roundingMode"_L1))};
-}
+RECORD_TABLE(PayZone, FIELD(id, LooseString), FIELD(name, LooseString))
+
+RECORD_TABLE(ZoneBranch, FIELD(restaurantName, LooseString), FIELD(zones, LooseList<PayZone>))
+
+RECORD_TABLE(DayType, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(nameKk, LooseString),
+             FIELD(multiplier, LooseOptText), FIELD(paidWithoutShift, LooseTrue),
+             FIELD(active, LooseOptTruth))
+
+RECORD_TABLE(AdjustmentType, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(name, LooseString),
+             FIELD(defaultAmount, LooseOptText), FIELD(active, LooseOptTruth))
+
+RECORD_TABLE(FineTier, FIELD(minutes, LooseOptKey), FIELD(amount, LooseOptText))
+
+RECORD_TABLE(PayTimeRule, FIELD(id, PresentKey), FIELD(restaurantId, PresentKey),
+             FIELD(restaurantName, FilledText), FIELD(positionId, PresentKey),
+             FIELD(positionName, FilledText), FIELD(payBasis, LooseOptKey),
+             FIELD(earlyArrivalPay, LooseOptKey), FIELD(earlyArrivalFromMinutes, Minutes),
+             FIELD(overtimePay, LooseOptKey), FIELD(overtimeThresholdMinutes, Minutes),
+             FIELD(overtimeRateKind, LooseOptKey), FIELD(overtimeMultiplier, LooseOptText),
+             FIELD(overtimeAmount, LooseOptText), FIELD(shortfallPay, LooseOptKey),
+             FIELD(shortfallGraceMinutes, Minutes), FIELD(unplannedPay, LooseOptKey),
+             FIELD(roundingStep, LooseOptKey), FIELD(roundingMode, LooseOptKey))
+
+// The network's time rules stand in the settings' own object.
+RECORD_TABLE(PayrollSettings, FIELD(holidayDayTypeId, LooseOptString), FIELD(payMovedDaysOff, LooseTrue),
+             FIELD(payNotDelivered, LooseTrue), FIELD(lateTiers, LooseList<FineTier>),
+             FIELD(earlyTiers, LooseList<FineTier>), FIELD(laborTargetMinPct, LooseOptText),
+             FIELD(laborTargetMaxPct, LooseOptText), FIELD(periodKind, LooseOptString),
+             member<&R::timeRules, LooseNested<PayTimeRule>>("").readOnly())
 
 const PayTimeRule& PayTimeRule::defaults() {
     static const PayTimeRule rule{.payBasis = u"PLAN_FACT"_s,
@@ -140,93 +92,50 @@ PayTimeRule PayTimeRule::withDefaults() const {
     return out;
 }
 
-ShiftPlan ShiftPlan::fromJson(const QJsonObject& o) {
-    return {.id = looseString(o, "id"_L1),
-            .positionName = looseString(o, "positionName"_L1),
-            .restaurantName = looseOptString(o, "restaurantName"_L1),
-            .startTime = looseString(o, "startTime"_L1),
-            .endTime = looseString(o, "endTime"_L1),
-            .effectiveFrom = looseOptString(o, "effectiveFrom"_L1),
-            .effectiveTo = looseOptString(o, "effectiveTo"_L1)};
-}
+RECORD_TABLE(ShiftPlan, FIELD(id, LooseString), FIELD(positionName, LooseString),
+             FIELD(restaurantName, LooseOptString), FIELD(startTime, LooseString),
+             FIELD(endTime, LooseString), FIELD(effectiveFrom, LooseOptString),
+             FIELD(effectiveTo, LooseOptString))
 
 bool CompensationRule::inForce(const QString& day) const {
     return effectiveFrom.value_or(QString()) <= day && !(effectiveTo && *effectiveTo < day);
 }
 
-CompensationRule CompensationRule::fromJson(const QJsonObject& o) {
-    QList<RateZone> zones;
-    for (const QJsonValue& entry : o.value("zoneRates"_L1).toArray()) {
-        const QJsonObject zone = entry.toObject();
-        zones << RateZone{.zoneId = looseString(zone, "zoneId"_L1),
-                          .zoneName = looseString(zone, "zoneName"_L1),
-                          .rate = looseOptText(zone.value("rate"_L1))};
-    }
-    return {.id = looseString(o, "id"_L1),
-            .positionId = looseString(o, "positionId"_L1),
-            .restaurantId = presentKey(o.value("restaurantId"_L1)),
-            .restaurantName = looseString(o, "restaurantName"_L1),
-            .employeeId = presentKey(o.value("employeeId"_L1)),
-            .employeeName = looseString(o, "employeeName"_L1),
-            .comment = looseString(o, "comment"_L1),
-            .baseKind = looseString(o, "baseKind"_L1),
-            .baseRate = looseOptText(o.value("baseRate"_L1)),
-            .deliveryRate = looseOptText(o.value("deliveryRate"_L1)),
-            .overtimeRate = looseOptText(o.value("overtimeRate"_L1)),
-            .zoneRates = std::move(zones),
-            .effectiveFrom = filledText(o.value("effectiveFrom"_L1)),
-            .effectiveTo = filledText(o.value("effectiveTo"_L1))};
-}
+RECORD_TABLE(RateZone, FIELD(zoneId, LooseString), FIELD(zoneName, LooseString), FIELD(rate, LooseOptText))
 
-BonusFormula BonusFormula::fromJson(const QJsonObject& o) {
-    const QJsonObject group = o.value("conditions"_L1).toObject();
-    const QJsonObject award = o.value("award"_L1).toObject();
-    QList<BonusConditionItem> items;
-    for (const QJsonValue& entry : group.value("items"_L1).toArray()) {
-        const QJsonObject item = entry.toObject();
-        items << BonusConditionItem{.group = item.contains("op"_L1),
-                                    .hasMetric = item.contains("metric"_L1),
-                                    .metric = looseString(item, "metric"_L1),
-                                    .cmp = looseString(item, "cmp"_L1),
-                                    .threshold = looseOptText(item.value("threshold"_L1))};
-    }
-    return {.type = looseString(o, "type"_L1),
-            .metric = looseOptString(o, "metric"_L1),
-            .tiers = looseList(o, "tiers"_L1,
-                               [](const QJsonObject& tier) {
-                                   return DailyTier{.from = looseOptText(tier.value("from"_L1)),
-                                                    .amount = looseOptText(tier.value("amount"_L1))};
-                               }),
-            .conditions = group,
-            .conditionsOp = looseString(group, "op"_L1),
-            .items = std::move(items),
-            .awardType = looseOptString(award, "type"_L1),
-            .awardOf = looseOptString(award, "of"_L1),
-            .percent = looseOptText(award.value("percent"_L1)),
-            .amount = looseOptText(award.value("amount"_L1))};
-}
+RECORD_TABLE(CompensationRule, FIELD(id, LooseString), FIELD(positionId, LooseString),
+             FIELD(restaurantId, PresentKey), FIELD(restaurantName, LooseString),
+             FIELD(employeeId, PresentKey), FIELD(employeeName, LooseString), FIELD(comment, LooseString),
+             FIELD(baseKind, LooseString), FIELD(baseRate, LooseOptText), FIELD(deliveryRate, LooseOptText),
+             FIELD(overtimeRate, LooseOptText), FIELD(zoneRates, LooseList<RateZone>),
+             FIELD(effectiveFrom, FilledText), FIELD(effectiveTo, FilledText))
 
-BonusRule BonusRule::fromJson(const QJsonObject& o) {
-    const auto kept = [&o](QLatin1StringView key) {
-        return o.contains(key) ? std::optional(o.value(key)) : std::nullopt;
-    };
-    QStringList positions;
-    for (const QJsonValue& id : o.value("positionIds"_L1).toArray())
-        positions << (id.isString() ? id.toString() : QString());
-    return {.id = looseString(o, "id"_L1),
-            .code = looseString(o, "code"_L1),
-            .name = looseString(o, "name"_L1),
-            .status = looseString(o, "status"_L1),
-            .version = looseOptText(o.value("version"_L1)),
-            .archiveReason = looseString(o, "archiveReason"_L1),
-            .description = kept("description"_L1),
-            .restaurantIds = kept("restaurantIds"_L1),
-            .positionIds = std::move(positions),
-            .formula = BonusFormula::fromJson(o.value("formula"_L1).toObject()),
-            .effectiveFrom = looseOptString(o, "effectiveFrom"_L1),
-            .effectiveTo = looseOptString(o, "effectiveTo"_L1)};
-}
+RECORD_TABLE(DailyTier, FIELD(from, LooseOptText), FIELD(amount, LooseOptText))
 
+RECORD_TABLE(BonusConditionItem, member<&R::group, Present>("op").readOnly(),
+             member<&R::hasMetric, Present>("metric").readOnly(), FIELD(metric, LooseString),
+             FIELD(cmp, LooseString), FIELD(threshold, LooseOptText))
+
+// The conditions are kept whole, to be sent back unchanged when they were not edited; their
+// operator and items are read from them.
+RECORD_TABLE(BonusFormula, FIELD(type, LooseString), FIELD(metric, LooseOptString),
+             FIELD(tiers, LooseList<DailyTier>), member<&R::conditions, WholeObject>("conditions"),
+             member<&R::conditionsOp, LooseString>("conditions.op").readOnly(),
+             member<&R::items, LooseList<BonusConditionItem>>("conditions.items").readOnly(),
+             member<&R::awardType, LooseOptString>("award.type"),
+             member<&R::awardOf, LooseOptString>("award.of"),
+             member<&R::percent, LooseOptText>("award.percent"),
+             member<&R::amount, LooseOptText>("award.amount"))
+
+// The description and the branches go back as they came, null included (a table writes no null).
+RECORD_TABLE(BonusRule, FIELD(id, LooseString), FIELD(code, LooseString), FIELD(name, LooseString),
+             FIELD(status, LooseString), FIELD(version, LooseOptText), FIELD(archiveReason, LooseString),
+             FIELD(description, KeptValue).readOnly(), FIELD(restaurantIds, KeptValue).readOnly(),
+             FIELD(positionIds, EntryTexts), FIELD(formula, LooseNested<BonusFormula>),
+             FIELD(effectiveFrom, LooseOptString), FIELD(effectiveTo, LooseOptString))
+
+// The bodies below are written by hand where what goes depends on other members (a formula by
+// its kind, null for a cleared value); the plain ones come from their tables.
 QJsonObject BonusRuleDraft::toJson() const {
     QJsonObject formula;
     if (daily) {
@@ -319,11 +228,11 @@ QJsonObject DayTypeDraft::toJson() const {
     return body;
 }
 
+RECORD_TABLE(AdjustmentTypeDraft, FIELD(name, Text), FIELD(defaultAmount, Decimal), FIELD(kind, Text),
+             FIELD(active, Truth))
+
 QJsonObject AdjustmentTypeDraft::toJson() const {
-    QJsonObject body{{u"name"_s, name}, {u"defaultAmount"_s, defaultAmount}};
-    insertSet(body, u"kind"_s, kind);
-    insertSet(body, u"active"_s, active);
-    return body;
+    return recordBody(*this);
 }
 
 QJsonObject PayTimeRule::toJson(bool own) const {
@@ -368,13 +277,11 @@ QJsonObject PayrollSettingsChange::toJson() const {
     return body;
 }
 
+RECORD_TABLE(ShiftPlanDraft, FIELD(positionId, Id), FIELD(startTime, Text), FIELD(endTime, Text),
+             FIELD(effectiveFrom, Text), FIELD(restaurantId, Id))
+
 QJsonObject ShiftPlanDraft::toJson() const {
-    QJsonObject body{{u"positionId"_s, positionId},
-                     {u"startTime"_s, startTime},
-                     {u"endTime"_s, endTime},
-                     {u"effectiveFrom"_s, effectiveFrom}};
-    insertSet(body, u"restaurantId"_s, restaurantId);
-    return body;
+    return recordBody(*this);
 }
 
 QJsonObject DayPlanDraft::toJson() const {
@@ -387,10 +294,9 @@ QJsonObject DayPlanDraft::toJson() const {
     return body;
 }
 
+RECORD_TABLE(DayMarkDraft, FIELD(employeeId, Id), FIELD(restaurantId, Id), FIELD(date, Text),
+             FIELD(dayTypeId, Id), FIELD(reason, Text))
+
 QJsonObject DayMarkDraft::toJson() const {
-    return {{u"employeeId"_s, employeeId},
-            {u"restaurantId"_s, restaurantId},
-            {u"date"_s, date},
-            {u"dayTypeId"_s, dayTypeId},
-            {u"reason"_s, reason}};
+    return recordBody(*this);
 }

@@ -4,6 +4,8 @@
 // server's decimal text (a number its shortest digits); days stay "YYYY-MM-DD" texts, which order
 // as the days do.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -19,6 +21,7 @@ struct RateZone {
     std::optional<QString> rate;
 
     bool operator==(const RateZone&) const = default;
+    RECORD_FIELDS(RateZone)
 };
 
 struct CompensationRule {
@@ -42,7 +45,7 @@ struct CompensationRule {
     // In force on the day (a "YYYY-MM-DD" text): begun, and not ended before it.
     bool inForce(const QString& day) const;
     bool operator==(const CompensationRule&) const = default;
-    static CompensationRule fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CompensationRule)
 };
 
 // A new rate as sent: a position's (its rates and zones) or an employee's personal one (a fixed
@@ -73,6 +76,7 @@ struct PayZone {
     QString name{};
 
     bool operator==(const PayZone&) const = default;
+    RECORD_FIELDS(PayZone)
 };
 
 // A branch with its delivery zones.
@@ -82,7 +86,7 @@ struct ZoneBranch {
     QList<PayZone> zones{};
 
     bool operator==(const ZoneBranch&) const = default;
-    static ZoneBranch fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ZoneBranch)
 };
 
 // A type of day (a holiday, a day paid without a shift) with its pay multiplier.
@@ -97,7 +101,7 @@ struct DayType {
     std::optional<bool> active{};
 
     bool operator==(const DayType&) const = default;
-    static DayType fromJson(const QJsonObject& json);
+    RECORD_FIELDS(DayType)
 };
 
 // A day type as sent. A new type leaves an empty Kazakh name out and starts on; a changed one
@@ -126,7 +130,7 @@ struct AdjustmentType {
 
     bool penalty() const { return kind == QLatin1String("PENALTY"); }
     bool operator==(const AdjustmentType&) const = default;
-    static AdjustmentType fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AdjustmentType)
 };
 
 // A catalogue type as sent: a new one with its kind, a changed one with whether it is offered.
@@ -137,6 +141,8 @@ struct AdjustmentTypeDraft {
     std::optional<bool> active;
 
     QJsonObject toJson() const;
+    bool operator==(const AdjustmentTypeDraft&) const = default;
+    RECORD_FIELDS(AdjustmentTypeDraft)
 };
 
 // A lateness or early-leave fine from so many minutes on.
@@ -146,6 +152,7 @@ struct FineTier {
     std::optional<QString> amount{};
 
     bool operator==(const FineTier&) const = default;
+    RECORD_FIELDS(FineTier)
 };
 
 // Which minutes of a shift the server pays: a rule set of thirteen keys, the network's (members
@@ -182,7 +189,7 @@ struct PayTimeRule {
     // This rule with each key it leaves out taken from the defaults.
     PayTimeRule withDefaults() const;
     bool operator==(const PayTimeRule&) const = default;
-    static PayTimeRule fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PayTimeRule)
     // As sent: an own rule with its branch and position and every key, none as null; the
     // network's with only the keys it has. The rounding step and minutes go as numbers.
     QJsonObject toJson(bool own) const;
@@ -204,7 +211,7 @@ struct PayrollSettings {
     PayTimeRule timeRules{};
 
     bool operator==(const PayrollSettings&) const = default;
-    static PayrollSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PayrollSettings)
 };
 
 // A fine tier as sent.
@@ -243,7 +250,7 @@ struct ShiftPlan {
     std::optional<QString> effectiveTo{};
 
     bool operator==(const ShiftPlan&) const = default;
-    static ShiftPlan fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ShiftPlan)
 };
 
 // A new shift plan as sent; a branch's own plan names the branch.
@@ -255,6 +262,8 @@ struct ShiftPlanDraft {
     std::optional<QString> restaurantId;
 
     QJsonObject toJson() const;
+    bool operator==(const ShiftPlanDraft&) const = default;
+    RECORD_FIELDS(ShiftPlanDraft)
 };
 
 // An employee's planned day as sent: hours, or a day off without them.
@@ -278,6 +287,8 @@ struct DayMarkDraft {
     QString reason;
 
     QJsonObject toJson() const;
+    bool operator==(const DayMarkDraft&) const = default;
+    RECORD_FIELDS(DayMarkDraft)
 };
 
 // A tier of a daily bonus: from the threshold on, the amount.
@@ -286,6 +297,7 @@ struct DailyTier {
     std::optional<QString> amount{};
 
     bool operator==(const DailyTier&) const = default;
+    RECORD_FIELDS(DailyTier)
 };
 
 // An entry of a bonus rule's condition group: a condition, or a group within it (it has "op").
@@ -299,6 +311,7 @@ struct BonusConditionItem {
     std::optional<QString> threshold{};
 
     bool operator==(const BonusConditionItem&) const = default;
+    RECORD_FIELDS(BonusConditionItem)
 };
 
 struct BonusFormula {
@@ -319,7 +332,7 @@ struct BonusFormula {
 
     bool daily() const { return type == QLatin1String("DAILY_TIERS"); }
     bool operator==(const BonusFormula&) const = default;
-    static BonusFormula fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BonusFormula)
 };
 
 // One version of a bonus rule; versions of one rule share its code.
@@ -344,7 +357,7 @@ struct BonusRule {
 
     bool archived() const { return status == QLatin1String("ARCHIVED"); }
     bool operator==(const BonusRule&) const = default;
-    static BonusRule fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BonusRule)
 };
 
 // A new bonus rule or a new version of one, as sent.

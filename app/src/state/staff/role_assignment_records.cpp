@@ -1,28 +1,21 @@
 #include "state/staff/role_assignment_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-RoleAssignment RoleAssignment::fromJson(const QJsonObject& o) {
-    const QJsonObject role = o.value("role"_L1).toObject();
-    const QJsonValue revokedAt = o.value("revokedAt"_L1);
-    return {.id = looseString(o, "id"_L1),
-            .role = {.id = looseString(role, "id"_L1),
-                     .code = looseString(role, "code"_L1),
-                     .name = looseString(role, "name"_L1)},
-            .scopeType = looseString(o, "scopeType"_L1),
-            .restaurantId = looseString(o, "restaurantId"_L1),
-            .cityId = looseString(o, "cityId"_L1),
-            .revoked = !revokedAt.isUndefined() && !revokedAt.isNull()};
-}
+RECORD_TABLE(AssignedRole, FIELD(id, LooseString), FIELD(code, LooseString), FIELD(name, LooseString))
 
-PermissionDenial PermissionDenial::fromJson(const QJsonObject& o) {
-    return {.permission = looseString(o, "permission"_L1)};
-}
+RECORD_TABLE(RoleAssignment, FIELD(id, LooseString), FIELD(role, LooseNested<AssignedRole>),
+             FIELD(scopeType, LooseString), FIELD(restaurantId, LooseString), FIELD(cityId, LooseString),
+             member<&R::revoked, Given>("revokedAt").readOnly())
 
+RECORD_TABLE(PermissionDenial, FIELD(permission, LooseString))
+
+// Written by hand: the scope's id goes only for the scope it belongs to.
 QJsonObject RoleGrant::toJson() const {
     QJsonObject body{{u"roleId"_s, roleId}, {u"scopeType"_s, scopeType}};
     if (scopeType == u"RESTAURANT")

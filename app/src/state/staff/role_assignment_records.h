@@ -2,6 +2,8 @@
 // A person's role assignments and rights turned off, read once from the server's answers; the
 // role given to a person, written for the server. A member of another type reads as absent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -15,6 +17,7 @@ struct AssignedRole {
     QString name{};
 
     bool operator==(const AssignedRole&) const = default;
+    RECORD_FIELDS(AssignedRole)
 };
 
 struct RoleAssignment {
@@ -29,7 +32,7 @@ struct RoleAssignment {
     bool revoked = false;
 
     bool operator==(const RoleAssignment&) const = default;
-    static RoleAssignment fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RoleAssignment)
 };
 
 // A right turned off for one person.
@@ -37,7 +40,7 @@ struct PermissionDenial {
     QString permission{};
 
     bool operator==(const PermissionDenial&) const = default;
-    static PermissionDenial fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PermissionDenial)
 };
 
 // A role given to a person: the branch goes only with the branch scope, the city only with

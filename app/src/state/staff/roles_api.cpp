@@ -1,6 +1,7 @@
 #include "state/staff/roles_api.h"
 
 #include "format/json_number.h"
+#include "state/common/loose_kinds.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -9,40 +10,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString textOf(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
+// A whole number; none for anything else.
+struct LooseJsonWhole : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value) { return jsonWhole(value); }
+};
 
-QStringList textsOf(const QJsonValue& value) {
-    QStringList texts;
-    for (const QJsonValue& each : value.toArray())
-        if (each.isString())
-            texts.append(each.toString());
-    return texts;
-}
+// A time of the server's ISO form; none when empty or unreadable.
+struct IsoTime : KindOf<std::optional<QDateTime>, true> {
+    static Value read(const QJsonValue& value) {
+        const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        return parsed.isValid() ? Value(parsed) : std::nullopt;
+    }
+    static QJsonValue write(const Value& at) {
+        return at ? QJsonValue(at->toString(Qt::ISODateWithMs)) : QJsonValue();
+    }
+};
 
 } // namespace
 
-RoleRecord RoleRecord::fromJson(const QJsonObject& role) {
-    RoleRecord r;
-    r.id = textOf(role, u"id");
-    r.code = textOf(role, u"code");
-    r.name = textOf(role, u"name");
-    if (const QJsonValue kk = role.value(u"nameKk"); kk.isString())
-        r.nameKk = kk.toString();
-    if (const QJsonValue system = role.value(u"isSystem"); system.isBool())
-        r.isSystem = system.toBool();
-    r.renamed = role.value(u"renamed") == QJsonValue(true);
-    r.active = role.value(u"active") != QJsonValue(false);
-    r.peopleCount = jsonWhole(role.value(u"peopleCount"));
-    r.permissions = textsOf(role.value(u"permissions"));
-    r.allowedScopes = textsOf(role.value(u"allowedScopes"));
-    r.secondFactorRequired = role.value(u"secondFactorRequired") == QJsonValue(true);
-    r.holders = RoleHolder::listOf(role);
-    r.source = role;
-    return r;
-}
+RECORD_TABLE(RoleHolder, FIELD(userId, LooseString), FIELD(name, LooseString), FIELD(scopeType, LooseString),
+             FIELD(restaurantId, LooseString), FIELD(restaurantName, LooseString), FIELD(cityId, LooseString),
+             FIELD(cityName, LooseString), FIELD(onShift, LooseTrue))
+
+// The role's object is kept whole too: a later answer is merged into it.
+RECORD_TABLE(RoleRecord, FIELD(id, LooseString), FIELD(code, LooseString), FIELD(name, LooseString),
+             FIELD(nameKk, LooseOptString), FIELD(isSystem, LooseOptTruth), FIELD(renamed, LooseTrue),
+             FIELD(active, NotFalse), FIELD(peopleCount, LooseJsonWhole), FIELD(permissions, LooseTexts),
+             FIELD(allowedScopes, LooseTexts), FIELD(secondFactorRequired, LooseTrue),
+             FIELD(holders, LooseObjects<RoleHolder>), member<&R::source, WholeObject>("").readOnly())
+
+RECORD_TABLE(PermissionEntry, FIELD(code, LooseString), FIELD(group, LooseString), FIELD(action, LooseString),
+             FIELD(description, LooseOptString), member<&R::needs, LooseTexts>("requires"),
+             FIELD(deniable, LooseTrue))
+
+RECORD_TABLE(RoleNavDefault, FIELD(updatedAt, IsoTime))
 
 RoleRecord RoleRecord::patchedBy(const RoleRecord& later) const {
     QJsonObject merged = source;
@@ -51,52 +52,21 @@ RoleRecord RoleRecord::patchedBy(const RoleRecord& later) const {
     return fromJson(merged);
 }
 
+// Entries without a code are left out.
 QList<PermissionEntry> PermissionEntry::listOf(const QList<QJsonObject>& catalogue) {
     QList<PermissionEntry> list;
     list.reserve(catalogue.size());
-    for (const QJsonObject& entry : catalogue) {
-        PermissionEntry e{.code = textOf(entry, u"code"),
-                          .group = textOf(entry, u"group"),
-                          .action = textOf(entry, u"action"),
-                          .needs = textsOf(entry.value(u"requires")),
-                          .deniable = entry.value(u"deniable") == QJsonValue(true)};
-        if (const QJsonValue description = entry.value(u"description"); description.isString())
-            e.description = description.toString();
-        if (!e.code.isEmpty())
+    for (const QJsonObject& entry : catalogue)
+        if (PermissionEntry e = fromJson(entry); !e.code.isEmpty())
             list.append(std::move(e));
-    }
     return list;
 }
 
 QList<RoleHolder> RoleHolder::listOf(const QJsonObject& role) {
-    QList<RoleHolder> list;
-    for (const QJsonValue& value : role.value(u"holders").toArray()) {
-        if (!value.isObject())
-            continue;
-        const QJsonObject h = value.toObject();
-        list.append({.userId = textOf(h, u"userId"),
-                     .name = textOf(h, u"name"),
-                     .scopeType = textOf(h, u"scopeType"),
-                     .restaurantId = textOf(h, u"restaurantId"),
-                     .restaurantName = textOf(h, u"restaurantName"),
-                     .cityId = textOf(h, u"cityId"),
-                     .cityName = textOf(h, u"cityName"),
-                     .onShift = h.value(u"onShift") == QJsonValue(true)});
-    }
-    return list;
+    return LooseObjects<RoleHolder>::read(role.value(u"holders"));
 }
 
-RoleNavDefault RoleNavDefault::fromJson(const QJsonObject& answer) {
-    RoleNavDefault nav;
-    const QString at = textOf(answer, u"updatedAt");
-    if (!at.isEmpty()) {
-        const QDateTime parsed = QDateTime::fromString(at, Qt::ISODateWithMs);
-        if (parsed.isValid())
-            nav.updatedAt = parsed;
-    }
-    return nav;
-}
-
+// The bodies are written by hand: a Kazakh name goes only when given, or as null to clear it.
 QJsonObject RoleDraft::toJson() const {
     QJsonObject body{{u"name"_s, name}};
     if (!nameKk.isEmpty())

@@ -3,6 +3,8 @@
 // entry of the permission catalogue, a holder of a role and a role's default side-bar order; a
 // new role and a role's changes, written for the server.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -25,6 +27,8 @@ struct RoleHolder {
 
     // The "holders" of a role's own read (none when absent).
     static QList<RoleHolder> listOf(const QJsonObject& role);
+    bool operator==(const RoleHolder&) const = default;
+    RECORD_FIELDS(RoleHolder)
 };
 
 struct RoleRecord {
@@ -47,7 +51,8 @@ struct RoleRecord {
     // The map as answered: a later answer of the same role is written over it.
     QJsonObject source;
 
-    static RoleRecord fromJson(const QJsonObject& role);
+    bool operator==(const RoleRecord&) const = default;
+    RECORD_FIELDS(RoleRecord)
     bool ready() const { return isSystem == true; }
     // The names are the built-in names of the code.
     bool builtInNames() const { return ready() && !renamed; }
@@ -66,13 +71,16 @@ struct PermissionEntry {
     bool deniable = false;
 
     static QList<PermissionEntry> listOf(const QList<QJsonObject>& catalogue);
+    bool operator==(const PermissionEntry&) const = default;
+    RECORD_FIELDS(PermissionEntry)
 };
 
 struct RoleNavDefault {
     // None while the network has set no order of its own.
     std::optional<QDateTime> updatedAt;
 
-    static RoleNavDefault fromJson(const QJsonObject& answer);
+    bool operator==(const RoleNavDefault&) const = default;
+    RECORD_FIELDS(RoleNavDefault)
 };
 
 // A role made by the network: the Kazakh name goes only when given.

@@ -1,6 +1,8 @@
 #pragma once
 // The branch's shift QR code and its check-in points, read once from the server's answers.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -10,7 +12,7 @@ struct ShiftQrSettings {
     int version = 0;
 
     bool operator==(const ShiftQrSettings&) const = default;
-    static ShiftQrSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ShiftQrSettings)
 };
 
 // An active check-in point of the branch; the moment it was last seen stays the server's text.
@@ -24,5 +26,5 @@ struct CheckinPoint {
     QString lastSeenAt;
 
     bool operator==(const CheckinPoint&) const = default;
-    static CheckinPoint fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CheckinPoint)
 };

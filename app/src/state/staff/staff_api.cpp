@@ -223,7 +223,8 @@ QCoro::Task<void> StaffApi::setEmployeeTraining(QString employeeId, bool on, QSt
 }
 
 QCoro::Task<void> StaffApi::setEmployeePin(QString employeeId, QString pin) const {
-    auto pinCall = _c.api().put(apiPath({u"employees"_s, employeeId, u"pin"_s}), QJsonObject{{u"pin"_s, pin}});
+    auto pinCall =
+        _c.api().put(apiPath({u"employees"_s, employeeId, u"pin"_s}), QJsonObject{{u"pin"_s, pin}});
     return unread(std::move(pinCall));
 }
 
@@ -360,22 +361,24 @@ QCoro::Task<void> StaffApi::correctShift(QString shiftId, ShiftCorrection correc
 QCoro::Task<PairingCode> StaffApi::addCheckinPoint(QString name) const {
     BusinessController& c = _c;
     return answerRecord<PairingCode>(branchObject(c, [&c, name](QString branchId) {
-        return c.api().post(u"/devices"_s, QJsonObject{{u"restaurantId"_s, branchId},
-                                                       {u"kind"_s, u"CHECKIN_POINT"_s},
-                                                       {u"name"_s, name}});
+        return c.api().post(
+            u"/devices"_s,
+            QJsonObject{{u"restaurantId"_s, branchId}, {u"kind"_s, u"CHECKIN_POINT"_s}, {u"name"_s, name}});
     }));
 }
 
 QCoro::Task<ShiftQrSettings> StaffApi::rotateShiftQr(QString reason) const {
     BusinessController& c = _c;
     return qrSettingsOf(branchObject(c, [&c, reason](QString branchId) {
-        return c.api().post(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s, u"rotate"_s}), reasonBody(reason));
+        return c.api().post(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s, u"rotate"_s}),
+                            reasonBody(reason));
     }));
 }
 
 QCoro::Task<ShiftQrSettings> StaffApi::setShiftQrMode(QString mode) const {
     BusinessController& c = _c;
     return qrSettingsOf(branchObject(c, [&c, mode](QString branchId) {
-        return c.api().put(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s}), QJsonObject{{u"mode"_s, mode}});
+        return c.api().put(apiPath({u"restaurants"_s, branchId, u"shift-qr"_s}),
+                           QJsonObject{{u"mode"_s, mode}});
     }));
 }

@@ -2,6 +2,8 @@
 // The staff section's employees, positions and the week timesheet, read once from the server's
 // answers. A member of another type reads as absent; codes (a status, a problem) stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -18,6 +20,7 @@ struct EmployeePosition {
     QString name;
 
     bool operator==(const EmployeePosition&) const = default;
+    RECORD_FIELDS(EmployeePosition)
 };
 
 // A branch the employee belongs to.
@@ -26,6 +29,7 @@ struct EmployeeBranch {
     QString name;
 
     bool operator==(const EmployeeBranch&) const = default;
+    RECORD_FIELDS(EmployeeBranch)
 };
 
 // An employee of the branch's list. Texts absent read "" (no login, no user).
@@ -54,7 +58,7 @@ struct StaffEmployee {
     // The full name, else the name.
     QString title() const { return fullName.isEmpty() ? name : fullName; }
     bool operator==(const StaffEmployee&) const = default;
-    static StaffEmployee fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StaffEmployee)
 };
 
 // A position of the network's catalogue; one without "active" counts as active.
@@ -65,7 +69,7 @@ struct Position {
     bool active = true;
 
     bool operator==(const Position&) const = default;
-    static Position fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Position)
 };
 
 // A user account: the ones the server lists without a phone, and a person's sign-in, whose
@@ -76,7 +80,7 @@ struct StaffUser {
 
     bool blocked() const { return status == QLatin1String("BLOCKED"); }
     bool operator==(const StaffUser&) const = default;
-    static StaffUser fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StaffUser)
 };
 
 // The answer to an invitation or to a new password: the temporary password comes only the
@@ -88,7 +92,7 @@ struct IssuedPassword {
     std::optional<QString> temporaryPassword{};
 
     bool operator==(const IssuedPassword&) const = default;
-    static IssuedPassword fromJson(const QJsonObject& json);
+    RECORD_FIELDS(IssuedPassword)
 };
 
 // What the employee card sends for a new person, an invitation or an edit. The phone goes only
@@ -103,6 +107,8 @@ struct EmployeeDraft {
     std::optional<QString> positionId;
 
     QJsonObject toJson() const;
+    bool operator==(const EmployeeDraft&) const = default;
+    RECORD_FIELDS(EmployeeDraft)
 };
 
 // One acceptance of the personal-data policy by a person.
@@ -118,7 +124,7 @@ struct PolicyAcceptance {
     std::optional<QDateTime> acceptedAt{};
 
     bool operator==(const PolicyAcceptance&) const = default;
-    static PolicyAcceptance fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PolicyAcceptance)
 };
 
 // Whether a person accepted the network's personal-data policy. An entry of the acceptances
@@ -130,7 +136,7 @@ struct EmployeeDataPolicy {
     QList<PolicyAcceptance> items{};
 
     bool operator==(const EmployeeDataPolicy&) const = default;
-    static EmployeeDataPolicy fromJson(const QJsonObject& json);
+    RECORD_FIELDS(EmployeeDataPolicy)
 };
 
 // An approval of overtime or of an unplanned shift.
@@ -143,6 +149,7 @@ struct ShiftPayApproval {
     QString reason{};
 
     bool operator==(const ShiftPayApproval&) const = default;
+    RECORD_FIELDS(ShiftPayApproval)
 };
 
 // The shift's planned start and end, as the server wrote them.
@@ -151,6 +158,7 @@ struct PayPlan {
     QString end{};
 
     bool operator==(const PayPlan&) const = default;
+    RECORD_FIELDS(PayPlan)
 };
 
 // How the server paid one shift. Minutes are whole (a fraction cut toward zero, past the range
@@ -176,7 +184,7 @@ struct ShiftPay {
         return overtime == QLatin1String("AWAITING") || unplanned == QLatin1String("AWAITING");
     }
     bool operator==(const ShiftPay&) const = default;
-    static ShiftPay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ShiftPay)
 };
 
 // One shift of the week. Instants are ISO-8601 texts parsed once (one without a zone is the
@@ -208,7 +216,7 @@ struct TimesheetShift {
     std::optional<QDateTime> start() const { return effectiveCheckInAt ? effectiveCheckInAt : checkInAt; }
     std::optional<QDateTime> end() const { return effectiveCheckOutAt ? effectiveCheckOutAt : checkOutAt; }
     bool operator==(const TimesheetShift&) const = default;
-    static TimesheetShift fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TimesheetShift)
 };
 
 // One employee's line of the week.
@@ -226,7 +234,7 @@ struct TimesheetRow {
     std::optional<QString> hours;
 
     bool operator==(const TimesheetRow&) const = default;
-    static TimesheetRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TimesheetRow)
 };
 
 // The week's shifts: the answer's objects, all read into records when first asked for (a week
@@ -259,7 +267,7 @@ struct TimesheetWeek {
     QList<TimesheetShift> shiftsOf(const QString& employeeId) const;
     std::optional<TimesheetRow> rowOf(const QString& employeeId) const;
     bool operator==(const TimesheetWeek&) const = default;
-    static TimesheetWeek fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TimesheetWeek)
 };
 
 // A line (station) a shift may be opened on; a line without a station is the assembly line.
@@ -268,6 +276,7 @@ struct ShiftLine {
     QString name;
 
     bool operator==(const ShiftLine&) const = default;
+    RECORD_FIELDS(ShiftLine)
 };
 
 // A role an employee may open a shift in, with its lines; opensTill when the shift opens a till.
@@ -278,6 +287,7 @@ struct ShiftRole {
     QList<ShiftLine> lines;
 
     bool operator==(const ShiftRole&) const = default;
+    RECORD_FIELDS(ShiftRole)
 };
 
 // What a shift may be opened with for an employee (the answer of the shift options).
@@ -285,7 +295,7 @@ struct ShiftOptions {
     QList<ShiftRole> roles;
 
     bool operator==(const ShiftOptions&) const = default;
-    static ShiftOptions fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ShiftOptions)
 };
 
 // A whole number of minutes as the staff screens count them: a fraction cut toward zero, a

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename Record>
-QCoro::Task<Record> recordOf(QCoro::Task<QJsonValue> call) {
+template <typename Record> QCoro::Task<Record> recordOf(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return Record::fromJson(answerObject(answer));
 }
@@ -21,8 +20,8 @@ QCoro::Task<TeamMoodSettings> TeamMoodApi::teamMoodSettings() const {
 }
 
 QCoro::Task<TeamMood> TeamMoodApi::teamMood(QDate from, QDate to, QString by) const {
-    return recordOf<TeamMood>(_c.api().get(
-        u"/team-mood"_s, ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}, {u"by"_s, by}}));
+    return recordOf<TeamMood>(
+        _c.api().get(u"/team-mood"_s, ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}, {u"by"_s, by}}));
 }
 
 QCoro::Task<TeamMoodSettings> TeamMoodApi::saveTeamMoodSettings(QJsonObject changes) const {

@@ -2,6 +2,8 @@
 // The team mood survey's settings and results, read once from the server's answers. Averages and
 // shares stay the texts the server wrote (a number as its digits); counts are whole numbers.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ struct TeamMoodSettings {
     bool showNames = false;
 
     bool operator==(const TeamMoodSettings&) const = default;
-    static TeamMoodSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TeamMoodSettings)
 };
 
 // The figures of a period, a branch or a position.
@@ -24,7 +26,7 @@ struct MoodFigures {
     std::optional<QString> hardPct;
 
     bool operator==(const MoodFigures&) const = default;
-    static MoodFigures fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoodFigures)
 };
 
 // One day or week of the series.
@@ -33,7 +35,7 @@ struct MoodPoint {
     MoodFigures figures;
 
     bool operator==(const MoodPoint&) const = default;
-    static MoodPoint fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MoodPoint)
 };
 
 struct MoodBranch {
@@ -43,6 +45,7 @@ struct MoodBranch {
     QList<MoodPoint> series;
 
     bool operator==(const MoodBranch&) const = default;
+    RECORD_FIELDS(MoodBranch)
 };
 
 struct MoodPosition {
@@ -51,6 +54,7 @@ struct MoodPosition {
     MoodFigures figures;
 
     bool operator==(const MoodPosition&) const = default;
+    RECORD_FIELDS(MoodPosition)
 };
 
 struct MoodComment {
@@ -64,6 +68,7 @@ struct MoodComment {
     QString comment;
 
     bool operator==(const MoodComment&) const = default;
+    RECORD_FIELDS(MoodComment)
 };
 
 struct TeamMood {
@@ -79,5 +84,5 @@ struct TeamMood {
 
     bool operator==(const TeamMood&) const = default;
     bool weekly() const { return by == u"week"; }
-    static TeamMood fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TeamMood)
 };

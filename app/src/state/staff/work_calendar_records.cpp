@@ -1,32 +1,18 @@
 #include "state/staff/work_calendar_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+RECORD_TABLE(CalendarMark, FIELD(kind, LooseString), FIELD(level, LooseString), FIELD(movedDayOff, LooseTrue),
+             FIELD(note, LooseString), FIELD(opensAt, LooseString), FIELD(closesAt, LooseString),
+             FIELD(lastPickupAt, LooseString), FIELD(lastDeliveryAt, LooseString), FIELD(dayId, LooseKey))
 
-std::optional<CalendarMark> markOf(const QJsonValue& value) {
-    return value.isObject() ? std::optional(CalendarMark::fromJson(value.toObject())) : std::nullopt;
-}
-
-} // namespace
-
-CalendarMark CalendarMark::fromJson(const QJsonObject& json) {
-    return {.kind = looseString(json, "kind"_L1),
-            .level = looseString(json, "level"_L1),
-            .movedDayOff = looseTrue(json.value("movedDayOff"_L1)),
-            .note = looseString(json, "note"_L1),
-            .opensAt = looseString(json, "opensAt"_L1),
-            .closesAt = looseString(json, "closesAt"_L1),
-            .lastPickupAt = looseString(json, "lastPickupAt"_L1),
-            .lastDeliveryAt = looseString(json, "lastDeliveryAt"_L1),
-            .dayId = looseKey(json.value("dayId"_L1)).value_or(QString())};
-}
-
+// A mark's body is written by hand: its hours go as null when cleared.
 QJsonObject CalendarMark::hoursJson() const {
     const auto timeOrNull = [](const QString& time) {
         return time.isEmpty() ? QJsonValue() : QJsonValue(time);
@@ -45,19 +31,11 @@ QJsonObject CalendarMark::toJson() const {
     return body;
 }
 
-CalendarDay CalendarDay::fromJson(const QJsonObject& json) {
-    return {.date = looseString(json, "date"_L1),
-            .effective = markOf(json.value("effective"_L1)),
-            .own = markOf(json.value("own"_L1)),
-            .overridden = looseObjects(json.value("overridden"_L1), CalendarMark::fromJson)};
-}
+RECORD_TABLE(CalendarDay, FIELD(date, LooseString), FIELD(effective, LooseOptNested<CalendarMark>),
+             FIELD(own, LooseOptNested<CalendarMark>), FIELD(overridden, LooseObjects<CalendarMark>))
 
-CalendarEvent CalendarEvent::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .date = looseString(json, "date"_L1),
-            .name = looseString(json, "name"_L1),
-            .level = looseString(json, "level"_L1)};
-}
+RECORD_TABLE(CalendarEvent, FIELD(id, LooseKey), FIELD(date, LooseString), FIELD(name, LooseString),
+             FIELD(level, LooseString))
 
 const CalendarDay* CalendarMonth::day(const QString& date) const {
     for (const CalendarDay& d : days)
@@ -66,18 +44,12 @@ const CalendarDay* CalendarMonth::day(const QString& date) const {
     return nullptr;
 }
 
-CalendarMonth CalendarMonth::fromJson(const QJsonObject& json) {
-    return {.month = looseString(json, "month"_L1),
-            .today = looseString(json, "today"_L1),
-            .canManage = looseTrue(json.value("canManage"_L1)),
-            .days = looseObjects(json.value("days"_L1), CalendarDay::fromJson),
-            .events = looseObjects(json.value("events"_L1), CalendarEvent::fromJson),
-            .country = looseString(json, "country"_L1),
-            .countryName = looseString(json, "countryName"_L1),
-            .countries = looseObjects(json.value("countries"_L1), [](const QJsonObject& c) {
-                return CalendarCountry{.code = looseString(c, "code"_L1), .name = looseString(c, "name"_L1)};
-            })};
-}
+RECORD_TABLE(CalendarCountry, FIELD(code, LooseString), FIELD(name, LooseString))
+
+RECORD_TABLE(CalendarMonth, FIELD(month, LooseString), FIELD(today, LooseString), FIELD(canManage, LooseTrue),
+             FIELD(days, LooseObjects<CalendarDay>), FIELD(events, LooseObjects<CalendarEvent>),
+             FIELD(country, LooseString), FIELD(countryName, LooseString),
+             FIELD(countries, LooseObjects<CalendarCountry>))
 
 std::optional<QString> CalendarScope::cityId() const {
     return level == Level::city ? looseFilled(id) : std::nullopt;

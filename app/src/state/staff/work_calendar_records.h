@@ -4,6 +4,8 @@
 // events, and the country whose public holidays apply. A member of another type reads as
 // absent (texts as ""); codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ struct CalendarMark {
     QString dayId;
 
     bool operator==(const CalendarMark&) const = default;
-    static CalendarMark fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarMark)
     // The four times, an empty one as null.
     QJsonObject hoursJson() const;
     // What a day's own mark sends: its kind, the four times and the note when there is one.
@@ -40,7 +42,7 @@ struct CalendarDay {
     QList<CalendarMark> overridden;
 
     bool operator==(const CalendarDay&) const = default;
-    static CalendarDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarDay)
 };
 
 struct CalendarEvent {
@@ -50,7 +52,7 @@ struct CalendarEvent {
     QString level;
 
     bool operator==(const CalendarEvent&) const = default;
-    static CalendarEvent fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarEvent)
 };
 
 struct CalendarCountry {
@@ -58,6 +60,7 @@ struct CalendarCountry {
     QString name;
 
     bool operator==(const CalendarCountry&) const = default;
+    RECORD_FIELDS(CalendarCountry)
 };
 
 struct CalendarMonth {
@@ -74,7 +77,7 @@ struct CalendarMonth {
     const CalendarDay* day(const QString& date) const;
 
     bool operator==(const CalendarMonth&) const = default;
-    static CalendarMonth fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CalendarMonth)
 };
 
 // Where a month is read and a change applies: the whole network, the current branch's city or
