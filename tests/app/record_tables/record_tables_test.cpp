@@ -4,6 +4,11 @@
 #include "record_table_check.h"
 #include "stand_in_sample.h"
 #include "state/common/record_fields.h"
+#include "state/control/control_records.h"
+#include "state/control/dashboard_records.h"
+#include "state/control/journal_records.h"
+#include "state/control/problem_records.h"
+#include "state/control/risk_records.h"
 #include "state/delivery/address_check_records.h"
 #include "state/delivery/courier_stats_records.h"
 #include "state/delivery/dispatch_records.h"
@@ -84,6 +89,79 @@ template <class R> Check table(QList<SampleAt> places, QList<QJsonObject> more =
 // them for members its samples never carry.
 const QList<std::pair<QString, Check>>& records() {
     static const QList<std::pair<QString, Check>> all{
+        // Control.
+        {u"CatalogueSection"_s, table<CatalogueSection>({{u"control/reports.json"_s, u"items[]"_s}})},
+        {u"CatalogueReport"_s, table<CatalogueReport>({{u"control/reports.json"_s, u"items[].reports[]"_s}})},
+        {u"KpiEntry"_s, table<KpiEntry>({{u"control/kpis.json"_s, u"items[]"_s}})},
+        {u"OnlinePauseState"_s, table<OnlinePauseState>({{u"restaurants/r-abay/online-pause.json"_s, u""_s},
+                                                         {u"online-pauses.json"_s, u"items[]"_s}})},
+        {u"PauseChannel"_s, table<PauseChannel>({{u"restaurants/r-abay/online-pause.json"_s, u"channels[]"_s}})},
+        {u"PauseOption"_s,
+         table<PauseOption>({{u"restaurants/r-abay/online-pause.json"_s, u"pauseOptions[]"_s},
+                             {u"restaurants/r-abay/online-pause.json"_s, u"extraOptions[]"_s}})},
+        {u"RunningPause"_s, table<RunningPause>({{u"online-pauses.json"_s, u"items[].pause"_s},
+                                                 {u"restaurants/r-abay/online-pause.json"_s, u"pause"_s}})},
+        {u"RunningExtra"_s, table<RunningExtra>({{u"online-pauses.json"_s, u"items[].extra"_s}})},
+        {u"LiveBranch"_s, table<LiveBranch>({{u"control/live/*.json"_s, u""_s}})},
+        {u"LiveDevice"_s, table<LiveDevice>({{u"control/live/*.json"_s, u"devices[]"_s}})},
+        {u"LiveProblem"_s, table<LiveProblem>({{u"control/live/*.json"_s, u"problems[]"_s}})},
+        {u"ProblemList"_s,
+         table<ProblemList>({{u"problems.json"_s, u""_s}}, {QJsonObject{{"counts", QJsonObject{{"P1", 2}}}}})},
+        {u"ProblemSummary"_s, table<ProblemSummary>({{u"problems.json"_s, u"items[]"_s}})},
+        {u"ProblemCounts"_s, table<ProblemCounts>({{u"control/dashboard.*.json"_s, u"problems"_s}})},
+        {u"ProblemSweep"_s, table<ProblemSweep>({{u"problems/sweep.post.json"_s, u"answer"_s}},
+                                                {QJsonObject{{"failed", 2}}})},
+        {u"Problem"_s, table<Problem>({{u"problems.json"_s, u"items[]"_s}})},
+        {u"ProblemEvent"_s, table<ProblemEvent>({{u"problems.json"_s, u"items[].events[]"_s}})},
+        {u"ProblemAsk"_s, table<ProblemAsk>({{u"problems.json"_s, u"items[].ask"_s}})},
+        {u"ProblemAnswer"_s, table<ProblemAnswer>({{u"problems.json"_s, u"items[].ask.answers[]"_s}})},
+        {u"ProblemActionRow"_s, table<ProblemActionRow>({{u"problems.json"_s, u"items[].rows.items[]"_s}})},
+        {u"ProblemRef"_s, table<ProblemRef>({{u"problems.json"_s, u"items[].primary[]"_s}})},
+        {u"ProblemScreenLink"_s,
+         table<ProblemScreenLink>(
+             {{u"problems.json"_s, u"items[].resolveAction"_s}},
+             {QJsonObject{{"screen", "OBJECT"},
+                          {"params", QJsonObject{{"objectType", "WRITE_OFF"}, {"objectId", 5}}}}})},
+        {u"ProblemResolvers"_s, table<ProblemResolvers>({{u"problems.json"_s, u"items[].resolveBy"_s}})},
+        {u"ControlDashboard"_s, table<ControlDashboard>({{u"control/dashboard.*.json"_s, u""_s}})},
+        {u"DashboardKpi"_s, table<DashboardKpi>({{u"control/dashboard.*.json"_s, u"kpis[]"_s}},
+                                                {QJsonObject{{"code", "NET_REVENUE"},
+                                                             {"period", "DAY"},
+                                                             {"value", 1036000.5},
+                                                             {"note", "без доставки"},
+                                                             {"description", "Выручка без скидок"},
+                                                             {"formula", "gross - discounts"},
+                                                             {"drillDown", QJsonObject{{"path", "/control/drill"}}}}})},
+        {u"DashboardChild"_s, table<DashboardChild>({{u"control/dashboard.*.json"_s, u"children[]"_s}})},
+        {u"DashboardCustomers"_s, table<DashboardCustomers>({{u"control/dashboard.*.json"_s, u"customers"_s}})},
+        {u"RevenueRow"_s, table<RevenueRow>({{u"pnl/breakdown-day.json"_s, u"rows[]"_s}},
+                                            {QJsonObject{{"key", 9}, {"label", "09:00"}, {"orders", 3}}})},
+        {u"DrillPage"_s, table<DrillPage>({{u"control/drill-down.*.json"_s, u""_s},
+                                           {u"control/kpis/NET_REVENUE/drill-down.json"_s, u""_s}})},
+        {u"RiskEvent"_s, table<RiskEvent>({{u"control/risk-events.json"_s, u"items[]"_s}})},
+        {u"ExceptionsAnswer"_s, table<ExceptionsAnswer>({{u"control/exceptions.json"_s, u""_s}})},
+        {u"ExceptionLine"_s, table<ExceptionLine>({{u"control/exceptions.json"_s, u"employees[]"_s},
+                                                   {u"control/exceptions.json"_s, u"approvers[]"_s}})},
+        // Journal.
+        {u"JournalEntry"_s, table<JournalEntry>({{u"journal.json"_s, u"items[]"_s},
+                                                 {u"journal/entries/audit/*.json"_s, u""_s}})},
+        {u"JournalEntryPage"_s,
+         table<JournalEntryPage>({{u"journal.json"_s, u""_s}}, {QJsonObject{{"items", QJsonArray{}}, {"nextCursor", "p2"}}})},
+        {u"JournalWords"_s, table<JournalWords>({{u"journal/dictionary.json"_s, u""_s}})},
+        {u"JournalView"_s, table<JournalView>({{u"journal/views.json"_s, u"items[]"_s}})},
+        {u"JournalViewFilters"_s,
+         table<JournalViewFilters>({{u"journal/views.json"_s, u"items[].filters"_s}},
+                                   {QJsonObject{{"userId", "u7"},
+                                                {"roleCode", "CASHIER"},
+                                                {"result", "ERROR"},
+                                                {"origin", "POS"},
+                                                {"importance", "HIGH"},
+                                                {"device", "pos-1"},
+                                                {"q", "возврат"}}})},
+        {u"JournalActivity"_s, table<JournalActivity>({{u"journal/activity.json"_s, u""_s}})},
+        {u"JournalIntegrity"_s, table<JournalIntegrity>({{u"journal/integrity.json"_s, u""_s},
+                                                         {u"journal/integrity/check.post.json"_s, u"answer"_s}})},
+        {u"JournalImportanceItem"_s, table<JournalImportanceItem>({{u"journal/importance.json"_s, u"items[]"_s}})},
         // Dispatch board.
         {u"Courier"_s,
          table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
