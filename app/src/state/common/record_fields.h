@@ -314,6 +314,15 @@ template <class R> struct LooseOptNested : KindOf<std::optional<R>, true> {
     }
 };
 
+// A nested record present only when it is an object with members.
+template <class R> struct LooseFilledNested : LooseOptNested<R> {
+    using Value = std::optional<R>;
+    static Value read(const QJsonValue& value) {
+        const QJsonObject object = value.toObject();
+        return object.isEmpty() ? std::nullopt : Value(R::fromJson(object));
+    }
+};
+
 // Each entry of a list read by a loose kind: every entry (`LooseList`) or only its objects
 // (`LooseObjects`); anything but a list is an empty one.
 template <class Kind, bool objectsOnly> struct LooseListOf : KindOf<QList<typename Kind::Value>, true> {

@@ -63,16 +63,6 @@ struct ConfirmUnlessReason : KindOf<std::optional<ProblemAnswer::Confirm>, true>
     static QJsonValue write(const Value&) { return QJsonValue(); }
 };
 
-// A screen to open: an object with members, none else.
-struct ScreenLink : KindOf<std::optional<ProblemScreenLink>, true> {
-    static Value read(const QJsonValue& value) {
-        const QJsonObject object = value.toObject();
-        return object.isEmpty() ? std::nullopt : Value(ProblemScreenLink::fromJson(object));
-    }
-    static QJsonValue write(const Value& link) { return LooseOptNested<ProblemScreenLink>::write(link); }
-    static bool kept(const Value& a, const Value& b) { return LooseOptNested<ProblemScreenLink>::kept(a, b); }
-};
-
 // How often it recurred: a whole number within int; 1 for anything else.
 struct RecentCount : KindOf<int, true> {
     static int read(const QJsonValue& value) {
@@ -122,7 +112,7 @@ RECORD_TABLE(ProblemEvent, FIELD(kind, LooseString), FIELD(at, Moment), FIELD(ac
              FIELD(severity, LooseOptString), FIELD(comment, LooseOptString))
 
 RECORD_TABLE(ProblemRef, FIELD(id, Shown), FIELD(type, LooseString), FIELD(label, Shown), FIELD(path, LooseString),
-             FIELD(screen, ScreenLink))
+             FIELD(screen, LooseFilledNested<ProblemScreenLink>))
 
 RECORD_TABLE(ProblemTask, FIELD(title, Shown), FIELD(status, LooseString), FIELD(assigneeName, LooseOptString))
 
@@ -154,7 +144,7 @@ RECORD_TABLE(Problem, FIELD(id, LooseString), FIELD(status, LooseString), FIELD(
              FIELD(detectedAt, Moment), FIELD(dueAt, Moment), FIELD(clearedAt, Moment), FIELD(result, LooseString),
              FIELD(resolution, LooseString), FIELD(resolvedByName, LooseString), FIELD(resolvedAt, Moment),
              FIELD(events, LooseList<ProblemEvent>), FIELD(actions, LooseTexts),
-             FIELD(resolveAction, ScreenLink), FIELD(primary, LooseList<ProblemRef>),
+             FIELD(resolveAction, LooseFilledNested<ProblemScreenLink>), FIELD(primary, LooseList<ProblemRef>),
              FIELD(tasks, LooseList<ProblemTask>), FIELD(entityId, Shown), FIELD(ask, LooseOptNested<ProblemAsk>),
              FIELD(rows, LooseOptNested<ProblemActionRows>), FIELD(recommendation, ShownList),
              FIELD(onSite, LooseTrue), FIELD(resolveBy, LooseOptNested<ProblemResolvers>))
