@@ -14,6 +14,17 @@
 #include "state/delivery/dispatch_records.h"
 #include "state/delivery/street_rename_records.h"
 #include "state/orders/order_records.h"
+#include "state/reports/cancellation_records.h"
+#include "state/reports/cashier_records.h"
+#include "state/reports/cost_report_records.h"
+#include "state/reports/forecast_records.h"
+#include "state/reports/hint_records.h"
+#include "state/reports/menu_report_records.h"
+#include "state/reports/no_revenue_records.h"
+#include "state/reports/pivot_records.h"
+#include "state/reports/repeat_guest_records.h"
+#include "state/reports/report_orders_records.h"
+#include "state/reports/sales_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/production_records.h"
@@ -162,6 +173,71 @@ const QList<std::pair<QString, Check>>& records() {
         {u"JournalIntegrity"_s, table<JournalIntegrity>({{u"journal/integrity.json"_s, u""_s},
                                                          {u"journal/integrity/check.post.json"_s, u"answer"_s}})},
         {u"JournalImportanceItem"_s, table<JournalImportanceItem>({{u"journal/importance.json"_s, u"items[]"_s}})},
+        // Reports.
+        {u"CancelReport"_s, table<CancelReport>({{u"reports/cancellations.json"_s, u""_s}})},
+        {u"CancelReason"_s, table<CancelReason>({{u"reports/cancellations.json"_s, u"rows[]"_s}})},
+        {u"CancelledOrder"_s, table<CancelledOrder>({{u"reports/cancellations/orders.json"_s, u"items[]"_s}})},
+        {u"CashiersAnswer"_s, table<CashiersAnswer>({{u"analytics/cashiers.json"_s, u""_s}})},
+        {u"CashierLine"_s, table<CashierLine>({{u"analytics/cashiers.json"_s, u"rows[]"_s}})},
+        {u"CashierShift"_s, table<CashierShift>({{u"analytics/cashiers.json"_s, u"rows[].shifts[]"_s}})},
+        {u"CostReportAnswer"_s, table<CostReportAnswer>({{u"analytics/cost.json"_s, u""_s}})},
+        {u"CostFigures"_s, table<CostFigures>({{u"analytics/cost.json"_s, u"total"_s}})},
+        {u"CostProductCause"_s, table<CostProductCause>({{u"analytics/cost.json"_s, u"causes.products[]"_s}})},
+        {u"CostRecipeCause"_s, table<CostRecipeCause>({{u"analytics/cost.json"_s, u"causes.recipes[]"_s}})},
+        {u"CostRecipeVersion"_s,
+         table<CostRecipeVersion>({{u"analytics/cost.json"_s, u"causes.recipes[].fromVersion"_s},
+                                   {u"analytics/cost.json"_s, u"causes.recipes[].toVersion"_s}})},
+        {u"CostDay"_s, table<CostDay>({{u"analytics/cost.json"_s, u"days[]"_s}})},
+        {u"CostCategory"_s, table<CostCategory>({{u"analytics/cost.json"_s, u"categories[]"_s}})},
+        {u"CostItem"_s, table<CostItem>({{u"analytics/cost.json"_s, u"items[]"_s}})},
+        {u"SalesForecast"_s, table<SalesForecast>({{u"analytics/forecast*.json"_s, u""_s}})},
+        {u"ForecastDay"_s, table<ForecastDay>({{u"analytics/forecast*.json"_s, u"days[]"_s}})},
+        {u"ForecastHour"_s, table<ForecastHour>({{u"analytics/forecast*.json"_s, u"days[].hours[]"_s}})},
+        {u"ForecastAccuracyDay"_s,
+         table<ForecastAccuracyDay>({{u"analytics/forecast*.json"_s, u"accuracy.days[]"_s}})},
+        {u"ForecastPlan"_s, table<ForecastPlan>({{u"analytics/plan.json"_s, u""_s}})},
+        {u"ForecastPlanLine"_s, table<ForecastPlanLine>({{u"analytics/plan.json"_s, u"prep[]"_s},
+                                                         {u"analytics/plan.json"_s, u"order[]"_s}})},
+        {u"ForecastStaffDay"_s, table<ForecastStaffDay>({{u"analytics/plan.json"_s, u"staff[]"_s}})},
+        {u"Hint"_s, table<Hint>({{u"analytics/hints.json"_s, u"items[]"_s}})},
+        {u"HintLink"_s, table<HintLink>({{u"analytics/hints.json"_s, u"items[].link"_s}})},
+        {u"MenuAbcReport"_s, table<MenuAbcReport>({{u"analytics/menu-abc.json"_s, u""_s}})},
+        {u"MenuAbcRow"_s,
+         table<MenuAbcRow>({{u"analytics/menu-abc.json"_s, u"rows[]"_s}},
+                           {QJsonObject{{"variantId", 7},
+                                        {"previous", QJsonObject{{"groups", QJsonObject{{"revenue", "B"}}}}}}})},
+        {u"MenuAbcTotals"_s, table<MenuAbcTotals>({{u"analytics/menu-abc.json"_s, u"totals"_s}})},
+        {u"UnsoldReport"_s, table<UnsoldReport>({{u"analytics/unsold.json"_s, u""_s}})},
+        {u"UnsoldDish"_s, table<UnsoldDish>({{u"analytics/unsold.json"_s, u"unsold[]"_s}})},
+        {u"StopListEntry"_s, table<StopListEntry>({{u"analytics/unsold.json"_s, u"stopList[]"_s}})},
+        {u"MenuReportAnswer"_s,
+         table<MenuReportAnswer>({}, {QJsonObject{{"menu", QJsonObject{{"abcAPct", "80"}}},
+                                                  {"unsold", QJsonObject{{"days", 30}}}}})},
+        {u"NoRevenueAnswer"_s, table<NoRevenueAnswer>({{u"reports/no-revenue.json"_s, u""_s}})},
+        {u"NoRevenueGroup"_s, table<NoRevenueGroup>({{u"reports/no-revenue.json"_s, u"byType[]"_s},
+                                                     {u"reports/no-revenue.json"_s, u"byProduct[]"_s}})},
+        {u"NoRevenueOrder"_s, table<NoRevenueOrder>({{u"reports/no-revenue.json"_s, u"items[]"_s}})},
+        {u"RepeatGuestsPage"_s, table<RepeatGuestsPage>({{u"analytics/menu-abc/repeat-guests.json"_s, u""_s}})},
+        {u"RepeatGuest"_s, table<RepeatGuest>({{u"analytics/menu-abc/repeat-guests.json"_s, u"items[]"_s}})},
+        {u"RepeatGuestOrder"_s,
+         table<RepeatGuestOrder>({{u"analytics/menu-abc/repeat-guests.json"_s, u"items[].orders[]"_s}})},
+        {u"AnalyticsOrdersPage"_s, table<AnalyticsOrdersPage>({{u"analytics/orders.json"_s, u""_s}})},
+        {u"AnalyticsOrder"_s, table<AnalyticsOrder>({{u"analytics/orders.json"_s, u"items[]"_s}})},
+        {u"PurchaseLine"_s, table<PurchaseLine>({{u"analytics/purchase-lines.json"_s, u"items[]"_s}})},
+        {u"SalesAnswer"_s, table<SalesAnswer>({{u"analytics/sales.json"_s, u""_s}})},
+        {u"SalesRow"_s,
+         table<SalesRow>({{u"analytics/sales.json"_s, u"rows[]"_s}, {u"analytics/sales.json"_s, u"total"_s}},
+                         {QJsonObject{{"rowKind", "DISH"}, {"inactive", true}, {"dishes", " 12 "}}})},
+        {u"SalesLinePage"_s, table<SalesLinePage>({{u"analytics/sales/lines.json"_s, u""_s}})},
+        {u"SalesLine"_s, table<SalesLine>({{u"analytics/sales/lines.json"_s, u"items[]"_s}})},
+        {u"SalesFilterEntry"_s,
+         table<SalesFilterEntry>({}, {QJsonObject{{"id", 12}, {"name", "Супы"}, {"active", false}, {"categoryId", "c-1"}}})},
+        {u"PivotView"_s, table<PivotView>({{u"analytics/pivot-views.json"_s, u"items[]"_s}},
+                                          {QJsonObject{{"id", "pv-9"},
+                                                       {"canEdit", false},
+                                                       {"definition", QJsonObject{{"channel", "DELIVERY"}}}}})},
+        {u"PivotLine"_s, table<PivotLine>({{u"analytics/pivot-tables/*.json"_s, u"rows[]"_s},
+                                           {u"analytics/pivot-tables/*.json"_s, u"columns[]"_s}})},
         // Dispatch board.
         {u"Courier"_s,
          table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
