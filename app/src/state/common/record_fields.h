@@ -256,6 +256,17 @@ struct LooseInstant : KindOf<std::optional<QDateTime>, true> {
     static QJsonValue write(const Value& at) { return at ? Instant::write(*at) : QJsonValue(); }
 };
 
+// On unless the server says false outright: anything but a JSON false reads as true.
+struct LooseNotFalse : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
+};
+
+// A number's shortest digits; none for anything else, a text included. Written back as a number.
+struct LooseNumberText : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value);
+    static QJsonValue write(const Value& text) { return text ? QJsonValue(text->toDouble()) : QJsonValue(); }
+};
+
 // Present and not null, whatever its type: a mark the record keeps, never written back.
 struct Given : KindOf<bool, true> {
     static bool read(const QJsonValue& value) { return record_fields::given(value); }

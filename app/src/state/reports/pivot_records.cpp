@@ -54,11 +54,6 @@ struct KeyTexts : KindOf<QStringList, true> {
     static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
 };
 
-// Off only when the server says false.
-struct UnlessFalse : KindOf<bool, true> {
-    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
-};
-
 } // namespace
 
 RECORD_TABLE(PivotLine, FIELD(key, KeyTexts), FIELD(label, KeyTexts))
@@ -92,7 +87,7 @@ PivotAnswer PivotAnswer::fromJson(const QJsonObject& json) {
 }
 
 RECORD_TABLE(PivotView, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(shared, LooseTrue),
-             FIELD(canEdit, UnlessFalse), FIELD(definition, WholeObject),
+             FIELD(canEdit, LooseNotFalse), FIELD(definition, WholeObject),
              member<&R::channel, Filled<LooseOptString>>("definition.channel").readOnly())
 
 QList<PivotFieldValue> pivotFieldValues(const QJsonObject& answer) {
