@@ -25,6 +25,13 @@
 #include "state/reports/repeat_guest_records.h"
 #include "state/reports/report_orders_records.h"
 #include "state/reports/sales_records.h"
+#include "state/settings/branch_list_records.h"
+#include "state/settings/branch_settings_records.h"
+#include "state/settings/branch_timezone_records.h"
+#include "state/settings/company_settings_records.h"
+#include "state/settings/device_records.h"
+#include "state/settings/kitchen_records.h"
+#include "state/settings/payment_connection_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/production_records.h"
@@ -238,6 +245,59 @@ const QList<std::pair<QString, Check>>& records() {
                                                        {"definition", QJsonObject{{"channel", "DELIVERY"}}}}})},
         {u"PivotLine"_s, table<PivotLine>({{u"analytics/pivot-tables/*.json"_s, u"rows[]"_s},
                                            {u"analytics/pivot-tables/*.json"_s, u"columns[]"_s}})},
+        // Settings.
+        {u"BranchListEntry"_s,
+         table<BranchListEntry>({{u"restaurants.json"_s, u"items[]"_s}},
+                                {QJsonObject{{"id", "r-old"},
+                                             {"active", false},
+                                             {"address", "Абая 10"},
+                                             {"closedAt", "2026-11-30"},
+                                             {"closedReason", "Аренда"}}})},
+        {u"BranchSettings"_s, table<BranchSettings>({{u"restaurants/r-abay/settings.json"_s, u""_s}})},
+        {u"ErtSettings"_s, table<ErtSettings>({{u"restaurants/_any/ert-settings.json"_s, u""_s}})},
+        {u"ErtNorm"_s, table<ErtNorm>({{u"ert/norms.json"_s, u"items[]"_s}})},
+        {u"TimezoneCheck"_s,
+         table<TimezoneCheck>({{u"restaurants/r-mangilik/timezone.json"_s, u""_s}},
+                              {QJsonObject{{"preorders", QJsonArray{QJsonObject{
+                                                             {"orderNo", 3012}, {"before", "12:00"}, {"after", "11:00"}}}}}})},
+        {u"TimezoneBusy"_s, table<TimezoneBusy>({}, {QJsonObject{{"orders", 2},
+                                                              {"tillSessions", 1},
+                                                              {"staffOnShift", 4.5},
+                                                              {"edgeNotSent", true},
+                                                              {"orderNumbers", QJsonArray{3012, "3015", true}}}})},
+        {u"CompanySettings"_s,
+         table<CompanySettings>({{u"company-settings.json"_s, u""_s}},
+                                {QJsonObject{{"networkNameKk", "Желі"},
+                                             {"discountOverPromotion", "DISCOUNT"},
+                                             {"shiftCloseCheck", true}}})},
+        {u"Device"_s, table<Device>({{u"devices.json"_s, u"items[]"_s}})},
+        {u"FoundPrinter"_s, table<FoundPrinter>({{u"print-agents/found-printers.r-abay.json"_s, u"items[]"_s}})},
+        {u"PairingCode"_s, table<PairingCode>({{u"devices.post.json"_s, u"answer"_s}})},
+        {u"BranchSetupCode"_s, table<BranchSetupCode>({{u"branch-setup-codes.post.json"_s, u"answer"_s}})},
+        {u"PrinterJob"_s,
+         table<PrinterJob>({}, {QJsonObject{{"id", 41}, {"status", "FAILED"}, {"lastError", "Нет бумаги"}}})},
+        {u"KitchenStation"_s, table<KitchenStation>({{u"kds/stations*.json"_s, u"items[]"_s}})},
+        {u"Printer"_s, table<Printer>({{u"printers.json"_s, u"items[]"_s}},
+                                      {QJsonObject{{"id", "pr-9"}, {"version", 3}}})},
+        {u"KitchenPhoneEmployee"_s,
+         table<KitchenPhoneEmployee>({}, {QJsonObject{{"userId", "u-7"},
+                                                      {"name", "Айгерим"},
+                                                      {"enabled", true},
+                                                      {"onShift", false},
+                                                      {"changedAt", "2026-12-30T09:00:00Z"},
+                                                      {"changedByName", "Даулет"}}})},
+        {u"KdsVoice"_s,
+         table<KdsVoice>({}, {QJsonObject{{"enabled", true},
+                                          {"maxLength", 120},
+                                          {"events", QJsonArray{QJsonObject{{"event", "ORDER_READY"},
+                                                                            {"enabled", true},
+                                                                            {"textRu", "Заказ {number} готов"},
+                                                                            {"textKk", "{number} тапсырыс дайын"},
+                                                                            {"slots", QJsonArray{"number"}}}}}}})},
+        {u"PaymentConnections"_s, table<PaymentConnections>({{u"payment-connections.json"_s, u""_s}})},
+        {u"PaymentConnection"_s, table<PaymentConnection>({{u"payment-connections.json"_s, u"items[]"_s}})},
+        {u"BranchPaymentConnection"_s,
+         table<BranchPaymentConnection>({{u"payment-connections.json"_s, u"branches[]"_s}})},
         // Dispatch board.
         {u"Courier"_s,
          table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
