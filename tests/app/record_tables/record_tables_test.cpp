@@ -4,6 +4,11 @@
 #include "record_table_check.h"
 #include "stand_in_sample.h"
 #include "state/common/record_fields.h"
+#include "state/control/control_records.h"
+#include "state/control/dashboard_records.h"
+#include "state/control/journal_records.h"
+#include "state/control/problem_records.h"
+#include "state/control/risk_records.h"
 #include "state/delivery/address_check_records.h"
 #include "state/delivery/courier_stats_records.h"
 #include "state/delivery/dispatch_records.h"
@@ -80,6 +85,24 @@
 #include "state/purchase/supplier_debts_api.h"
 #include "state/purchase/supplier_payment_records.h"
 #include "state/purchase/supplier_return_records.h"
+#include "state/reports/cancellation_records.h"
+#include "state/reports/cashier_records.h"
+#include "state/reports/cost_report_records.h"
+#include "state/reports/forecast_records.h"
+#include "state/reports/hint_records.h"
+#include "state/reports/menu_report_records.h"
+#include "state/reports/no_revenue_records.h"
+#include "state/reports/pivot_records.h"
+#include "state/reports/repeat_guest_records.h"
+#include "state/reports/report_orders_records.h"
+#include "state/reports/sales_records.h"
+#include "state/settings/branch_list_records.h"
+#include "state/settings/branch_settings_records.h"
+#include "state/settings/branch_timezone_records.h"
+#include "state/settings/company_settings_records.h"
+#include "state/settings/device_records.h"
+#include "state/settings/kitchen_records.h"
+#include "state/settings/payment_connection_records.h"
 #include "state/sites/banners_api.h"
 #include "state/sites/site_documents_api.h"
 #include "state/sites/store_review_api.h"
@@ -166,6 +189,197 @@ template <class R> Check table(QList<SampleAt> places, QList<QJsonObject> more =
 // them for members its samples never carry.
 const QList<std::pair<QString, Check>>& records() {
     static const QList<std::pair<QString, Check>> all{
+        // Control.
+        {u"CatalogueSection"_s, table<CatalogueSection>({{u"control/reports.json"_s, u"items[]"_s}})},
+        {u"CatalogueReport"_s, table<CatalogueReport>({{u"control/reports.json"_s, u"items[].reports[]"_s}})},
+        {u"KpiEntry"_s, table<KpiEntry>({{u"control/kpis.json"_s, u"items[]"_s}})},
+        {u"OnlinePauseState"_s, table<OnlinePauseState>({{u"restaurants/r-abay/online-pause.json"_s, u""_s},
+                                                         {u"online-pauses.json"_s, u"items[]"_s}})},
+        {u"PauseChannel"_s, table<PauseChannel>({{u"restaurants/r-abay/online-pause.json"_s, u"channels[]"_s}})},
+        {u"PauseOption"_s,
+         table<PauseOption>({{u"restaurants/r-abay/online-pause.json"_s, u"pauseOptions[]"_s},
+                             {u"restaurants/r-abay/online-pause.json"_s, u"extraOptions[]"_s}})},
+        {u"RunningPause"_s, table<RunningPause>({{u"online-pauses.json"_s, u"items[].pause"_s},
+                                                 {u"restaurants/r-abay/online-pause.json"_s, u"pause"_s}})},
+        {u"RunningExtra"_s, table<RunningExtra>({{u"online-pauses.json"_s, u"items[].extra"_s}})},
+        {u"LiveBranch"_s, table<LiveBranch>({{u"control/live/*.json"_s, u""_s}})},
+        {u"LiveDevice"_s, table<LiveDevice>({{u"control/live/*.json"_s, u"devices[]"_s}})},
+        {u"LiveProblem"_s, table<LiveProblem>({{u"control/live/*.json"_s, u"problems[]"_s}})},
+        {u"ProblemList"_s,
+         table<ProblemList>({{u"problems.json"_s, u""_s}}, {QJsonObject{{"counts", QJsonObject{{"P1", 2}}}}})},
+        {u"ProblemSummary"_s, table<ProblemSummary>({{u"problems.json"_s, u"items[]"_s}})},
+        {u"ProblemCounts"_s, table<ProblemCounts>({{u"control/dashboard.*.json"_s, u"problems"_s}})},
+        {u"ProblemSweep"_s, table<ProblemSweep>({{u"problems/sweep.post.json"_s, u"answer"_s}},
+                                                {QJsonObject{{"failed", 2}}})},
+        {u"Problem"_s, table<Problem>({{u"problems.json"_s, u"items[]"_s}})},
+        {u"ProblemEvent"_s, table<ProblemEvent>({{u"problems.json"_s, u"items[].events[]"_s}})},
+        {u"ProblemAsk"_s, table<ProblemAsk>({{u"problems.json"_s, u"items[].ask"_s}})},
+        {u"ProblemAnswer"_s, table<ProblemAnswer>({{u"problems.json"_s, u"items[].ask.answers[]"_s}})},
+        {u"ProblemActionRow"_s, table<ProblemActionRow>({{u"problems.json"_s, u"items[].rows.items[]"_s}})},
+        {u"ProblemRef"_s, table<ProblemRef>({{u"problems.json"_s, u"items[].primary[]"_s}})},
+        {u"ProblemScreenLink"_s,
+         table<ProblemScreenLink>(
+             {{u"problems.json"_s, u"items[].resolveAction"_s}},
+             {QJsonObject{{"screen", "OBJECT"},
+                          {"params", QJsonObject{{"objectType", "WRITE_OFF"}, {"objectId", 5}}}}})},
+        {u"ProblemResolvers"_s, table<ProblemResolvers>({{u"problems.json"_s, u"items[].resolveBy"_s}})},
+        {u"ControlDashboard"_s, table<ControlDashboard>({{u"control/dashboard.*.json"_s, u""_s}})},
+        {u"DashboardKpi"_s, table<DashboardKpi>({{u"control/dashboard.*.json"_s, u"kpis[]"_s}},
+                                                {QJsonObject{{"code", "NET_REVENUE"},
+                                                             {"period", "DAY"},
+                                                             {"value", 1036000.5},
+                                                             {"note", "без доставки"},
+                                                             {"description", "Выручка без скидок"},
+                                                             {"formula", "gross - discounts"},
+                                                             {"drillDown", QJsonObject{{"path", "/control/drill"}}}}})},
+        {u"DashboardChild"_s, table<DashboardChild>({{u"control/dashboard.*.json"_s, u"children[]"_s}})},
+        {u"DashboardCustomers"_s, table<DashboardCustomers>({{u"control/dashboard.*.json"_s, u"customers"_s}})},
+        {u"RevenueRow"_s, table<RevenueRow>({{u"pnl/breakdown-day.json"_s, u"rows[]"_s}},
+                                            {QJsonObject{{"key", 9}, {"label", "09:00"}, {"orders", 3}}})},
+        {u"DrillPage"_s, table<DrillPage>({{u"control/drill-down.*.json"_s, u""_s},
+                                           {u"control/kpis/NET_REVENUE/drill-down.json"_s, u""_s}})},
+        {u"RiskEvent"_s, table<RiskEvent>({{u"control/risk-events.json"_s, u"items[]"_s}})},
+        {u"ExceptionsAnswer"_s, table<ExceptionsAnswer>({{u"control/exceptions.json"_s, u""_s}})},
+        {u"ExceptionLine"_s, table<ExceptionLine>({{u"control/exceptions.json"_s, u"employees[]"_s},
+                                                   {u"control/exceptions.json"_s, u"approvers[]"_s}})},
+        // Journal.
+        {u"JournalEntry"_s, table<JournalEntry>({{u"journal.json"_s, u"items[]"_s},
+                                                 {u"journal/entries/audit/*.json"_s, u""_s}})},
+        {u"JournalEntryPage"_s,
+         table<JournalEntryPage>({{u"journal.json"_s, u""_s}}, {QJsonObject{{"items", QJsonArray{}}, {"nextCursor", "p2"}}})},
+        {u"JournalWords"_s, table<JournalWords>({{u"journal/dictionary.json"_s, u""_s}})},
+        {u"JournalView"_s, table<JournalView>({{u"journal/views.json"_s, u"items[]"_s}})},
+        {u"JournalViewFilters"_s,
+         table<JournalViewFilters>({{u"journal/views.json"_s, u"items[].filters"_s}},
+                                   {QJsonObject{{"userId", "u7"},
+                                                {"roleCode", "CASHIER"},
+                                                {"result", "ERROR"},
+                                                {"origin", "POS"},
+                                                {"importance", "HIGH"},
+                                                {"device", "pos-1"},
+                                                {"q", "возврат"}}})},
+        {u"JournalActivity"_s, table<JournalActivity>({{u"journal/activity.json"_s, u""_s}})},
+        {u"JournalIntegrity"_s, table<JournalIntegrity>({{u"journal/integrity.json"_s, u""_s},
+                                                         {u"journal/integrity/check.post.json"_s, u"answer"_s}})},
+        {u"JournalImportanceItem"_s, table<JournalImportanceItem>({{u"journal/importance.json"_s, u"items[]"_s}})},
+        // Reports.
+        {u"CancelReport"_s, table<CancelReport>({{u"reports/cancellations.json"_s, u""_s}})},
+        {u"CancelReason"_s, table<CancelReason>({{u"reports/cancellations.json"_s, u"rows[]"_s}})},
+        {u"CancelledOrder"_s, table<CancelledOrder>({{u"reports/cancellations/orders.json"_s, u"items[]"_s}})},
+        {u"CashiersAnswer"_s, table<CashiersAnswer>({{u"analytics/cashiers.json"_s, u""_s}})},
+        {u"CashierLine"_s, table<CashierLine>({{u"analytics/cashiers.json"_s, u"rows[]"_s}})},
+        {u"CashierShift"_s, table<CashierShift>({{u"analytics/cashiers.json"_s, u"rows[].shifts[]"_s}})},
+        {u"CostReportAnswer"_s, table<CostReportAnswer>({{u"analytics/cost.json"_s, u""_s}})},
+        {u"CostFigures"_s, table<CostFigures>({{u"analytics/cost.json"_s, u"total"_s}})},
+        {u"CostProductCause"_s, table<CostProductCause>({{u"analytics/cost.json"_s, u"causes.products[]"_s}})},
+        {u"CostRecipeCause"_s, table<CostRecipeCause>({{u"analytics/cost.json"_s, u"causes.recipes[]"_s}})},
+        {u"CostRecipeVersion"_s,
+         table<CostRecipeVersion>({{u"analytics/cost.json"_s, u"causes.recipes[].fromVersion"_s},
+                                   {u"analytics/cost.json"_s, u"causes.recipes[].toVersion"_s}})},
+        {u"CostDay"_s, table<CostDay>({{u"analytics/cost.json"_s, u"days[]"_s}})},
+        {u"CostCategory"_s, table<CostCategory>({{u"analytics/cost.json"_s, u"categories[]"_s}})},
+        {u"CostItem"_s, table<CostItem>({{u"analytics/cost.json"_s, u"items[]"_s}})},
+        {u"SalesForecast"_s, table<SalesForecast>({{u"analytics/forecast*.json"_s, u""_s}})},
+        {u"ForecastDay"_s, table<ForecastDay>({{u"analytics/forecast*.json"_s, u"days[]"_s}})},
+        {u"ForecastHour"_s, table<ForecastHour>({{u"analytics/forecast*.json"_s, u"days[].hours[]"_s}})},
+        {u"ForecastAccuracyDay"_s,
+         table<ForecastAccuracyDay>({{u"analytics/forecast*.json"_s, u"accuracy.days[]"_s}})},
+        {u"ForecastPlan"_s, table<ForecastPlan>({{u"analytics/plan.json"_s, u""_s}})},
+        {u"ForecastPlanLine"_s, table<ForecastPlanLine>({{u"analytics/plan.json"_s, u"prep[]"_s},
+                                                         {u"analytics/plan.json"_s, u"order[]"_s}})},
+        {u"ForecastStaffDay"_s, table<ForecastStaffDay>({{u"analytics/plan.json"_s, u"staff[]"_s}})},
+        {u"Hint"_s, table<Hint>({{u"analytics/hints.json"_s, u"items[]"_s}})},
+        {u"HintLink"_s, table<HintLink>({{u"analytics/hints.json"_s, u"items[].link"_s}})},
+        {u"MenuAbcReport"_s, table<MenuAbcReport>({{u"analytics/menu-abc.json"_s, u""_s}})},
+        {u"MenuAbcRow"_s,
+         table<MenuAbcRow>({{u"analytics/menu-abc.json"_s, u"rows[]"_s}},
+                           {QJsonObject{{"variantId", 7},
+                                        {"previous", QJsonObject{{"groups", QJsonObject{{"revenue", "B"}}}}}}})},
+        {u"MenuAbcTotals"_s, table<MenuAbcTotals>({{u"analytics/menu-abc.json"_s, u"totals"_s}})},
+        {u"UnsoldReport"_s, table<UnsoldReport>({{u"analytics/unsold.json"_s, u""_s}})},
+        {u"UnsoldDish"_s, table<UnsoldDish>({{u"analytics/unsold.json"_s, u"unsold[]"_s}})},
+        {u"StopListEntry"_s, table<StopListEntry>({{u"analytics/unsold.json"_s, u"stopList[]"_s}})},
+        {u"MenuReportAnswer"_s,
+         table<MenuReportAnswer>({}, {QJsonObject{{"menu", QJsonObject{{"abcAPct", "80"}}},
+                                                  {"unsold", QJsonObject{{"days", 30}}}}})},
+        {u"NoRevenueAnswer"_s, table<NoRevenueAnswer>({{u"reports/no-revenue.json"_s, u""_s}})},
+        {u"NoRevenueGroup"_s, table<NoRevenueGroup>({{u"reports/no-revenue.json"_s, u"byType[]"_s},
+                                                     {u"reports/no-revenue.json"_s, u"byProduct[]"_s}})},
+        {u"NoRevenueOrder"_s, table<NoRevenueOrder>({{u"reports/no-revenue.json"_s, u"items[]"_s}})},
+        {u"RepeatGuestsPage"_s, table<RepeatGuestsPage>({{u"analytics/menu-abc/repeat-guests.json"_s, u""_s}})},
+        {u"RepeatGuest"_s, table<RepeatGuest>({{u"analytics/menu-abc/repeat-guests.json"_s, u"items[]"_s}})},
+        {u"RepeatGuestOrder"_s,
+         table<RepeatGuestOrder>({{u"analytics/menu-abc/repeat-guests.json"_s, u"items[].orders[]"_s}})},
+        {u"AnalyticsOrdersPage"_s, table<AnalyticsOrdersPage>({{u"analytics/orders.json"_s, u""_s}})},
+        {u"AnalyticsOrder"_s, table<AnalyticsOrder>({{u"analytics/orders.json"_s, u"items[]"_s}})},
+        {u"PurchaseLine"_s, table<PurchaseLine>({{u"analytics/purchase-lines.json"_s, u"items[]"_s}})},
+        {u"SalesAnswer"_s, table<SalesAnswer>({{u"analytics/sales.json"_s, u""_s}})},
+        {u"SalesRow"_s,
+         table<SalesRow>({{u"analytics/sales.json"_s, u"rows[]"_s}, {u"analytics/sales.json"_s, u"total"_s}},
+                         {QJsonObject{{"rowKind", "DISH"}, {"inactive", true}, {"dishes", " 12 "}}})},
+        {u"SalesLinePage"_s, table<SalesLinePage>({{u"analytics/sales/lines.json"_s, u""_s}})},
+        {u"SalesLine"_s, table<SalesLine>({{u"analytics/sales/lines.json"_s, u"items[]"_s}})},
+        {u"SalesFilterEntry"_s,
+         table<SalesFilterEntry>({}, {QJsonObject{{"id", 12}, {"name", "Супы"}, {"active", false}, {"categoryId", "c-1"}}})},
+        {u"PivotView"_s, table<PivotView>({{u"analytics/pivot-views.json"_s, u"items[]"_s}},
+                                          {QJsonObject{{"id", "pv-9"},
+                                                       {"canEdit", false},
+                                                       {"definition", QJsonObject{{"channel", "DELIVERY"}}}}})},
+        {u"PivotLine"_s, table<PivotLine>({{u"analytics/pivot-tables/*.json"_s, u"rows[]"_s},
+                                           {u"analytics/pivot-tables/*.json"_s, u"columns[]"_s}})},
+        // Settings.
+        {u"BranchListEntry"_s,
+         table<BranchListEntry>({{u"restaurants.json"_s, u"items[]"_s}},
+                                {QJsonObject{{"id", "r-old"},
+                                             {"active", false},
+                                             {"address", "Абая 10"},
+                                             {"closedAt", "2026-11-30"},
+                                             {"closedReason", "Аренда"}}})},
+        {u"BranchSettings"_s, table<BranchSettings>({{u"restaurants/r-abay/settings.json"_s, u""_s}})},
+        {u"ErtSettings"_s, table<ErtSettings>({{u"restaurants/_any/ert-settings.json"_s, u""_s}})},
+        {u"ErtNorm"_s, table<ErtNorm>({{u"ert/norms.json"_s, u"items[]"_s}})},
+        {u"TimezoneCheck"_s,
+         table<TimezoneCheck>({{u"restaurants/r-mangilik/timezone.json"_s, u""_s}},
+                              {QJsonObject{{"preorders", QJsonArray{QJsonObject{
+                                                             {"orderNo", 3012}, {"before", "12:00"}, {"after", "11:00"}}}}}})},
+        {u"TimezoneBusy"_s, table<TimezoneBusy>({}, {QJsonObject{{"orders", 2},
+                                                              {"tillSessions", 1},
+                                                              {"staffOnShift", 4.5},
+                                                              {"edgeNotSent", true},
+                                                              {"orderNumbers", QJsonArray{3012, "3015", true}}}})},
+        {u"CompanySettings"_s,
+         table<CompanySettings>({{u"company-settings.json"_s, u""_s}},
+                                {QJsonObject{{"networkNameKk", "Желі"},
+                                             {"discountOverPromotion", "DISCOUNT"},
+                                             {"shiftCloseCheck", true}}})},
+        {u"Device"_s, table<Device>({{u"devices.json"_s, u"items[]"_s}})},
+        {u"FoundPrinter"_s, table<FoundPrinter>({{u"print-agents/found-printers.r-abay.json"_s, u"items[]"_s}})},
+        {u"PairingCode"_s, table<PairingCode>({{u"devices.post.json"_s, u"answer"_s}})},
+        {u"BranchSetupCode"_s, table<BranchSetupCode>({{u"branch-setup-codes.post.json"_s, u"answer"_s}})},
+        {u"PrinterJob"_s,
+         table<PrinterJob>({}, {QJsonObject{{"id", 41}, {"status", "FAILED"}, {"lastError", "Нет бумаги"}}})},
+        {u"KitchenStation"_s, table<KitchenStation>({{u"kds/stations*.json"_s, u"items[]"_s}})},
+        {u"Printer"_s, table<Printer>({{u"printers.json"_s, u"items[]"_s}},
+                                      {QJsonObject{{"id", "pr-9"}, {"version", 3}}})},
+        {u"KitchenPhoneEmployee"_s,
+         table<KitchenPhoneEmployee>({}, {QJsonObject{{"userId", "u-7"},
+                                                      {"name", "Айгерим"},
+                                                      {"enabled", true},
+                                                      {"onShift", false},
+                                                      {"changedAt", "2026-12-30T09:00:00Z"},
+                                                      {"changedByName", "Даулет"}}})},
+        {u"KdsVoice"_s,
+         table<KdsVoice>({}, {QJsonObject{{"enabled", true},
+                                          {"maxLength", 120},
+                                          {"events", QJsonArray{QJsonObject{{"event", "ORDER_READY"},
+                                                                            {"enabled", true},
+                                                                            {"textRu", "Заказ {number} готов"},
+                                                                            {"textKk", "{number} тапсырыс дайын"},
+                                                                            {"slots", QJsonArray{"number"}}}}}}})},
+        {u"PaymentConnections"_s, table<PaymentConnections>({{u"payment-connections.json"_s, u""_s}})},
+        {u"PaymentConnection"_s, table<PaymentConnection>({{u"payment-connections.json"_s, u"items[]"_s}})},
+        {u"BranchPaymentConnection"_s,
+         table<BranchPaymentConnection>({{u"payment-connections.json"_s, u"branches[]"_s}})},
         // Dispatch board.
         {u"Courier"_s,
          table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},

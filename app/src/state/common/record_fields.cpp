@@ -151,6 +151,10 @@ std::optional<QString> LooseOptKey::read(const QJsonValue& value) {
     return looseKey(value);
 }
 
+std::optional<QString> LooseNumberText::read(const QJsonValue& value) {
+    return value.isDouble() ? std::optional(jsonDecimalText(value)) : std::nullopt;
+}
+
 std::optional<qint64> LooseWhole::read(const QJsonValue& value) {
     return jsonInteger(value);
 }

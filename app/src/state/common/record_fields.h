@@ -254,6 +254,17 @@ struct LooseInstant : KindOf<std::optional<QDateTime>, true> {
     static QJsonValue write(const Value& at) { return at ? Instant::write(*at) : QJsonValue(); }
 };
 
+// On unless the server says false outright: anything but a JSON false reads as true.
+struct LooseNotFalse : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
+};
+
+// A number's shortest digits; none for anything else, a text included. Written back as a number.
+struct LooseNumberText : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value);
+    static QJsonValue write(const Value& text) { return text ? QJsonValue(text->toDouble()) : QJsonValue(); }
+};
+
 // Present and not null, whatever its type: a mark the record keeps, never written back.
 struct Given : KindOf<bool, true> {
     static bool read(const QJsonValue& value) { return record_fields::given(value); }
@@ -309,6 +320,15 @@ template <class R> struct LooseOptNested : KindOf<std::optional<R>, true> {
     }
     static bool kept(const Value& a, const Value& b) {
         return a.has_value() == b.has_value() && (!a || sameWritten(*a, *b));
+    }
+};
+
+// A nested record present only when it is an object with members.
+template <class R> struct LooseFilledNested : LooseOptNested<R> {
+    using Value = std::optional<R>;
+    static Value read(const QJsonValue& value) {
+        const QJsonObject object = value.toObject();
+        return object.isEmpty() ? std::nullopt : Value(R::fromJson(object));
     }
 };
 

@@ -5,6 +5,8 @@
 // member reads as far as it can, as the pages always did: a member of another type reads as absent, codes
 // stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
@@ -23,6 +25,8 @@ struct CatalogueReport {
     std::optional<QString> screen;
     // Only a true "allowed" lets the user see it.
     bool allowed = false;
+    bool operator==(const CatalogueReport&) const = default;
+    RECORD_FIELDS(CatalogueReport)
 };
 
 struct CatalogueSection {
@@ -32,7 +36,8 @@ struct CatalogueSection {
     // Names of reports the program has no screen for.
     QStringList missing;
 
-    static CatalogueSection fromJson(const QJsonObject& json);
+    bool operator==(const CatalogueSection&) const = default;
+    RECORD_FIELDS(CatalogueSection)
 };
 
 struct KpiEntry {
@@ -50,7 +55,8 @@ struct KpiEntry {
     std::optional<QString> red;
     QString drillDown;
 
-    static KpiEntry fromJson(const QJsonObject& json);
+    bool operator==(const KpiEntry&) const = default;
+    RECORD_FIELDS(KpiEntry)
 };
 
 // A count or minutes as the control answers give them: a whole number (a fraction cut toward
@@ -64,6 +70,8 @@ struct PauseChannel {
     bool supported = false;
     // "SENT", "FAILED", or anything else (still waiting), as it came.
     QString status;
+    bool operator==(const PauseChannel&) const = default;
+    RECORD_FIELDS(PauseChannel)
 };
 
 struct PauseOption {
@@ -74,7 +82,8 @@ struct PauseOption {
     std::optional<QDateTime> until;
     int minutes = 0;
 
-    static PauseOption fromJson(const QJsonObject& json);
+    bool operator==(const PauseOption&) const = default;
+    RECORD_FIELDS(PauseOption)
 };
 
 struct RunningPause {
@@ -82,11 +91,15 @@ struct RunningPause {
     std::optional<QDateTime> until;
     bool untilEndOfDay = false;
     QString startedByName;
+    bool operator==(const RunningPause&) const = default;
+    RECORD_FIELDS(RunningPause)
 };
 
 struct RunningExtra {
     int extraMinutes = 0;
     QString untilText;
+    bool operator==(const RunningExtra&) const = default;
+    RECORD_FIELDS(RunningExtra)
 };
 
 // One branch's online pause, or an entry of the running pauses of the network.
@@ -100,7 +113,8 @@ struct OnlinePauseState {
     QList<PauseOption> pauseOptions;
     QList<PauseOption> extraOptions;
 
-    static OnlinePauseState fromJson(const QJsonObject& json);
+    bool operator==(const OnlinePauseState&) const = default;
+    RECORD_FIELDS(OnlinePauseState)
 };
 
 struct LiveDevice {
@@ -108,28 +122,38 @@ struct LiveDevice {
     bool online = false;
     QString kind;
     QString name;
+    bool operator==(const LiveDevice&) const = default;
+    RECORD_FIELDS(LiveDevice)
 };
 
 struct LiveOldestOrder {
     QString number;
     int ageMinutes = 0;
     bool late = false;
+    bool operator==(const LiveOldestOrder&) const = default;
+    RECORD_FIELDS(LiveOldestOrder)
 };
 
 struct LiveCouriers {
     int available = 0;
     int busy = 0;
     int unavailable = 0;
+    bool operator==(const LiveCouriers&) const = default;
+    RECORD_FIELDS(LiveCouriers)
 };
 
 struct LiveLateOrder {
     QString number;
     int lateMinutes = 0;
+    bool operator==(const LiveLateOrder&) const = default;
+    RECORD_FIELDS(LiveLateOrder)
 };
 
 struct LivePerson {
     QString name;
     QString position;
+    bool operator==(const LivePerson&) const = default;
+    RECORD_FIELDS(LivePerson)
 };
 
 struct LiveProblem {
@@ -138,6 +162,8 @@ struct LiveProblem {
     QString title;
     QString typeName;
     std::optional<QString> restaurantName;
+    bool operator==(const LiveProblem&) const = default;
+    RECORD_FIELDS(LiveProblem)
 };
 
 // A branch's live card. Texts and counts read as the card always showed them: a number's digits or
@@ -161,7 +187,8 @@ struct LiveBranch {
     QList<LivePerson> onShift;
     QList<LiveProblem> problems;
 
-    static LiveBranch fromJson(const QJsonObject& json);
+    bool operator==(const LiveBranch&) const = default;
+    RECORD_FIELDS(LiveBranch)
 };
 
 // One problem of the problems list. Texts only as texts; times as instants, none when unreadable;
@@ -180,7 +207,8 @@ struct ProblemSummary {
     std::optional<QDateTime> dueAt;
     bool overdue = false;
 
-    static ProblemSummary fromJson(const QJsonObject& json);
+    bool operator==(const ProblemSummary&) const = default;
+    RECORD_FIELDS(ProblemSummary)
 };
 
 // The open counts beside the list (and the board's): numbers only, clamped to 0…1e9; 0 for anything else.
@@ -192,14 +220,16 @@ struct ProblemCounts {
 
     // The count of a severity code; 0 for an unknown one.
     int of(const QString& severity) const;
-    static ProblemCounts fromJson(const QJsonObject& json);
+    bool operator==(const ProblemCounts&) const = default;
+    RECORD_FIELDS(ProblemCounts)
 };
 
 struct ProblemList {
     QList<ProblemSummary> items;
     ProblemCounts counts;
 
-    static ProblemList fromJson(const QJsonObject& json);
+    bool operator==(const ProblemList&) const = default;
+    RECORD_FIELDS(ProblemList)
 };
 
 // What a check of every rule found: numbers clamped to 0…1e9; failed only when a number not 0.
@@ -209,7 +239,8 @@ struct ProblemSweep {
     int autoResolved = 0;
     std::optional<int> failed;
 
-    static ProblemSweep fromJson(const QJsonObject& json);
+    bool operator==(const ProblemSweep&) const = default;
+    RECORD_FIELDS(ProblemSweep)
 };
 
 // The control settings: each threshold by its key, a text as it came or a number by its shortest

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
@@ -10,45 +11,60 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The path of the drill-down object; none unless it is an object ("" when it gives none).
+struct DrillPath : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isObject() ? Value(looseString(value.toObject(), "path"_L1)) : std::nullopt;
+    }
+    static QJsonValue write(const Value& path) {
+        return path ? QJsonValue(QJsonObject{{u"path"_s, *path}}) : QJsonValue();
+    }
+};
 
-// A decimal as text: a text, or a number's shortest digits; "" for anything else.
-QString decimal(const QJsonValue& value) {
-    return looseOptText(value).value_or(QString());
-}
+// A whole number, a fraction cut toward zero, clamped to int; 0 for anything else.
+struct ClampedWhole : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
+    }
+};
 
-QList<DashboardKpi> kpisOf(const QJsonObject& json) {
-    return looseObjects(json.value("kpis"_L1), DashboardKpi::fromJson);
-}
+// "customers" present at all, null included, shows the block (empty unless it is an object).
+struct CustomersBlock : KindOf<std::optional<DashboardCustomers>, true> {
+    static Value read(const QJsonValue& dashboard) {
+        const QJsonObject json = dashboard.toObject();
+        if (!json.contains("customers"_L1))
+            return std::nullopt;
+        return DashboardCustomers::fromJson(json.value("customers"_L1).toObject());
+    }
+    static QJsonValue write(const Value&) { return QJsonValue(); }
+};
 
-DashboardEffect effectOf(const QJsonObject& e) {
-    return {.id = looseString(e, "id"_L1),
-            .name = looseString(e, "name"_L1),
-            .treatment = decimal(e.value("treatment"_L1)),
-            .control = decimal(e.value("control"_L1)),
-            .conversionUplift = looseOptText(e.value("conversionUplift"_L1)),
-            .final = looseTrue(e.value("final"_L1))};
-}
+// The rows of a drill-down page: the answer is unreadable without a list of them.
+struct DrillRows : KindOf<QList<DrillItem>, true> {
+    static Value read(const QJsonValue& rows) {
+        if (!rows.isArray())
+            throw FormatException(u"the drill-down answer has no list of rows"_s);
+        return LooseList<DrillItem>::read(rows);
+    }
+    static QJsonValue write(const Value& rows) { return LooseList<DrillItem>::write(rows); }
+    static bool kept(const Value& a, const Value& b) { return LooseList<DrillItem>::kept(a, b); }
+};
+
+// The offset of the next page: a whole number from 0 to 9e15; none for anything else.
+struct NextOffset : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> next = jsonInteger(value);
+        return next && *next >= 0 && *next <= qint64(9e15) ? next : std::nullopt;
+    }
+};
 
 } // namespace
 
-DashboardKpi DashboardKpi::fromJson(const QJsonObject& json) {
-    DashboardKpi kpi{.code = looseString(json, "code"_L1),
-                     .name = looseString(json, "name"_L1),
-                     .unit = looseString(json, "unit"_L1),
-                     .status = looseString(json, "status"_L1),
-                     .trend = looseString(json, "trend"_L1),
-                     .period = looseString(json, "period"_L1),
-                     .value = looseOptText(json.value("value"_L1)),
-                     .previous = looseOptText(json.value("previous"_L1)),
-                     .delta = looseOptText(json.value("delta"_L1)),
-                     .deltaPct = looseOptText(json.value("deltaPct"_L1)),
-                     .note = looseOptText(json.value("note"_L1)),
-                     .description = looseOptString(json, "description"_L1),
-                     .formula = looseOptString(json, "formula"_L1)};
-    if (const QJsonValue drill = json.value("drillDown"_L1); drill.isObject())
-        kpi.drillPath = looseString(drill.toObject(), "path"_L1);
-    return kpi;
-}
+RECORD_TABLE(DashboardKpi, FIELD(code, LooseString), FIELD(name, LooseString), FIELD(unit, LooseString),
+             FIELD(status, LooseString), FIELD(trend, LooseString), FIELD(period, LooseString),
+             FIELD(value, LooseOptText), FIELD(previous, LooseOptText), FIELD(delta, LooseOptText),
+             FIELD(deltaPct, LooseOptText), FIELD(note, LooseOptText), FIELD(description, LooseOptString),
+             FIELD(formula, LooseOptString), member<&R::drillPath, DrillPath>("drillDown"))
 
 const DashboardKpi* kpiOfCode(const QList<DashboardKpi>& kpis, const QString& code) {
     for (const DashboardKpi& kpi : kpis)
@@ -57,70 +73,32 @@ const DashboardKpi* kpiOfCode(const QList<DashboardKpi>& kpis, const QString& co
     return nullptr;
 }
 
-ControlDashboard ControlDashboard::fromJson(const QJsonObject& json) {
-    const QJsonObject scope = json.value("scope"_L1).toObject();
-    const QJsonObject period = json.value("period"_L1).toObject();
-    ControlDashboard d{
-        .scopeLevel = looseString(scope, "level"_L1),
-        .scopeName = looseString(scope, "name"_L1),
-        .period = {.from = looseString(period, "from"_L1),
-                   .to = looseString(period, "to"_L1),
-                   .comparison = decimal(period.value("comparison"_L1)),
-                   .previousFrom = looseOptString(period, "previousFrom"_L1),
-                   .previousTo = looseOptString(period, "previousTo"_L1)},
-        .kpis = kpisOf(json),
-        .children = looseObjects(json.value("children"_L1),
-                              [](const QJsonObject& child) {
-                                  return DashboardChild{
-                                      .id = looseString(child, "id"_L1),
-                                      .name = looseString(child, "name"_L1),
-                                      .level = looseString(child, "level"_L1),
-                                      .openP1 = clampedInt(jsonWhole(child.value("openP1"_L1),
-                                                                     WholeRounding::towardZero, OutOfRange::clamp)
-                                                               .value_or(0)),
-                                      .kpis = kpisOf(child)};
-                              }),
-        .problems = ProblemCounts::fromJson(json.value("problems"_L1).toObject())};
-    if (json.contains("customers"_L1)) {
-        const QJsonObject customers = json.value("customers"_L1).toObject();
-        d.customers = DashboardCustomers{
-            .avgCheckBySegment = looseObjects(customers.value("avgCheckBySegment"_L1),
-                                           [](const QJsonObject& s) {
-                                               return DashboardSegment{
-                                                   .lifecycle = looseString(s, "lifecycle"_L1),
-                                                   .avgCheck = looseOptText(s.value("avgCheck"_L1)),
-                                                   .orders = decimal(s.value("orders"_L1))};
-                                           }),
-            .campaigns = looseObjects(customers.value("campaigns"_L1), effectOf),
-            .audiences = looseObjects(customers.value("audiences"_L1), effectOf)};
-    }
-    return d;
-}
+RECORD_TABLE(DashboardPeriod, FIELD(from, LooseString), FIELD(to, LooseString), FIELD(comparison, LooseText),
+             FIELD(previousFrom, LooseOptString), FIELD(previousTo, LooseOptString))
 
-RevenueRow RevenueRow::fromJson(const QJsonObject& json) {
-    return {.key = decimal(json.value("key"_L1)),
-            .label = looseString(json, "label"_L1),
-            .netRevenue = looseOptText(json.value("netRevenue"_L1)),
-            .orders = decimal(json.value("orders"_L1))};
-}
+RECORD_TABLE(DashboardChild, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(level, LooseString),
+             FIELD(openP1, ClampedWhole), FIELD(kpis, LooseObjects<DashboardKpi>))
 
-DrillPage DrillPage::fromJson(const QJsonObject& json) {
-    const QJsonValue rows = json.value("rows"_L1);
-    if (!rows.isArray())
-        throw FormatException(u"the drill-down answer has no list of rows"_s);
-    DrillPage page{.from = looseOptText(json.value("from"_L1)),
-                   .to = looseOptText(json.value("to"_L1)),
-                   .formula = looseString(json, "formula"_L1)};
-    page.rows.reserve(rows.toArray().size());
-    for (const QJsonValue& entry : rows.toArray()) {
-        const QJsonObject row = entry.toObject();
-        page.rows << DrillItem{.id = looseOptText(row.value("id"_L1)).value_or(QString()),
-                               .type = looseString(row, "type"_L1),
-                               .label = looseString(row, "label"_L1),
-                               .value = looseOptText(row.value("value"_L1)),
-                               .path = looseString(row, "path"_L1)};
-    }
-    if (const std::optional<qint64> next = jsonInteger(json.value("nextOffset"_L1)); next && *next >= 0 && *next <= qint64(9e15))
-        page.nextOffset = next;
-    return page;
-}
+RECORD_TABLE(DashboardSegment, FIELD(lifecycle, LooseString), FIELD(avgCheck, LooseOptText),
+             FIELD(orders, LooseText))
+
+RECORD_TABLE(DashboardEffect, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(treatment, LooseText),
+             FIELD(control, LooseText), FIELD(conversionUplift, LooseOptText), FIELD(final, LooseTrue))
+
+RECORD_TABLE(DashboardCustomers, FIELD(avgCheckBySegment, LooseObjects<DashboardSegment>),
+             FIELD(campaigns, LooseObjects<DashboardEffect>), FIELD(audiences, LooseObjects<DashboardEffect>))
+
+RECORD_TABLE(ControlDashboard, member<&R::scopeLevel, LooseString>("scope.level"),
+             member<&R::scopeName, LooseString>("scope.name"), FIELD(period, LooseNested<DashboardPeriod>),
+             FIELD(kpis, LooseObjects<DashboardKpi>), FIELD(children, LooseObjects<DashboardChild>),
+             FIELD(problems, LooseNested<ProblemCounts>), FIELD(customers, LooseOptNested<DashboardCustomers>),
+             member<&R::customers, CustomersBlock>("").readOnly())
+
+RECORD_TABLE(RevenueRow, FIELD(key, LooseText), FIELD(label, LooseString), FIELD(netRevenue, LooseOptText),
+             FIELD(orders, LooseText))
+
+RECORD_TABLE(DrillItem, FIELD(id, LooseText), FIELD(type, LooseString), FIELD(label, LooseString),
+             FIELD(value, LooseOptText), FIELD(path, LooseString))
+
+RECORD_TABLE(DrillPage, FIELD(from, LooseOptText), FIELD(to, LooseOptText), FIELD(formula, LooseString),
+             FIELD(rows, DrillRows), FIELD(nextOffset, NextOffset))

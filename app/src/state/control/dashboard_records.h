@@ -4,6 +4,7 @@
 // absent, codes stay as they came. Values are decimals in text form: a text as it came, or a
 // number's shortest digits.
 
+#include "state/common/record_info.h"
 #include "state/control/control_records.h"
 
 #include <QJsonObject>
@@ -31,7 +32,8 @@ struct DashboardKpi {
     // Present when "drillDown" is an object: its path ("" when it gives none).
     std::optional<QString> drillPath;
 
-    static DashboardKpi fromJson(const QJsonObject& json);
+    bool operator==(const DashboardKpi&) const = default;
+    RECORD_FIELDS(DashboardKpi)
 };
 
 // The KPI of a code in a list; none when the list has none.
@@ -46,6 +48,8 @@ struct DashboardPeriod {
     std::optional<QString> previousTo;
 
     bool oneDay() const { return from == to; }
+    bool operator==(const DashboardPeriod&) const = default;
+    RECORD_FIELDS(DashboardPeriod)
 };
 
 struct DashboardChild {
@@ -56,12 +60,16 @@ struct DashboardChild {
     // A number's whole part clamped to int; 0 for anything else.
     int openP1 = 0;
     QList<DashboardKpi> kpis;
+    bool operator==(const DashboardChild&) const = default;
+    RECORD_FIELDS(DashboardChild)
 };
 
 struct DashboardSegment {
     QString lifecycle;
     std::optional<QString> avgCheck;
     QString orders;
+    bool operator==(const DashboardSegment&) const = default;
+    RECORD_FIELDS(DashboardSegment)
 };
 
 // A campaign's or an audience's effect.
@@ -73,12 +81,16 @@ struct DashboardEffect {
     std::optional<QString> conversionUplift;
     // Only a true "final" counts.
     bool final = false;
+    bool operator==(const DashboardEffect&) const = default;
+    RECORD_FIELDS(DashboardEffect)
 };
 
 struct DashboardCustomers {
     QList<DashboardSegment> avgCheckBySegment;
     QList<DashboardEffect> campaigns;
     QList<DashboardEffect> audiences;
+    bool operator==(const DashboardCustomers&) const = default;
+    RECORD_FIELDS(DashboardCustomers)
 };
 
 struct ControlDashboard {
@@ -92,7 +104,8 @@ struct ControlDashboard {
     // Present when the answer has "customers" at all.
     std::optional<DashboardCustomers> customers;
 
-    static ControlDashboard fromJson(const QJsonObject& json);
+    bool operator==(const ControlDashboard&) const = default;
+    RECORD_FIELDS(ControlDashboard)
 };
 
 // One row of a revenue breakdown (by hour, day or sales channel).
@@ -102,7 +115,8 @@ struct RevenueRow {
     std::optional<QString> netRevenue;
     QString orders;
 
-    static RevenueRow fromJson(const QJsonObject& json);
+    bool operator==(const RevenueRow&) const = default;
+    RECORD_FIELDS(RevenueRow)
 };
 
 // One row of a KPI's drill-down: the id and value in their text form (a text or a number's
@@ -114,6 +128,8 @@ struct DrillItem {
     std::optional<QString> value;
     // "" when the row opens nothing.
     QString path;
+    bool operator==(const DrillItem&) const = default;
+    RECORD_FIELDS(DrillItem)
 };
 
 // One page of a KPI's drill-down.
@@ -126,5 +142,6 @@ struct DrillPage {
     std::optional<qint64> nextOffset;
 
     // FormatException when the answer has no list of rows.
-    static DrillPage fromJson(const QJsonObject& json);
+    bool operator==(const DrillPage&) const = default;
+    RECORD_FIELDS(DrillPage)
 };

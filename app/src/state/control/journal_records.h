@@ -3,6 +3,7 @@
 // activity counts, the integrity check and the importance of event types. A text member of
 // another type reads as empty; an id the server sent as a whole number reads as its digits.
 
+#include "state/common/record_info.h"
 #include "state/staff/roles_api.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ struct JournalCode {
     QString name;
 
     bool operator==(const JournalCode&) const = default;
-    static JournalCode fromJson(const QJsonValue& value);
+    RECORD_FIELDS(JournalCode)
 };
 
 // The acting person; no id for the system itself.
@@ -30,7 +31,7 @@ struct JournalActor {
     QString name;
 
     bool operator==(const JournalActor&) const = default;
-    static JournalActor fromJson(const QJsonValue& value);
+    RECORD_FIELDS(JournalActor)
 };
 
 // The object an event concerns; `number` may be empty.
@@ -41,6 +42,7 @@ struct JournalObjectRef {
     QString number;
 
     bool operator==(const JournalObjectRef&) const = default;
+    RECORD_FIELDS(JournalObjectRef)
 };
 
 // Each member only when the server sent it as text.
@@ -51,6 +53,7 @@ struct JournalDevice {
     std::optional<QString> signedInAt;
 
     bool operator==(const JournalDevice&) const = default;
+    RECORD_FIELDS(JournalDevice)
 };
 
 // A changed field: its caption and both values as display texts (empty: none).
@@ -60,6 +63,7 @@ struct JournalChange {
     QString after;
 
     bool operator==(const JournalChange&) const = default;
+    RECORD_FIELDS(JournalChange)
 };
 
 struct JournalEntry {
@@ -93,7 +97,7 @@ struct JournalEntry {
 
     bool operator==(const JournalEntry&) const = default;
     bool high() const { return importance && importance->code == u"HIGH"; }
-    static JournalEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalEntry)
 };
 // Only Qt values and optionals of them: a feed of thousands grows its list by moving the block,
 // not each entry, when a further page comes.
@@ -124,7 +128,7 @@ struct JournalEntryPage {
     std::optional<QString> nextCursor;
 
     bool operator==(const JournalEntryPage&) const = default;
-    static JournalEntryPage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalEntryPage)
 };
 
 // The dictionary in the user's language.
@@ -143,7 +147,7 @@ struct JournalWords {
     bool canSetImportance = false;
 
     bool operator==(const JournalWords&) const = default;
-    static JournalWords fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalWords)
 };
 
 // What a saved template narrows to; only what is set is written.
@@ -161,7 +165,7 @@ struct JournalViewFilters {
 
     bool operator==(const JournalViewFilters&) const = default;
     // Values that are not text are left out: this program only ever stores text there.
-    static JournalViewFilters fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalViewFilters)
     // The "filters" object sent: errorsOnly only when true, an empty search left out.
     QJsonObject toJson() const;
 };
@@ -172,7 +176,7 @@ struct JournalView {
     JournalViewFilters filters;
 
     bool operator==(const JournalView&) const = default;
-    static JournalView fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalView)
 };
 
 // A count of the activity: the text as sent ("0" when missing), its whole part (0 for none or
@@ -192,6 +196,7 @@ struct JournalActivityRow {
 
     bool operator==(const JournalActivityRow&) const = default;
     JournalCount count(const QString& metric) const { return counts.value(metric); }
+    RECORD_FIELDS(JournalActivityRow)
 };
 
 struct JournalActivity {
@@ -200,7 +205,7 @@ struct JournalActivity {
     QHash<QString, JournalCount> totals;
 
     bool operator==(const JournalActivity&) const = default;
-    static JournalActivity fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalActivity)
 };
 
 struct JournalIntegrity {
@@ -215,7 +220,7 @@ struct JournalIntegrity {
     std::optional<QString> since;
 
     bool operator==(const JournalIntegrity&) const = default;
-    static JournalIntegrity fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalIntegrity)
 };
 
 // An event type and the level it is recorded at.
@@ -229,5 +234,5 @@ struct JournalImportanceItem {
     JournalCode defaultImportance;
 
     bool operator==(const JournalImportanceItem&) const = default;
-    static JournalImportanceItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(JournalImportanceItem)
 };

@@ -3,6 +3,7 @@
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
 #include "state/common/money.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
@@ -11,71 +12,87 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A member in its text form: a text, a number's shortest digits, "true" or "false"; "" else.
-QString shown(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
+struct Shown : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        if (value.isString())
+            return value.toString();
+        if (value.isDouble())
+            return jsonDecimalText(value);
+        if (value.isBool())
+            return value.toBool() ? u"true"_s : u"false"_s;
+        return {};
+    }
+};
 
-QStringList shownList(const QJsonValue& value) {
-    QStringList out;
-    for (const QJsonValue& entry : value.toArray())
-        out << shown(entry);
-    return out;
-}
+// The same, present whenever the key is (null reads as "").
+struct OptShown : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isUndefined() ? std::nullopt : Value(Shown::read(value));
+    }
+};
 
+struct ShownList : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& value) {
+        QStringList out;
+        for (const QJsonValue& entry : value.toArray())
+            out << Shown::read(entry);
+        return out;
+    }
+    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
+};
 
-// An object with members, or none.
-std::optional<QJsonObject> filled(const QJsonValue& value) {
-    const QJsonObject object = value.toObject();
-    return object.isEmpty() ? std::nullopt : std::optional(object);
-}
+struct Moment : KindOf<std::optional<QDateTime>, true> {
+    static Value read(const QJsonValue& value) { return problemMoment(value); }
+    static QJsonValue write(const Value& at) { return at ? Instant::write(*at) : QJsonValue(); }
+};
 
-ProblemAnswer answerOf(const QJsonObject& json) {
-    ProblemAnswer answer{.code = shown(json.value("code"_L1)),
-                         .label = shown(json.value("label"_L1)),
-                         .danger = json.value("tone"_L1).toString() == u"DANGER"};
-    if (json.contains("reason"_L1))
-        answer.reason = shown(json.value("reason"_L1));
-    else if (const QJsonValue confirm = json.value("confirm"_L1); confirm.isObject())
-        answer.confirm = ProblemAnswer::Confirm{.title = shown(confirm.toObject().value("title"_L1)),
-                                                .body = shown(confirm.toObject().value("body"_L1))};
-    return answer;
-}
+// Only a "DANGER" tone is red.
+struct DangerTone : KindOf<bool, true> {
+    static bool read(const QJsonValue& tone) { return tone.toString() == u"DANGER"; }
+};
 
-ProblemAsk askOf(const QJsonObject& json) {
-    return {.question = shown(json.value("question"_L1)),
-            .text = looseOptString(json, "text"_L1),
-            .details = looseList(json, "details"_L1,
-                                 [](const QJsonObject& d) {
-                                     return ProblemDetailLine{.label = shown(d.value("label"_L1)),
-                                                              .value = shown(d.value("value"_L1))};
-                                 }),
-            .answers = looseList(json, "answers"_L1, answerOf)};
-}
+// A confirmation only where the answer asks no reason: a reason wins.
+struct ConfirmUnlessReason : KindOf<std::optional<ProblemAnswer::Confirm>, true> {
+    static Value read(const QJsonValue& answer) {
+        const QJsonObject json = answer.toObject();
+        const QJsonValue confirm = json.value("confirm"_L1);
+        if (json.contains("reason"_L1) || !confirm.isObject())
+            return std::nullopt;
+        return ProblemAnswer::Confirm::fromJson(confirm.toObject());
+    }
+    static QJsonValue write(const Value&) { return QJsonValue(); }
+};
 
-ProblemActionRow rowOf(const QJsonObject& json) {
-    return {.targetId = shown(json.value("targetId"_L1)),
-            .label = shown(json.value("label"_L1)),
-            .lines = shownList(json.value("lines"_L1)),
-            .urgent = looseTrue(json.value("urgent"_L1)),
-            .actions = looseList(json, "actions"_L1, [](const QJsonObject& a) {
-                return ProblemRowAction{.code = shown(a.value("code"_L1)),
-                                        .kind = looseString(a, "kind"_L1),
-                                        .label = shown(a.value("label"_L1)),
-                                        .phone = shown(a.value("phone"_L1)),
-                                        .needsReason = looseTrue(a.value("needsReason"_L1))};
-            })};
-}
+// How often it recurred: a whole number within int; 1 for anything else.
+struct RecentCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        const std::optional<qint64> recent = jsonInteger(value);
+        return recent && *recent == clampedInt(*recent) ? int(*recent) : 1;
+    }
+};
 
-std::optional<ProblemScreenLink> linkOf(const QJsonValue& value) {
-    const std::optional<QJsonObject> object = filled(value);
-    return object ? std::optional(ProblemScreenLink::fromJson(*object)) : std::nullopt;
-}
+// The names of the people who may resolve it.
+struct PeopleNames : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& people) {
+        QStringList names;
+        for (const QJsonValue& person : people.toArray())
+            names << Shown::read(person.toObject().value("name"_L1));
+        return names;
+    }
+    static QJsonValue write(const QStringList& names) {
+        QJsonArray out;
+        for (const QString& name : names)
+            out.append(QJsonObject{{u"name"_s, name}});
+        return out;
+    }
+};
+
+// The id as the server sent it, a text or a number; undefined for anything else.
+struct IdValue : KindOf<QJsonValue, true> {
+    static QJsonValue read(const QJsonValue& id) {
+        return id.isString() || id.isDouble() ? id : QJsonValue(QJsonValue::Undefined);
+    }
+};
 
 } // namespace
 
@@ -86,91 +103,57 @@ std::optional<QDateTime> problemMoment(const QJsonValue& value) {
     return at.isValid() ? std::optional(at.toLocalTime()) : std::nullopt;
 }
 
-ProblemScreenLink ProblemScreenLink::fromJson(const QJsonObject& json) {
-    const QJsonObject params = json.value("params"_L1).toObject();
-    return {.screen = looseString(json, "screen"_L1),
-            .restaurantId = looseKey(params.value("restaurantId"_L1)),
-            .objectType = looseOptString(params, "objectType"_L1),
-            .objectId = looseKey(params.value("objectId"_L1))};
-}
+RECORD_TABLE(ProblemScreenLink, FIELD(screen, LooseString),
+             member<&R::restaurantId, LooseOptKey>("params.restaurantId"),
+             member<&R::objectType, LooseOptString>("params.objectType"),
+             member<&R::objectId, LooseOptKey>("params.objectId"))
 
-Problem Problem::fromJson(const QJsonObject& json) {
-    Problem p{.id = looseString(json, "id"_L1),
-              .status = looseString(json, "status"_L1),
-              .severity = looseString(json, "severity"_L1),
-              .domain = looseString(json, "domain"_L1),
-              .typeName = looseString(json, "typeName"_L1),
-              .summary = looseOptString(json, "summary"_L1),
-              .title = looseString(json, "title"_L1),
-              .restaurantId = looseKey(json.value("restaurantId"_L1)),
-              .restaurantName = looseString(json, "restaurantName"_L1),
-              .ownerUserId = looseKey(json.value("ownerUserId"_L1)),
-              .ownerName = looseString(json, "ownerName"_L1),
-              .detectedAt = problemMoment(json.value("detectedAt"_L1)),
-              .dueAt = problemMoment(json.value("dueAt"_L1)),
-              .clearedAt = problemMoment(json.value("clearedAt"_L1)),
-              .result = looseString(json, "result"_L1),
-              .resolution = looseString(json, "resolution"_L1),
-              .resolvedByName = looseString(json, "resolvedByName"_L1),
-              .resolvedAt = problemMoment(json.value("resolvedAt"_L1)),
-              .events = looseList(json, "events"_L1,
-                                  [](const QJsonObject& e) {
-                                      return ProblemEvent{.kind = looseString(e, "kind"_L1),
-                                                          .at = problemMoment(e.value("at"_L1)),
-                                                          .actorName = looseOptString(e, "actorName"_L1),
-                                                          .severity = looseOptString(e, "severity"_L1),
-                                                          .comment = looseOptString(e, "comment"_L1)};
-                                  }),
-              .actions = looseTexts(json.value("actions"_L1)),
-              .resolveAction = linkOf(json.value("resolveAction"_L1)),
-              .primary = looseList(json, "primary"_L1,
-                                   [](const QJsonObject& ref) {
-                                       return ProblemRef{.id = shown(ref.value("id"_L1)),
-                                                         .type = looseString(ref, "type"_L1),
-                                                         .label = shown(ref.value("label"_L1)),
-                                                         .path = looseString(ref, "path"_L1),
-                                                         .screen = linkOf(ref.value("screen"_L1))};
-                                   }),
-              .tasks = looseList(json, "tasks"_L1,
-                                 [](const QJsonObject& t) {
-                                     return ProblemTask{.title = shown(t.value("title"_L1)),
-                                                        .status = looseString(t, "status"_L1),
-                                                        .assigneeName = looseOptString(t, "assigneeName"_L1)};
-                                 }),
-              .entityId = shown(json.value("entityId"_L1)),
-              .recommendation = shownList(json.value("recommendation"_L1)),
-              .onSite = looseTrue(json.value("onSite"_L1))};
-    if (const std::optional<qint64> recent = jsonInteger(json.value("recentCount"_L1));
-        recent && *recent == clampedInt(*recent))
-        p.recentCount = int(*recent);
-    if (const QJsonValue ask = json.value("ask"_L1); ask.isObject())
-        p.ask = askOf(ask.toObject());
-    if (const QJsonValue rows = json.value("rows"_L1); rows.isObject())
-        p.rows = ProblemActionRows{.title = shown(rows.toObject().value("title"_L1)),
-                             .items = looseList(rows.toObject(), "items"_L1, rowOf)};
-    if (const QJsonValue by = json.value("resolveBy"_L1); by.isObject()) {
-        ProblemResolvers resolvers{.roles = shownList(by.toObject().value("roles"_L1))};
-        for (const QJsonValue& person : by.toObject().value("people"_L1).toArray())
-            resolvers.people << shown(person.toObject().value("name"_L1));
-        p.resolveBy = resolvers;
-    }
-    return p;
-}
+RECORD_TABLE(ProblemEvent, FIELD(kind, LooseString), FIELD(at, Moment), FIELD(actorName, LooseOptString),
+             FIELD(severity, LooseOptString), FIELD(comment, LooseOptString))
 
-ProblemOption ProblemOption::fromJson(const QJsonObject& json) {
-    const QJsonValue id = json.value("id"_L1);
-    return {.id = shown(id),
-            .value = id.isString() || id.isDouble() ? id : QJsonValue(QJsonValue::Undefined),
-            .label = shown(json.value("label"_L1)),
-            .note = looseOptString(json, "note"_L1),
-            .enabled = looseTrue(json.value("enabled"_L1))};
-}
+RECORD_TABLE(ProblemRef, FIELD(id, Shown), FIELD(type, LooseString), FIELD(label, Shown), FIELD(path, LooseString),
+             FIELD(screen, LooseFilledNested<ProblemScreenLink>))
 
-ProblemAssignee ProblemAssignee::fromJson(const QJsonObject& json) {
-    return {.userId = shown(json.value("userId"_L1)),
-            .fullName = shown(json.value("fullName"_L1)),
-            .position = looseOptString(json.value("position"_L1).toObject(), "name"_L1)};
-}
+RECORD_TABLE(ProblemTask, FIELD(title, Shown), FIELD(status, LooseString), FIELD(assigneeName, LooseOptString))
+
+RECORD_TABLE(ProblemAnswer::Confirm, FIELD(title, Shown), FIELD(body, Shown))
+
+RECORD_TABLE(ProblemAnswer, FIELD(code, Shown), FIELD(label, Shown), member<&R::danger, DangerTone>("tone").readOnly(),
+             FIELD(reason, OptShown), FIELD(confirm, LooseOptNested<R::Confirm>),
+             member<&R::confirm, ConfirmUnlessReason>("").readOnly())
+
+RECORD_TABLE(ProblemDetailLine, FIELD(label, Shown), FIELD(value, Shown))
+
+RECORD_TABLE(ProblemAsk, FIELD(question, Shown), FIELD(text, LooseOptString),
+             FIELD(details, LooseList<ProblemDetailLine>), FIELD(answers, LooseList<ProblemAnswer>))
+
+RECORD_TABLE(ProblemRowAction, FIELD(code, Shown), FIELD(kind, LooseString), FIELD(label, Shown),
+             FIELD(phone, Shown), FIELD(needsReason, LooseTrue))
+
+RECORD_TABLE(ProblemActionRow, FIELD(targetId, Shown), FIELD(label, Shown), FIELD(lines, ShownList),
+             FIELD(urgent, LooseTrue), FIELD(actions, LooseList<ProblemRowAction>))
+
+RECORD_TABLE(ProblemActionRows, FIELD(title, Shown), FIELD(items, LooseList<ProblemActionRow>))
+
+RECORD_TABLE(ProblemResolvers, FIELD(people, PeopleNames), FIELD(roles, ShownList))
+
+RECORD_TABLE(Problem, FIELD(id, LooseString), FIELD(status, LooseString), FIELD(severity, LooseString),
+             FIELD(domain, LooseString), FIELD(typeName, LooseString), FIELD(summary, LooseOptString),
+             FIELD(title, LooseString), FIELD(restaurantId, LooseOptKey), FIELD(restaurantName, LooseString),
+             FIELD(ownerUserId, LooseOptKey), FIELD(ownerName, LooseString), FIELD(recentCount, RecentCount),
+             FIELD(detectedAt, Moment), FIELD(dueAt, Moment), FIELD(clearedAt, Moment), FIELD(result, LooseString),
+             FIELD(resolution, LooseString), FIELD(resolvedByName, LooseString), FIELD(resolvedAt, Moment),
+             FIELD(events, LooseList<ProblemEvent>), FIELD(actions, LooseTexts),
+             FIELD(resolveAction, LooseFilledNested<ProblemScreenLink>), FIELD(primary, LooseList<ProblemRef>),
+             FIELD(tasks, LooseList<ProblemTask>), FIELD(entityId, Shown), FIELD(ask, LooseOptNested<ProblemAsk>),
+             FIELD(rows, LooseOptNested<ProblemActionRows>), FIELD(recommendation, ShownList),
+             FIELD(onSite, LooseTrue), FIELD(resolveBy, LooseOptNested<ProblemResolvers>))
+
+RECORD_TABLE(ProblemOption, FIELD(id, Shown), member<&R::value, IdValue>("id").readOnly(), FIELD(label, Shown),
+             FIELD(note, LooseOptString), FIELD(enabled, LooseTrue))
+
+RECORD_TABLE(ProblemAssignee, FIELD(userId, Shown), FIELD(fullName, Shown),
+             member<&R::position, LooseOptString>("position.name"))
 
 ProblemWork ProblemWork::take() {
     return {.what = u"take"_s, .body = {}};

@@ -5,6 +5,8 @@
 // a truth value as "true"/"false"; plain texts read only texts. Times are instants in the local
 // zone, none when they are no date-time.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -23,7 +25,8 @@ struct ProblemScreenLink {
     std::optional<QString> objectType;
     std::optional<QString> objectId;
 
-    static ProblemScreenLink fromJson(const QJsonObject& json);
+    bool operator==(const ProblemScreenLink&) const = default;
+    RECORD_FIELDS(ProblemScreenLink)
 };
 
 struct ProblemEvent {
@@ -32,6 +35,8 @@ struct ProblemEvent {
     std::optional<QString> actorName;
     std::optional<QString> severity;
     std::optional<QString> comment;
+    bool operator==(const ProblemEvent&) const = default;
+    RECORD_FIELDS(ProblemEvent)
 };
 
 struct ProblemRef {
@@ -41,12 +46,16 @@ struct ProblemRef {
     QString path;
     // Present when "screen" is an object with members.
     std::optional<ProblemScreenLink> screen;
+    bool operator==(const ProblemRef&) const = default;
+    RECORD_FIELDS(ProblemRef)
 };
 
 struct ProblemTask {
     QString title;
     QString status;
     std::optional<QString> assigneeName;
+    bool operator==(const ProblemTask&) const = default;
+    RECORD_FIELDS(ProblemTask)
 };
 
 struct ProblemAnswer {
@@ -59,13 +68,19 @@ struct ProblemAnswer {
     struct Confirm {
         QString title;
         QString body;
+        bool operator==(const Confirm&) const = default;
+        RECORD_FIELDS(Confirm)
     };
     std::optional<Confirm> confirm;
+    bool operator==(const ProblemAnswer&) const = default;
+    RECORD_FIELDS(ProblemAnswer)
 };
 
 struct ProblemDetailLine {
     QString label;
     QString value;
+    bool operator==(const ProblemDetailLine&) const = default;
+    RECORD_FIELDS(ProblemDetailLine)
 };
 
 struct ProblemAsk {
@@ -73,6 +88,8 @@ struct ProblemAsk {
     std::optional<QString> text;
     QList<ProblemDetailLine> details;
     QList<ProblemAnswer> answers;
+    bool operator==(const ProblemAsk&) const = default;
+    RECORD_FIELDS(ProblemAsk)
 };
 
 struct ProblemRowAction {
@@ -82,6 +99,8 @@ struct ProblemRowAction {
     QString label;
     QString phone;
     bool needsReason = false;
+    bool operator==(const ProblemRowAction&) const = default;
+    RECORD_FIELDS(ProblemRowAction)
 };
 
 struct ProblemActionRow {
@@ -90,16 +109,22 @@ struct ProblemActionRow {
     QStringList lines;
     bool urgent = false;
     QList<ProblemRowAction> actions;
+    bool operator==(const ProblemActionRow&) const = default;
+    RECORD_FIELDS(ProblemActionRow)
 };
 
 struct ProblemActionRows {
     QString title;
     QList<ProblemActionRow> items;
+    bool operator==(const ProblemActionRows&) const = default;
+    RECORD_FIELDS(ProblemActionRows)
 };
 
 struct ProblemResolvers {
     QStringList people;
     QStringList roles;
+    bool operator==(const ProblemResolvers&) const = default;
+    RECORD_FIELDS(ProblemResolvers)
 };
 
 struct Problem {
@@ -140,7 +165,8 @@ struct Problem {
     std::optional<ProblemResolvers> resolveBy;
 
     bool resolved() const { return status == QLatin1String("RESOLVED"); }
-    static Problem fromJson(const QJsonObject& json);
+    bool operator==(const Problem&) const = default;
+    RECORD_FIELDS(Problem)
 };
 
 // A time of the problem record as the card reads it.
@@ -156,7 +182,8 @@ struct ProblemOption {
     std::optional<QString> note;
     bool enabled = false;
 
-    static ProblemOption fromJson(const QJsonObject& json);
+    bool operator==(const ProblemOption&) const = default;
+    RECORD_FIELDS(ProblemOption)
 };
 
 // A person the problem can be given to.
@@ -165,7 +192,8 @@ struct ProblemAssignee {
     QString fullName;
     std::optional<QString> position;
 
-    static ProblemAssignee fromJson(const QJsonObject& json);
+    bool operator==(const ProblemAssignee&) const = default;
+    RECORD_FIELDS(ProblemAssignee)
 };
 
 // A work action as it is sent: the last segment of its path and its body.

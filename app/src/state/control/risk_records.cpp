@@ -1,33 +1,31 @@
 #include "state/control/risk_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
-RiskEvent RiskEvent::fromJson(const QJsonObject& json) {
-    const QJsonObject details = json.value("details"_L1).toObject();
-    return {.id = looseString(json, "id"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .afterKitchen = looseTrue(json.value("afterKitchen"_L1)),
-            .failed = looseTrue(details.value("failed"_L1)),
-            .change = looseOptText(details, u"amount"_s),
-            .cashierUserId = looseKey(details.value("cashierUserId"_L1)),
-            .accountId = looseKey(details.value("accountId"_L1)),
-            .occurredAt = looseString(json, "occurredAt"_L1),
-            .userId = looseOptString(json, "userId"_L1),
-            .userName = looseOptString(json, "userName"_L1),
-            .approvedByName = looseOptString(json, "approvedByName"_L1),
-            .restaurantId = looseOptString(json, "restaurantId"_L1),
-            .restaurantName = looseString(json, "restaurantName"_L1),
-            .reason = looseOptString(json, "reason"_L1),
-            .orderId = looseOptString(json, "orderId"_L1),
-            .orderNumber = looseOptText(json, u"orderNumber"_s),
-            .amount = looseOptText(json, u"amount"_s),
-            .entityType = looseOptString(json, "entityType"_L1),
-            .entityId = looseOptString(json, "entityId"_L1)};
-}
+namespace {
+
+// A count as a whole number: a text's leading whole number or 0; a number whole and in range.
+struct WholeOfCount : KindOf<qint64, true> {
+    static qint64 read(const QJsonValue& count) {
+        return count.isString() ? count.toString().toLongLong() : looseWhole(count).value_or(0);
+    }
+};
+
+} // namespace
+
+RECORD_TABLE(RiskEvent, FIELD(id, LooseString), FIELD(kind, LooseString), FIELD(afterKitchen, LooseTrue),
+             member<&R::failed, LooseTrue>("details.failed"), member<&R::change, LooseOptText>("details.amount"),
+             member<&R::cashierUserId, LooseOptKey>("details.cashierUserId"),
+             member<&R::accountId, LooseOptKey>("details.accountId"), FIELD(occurredAt, LooseString),
+             FIELD(userId, LooseOptString), FIELD(userName, LooseOptString), FIELD(approvedByName, LooseOptString),
+             FIELD(restaurantId, LooseOptString), FIELD(restaurantName, LooseString), FIELD(reason, LooseOptString),
+             FIELD(orderId, LooseOptString), FIELD(orderNumber, LooseOptText), FIELD(amount, LooseOptText),
+             FIELD(entityType, LooseOptString), FIELD(entityId, LooseOptString))
 
 RiskEvents RiskEvents::fromJson(const QJsonObject& answer) {
     return RiskEvents(answer.value("items"_L1).toArray());
@@ -51,12 +49,8 @@ bool RiskEvents::hasReason(qsizetype i) const {
     return !looseString(object(i), "reason"_L1).isEmpty();
 }
 
-RiskKindCount RiskKindCount::fromJson(const QJsonObject& json) {
-    const QJsonValue count = json.value("count"_L1);
-    // A text count is its leading whole number or 0; a number must be whole and in range.
-    const qint64 whole = count.isString() ? count.toString().toLongLong() : looseWhole(count).value_or(0);
-    return {.kind = looseString(json, "kind"_L1), .count = looseOptText(count), .whole = whole};
-}
+RECORD_TABLE(RiskKindCount, FIELD(kind, LooseString), FIELD(count, LooseOptText),
+             member<&R::whole, WholeOfCount>("count").readOnly())
 
 qint64 ExceptionLine::operations() const {
     qint64 total = 0;
@@ -65,23 +59,10 @@ qint64 ExceptionLine::operations() const {
     return total;
 }
 
-ExceptionLine ExceptionLine::fromJson(const QJsonObject& json) {
-    return {.userId = looseString(json, "userId"_L1),
-            .name = looseString(json, "name"_L1),
-            .amount = looseOptText(json, u"amount"_s),
-            .revenue = looseOptText(json, u"revenue"_s),
-            .sharePct = looseOptText(json, u"sharePct"_s),
-            .flagged = looseTrue(json.value("flagged"_L1)),
-            .count = looseOptText(json, u"count"_s),
-            .kinds = looseObjects(json.value("kinds"_L1), RiskKindCount::fromJson)};
-}
+RECORD_TABLE(ExceptionLine, FIELD(userId, LooseString), FIELD(name, LooseString), FIELD(amount, LooseOptText),
+             FIELD(revenue, LooseOptText), FIELD(sharePct, LooseOptText), FIELD(flagged, LooseTrue),
+             FIELD(count, LooseOptText), FIELD(kinds, LooseObjects<RiskKindCount>))
 
-ExceptionsAnswer ExceptionsAnswer::fromJson(const QJsonObject& json) {
-    const QJsonValue online = json.value("online"_L1);
-    return {.employees = looseObjects(json.value("employees"_L1), ExceptionLine::fromJson),
-            .approvers = looseObjects(json.value("approvers"_L1), ExceptionLine::fromJson),
-            .online =
-                online.isObject() ? std::optional(ExceptionLine::fromJson(online.toObject())) : std::nullopt,
-            .factor = looseOptText(json, u"factor"_s),
-            .networkSharePct = looseOptText(json, u"networkSharePct"_s)};
-}
+RECORD_TABLE(ExceptionsAnswer, FIELD(employees, LooseObjects<ExceptionLine>),
+             FIELD(approvers, LooseObjects<ExceptionLine>), FIELD(online, LooseOptNested<ExceptionLine>),
+             FIELD(factor, LooseOptText), FIELD(networkSharePct, LooseOptText))

@@ -6,6 +6,7 @@
 // came; times stay the texts the server wrote.
 
 #include "state/common/lazy_records.h"
+#include "state/common/record_info.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -36,7 +37,7 @@ struct RiskEvent {
     std::optional<QString> entityType;
     std::optional<QString> entityId;
 
-    static RiskEvent fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RiskEvent)
     bool operator==(const RiskEvent&) const = default;
 };
 
@@ -60,7 +61,7 @@ struct RiskKindCount {
     std::optional<QString> count; // as sent: a text, or a number by its digits
     qint64 whole = 0;             // the count as a whole number; 0 when it is none
 
-    static RiskKindCount fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RiskKindCount)
     bool operator==(const RiskKindCount&) const = default;
 };
 
@@ -77,7 +78,7 @@ struct ExceptionLine {
 
     qint64 operations() const; // the sum of the kinds' counts
 
-    static ExceptionLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ExceptionLine)
     bool operator==(const ExceptionLine&) const = default;
 };
 
@@ -88,6 +89,6 @@ struct ExceptionsAnswer {
     std::optional<QString> factor; // none: 2
     std::optional<QString> networkSharePct;
 
-    static ExceptionsAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ExceptionsAnswer)
     bool operator==(const ExceptionsAnswer&) const = default;
 };

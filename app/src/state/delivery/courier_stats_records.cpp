@@ -8,14 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A number's shortest digits; none for anything else (a text, null).
-struct NumberText : KindOf<std::optional<QString>, true> {
-    static Value read(const QJsonValue& value) {
-        return value.isDouble() ? Value(jsonDecimalText(value)) : std::nullopt;
-    }
-    // Written back as the number its shortest digits stand for.
-    static QJsonValue write(const Value& text) { return text ? QJsonValue(text->toDouble()) : QJsonValue(); }
-};
 
 // A number, or a text of digits; none for anything else.
 struct OrderNo : KindOf<std::optional<qint64>, true> {
@@ -42,7 +34,7 @@ RECORD_TABLE(CourierStats, FIELD(userId, LooseOptString), FIELD(name, LooseText)
              member<&R::revenue, LooseOptText>("main.revenue"),
              member<&R::earnings, LooseOptText>("main.earnings"),
              member<&R::zones, LooseList<CourierZoneStats>>("main.zones"),
-             member<&R::avgRideMinutes, NumberText>("time.avgRideMinutes"),
+             member<&R::avgRideMinutes, LooseNumberText>("time.avgRideMinutes"),
              member<&R::late, LooseOptText>("time.late"),
              member<&R::lateForGuest, LooseOptText>("time.lateForGuest"),
              member<&R::cashStart, LooseOptText>("cash.start"),
@@ -54,7 +46,7 @@ RECORD_TABLE(CourierStats, FIELD(userId, LooseOptString), FIELD(name, LooseText)
              member<&R::cancelledAfterAssign, LooseOptText>("returns.cancelledAfterAssign"),
              member<&R::shifts, LooseOptText>("shifts.shifts"),
              member<&R::shiftMinutes, LooseSafeWhole>("shifts.minutes"),
-             member<&R::deliveriesPerHour, NumberText>("shifts.deliveriesPerHour"),
+             member<&R::deliveriesPerHour, LooseNumberText>("shifts.deliveriesPerHour"),
              member<&R::trips, LooseOptText>("other.trips"),
              member<&R::tripOrders, LooseOptText>("other.tripOrders"))
 

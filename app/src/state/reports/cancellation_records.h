@@ -4,6 +4,8 @@
 // when null, missing or of another type; counts are whole numbers (0 for anything else); times
 // stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ struct CancelReason {
     std::optional<bool> writeOff;
     std::optional<QString> amount;
 
-    static CancelReason fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CancelReason)
     bool operator==(const CancelReason&) const = default;
 };
 
@@ -31,7 +33,7 @@ struct CancelReport {
     std::optional<QString> amount;
     QList<CancelReason> rows;
 
-    static CancelReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CancelReport)
     bool operator==(const CancelReport&) const = default;
 };
 
@@ -44,6 +46,6 @@ struct CancelledOrder {
     std::optional<QString> cancelledBy; // non-empty texts only
     QString reason;
 
-    static CancelledOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CancelledOrder)
     bool operator==(const CancelledOrder&) const = default;
 };

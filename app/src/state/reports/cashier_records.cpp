@@ -1,29 +1,16 @@
 #include "state/reports/cashier_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/reports/report_kinds.h"
 
 using namespace Qt::StringLiterals;
 
-CashierShift CashierShift::fromJson(const QJsonObject& json) {
-    return {.shiftId = looseOptString(json, "shiftId"_L1),
-            .startedAt = looseOptString(json, "startedAt"_L1),
-            .endedAt = looseOptString(json, "endedAt"_L1),
-            .orders = looseWhole(json.value("orders"_L1)).value_or(0),
-            .revenue = looseOptText(json, u"revenue"_s),
-            .avgCheck = looseOptText(json, u"avgCheck"_s)};
-}
+RECORD_TABLE(CashierShift, FIELD(shiftId, LooseOptString), FIELD(startedAt, LooseOptString),
+             FIELD(endedAt, LooseOptString), FIELD(orders, OrEmpty<LooseSafeWhole>), FIELD(revenue, LooseOptText),
+             FIELD(avgCheck, LooseOptText))
 
-CashierLine CashierLine::fromJson(const QJsonObject& json) {
-    return {.userId = looseString(json, "userId"_L1),
-            .name = looseString(json, "name"_L1),
-            .orders = looseWhole(json.value("orders"_L1)).value_or(0),
-            .revenue = looseOptText(json, u"revenue"_s),
-            .avgCheck = looseOptText(json, u"avgCheck"_s),
-            .discounts = looseOptText(json, u"discounts"_s),
-            .shifts = looseObjects(json.value("shifts"_L1), CashierShift::fromJson)};
-}
+RECORD_TABLE(CashierLine, FIELD(userId, LooseString), FIELD(name, LooseString), FIELD(orders, OrEmpty<LooseSafeWhole>),
+             FIELD(revenue, LooseOptText), FIELD(avgCheck, LooseOptText), FIELD(discounts, LooseOptText),
+             FIELD(shifts, LooseObjects<CashierShift>))
 
-CashiersAnswer CashiersAnswer::fromJson(const QJsonObject& json) {
-    return {.avgCheckTarget = looseOptText(json, u"avgCheckTarget"_s),
-            .rows = looseObjects(json.value("rows"_L1), CashierLine::fromJson)};
-}
+RECORD_TABLE(CashiersAnswer, FIELD(avgCheckTarget, LooseOptText), FIELD(rows, LooseObjects<CashierLine>))

@@ -4,6 +4,8 @@
 // by its shortest digits), none when null, missing or of another type; counts are whole numbers
 // (0 for anything else); times stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ struct CashierShift {
 
     // The shift as the orders filter names it: its id, or "none".
     QString key() const { return shiftId.value_or(QStringLiteral("none")); }
-    static CashierShift fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashierShift)
     bool operator==(const CashierShift&) const = default;
 };
 
@@ -34,7 +36,7 @@ struct CashierLine {
     std::optional<QString> discounts;
     QList<CashierShift> shifts;
 
-    static CashierLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashierLine)
     bool operator==(const CashierLine&) const = default;
 };
 
@@ -42,6 +44,6 @@ struct CashiersAnswer {
     std::optional<QString> avgCheckTarget;
     QList<CashierLine> rows;
 
-    static CashiersAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CashiersAnswer)
     bool operator==(const CashiersAnswer&) const = default;
 };

@@ -4,6 +4,8 @@
 // shares and quantities are the decimal texts the server sent (a JSON number by its shortest
 // digits), none when missing or of another type; dates stay the texts the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ struct CostFigures {
     std::optional<QString> cost;
     std::optional<QString> revenue;
 
-    static CostFigures fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostFigures)
     bool operator==(const CostFigures&) const = default;
 };
 
@@ -31,7 +33,7 @@ struct CostProductCause {
     std::optional<QString> quantity;
     std::optional<QString> effect;
 
-    static CostProductCause fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostProductCause)
     bool operator==(const CostProductCause&) const = default;
 };
 
@@ -43,7 +45,7 @@ struct CostRecipeVersion {
     std::optional<QString> approvedAt; // the date-time text as it came
     std::optional<QString> changeReason;
 
-    static CostRecipeVersion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostRecipeVersion)
     bool operator==(const CostRecipeVersion&) const = default;
 };
 
@@ -59,7 +61,7 @@ struct CostRecipeCause {
 
     // Both versions are there and differ: the cause is a move to another version.
     bool versionMoved() const { return fromVersion && toVersion && fromVersion->id != toVersion->id; }
-    static CostRecipeCause fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostRecipeCause)
     bool operator==(const CostRecipeCause&) const = default;
 };
 
@@ -70,7 +72,7 @@ struct CostDay {
     std::optional<QString> revenue;
     std::optional<QString> cost;
 
-    static CostDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostDay)
     bool operator==(const CostDay&) const = default;
 };
 
@@ -81,7 +83,7 @@ struct CostCategory {
     std::optional<QString> cost;
     std::optional<QString> foodCostPct;
 
-    static CostCategory fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostCategory)
     bool operator==(const CostCategory&) const = default;
 };
 
@@ -96,7 +98,7 @@ struct CostItem {
     std::optional<QString> cost;
     std::optional<QString> foodCostPct;
 
-    static CostItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostItem)
     bool operator==(const CostItem&) const = default;
 };
 
@@ -114,6 +116,6 @@ struct CostReportAnswer {
     QList<CostCategory> categories;
     QList<CostItem> items;
 
-    static CostReportAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CostReportAnswer)
     bool operator==(const CostReportAnswer&) const = default;
 };

@@ -4,6 +4,8 @@
 // missing or of another type; hours and counts are whole numbers or their digits; dates stay the
 // yyyy-mm-dd texts the server wrote; unit codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ struct ForecastHour {
     std::optional<QString> revenue;
     QString people; // a number by its digits, or a text as it came
 
-    static ForecastHour fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ForecastHour)
     bool operator==(const ForecastHour&) const = default;
 };
 
@@ -31,7 +33,7 @@ struct ForecastDay {
     std::optional<QString> holiday;
     QList<ForecastHour> hours;
 
-    static ForecastDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ForecastDay)
     bool operator==(const ForecastDay&) const = default;
 };
 
@@ -42,7 +44,7 @@ struct ForecastAccuracyDay {
     std::optional<QString> actualRevenue;
     std::optional<QString> errorPct;
 
-    static ForecastAccuracyDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ForecastAccuracyDay)
     bool operator==(const ForecastAccuracyDay&) const = default;
 };
 
@@ -52,7 +54,7 @@ struct SalesForecast {
     std::optional<QString> accuracyPct;
     QList<ForecastAccuracyDay> accuracyDays; // oldest first
 
-    static SalesForecast fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SalesForecast)
     bool operator==(const SalesForecast&) const = default;
 };
 
@@ -66,7 +68,7 @@ struct ForecastPlanLine {
     std::optional<QString> suggested;
     std::optional<QString> supplierName;
 
-    static ForecastPlanLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ForecastPlanLine)
     bool operator==(const ForecastPlanLine&) const = default;
 };
 
@@ -76,7 +78,7 @@ struct ForecastStaffDay {
     std::optional<QString> peakOrders;
     QString people; // a number by its digits, or a text as it came
 
-    static ForecastStaffDay fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ForecastStaffDay)
     bool operator==(const ForecastStaffDay&) const = default;
 };
 
@@ -87,6 +89,6 @@ struct ForecastPlan {
     QList<ForecastPlanLine> order;
     QList<ForecastStaffDay> staff;
 
-    static ForecastPlan fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ForecastPlan)
     bool operator==(const ForecastPlan&) const = default;
 };

@@ -3,6 +3,8 @@
 // report that explains it and the branch or city it is about. Codes stay as they came; the
 // effect is the decimal text the server sent (a JSON number by its shortest digits).
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
@@ -21,6 +23,7 @@ struct HintLink {
     std::optional<QStringList> measures;
 
     bool operator==(const HintLink&) const = default;
+    RECORD_FIELDS(HintLink)
 };
 
 struct Hint {
@@ -35,7 +38,7 @@ struct Hint {
     QString cityId;
     HintLink link;
 
-    static Hint fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Hint)
     bool operator==(const Hint&) const = default;
 };
 

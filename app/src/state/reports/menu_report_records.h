@@ -2,6 +2,7 @@
 // The menu analysis read once: each dish size sold with its ABC and XYZ groups, advice and
 // repeat guests, the totals, and the unsold dishes and long stop-list entries beside it.
 
+#include "state/common/record_info.h"
 #include "state/common/lazy_records.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ struct MenuAbcGroups {
 
     // The letter of a basis: "revenue", "quantity" or "margin"; "" for another.
     QString of(const QString& basis) const;
-    static MenuAbcGroups fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuAbcGroups)
     bool operator==(const MenuAbcGroups&) const = default;
 };
 
@@ -34,6 +35,7 @@ struct MenuRepeat {
     std::optional<QString> categorySharePct;
 
     bool operator==(const MenuRepeat&) const = default;
+    RECORD_FIELDS(MenuRepeat)
 };
 
 struct MenuXyz {
@@ -42,6 +44,7 @@ struct MenuXyz {
     std::optional<QString> variation;
 
     bool operator==(const MenuXyz&) const = default;
+    RECORD_FIELDS(MenuXyz)
 };
 
 // Amounts are the decimal texts the server sent (a JSON number by its shortest digits).
@@ -71,7 +74,7 @@ struct MenuAbcRow {
 
     // The row's amount of a basis: "revenue", "quantity" or "margin"; none for another.
     std::optional<QString> amountOf(const QString& basis) const;
-    static MenuAbcRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuAbcRow)
     bool operator==(const MenuAbcRow&) const = default;
 };
 
@@ -92,6 +95,7 @@ struct MenuAbcTotals {
     std::optional<QString> marginPct;
 
     bool operator==(const MenuAbcTotals&) const = default;
+    RECORD_FIELDS(MenuAbcTotals)
 };
 
 struct MenuAbcReport {
@@ -108,7 +112,7 @@ struct MenuAbcReport {
     // The period covers a full repeat window: who came back is known.
     bool repeatKnown = false;
 
-    static MenuAbcReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuAbcReport)
     bool operator==(const MenuAbcReport&) const = default;
 };
 
@@ -122,7 +126,7 @@ struct UnsoldDish {
     QDate lastSoldOn; // invalid: no sale within the window
     std::optional<QString> daysWithout;
 
-    static UnsoldDish fromJson(const QJsonObject& json);
+    RECORD_FIELDS(UnsoldDish)
     bool operator==(const UnsoldDish&) const = default;
 };
 
@@ -137,7 +141,7 @@ struct StopListEntry {
     QString since; // the moment as the server wrote it
     std::optional<QString> hours;
 
-    static StopListEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StopListEntry)
     bool operator==(const StopListEntry&) const = default;
 };
 
@@ -148,7 +152,7 @@ struct UnsoldReport {
     std::optional<QString> stopListMaxHours;
     QList<StopListEntry> stopList;
 
-    static UnsoldReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(UnsoldReport)
     bool operator==(const UnsoldReport&) const = default;
 };
 
@@ -157,6 +161,6 @@ struct MenuReportAnswer {
     MenuAbcReport menu;
     UnsoldReport unsold;
 
-    static MenuReportAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(MenuReportAnswer)
     bool operator==(const MenuReportAnswer&) const = default;
 };

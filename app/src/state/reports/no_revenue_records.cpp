@@ -1,28 +1,17 @@
 #include "state/reports/no_revenue_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/reports/report_kinds.h"
 
 using namespace Qt::StringLiterals;
 
-NoRevenueGroup NoRevenueGroup::fromJson(const QJsonObject& json) {
-    return {.key = looseString(json, "key"_L1),
-            .name = looseString(json, "name"_L1),
-            .orders = looseWhole(json.value("orders"_L1)).value_or(0),
-            .quantity = looseOptText(json, u"quantity"_s),
-            .price = looseOptText(json, u"price"_s),
-            .cost = looseOptText(json, u"cost"_s),
-            .orderIds = looseTexts(json.value("orderIds"_L1))};
-}
+RECORD_TABLE(NoRevenueGroup, FIELD(key, LooseString), FIELD(name, LooseString), FIELD(orders, OrEmpty<LooseSafeWhole>),
+             FIELD(quantity, LooseOptText), FIELD(price, LooseOptText), FIELD(cost, LooseOptText),
+             FIELD(orderIds, LooseTexts))
 
-NoRevenueOrder NoRevenueOrder::fromJson(const QJsonObject& json) {
-    return {.orderId = looseString(json, "orderId"_L1),
-            .date = looseString(json, "date"_L1),
-            .paymentTypeName = looseString(json, "paymentTypeName"_L1),
-            .userName = looseString(json, "userName"_L1),
-            .reason = looseString(json, "reason"_L1),
-            .orderNo = looseOptText(json, u"orderNo"_s),
-            .cost = looseOptText(json, u"cost"_s)};
-}
+RECORD_TABLE(NoRevenueOrder, FIELD(orderId, LooseString), FIELD(date, LooseString),
+             FIELD(paymentTypeName, LooseString), FIELD(userName, LooseString), FIELD(reason, LooseString),
+             FIELD(orderNo, LooseOptText), FIELD(cost, LooseOptText))
 
 const QList<NoRevenueGroup>& NoRevenueAnswer::groups(const QString& grouping) const {
     static const QList<NoRevenueGroup> none;
@@ -33,16 +22,7 @@ const QList<NoRevenueGroup>& NoRevenueAnswer::groups(const QString& grouping) co
                                        : none;
 }
 
-NoRevenueAnswer NoRevenueAnswer::fromJson(const QJsonObject& json) {
-    const auto groupsOf = [&json](QLatin1StringView key) {
-        return looseObjects(json.value(key), NoRevenueGroup::fromJson);
-    };
-    return {.cost = looseOptText(json, u"cost"_s),
-            .orders = looseWhole(json.value("orders"_L1)).value_or(0),
-            .price = looseOptText(json, u"price"_s),
-            .byType = groupsOf("byType"_L1),
-            .byEmployee = groupsOf("byEmployee"_L1),
-            .byProduct = groupsOf("byProduct"_L1),
-            .byDay = groupsOf("byDay"_L1),
-            .items = looseObjects(json.value("items"_L1), NoRevenueOrder::fromJson)};
-}
+RECORD_TABLE(NoRevenueAnswer, FIELD(cost, LooseOptText), FIELD(orders, OrEmpty<LooseSafeWhole>),
+             FIELD(price, LooseOptText), FIELD(byType, LooseObjects<NoRevenueGroup>),
+             FIELD(byEmployee, LooseObjects<NoRevenueGroup>), FIELD(byProduct, LooseObjects<NoRevenueGroup>),
+             FIELD(byDay, LooseObjects<NoRevenueGroup>), FIELD(items, LooseObjects<NoRevenueOrder>))

@@ -5,6 +5,8 @@
 // another type; counts are whole numbers (0 for anything else); dates stay the texts the server
 // wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ struct NoRevenueGroup {
     std::optional<QString> cost;
     QStringList orderIds; // texts only
 
-    static NoRevenueGroup fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NoRevenueGroup)
     bool operator==(const NoRevenueGroup&) const = default;
 };
 
@@ -34,7 +36,7 @@ struct NoRevenueOrder {
     std::optional<QString> orderNo; // a text, or a number by its digits
     std::optional<QString> cost;
 
-    static NoRevenueOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NoRevenueOrder)
     bool operator==(const NoRevenueOrder&) const = default;
 };
 
@@ -50,6 +52,6 @@ struct NoRevenueAnswer {
 
     // The groups of "byType", "byEmployee", "byProduct" or "byDay"; none for another name.
     const QList<NoRevenueGroup>& groups(const QString& grouping) const;
-    static NoRevenueAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NoRevenueAnswer)
     bool operator==(const NoRevenueAnswer&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "state/reports/pivot_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/reports/report_kinds.h"
 
 #include <QJsonArray>
 
@@ -45,9 +46,17 @@ void totals(const QJsonValue& list, QHash<int, PivotValues>& out) {
 
 } // namespace
 
-PivotLine PivotLine::fromJson(const QJsonObject& json) {
-    return PivotLine{.key = entries(json.value("key"_L1)), .label = entries(json.value("label"_L1))};
-}
+namespace {
+
+// Each entry as an id's text; "" for an entry that is none.
+struct KeyTexts : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) { return entries(list); }
+    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
+};
+
+} // namespace
+
+RECORD_TABLE(PivotLine, FIELD(key, KeyTexts), FIELD(label, KeyTexts))
 
 const PivotValues* PivotAnswer::cell(int row, int column) const {
     const auto it = cells.constFind(pair(row, column));
@@ -77,15 +86,9 @@ PivotAnswer PivotAnswer::fromJson(const QJsonObject& json) {
     return a;
 }
 
-PivotView PivotView::fromJson(const QJsonObject& json) {
-    const QJsonObject definition = json.value("definition"_L1).toObject();
-    return PivotView{.id = looseString(json, "id"_L1),
-                     .name = looseString(json, "name"_L1),
-                     .shared = looseTrue(json.value("shared"_L1)),
-                     .canEdit = json.value("canEdit"_L1) != QJsonValue(false),
-                     .definition = definition,
-                     .channel = looseFilled(looseOptString(definition, "channel"_L1))};
-}
+RECORD_TABLE(PivotView, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(shared, LooseTrue),
+             FIELD(canEdit, LooseNotFalse), FIELD(definition, WholeObject),
+             member<&R::channel, Filled<LooseOptString>>("definition.channel").readOnly())
 
 QList<PivotFieldValue> pivotFieldValues(const QJsonObject& answer) {
     const QJsonValue rows = answer.value("rows"_L1);

@@ -2,6 +2,8 @@
 // The pivot answer read once per answer: its rows and columns, the figures of their crossings
 // and totals, looked up by index, and the period and place they cover.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QHash>
 #include <QJsonObject>
@@ -19,7 +21,7 @@ using PivotValues = QHash<QString, std::optional<QString>>;
 struct PivotLine {
     QStringList key;   // an entry that is neither text nor whole number reads as ""
     QStringList label; // the same
-    static PivotLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PivotLine)
     bool operator==(const PivotLine&) const = default;
 };
 
@@ -51,7 +53,7 @@ struct PivotView {
     QJsonObject definition;         // passed to the definition's own reader unread
     std::optional<QString> channel; // the definition's sales channel; none for all or an empty text
 
-    static PivotView fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PivotView)
     bool operator==(const PivotView&) const = default;
 };
 

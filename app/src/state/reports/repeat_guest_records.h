@@ -4,6 +4,8 @@
 // anything else); quantities are the decimal texts the server sent; dates stay the texts the
 // server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -17,7 +19,7 @@ struct RepeatGuestOrder {
     QString restaurantName;
     QString businessDate;
 
-    static RepeatGuestOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RepeatGuestOrder)
     bool operator==(const RepeatGuestOrder&) const = default;
 };
 
@@ -31,7 +33,7 @@ struct RepeatGuest {
     std::optional<qint64> daysToRepeat;
     QList<RepeatGuestOrder> orders;
 
-    static RepeatGuest fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RepeatGuest)
     bool operator==(const RepeatGuest&) const = default;
 };
 
@@ -45,6 +47,6 @@ struct RepeatGuestsPage {
     bool fullPhones = false;
     QList<RepeatGuest> items;
 
-    static RepeatGuestsPage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(RepeatGuestsPage)
     bool operator==(const RepeatGuestsPage&) const = default;
 };

@@ -1,41 +1,22 @@
 #include "state/reports/report_orders_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/reports/report_kinds.h"
 
 using namespace Qt::StringLiterals;
 
-AnalyticsOrder AnalyticsOrder::fromJson(const QJsonObject& json) {
-    return {.id = looseOptText(json, u"id"_s),
-            .orderNo = looseOptText(json, u"orderNo"_s),
-            .staffSale = json.value("staffSale"_L1).toBool(),
-            .channel = looseString(json, "channel"_L1),
-            .restaurantName = looseString(json, "restaurantName"_L1),
-            .businessDate = looseString(json, "businessDate"_L1),
-            .cost = looseOptText(json, u"cost"_s),
-            .total = looseOptText(json, u"total"_s),
-            .revenue = looseOptText(json, u"revenue"_s)};
-}
+RECORD_TABLE(AnalyticsOrder, FIELD(id, LooseOptText), FIELD(orderNo, LooseOptText), FIELD(staffSale, LooseTrue),
+             FIELD(channel, LooseString), FIELD(restaurantName, LooseString), FIELD(businessDate, LooseString),
+             FIELD(cost, LooseOptText), FIELD(total, LooseOptText), FIELD(revenue, LooseOptText))
 
-AnalyticsOrdersPage AnalyticsOrdersPage::fromJson(const QJsonObject& json) {
-    return {.count = looseWhole(json.value("count"_L1)).value_or(0),
-            .totalRevenue = looseOptText(json, u"totalRevenue"_s),
-            .totalCost = looseOptText(json, u"totalCost"_s),
-            .revenueBasis = looseString(json, "revenueBasis"_L1),
-            .items = looseObjects(json.value("items"_L1), AnalyticsOrder::fromJson)};
-}
+RECORD_TABLE(AnalyticsOrdersPage, FIELD(count, OrEmpty<LooseSafeWhole>), FIELD(totalRevenue, LooseOptText),
+             FIELD(totalCost, LooseOptText), FIELD(revenueBasis, LooseString),
+             FIELD(items, LooseObjects<AnalyticsOrder>))
 
-PurchaseLine PurchaseLine::fromJson(const QJsonObject& json) {
-    return {.receiptId = looseText(json, u"receiptId"_s),
-            .quantity = looseOptText(json, u"quantity"_s),
-            .stockDocumentId = looseOptText(json, u"stockDocumentId"_s),
-            .occurredAt = looseString(json, "occurredAt"_L1),
-            .supplierName = looseString(json, "supplierName"_L1),
-            .itemName = looseString(json, "itemName"_L1),
-            .unit = looseString(json, "unit"_L1),
-            .price = looseOptText(json, u"price"_s),
-            .restaurantName = looseString(json, "restaurantName"_L1),
-            .amount = looseOptText(json, u"amount"_s)};
-}
+RECORD_TABLE(PurchaseLine, FIELD(receiptId, LooseText), FIELD(quantity, LooseOptText),
+             FIELD(stockDocumentId, LooseOptText), FIELD(occurredAt, LooseString), FIELD(supplierName, LooseString),
+             FIELD(itemName, LooseString), FIELD(unit, LooseString), FIELD(price, LooseOptText),
+             FIELD(restaurantName, LooseString), FIELD(amount, LooseOptText))
 
 QList<PurchaseLine> purchaseLinesOf(const QJsonObject& answer) {
     return looseObjects(answer.value("items"_L1), PurchaseLine::fromJson);

@@ -4,6 +4,8 @@
 // are the decimal texts the server sent (a JSON number by its shortest digits), none when null,
 // missing or of another type; dates stay the texts the server wrote; codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ struct AnalyticsOrder {
     std::optional<QString> total;
     std::optional<QString> revenue;
 
-    static AnalyticsOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AnalyticsOrder)
     bool operator==(const AnalyticsOrder&) const = default;
 };
 
@@ -36,7 +38,7 @@ struct AnalyticsOrdersPage {
     QList<AnalyticsOrder> items;
 
     bool itemsBasis() const { return revenueBasis == u"ITEMS"; }
-    static AnalyticsOrdersPage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AnalyticsOrdersPage)
     bool operator==(const AnalyticsOrdersPage&) const = default;
 };
 
@@ -52,7 +54,7 @@ struct PurchaseLine {
     QString restaurantName;
     std::optional<QString> amount;
 
-    static PurchaseLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PurchaseLine)
     bool operator==(const PurchaseLine&) const = default;
 };
 

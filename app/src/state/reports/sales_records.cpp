@@ -1,6 +1,7 @@
 #include "state/reports/sales_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/reports/report_kinds.h"
 
 #include <QJsonArray>
 
@@ -10,43 +11,33 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// A count: a whole number, also as whole digits in text; none for a fraction, a number beyond
-// 64 bits or anything else.
-std::optional<qint64> countOf(const QJsonValue& value) {
-    if (value.isString()) {
-        bool ok = false;
-        const qint64 n = value.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qint64>(n) : std::nullopt;
-    }
-    return looseWhole(value);
-}
+
+// Present at all, null included.
+struct KeyPresent : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return !value.isUndefined(); }
+    static QJsonValue write(bool) { return QJsonValue(); }
+};
+
+// Off only when the server says false; written as false then.
+struct SaysFalse : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value == QJsonValue(false); }
+    static QJsonValue write(bool no) { return no ? QJsonValue(false) : QJsonValue(); }
+};
+
+// A whole number from 0; 0 for anything else.
+struct CountFromZero : KindOf<qint64, true> {
+    static qint64 read(const QJsonValue& value) { return std::max<qint64>(0, LooseSafeWhole::read(value).value_or(0)); }
+};
+
 } // namespace
 
-SalesRow SalesRow::fromJson(const QJsonObject& json) {
-    SalesRow row;
-    row.kind = looseString(json, "rowKind"_L1);
-    row.key = looseKey(json.value("key"_L1));
-    row.name = looseString(json, "name"_L1);
-    row.categoryName = looseString(json, "categoryName"_L1);
-    row.stations = looseTexts(json.value("stations"_L1));
-    row.inactive = json.value("inactive"_L1).toBool();
-    row.quantity = countOf(json.value("quantity"_L1));
-    row.dishes = countOf(json.value("dishes"_L1));
-    row.refundCount = countOf(json.value("refundCount"_L1));
-    row.cancelled = countOf(json.value("cancelled"_L1));
-    row.gross = looseOptText(json, u"gross"_s);
-    row.discounts = looseOptText(json, u"discounts"_s);
-    row.refunds = looseOptText(json, u"refunds"_s);
-    row.noRevenue = looseOptText(json, u"noRevenue"_s);
-    row.net = looseOptText(json, u"net"_s);
-    row.averagePrice = looseOptText(json, u"averagePrice"_s);
-    row.averageGrossPrice = looseOptText(json, u"averageGrossPrice"_s);
-    row.cost = looseOptText(json, u"cost"_s);
-    row.grossProfit = looseOptText(json, u"grossProfit"_s);
-    row.markup = looseOptText(json, u"markup"_s);
-    row.share = looseOptText(json, u"share"_s);
-    return row;
-}
+RECORD_TABLE(SalesRow, member<&R::kind, LooseString>("rowKind"), FIELD(key, LooseOptKey), FIELD(name, LooseString),
+             FIELD(categoryName, LooseString), FIELD(stations, LooseTexts), FIELD(inactive, LooseTrue),
+             FIELD(quantity, ReportCount), FIELD(dishes, ReportCount), FIELD(refundCount, ReportCount),
+             FIELD(cancelled, ReportCount), FIELD(gross, LooseOptText), FIELD(discounts, LooseOptText),
+             FIELD(refunds, LooseOptText), FIELD(noRevenue, LooseOptText), FIELD(net, LooseOptText),
+             FIELD(averagePrice, LooseOptText), FIELD(averageGrossPrice, LooseOptText), FIELD(cost, LooseOptText),
+             FIELD(grossProfit, LooseOptText), FIELD(markup, LooseOptText), FIELD(share, LooseOptText))
 
 QString SalesRows::kindOf(qsizetype i) const {
     if (const std::optional<SalesRow>& made = readAlready(i))
@@ -60,42 +51,17 @@ std::optional<QString> SalesRows::keyOf(qsizetype i) const {
     return looseKey(object(i).value("key"_L1));
 }
 
-SalesAnswer SalesAnswer::fromJson(const QJsonObject& json) {
-    SalesAnswer answer;
-    answer.rows = SalesRows(json.value("rows"_L1).toArray());
-    answer.total = SalesRow::fromJson(json.value("total"_L1).toObject());
-    answer.hasDelivery = json.contains("delivery"_L1);
-    answer.delivery = looseOptText(json, u"delivery"_s);
-    answer.revenue = looseOptText(json, u"revenue"_s);
-    return answer;
-}
+RECORD_TABLE(SalesAnswer, FIELD(rows, LazyRows<SalesRows>), FIELD(total, LooseNested<SalesRow>),
+             member<&R::hasDelivery, KeyPresent>("delivery").readOnly(), FIELD(delivery, LooseOptText),
+             FIELD(revenue, LooseOptText))
 
-SalesFilterEntry SalesFilterEntry::fromJson(const QJsonObject& json) {
-    return SalesFilterEntry{.id = looseKey(json.value("id"_L1)).value_or(QString()),
-                            .name = looseString(json, "name"_L1),
-                            .inactive = json.value("active"_L1) == QJsonValue(false),
-                            .categoryId = looseKey(json.value("categoryId"_L1))};
-}
+RECORD_TABLE(SalesFilterEntry, FIELD(id, LooseKey), FIELD(name, LooseString),
+             member<&R::inactive, SaysFalse>("active"), FIELD(categoryId, LooseOptKey))
 
-SalesLine SalesLine::fromJson(const QJsonObject& json) {
-    return SalesLine{.kind = looseString(json, "kind"_L1),
-                     .at = looseString(json, "at"_L1),
-                     .orderId = looseKey(json.value("orderId"_L1)).value_or(QString()),
-                     .orderNo = looseOptText(json, u"orderNo"_s),
-                     .dishName = looseString(json, "dishName"_L1),
-                     .sizeLabel = looseString(json, "sizeLabel"_L1),
-                     .quantity = looseOptText(json, u"quantity"_s),
-                     .price = looseOptText(json, u"price"_s),
-                     .discount = looseOptText(json, u"discount"_s),
-                     .net = looseOptText(json, u"net"_s),
-                     .comboPart = json.value("comboPart"_L1).toBool(),
-                     .restaurantName = looseString(json, "restaurantName"_L1),
-                     .payments = looseTexts(json.value("payments"_L1)),
-                     .status = looseString(json, "status"_L1)};
-}
+RECORD_TABLE(SalesLine, FIELD(kind, LooseString), FIELD(at, LooseString), FIELD(orderId, LooseKey),
+             FIELD(orderNo, LooseOptText), FIELD(dishName, LooseString), FIELD(sizeLabel, LooseString),
+             FIELD(quantity, LooseOptText), FIELD(price, LooseOptText), FIELD(discount, LooseOptText),
+             FIELD(net, LooseOptText), FIELD(comboPart, LooseTrue), FIELD(restaurantName, LooseString),
+             FIELD(payments, LooseTexts), FIELD(status, LooseString))
 
-SalesLinePage SalesLinePage::fromJson(const QJsonObject& json) {
-    return SalesLinePage{.items = looseList(json, "items"_L1, SalesLine::fromJson),
-                         .count = std::max<qint64>(0, looseWhole(json.value("count"_L1)).value_or(0)),
-                         .total = looseOptText(json, u"total"_s)};
-}
+RECORD_TABLE(SalesLinePage, FIELD(items, LooseList<SalesLine>), FIELD(count, CountFromZero), FIELD(total, LooseOptText))

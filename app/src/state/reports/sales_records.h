@@ -2,6 +2,7 @@
 // The sales breakdown's answers read once: its rows (a dish, an add-on, a gift or a station) with
 // the total, the filter lists' entries, and the single sales lines behind a row.
 
+#include "state/common/record_info.h"
 #include "state/common/lazy_records.h"
 
 #include <QJsonArray>
@@ -39,7 +40,7 @@ struct SalesRow {
     std::optional<QString> markup;
     std::optional<QString> share;
 
-    static SalesRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SalesRow)
     bool operator==(const SalesRow&) const = default;
 };
 
@@ -61,7 +62,7 @@ struct SalesAnswer {
     std::optional<QString> delivery;
     std::optional<QString> revenue;
 
-    static SalesAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SalesAnswer)
     bool operator==(const SalesAnswer&) const = default;
 };
 
@@ -72,7 +73,7 @@ struct SalesFilterEntry {
     bool inactive = false; // a station switched off
     std::optional<QString> categoryId;
 
-    static SalesFilterEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SalesFilterEntry)
     bool operator==(const SalesFilterEntry&) const = default;
 };
 
@@ -93,7 +94,7 @@ struct SalesLine {
     QStringList payments;
     QString status;
 
-    static SalesLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SalesLine)
     bool operator==(const SalesLine&) const = default;
 };
 
@@ -102,5 +103,6 @@ struct SalesLinePage {
     qint64 count = 0; // of all the lines asked for, not only this page's
     std::optional<QString> total;
 
-    static SalesLinePage fromJson(const QJsonObject& json);
+    bool operator==(const SalesLinePage&) const = default;
+    RECORD_FIELDS(SalesLinePage)
 };

@@ -3,6 +3,7 @@
 // closed ones) and the cities that name them (GET /cities). Read once; a member of another type
 // reads as absent.
 
+#include "state/common/record_info.h"
 #include "state/common/city_records.h"
 
 #include <QJsonObject>
@@ -25,7 +26,7 @@ struct BranchListEntry {
     std::optional<QString> closedReason;
     std::optional<QString> timezone;
 
-    static BranchListEntry fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchListEntry)
     bool operator==(const BranchListEntry&) const = default;
 };
 

@@ -2,36 +2,21 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 #include "state/common/money.h"
 
 using namespace Qt::StringLiterals;
 
-BranchSettings BranchSettings::fromJson(const QJsonObject& json) {
-    const QJsonValue separate = json.value("separateAssembly"_L1);
-    const QJsonValue minutes = json.value("cashLimitMinutes"_L1);
-    return {.kitchenMode = looseString(json, "kitchenMode"_L1),
-            .kdsMarks = looseOptString(json, "kdsMarks"_L1),
-            .orderReadyBy = looseOptString(json, "orderReadyBy"_L1),
-            .separateAssembly = !separate.isBool() || separate.toBool(),
-            .cashSlipPrint = looseTrue(json.value("cashSlipPrint"_L1)),
-            .tillVarianceThreshold = looseOptText(json, u"tillVarianceThreshold"_s),
-            .cashLimit = looseOptText(json, u"cashLimit"_s),
-            .cashLimitMinutes = minutes.isDouble() ? std::optional(jsonDecimalText(minutes)) : std::nullopt,
-            .tillFloat = looseOptText(json, u"tillFloat"_s),
-            .dayCloseTime = looseString(json, "dayCloseTime"_L1),
-            .onlineOrdersCutoffMinutes = looseOptText(json, u"onlineOrdersCutoffMinutes"_s),
-            .courierCashCutoffTime = looseString(json, "courierCashCutoffTime"_L1),
-            .redeliveryWindowMinutes = looseOptText(json, u"redeliveryWindowMinutes"_s)};
-}
+RECORD_TABLE(BranchSettings, FIELD(kitchenMode, LooseString), FIELD(kdsMarks, LooseOptString),
+             FIELD(orderReadyBy, LooseOptString), FIELD(separateAssembly, LooseNotFalse),
+             FIELD(cashSlipPrint, LooseTrue), FIELD(tillVarianceThreshold, LooseOptText), FIELD(cashLimit, LooseOptText),
+             FIELD(cashLimitMinutes, LooseNumberText), FIELD(tillFloat, LooseOptText), FIELD(dayCloseTime, LooseString),
+             FIELD(onlineOrdersCutoffMinutes, LooseOptText), FIELD(courierCashCutoffTime, LooseString),
+             FIELD(redeliveryWindowMinutes, LooseOptText))
 
-ErtSettings ErtSettings::fromJson(const QJsonObject& json) {
-    return {.packingBufferMinutes = looseOptText(json, u"packingBufferMinutes"_s),
-            .pickupBufferMinutes = looseOptText(json, u"pickupBufferMinutes"_s),
-            .deliveryMinutes = looseOptText(json, u"deliveryMinutes"_s),
-            .safetyBufferMinutes = looseOptText(json, u"safetyBufferMinutes"_s),
-            .problemDelayMinutes = looseOptText(json, u"problemDelayMinutes"_s),
-            .lateToleranceMinutes = looseOptText(json, u"lateToleranceMinutes"_s)};
-}
+RECORD_TABLE(ErtSettings, FIELD(packingBufferMinutes, LooseOptText), FIELD(pickupBufferMinutes, LooseOptText),
+             FIELD(deliveryMinutes, LooseOptText), FIELD(safetyBufferMinutes, LooseOptText),
+             FIELD(problemDelayMinutes, LooseOptText), FIELD(lateToleranceMinutes, LooseOptText))
 
 std::optional<QString> ErtSettings::byKey(const QString& key) const {
     const std::pair<QLatin1StringView, const std::optional<QString>*> members[]{
@@ -47,13 +32,6 @@ std::optional<QString> ErtSettings::byKey(const QString& key) const {
     return std::nullopt;
 }
 
-ErtNorm ErtNorm::fromJson(const QJsonObject& json) {
-    return {.productVariantId = looseKey(json.value("productVariantId"_L1)).value_or(QString()),
-            .stationId = looseKey(json.value("stationId"_L1)).value_or(QString()),
-            .variantName = looseString(json, "variantName"_L1),
-            .stationName = looseString(json, "stationName"_L1),
-            .source = looseString(json, "source"_L1),
-            .effectiveMinutes = looseOptText(json, u"effectiveMinutes"_s),
-            .networkMinutes = looseOptText(json, u"networkMinutes"_s),
-            .branchMinutes = looseOptText(json, u"branchMinutes"_s)};
-}
+RECORD_TABLE(ErtNorm, FIELD(productVariantId, LooseKey), FIELD(stationId, LooseKey), FIELD(variantName, LooseString),
+             FIELD(stationName, LooseString), FIELD(source, LooseString), FIELD(effectiveMinutes, LooseOptText),
+             FIELD(networkMinutes, LooseOptText), FIELD(branchMinutes, LooseOptText))

@@ -4,6 +4,8 @@
 // reads as absent, codes stay as they came. Numbers the card shows in its fields keep the digits
 // the server wrote (a text as it came).
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -29,7 +31,7 @@ struct BranchSettings {
     QString courierCashCutoffTime;
     std::optional<QString> redeliveryWindowMinutes;
 
-    static BranchSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchSettings)
     bool operator==(const BranchSettings&) const = default;
 };
 
@@ -42,7 +44,7 @@ struct ErtSettings {
     std::optional<QString> problemDelayMinutes;
     std::optional<QString> lateToleranceMinutes;
 
-    static ErtSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ErtSettings)
     // The parameter under its server key; none for another key.
     std::optional<QString> byKey(const QString& key) const;
     bool operator==(const ErtSettings&) const = default;
@@ -60,6 +62,6 @@ struct ErtNorm {
     std::optional<QString> networkMinutes;
     std::optional<QString> branchMinutes;
 
-    static ErtNorm fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ErtNorm)
     bool operator==(const ErtNorm&) const = default;
 };

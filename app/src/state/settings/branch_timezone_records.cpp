@@ -2,6 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 #include "state/orders/order_records.h"
 
 #include <QJsonArray>
@@ -12,32 +13,37 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int countOf(const QJsonObject& details, QLatin1StringView key) {
-    const std::optional<qint64> whole =
-        jsonWhole(details.value(key), WholeRounding::towardZero, OutOfRange::clamp);
-    return whole ? std::max(0, clampedInt(*whole)) : 0;
-}
+// An order number as orderNumberOf reads it.
+struct OrderNumber : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) { return orderNumberOf(value); }
+};
+
+// The numbers of a list that read as one, in server order.
+struct OrderNumbers : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) {
+        QStringList numbers;
+        for (const QJsonValue& number : list.toArray())
+            if (const QString text = orderNumberOf(number); !text.isEmpty())
+                numbers << text;
+        return numbers;
+    }
+    static QJsonValue write(const QStringList& numbers) { return Texts::write(numbers); }
+};
+
+// A count from 0 within int, a fraction cut toward zero; 0 for anything but a number.
+struct BusyCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        const std::optional<qint64> whole = jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp);
+        return whole ? std::max(0, clampedInt(*whole)) : 0;
+    }
+};
 
 } // namespace
 
-TimezoneCheck TimezoneCheck::fromJson(const QJsonObject& json) {
-    return {.canChange = looseTrue(json.value("canChange"_L1)),
-            .blockers = looseTexts(json.value("blockers"_L1)),
-            .warning = looseString(json, "warning"_L1),
-            .preorders = looseList(json, "preorders"_L1, [](const QJsonObject& preorder) {
-                return TimezonePreorder{.orderNo = orderNumberOf(preorder.value("orderNo"_L1)),
-                                        .before = looseString(preorder, "before"_L1),
-                                        .after = looseString(preorder, "after"_L1)};
-            })};
-}
+RECORD_TABLE(TimezonePreorder, FIELD(orderNo, OrderNumber), FIELD(before, LooseString), FIELD(after, LooseString))
 
-TimezoneBusy TimezoneBusy::fromJson(const QJsonObject& details) {
-    TimezoneBusy busy{.orders = countOf(details, "orders"_L1),
-                      .tillSessions = countOf(details, "tillSessions"_L1),
-                      .staffOnShift = countOf(details, "staffOnShift"_L1),
-                      .edgeNotSent = looseTrue(details.value("edgeNotSent"_L1))};
-    for (const QJsonValue& number : details.value("orderNumbers"_L1).toArray())
-        if (const QString text = orderNumberOf(number); !text.isEmpty())
-            busy.orderNumbers << text;
-    return busy;
-}
+RECORD_TABLE(TimezoneCheck, FIELD(canChange, LooseTrue), FIELD(blockers, LooseTexts), FIELD(warning, LooseString),
+             FIELD(preorders, LooseList<TimezonePreorder>))
+
+RECORD_TABLE(TimezoneBusy, FIELD(orders, BusyCount), FIELD(tillSessions, BusyCount), FIELD(staffOnShift, BusyCount),
+             FIELD(edgeNotSent, LooseTrue), FIELD(orderNumbers, OrderNumbers))

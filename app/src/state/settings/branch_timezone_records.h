@@ -3,6 +3,8 @@
 // /restaurants/{id}/timezone) and the details of a refusal because the branch's day is still open.
 // Read once; a member of another type reads as absent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -16,6 +18,7 @@ struct TimezonePreorder {
     QString after;
 
     bool operator==(const TimezonePreorder&) const = default;
+    RECORD_FIELDS(TimezonePreorder)
 };
 
 struct TimezoneCheck {
@@ -26,7 +29,7 @@ struct TimezoneCheck {
     QString warning;
     QList<TimezonePreorder> preorders;
 
-    static TimezoneCheck fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TimezoneCheck)
     bool operator==(const TimezoneCheck&) const = default;
 };
 
@@ -40,6 +43,6 @@ struct TimezoneBusy {
     int staffOnShift = 0;
     bool edgeNotSent = false;
 
-    static TimezoneBusy fromJson(const QJsonObject& details);
+    RECORD_FIELDS(TimezoneBusy)
     bool operator==(const TimezoneBusy&) const = default;
 };

@@ -1,27 +1,30 @@
 #include "state/settings/company_settings_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList channelsOf(const QJsonValue& value) {
-    QStringList channels;
-    for (const QJsonValue& each : value.toArray())
-        channels.append(looseOptText(each).value_or(u"null"_s));
-    return channels;
-}
+
+// Each channel as its text; "null" for an entry that is none.
+struct Channels : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& value) {
+        QStringList channels;
+        for (const QJsonValue& each : value.toArray())
+            channels.append(looseOptText(each).value_or(u"null"_s));
+        return channels;
+    }
+    static QJsonValue write(const QStringList& channels) { return Texts::write(channels); }
+};
+
 } // namespace
 
-CompanySettings CompanySettings::fromJson(const QJsonObject& json) {
-    return {.networkName = looseString(json, "networkName"_L1),
-            .networkNameKk = looseString(json, "networkNameKk"_L1),
-            .discountOverPromotion = looseOptString(json, "discountOverPromotion"_L1),
-            .shiftCloseCheck = looseTrue(json.value("shiftCloseCheck"_L1)),
-            .guestCodeChannels = channelsOf(json.value("guestCodeChannels"_L1))};
-}
+RECORD_TABLE(CompanySettings, FIELD(networkName, LooseString), FIELD(networkNameKk, LooseString),
+             FIELD(discountOverPromotion, LooseOptString), FIELD(shiftCloseCheck, LooseTrue),
+             FIELD(guestCodeChannels, Channels))
 
 QJsonObject CompanySettings::changes(const std::optional<QString>& networkNameKk,
                                      const std::optional<QString>& discountOverPromotion,

@@ -2,6 +2,8 @@
 // The network's company settings (GET /company-settings and the answer of a change), as far as
 // the receipt and messenger settings read them. Read once; a member of another type reads as absent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,7 @@ struct CompanySettings {
     // its place as "null".
     QStringList guestCodeChannels;
 
-    static CompanySettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CompanySettings)
     // The changes a save sends: only the members given.
     static QJsonObject changes(const std::optional<QString>& networkNameKk,
                                const std::optional<QString>& discountOverPromotion = std::nullopt,

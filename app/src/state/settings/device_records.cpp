@@ -1,18 +1,18 @@
 #include "state/settings/device_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> filledText(const QJsonObject& json, QLatin1StringView key) {
-    return looseFilled(looseOptString(json, key));
-}
-
-std::optional<QString> filledKey(const QJsonObject& json, QLatin1StringView key) {
-    return looseFilled(looseKey(json.value(key)));
-}
+// An address as it came, trimmed; none when absent or blank.
+struct TrimmedAddress : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isString() ? looseFilled(value.toString().trimmed()) : std::nullopt;
+    }
+};
 
 QJsonValue idOrNull(const std::optional<QString>& id) {
     return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
@@ -20,51 +20,24 @@ QJsonValue idOrNull(const std::optional<QString>& id) {
 
 } // namespace
 
-Device Device::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .name = looseString(json, "name"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .stationId = filledKey(json, "stationId"_L1),
-            .active = json.value("active"_L1) != QJsonValue(false),
-            .paired = looseTrue(json.value("paired"_L1)),
-            .screenTheme = filledText(json, "screenTheme"_L1),
-            .packageVersion = filledText(json, "packageVersion"_L1),
-            .route = looseOptString(json, "route"_L1)};
-}
+RECORD_TABLE(Device, FIELD(id, LooseKey), FIELD(name, LooseString), FIELD(kind, LooseString),
+             FIELD(stationId, Filled<LooseOptKey>), FIELD(active, LooseNotFalse), FIELD(paired, LooseTrue),
+             FIELD(screenTheme, Filled<LooseOptString>), FIELD(packageVersion, Filled<LooseOptString>),
+             FIELD(route, LooseOptString))
 
-FoundPrinter FoundPrinter::fromJson(const QJsonObject& json) {
-    return {.label = looseString(json, "label"_L1),
-            .connection = looseOptString(json, "connection"_L1),
-            .address = looseOptString(json, "address"_L1),
-            .agentName = looseString(json, "agentName"_L1),
-            .agentDeviceId = filledKey(json, "agentDeviceId"_L1)};
-}
+RECORD_TABLE(FoundPrinter, FIELD(label, LooseString), FIELD(connection, LooseOptString), FIELD(address, LooseOptString),
+             FIELD(agentName, LooseString), FIELD(agentDeviceId, Filled<LooseOptKey>))
 
-PairingCode PairingCode::fromJson(const QJsonObject& json) {
-    return {.pairingCode = looseString(json, "pairingCode"_L1),
-            .deviceName = looseString(json.value("device"_L1).toObject(), "name"_L1)};
-}
+RECORD_TABLE(PairingCode, FIELD(pairingCode, LooseString), member<&R::deviceName, LooseString>("device.name"))
 
-BranchSetupCode BranchSetupCode::fromJson(const QJsonObject& json) {
-    const QJsonObject installer = json.value("installer"_L1).toObject();
-    std::optional<QString> url = looseOptString(installer, "url"_L1);
-    if (url)
-        url = looseFilled(url->trimmed());
-    return {.code = looseString(json, "code"_L1),
-            .installerUrl = url,
-            .installerVersion = looseOptText(installer.value("version"_L1)).value_or(QString()),
-            .replacesComputer = looseString(json, "replacesComputer"_L1)};
-}
+RECORD_TABLE(BranchSetupCode, FIELD(code, LooseString), member<&R::installerUrl, TrimmedAddress>("installer.url"),
+             member<&R::installerVersion, LooseText>("installer.version"), FIELD(replacesComputer, LooseString))
 
 bool PrinterJob::pending() const {
     return status == u"PENDING" || status == u"CLAIMED";
 }
 
-PrinterJob PrinterJob::fromJson(const QJsonObject& json) {
-    return {.id = looseKey(json.value("id"_L1)).value_or(QString()),
-            .status = looseString(json, "status"_L1),
-            .lastError = looseString(json, "lastError"_L1)};
-}
+RECORD_TABLE(PrinterJob, FIELD(id, LooseKey), FIELD(status, LooseString), FIELD(lastError, LooseString))
 
 QJsonObject PrinterFields::toJson() const {
     QJsonObject body{{u"name"_s, name}, {u"purpose"_s, purpose}, {u"printLanguage"_s, printLanguage}};

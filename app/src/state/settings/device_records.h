@@ -5,6 +5,7 @@
 // member of another type reads as absent, codes stay as they came. The printers themselves are
 // the kitchen blocks' record (state/settings/kitchen_records.h).
 
+#include "state/common/record_info.h"
 #include "state/settings/kitchen_records.h"
 
 #include <QJsonObject>
@@ -30,7 +31,7 @@ struct Device {
     // "EDGE", "CLOUD" or another code as it came; none when left out.
     std::optional<QString> route;
 
-    static Device fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Device)
     bool operator==(const Device&) const = default;
 };
 
@@ -45,7 +46,7 @@ struct FoundPrinter {
     // None when left out or empty.
     std::optional<QString> agentDeviceId;
 
-    static FoundPrinter fromJson(const QJsonObject& json);
+    RECORD_FIELDS(FoundPrinter)
     bool operator==(const FoundPrinter&) const = default;
 };
 
@@ -55,7 +56,7 @@ struct PairingCode {
     // The "name" of the answer's "device".
     QString deviceName;
 
-    static PairingCode fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PairingCode)
     bool operator==(const PairingCode&) const = default;
 };
 
@@ -69,7 +70,7 @@ struct BranchSetupCode {
     // The name of the computer already connected; "" for none.
     QString replacesComputer;
 
-    static BranchSetupCode fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchSetupCode)
     bool operator==(const BranchSetupCode&) const = default;
 };
 
@@ -83,7 +84,7 @@ struct PrinterJob {
     // Not yet printed nor failed.
     bool pending() const;
 
-    static PrinterJob fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PrinterJob)
     bool operator==(const PrinterJob&) const = default;
 };
 

@@ -3,6 +3,8 @@
 // the printers (GET /printers, also the equipment page's) and the employees who may use the kitchen phone.
 // Read once where the answer comes in; a member of another type reads as absent, codes stay as they came.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -26,7 +28,7 @@ struct KitchenStation {
     std::optional<QString> marks;
     bool fireWithOrder = false;
 
-    static KitchenStation fromJson(const QJsonObject& json);
+    RECORD_FIELDS(KitchenStation)
     bool operator==(const KitchenStation&) const = default;
 };
 
@@ -50,7 +52,7 @@ struct Printer {
     // None: any print agent of the branch (an empty text too).
     std::optional<QString> agentDeviceId;
 
-    static Printer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Printer)
     bool operator==(const Printer&) const = default;
 };
 
@@ -63,7 +65,7 @@ struct KitchenPhoneEmployee {
     std::optional<QDateTime> changedAt;
     QString changedByName;
 
-    static KitchenPhoneEmployee fromJson(const QJsonObject& json);
+    RECORD_FIELDS(KitchenPhoneEmployee)
     bool operator==(const KitchenPhoneEmployee&) const = default;
 };
 
@@ -77,7 +79,7 @@ struct KdsVoiceEvent {
     // The placeholders its phrases may hold; entries that are no text left out.
     QStringList placeholders;
 
-    static KdsVoiceEvent fromJson(const QJsonObject& json);
+    RECORD_FIELDS(KdsVoiceEvent)
     bool operator==(const KdsVoiceEvent&) const = default;
 };
 
@@ -89,7 +91,7 @@ struct KdsVoice {
     // In the server's order; entries that are no object left out.
     QList<KdsVoiceEvent> events;
 
-    static KdsVoice fromJson(const QJsonObject& json);
+    RECORD_FIELDS(KdsVoice)
     bool operator==(const KdsVoice&) const = default;
 };
 

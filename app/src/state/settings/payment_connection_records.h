@@ -3,6 +3,8 @@
 // call answers the same shape). Read once; a member of another type reads as absent, codes stay
 // as they came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ struct PaymentConnection {
     QString accountName;
 
     bool active() const { return status == QLatin1String("ACTIVE"); }
-    static PaymentConnection fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentConnection)
     bool operator==(const PaymentConnection&) const = default;
 };
 
@@ -36,7 +38,7 @@ struct BranchPaymentConnection {
     // None: the branch has no online payment.
     std::optional<QString> effectiveConnectionId;
 
-    static BranchPaymentConnection fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchPaymentConnection)
     bool operator==(const BranchPaymentConnection&) const = default;
 };
 
@@ -48,7 +50,7 @@ struct PaymentConnections {
     QList<PaymentConnection> items;
     QList<BranchPaymentConnection> branches;
 
-    static PaymentConnections fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PaymentConnections)
     bool operator==(const PaymentConnections&) const = default;
 };
 

@@ -4,17 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Active unless it says false.
-struct NotFalse : KindOf<bool, true> {
-    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
-};
-
-} // namespace
-
 RECORD_TABLE(ProductionStation, FIELD(id, LooseString), FIELD(code, LooseString), FIELD(name, LooseString),
-             FIELD(nameKk, LooseOptString), FIELD(description, LooseOptString), FIELD(active, NotFalse))
+             FIELD(nameKk, LooseOptString), FIELD(description, LooseOptString), FIELD(active, LooseNotFalse))
 
 RECORD_TABLE(StationSwitch, member<&R::ordersInWork, LooseString>("ordersInWork.message"))
 
