@@ -41,11 +41,6 @@ struct LooseReal : KindOf<std::optional<double>, true> {
     }
 };
 
-// True unless the server sent false.
-struct NotFalse : KindOf<bool, true> {
-    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
-};
-
 // A day of an ISO date text; none for anything else.
 struct LooseDay : KindOf<std::optional<QDate>, true> {
     static Value read(const QJsonValue& value) {

@@ -2,7 +2,7 @@
 
 #include "state/finance/finance_kinds.h"
 
-RECORD_TABLE(AccountCount, FIELD(id, LooseText), FIELD(createdByName, LooseText), FIELD(createdAt, Moment),
+RECORD_TABLE(AccountCount, FIELD(id, LooseText), FIELD(createdByName, LooseText), FIELD(createdAt, TillMoment),
              FIELD(reason, LooseText), FIELD(categoryName, LooseText), FIELD(status, LooseText),
              FIELD(difference, LooseText), FIELD(systemAmount, LooseOptText), FIELD(countedAmount, LooseOptText))
 
@@ -18,9 +18,9 @@ RECORD_TABLE(AccountTillCheck::Allocation, FIELD(accountId, LooseText), FIELD(am
 
 RECORD_TABLE(AccountTillCheck, FIELD(id, LooseText), FIELD(tillSessionId, LooseText),
              FIELD(sessionNumber, LooseText), FIELD(paymentTypeName, LooseText), FIELD(businessDate, LooseText),
-             FIELD(confirmedByName, LooseText), FIELD(confirmedAt, Moment),
+             FIELD(confirmedByName, LooseText), FIELD(confirmedAt, TillMoment),
              FIELD(allocations, LooseList<R::Allocation>), FIELD(restaurantId, LooseOptString),
              FIELD(amount, LooseOptText), member<&R::confirmedAtText, LooseString>("confirmedAt").readOnly())
 
 RECORD_TABLE(AccountEntry, FIELD(type, LooseText), FIELD(status, LooseText), FIELD(sourceType, LooseText),
-             FIELD(reason, LooseText), FIELD(postedAt, Moment), FIELD(amount, LooseOptText))
+             FIELD(reason, LooseText), FIELD(postedAt, TillMoment), FIELD(amount, LooseOptText))

@@ -34,7 +34,7 @@ QString CashOperation::shiftId() const {
     return tillSession->id;
 }
 
-RECORD_TABLE(CashOperationPlace, FIELD(id, LooseString), FIELD(occurredAt, Moment),
+RECORD_TABLE(CashOperationPlace, FIELD(id, LooseString), FIELD(occurredAt, TillMoment),
              FIELD(restaurantId, LooseOptString))
 
 CashOperationPlace CashOperationPlace::of(const CashOperations& list, qsizetype i) {
@@ -54,14 +54,14 @@ CashOperations cashOperations(QList<QJsonObject> items) {
 }
 
 RECORD_TABLE(CashOperationCheck, FIELD(id, LooseText), FIELD(status, LooseString),
-             FIELD(actualAmount, LooseOptText), FIELD(createdByName, LooseOptText), FIELD(createdAt, Moment),
+             FIELD(actualAmount, LooseOptText), FIELD(createdByName, LooseOptText), FIELD(createdAt, TillMoment),
              FIELD(comment, LooseOptText))
 
 RECORD_TABLE(CashOperationPhoto, FIELD(id, LooseText), FIELD(uploadedByName, LooseOptText),
-             FIELD(createdAt, Moment))
+             FIELD(createdAt, TillMoment))
 
 RECORD_TABLE(CashCategoryChange, FIELD(beforeName, LooseOptText), FIELD(afterName, LooseOptText),
-             FIELD(byName, LooseOptText), FIELD(at, Moment))
+             FIELD(byName, LooseOptText), FIELD(at, TillMoment))
 
 RECORD_TABLE(CashOperationShift, FIELD(id, LooseString), FIELD(number, LooseOptText),
              FIELD(cashierName, LooseOptText))
@@ -87,7 +87,7 @@ struct Marks : KindOf<QList<CashOperationCheck>, true> {
 } // namespace
 
 RECORD_TABLE(CashOperation, FIELD(id, LooseString), FIELD(number, LooseOptText), FIELD(typeName, LooseString),
-             FIELD(occurredAt, Moment), FIELD(restaurantId, LooseOptString), FIELD(restaurantName, LooseOptText),
+             FIELD(occurredAt, TillMoment), FIELD(restaurantId, LooseOptString), FIELD(restaurantName, LooseOptText),
              FIELD(createdByName, LooseOptText), FIELD(comment, LooseOptText), FIELD(amount, LooseOptText),
              FIELD(status, LooseString), FIELD(direction, LooseString), FIELD(transactionType, LooseString),
              FIELD(photoRequired, LooseTrue), FIELD(photos, LooseObjects<CashOperationPhoto>),

@@ -8,8 +8,8 @@ using Shown = Filled<LooseOptShown>;
 
 } // namespace
 
-RECORD_TABLE(DailyExpense, FIELD(kind, LooseString), FIELD(id, LooseShown), FIELD(restaurantId, Shown),
+RECORD_TABLE(DailyExpense, FIELD(kind, LooseString), FIELD(id, ShownOrEmpty), FIELD(restaurantId, Shown),
              FIELD(direction, LooseString), FIELD(amount, Filled<LooseOptText>), FIELD(status, LooseString),
-             FIELD(typeName, LooseShown), FIELD(categoryName, Shown), FIELD(accountName, Shown),
+             FIELD(typeName, ShownOrEmpty), FIELD(categoryName, Shown), FIELD(accountName, Shown),
              FIELD(counterparty, Shown), FIELD(comment, Shown), FIELD(reason, Shown), FIELD(createdByName, Shown),
              FIELD(occurredAt, LooseOptString), FIELD(tillBalance, Filled<LooseOptText>))

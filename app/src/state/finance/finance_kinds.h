@@ -16,7 +16,7 @@
 
 // A server time as tillMoment reads it; written back as it stands (UTC with "Z", a local time
 // without an offset), so it reads again to the same time.
-struct Moment : KindOf<std::optional<QDateTime>, true> {
+struct TillMoment : KindOf<std::optional<QDateTime>, true> {
     static Value read(const QJsonValue& value) { return tillMoment(value); }
     static QJsonValue write(const Value& at) {
         return at ? QJsonValue(at->toString(Qt::ISODateWithMs)) : QJsonValue();
@@ -49,7 +49,7 @@ struct LooseOptShown : KindOf<std::optional<QString>, true> {
 };
 
 // The same, "" for none.
-struct LooseShown : KindOf<QString, true> {
+struct ShownOrEmpty : KindOf<QString, true> {
     static QString read(const QJsonValue& value) { return looseShown(value).value_or(QString()); }
 };
 
@@ -62,7 +62,7 @@ struct ClampedCount : KindOf<int, true> {
 };
 
 // A whole number clamped to int; 0 for anything else.
-struct IntCount : KindOf<int, true> {
+struct ClampedInt : KindOf<int, true> {
     static int read(const QJsonValue& value) { return clampedInt(jsonInteger(value).value_or(0)); }
 };
 
@@ -79,7 +79,7 @@ struct WholeWithin : KindOf<std::optional<int>, true> {
 using IntWithin = WholeWithin<0>;
 
 // Each entry of a list as a text or a number's digits; "" for any other entry.
-struct EntryTexts : KindOf<QStringList, true> {
+struct EntryTextsOrDigits : KindOf<QStringList, true> {
     static QStringList read(const QJsonValue& list) {
         QStringList out;
         for (const QJsonValue& entry : list.toArray())

@@ -25,8 +25,8 @@ struct EntryCount : KindOf<int, true> {
 
 } // namespace
 
-RECORD_TABLE(MoneyInTransit, FIELD(ageDays, IntCount))
+RECORD_TABLE(MoneyInTransit, FIELD(ageDays, ClampedInt))
 
 RECORD_TABLE(MoneyDashboard, FIELD(accounts, AccountList), FIELD(totalSystem, LooseAmount),
-             FIELD(pending, EntryCount).readOnly(), FIELD(unclassified, IntCount), FIELD(openIssues, IntCount),
+             FIELD(pending, EntryCount).readOnly(), FIELD(unclassified, ClampedInt), FIELD(openIssues, ClampedInt),
              FIELD(inTransit, LooseList<MoneyInTransit>))

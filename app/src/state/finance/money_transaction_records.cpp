@@ -3,7 +3,7 @@
 #include "state/finance/finance_kinds.h"
 
 RECORD_TABLE(MoneyTransaction, FIELD(id, LooseText), FIELD(type, LooseString), FIELD(status, LooseString),
-             FIELD(occurredAt, Moment), FIELD(amount, LooseOptText), FIELD(fromAccountId, LooseOptText),
+             FIELD(occurredAt, TillMoment), FIELD(amount, LooseOptText), FIELD(fromAccountId, LooseOptText),
              FIELD(toAccountId, LooseOptText), FIELD(categoryId, LooseOptText), FIELD(categoryName, LooseOptText),
              FIELD(cashOperationTypeId, LooseOptText), FIELD(cashOperationTypeName, LooseOptText),
              FIELD(counterparty, LooseOptText), FIELD(documentRef, LooseOptText), FIELD(reason, LooseOptText),
@@ -13,7 +13,7 @@ RECORD_TABLE(MoneyTransaction, FIELD(id, LooseText), FIELD(type, LooseString), F
              FIELD(restaurantName, LooseOptText), FIELD(accountName, LooseOptText),
              FIELD(description, LooseOptText), FIELD(orderId, LooseOptKey))
 
-RECORD_TABLE(MoneyTransactionSnapshot, FIELD(amount, LooseOptText), FIELD(occurredAt, Moment),
+RECORD_TABLE(MoneyTransactionSnapshot, FIELD(amount, LooseOptText), FIELD(occurredAt, TillMoment),
              FIELD(categoryId, LooseOptText), FIELD(categoryName, LooseOptText), FIELD(comment, LooseOptText))
 
 namespace {
@@ -27,7 +27,7 @@ void pairSnapshots(MoneyRevision& revision, const QJsonObject&) {
 } // namespace
 
 RECORD_TABLE_AND(MoneyRevision, pairSnapshots, FIELD(revisionNo, LooseWhole), FIELD(action, LooseString),
-                 FIELD(versionId, LooseOptText), FIELD(createdAt, Moment), FIELD(actorName, LooseOptText),
+                 FIELD(versionId, LooseOptText), FIELD(createdAt, TillMoment), FIELD(actorName, LooseOptText),
                  FIELD(reason, LooseOptText), FIELD(before, LooseOptNested<MoneyTransactionSnapshot>),
                  FIELD(after, LooseOptNested<MoneyTransactionSnapshot>))
 

@@ -19,7 +19,7 @@ struct Shifts : KindOf<QList<std::pair<QString, int>>, true> {
         Value out;
         for (const QJsonValue& entry : value.toArray()) {
             const QJsonObject shift = entry.toObject();
-            out.append({looseString(shift, "id"_L1), IntCount::read(shift.value("days"_L1))});
+            out.append({looseString(shift, "id"_L1), ClampedInt::read(shift.value("days"_L1))});
         }
         return out;
     }

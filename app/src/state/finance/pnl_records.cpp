@@ -41,12 +41,12 @@ RECORD_TABLE(PnlBranch, FIELD(name, LooseString), FIELD(lines, LineAmounts), FIE
 
 RECORD_TABLE(PnlBranchFigures, FIELD(branches, LooseList<PnlBranch>))
 
-RECORD_TABLE(PnlDish, FIELD(key, LooseShown), FIELD(label, LooseString), FIELD(orders, LooseSafeWhole),
+RECORD_TABLE(PnlDish, FIELD(key, ShownOrEmpty), FIELD(label, LooseString), FIELD(orders, LooseSafeWhole),
              FIELD(netRevenue, LooseOptText), FIELD(cogs, LooseOptText), FIELD(grossMarginPct, LooseOptText))
 
 RECORD_TABLE(PnlDishes, FIELD(rows, LooseList<PnlDish>))
 
-RECORD_TABLE(PnlOperation, FIELD(id, LooseShown), FIELD(label, LooseString), FIELD(type, LooseString),
+RECORD_TABLE(PnlOperation, FIELD(id, ShownOrEmpty), FIELD(label, LooseString), FIELD(type, LooseString),
              FIELD(date, LooseOptString), FIELD(amount, LooseOptText))
 
 RECORD_TABLE(PnlDrillAnswer, FIELD(items, LooseList<PnlOperation>), FIELD(count, LooseSafeWhole),

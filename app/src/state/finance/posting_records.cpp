@@ -2,6 +2,6 @@
 
 #include "state/finance/finance_kinds.h"
 
-RECORD_TABLE(Posting, FIELD(transactionId, LooseShown), FIELD(relation, LooseString), FIELD(typeName, LooseShown),
-             FIELD(day, LooseOptString), FIELD(amount, LooseOptText), FIELD(debit, LooseShown),
-             FIELD(credit, LooseShown), FIELD(comment, LooseOptShown))
+RECORD_TABLE(Posting, FIELD(transactionId, ShownOrEmpty), FIELD(relation, LooseString), FIELD(typeName, ShownOrEmpty),
+             FIELD(day, LooseOptString), FIELD(amount, LooseOptText), FIELD(debit, ShownOrEmpty),
+             FIELD(credit, ShownOrEmpty), FIELD(comment, LooseOptShown))

@@ -6,13 +6,13 @@
 RECORD_TABLE(TillConsumptionRow, FIELD(itemId, LooseText), FIELD(name, LooseText), FIELD(code, LooseText),
              FIELD(type, LooseString), FIELD(quantity, LooseOptText), FIELD(baseUnit, LooseOptString),
              FIELD(amount, LooseOptText), FIELD(orders, LooseOptText),
-             member<&R::ordersCount, IntCount>("orders").readOnly())
+             member<&R::ordersCount, ClampedInt>("orders").readOnly())
 
 RECORD_TABLE(TillConsumption, FIELD(rows, LooseList<TillConsumptionRow>), FIELD(costVisible, LooseTrue),
-             FIELD(total, LooseOptText), FIELD(sessions, IntCount), FIELD(orders, IntCount))
+             FIELD(total, LooseOptText), FIELD(sessions, ClampedInt), FIELD(orders, ClampedInt))
 
 RECORD_TABLE(TillConsumptionLine, FIELD(movementId, LooseText), FIELD(orderNo, LooseOptText),
-             FIELD(movementType, LooseString), FIELD(occurredAt, Moment), FIELD(quantity, LooseOptText),
+             FIELD(movementType, LooseString), FIELD(occurredAt, TillMoment), FIELD(quantity, LooseOptText),
              FIELD(amount, LooseOptText))
 
 RECORD_TABLE(TillConsumptionLines, FIELD(lines, LooseList<TillConsumptionLine>), FIELD(more, LooseTrue))

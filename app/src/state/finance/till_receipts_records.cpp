@@ -18,12 +18,12 @@ struct DayOf : KindOf<std::optional<QDate>, true> {
 RECORD_TABLE(TillReceiptDiscount, FIELD(name, LooseString), FIELD(kind, LooseString), FIELD(amount, LooseOptText),
              FIELD(appliedByName, LooseOptText), FIELD(approvedByName, LooseOptText))
 
-RECORD_TABLE(TillReceipt, FIELD(paymentId, LooseOptText), FIELD(at, Moment), FIELD(orderNo, LooseOptText),
+RECORD_TABLE(TillReceipt, FIELD(paymentId, LooseOptText), FIELD(at, TillMoment), FIELD(orderNo, LooseOptText),
              FIELD(cashierName, LooseOptText), FIELD(amount, LooseOptText), FIELD(orderType, LooseString),
              FIELD(table, LooseOptText), FIELD(prepaid, LooseTrue), FIELD(orderTotal, LooseOptText),
              FIELD(discounts, LooseList<TillReceiptDiscount>), FIELD(otherTypes, TextEntries))
 
-RECORD_TABLE(TillReceiptRefund, FIELD(refundId, LooseOptText), FIELD(at, Moment), FIELD(orderNo, LooseOptText),
+RECORD_TABLE(TillReceiptRefund, FIELD(refundId, LooseOptText), FIELD(at, TillMoment), FIELD(orderNo, LooseOptText),
              FIELD(byName, LooseOptText), FIELD(amount, LooseOptText), FIELD(reason, LooseOptText))
 
 RECORD_TABLE(TillReceiptSection, FIELD(paymentTypeId, LooseOptText), FIELD(name, LooseString),
@@ -33,7 +33,7 @@ RECORD_TABLE(TillReceiptSection, FIELD(paymentTypeId, LooseOptText), FIELD(name,
 
 RECORD_TABLE(TillReceiptsReport, FIELD(number, LooseOptText), FIELD(businessDate, DayOf),
              FIELD(restaurantId, LooseOptString), FIELD(companyName, LooseOptText),
-             FIELD(restaurantName, LooseOptText), FIELD(cashierName, LooseOptText), FIELD(openedAt, Moment),
-             FIELD(closedAt, Moment), FIELD(acceptedByName, LooseOptText),
+             FIELD(restaurantName, LooseOptText), FIELD(cashierName, LooseOptText), FIELD(openedAt, TillMoment),
+             FIELD(closedAt, TillMoment), FIELD(acceptedByName, LooseOptText),
              FIELD(sections, LooseList<TillReceiptSection>), FIELD(salesCount, WholeWithin<>),
              FIELD(total, LooseOptText))

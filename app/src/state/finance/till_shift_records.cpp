@@ -41,23 +41,23 @@ RECORD_TABLE(TillTypeAccount, FIELD(accountId, LooseOptText), FIELD(accountName,
 
 RECORD_TABLE(TillTypeLine, FIELD(paymentTypeId, LooseText), FIELD(displayName, LooseString), FIELD(name, LooseString),
              FIELD(kind, LooseString), FIELD(net, LooseOptText), FIELD(payments, LooseWhole),
-             FIELD(refunds, LooseOptText), FIELD(atDoor, LooseOptText), FIELD(refundIds, EntryTexts),
+             FIELD(refunds, LooseOptText), FIELD(atDoor, LooseOptText), FIELD(refundIds, EntryTextsOrDigits),
              FIELD(accounts, LooseObjects<TillTypeAccount>))
 
 RECORD_TABLE(TillCheckAllocation, FIELD(transactionId, LooseOptText), FIELD(accountName, LooseString),
              FIELD(amount, LooseOptText))
 
 RECORD_TABLE(TillTypeCheck, FIELD(paymentTypeId, LooseText), FIELD(amount, LooseOptText),
-             FIELD(confirmedByName, LooseOptText), FIELD(confirmedAt, Moment),
+             FIELD(confirmedByName, LooseOptText), FIELD(confirmedAt, TillMoment),
              FIELD(allocations, LooseObjects<TillCheckAllocation>))
 
-RECORD_TABLE(TillHandover, FIELD(id, LooseOptText), FIELD(confirmedAt, Moment), FIELD(createdAt, Moment),
+RECORD_TABLE(TillHandover, FIELD(id, LooseOptText), FIELD(confirmedAt, TillMoment), FIELD(createdAt, TillMoment),
              FIELD(fromName, LooseOptText), FIELD(toName, LooseOptText), FIELD(fromCounted, LooseOptText),
              FIELD(toCounted, LooseOptText), FIELD(difference, LooseOptText), FIELD(reason, LooseOptText),
              FIELD(fromComment, LooseOptText))
 
 RECORD_TABLE(TillMixupHint, FIELD(surplus, LooseOptText), FIELD(amount, LooseOptText),
-             FIELD(paymentTypeName, LooseString), FIELD(orderNo, LooseOptText), FIELD(at, Moment),
+             FIELD(paymentTypeName, LooseString), FIELD(orderNo, LooseOptText), FIELD(at, TillMoment),
              FIELD(byName, LooseString))
 
 RECORD_TABLE(TillCategoryLine, FIELD(categoryId, LooseOptText), FIELD(name, LooseString),
@@ -100,13 +100,13 @@ std::optional<TillTypeCheck> TillShift::checkOf(const QString& paymentTypeId) co
 
 // The cash acceptance and a cash requirement that is a plain false are marks read beside their keys.
 RECORD_TABLE(TillShift, FIELD(id, LooseText), FIELD(number, LooseOptText), FIELD(status, LooseString),
-             FIELD(restaurantId, LooseOptString), FIELD(businessDate, LooseText), FIELD(openedAt, Moment),
-             FIELD(closedAt, Moment), FIELD(cashierName, LooseOptText),
+             FIELD(restaurantId, LooseOptString), FIELD(businessDate, LooseText), FIELD(openedAt, TillMoment),
+             FIELD(closedAt, TillMoment), FIELD(cashierName, LooseOptText),
              FIELD(report, LooseOptNested<TillShiftReport>), FIELD(acceptedByName, LooseOptText),
-             FIELD(acceptedAt, Moment), FIELD(acceptComment, LooseOptText), FIELD(blind, LooseTrue),
+             FIELD(acceptedAt, TillMoment), FIELD(acceptComment, LooseOptText), FIELD(blind, LooseTrue),
              FIELD(undistributed, LooseOptText), FIELD(cashRequired, LooseTrue),
              member<&R::cashNotRequired, JsonFalse>("cashRequired").readOnly(),
-             member<&R::cashAccepted, TextGiven>("cashAcceptedAt").readOnly(), FIELD(cashAcceptedAt, Moment),
+             member<&R::cashAccepted, TextGiven>("cashAcceptedAt").readOnly(), FIELD(cashAcceptedAt, TillMoment),
              FIELD(cashAcceptedByName, LooseOptText), FIELD(cashCounted, LooseOptText),
              FIELD(cashDifference, LooseOptText), FIELD(cashComment, LooseOptText),
              FIELD(openingExpected, LooseOptText), FIELD(openingCounted, LooseOptText),
@@ -120,7 +120,7 @@ RECORD_TABLE(TillShift, FIELD(id, LooseText), FIELD(number, LooseOptText), FIELD
              FIELD(closedByHandover, LooseOptNested<TillHandover>), FIELD(checks, LooseObjects<TillTypeCheck>))
 
 // The time is read twice: as an instant and as the server wrote it, for keeping its order.
-RECORD_TABLE(TillOperation, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(at, Moment),
+RECORD_TABLE(TillOperation, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(at, TillMoment),
              member<&R::atText, LooseString>("at").readOnly(), FIELD(title, LooseString), FIELD(payer, LooseOptText),
              FIELD(byName, LooseOptText), FIELD(detail, LooseOptText), FIELD(comment, LooseOptText),
              FIELD(amount, LooseOptText), FIELD(orderId, LooseOptText))

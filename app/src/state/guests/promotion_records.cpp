@@ -93,7 +93,7 @@ RECORD_TABLE(PromotionVersion, FIELD(name, LooseText), FIELD(versionNo, LooseWho
              member<&R::usageLimitTotalLoaded, AsSent>("usageLimitTotal").readOnly(),
              FIELD(usageLimitPerCustomer, LooseOptText), FIELD(requiresCode, LooseTrue),
              FIELD(exclusive, LooseTrue), FIELD(combinableWithManual, LooseTrue),
-             FIELD(allowBonusSpend, NotFalse), FIELD(templateCode, LooseOptString))
+             FIELD(allowBonusSpend, LooseNotFalse), FIELD(templateCode, LooseOptString))
 
 QJsonObject PromotionVersion::toJson() const {
     QJsonObject paramsJson;

@@ -5,7 +5,7 @@
 using namespace Qt::StringLiterals;
 
 RECORD_TABLE(AddonGroup, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(nameKk, LooseText),
-             FIELD(minSelect, LooseWhole), FIELD(maxSelect, LooseWhole), FIELD(active, UnlessFalse),
+             FIELD(minSelect, LooseWhole), FIELD(maxSelect, LooseWhole), FIELD(active, LooseNotFalse),
              FIELD(version, LooseWhole), member<&R::raw, WholeObject>("").readOnly())
 
 QJsonObject AddonGroup::changes(const QString& typedName, const QString& typedNameKk, qint64 least,

@@ -5,4 +5,4 @@
 RECORD_TABLE(NetworkAggregator, FIELD(code, LooseText), FIELD(title, LooseText))
 
 RECORD_TABLE(AggregatorVisibility, FIELD(aggregator, LooseText), FIELD(scopeType, LooseText),
-             FIELD(cityId, LooseText), FIELD(restaurantId, LooseText), FIELD(visible, UnlessFalse))
+             FIELD(cityId, LooseText), FIELD(restaurantId, LooseText), FIELD(visible, LooseNotFalse))

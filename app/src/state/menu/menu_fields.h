@@ -3,6 +3,7 @@
 // reads as far as it can, so each of these reads a member of another type as none, never throws.
 
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/money.h"
 #include "state/common/record_fields.h"
 
@@ -27,14 +28,10 @@ struct DecimalOrZero : KindOf<QString, true> {
     }
 };
 
-// True unless the server says false (absent, null and other types included).
-struct UnlessFalse : KindOf<bool, true> {
-    static bool read(const QJsonValue& value) { return value != QJsonValue(false); }
-};
 
 // An instant as one moment: a time with an offset is taken to UTC, so that it shows in the
 // branch's zone as its text did; a time without one stays local.
-struct Moment : KindOf<std::optional<QDateTime>, true> {
+struct MenuMoment : KindOf<std::optional<QDateTime>, true> {
     static Value read(const QJsonValue& value) {
         Value at = looseInstant(value);
         if (at && at->timeSpec() != Qt::LocalTime)
@@ -44,23 +41,9 @@ struct Moment : KindOf<std::optional<QDateTime>, true> {
     static QJsonValue write(const Value& at) { return at ? Instant::write(*at) : QJsonValue(); }
 };
 
-// Any member present as the text a variant gives it; none for null or absent.
-struct LooseShown : KindOf<std::optional<QString>, true> {
-    static Value read(const QJsonValue& value) { return looseShown(value); }
-};
 
 // The same, "" for none.
 struct ShownText : KindOf<QString, true> {
     static QString read(const QJsonValue& value) { return looseShown(value).value_or(QString()); }
 };
 
-// Each entry of a list as its text, "" for an entry that is no text.
-struct EntryTexts : KindOf<QStringList, true> {
-    static QStringList read(const QJsonValue& list) {
-        QStringList texts;
-        for (const QJsonValue& entry : list.toArray())
-            texts << entry.toString();
-        return texts;
-    }
-    static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
-};

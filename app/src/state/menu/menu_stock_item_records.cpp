@@ -3,4 +3,4 @@
 #include "state/menu/menu_fields.h"
 
 RECORD_TABLE(MenuStockItem, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(type, LooseText),
-             FIELD(baseUnit, LooseOptString), member<&R::offered, UnlessFalse>("active"))
+             FIELD(baseUnit, LooseOptString), member<&R::offered, LooseNotFalse>("active"))

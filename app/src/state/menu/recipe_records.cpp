@@ -66,9 +66,9 @@ QJsonObject RecipeVersionLine::input() const {
 RECORD_TABLE(RecipeVersion, FIELD(id, LooseString), FIELD(recipeId, LooseOptKey),
              FIELD(versionNo, LooseSafeWhole), FIELD(version, LooseSafeWhole), FIELD(status, LooseString),
              FIELD(scopeType, LooseString), FIELD(cityId, LooseOptKey), FIELD(restaurantId, LooseOptKey),
-             FIELD(sourceVersionId, Filled<LooseOptKey>), FIELD(effectiveFrom, Moment),
-             FIELD(effectiveTo, Moment), FIELD(authorName, LooseOptString),
-             FIELD(approverName, LooseOptString), FIELD(approvedAt, Moment),
+             FIELD(sourceVersionId, Filled<LooseOptKey>), FIELD(effectiveFrom, MenuMoment),
+             FIELD(effectiveTo, MenuMoment), FIELD(authorName, LooseOptString),
+             FIELD(approverName, LooseOptString), FIELD(approvedAt, MenuMoment),
              FIELD(changeReason, LooseOptString), FIELD(lines, LooseObjects<RecipeVersionLine>),
              FIELD(outputQty, LooseText), FIELD(outputUnit, LooseString),
              member<&R::raw, WholeObject>("").readOnly())
@@ -91,7 +91,7 @@ RECORD_TABLE(RecipeCostLine, FIELD(itemId, LooseString), FIELD(source, LooseStri
 
 RECORD_TABLE(RecipeCost, FIELD(foodCost, LooseOptText), FIELD(packagingCost, LooseOptText),
              FIELD(unitCost, LooseOptText), FIELD(lines, LooseObjects<RecipeCostLine>),
-             FIELD(complete, LooseOptTruth), FIELD(at, Moment))
+             FIELD(complete, LooseOptTruth), FIELD(at, MenuMoment))
 
 RECORD_TABLE(RecipeRecalcPreview, FIELD(sales, LooseSafeWhole), FIELD(withoutRecipe, LooseSafeWhole),
              FIELD(costBefore, LooseOptText), FIELD(costAfter, LooseOptText))

@@ -35,7 +35,7 @@ RECORD_TABLE(RoleHolder, FIELD(userId, LooseString), FIELD(name, LooseString), F
 // The role's object is kept whole too: a later answer is merged into it.
 RECORD_TABLE(RoleRecord, FIELD(id, LooseString), FIELD(code, LooseString), FIELD(name, LooseString),
              FIELD(nameKk, LooseOptString), FIELD(isSystem, LooseOptTruth), FIELD(renamed, LooseTrue),
-             FIELD(active, NotFalse), FIELD(peopleCount, LooseJsonWhole), FIELD(permissions, LooseTexts),
+             FIELD(active, LooseNotFalse), FIELD(peopleCount, LooseJsonWhole), FIELD(permissions, LooseTexts),
              FIELD(allowedScopes, LooseTexts), FIELD(secondFactorRequired, LooseTrue),
              FIELD(holders, LooseObjects<RoleHolder>), member<&R::source, WholeObject>("").readOnly())
 

@@ -79,7 +79,7 @@ RECORD_TABLE(StaffEmployee, FIELD(id, LooseKey), FIELD(fullName, LooseString), F
              FIELD(version, LooseWhole))
 
 RECORD_TABLE(Position, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(code, LooseString),
-             FIELD(active, NotFalse))
+             FIELD(active, LooseNotFalse))
 
 RECORD_TABLE(StaffUser, FIELD(id, LooseString), FIELD(status, LooseString))
 
