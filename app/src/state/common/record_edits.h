@@ -3,6 +3,9 @@
 
 #include "state/common/record_info.h"
 
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -13,4 +16,14 @@ template <class R> QStringList differingKeys(const R& given, const R& edited) {
         if (member.written && !member.kept(given, edited))
             keys.append(QString(member.key));
     return keys;
+}
+
+// Those members with the values the edited record writes for them, in the table's order: the
+// changes a sheet hands back to be sent.
+template <class R> QList<QPair<QString, QJsonValue>> changedMembers(const R& given, const R& edited) {
+    const QJsonObject written = recordBody(edited);
+    QList<QPair<QString, QJsonValue>> out;
+    for (const QString& key : differingKeys(given, edited))
+        out.append({key, written.value(key)});
+    return out;
 }

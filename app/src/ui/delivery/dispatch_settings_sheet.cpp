@@ -121,11 +121,7 @@ QCoro::Task<std::optional<QJsonObject>> DispatchSettingsSheet::ask(QWidget* cont
 
 DispatchChanges DispatchSettingsSheet::_changes() const {
     // In the table's order, which is the sheet's.
-    const QJsonObject written = recordBody(_edited);
-    DispatchChanges out;
-    for (const QString& key : differingKeys(_given, _edited))
-        out.append({key, written.value(key)});
-    return out;
+    return changedMembers(_given, _edited);
 }
 
 QJsonObject DispatchSettingsSheet::toBody(const DispatchChanges& changes) {
