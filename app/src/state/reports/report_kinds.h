@@ -34,7 +34,7 @@ struct ReportSmallWhole : KindOf<std::optional<int>, true> {
 };
 
 // Rows of an answer kept as their objects and read when first asked for; each written by its table.
-template <class Rows> struct LazyRows : KindOf<Rows, true> {
+template <class Rows> struct LazyReportRows : KindOf<Rows, true> {
     static Rows read(const QJsonValue& value) { return Rows(value.toArray()); }
     static QJsonValue write(const Rows& rows) {
         QJsonArray out;

@@ -1,0 +1,5 @@
+#pragma once
+// A kind of one area.
+struct Shown {
+    static int read(int value) { return value; }
+};
