@@ -44,7 +44,7 @@ std::optional<QString> CashBookLines::amount(qsizetype i) const {
 }
 
 RECORD_TABLE(CashBookDay, FIELD(day, LooseText), FIELD(opening, LooseOptText), FIELD(totalIn, LooseOptText),
-             FIELD(totalOut, LooseOptText), FIELD(closing, LooseOptText), FIELD(lines, LazyRows<CashBookLines, CashBookLine>))
+             FIELD(totalOut, LooseOptText), FIELD(closing, LooseOptText), FIELD(lines, LazyRows<CashBookLines>))
 
 RECORD_TABLE(CashBook, FIELD(organization, LooseOptText), FIELD(taxId, LooseOptText),
              FIELD(restaurantName, LooseText), FIELD(from, LooseOptString), FIELD(to, LooseOptString),

@@ -3,6 +3,7 @@
 // times, amounts that must hold as money, and the counts and marks their answers carry.
 
 #include "format/json_number.h"
+#include "state/common/lazy_rows.h"
 #include "state/common/loose_fields.h"
 #include "state/common/loose_money.h"
 #include "state/common/record_fields.h"
@@ -144,21 +145,3 @@ template <class R> struct NonEmptyNested : KindOf<std::optional<R>, true> {
     static bool kept(const Value& a, const Value& b) { return LooseOptNested<R>::kept(a, b); }
 };
 
-// A list of rows each read when first asked for (a JsonRows of Row).
-template <class Rows, class Row> struct LazyRows : KindOf<Rows, true> {
-    static Rows read(const QJsonValue& value) { return Rows(value.toArray()); }
-    static QJsonValue write(const Rows& rows) {
-        QJsonArray out;
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            out.append(Row::recordFields().write(rows.at(i)));
-        return out;
-    }
-    static bool kept(const Rows& a, const Rows& b) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            if (!sameWritten(a.at(i), b.at(i)))
-                return false;
-        return true;
-    }
-};

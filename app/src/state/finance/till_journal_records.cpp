@@ -33,6 +33,6 @@ bool TillJournalLines::paysOrDiscounts(qsizetype i) const {
     return !TextEntries::read(json.value("paymentTypes"_L1)).isEmpty() || looseOptText(json, "discountAmount"_L1);
 }
 
-RECORD_TABLE(TillJournal, FIELD(rows, LazyRows<TillJournalLines, TillJournalLine>), FIELD(total, LooseOptText),
+RECORD_TABLE(TillJournal, FIELD(rows, LazyRows<TillJournalLines>), FIELD(total, LooseOptText),
              FIELD(salesSum, LooseOptText), FIELD(salesCount, LooseWhole), FIELD(refundsSum, LooseOptText),
              FIELD(cashIn, LooseOptText), FIELD(cashOut, LooseOptText))

@@ -72,7 +72,7 @@ QString MenuAbcRows::groupOf(qsizetype i, const QString& basis) const {
 RECORD_TABLE(MenuAbcTotals, FIELD(revenue, LooseOptText), FIELD(quantity, LooseOptText), FIELD(margin, LooseOptText),
              FIELD(marginPct, LooseOptText))
 
-RECORD_TABLE(MenuAbcReport, FIELD(rows, LazyReportRows<MenuAbcRows>), FIELD(totals, LooseNested<MenuAbcTotals>),
+RECORD_TABLE(MenuAbcReport, FIELD(rows, LazyRows<MenuAbcRows>), FIELD(totals, LooseNested<MenuAbcTotals>),
              FIELD(previousTotals, LooseNested<MenuAbcTotals>), FIELD(abcAPct, LooseString), FIELD(abcBPct, LooseString),
              FIELD(xyzXPct, LooseOptText), FIELD(xyzYPct, LooseOptText), FIELD(xyzWeeks, ReportSmallWhole),
              FIELD(repeatDays, OrEmpty<ReportSmallWhole>), FIELD(repeatMinGuests, OrEmpty<ReportSmallWhole>),

@@ -3,6 +3,7 @@
 // small whole numbers, rows read when first asked for. Included by the records' sources only.
 
 #include "format/json_number.h"
+#include "state/common/lazy_rows.h"
 #include "state/common/record_fields.h"
 #include "state/reports/report_count.h"
 
@@ -33,24 +34,6 @@ struct ReportSmallWhole : KindOf<std::optional<int>, true> {
     }
 };
 
-// Rows of an answer kept as their objects and read when first asked for; each written by its table.
-template <class Rows> struct LazyReportRows : KindOf<Rows, true> {
-    static Rows read(const QJsonValue& value) { return Rows(value.toArray()); }
-    static QJsonValue write(const Rows& rows) {
-        QJsonArray out;
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            out.append(recordBody(rows.at(i)));
-        return out;
-    }
-    static bool kept(const Rows& a, const Rows& b) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            if (!sameWritten(a.at(i), b.at(i)))
-                return false;
-        return true;
-    }
-};
 
 // An object with members at all (the record's own, under the empty key).
 struct NotEmptyObject : KindOf<bool, true> {

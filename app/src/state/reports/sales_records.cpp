@@ -51,7 +51,7 @@ std::optional<QString> SalesRows::keyOf(qsizetype i) const {
     return looseKey(object(i).value("key"_L1));
 }
 
-RECORD_TABLE(SalesAnswer, FIELD(rows, LazyReportRows<SalesRows>), FIELD(total, LooseNested<SalesRow>),
+RECORD_TABLE(SalesAnswer, FIELD(rows, LazyRows<SalesRows>), FIELD(total, LooseNested<SalesRow>),
              member<&R::hasDelivery, KeyPresent>("delivery").readOnly(), FIELD(delivery, LooseOptText),
              FIELD(revenue, LooseOptText))
 
