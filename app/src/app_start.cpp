@@ -20,6 +20,10 @@
 
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TabroUpdateOptions releasedUpdateOptions() {
     TabroUpdateOptions options;
     const QString named = qEnvironmentVariable(kUpdateManifestVariable).trimmed();
@@ -103,6 +107,14 @@ QCoro::Task<void> orGoOn(QCoro::Task<void> task, const char* what) {
 } // namespace
 
 QCoro::Task<void> BusinessRoot::start() {
+#ifdef __GLIBC__
+    // The program stays open all day. Each large block freed (a page's images and buffers)
+    // raises glibc's size from which blocks are mapped apart, after which they are carved out
+    // of the heap: freed there, they stay with the process between its longer-lived blocks,
+    // and a day of switching sections and themes grows the heap. At a fixed size they go back
+    // to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Each wait resumes only while the root lives: the window may close during the start.
     const TabroOwnerWatch self(this);
     // One preferences store for the whole run.
