@@ -96,13 +96,13 @@ Headers signedIn(Stand& stand, const char* login, const char* password) {
 int rawStatus(quint16 port, const QByteArray& method, const QByteArray& target) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+    if (!tabroWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
         return 0;
     socket.write(method + ' ' + target +
                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
                  "Content-Length: 2\r\n\r\n{}");
     QByteArray head;
-    (void)QTest::qWaitFor(
+    (void)tabroWaitFor(
         [&] {
             head += socket.readAll();
             return head.contains("\r\n\r\n");
@@ -1540,7 +1540,7 @@ private Q_SLOTS:
             QByteArray out;
             static const QRegularExpression listening(QStringLiteral("listening on (\\S+)"));
             QRegularExpressionMatch match;
-            QVERIFY(QTest::qWaitFor(
+            QVERIFY(tabroWaitFor(
                 [&] {
                     out += program.readAllStandardOutput();
                     match = listening.match(QString::fromUtf8(out));

@@ -66,7 +66,7 @@ Run start(const QTemporaryDir& dir, const QStringList& arguments, const QStringL
     process.setProcessEnvironment(environment);
     process.start(dir.filePath(QStringLiteral("ovelka_business")), arguments);
     Run run;
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 90000)) {
+    if (!tabroWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 90000)) {
         process.kill();
         process.waitForFinished();
         return run;

@@ -78,7 +78,7 @@ struct QuickPage : RegisterPage {
         screen->_setSide(*found);
         if (found->type != u"SUPPLIER"_s)
             return true;
-        return QTest::qWaitFor([this] { return screen && screen->openItems().has_value(); }, 30000);
+        return tabroWaitFor([this] { return screen && screen->openItems().has_value(); }, 30000);
     }
     // Puts the text into the field as a paste the formatter does not see would.
     void fill(const QString& key, const QString& text) {

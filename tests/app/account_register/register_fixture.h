@@ -86,11 +86,11 @@ struct RegisterPage : Hosted {
     }
     // The last load ended (an answer or a failure) and no other runs.
     bool loaded() {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [this] { return screen && !screen->loading() && (screen->answer() || screen->loadError()); }, 30000);
     }
     bool sidesLoaded() {
-        return QTest::qWaitFor([this] { return screen && screen->sides().has_value(); }, 30000);
+        return tabroWaitFor([this] { return screen && screen->sides().has_value(); }, 30000);
     }
     QList<FakeRequest> loads() const {
         return f->server.requests("GET", registerPath(shownAccount.value("id").toString()));

@@ -43,7 +43,7 @@ struct FormatsPage : Page {
         showAt(1000);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen && screen->answer().has_value(); }, 30000);
+        return tabroWaitFor([this] { return screen && screen->answer().has_value(); }, 30000);
     }
     QString summary(const QString& card) const {
         auto* w = find<QWidget>(card);

@@ -67,7 +67,7 @@ struct LinePage : StatementPage {
         Q_UNUSED(before);
     }
     bool answerShown() {
-        return QTest::qWaitFor([this] { return screen->statement() && screen->statement()->openSum == u"0.00"_s; },
+        return tabroWaitFor([this] { return screen->statement() && screen->statement()->openSum == u"0.00"_s; },
                                10000);
     }
 };

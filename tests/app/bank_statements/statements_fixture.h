@@ -131,7 +131,7 @@ struct Page : Hosted {
                 break;
             if (!route->isClosed())
                 route->dismiss();
-            if (!QTest::qWaitFor([this, route] { return topRoute(window.get()) != route; }, 5000))
+            if (!tabroWaitFor([this, route] { return topRoute(window.get()) != route; }, 5000))
                 break;
         }
         c().setFileDialogs(nullptr);
@@ -162,13 +162,13 @@ struct StatementPage : Page {
     // Opens the line's view and gives the keys of its buttons, the hints among them.
     QStringList openView(const QString& id) {
         spawn(screen->_line(lineOf(id)), u"line"_s);
-        if (!QTest::qWaitFor([this] { return visibleNamed(u"lineView"_s) != nullptr; }, 10000))
+        if (!tabroWaitFor([this] { return visibleNamed(u"lineView"_s) != nullptr; }, 10000))
             return {u"no view"_s};
         TabroRoute* route = topRoute(window.get());
         return route ? keysOf(route->findChildren<TabroButton*>()) : QStringList{};
     }
     bool viewGone() const {
-        return QTest::qWaitFor([] { return visibleNamed(u"lineView"_s) == nullptr; }, 10000);
+        return tabroWaitFor([] { return visibleNamed(u"lineView"_s) == nullptr; }, 10000);
     }
 };
 } // namespace st

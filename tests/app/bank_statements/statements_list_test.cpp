@@ -27,7 +27,7 @@ struct ListPage : Page {
         showAt(1200);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen && screen->statements().has_value(); }, 30000);
+        return tabroWaitFor([this] { return screen && screen->statements().has_value(); }, 30000);
     }
     StatementHead* head(const QString& id) const {
         auto* card = find<QWidget>(u"statement-"_s + id);

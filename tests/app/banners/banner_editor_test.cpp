@@ -123,7 +123,7 @@ struct EditorWindow : ScreenHarness {
             QTest::qFail("window not shown", __FILE__, __LINE__);
     }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return screen && screen->choices().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return screen && screen->choices().has_value(); }, kTabroTestWaitMs);
     }
     std::optional<QString> message() const {
         const MessageArea* area = MessageArea::of(const_cast<QWidget*>(&window));

@@ -89,7 +89,7 @@ struct BannersWindow : ScreenHarness {
     }
     ~BannersWindow() { delete screen; }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return screen && screen->banners().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return screen && screen->banners().has_value(); }, kTabroTestWaitMs);
     }
     QWidget* arrow(const QString& dir, const QString& id) const { return find(u"banner"_s + dir + u"-"_s + id); }
     bool arrowOn(const QString& dir, const QString& id) const {

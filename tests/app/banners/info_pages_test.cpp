@@ -84,7 +84,7 @@ struct PagesWindow : ScreenHarness {
             QTest::qFail("window not shown", __FILE__, __LINE__);
     }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return screen && screen->pages().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return screen && screen->pages().has_value(); }, kTabroTestWaitMs);
     }
     int reads() const { return f->server.count("GET", kPages); }
 };
@@ -678,7 +678,7 @@ private Q_SLOTS:
         tabroAnnounceLanguage();
         QStringList wrong;
         for (int i = 0; i < ruWords.size(); ++i)
-            if (kkWords[i] == ruWords[i] || !QTest::qWaitFor([&] { return shows(kkWords[i]); }, kTabroTestWaitMs) ||
+            if (kkWords[i] == ruWords[i] || !tabroWaitFor([&] { return shows(kkWords[i]); }, kTabroTestWaitMs) ||
                 shows(ruWords[i]))
                 wrong << ruWords[i];
         const bool kept = w.find<QLineEdit>(u"infoPageTitleRu"_s) == title && title->text() == u"Набрано"_s;

@@ -92,7 +92,7 @@ struct BookPage {
         routes(s.server());
         page = s.show(new CashBookScreen(s.c()), {width, 800});
     }
-    bool loaded() { return QTest::qWaitFor([this] { return page->book().has_value() || page->failed(); }, kTabroTestWaitMs); }
+    bool loaded() { return tabroWaitFor([this] { return page->book().has_value() || page->failed(); }, kTabroTestWaitMs); }
     QList<FakeRequest> reads(const QString& branch) { return s.server().requests("GET", bookPath(branch)); }
     bool enabled(const QString& key) { return s.ui.enabled(key); }
 };

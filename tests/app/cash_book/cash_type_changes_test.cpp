@@ -26,7 +26,7 @@ struct Card {
         card = s.show(new CashTypeChanges(s.c(), [this](const CashOperationType& filled) { created.append(filled); }),
                       {900, 700});
     }
-    bool loaded() { return QTest::qWaitFor([this] { return card->data().has_value(); }, kTabroTestWaitMs); }
+    bool loaded() { return tabroWaitFor([this] { return card->data().has_value(); }, kTabroTestWaitMs); }
     QString lastQuery() const {
         const QList<FakeRequest> reads = const_cast<BookSession&>(s).server().requests("GET", kChanges);
         return reads.isEmpty() ? QString() : reads.last().query.toString();

@@ -76,7 +76,7 @@ struct Journal {
         s.server().on("GET", kOps, FakeResponse::json(list(items)));
         page = s.show(new CashJournalScreen(s.c()), {width, 800});
     }
-    bool loaded() { return QTest::qWaitFor([this] { return page->items().has_value(); }, kTabroTestWaitMs); }
+    bool loaded() { return tabroWaitFor([this] { return page->items().has_value(); }, kTabroTestWaitMs); }
     QList<FakeRequest> reads() const { return const_cast<Signed&>(s).server().requests("GET", kOps); }
     QUrlQuery lastQuery() const { return reads().isEmpty() ? QUrlQuery() : reads().last().query; }
     // The row with its texts made, as a paint would make them.

@@ -103,7 +103,7 @@ struct BoardWindow : Window {
     }
     // The board shows an answer and no load is out.
     bool settled() {
-        return QTest::qWaitFor([this] { return board->answer() && !board->loading(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return board->answer() && !board->loading(); }, kTabroTestWaitMs);
     }
     QUrlQuery lastQuery(const QString& path = kBoard) const {
         return f->server.requests("GET", path).last().query;

@@ -44,7 +44,7 @@ struct Shot {
 };
 
 bool ready(BoardTab* board) {
-    return QTest::qWaitFor([board] {
+    return tabroWaitFor([board] {
         const auto* hints = board->findChild<HintsPanel*>();
         return board->answer() && !board->loading() && hints && hints->hints();
     }, kTabroTestWaitMs);

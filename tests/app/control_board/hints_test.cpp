@@ -74,7 +74,7 @@ struct HintsWindow : Window {
         return panel;
     }
     bool sheet(const QString& key) {
-        return QTest::qWaitFor([&] { return find(key) && shows(key); }, kTabroTestWaitMs);
+        return tabroWaitFor([&] { return find(key) && shows(key); }, kTabroTestWaitMs);
     }
     QPointer<HintsPanel> panel;
 };

@@ -49,7 +49,7 @@ struct DrillWindow {
 
 DrillDownPage* shownPage() {
     DrillDownPage* page = nullptr;
-    (void)QTest::qWaitFor([&page] { return (page = qobject_cast<DrillDownPage*>(visibleNamed(u"drillDownPage"_s))); }, kTabroTestWaitMs);
+    (void)tabroWaitFor([&page] { return (page = qobject_cast<DrillDownPage*>(visibleNamed(u"drillDownPage"_s))); }, kTabroTestWaitMs);
     return page;
 }
 

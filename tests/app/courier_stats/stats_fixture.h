@@ -118,7 +118,7 @@ struct Stats {
     BusinessController& c() { return *f->controller; }
     ReportLoaderOf<CourierStatsReport>& loader() { return *screen->loader(); }
     [[nodiscard]] bool settled() {
-        return QTest::qWaitFor([this] { return !loader().loading(); }, kTabroTestWaitMs) &&
+        return tabroWaitFor([this] { return !loader().loading(); }, kTabroTestWaitMs) &&
                allAnswered(*f->controller->api().client());
     }
     QList<FakeRequest> reads(const QString& path) const { return f->server.requests("GET", path); }

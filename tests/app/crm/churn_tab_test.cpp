@@ -70,7 +70,7 @@ struct ChurnWindow : ScreenHarness {
         churnNow() = clockBefore;
     }
     bool waitLoaded() const {
-        return QTest::qWaitFor([this] { return tab->answer().has_value(); }) && allAnswered(*f->controller->api().client());
+        return tabroWaitFor([this] { return tab->answer().has_value(); }) && allAnswered(*f->controller->api().client());
     }
     QStringList months() const {
         QStringList out;

@@ -71,7 +71,7 @@ struct DashboardWindow : ScreenHarness {
     }
     ~DashboardWindow() { delete tab; }
     bool waitLoaded() const {
-        return QTest::qWaitFor([this] { return tab->answer().has_value(); }) && allAnswered(*f->controller->api().client());
+        return tabroWaitFor([this] { return tab->answer().has_value(); }) && allAnswered(*f->controller->api().client());
     }
     QStringList tile(const QString& key) const { return metricTile(&window, key); }
 };

@@ -77,7 +77,7 @@ struct DebtsPage : Hosted {
         showAt(width);
     }
     bool loaded() {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [this] { return screen && !screen->loading() && (screen->debts() || screen->failed()); }, 30000);
     }
     int reads(const QString& path) const { return int(f->server.requests("GET", path).size()); }
@@ -85,10 +85,10 @@ struct DebtsPage : Hosted {
     std::unique_ptr<TabroSharedTask<void>> opened;
     bool open(QCoro::Task<void> action, const QString& save) {
         opened = std::make_unique<TabroSharedTask<void>>(std::move(action));
-        return QTest::qWaitFor([&save] { return visibleNamed(save) != nullptr; }, 30000);
+        return tabroWaitFor([&save] { return visibleNamed(save) != nullptr; }, 30000);
     }
     bool ended() {
-        return QTest::qWaitFor([this] { return opened->isDone(); }, 30000);
+        return tabroWaitFor([this] { return opened->isDone(); }, 30000);
     }
     QString keyOf(const QString& name) { return awaitTask(c().api().keys()->open(name)); }
     QByteArray sentKey(const QByteArray& method, const QString& path) {

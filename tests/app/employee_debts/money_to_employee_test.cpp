@@ -54,7 +54,7 @@ QStringList optionsOf(const QString& name) {
 template <typename T> struct Opened {
     std::unique_ptr<TabroSharedTask<T>> task;
     bool done() {
-        return QTest::qWaitFor([this] { return task->isDone(); }, 30000);
+        return tabroWaitFor([this] { return task->isDone(); }, 30000);
     }
 };
 

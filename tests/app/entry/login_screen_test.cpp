@@ -67,7 +67,7 @@ struct Entry {
     // A request still under way when the client goes would never resume its waits.
     void settle() const {
         if (root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
+            (void)tabroWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
                                   5000);
     }
     ~Entry() { settle(); }
@@ -82,7 +82,7 @@ struct Entry {
         root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(root->start());
         // The first update check ends at once (its manifest is never fetched); nothing stays in flight.
-        (void)QTest::qWaitFor([this] { return *checkArmed >= 0; }, kTabroTestWaitMs);
+        (void)tabroWaitFor([this] { return *checkArmed >= 0; }, kTabroTestWaitMs);
         if (beforeShow)
             beforeShow();
         root->resize(1280, 720);

@@ -120,7 +120,7 @@ struct EquipmentPage {
         QVERIFY(loaded());
     }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return loads > 0; }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return loads > 0; }, kTabroTestWaitMs);
     }
     // Loads again and waits for it.
     void reload() {

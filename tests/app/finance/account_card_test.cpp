@@ -34,7 +34,7 @@ struct CardWindow : Hosted {
         showAt(900);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return card->entries().has_value() && !card->loading(); }, 30000);
+        return tabroWaitFor([this] { return card->entries().has_value() && !card->loading(); }, 30000);
     }
     QStringList rowKeys(const QString& list) const {
         QStringList out;

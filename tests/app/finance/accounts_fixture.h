@@ -167,7 +167,7 @@ struct AccountsPage : Hosted {
         showAt(width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->dashboard().has_value() && !screen->loading(); }, 30000);
+        return tabroWaitFor([this] { return screen->dashboard().has_value() && !screen->loading(); }, 30000);
     }
 };
 

@@ -50,7 +50,7 @@ struct PanelWindow : Hosted {
         showAt(width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return panel->data().has_value() && !panel->loading(); }, 30000);
+        return tabroWaitFor([this] { return panel->data().has_value() && !panel->loading(); }, 30000);
     }
     void set(const QString& name, const QString& text) { need<QLineEdit>(name)->setText(text); }
     QString label(const QString& name) const { return shows(name) ? need<QLabel>(name)->text() : QString(); }

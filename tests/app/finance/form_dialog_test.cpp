@@ -71,7 +71,7 @@ struct OpenForm {
         result = TabroSharedTask<bool>(formDialog(page, params()));
     }
     ~OpenForm() {
-        (void)QTest::qWaitFor([this] { return api->client()->inFlight() == 0; }, 5000);
+        (void)tabroWaitFor([this] { return api->client()->inFlight() == 0; }, 5000);
         window.reset();
         delete api;
     }

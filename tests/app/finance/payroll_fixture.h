@@ -105,11 +105,11 @@ struct PayrollPage {
     // Waits for the first load to show a period (or to find none).
     // The page's new parts show a turn after they are laid in.
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->periods() && (screen->periods()->isEmpty() || screen->detail()); }, kTabroTestWaitMs) &&
+        return tabroWaitFor([this] { return screen->periods() && (screen->periods()->isEmpty() || screen->detail()); }, kTabroTestWaitMs) &&
                queuedWorkDone();
     }
     bool shows(const QString& id) {
-        return QTest::qWaitFor([this, id] {
+        return tabroWaitFor([this, id] {
                    return screen->detail() && screen->detail()->period.id == id;
                }, kTabroTestWaitMs) &&
                queuedWorkDone();
@@ -126,7 +126,7 @@ struct PayrollPage {
             return {};
         QTest::mouseClick(more, Qt::LeftButton);
         QStringList out;
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("menu-payrollControl")) != nullptr; }, kTabroTestWaitMs))
+        if (!tabroWaitFor([this] { return find(QStringLiteral("menu-payrollControl")) != nullptr; }, kTabroTestWaitMs))
             return out;
         for (const char* key : {"payrollControl", "payrollCalculate", "payrollCsv"})
             if (find(QStringLiteral("menu-") + QLatin1String(key)))

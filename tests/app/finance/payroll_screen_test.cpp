@@ -51,7 +51,7 @@ bool switchToNetwork(PayrollPage& p) {
     if (!segment)
         return false;
     pressControl(segment);
-    return QTest::qWaitFor([&] { return shown.count() > 0; }, kTabroTestWaitMs) && p.screen->network() && queuedWorkDone();
+    return tabroWaitFor([&] { return shown.count() > 0; }, kTabroTestWaitMs) && p.screen->network() && queuedWorkDone();
 }
 } // namespace
 

@@ -63,7 +63,7 @@ struct DepositWindow : Hosted {
         QTRY_VERIFY(visibleNamed("safeDepositSave"));
     }
     bool result() {
-        if (!QTest::qWaitFor([this] { return opened->isDone(); }, 30000))
+        if (!tabroWaitFor([this] { return opened->isDone(); }, 30000))
             return false;
         return opened->result();
     }

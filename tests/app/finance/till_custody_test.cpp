@@ -79,7 +79,7 @@ struct Page {
         s.server().on("GET", kAccounts, FakeResponse::json(list({})));
         page = s.show(new TillCustodyScreen(s.c(), branch, user), {width, 800});
     }
-    bool loaded() { return QTest::qWaitFor([this] { return page->rows().has_value(); }, kTabroTestWaitMs); }
+    bool loaded() { return tabroWaitFor([this] { return page->rows().has_value(); }, kTabroTestWaitMs); }
     const CustodyRows::Row* listed(const QString& key) {
         auto* list = s.ui.find<CustodyRows>("custodyList");
         const int at = list ? list->indexOf(key) : -1;
@@ -115,7 +115,7 @@ struct Card {
                                                                    }}),
                       {width, 900});
     }
-    bool loaded() { return QTest::qWaitFor([this] { return card->entries().has_value() || card->failed(); }, kTabroTestWaitMs); }
+    bool loaded() { return tabroWaitFor([this] { return card->entries().has_value() || card->failed(); }, kTabroTestWaitMs); }
     QString saveError() {
         auto* bar = card->findChild<QLabel*>("saveError");
         return bar && bar->isVisibleTo(card) ? bar->text() : QString();

@@ -106,7 +106,7 @@ struct TxPage : ScreenHarness {
     BusinessController& c() { return *f->controller; }
     FakeServer& server() { return f->server; }
     TransactionList* list() const { return screen->list(); }
-    bool loaded() { return QTest::qWaitFor([this] { return screen->transactions().has_value(); }, 30000); }
+    bool loaded() { return tabroWaitFor([this] { return screen->transactions().has_value(); }, 30000); }
     // The list requests so far, each as its query items.
     QList<QUrlQuery> listQueries() const {
         QList<QUrlQuery> out;

@@ -137,7 +137,7 @@ struct CalendarPage {
     }
     // Waits for the first load; false when it did not come.
     bool loaded() {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [&] { return screen->forecast().has_value() && screen->calendar().has_value(); }, 5000);
     }
     QUrlQuery lastQuery(const QString& path) const {
@@ -178,22 +178,22 @@ struct CalendarPage {
     void refresh() { QTest::mouseClick(x.find<QWidget>(u"refresh"_qs), Qt::LeftButton); }
     // Answers the reason dialog; false when none opened.
     bool giveReason(const QString& reason) {
-        if (!QTest::qWaitFor([&] { return x.find<QLineEdit>(u"reason"_qs) != nullptr; }, 5000))
+        if (!tabroWaitFor([&] { return x.find<QLineEdit>(u"reason"_qs) != nullptr; }, 5000))
             return false;
         typeInto(x.find<QLineEdit>(u"reason"_qs), reason);
         if (!x.press(u"confirmReason"_qs))
             return false;
         // The next ask finds its own field only.
-        return QTest::qWaitFor([&] { return x.find<QLineEdit>(u"reason"_qs) == nullptr; }, 5000);
+        return tabroWaitFor([&] { return x.find<QLineEdit>(u"reason"_qs) == nullptr; }, 5000);
     }
     TabroDatePicker* picker() {
         TabroDatePicker* p = nullptr;
-        (void)QTest::qWaitFor([&] { return (p = x.window->findChild<TabroDatePicker*>()) != nullptr; }, 5000);
+        (void)tabroWaitFor([&] { return (p = x.window->findChild<TabroDatePicker*>()) != nullptr; }, 5000);
         return p;
     }
     // Waits until the form dialog has gone.
     bool dialogClosed() {
-        return QTest::qWaitFor([&] { return x.find(u"formDialog"_qs) == nullptr; }, 5000);
+        return tabroWaitFor([&] { return x.find(u"formDialog"_qs) == nullptr; }, 5000);
     }
 };
 

@@ -145,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(p.loaded());
         int loads = p.gets(kForecast);
         const auto reloaded = [&] {
-            const bool more = QTest::qWaitFor([&] { return p.gets(kCategories) > loads; }, 5000);
+            const bool more = tabroWaitFor([&] { return p.gets(kCategories) > loads; }, 5000);
             loads = p.gets(kCategories);
             return more;
         };

@@ -83,7 +83,7 @@ struct Page {
             return false;
         list->setCurrent(row);
         QTest::mouseClick(list, Qt::LeftButton, {}, list->actionsRect(row).center());
-        if (!QTest::qWaitFor([&] { return x.find(key) != nullptr; }, kTabroTestWaitMs))
+        if (!tabroWaitFor([&] { return x.find(key) != nullptr; }, kTabroTestWaitMs))
             return false;
         QTest::mouseClick(x.find(key), Qt::LeftButton);
         return true;

@@ -73,7 +73,7 @@ public:
     HalfwayList(PageFixture& x, QString key) : _x(x), _key(std::move(key)), _list(x.find<QScrollArea>(_key)) {
         x.window->resize(x.window->width(), 300);
         if (_list &&
-            QTest::qWaitFor([this] { return _list && _list->verticalScrollBar()->maximum() > 0; }, 5000)) {
+            tabroWaitFor([this] { return _list && _list->verticalScrollBar()->maximum() > 0; }, 5000)) {
             _list->verticalScrollBar()->setValue(_list->verticalScrollBar()->maximum() / 2);
             _at = _list->verticalScrollBar()->value();
         }
@@ -82,7 +82,7 @@ public:
     int at() const { return _at; }
     // Whether the list was drawn anew and the new one opens where this one stood.
     bool reopened() const {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [this] {
                 auto* now = _x.find<QScrollArea>(_key);
                 return !_list && now && now->verticalScrollBar()->value() == _at;

@@ -100,7 +100,7 @@ struct Page {
     }
     bool openLine(const QString& code) {
         tapTableRow(table(), u"pnlLine-"_s + code);
-        return QTest::qWaitFor([this] { return screen->drill() && screen->drill()->done; }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return screen->drill() && screen->drill()->done; }, kTabroTestWaitMs);
     }
     TabroRowList* drillRows() const { return x.find<TabroRowList>(u"drillRows"_s); }
 };
@@ -454,7 +454,7 @@ private Q_SLOTS:
                              view->text() == stringsFor(u"kk"_s).finance().dishCost();
         const bool figuresWaited = !tile.isNull();
         hold.release();
-        const bool drawn = QTest::qWaitFor(
+        const bool drawn = tabroWaitFor(
             [&] { return p.x.find(u"pnlStat-"_s + stringsFor(u"kk"_s).finance().revenue()) != nullptr; },
             kTabroTestWaitMs);
         const bool stillKept = view && view == p.x.button(u"view-dishes"_s) && view->hasFocus();

@@ -47,7 +47,7 @@ struct TaskCard : CardWindow {
         if (!waitLoaded())
             return false;
         press(u"newCrmTask"_s);
-        return QTest::qWaitFor([this] {
+        return tabroWaitFor([this] {
             auto* select = find<TabroSelect>(u"taskAssignee"_s);
             return select && select->combo()->count() == 2;
         }, kTabroTestWaitMs);
@@ -67,7 +67,7 @@ struct NotesCard : CardWindow {
           }) {}
     GuestNotesSection* section() const { return find<GuestNotesSection>(u"guestNotes"_s); }
     bool notesLoaded() const {
-        return QTest::qWaitFor([this] { return section() && section()->notes().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return section() && section()->notes().has_value(); }, kTabroTestWaitMs);
     }
 };
 } // namespace

@@ -109,7 +109,7 @@ struct CardWindow : ScreenHarness {
     ~CardWindow() { delete view; }
     static QString cardPath(const QString& id) { return kCrmBase + "/crm/customers/" + id; }
     bool waitLoaded() const {
-        return QTest::qWaitFor([this] {
+        return tabroWaitFor([this] {
             QWidget* content = find(QStringLiteral("customer360"));
             return view && view->answer().has_value() && content && content->isVisibleTo(&window);
         }, kTabroTestWaitMs);

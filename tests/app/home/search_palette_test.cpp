@@ -45,7 +45,7 @@ struct Finder : Home {
         const QList<SearchEntry> entries = home()->_searchSections();
         shown.emplace(showBusinessSearch(
             home(), controller(), compact, [this](const QString& place) { opened.append(place); }, entries));
-        (void)QTest::qWaitFor([this] { return palette() != nullptr; }, 3000);
+        (void)tabroWaitFor([this] { return palette() != nullptr; }, 3000);
         return palette();
     }
     SearchPalette* palette() const { return root->findChild<SearchPalette*>(); }

@@ -98,7 +98,7 @@ struct Desk : Home {
     ~Desk() {
         settle();
         root.reset();
-        (void)QTest::qWaitFor(
+        (void)tabroWaitFor(
             [this] {
                 return std::all_of(waits.cbegin(), waits.cend(), [](const auto& w) { return w.isDone(); });
             },
@@ -108,7 +108,7 @@ struct Desk : Home {
     // Opens a window from a tab's page and keeps the caller's wait alive.
     AreaWindow* open(const QString& tab, WindowSpec spec) {
         awaitTask(home()->open(tab, true));
-        if (!QTest::qWaitFor([&] { return home()->tabPage(tab) != nullptr; }, 5000))
+        if (!tabroWaitFor([&] { return home()->tabPage(tab) != nullptr; }, 5000))
             return nullptr;
         const qsizetype before = area()->windows().size();
         waits.append(TabroSharedTask<WindowResult>(openWindow(home()->tabPage(tab), std::move(spec))));

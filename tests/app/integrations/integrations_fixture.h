@@ -45,7 +45,7 @@ inline std::unique_ptr<ControllerFixture> integrationsFixture(const QStringList&
 
 // Presses a part of a painted card by its key, where it stands.
 inline bool pressCardPart(TabroPaintedList* list, const QString& key) {
-    if (!list || !QTest::qWaitFor([&] { return list->part(key).has_value(); }, 5000))
+    if (!list || !tabroWaitFor([&] { return list->part(key).has_value(); }, 5000))
         return false;
     QTest::mouseClick(list, Qt::LeftButton, {}, list->part(key)->box.center());
     return true;

@@ -92,7 +92,7 @@ struct Tab : TabWindow<MappingTab> {
         if (parts.empty() || !parts.front().onPress)
             return nullptr;
         parts.front().onPress();
-        if (!QTest::qWaitFor([this] { return dialog() && dialog()->options(); }))
+        if (!tabroWaitFor([this] { return dialog() && dialog()->options(); }))
             return nullptr;
         return dialog();
     }

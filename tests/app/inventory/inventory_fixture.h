@@ -104,12 +104,12 @@ struct InventoryFixture {
     }
     bool enabled(const QString& key) const { return face(key) && face(key)->isEnabled(); }
     void click(const QString& key) const {
-        (void)QTest::qWaitFor([&] { return face(key) && face(key)->isVisible() && face(key)->width() > 0; },
+        (void)tabroWaitFor([&] { return face(key) && face(key)->isVisible() && face(key)->width() > 0; },
                               3000);
         QTest::mouseClick(face(key), Qt::LeftButton);
     }
     void clickPlain(const QString& key) const {
-        (void)QTest::qWaitFor(
+        (void)tabroWaitFor(
             [&] { return find<QAbstractButton>(key) && find<QAbstractButton>(key)->isVisible(); }, 3000);
         QTest::mouseClick(find<QAbstractButton>(key), Qt::LeftButton);
     }
@@ -121,7 +121,7 @@ struct InventoryFixture {
     }
     // A part of a count's painted positions pressed with the mouse, once it shows.
     void press(CountLines* lines, const QString& key) const {
-        (void)QTest::qWaitFor([&] { return lines->shows(key); }, 3000);
+        (void)tabroWaitFor([&] { return lines->shows(key); }, 3000);
         QTest::mouseClick(lines, Qt::LeftButton, {}, lines->partRect(key).center());
     }
     // Typed into a position's field in the list, pressed first as the user does.

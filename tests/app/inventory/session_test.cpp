@@ -445,7 +445,7 @@ private Q_SLOTS:
                                  .arg(bool(lines))
                                  .arg(o.x.find<DocFrame>(u"frame-false"_s) == frame.data())
                                  .arg(o.lines() == lines.data())
-                                 .arg(QTest::qWaitFor(
+                                 .arg(tabroWaitFor(
                                      [&] { return step && QApplication::focusWidget() == step->face(); }, 5000));
         const QString labelAfter = step ? step->params().label : QString();
         const QString cancelAfter = o.x.find<TabroButton>(u"cancelCount"_s)->params().label;

@@ -35,7 +35,7 @@ QStringList factsOf(ScreenHarness& ui) {
 }
 
 bool gone(const QPointer<QWidget>& widget) {
-    return QTest::qWaitFor([&widget] { return widget.isNull(); }, kTabroTestWaitMs);
+    return tabroWaitFor([&widget] { return widget.isNull(); }, kTabroTestWaitMs);
 }
 
 } // namespace

@@ -133,7 +133,7 @@ struct PaintProbe : QObject {
         const QPoint at = w->visibleRegion().boundingRect().topLeft();
         dot = QRect(w->mapTo(w->window(), at), QSize(1, 1));
         w->update(QRect(at, QSize(1, 1)));
-        return QTest::qWaitFor([&] { return painted.value(w).contains(at); });
+        return tabroWaitFor([&] { return painted.value(w).contains(at); });
     }
     // What of the widget's part in view was painted, less the dot.
     QRegion inView(QWidget* w) const {

@@ -67,7 +67,7 @@ struct Labels {
         auto* e = new LabelTemplateEditor(x.c(), t ? std::optional(LabelTemplate::fromJson(*t)) : std::nullopt);
         e->setPreviewDelay(delay);
         x.show(e);
-        (void)QTest::qWaitFor([&] { return x.find(u"labelEditor"_s) && previews() == 1; }, 5000);
+        (void)tabroWaitFor([&] { return x.find(u"labelEditor"_s) && previews() == 1; }, 5000);
         return e;
     }
     int previews() const { return x.server().count("POST", kBase + "/label-templates/preview"); }

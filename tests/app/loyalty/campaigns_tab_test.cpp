@@ -95,7 +95,7 @@ struct CampaignsWindow : ScreenHarness {
         : CampaignsWindow(FakeResponse::json(items(list)), rights) {}
 
     bool loaded() const {
-        return QTest::qWaitFor([this] { return tab && tab->isLoaded(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return tab && tab->isLoaded(); }, kTabroTestWaitMs);
     }
     const CampaignRow* row(const QString& id) const { return tab->rows()->row(u"campaign-"_s + id); }
     std::optional<TabroFoundPart> part(const QString& key) const { return tab->rows()->part(key); }
@@ -104,12 +104,12 @@ struct CampaignsWindow : ScreenHarness {
 
     bool openDialog() const {
         press(u"newCampaign"_s);
-        return QTest::qWaitFor([] { return visibleNamed(u"campaignName"_s) != nullptr; }, kTabroTestWaitMs);
+        return tabroWaitFor([] { return visibleNamed(u"campaignName"_s) != nullptr; }, kTabroTestWaitMs);
     }
     // Picks the option shown with this label, as the user does.
     void choose(const QString& select, const QString& label) const {
         // Parts made anew by an earlier choice show on the next turn of the event loop.
-        (void)QTest::qWaitFor([&] { return visibleNamed(select) != nullptr; }, kTabroTestWaitMs);
+        (void)tabroWaitFor([&] { return visibleNamed(select) != nullptr; }, kTabroTestWaitMs);
         auto* field = qobject_cast<TabroSelect*>(visibleNamed(select));
         QVERIFY2(field, qPrintable(select));
         const int index = field->combo()->findText(label);
@@ -118,7 +118,7 @@ struct CampaignsWindow : ScreenHarness {
         Q_EMIT field->combo()->activated(index);
     }
     QStringList options(const QString& select) const {
-        (void)QTest::qWaitFor([&] { return visibleNamed(select) != nullptr; }, kTabroTestWaitMs);
+        (void)tabroWaitFor([&] { return visibleNamed(select) != nullptr; }, kTabroTestWaitMs);
         auto* field = qobject_cast<TabroSelect*>(visibleNamed(select));
         QStringList out;
         for (int i = 0; field && i < field->combo()->count(); ++i)
@@ -126,7 +126,7 @@ struct CampaignsWindow : ScreenHarness {
         return out;
     }
     void line(const QString& name, const QString& text) const {
-        (void)QTest::qWaitFor([&] { return visibleNamed(name) != nullptr; }, kTabroTestWaitMs);
+        (void)tabroWaitFor([&] { return visibleNamed(name) != nullptr; }, kTabroTestWaitMs);
         QVERIFY2(setLine(name, text), qPrintable(name));
     }
     void body(const QString& text) const {

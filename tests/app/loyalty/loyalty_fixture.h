@@ -73,7 +73,7 @@ inline bool setLine(const QString& name, const QString& text) {
 
 // Presses a part of a painted row by its key, where it stands.
 inline bool pressPart(TabroPaintedList* list, const QString& key) {
-    if (!QTest::qWaitFor([&] { return list->part(key).has_value(); }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&] { return list->part(key).has_value(); }, kTabroTestWaitMs))
         return false;
     QTest::mouseClick(list, Qt::LeftButton, {}, list->part(key)->box.center());
     return true;

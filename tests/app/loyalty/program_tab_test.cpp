@@ -92,7 +92,7 @@ struct ProgramWindow : ScreenHarness {
             QTest::qFail("window not shown", __FILE__, __LINE__);
     }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return tab && tab->settings() && shows(u"loyaltySettings"_s); },
+        return tabroWaitFor([this] { return tab && tab->settings() && shows(u"loyaltySettings"_s); },
                                kTabroTestWaitMs);
     }
     // The error line under a field, or none while it is hidden.
@@ -104,7 +104,7 @@ struct ProgramWindow : ScreenHarness {
     }
     void typeComment(const QString& text = u"Новые уровни"_s) const { type(u"settingsComment"_s, text); }
     bool saveShown() const {
-        return QTest::qWaitFor([this] { return enabled(u"saveSettingsButton"_s); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return enabled(u"saveSettingsButton"_s); }, kTabroTestWaitMs);
     }
     QList<FakeRequest> sent() const { return f->server.requests("POST", kVersions); }
     std::optional<QString> message() const {
@@ -120,7 +120,7 @@ struct ProgramWindow : ScreenHarness {
     }
     bool openRuleDialog() const {
         press(u"newRule"_s);
-        return QTest::qWaitFor([] { return visibleNamed(u"ruleCode"_s) != nullptr; }, kTabroTestWaitMs);
+        return tabroWaitFor([] { return visibleNamed(u"ruleCode"_s) != nullptr; }, kTabroTestWaitMs);
     }
 };
 

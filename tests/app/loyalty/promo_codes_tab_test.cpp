@@ -68,14 +68,14 @@ struct CodesWindow : ScreenHarness {
     explicit CodesWindow(const QJsonArray& list = {}) : CodesWindow(FakeResponse::json(items(list))) {}
 
     bool loaded() const {
-        return QTest::qWaitFor([this] { return tab && tab->isLoaded(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return tab && tab->isLoaded(); }, kTabroTestWaitMs);
     }
     const PromoCodeRow* row(const QString& text) const { return tab->rows()->row(u"code-"_s + text); }
     std::optional<TabroFoundPart> part(const QString& key) const { return tab->rows()->part(key); }
     void pressPart(const QString& key) const { QVERIFY2(::pressPart(tab->rows(), key), qPrintable(key)); }
     bool openDialog() const {
         press(u"newCode"_s);
-        return QTest::qWaitFor([] { return visibleNamed(u"codePerCustomer"_s) != nullptr; }, kTabroTestWaitMs);
+        return tabroWaitFor([] { return visibleNamed(u"codePerCustomer"_s) != nullptr; }, kTabroTestWaitMs);
     }
     void kind(bool batch) const {
         auto* segment = qobject_cast<QAbstractButton*>(visibleNamed(batch ? u"codeKind-batch"_s : u"codeKind-one"_s));

@@ -71,7 +71,7 @@ struct PromotionBuilderWindow : ScreenHarness {
     }
     ~PromotionBuilderWindow() { delete screen; }
     bool refsLoaded() const {
-        return QTest::qWaitFor([this] { return screen && screen->refsLoaded(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return screen && screen->refsLoaded(); }, kTabroTestWaitMs);
     }
     TabroSelect* select(const QString& name) const { return find<TabroSelect>(name); }
     // Saves and gives the one body sent to the path, or an empty one when none went.
@@ -120,7 +120,7 @@ struct ReadyWindow : ScreenHarness {
     }
     ~ReadyWindow() { delete view; }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return view && view->templates().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return view && view->templates().has_value(); }, kTabroTestWaitMs);
     }
     int templateReads() const { return f->server.count("GET", kTemplates); }
 };

@@ -77,7 +77,7 @@ struct TabWindow : ScreenHarness {
     }
     ~TabWindow() { delete tab; }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return tab && tab->promotions().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return tab && tab->promotions().has_value(); }, kTabroTestWaitMs);
     }
     int asked(const QString& id) const { return f->server.count("GET", kPromotions + u"/"_s + id + u"/economics"_s); }
     int askedAll() const {

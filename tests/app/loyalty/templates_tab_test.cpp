@@ -60,14 +60,14 @@ struct TemplatesWindow : ScreenHarness {
         : TemplatesWindow(FakeResponse::json(QJsonObject{{"items", items}}), width, loyaltyOn) {}
 
     bool loaded() const {
-        return QTest::qWaitFor([this] { return tab && tab->templates().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return tab && tab->templates().has_value(); }, kTabroTestWaitMs);
     }
     const TemplateRow* row(const QString& id) const { return tab->rows()->row(u"template-"_s + id); }
     std::optional<TabroFoundPart> part(const QString& key) const { return tab->rows()->part(key); }
     void pressPart(const QString& key) const { QVERIFY2(::pressPart(tab->rows(), key), qPrintable(key)); }
     bool openDialog() const {
         press(u"newTemplate"_s);
-        return QTest::qWaitFor([] { return visibleNamed(u"templateName"_s) != nullptr; }, kTabroTestWaitMs);
+        return tabroWaitFor([] { return visibleNamed(u"templateName"_s) != nullptr; }, kTabroTestWaitMs);
     }
     void choose(const QString& select, int index) const {
         auto* field = qobject_cast<TabroSelect*>(visibleNamed(select));

@@ -53,7 +53,7 @@ struct WalletWindow : ScreenHarness {
     explicit WalletWindow(const QStringList& rights, const QJsonObject& wallet = walletJson(movements(3)))
         : WalletWindow(rights, FakeResponse::json(wallet)) {}
     bool loaded() const {
-        return QTest::qWaitFor([this] { return section && section->wallet() && shows(u"walletBalance"_s); },
+        return tabroWaitFor([this] { return section && section->wallet() && shows(u"walletBalance"_s); },
                                kTabroTestWaitMs);
     }
     int movementLines() const {
@@ -64,10 +64,10 @@ struct WalletWindow : ScreenHarness {
     // Opens a dialog by its button and waits for its first field.
     bool open(const QString& button, const QString& field) const {
         press(button);
-        return QTest::qWaitFor([this, field] { return visibleNamed(field) != nullptr; }, kTabroTestWaitMs);
+        return tabroWaitFor([this, field] { return visibleNamed(field) != nullptr; }, kTabroTestWaitMs);
     }
     bool dialogGone(const QString& field) const {
-        return QTest::qWaitFor([field] { return visibleNamed(field) == nullptr; }, kTabroTestWaitMs);
+        return tabroWaitFor([field] { return visibleNamed(field) == nullptr; }, kTabroTestWaitMs);
     }
     QList<FakeRequest> sent(const QString& path) const { return f->server.requests("POST", path); }
     std::optional<QString> message() const {

@@ -38,7 +38,7 @@ struct Dialog : ScreenHarness {
             return;
         if (auto* cancel = find<TabroButton>("cancelStop"))
             cancel->face()->click();
-        (void)QTest::qWaitFor([this] { return got.has_value(); }, 2000);
+        (void)tabroWaitFor([this] { return got.has_value(); }, 2000);
     }
     bool ticked(const QString& key) const { return find<QAbstractButton>(key)->isChecked(); }
     bool confirmable() const { return bool(find<TabroButton>("confirmStop")->params().action); }

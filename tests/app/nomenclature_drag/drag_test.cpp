@@ -42,7 +42,7 @@ struct Pointer {
 bool dragFrom(QWidget* from, QPoint at, const std::function<void()>& during) {
     const QPointer<QWidget> top(from->window());
     // Rows a rebuild adds show a moment later.
-    if (!QTest::qWaitFor([from] { return from->isVisible(); }, kTabroTestWaitMs))
+    if (!tabroWaitFor([from] { return from->isVisible(); }, kTabroTestWaitMs))
         return false;
     Pointer::press(from, at);
     bool dragging = false;

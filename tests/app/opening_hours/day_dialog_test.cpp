@@ -47,7 +47,7 @@ struct OpenDialog : Hosted {
         chooseIn(qobject_cast<TabroSelect*>(visibleNamed(u"dayKind"_s)), label);
     }
     Result ended() {
-        if (!QTest::qWaitFor([this] { return task.isDone(); }, 30000))
+        if (!tabroWaitFor([this] { return task.isDone(); }, 30000))
             return DayResult{};
         return task.result();
     }

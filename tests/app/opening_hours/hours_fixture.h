@@ -68,7 +68,7 @@ struct HoursPage : Hosted {
     }
     ~HoursPage() { setAppStrings(stringsFor(u"ru"_s)); }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen && screen->record() && find(u"hoursWeek"_s); }, 30000);
+        return tabroWaitFor([this] { return screen && screen->record() && find(u"hoursWeek"_s); }, 30000);
     }
     QLineEdit* field(int weekday, const char* name) const {
         return find<QLineEdit>(u"hours-"_s + QString::number(weekday) + u'-' + QString::fromLatin1(name));

@@ -65,14 +65,14 @@ QJsonObject entry(const QJsonValue& from, const QString& to, const QString& reas
 
 // Gives the whole rest back from the card's dialog; true once the dialog closed.
 bool refundWhole(const CardWindow& w) {
-    if (!QTest::qWaitFor([&w] { return w.shows(u"refundOrder"_s); }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&w] { return w.shows(u"refundOrder"_s); }, kTabroTestWaitMs))
         return false;
     pressControl(w.find(u"refundOrder"_s));
-    if (!QTest::qWaitFor([&w] { return w.find<RefundDialog>() != nullptr; }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&w] { return w.find<RefundDialog>() != nullptr; }, kTabroTestWaitMs))
         return false;
     typeInto(w.find<QLineEdit>(u"refundReason"_s), u"Холодное"_s);
     pressControl(w.find(u"refundSubmit"_s));
-    return QTest::qWaitFor([&w] { return w.find<RefundDialog>() == nullptr; }, kTabroTestWaitMs);
+    return tabroWaitFor([&w] { return w.find<RefundDialog>() == nullptr; }, kTabroTestWaitMs);
 }
 
 MessageArea* messagesOf(QWidget* window) {

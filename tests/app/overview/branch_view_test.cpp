@@ -24,7 +24,7 @@ QUrlQuery lastDashboardQuery(const ControllerFixture& f) {
 }
 bool loadedTimes(Window& w, BranchView* view, int live) {
     return w.f->server.waitForRequest("GET", kDashboard, live) &&
-           QTest::qWaitFor([&] { return w.count(kLive) == live && view->dashboard() && !view->loading(); }, kTabroTestWaitMs);
+           tabroWaitFor([&] { return w.count(kLive) == live && view->dashboard() && !view->loading(); }, kTabroTestWaitMs);
 }
 } // namespace
 

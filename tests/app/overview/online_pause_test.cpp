@@ -40,7 +40,7 @@ struct PanelWindow : Window {
                   routes(f);
           }) {
         panel = put(new OnlinePausePanel(*f->controller, u"r1"_s));
-        (void)QTest::qWaitFor([this] { return panel->record().has_value(); }, kTabroTestWaitMs);
+        (void)tabroWaitFor([this] { return panel->record().has_value(); }, kTabroTestWaitMs);
         (void)queuedWorkDone();
     }
     OnlinePauseDialog* dialog() const {

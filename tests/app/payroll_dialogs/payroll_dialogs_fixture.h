@@ -120,7 +120,7 @@ inline QStringList labelsOf(const QWidget* widget) {
 
 // The page shows the line's breakdown beside its table.
 inline bool breakdownShown(PayrollPage& p) {
-    return p.shows(QStringLiteral("p1")) && QTest::qWaitFor([&] {
+    return p.shows(QStringLiteral("p1")) && tabroWaitFor([&] {
                return p.screen->lineRequest() && p.screen->lineRequest()->done &&
                       p.find(QStringLiteral("payrollAccrued"));
            }, kTabroTestWaitMs) &&

@@ -21,7 +21,7 @@ bool lineShown(PayrollPage& p, const QString& line, const QString& row) {
     if (!table || rowOf(table, u"line-"_s + line) < 0)
         return false;
     table->row(rowOf(table, u"line-"_s + line)).onTap();
-    return QTest::qWaitFor([&] {
+    return tabroWaitFor([&] {
                return p.screen->lineRequest() && p.screen->lineRequest()->done && p.find(row + u"-sources"_s);
            }, kTabroTestWaitMs) &&
            queuedWorkDone();
@@ -31,7 +31,7 @@ void closeWindows(PayrollPage& p) {
     while (QWidget* window = p.find(u"payrollSources"_s)) {
         if (TabroRoute* route = TabroRoute::of(window))
             route->dismiss();
-        if (!QTest::qWaitFor([&] { return p.find(u"payrollSources"_s) != window; }, kTabroTestWaitMs))
+        if (!tabroWaitFor([&] { return p.find(u"payrollSources"_s) != window; }, kTabroTestWaitMs))
             return;
     }
 }

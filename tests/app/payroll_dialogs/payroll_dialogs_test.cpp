@@ -34,7 +34,7 @@ Obj settingsOf(const char* kind) {
 bool openNewPeriod(PayrollPage& p) {
     if (!p.loaded() || !p.x.press(u"newPayrollPeriod"_s))
         return false;
-    return QTest::qWaitFor([&] { return p.find<QLineEdit>(u"periodName"_s) != nullptr; }, kTabroTestWaitMs) && queuedWorkDone();
+    return tabroWaitFor([&] { return p.find<QLineEdit>(u"periodName"_s) != nullptr; }, kTabroTestWaitMs) && queuedWorkDone();
 }
 
 QString rangeText(PayrollPage& p) {
@@ -46,7 +46,7 @@ QString rangeText(PayrollPage& p) {
 bool pickRange(PayrollPage& p, const QDate& from, const QDate& to) {
     if (!p.x.press(u"periodRange"_s))
         return false;
-    if (!QTest::qWaitFor([&] { return p.find<TabroDateRangePicker>(u"dateRangePicker"_s) != nullptr; }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&] { return p.find<TabroDateRangePicker>(u"dateRangePicker"_s) != nullptr; }, kTabroTestWaitMs))
         return false;
     auto* picker = p.find<TabroDateRangePicker>(u"dateRangePicker"_s);
     picker->pick(from);
@@ -55,7 +55,7 @@ bool pickRange(PayrollPage& p, const QDate& from, const QDate& to) {
     if (!done)
         return false;
     done->click();
-    return QTest::qWaitFor([&] { return !p.find<TabroDateRangePicker>(u"dateRangePicker"_s); }, kTabroTestWaitMs) &&
+    return tabroWaitFor([&] { return !p.find<TabroDateRangePicker>(u"dateRangePicker"_s); }, kTabroTestWaitMs) &&
            queuedWorkDone();
 }
 
@@ -65,7 +65,7 @@ QWidget* openSources(PayrollPage& p, const QString& row) {
     if (!button)
         return nullptr;
     pressControl(button);
-    if (!QTest::qWaitFor([&] { return p.find(u"payrollSources"_s) != nullptr; }, kTabroTestWaitMs) || !queuedWorkDone())
+    if (!tabroWaitFor([&] { return p.find(u"payrollSources"_s) != nullptr; }, kTabroTestWaitMs) || !queuedWorkDone())
         return nullptr;
     return p.find(u"payrollSources"_s);
 }
@@ -73,7 +73,7 @@ QWidget* openSources(PayrollPage& p, const QString& row) {
 bool openAdjust(PayrollPage& p) {
     if (!breakdownShown(p) || !p.x.press(u"adjust-l1"_s))
         return false;
-    return QTest::qWaitFor([&] { return p.find<QLineEdit>(u"adjustmentAmount"_s) != nullptr; }, kTabroTestWaitMs) &&
+    return tabroWaitFor([&] { return p.find<QLineEdit>(u"adjustmentAmount"_s) != nullptr; }, kTabroTestWaitMs) &&
            queuedWorkDone();
 }
 
@@ -114,7 +114,7 @@ bool kindFree(PayrollPage& p) {
 bool waiveEarly(PayrollPage& p) {
     if (!breakdownShown(p) || !openSources(p, u"component-FINE_EARLY"_s) || !p.x.press(u"waive-sh2"_s))
         return false;
-    if (!QTest::qWaitFor([&] { return p.find<QLineEdit>(u"reason"_s) != nullptr; }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&] { return p.find<QLineEdit>(u"reason"_s) != nullptr; }, kTabroTestWaitMs))
         return false;
     type(p.find<QLineEdit>(u"reason"_s), u"  ушёл к врачу "_s);
     return p.x.press(u"confirmReason"_s);

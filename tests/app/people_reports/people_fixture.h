@@ -132,7 +132,7 @@ template <typename Screen> struct Shown {
     }
     FakeServer& server() { return f->server; }
     [[nodiscard]] bool loaded() {
-        return QTest::qWaitFor([this] { return !screen->loader()->loading(); }, kTabroTestWaitMs) && screen->loader()->data();
+        return tabroWaitFor([this] { return !screen->loader()->loading(); }, kTabroTestWaitMs) && screen->loader()->data();
     }
     const std::vector<ReportRow>& rows(ReportTable* table) const { return table->params().rows; }
 };

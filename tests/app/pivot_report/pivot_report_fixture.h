@@ -143,7 +143,7 @@ struct Host : ScreenHarness {
         return report;
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return report && report->loader()->data().has_value(); }, 30000) &&
+        return tabroWaitFor([this] { return report && report->loader()->data().has_value(); }, 30000) &&
                allAnswered(*c().api().client());
     }
     QList<FakeRequest> pivotRequests() const { return requestlog::to(f->server, kPivot); }
@@ -167,7 +167,7 @@ struct Host : ScreenHarness {
     }
     void pressVisible(const QString& name) {
         QWidget* w = nullptr;
-        (void)QTest::qWaitFor([&] { return (w = visibleNamed(name)) != nullptr; }, 10000);
+        (void)tabroWaitFor([&] { return (w = visibleNamed(name)) != nullptr; }, 10000);
         QVERIFY2(w, qPrintable(name));
         pressControl(w);
     }

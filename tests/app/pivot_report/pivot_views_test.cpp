@@ -199,7 +199,7 @@ private Q_SLOTS:
                                                 u"preset-paymentSets"_s, u"preset-discounts"_s}));
         h.server().clearLog();
         h.pressVisible(u"preset-categories"_s);
-        QVERIFY(QTest::qWaitFor([&] { return h.pivotRequests().size() == 1; }, kTabroTestWaitMs));
+        QVERIFY(tabroWaitFor([&] { return h.pivotRequests().size() == 1; }, kTabroTestWaitMs));
         QVERIFY(h.loaded());
         const QUrlQuery& q = h.pivotRequests().first().query;
         QCOMPARE(q.queryItemValue(u"rows"_s), u"category"_s);

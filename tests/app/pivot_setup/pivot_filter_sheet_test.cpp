@@ -23,7 +23,7 @@ struct Sheet {
           task(_openFilterSheet(host.window.get(), host.c(), host.filter(), field, std::move(chosen))) {}
     FilterSheet* sheet() const { return qobject_cast<FilterSheet*>(visibleNamed(u"filterSheet"_s)); }
     bool loaded() {
-        return QTest::qWaitFor([this] { return sheet() && (sheet()->loaded() || sheet()->failed()); },
+        return tabroWaitFor([this] { return sheet() && (sheet()->loaded() || sheet()->failed()); },
                                30000) &&
                queuedWorkDone();
     }

@@ -112,7 +112,7 @@ struct Host : ScreenHarness {
     void pressVisible(const QString& name) {
         // Controls a rebuild adds are shown a turn later.
         QWidget* w = nullptr;
-        (void)QTest::qWaitFor([&] { return (w = visibleNamed(name)) != nullptr; }, 10000);
+        (void)tabroWaitFor([&] { return (w = visibleNamed(name)) != nullptr; }, 10000);
         QVERIFY2(w, qPrintable(name));
         pressControl(w);
     }
@@ -123,7 +123,7 @@ template <typename T> struct Awaited {
     TabroSharedTask<T> task;
     explicit Awaited(QCoro::Task<T>&& t) : task(std::move(t)) {}
     bool ended(int ms = 30000) {
-        return QTest::qWaitFor([this] { return task.isDone(); }, ms);
+        return tabroWaitFor([this] { return task.isDone(); }, ms);
     }
     T result() { return task.result(); }
 };

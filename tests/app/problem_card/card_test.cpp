@@ -32,14 +32,14 @@ QJsonArray events(int n) {
 // Presses the dialog's confirm (or back) button once it shows.
 bool pressDialog(const QString& name) {
     QWidget* w = nullptr;
-    if (!QTest::qWaitFor([&w, &name] { return (w = visibleNamed(name)); }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&w, &name] { return (w = visibleNamed(name)); }, kTabroTestWaitMs))
         return false;
     pressControl(w);
     return true;
 }
 bool typeDialog(const QString& text) {
     QLineEdit* field = nullptr;
-    if (!QTest::qWaitFor(
+    if (!tabroWaitFor(
             [&field] { return (field = qobject_cast<QLineEdit*>(visibleNamed(u"problemTextField"_s))); }, kTabroTestWaitMs))
         return false;
     field->selectAll();
@@ -313,7 +313,7 @@ private Q_SLOTS:
         w.f->server.on("POST", "/api/v1/problems/p1/comments", FakeResponse::error(500, "BOOM", "Сбой"));
         const auto comment = [&w] {
             w.card->findChild<TabroButton*>(u"problemMore"_s)->params().action();
-            QVERIFY(QTest::qWaitFor([] { return visibleNamed(u"menu-comment"_s); }, kTabroTestWaitMs));
+            QVERIFY(tabroWaitFor([] { return visibleNamed(u"menu-comment"_s); }, kTabroTestWaitMs));
             pressControl(visibleNamed(u"menu-comment"_s));
         };
         comment();

@@ -82,7 +82,7 @@ struct CardWindow : ScreenHarness {
         (void)QTest::qWaitForWindowExposed(&window);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return card && card->problem().has_value(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return card && card->problem().has_value(); }, kTabroTestWaitMs);
     }
     ~CardWindow() {
         if (TabroOverlay* overlay = TabroOverlay::find(&window))

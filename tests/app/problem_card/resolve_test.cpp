@@ -39,7 +39,7 @@ struct ResolveWindow {
 
 QWidget* shownPage() {
     QWidget* page = nullptr;
-    (void)QTest::qWaitFor([&page] { return (page = visibleNamed(u"resolveScreenPage"_s)); }, kTabroTestWaitMs);
+    (void)tabroWaitFor([&page] { return (page = visibleNamed(u"resolveScreenPage"_s)); }, kTabroTestWaitMs);
     return page;
 }
 } // namespace

@@ -83,7 +83,7 @@ struct ProblemsWindow : ScreenHarness {
     }
     bool loaded(int loads = 1) {
         return f->server.waitForRequest("GET", "/api/v1/problems", loads) &&
-               QTest::qWaitFor([this] { return tab && tab->answer().has_value() && !tab->loading(); }, kTabroTestWaitMs);
+               tabroWaitFor([this] { return tab && tab->answer().has_value() && !tab->loading(); }, kTabroTestWaitMs);
     }
     QUrlQuery lastQuery() const { return f->server.requests("GET", "/api/v1/problems").last().query; }
     QString message() {

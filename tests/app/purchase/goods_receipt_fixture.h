@@ -97,7 +97,7 @@ struct ReceiptWindow : ScreenHarness {
                                          .onChanged = [this] { ++changed; }});
         window.layout()->addWidget(screen);
         window.show();
-        QVERIFY(QTest::qWaitFor([this] { return screen->receipt().has_value(); }));
+        QVERIFY(tabroWaitFor([this] { return screen->receipt().has_value(); }));
     }
     ~ReceiptWindow() { BranchClock::menuNow() = keptNow; }
 

@@ -117,7 +117,7 @@ struct NeedWindow : ScreenHarness {
         tab = new NeedTab(*f->controller, [this](const QString& id) { opened << id; });
         layout->addWidget(tab);
         window.show();
-        QVERIFY(QTest::qWaitFor([this] { return tab->rows().has_value() && !tab->ordersPending(); }));
+        QVERIFY(tabroWaitFor([this] { return tab->rows().has_value() && !tab->ordersPending(); }));
     }
     QString tile(const QString& name) const {
         // The tile shows its value and label; its value is the first line of its accessible text.
@@ -176,8 +176,8 @@ private Q_SLOTS:
         QCOMPARE(w.tab->selection(), marked);
         const int reads = w.f->server.count("GET", kBase + "/supply-dashboard");
         w.tab->_load();
-        QVERIFY(QTest::qWaitFor([&] { return w.f->server.count("GET", kBase + "/supply-dashboard") > reads && !w.tab->isHidden(); }));
-        QVERIFY(QTest::qWaitFor([&] { return w.f->server.count("GET", kBase + "/purchase-orders") >= 2; }));
+        QVERIFY(tabroWaitFor([&] { return w.f->server.count("GET", kBase + "/supply-dashboard") > reads && !w.tab->isHidden(); }));
+        QVERIFY(tabroWaitFor([&] { return w.f->server.count("GET", kBase + "/purchase-orders") >= 2; }));
         QVERIFY(w.tab->changedByHand());
         QCOMPARE(w.tab->selection(), marked);
     }
@@ -237,13 +237,13 @@ private Q_SLOTS:
         });
         tab->table()->installEventFilter(&probe);
         window.show();
-        QVERIFY(QTest::qWaitFor([&] { return tab->rows().has_value() && !tab->ordersPending(); }));
+        QVERIFY(tabroWaitFor([&] { return tab->rows().has_value() && !tab->ordersPending(); }));
         QCOMPARE(askedAtPaint, 0);
         QCOMPARE(f->server.count("GET", kBase + "/purchase-orders"), 1);
         QCOMPARE(int(tab->findChild<TabroRowList*>(u"awaitedList"_s)->rows().size()), 2);
 
         NeedTab hidden(*f->controller, [](const QString&) {});
-        QVERIFY(QTest::qWaitFor([&] { return hidden.rows().has_value() && !hidden.ordersPending(); }));
+        QVERIFY(tabroWaitFor([&] { return hidden.rows().has_value() && !hidden.ordersPending(); }));
         QCOMPARE(int(hidden.findChild<TabroRowList*>(u"awaitedList"_s)->rows().size()), 2);
     }
 
@@ -259,7 +259,7 @@ private Q_SLOTS:
         layout->addWidget(tab);
         tab->table()->setUpdatesEnabled(false); // never painted
         window->show();
-        QVERIFY(QTest::qWaitFor([&] { return tab->rows().has_value(); }));
+        QVERIFY(tabroWaitFor([&] { return tab->rows().has_value(); }));
         QCoreApplication::processEvents();
         QVERIFY(tab->ordersPending());
         window.reset();
@@ -285,7 +285,7 @@ private Q_SLOTS:
                            ? FakeResponse::text("<html>", 200, "application/json")
                            : FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"status", "SENT"}}}}}));
         w.tab->_load();
-        QVERIFY(QTest::qWaitFor([&] { return w.text(u"awaitedEmpty"_s) == u"Не удалось загрузить заказы в пути"_s; }));
+        QVERIFY(tabroWaitFor([&] { return w.text(u"awaitedEmpty"_s) == u"Не удалось загрузить заказы в пути"_s; }));
         QVERIFY(w.shows(u"awaitedEmpty"_s));
         QVERIFY(!w.tab->ordersPending());
     }
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(!w.enabled(u"makeOrders"_s));
         w.press(u"makeOrders"_s);
         gate.release();
-        QVERIFY(QTest::qWaitFor([] {
+        QVERIFY(tabroWaitFor([] {
             for (QWidget* top : QApplication::allWidgets())
                 if (top->objectName() == u"madeHeading" && top->isVisible())
                     return true;
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(heading->text(), u"Заказы не созданы"_s);
         QVERIFY(skipped);
         QVERIFY(!openButton);
-        QVERIFY(QTest::qWaitFor([&] { return !w.tab->changedByHand() && w.tab->selection().size() == 2; }));
+        QVERIFY(tabroWaitFor([&] { return !w.tab->changedByHand() && w.tab->selection().size() == 2; }));
     }
 
     // An order takes the tabs' place under its own key; closing it brings the tabs back with a
@@ -344,15 +344,15 @@ private Q_SLOTS:
         new QVBoxLayout(&window);
         window.layout()->addWidget(screen);
         window.show();
-        QVERIFY(QTest::qWaitFor([&] { return h.find<TabroRowList>(u"awaitedList"_s) &&
+        QVERIFY(tabroWaitFor([&] { return h.find<TabroRowList>(u"awaitedList"_s) &&
                                              !h.find<TabroRowList>(u"awaitedList"_s)->rows().empty(); }));
         h.find<TabroRowList>(u"awaitedList"_s)->rows()[0].onTap();
-        QVERIFY(QTest::qWaitFor([&] { return h.find<QWidget>(u"po-0"_s) && h.find<PurchaseOrderView>(u"orderView"_s); }));
-        QVERIFY(QTest::qWaitFor([&] { return h.shows(u"sendOrder"_s); }));
+        QVERIFY(tabroWaitFor([&] { return h.find<QWidget>(u"po-0"_s) && h.find<PurchaseOrderView>(u"orderView"_s); }));
+        QVERIFY(tabroWaitFor([&] { return h.shows(u"sendOrder"_s); }));
         const int reads = f->server.count("GET", kBase + "/supply-dashboard");
         h.press(u"backToPurchase"_s);
-        QVERIFY(QTest::qWaitFor([&] { return !h.find<QWidget>(u"po-0"_s) && h.find<QWidget>(u"purchaseTabs"_s); }));
-        QVERIFY(QTest::qWaitFor([&] { return f->server.count("GET", kBase + "/supply-dashboard") == reads + 1; }));
+        QVERIFY(tabroWaitFor([&] { return !h.find<QWidget>(u"po-0"_s) && h.find<QWidget>(u"purchaseTabs"_s); }));
+        QVERIFY(tabroWaitFor([&] { return f->server.count("GET", kBase + "/supply-dashboard") == reads + 1; }));
     }
 
     void quantityTexts_data() {
@@ -489,7 +489,7 @@ struct OrderWindow : ScreenHarness {
         view = new PurchaseOrderView(*f->controller, u"po1"_s, [this] { ++closed; });
         window.layout()->addWidget(view);
         window.show();
-        QVERIFY(QTest::qWaitFor([this] { return view->order().has_value(); }));
+        QVERIFY(tabroWaitFor([this] { return view->order().has_value(); }));
     }
     QString message() const {
         const auto& m = MessageArea::of(const_cast<QWidget*>(&window))->shown();
@@ -584,7 +584,7 @@ private Q_SLOTS:
         w.press(u"approveOrder"_s);
         w.f->server.on("GET", kBase + "/purchase-orders/po1", FakeResponse::json(orderJson("po1", "APPROVED", linesLeft("4"))));
         gate.release();
-        QVERIFY(QTest::qWaitFor([&] { return w.view->order() && w.view->order()->status == u"APPROVED"; }));
+        QVERIFY(tabroWaitFor([&] { return w.view->order() && w.view->order()->status == u"APPROVED"; }));
         QCOMPARE(w.f->server.count("POST", kBase + "/purchase-orders/po1/approve"), 1);
         QCOMPARE(w.message(), u"Заказ утверждён"_s);
         QVERIFY(w.shows(u"sendOrder"_s));
@@ -598,7 +598,7 @@ private Q_SLOTS:
         QVERIFY(gate.waitForRequest());
         w.press(u"receiveOrder"_s);
         gate.release();
-        QVERIFY(QTest::qWaitFor([] {
+        QVERIFY(tabroWaitFor([] {
             for (QWidget* top : QApplication::allWidgets())
                 if (top->objectName() == u"goodsReceipt-gr9")
                     return true;
@@ -622,7 +622,7 @@ private Q_SLOTS:
         QVERIFY(w.shows(u"confirmOrder"_s));
         w.f->server.on("GET", kBase + "/goods-receipts", FakeResponse::json(Obj{{"items", Arr{}}}));
         w.press(u"reloadOrder"_s);
-        QVERIFY(QTest::qWaitFor([&] { return w.shows(u"receiveOrder"_s); }));
+        QVERIFY(tabroWaitFor([&] { return w.shows(u"receiveOrder"_s); }));
         QVERIFY(w.shows(u"cancelOrder"_s));
     }
 
@@ -651,7 +651,7 @@ private Q_SLOTS:
         w.open();
         QCOMPARE(w.text(u"receiveOrder"_s), u"Продолжить приёмку"_s);
         w.press(u"receiveOrder"_s);
-        QVERIFY(QTest::qWaitFor([&] { return !places.isEmpty(); }));
+        QVERIFY(tabroWaitFor([&] { return !places.isEmpty(); }));
         QCOMPARE(places, QStringList{u"stock"_s});
         QVERIFY(w.f->controller->receiptRequest.has_value());
         QCOMPARE(w.f->controller->receiptRequest->goodsReceiptId, u"gr1"_s);
@@ -668,7 +668,7 @@ private Q_SLOTS:
         QVERIFY(gate.waitForRequest());
         delete w.view;
         gate.release();
-        QVERIFY(QTest::qWaitFor([&] { return w.f->controller->api().client()->inFlight() == 0; }));
+        QVERIFY(tabroWaitFor([&] { return w.f->controller->api().client()->inFlight() == 0; }));
 
         NeedWindow n;
         FakeHold made;
@@ -678,7 +678,7 @@ private Q_SLOTS:
         QVERIFY(made.waitForRequest());
         delete n.tab;
         made.release();
-        QVERIFY(QTest::qWaitFor([&] { return n.f->controller->api().client()->inFlight() == 0; }));
+        QVERIFY(tabroWaitFor([&] { return n.f->controller->api().client()->inFlight() == 0; }));
     }
 
     // Closed while its order is read: nothing resumes into the page.
@@ -691,7 +691,7 @@ private Q_SLOTS:
         QVERIFY(gate.waitForRequest());
         delete view;
         gate.release();
-        QVERIFY(QTest::qWaitFor([&] { return w.f->controller->api().client()->inFlight() == 0; }));
+        QVERIFY(tabroWaitFor([&] { return w.f->controller->api().client()->inFlight() == 0; }));
     }
 };
 

@@ -86,7 +86,7 @@ struct Desks : ScreenHarness {
         intake.show();
     }
     bool loaded() const {
-        return QTest::qWaitFor([this] {
+        return tabroWaitFor([this] {
             return view->order() && list->findChild<TabroTable*>(u"ordersTable"_s)->rowCount() == 1 &&
                    invoices->invoices() && receipt->receipt() && allAnswered(*f->controller->api().client());
         });

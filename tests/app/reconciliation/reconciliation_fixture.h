@@ -114,9 +114,9 @@ struct RecPage : Hosted {
     }
     // The list came and nothing is under way any more.
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->reconciliations().has_value() && !screen->busy(); }, 30000) &&
+        return tabroWaitFor([this] { return screen->reconciliations().has_value() && !screen->busy(); }, 30000) &&
                allAnswered(*c().api().client()) &&
-               QTest::qWaitFor([this] { return !screen->busy(); }, 30000);
+               tabroWaitFor([this] { return !screen->busy(); }, 30000);
     }
     bool hasLine(const QString& key) const { return hasLineButton(*this, key); }
     void press(const QString& name) const { pressLine(*this, name); }

@@ -102,7 +102,7 @@ struct Risk {
 // A new one is shown by its layout a turn later, so this waits for it.
 inline ReportTable* shownTable(const QWidget* root, const QString& name) {
     ReportTable* shown = nullptr;
-    (void)QTest::qWaitFor([&] {
+    (void)tabroWaitFor([&] {
         for (ReportTable* table : root->findChildren<ReportTable*>(name))
             if (table->isVisibleTo(root->window()))
                 shown = table;

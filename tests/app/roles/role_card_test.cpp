@@ -275,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"roleNameRuError"_s), nameError);
         QCOMPARE(w.text(u"rightsError"_s), rightsError);
         QVERIFY(w.window.findChild<SaveBar*>());
-        QTRY_VERIFY(QTest::qWaitFor([&] {
+        QTRY_VERIFY(tabroWaitFor([&] {
             for (QLabel* label : w.window.findChildren<QLabel*>())
                 if (label->isVisible() && label->text() == cardError)
                     return true;

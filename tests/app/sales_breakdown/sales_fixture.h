@@ -146,7 +146,7 @@ struct Breakdown {
     }
     FakeServer& server() { return f->server; }
     bool loaded() {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [this] { return screen->state().answer.has_value() || screen->state().error; }, kTabroTestWaitMs);
     }
     bool answered() { return allAnswered(*f->controller->api().client()); }

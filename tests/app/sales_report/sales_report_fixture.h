@@ -110,7 +110,7 @@ struct Report {
         window->show();
     }
     bool loaded() {
-        return QTest::qWaitFor([this] {
+        return tabroWaitFor([this] {
             return screen && ((screen->state().pnl && screen->state().branches) || screen->state().error);
         }, kTabroTestWaitMs);
     }
@@ -140,10 +140,10 @@ struct Report {
     // Branch r2 and its day 5 March opened, their figures loaded.
     bool openDay() {
         tap(u"sales-branch-r2"_s);
-        if (!QTest::qWaitFor([this] { return screen->state().days.contains(u"r2"_s); }, kTabroTestWaitMs))
+        if (!tabroWaitFor([this] { return screen->state().days.contains(u"r2"_s); }, kTabroTestWaitMs))
             return false;
         tap(u"sales-day-r2|2025-03-05"_s);
-        return QTest::qWaitFor([this] { return screen->state().orders.contains(u"r2|2025-03-05"_s); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return screen->state().orders.contains(u"r2|2025-03-05"_s); }, kTabroTestWaitMs);
     }
     int count(const QString& path) const { return f->server.count("GET", u"/api/v1"_s + path); }
 };

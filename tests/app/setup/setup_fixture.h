@@ -39,7 +39,7 @@ struct SetupFixture : ControllerFixture {
     }
     ~SetupFixture() {
         // Nothing of the screen may wait on the client when it goes.
-        (void)QTest::qWaitFor([this] { return controller->api().client()->inFlight() == 0; }, 5000);
+        (void)tabroWaitFor([this] { return controller->api().client()->inFlight() == 0; }, 5000);
         window.reset();
     }
     BusinessController& c() const { return *controller; }
@@ -57,7 +57,7 @@ struct SetupFixture : ControllerFixture {
     bool enabled(const QString& key) const { return face(key) && face(key)->isEnabled(); }
     // A button made a moment ago is laid out first.
     void click(const QString& key) const {
-        (void)QTest::qWaitFor([&] { return face(key) && face(key)->isVisible() && face(key)->width() > 0; },
+        (void)tabroWaitFor([&] { return face(key) && face(key)->isVisible() && face(key)->width() > 0; },
                               2000);
         QTest::mouseClick(face(key), Qt::LeftButton);
     }

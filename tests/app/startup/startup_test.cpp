@@ -68,13 +68,13 @@ struct Start {
         root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update, std::nullopt});
         awaitTask(root->start());
         // The first update check runs on after the start; nothing is left in flight at the end.
-        if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }, kTabroTestWaitMs))
+        if (settle && !tabroWaitFor([armed] { return *armed >= 0; }, kTabroTestWaitMs))
             qWarning("the first update check did not end");
     }
     // A request still under way when the client goes would never resume its waits.
     ~Start() {
         if (settled && root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
+            (void)tabroWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; }, 5000);
     }
     BusinessController& controller() const { return *root->controller(); }
     BusinessApp& app() const { return *root->app(); }

@@ -116,7 +116,7 @@ struct ControllerFixture {
 
     // A request still under way when the client goes would never resume its waits.
     ~ControllerFixture() {
-        (void)QTest::qWaitFor([this] { return controller->api().client()->inFlight() == 0; }, 5000);
+        (void)tabroWaitFor([this] { return controller->api().client()->inFlight() == 0; }, 5000);
         controller.reset();
     }
 

@@ -50,7 +50,7 @@ inline QList<QJsonObject> deskItems() {
 template <typename T> struct Opened {
     std::unique_ptr<TabroSharedTask<T>> task;
     bool done() {
-        return QTest::qWaitFor([this] { return task->isDone(); }, 30000);
+        return tabroWaitFor([this] { return task->isDone(); }, 30000);
     }
 };
 
@@ -162,7 +162,7 @@ inline void pressBeside(const QString& field, const QString& control) {
 inline void pickDayIn(const QString& name, const QDate& day) {
     Hosted::pressAnywhere(name);
     QCalendarWidget* calendar = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
+    QVERIFY(tabroWaitFor([&] {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* found = qobject_cast<QCalendarWidget*>(w); found && found->isVisible())
                 calendar = found;

@@ -94,7 +94,7 @@ struct Ledgers : Desk {
         const QString path = dir.filePath(u"out.xlsx"_s);
         dialogs.setNextFileName(path);
         pressAnywhere(button);
-        if (!QTest::qWaitFor([&] { return QFile::exists(path) && message(); }, 30000))
+        if (!tabroWaitFor([&] { return QFile::exists(path) && message(); }, 30000))
             return {};
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -169,7 +169,7 @@ inline SupplierPicker* visiblePicker() {
 // the picker has gone.
 inline void pickSupplierRow(const QString& id) {
     SupplierPicker* picker = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
+    QVERIFY(tabroWaitFor([&] {
         picker = visiblePicker();
         return picker && picker->shown() && !picker->shown()->isEmpty();
     }));

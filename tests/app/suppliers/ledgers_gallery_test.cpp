@@ -39,7 +39,7 @@ bool shootPage(const Gallery& gallery, QWidget* page, const QSize& size, const Q
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor(loaded, 30000))
+    if (!QTest::qWaitForWindowExposed(&window) || !tabroWaitFor(loaded, 30000))
         return false;
     return gallery.shoot(&window, name);
 }

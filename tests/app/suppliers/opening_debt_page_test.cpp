@@ -23,7 +23,7 @@ const QString kPickRight = u"stock.document.create"_s;
 // Picks the supplier in the open picker as the user does.
 void pickInPicker(const QString& id) {
     TabroRowList* list = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
+    QVERIFY(tabroWaitFor([&] {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* found = qobject_cast<TabroRowList*>(w);
                 found && found->isVisible() && found->indexOf(u"pick-"_s + id) >= 0)

@@ -141,7 +141,7 @@ struct ListPage : Desk {
     }
     int loads() const { return f->server.count("GET", kPath); }
     bool loadedTimes(int times) {
-        return QTest::qWaitFor([&] { return loads() >= times && !screen->loading(); }, 30000);
+        return tabroWaitFor([&] { return loads() >= times && !screen->loading(); }, 30000);
     }
     TabroTable* table() const { return screen->findChild<TabroTable*>(u"openingTable"_s); }
     const TabroTableRow* row(const QString& id) const { return tableRow(table(), u"opening-"_s + id); }
@@ -174,7 +174,7 @@ struct DocumentPage : Desk {
         showAt(width);
     }
     bool shows(const QString& id) {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [&] { return screen->document() && screen->document()->id == id && !screen->loading(); }, 30000);
     }
     QWidget* find(const QString& name) const {

@@ -31,7 +31,7 @@ struct CheckPage : Ledgers {
         screen = add(new PaymentCheckScreen(c()), width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->check().has_value() && !screen->loading(); }, 30000);
+        return tabroWaitFor([this] { return screen->check().has_value() && !screen->loading(); }, 30000);
     }
     SupplierCards* cards() const { return screen->findChild<SupplierCards*>(u"checkFindings"_s); }
 };

@@ -44,7 +44,7 @@ struct GalleryPage : Desk {
         showAt(width, width > 1000 ? 1000 : 640);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->orders().has_value() && !screen->loading(); }, 30000);
+        return tabroWaitFor([this] { return screen->orders().has_value() && !screen->loading(); }, 30000);
     }
 };
 } // namespace

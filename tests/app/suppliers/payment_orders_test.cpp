@@ -76,7 +76,7 @@ struct OrdersPage : Desk {
     }
     ~OrdersPage() { bankFileSaver() = saverBefore; }
     bool loadedTimes(int times) {
-        return QTest::qWaitFor([&] { return server().count("GET", kOrders) >= times && !screen->loading(); },
+        return tabroWaitFor([&] { return server().count("GET", kOrders) >= times && !screen->loading(); },
                                30000);
     }
     TabroTable* table() const { return screen->findChild<TabroTable*>(u"ordersTable"_s); }
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed("orderPaidPost"));
         pickDayIn("orderPaidDate", QDate(2026, 5, 29));
         Hosted::pressAnywhere("orderPaidPost");
-        QVERIFY(QTest::qWaitFor([&] { return paid->isDone(); }, 30000));
+        QVERIFY(tabroWaitFor([&] { return paid->isDone(); }, 30000));
         QCOMPARE(w.bodiesTo("/payment-orders/o2/pay").last(), (Obj{{"date", "2026-05-29"}}));
         QVERIFY(!w.server().requests("POST", kOrders + "/o2/pay").last().header("Idempotency-Key").isEmpty());
         QCOMPARE(w.message()->text, u"Оплата проведена"_s);

@@ -48,7 +48,7 @@ struct BalancePage : Ledgers {
         screen = add(new SupplierBalanceScreen(c()), width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->balances().has_value() && !screen->loading(); }, 30000);
+        return tabroWaitFor([this] { return screen->balances().has_value() && !screen->loading(); }, 30000);
     }
     QStringList shownIds() const {
         QStringList out;

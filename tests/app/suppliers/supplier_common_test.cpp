@@ -74,7 +74,7 @@ struct PickerWindow : ScreenHarness {
     SupplierPicker* open(std::optional<QString> exceptId = std::nullopt) {
         task.emplace(pickInto(&window, f->controller.get(), std::move(exceptId), &result));
         SupplierPicker* picker = nullptr;
-        (void)QTest::qWaitFor([&] { return (picker = window.findChild<SupplierPicker*>()) != nullptr; });
+        (void)tabroWaitFor([&] { return (picker = window.findChild<SupplierPicker*>()) != nullptr; });
         return picker;
     }
     [[nodiscard]] bool answered() const { return allAnswered(*f->controller->api().client()); }
@@ -210,7 +210,7 @@ private Q_SLOTS:
                               Case{QDate(2024, 5, 9), QDate(2024, 5, 9)}}) {
             auto pickCall = pickDay(&window, c.given);
             QCalendarWidget* calendar = nullptr;
-            QVERIFY(QTest::qWaitFor(
+            QVERIFY(tabroWaitFor(
                 [&] { return (calendar = window.findChild<QCalendarWidget*>()) != nullptr; }));
             QCOMPARE(calendar->minimumDate(), QDate(2021, 1, 1));
             QCOMPARE(calendar->maximumDate(), QDate(2026, 1, 1));

@@ -55,7 +55,7 @@ private Q_SLOTS:
 
         auto pickCall = pickSupplier(&window, *f->controller, u"sup-old"_s);
         SupplierPicker* picker = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (picker = window.findChild<SupplierPicker*>()) != nullptr; }));
+        QVERIFY(tabroWaitFor([&] { return (picker = window.findChild<SupplierPicker*>()) != nullptr; }));
         QTRY_VERIFY(picker->shown().has_value());
         QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(gallery.shoot(&window, u"suppliers_picker"_s));

@@ -51,7 +51,7 @@ struct InvoicesPage : Ledgers {
         screen = add(new SupplierInvoicesScreen(c()), width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->invoices().has_value() && !screen->loading(); }, 30000);
+        return tabroWaitFor([this] { return screen->invoices().has_value() && !screen->loading(); }, 30000);
     }
     TabroTable* table() const { return tableIn(screen, u"invoicesTable"_s); }
 };

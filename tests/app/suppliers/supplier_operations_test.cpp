@@ -33,7 +33,7 @@ struct OpsPage : Ledgers {
         screen = add(new SupplierOperationsScreen(c(), u"s1"_s, u"ТОО Алма"_s, from, to), width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->operations().has_value() && !screen->loading(); },
+        return tabroWaitFor([this] { return screen->operations().has_value() && !screen->loading(); },
                                30000);
     }
     TabroTable* table() const { return tableIn(screen, u"supplierOperationsTable"_s); }

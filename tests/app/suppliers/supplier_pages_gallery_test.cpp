@@ -43,7 +43,7 @@ bool shootPage(const Gallery& gallery, Page* page, const QSize& size, const QStr
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(page);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor(loaded, 30000))
+    if (!QTest::qWaitForWindowExposed(&window) || !tabroWaitFor(loaded, 30000))
         return false;
     if (then)
         then();

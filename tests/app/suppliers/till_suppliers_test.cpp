@@ -44,7 +44,7 @@ struct TillPage : Ledgers {
         screen = add(new TillSuppliersScreen(c()), 1200);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->suppliers().has_value() && !screen->loading(); }, 30000);
+        return tabroWaitFor([this] { return screen->suppliers().has_value() && !screen->loading(); }, 30000);
     }
     SupplierCards* cards() const { return screen->findChild<SupplierCards*>(u"tillSupplierCards"_s); }
 };

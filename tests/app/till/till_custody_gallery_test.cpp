@@ -20,7 +20,7 @@ struct Custody {
             s.server().on("GET", b + QString::fromLatin1(path), fromStand);
     }
     bool settled(CustodyCard* card) {
-        return QTest::qWaitFor([card] { return card->entries().has_value() && card->handovers().size() == 2; }, kTabroTestWaitMs) &&
+        return tabroWaitFor([card] { return card->entries().has_value() && card->handovers().size() == 2; }, kTabroTestWaitMs) &&
                allAnswered(*s.c().api().client());
     }
 };

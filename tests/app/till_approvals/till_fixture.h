@@ -116,7 +116,7 @@ struct TillPage {
 
 // Answers the reason dialog open now; none goes back. False when confirm stays disabled.
 inline bool answerReason(const PageFixture& x, const std::optional<QString>& reason) {
-    if (!QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) != nullptr; }, kTabroTestWaitMs))
+    if (!tabroWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) != nullptr; }, kTabroTestWaitMs))
         return false;
     if (!reason) {
         pressControl(x.find(u"reasonBack"_s));
@@ -127,5 +127,5 @@ inline bool answerReason(const PageFixture& x, const std::optional<QString>& rea
             return false;
         confirm->click();
     }
-    return QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) == nullptr; }, kTabroTestWaitMs);
+    return tabroWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) == nullptr; }, kTabroTestWaitMs);
 }

@@ -342,13 +342,13 @@ private:
             WindowArea* area = home()->windowArea();
             const int before = area ? int(area->windows().size()) : 0;
             spawn(openWindow(home()->tabPage(tab), kinds.value(kind)(refs.value(kind))), u"walk window"_s);
-            if (!area || !QTest::qWaitFor([&] { return area->windows().size() > before; }, kTabroTestWaitMs)) {
+            if (!area || !tabroWaitFor([&] { return area->windows().size() > before; }, kTabroTestWaitMs)) {
                 problems.append(_place + u": no window opened");
                 continue;
             }
             arrive();
             area->closeTop();
-            (void)QTest::qWaitFor([&] { return area->windows().size() == before; }, kTabroTestWaitMs);
+            (void)tabroWaitFor([&] { return area->windows().size() == before; }, kTabroTestWaitMs);
         }
     }
 

@@ -133,7 +133,7 @@ struct CalendarPage : Hosted {
         showAt(width);
     }
     bool showsMonth(const QString& month) {
-        return QTest::qWaitFor(
+        return tabroWaitFor(
             [this, month] {
                 return screen && screen->loadedMonth() &&
                        screen->loadedMonth()->month == month;

@@ -17,7 +17,7 @@
 namespace {
 QFileDialog* shownDialog(QWidget* parent) {
     QFileDialog* dialog = nullptr;
-    (void)QTest::qWaitFor(
+    (void)tabroWaitFor(
         [&] { return (dialog = parent->findChild<QFileDialog*>()) && dialog->isVisible(); }, kTabroTestWaitMs);
     return dialog;
 }
@@ -78,7 +78,7 @@ private Q_SLOTS:
         TabroSystemFileDialogs dialogs;
         const TabroSharedTask<bool> answer(dialogs.print(&parent, job->printer()));
         QDialog* dialog = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (dialog = parent.findChild<QDialog*>()) && dialog->isVisible(); }, kTabroTestWaitMs));
+        QVERIFY(tabroWaitFor([&] { return (dialog = parent.findChild<QDialog*>()) && dialog->isVisible(); }, kTabroTestWaitMs));
         QVERIFY(!answer.isDone());
         if (accepted)
             dialog->accept();

@@ -107,7 +107,7 @@ struct Page {
     bool paint() {
         rows->painted.clear();
         rows->update();
-        return QTest::qWaitFor([this] { return !rows->painted.empty(); }, kTabroTestWaitMs);
+        return tabroWaitFor([this] { return !rows->painted.empty(); }, kTabroTestWaitMs);
     }
 };
 } // namespace
