@@ -220,8 +220,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("stacked");
         QTest::newRow("1000 at 1.0") << 1000 << 1.0 << false;
-        QTest::newRow("1000 at 1.5") << 1000 << 1.5 << true;
-        QTest::newRow("719 at 1.0") << 719 << 1.0 << true;
+        QTest::newRow("899 at 1.5") << 899 << 1.5 << true;
+        QTest::newRow("599 at 1.0") << 599 << 1.0 << true;
     }
     void actionsStandUnderTheTextWhenNarrow() {
         QFETCH(int, width);

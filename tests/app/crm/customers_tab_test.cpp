@@ -123,7 +123,7 @@ private Q_SLOTS:
         QJsonArray many;
         for (int i = 0; i < 40; ++i)
             many.append(crmGuest(u"g%1"_s.arg(i)));
-        CustomersWindow w({.width = 1000, .scope = wide, .answer = crmGuests(many, 40)});
+        CustomersWindow w({.width = 899, .scope = wide, .answer = crmGuests(many, 40)});
         w.waitLoaded();
         QTRY_VERIFY(wide ? w.tab->table()->isVisible() : w.tab->cards()->isVisible());
         QVERIFY(allAnswered(*w.f->controller->api().client()));
@@ -144,13 +144,13 @@ private Q_SLOTS:
         QCOMPARE(w.tab->findChildren<QWidget*>(), before);
     }
 
-    void sidePanelFrom1200_data() {
+    void sidePanelOnAWidePage_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("panel");
-        QTest::newRow("1199") << 1199 << false;
-        QTest::newRow("1200") << 1200 << true;
+        QTest::newRow("899") << 899 << false;
+        QTest::newRow("900") << 900 << true;
     }
-    void sidePanelFrom1200() {
+    void sidePanelOnAWidePage() {
         QFETCH(int, width);
         QFETCH(bool, panel);
         CustomersWindow w({.width = width, .scope = true});

@@ -430,11 +430,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("scopeWide");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("999") << 999 << true << false;
-        QTest::newRow("1000") << 1000 << true << true;
+        QTest::newRow("899") << 899 << true << false;
+        QTest::newRow("900") << 900 << true << true;
         QTest::newRow("wide window, narrow scope") << 1400 << false << false;
     }
-    // Side by side from 1000 px when the page allows it: 300, the rest and 320; else one list
+    // Side by side on a wide page when the page allows it: 300, the rest and 320; else one list
     // with the action column before the information.
     void layout() {
         QFETCH(int, width);
@@ -459,7 +459,7 @@ private Q_SLOTS:
         }
     }
 
-    // A window that crosses 1000 px changes the layout, and the chosen courier stays.
+    // A page that crosses the wide breakpoint changes the layout, and the chosen courier stays.
     void resizingKeepsTheChoice() {
         CardPage p;
         p.routeDelivery(deliveryJson(u"d1"_s, 101, u"HANDOVER"_s));
@@ -470,7 +470,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.loaded());
         p.press(u"courier-u-a"_s);
         QTRY_VERIFY(p.enabled(u"handoverButton"_s));
-        p.window->resize(900, 800);
+        p.window->resize(899, 800);
         QTRY_VERIFY(!p.card->wide());
         QCOMPARE(buttonLabel(p, u"handoverButton"_s), u"Передать: Дана"_s);
     }

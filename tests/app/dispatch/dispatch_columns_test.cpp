@@ -188,17 +188,17 @@ private Q_SLOTS:
         QCOMPARE(p.find<QLabel>(u"emptyTab"_s)->text(), u"Пока пусто"_s);
     }
 
-    // Wide from 1000 pixels when the page scope allows it; a resize switches the layout and keeps
-    // the chosen tab.
-    void wideFromAThousand_data() {
+    // Wide from the wide breakpoint when the page scope allows it; a resize switches the layout
+    // and keeps the chosen tab.
+    void wideFromTheBreakpoint_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<std::optional<bool>>("scopeWide");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("999") << 999 << std::optional<bool>(true) << false;
-        QTest::newRow("1000") << 1000 << std::optional<bool>(true) << true;
+        QTest::newRow("899") << 899 << std::optional<bool>(true) << false;
+        QTest::newRow("900") << 900 << std::optional<bool>(true) << true;
         QTest::newRow("1280, scope forbids") << 1280 << std::optional<bool>(false) << false;
     }
-    void wideFromAThousand() {
+    void wideFromTheBreakpoint() {
         QFETCH(int, width);
         QFETCH(std::optional<bool>, scopeWide);
         QFETCH(bool, wide);
@@ -221,13 +221,13 @@ private Q_SLOTS:
         p.routeReturned({});
         p.open(1280, 800);
         QTRY_VERIFY(p.shows(u"board"_s));
-        p.window->resize(900, 800);
+        p.window->resize(899, 800);
         QTRY_VERIFY(p.shows(u"columns"_s));
         p.press(u"tab-ON_ROUTE"_s);
         QTRY_VERIFY(p.shows(u"card-101"_s));
         p.window->resize(1100, 800);
         QTRY_VERIFY(p.shows(u"board"_s));
-        p.window->resize(900, 800);
+        p.window->resize(899, 800);
         QTRY_VERIFY(p.shows(u"columns"_s));
         QCOMPARE(p.screen->tab(), u"ON_ROUTE"_s);
         QVERIFY(p.shows(u"card-101"_s));
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QVERIFY(focused);
         focused->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(focused->hasFocus());
-        QScrollArea* scroll = width >= 1000 ? p.find<DispatchColumn>(u"column-WAITING_COURIER"_s)->scrollArea()
+        QScrollArea* scroll = width >= kWideWidthFrom ? p.find<DispatchColumn>(u"column-WAITING_COURIER"_s)->scrollArea()
                                             : p.find<QScrollArea>(u"columns"_s);
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 200);
         scroll->verticalScrollBar()->setValue(200);
@@ -431,7 +431,7 @@ private Q_SLOTS:
         QVERIFY(p.find<QLabel>(u"couriersTitle"_s)->text() != couriers);
         QCOMPARE(p.find<QLabel>(u"couriersTitle"_s)->text(), kk.couriersBarTitle());
         QVERIFY(p.text(u"route-105"_s) != route);
-        if (width >= 1000) {
+        if (width >= kWideWidthFrom) {
             QCOMPARE(p.find<QLabel>(u"title-PREPARING"_s)->text(), kk.column(u"PREPARING"_s));
             QCOMPARE(p.find<QLabel>(u"title-PROBLEMS"_s)->text(), kk.problemsColumn());
         } else {

@@ -111,11 +111,11 @@ struct BoardPage : CardsHarness {
         }
         f->server.on("GET", kOrderListPath, FakeResponse::json(listOf(ids)));
     }
-    // The page scope allows the wide layout from 1000 unless told otherwise.
+    // The page scope allows the wide layout from the wide breakpoint unless told otherwise.
     void open(int width = 1280, int height = 800, std::optional<bool> wideScope = std::nullopt) {
         window->resize(width, height);
         new PageScope(window.get(),
-                      PageScopeData{.title = u"Диспетчерская"_s, .wide = wideScope.value_or(width >= 1000)});
+                      PageScopeData{.title = u"Диспетчерская"_s, .wide = wideScope.value_or(width >= kWideWidthFrom)});
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         screen = new DispatchScreen(*f->controller, std::chrono::seconds(15), window.get());

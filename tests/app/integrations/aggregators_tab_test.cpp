@@ -246,15 +246,15 @@ private Q_SLOTS:
         QCOMPARE(t.tab->shownEvent()->id, u"e2"_s);
         QVERIFY(t.table()->row(1).selected);
 
-        // 1199 is narrow: the list, and the detail in a sheet.
-        t.window->resize(1199, 800);
+        // 899 is narrow: the list, and the detail in a sheet.
+        t.window->resize(899, 800);
         QTRY_VERIFY(!t.tab->wide());
         QVERIFY(t.h.shows(u"eventsList"_s) && !t.h.shows(u"eventsTable"_s) && !t.h.shows(u"eventDetail"_s));
         auto* list = t.h.find<TabroRowList>(u"eventsList"_s);
         QCOMPARE(list->rows()[0].subtitle, u"09:07 · попыток 2"_s);
         list->rows()[0].onTap();
         QTRY_VERIFY(visibleNamed(u"eventSheet"_s));
-        t.window->resize(1200, 800);
+        t.window->resize(900, 800);
         QTRY_VERIFY(t.tab->wide());
     }
 

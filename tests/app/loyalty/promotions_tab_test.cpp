@@ -250,13 +250,13 @@ private Q_SLOTS:
     void layoutAndSelection() {
         const QJsonArray list{promotion(u"a"_s), promotion(u"b"_s, {{"validFrom", "2026-09-01T00:00:00Z"}})};
         {
-            TabWindow narrow(list, 999);
+            TabWindow narrow(list, 899);
             QVERIFY(narrow.loaded());
             QTRY_VERIFY(narrow.shows(u"promotionCards"_s));
             QVERIFY(!narrow.tab->wide());
             QVERIFY(!narrow.shows(u"promotionPanel"_s));
         }
-        TabWindow w(list, 1000);
+        TabWindow w(list, 900);
         QVERIFY(w.loaded());
         QTRY_VERIFY(w.shows(u"promotionsTable"_s));
         QVERIFY(w.shows(u"promotion-detail-a"_s));

@@ -186,6 +186,8 @@ private Q_SLOTS:
         f.c().setOnboarding(recordAt("template", "Дом"));
         f.server.on("GET", kApi + "/onboarding/templates",
                     FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+        // The screen's own width decides: it fills the window here.
+        f.window->layout()->setContentsMargins(0, 0, 0, 0);
         auto* screen = f.show(new OnboardingScreen(f.c()));
         f.window->resize(899, 700);
         QTRY_VERIFY(!screen->wide());

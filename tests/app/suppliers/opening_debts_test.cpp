@@ -288,10 +288,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("table");
-        QTest::newRow("760 at 1.0") << 760 << 1.0 << true;
-        QTest::newRow("759 at 1.0") << 759 << 1.0 << false;
-        QTest::newRow("1139 at 1.5") << 1139 << 1.5 << false;
-        QTest::newRow("1140 at 1.5") << 1140 << 1.5 << true;
+        QTest::newRow("900 at 1.0") << 900 << 1.0 << true;
+        QTest::newRow("899 at 1.0") << 899 << 1.0 << false;
+        QTest::newRow("1349 at 1.5") << 1349 << 1.5 << false;
+        QTest::newRow("1350 at 1.5") << 1350 << 1.5 << true;
     }
     void tableOrCards() {
         QFETCH(int, width);

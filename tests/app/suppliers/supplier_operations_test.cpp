@@ -185,14 +185,14 @@ private Q_SLOTS:
         QCOMPARE(w.lastDays(kAct), u"2026-03-02..2026-03-09"_s);
     }
 
-    // At text scale 1.5 the table needs 1140 pixels; narrower, the cards.
+    // At text scale 1.5 the table needs 1350 pixels; narrower, the cards.
     void theTableNeedsMoreRoomAtALargerTextScale() {
-        OpsPage w({kSeeDebts}, 1139);
+        OpsPage w({kSeeDebts}, 1349);
         tabroSetTextScale(w.window.get(), 1.5);
-        w.showAt(1139);
+        w.showAt(1349);
         QVERIFY(w.loaded());
         QTRY_VERIFY(w.cards() && !w.screen->wide());
-        w.showAt(1140);
+        w.showAt(1350);
         QTRY_VERIFY(w.table() && w.screen->wide());
     }
 

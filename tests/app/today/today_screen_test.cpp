@@ -651,7 +651,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("sideBySide");
         QTest::newRow("1200") << 1200 << true;
-        QTest::newRow("900") << 900 << false;
+        QTest::newRow("899") << 899 << false;
     }
     void widths() {
         QFETCH(int, width);

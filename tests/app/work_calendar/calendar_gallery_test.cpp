@@ -54,9 +54,9 @@ private Q_SLOTS:
             QVERIFY(p.showsMonth(month));
             p.window->resize(width, 1700);
             QVERIFY(queuedWorkDone());
-            QCOMPARE(p.screen->wide(), width > 720);
+            QCOMPARE(p.screen->wide(), width >= kWideWidthFrom);
             QVERIFY(gallery.shoot(p.window.get(),
-                                  width > 720 ? u"work_calendar_wide"_s : u"work_calendar_narrow"_s));
+                                  width >= kWideWidthFrom ? u"work_calendar_wide"_s : u"work_calendar_narrow"_s));
         }
         CalendarPage p(QString(), today, 1100, true, [&dev](CalendarPage& page) { standIn(page, dev); });
         QVERIFY(p.showsMonth(month));

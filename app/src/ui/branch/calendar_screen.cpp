@@ -57,7 +57,6 @@ const QString kCityLevel = u"CITY"_s;
 const QString kBranch = u"RESTAURANT"_s;
 const QString kCountryLevel = u"COUNTRY"_s;
 constexpr int kPageWidth = 960;
-constexpr int kWideFrom = 720;
 constexpr int kLoadingHeight = 240;
 
 QLabel* line(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
@@ -839,7 +838,7 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
 
     const QDate now = calendarNow()().date();
     _month = QDate(now.year(), now.month(), 1);
-    _wide = _wideNow();
+    _wide = wideWidth();
     retranslate();
     _load();
     _loadCity();
@@ -1239,13 +1238,8 @@ void WorkCalendarScreen::_chooseCountry(const QString& code) {
 
 // ---- Drawing
 
-bool WorkCalendarScreen::_wideNow() const {
-    return width() >= kWideFrom * TabroTextScale::factor();
-}
-
-void WorkCalendarScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (!_hasBranch || _wideNow() == _wide)
+void WorkCalendarScreen::widthChanged(WidthClass) {
+    if (!_hasBranch || wideWidth() == _wide)
         return;
     _wide = !_wide;
     _redraw();

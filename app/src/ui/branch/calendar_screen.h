@@ -243,10 +243,9 @@ protected:
     void retranslate() override;
     void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
-    bool _wideNow() const;
     void _loadCity();
     void _freshLoading();
     void _redraw();

@@ -49,10 +49,6 @@ const QHash<QString, ResolveCode>& codes() {
     return table;
 }
 
-bool wideAt(const QWidget* w) {
-    return w->window()->width() >= 900;
-}
-
 } // namespace
 
 ResolveSections& resolveSectionsSource() {
@@ -164,7 +160,7 @@ ResolveScreenPage::ResolveScreenPage(BusinessController& c, ResolveSection secti
 }
 
 void ResolveScreenPage::build() {
-    const bool wide = wideAt(this);
+    const bool wide = wideWidth();
     if (_wide == wide)
         return;
     _wide = wide;
@@ -196,8 +192,7 @@ void ResolveScreenPage::build() {
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, _top);
 }
 
-void ResolveScreenPage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ResolveScreenPage::widthChanged(WidthClass) {
     build();
 }
 

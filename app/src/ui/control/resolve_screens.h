@@ -57,7 +57,7 @@ public:
     ResolveScreenPage(BusinessController& c, ResolveSection section, QWidget* parent = nullptr);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void build();

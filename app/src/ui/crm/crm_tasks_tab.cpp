@@ -22,7 +22,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -426,22 +425,13 @@ void CrmTasksTab::_drawSwitch() {
                       }});
 }
 
-void CrmTasksTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void CrmTasksTab::widthChanged(WidthClass) {
     _follow();
 }
 
-bool CrmTasksTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && event->type() == QEvent::Resize)
-        _follow();
-    return AppScreen::eventFilter(watched, event);
-}
-
 void CrmTasksTab::_follow() {
-    // The window's width over the text scale decides where the actions stand.
-    if (window() != this)
-        window()->installEventFilter(this);
-    _rows->setStacked(window()->width() / tabroTextScale(this) < 720);
+    // A narrow page stands the actions under the texts.
+    _rows->setStacked(widthClass() == WidthClass::narrow);
 }
 
 void CrmTasksTab::_redraw() {

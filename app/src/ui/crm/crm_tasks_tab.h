@@ -108,8 +108,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override { _redraw(); }
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     // Runs one change and reloads when the server took it; a reason asked first when given.

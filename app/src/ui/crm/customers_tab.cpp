@@ -492,8 +492,7 @@ bool CustomersTab::eventFilter(QObject* watched, QEvent* event) {
     return AppScreen::eventFilter(watched, event);
 }
 
-void CustomersTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void CustomersTab::widthChanged(WidthClass) {
     _layOut();
 }
 
@@ -508,7 +507,7 @@ void CustomersTab::_placeBar() {
 void CustomersTab::_layOut() {
     const PageScope* scope = PageScope::maybeOf(this);
     const bool table = !scope || scope->data().wide;
-    const bool wide = table && window()->width() >= 1200;
+    const bool wide = table && wideWidth();
     if (table == _tableLayout && wide == _wide && _surface->property("laidOut").toBool())
         return;
     _surface->setProperty("laidOut", true);

@@ -133,7 +133,7 @@ protected:
     void apply() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<void> _loading(TabroCallTicket& ticket, bool quiet);

@@ -52,7 +52,6 @@ const QString kAction = u"action"_s;
 const QString kBackOnTheWay = u"backOnTheWay"_s;
 const QString kHandover = u"handover"_s;
 
-constexpr int kWideFrom = 1000;
 constexpr int kInfoWidth = 300;
 constexpr int kActionWidth = 320;
 
@@ -185,11 +184,10 @@ TabroButton* DeliveryCard::_busyButton(TabroButton* button, const QString& key, 
 bool DeliveryCard::_wantsWide() const {
     const PageScope* scope = PageScope::maybeOf(this);
     const bool allowed = !scope || scope->data().wide;
-    return allowed && window()->width() >= kWideFrom;
+    return allowed && wideWidth();
 }
 
-void DeliveryCard::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void DeliveryCard::widthChanged(WidthClass) {
     if (_wantsWide() != _shownWide)
         _render();
 }

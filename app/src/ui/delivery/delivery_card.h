@@ -90,7 +90,7 @@ protected:
     // language by themselves, and apply() sets its busy buttons in place.
     void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     bool event(QEvent* event) override;
 
 private:

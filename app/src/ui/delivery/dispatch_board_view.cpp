@@ -59,6 +59,8 @@ DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolb
         column->addWidget(row, 1);
         outer->addWidget(page, 1);
     } else {
+        // A narrow page of the desktop's shell still heads itself; the phone's shell shows none.
+        outer->addWidget(new PageTitle(nullptr, view));
         _list = new QScrollArea(view);
         _list->setObjectName(u"columns"_s);
         _list->setFrameShape(QFrame::NoFrame);

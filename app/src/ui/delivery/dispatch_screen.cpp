@@ -534,27 +534,20 @@ void DispatchScreen::restyle() {
 }
 
 void DispatchScreen::showEvent(QShowEvent* event) {
-    if (window() != _window) {
-        if (_window)
-            _window->removeEventFilter(this);
-        _window = window();
-        _window->installEventFilter(this);
-    }
     _show();
     AppScreen::showEvent(event);
 }
 
-bool DispatchScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _window && event->type() == QEvent::Resize && _boardView && _wantsWide() != _shownWide)
+void DispatchScreen::widthChanged(WidthClass) {
+    if (_boardView && _wantsWide() != _shownWide)
         _show();
-    return AppScreen::eventFilter(watched, event);
 }
 
 bool DispatchScreen::_wantsWide() const {
     const PageScope* scope = PageScope::maybeOf(this);
     if (scope && !scope->data().wide)
         return false;
-    return window()->width() >= 1000;
+    return wideWidth();
 }
 
 std::optional<BoardCard> DispatchScreen::_openCard() const {

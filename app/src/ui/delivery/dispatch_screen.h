@@ -110,7 +110,7 @@ protected:
     void retranslate() override;
     void restyle() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -140,7 +140,6 @@ private:
     QString _tab;
     QTimer* _pollTimer = nullptr;
     QVBoxLayout* _box = nullptr;
-    QPointer<QWidget> _window;
     // Whatever stands in place of the board: the spinner, the failure, the metrics or a card.
     QPointer<QWidget> _shown;
     QPointer<DeliveryCard> _card;

@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +38,6 @@ const QStringList kZones{
     QStringLiteral("Europe/Moscow"),  QStringLiteral("Asia/Omsk"),     QStringLiteral("Asia/Novosibirsk")};
 
 constexpr int kSteps = 8;
-constexpr int kWideFrom = 900;
 
 struct Move {
     int from;
@@ -261,7 +259,7 @@ OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* pare
     _laterButton->setObjectName(QStringLiteral("onboardingLater"));
     right->addWidget(_footer);
 
-    _wide = window()->width() >= kWideFrom;
+    _wide = wideWidth();
     _layOutFooter();
     _showStep();
     retranslate();
@@ -322,9 +320,8 @@ void OnboardingScreen::apply() {
         _showStep();
 }
 
-void OnboardingScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    const bool wide = window()->width() >= kWideFrom;
+void OnboardingScreen::widthChanged(WidthClass) {
+    const bool wide = wideWidth();
     if (wide == _wide)
         return;
     _wide = wide;

@@ -42,7 +42,7 @@ public:
 protected:
     void retranslate() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QString _title(int index) const;

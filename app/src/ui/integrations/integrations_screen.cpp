@@ -45,7 +45,6 @@ using integrations::columnOf;
 
 namespace {
 
-constexpr int kWideFrom = 1200;
 constexpr int kLeftWidth = 420;
 
 int count(const std::optional<qint64>& n) {
@@ -209,8 +208,7 @@ bool AggregatorsTab::wide() const {
     const PageScope* scope = PageScope::maybeOf(this);
     if (scope && !scope->data().wide)
         return false;
-    const QWidget* w = window();
-    return (w ? w->width() : width()) >= kWideFrom;
+    return wideWidth();
 }
 
 QString AggregatorsTab::_time(const std::optional<QString>& timestamp) {
@@ -284,8 +282,7 @@ void AggregatorsTab::_loadEvents() {
     });
 }
 
-void AggregatorsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void AggregatorsTab::widthChanged(WidthClass) {
     if (_laidWide != wide())
         apply();
 }

@@ -60,7 +60,7 @@ protected:
     void apply() override;
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _styleLabels();

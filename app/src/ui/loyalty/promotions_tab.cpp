@@ -53,7 +53,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kOpen = u"open"_s;
 constexpr int kWorkers = 4;
-constexpr int kWideFrom = 1000;
 
 const PromotionPhase kPhases[] = {PromotionPhase::running, PromotionPhase::planned, PromotionPhase::finished};
 const EconomicsPeriod kPeriods[] = {EconomicsPeriod::all, EconomicsPeriod::month, EconomicsPeriod::previousMonth};
@@ -704,14 +703,13 @@ bool PromotionsTab::event(QEvent* event) {
     return AppScreen::event(event);
 }
 
-void PromotionsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PromotionsTab::widthChanged(WidthClass) {
     _layOut();
 }
 
 void PromotionsTab::_layOut() {
     const PageScope* scope = PageScope::maybeOf(this);
-    const bool wide = (!scope || scope->data().wide) && window()->width() >= kWideFrom;
+    const bool wide = (!scope || scope->data().wide) && wideWidth();
     if (wide == _wide && _laidOut)
         return;
     _laidOut = true;

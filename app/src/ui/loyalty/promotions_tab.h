@@ -120,7 +120,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     bool event(QEvent* event) override;
 
 private:

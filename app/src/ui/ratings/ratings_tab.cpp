@@ -1,14 +1,13 @@
 #include "ui/ratings/ratings_tab.h"
 
+#include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/guests/guest_care_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
-#include "ui/common/guard.h"
 #include "ui/common/page.h"
-#include "ui/common/page_loading.h"
 #include "ui/ratings/open_order.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -158,12 +156,11 @@ RatingsTab::RatingsTab(BusinessController& controller, Clock ratingsNow, QWidget
     setObjectName(u"ratingsTab"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _stack = new QStackedWidget(this);
-    layout->addWidget(_stack);
-    _loading = new PageLoading(this);
-    _stack->addWidget(_loading);
+    layout->addWidget(pageBody());
 
-    _page = new QScrollArea;
+    // Kept hidden by the tab until its first answer puts it in the page's body.
+    _page = new QScrollArea(this);
+    _page->hide();
     _page->setObjectName(u"ratingsPage"_s);
     _page->setWidgetResizable(true);
     _page->setFrameShape(QFrame::NoFrame);
@@ -220,15 +217,10 @@ RatingsTab::RatingsTab(BusinessController& controller, Clock ratingsNow, QWidget
     column->addWidget(_listPanel);
     column->addStretch(1);
     _page->setWidget(body);
-    _stack->addWidget(_page);
 
     retranslate();
     restyle();
     _load();
-}
-
-bool RatingsTab::_wide() const {
-    return width() >= 900 * TabroTextScale::factor();
 }
 
 void RatingsTab::choosePeriod(const QString& period) {
@@ -249,24 +241,19 @@ void RatingsTab::setLowOnly(bool lowOnly) {
 
 void RatingsTab::_load() {
     // The newest request's answer wins; the figures on screen stay until it comes.
-    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        const auto [from, to] = ratingsRange(_period, _now().date());
-        const bool low = _lowOnly;
-        auto ratingsCall = guard(this, [c, from, to, low] { return GuestCareApi(*c).ratings(from, to, low); });
-        const std::optional<Ratings> answer = co_await ticket.step(ratingsCall);
-        if (!answer)
-            co_return;
-        _data = *answer;
-        _fill();
-    });
+    spawn(loadBody(), kLoad);
+}
+
+QCoro::Task<void> RatingsTab::fetchBody(TabroCallTicket& ticket) {
+    const auto [from, to] = ratingsRange(_period, _now().date());
+    auto ratingsCall = GuestCareApi(controller()).ratings(from, to, _lowOnly);
+    _data = co_await ticket.step(ratingsCall);
+    _fill();
 }
 
 void RatingsTab::_fill() {
-    if (!_data) {
-        _stack->setCurrentWidget(_loading);
+    if (!_data)
         return;
-    }
     const Strings& strings = Strings::of(this);
     const SettingsTexts& s = strings.settings();
     const Ratings& d = *_data;
@@ -342,11 +329,11 @@ void RatingsTab::_fill() {
     _rows->setRows(std::move(rows));
     _arrangedWide.reset();
     _arrange();
-    _stack->setCurrentWidget(_page);
+    showRows(_page);
 }
 
 void RatingsTab::_arrange() {
-    const bool wide = _wide();
+    const bool wide = wideWidth();
     if (_arrangedWide == wide && int(_cards.size()) == _tiles->count())
         return;
     _arrangedWide = wide;
@@ -360,8 +347,7 @@ void RatingsTab::_arrange() {
     }
 }
 
-void RatingsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void RatingsTab::widthChanged(WidthClass) {
     if (_data)
         _arrange();
 }

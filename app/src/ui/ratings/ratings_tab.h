@@ -18,13 +18,11 @@
 #include <utility>
 #include <vector>
 
-class PageLoading;
 class SettingsTexts;
 class Strings;
 class QGridLayout;
 class QLabel;
 class QScrollArea;
-class QStackedWidget;
 class TabroFilterChip;
 class TabroMetricCard;
 class TabroPanel;
@@ -88,13 +86,13 @@ public:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
+    QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
 
 private:
     void _load();
     void _fill();
     void _arrange();
-    bool _wide() const;
 
     Clock _now;
     QString _period = QStringLiteral("WEEK");
@@ -103,8 +101,6 @@ private:
     std::optional<bool> _arrangedWide;
 
     TabroLabelStyles _styles;
-    QStackedWidget* _stack = nullptr;
-    PageLoading* _loading = nullptr;
     QScrollArea* _page = nullptr;
     TabroSegmented* _periods = nullptr;
     TabroFilterChip* _lowChip = nullptr;

@@ -134,23 +134,19 @@ protected:
 
 OrderReceipt::OrderReceipt(BusinessController& controller, QString orderId, std::optional<QString> channel,
                            QWidget* parent)
-    : TabroControl(parent), _c(controller), _orderId(std::move(orderId)), _channel(std::move(channel)) {
+    : AppScreen(controller, parent), _c(controller), _orderId(std::move(orderId)), _channel(std::move(channel)) {
     setObjectName(QStringLiteral("orderReceipt"));
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(18, 18, 18, 18);
     rebuild();
 }
 
-void OrderReceipt::showEvent(QShowEvent* event) {
-    TabroControl::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
+void OrderReceipt::firstShow() {
     _load();
 }
 
 void OrderReceipt::_load() {
-    _calls.run(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The three reads run together; the receipt changes once, after the last.
         auto orderCall = quietRead(_c, {QStringLiteral("orders"), _orderId});
         auto economicsCall =

@@ -8,7 +8,7 @@
 #include "i18n/reports/reports_texts.h"
 #include "state/orders/order_receipt_records.h"
 #include "state/orders/order_records.h"
-#include "widgets/kit_control.h"
+#include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -20,7 +20,7 @@
 class BusinessController;
 class QVBoxLayout;
 
-class OrderReceipt : public TabroControl {
+class OrderReceipt : public AppScreen {
     Q_OBJECT
 public:
     OrderReceipt(BusinessController& controller, QString orderId,
@@ -34,7 +34,7 @@ Q_SIGNALS:
     void loadFinished();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
     void paintEvent(QPaintEvent* event) override;
     void restyle() override;
     void retranslate() override;
@@ -56,7 +56,6 @@ private:
     BusinessController& _c;
     QString _orderId;
     std::optional<QString> _channel;
-    bool _started = false;
     bool _loaded = false;
     bool _failed = false;
     std::optional<Order> _order;
@@ -65,5 +64,4 @@ private:
     QWidget* _body = nullptr;
     QVBoxLayout* _column = nullptr;
     TabroLabelStyles _styles;
-    TabroScreenCalls _calls;
 };

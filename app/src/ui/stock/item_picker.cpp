@@ -336,12 +336,9 @@ void ItemPicker::restyle() {
     rebuildBox();
 }
 
-void ItemPicker::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_params.autofocus && !_focused) {
-        _focused = true;
+void ItemPicker::firstShow() {
+    if (_params.autofocus)
         _field->setFocus();
-    }
 }
 
 #include "moc_item_picker.cpp"

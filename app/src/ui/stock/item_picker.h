@@ -55,7 +55,7 @@ public:
 protected:
     void retranslate() override;
     void restyle() override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
 
 private:
     QString query() const;
@@ -77,7 +77,6 @@ private:
     ScanWatch _scan;
     bool _formOpen = false;
     std::optional<QString> _notFound{};
-    bool _focused = false;
 
     QVBoxLayout* _column;
     QWidget* _search;

@@ -213,6 +213,7 @@ OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* 
         Strings::of(this), _showDeleted, [this](bool on) { setShowDeleted(on); }, page);
     _column->addWidget(_deletedSwitch);
     _column->addSpacing(8);
+    _column->addWidget(pageBody());
     _column->addStretch(1);
 
     // In place of the pull gesture: F5 reads the list again.
@@ -226,10 +227,6 @@ bool OpeningDebtsScreen::loading() const {
     return calls().busy(kLoad);
 }
 
-bool OpeningDebtsScreen::_wideWindow() const {
-    return width() >= 760 * tabroTextScale(this);
-}
-
 void OpeningDebtsScreen::retranslate() {
     const Strings& s = Strings::of(this);
     _note->setText(s.suppliers().openingNote());
@@ -237,23 +234,18 @@ void OpeningDebtsScreen::retranslate() {
     if (_newButton)
         _newButton->setLabel(s.suppliers().newOpening());
     keptShowDeletedSwitch(_deletedSwitch, s, _showDeleted, [this](bool on) { setShowDeleted(on); });
-    if (_started)
+    if (firstShown())
         _redraw();
 }
 
-void OpeningDebtsScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
-    _wide = _wideWindow();
+void OpeningDebtsScreen::firstShow() {
+    _wide = wideWidth();
     _redraw();
     spawn(_load(), u"opening debts"_s);
 }
 
-void OpeningDebtsScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_started && _wideWindow() != _wide) {
+void OpeningDebtsScreen::widthChanged(WidthClass) {
+    if (firstShown() && wideWidth() != _wide) {
         _wide = !_wide;
         _redraw();
     }
@@ -321,12 +313,12 @@ void OpeningDebtsScreen::_open(std::optional<QString> id, bool revise) {
 }
 
 void OpeningDebtsScreen::_redraw() {
-    showSupplierListBody(this, _column, _body,
-                         {.prefix = u"opening"_s,
-                          .loaded = _documents.has_value(),
-                          .empty = _documents && _documents->isEmpty(),
-                          .emptyText = Strings::of(this).suppliers().emptyOpening(),
-                          .content = [this] { return _wide ? _table() : _cards(); }});
+    showRows(supplierListBody(this,
+                                  {.prefix = u"opening"_s,
+                                  .loaded = _documents.has_value(),
+                                  .empty = _documents && _documents->isEmpty(),
+                                  .emptyText = Strings::of(this).suppliers().emptyOpening(),
+                                  .content = [this] { return _wide ? _table() : _cards(); }}));
 }
 
 TabroTableRow OpeningDebtsScreen::_tableRow(int index) {

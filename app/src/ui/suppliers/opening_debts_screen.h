@@ -73,25 +73,23 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<void> _load();
     void _open(std::optional<QString> id, bool revise = false);
     void _redraw();
-    bool _wideWindow() const;
     TabroTableRow _tableRow(int index);
     QWidget* _table();
     QWidget* _cards();
 
     std::optional<QList<OpeningDebt>> _documents;
     bool _showDeleted = false;
+    // What the body on show was drawn for.
     bool _wide = false;
-    bool _started = false;
     class QLabel* _note = nullptr;
     TabroButton* _newButton = nullptr;
     QPointer<QWidget> _deletedSwitch;
     QVBoxLayout* _column = nullptr;
-    QWidget* _body = nullptr;
 };

@@ -77,6 +77,7 @@ PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget
     _note = tabroMakeLabel(page, QString(), true);
     _column->addWidget(_note);
     _column->addSpacing(12);
+    _column->addWidget(pageBody());
     _column->addStretch(1);
     retranslate();
 }
@@ -85,15 +86,11 @@ bool PaymentOrdersScreen::loading() const {
     return calls().busy(kLoad);
 }
 
-bool PaymentOrdersScreen::_wideWindow() const {
-    return width() >= 900 * tabroTextScale(this);
-}
-
 void PaymentOrdersScreen::retranslate() {
     _showSelection();
     _note->setText(Strings::of(this).suppliers().orderExportNote());
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    if (_started)
+    if (firstShown())
         _redraw();
 }
 
@@ -110,19 +107,14 @@ void PaymentOrdersScreen::_showSelection() {
     _exportButton->setParams(params);
 }
 
-void PaymentOrdersScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
-    _wide = _wideWindow();
+void PaymentOrdersScreen::firstShow() {
+    _wide = wideWidth();
     _redraw();
     spawn(_load(), u"payment orders"_s);
 }
 
-void PaymentOrdersScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_started && _wideWindow() != _wide) {
+void PaymentOrdersScreen::widthChanged(WidthClass) {
+    if (firstShown() && wideWidth() != _wide) {
         _wide = !_wide;
         _redraw();
     }
@@ -206,12 +198,12 @@ void PaymentOrdersScreen::_redraw() {
     _ordersTable = nullptr;
     _ordersCards = nullptr;
     _ticked.clear();
-    showSupplierListBody(this, _column, _body,
-                         {.prefix = u"orders"_s,
-                          .loaded = _orders.has_value(),
-                          .empty = _orders && _orders->isEmpty(),
-                          .emptyText = Strings::of(this).suppliers().noOrders(),
-                          .content = [this] { return _wide ? _table() : _cards(); }});
+    showRows(supplierListBody(this,
+                                  {.prefix = u"orders"_s,
+                                  .loaded = _orders.has_value(),
+                                  .empty = _orders && _orders->isEmpty(),
+                                  .emptyText = Strings::of(this).suppliers().noOrders(),
+                                  .content = [this] { return _wide ? _table() : _cards(); }}));
 }
 
 TabroTableRow PaymentOrdersScreen::_tableRow(int index) {

@@ -52,8 +52,8 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<void> _load();
@@ -69,18 +69,16 @@ private:
     TabroRowValues _cardRow(int index);
     // The ticked rows drawn again, each alone, once the press that ticked is over.
     void _drawTicks();
-    bool _wideWindow() const;
     QWidget* _table();
     QWidget* _cards();
 
     std::optional<LazyRecords<PaymentOrder>> _orders;
     QStringList _selection;
+    // What the body on show was drawn for.
     bool _wide = false;
-    bool _started = false;
     TabroButton* _exportButton = nullptr;
     class QLabel* _note = nullptr;
     QVBoxLayout* _column = nullptr;
-    QWidget* _body = nullptr;
     QPointer<TabroTable> _ordersTable;
     QPointer<TabroRowList> _ordersCards;
     // Each order's row, by id.

@@ -273,13 +273,8 @@ QCoro::Task<std::optional<SupplierRecord>> pickSupplier(QWidget* context, Busine
     co_return answer->value<SupplierRecord>();
 }
 
-void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body, SupplierListBody params) {
-    if (body) {
-        body->hide();
-        body->setParent(nullptr);
-        body->deleteLater();
-    }
-    body = new QWidget;
+QWidget* supplierListBody(QWidget* context, SupplierListBody params) {
+    auto* body = new QWidget;
     body->setObjectName(params.prefix + u"Body"_s);
     auto* inner = new QVBoxLayout(body);
     inner->setContentsMargins(0, 0, 0, 0);
@@ -297,8 +292,7 @@ void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body,
     } else {
         inner->addWidget(params.content());
     }
-    column->insertWidget(column->count() - 1, body);
-    body->show();
+    return body;
 }
 
 #include "moc_supplier_common.cpp"

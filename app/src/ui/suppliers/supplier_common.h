@@ -133,5 +133,5 @@ struct SupplierListBody {
     QString emptyText;
     std::function<QWidget*()> content;
 };
-// Puts a new body in place of the old one, just above the column's closing stretch.
-void showSupplierListBody(QWidget* context, QVBoxLayout* column, QWidget*& body, SupplierListBody params);
+// The body made anew; the page shows it in its base's body, in place of the one before.
+QWidget* supplierListBody(QWidget* context, SupplierListBody params);

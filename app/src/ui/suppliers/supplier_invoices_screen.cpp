@@ -111,16 +111,6 @@ QList<SupplierInvoice> SupplierInvoicesScreen::chosen() const {
     return rows;
 }
 
-bool SupplierInvoicesScreen::_wideNow() const {
-    return width() >= 900 * tabroTextScale(this);
-}
-
-void SupplierInvoicesScreen::resizeEvent(QResizeEvent* event) {
-    SupplierPeriodPage::resizeEvent(event);
-    if (started() && _wideNow() != _invoicesWide)
-        redraw();
-}
-
 void SupplierInvoicesScreen::retranslate() {
     _showBar();
     if (started())
@@ -333,7 +323,6 @@ QString SupplierInvoicesScreen::_documentDetail(const SupplierInvoice& row) cons
 }
 
 void SupplierInvoicesScreen::redraw() {
-    _invoicesWide = _wideNow();
     _invoicesTable = nullptr;
     _invoicesCards = nullptr;
     _selectionHolder = nullptr;
@@ -361,7 +350,7 @@ void SupplierInvoicesScreen::redraw() {
             tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
             column->addWidget(empty);
         } else {
-            column->addWidget(_invoicesWide ? _table() : _cards());
+            column->addWidget(wide() ? _table() : _cards());
         }
     }
     showBody(body);
@@ -376,7 +365,7 @@ QWidget* SupplierInvoicesScreen::_totals() {
     QWidget* cards = supplierTotalCards({{u"invoicesLeft"_s, t.totalLeft(), _answer->totalRemaining},
                                          {u"invoicesOverdue"_s, t.overdueLabel(), _answer->totalOverdue},
                                          {u"invoicesAdvance"_s, t.totalAdvance(), _answer->totalAdvance}},
-                                        _invoicesWide, theme());
+                                        wide(), theme());
     column->addWidget(cards);
     QLabel* note = tabroPlainLabel(t.soonNote(int(_answer->soonDays)), 13, 400, theme().neutrals.muted,
                                    u"invoicesSoonNote"_s);

@@ -32,7 +32,6 @@ public:
     // The chosen ids, in the order they were ticked.
     const QStringList& selection() const { return _selection; }
     bool loading() const;
-    bool invoicesWide() const { return _invoicesWide; }
 
     // Not an advance, and something left to pay.
     static bool selectable(const SupplierInvoice& row);
@@ -60,14 +59,12 @@ protected:
     void showAnew() override;
     void redraw() override;
     void load() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using SettleDialog = QCoro::Task<bool> (*)(QWidget*, BusinessController&, QList<SupplierOpenItem>, QString,
                                                QString);
     // Pays or orders the chosen rows of one supplier; a done dialog empties the selection.
     void _settle(SettleDialog dialog, bool reload);
-    bool _wideNow() const;
     void _showBar();
     // The supplier's id and name when every chosen row is of one supplier; else says so.
     std::optional<SupplierRef> _oneSupplier();
@@ -85,7 +82,6 @@ private:
     std::optional<SupplierRef> _supplier;
     bool _showPaid = false;
     QStringList _selection;
-    bool _invoicesWide = false;
     // What a tick changes in place, instead of drawing the whole list again.
     QPointer<QWidget> _selectionHolder;
     QPointer<QLabel> _selectedText;

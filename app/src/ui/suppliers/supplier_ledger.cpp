@@ -141,7 +141,7 @@ SupplierPeriodPage::SupplierPeriodPage(BusinessController& controller, SupplierP
     // another supplier page) changes the debts shown here.
     RecordChanges::listen(
         this, controller, {RecordKind::supply},
-        [this](const RecordChange& change) { return _started && !change.owner.isEmpty(); }, [this] { load(); });
+        [this](const RecordChange& change) { return firstShown() && !change.owner.isEmpty(); }, [this] { load(); });
 }
 
 QVBoxLayout* SupplierPeriodPage::scrollingPage(QVBoxLayout* outer, const QString& key) {
@@ -191,36 +191,21 @@ void SupplierPeriodPage::pickPeriodDay(bool start) {
 }
 
 void SupplierPeriodPage::showBody(QWidget* body) {
-    if (_body) {
-        _body->hide();
-        tabroDropLater(_body);
-    }
-    _body = body;
-    // Before the stretch that ends the column.
-    _page->insertWidget(_page->count() - 1, _body);
-    _body->show();
+    if (QWidget* frame = pageBody(); _page->indexOf(frame) < 0)
+        // Before the stretch that ends the column.
+        _page->insertWidget(_page->count() - 1, frame);
+    _drawnWide = wide();
+    showRows(body);
 }
 
-bool SupplierPeriodPage::_wideWindow() const {
-    return width() >= 760 * tabroTextScale(this);
-}
-
-void SupplierPeriodPage::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (_started)
-        return;
-    _started = true;
-    _wide = _wideWindow();
+void SupplierPeriodPage::firstShow() {
     redraw();
     load();
 }
 
-void SupplierPeriodPage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_started && _wideWindow() != _wide) {
-        _wide = !_wide;
+void SupplierPeriodPage::widthChanged(WidthClass) {
+    if (firstShown() && wide() != _drawnWide)
         redraw();
-    }
 }
 
 #include "moc_supplier_ledger.cpp"

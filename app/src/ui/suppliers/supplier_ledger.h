@@ -65,14 +65,14 @@ SupplierCardLine sumCardLine(const QString& caption, const SupplierMoney& value,
 // A bar button's label and action set again (no action: disabled).
 void setBarButton(TabroButton* button, const QString& label, std::function<void()> action);
 
-// The frame of a page over a period: a scrolling column within the page margins whose body is
-// replaced as the answer comes and goes, wide from 760 times the text scale, and the day
+// The frame of a page over a period: a scrolling column within the page margins whose body (the
+// base's) is replaced as the answer comes and goes, wide by the base's width class, and the day
 // buttons' picking. The page loads when first shown and again after each picked day.
 class SupplierPeriodPage : public AppScreen {
     Q_OBJECT
 public:
     const SupplierPeriod& period() const { return _period; }
-    bool wide() const { return _wide; }
+    bool wide() const { return wideWidth(); }
 
 protected:
     SupplierPeriodPage(BusinessController& controller, SupplierPeriod period, QWidget* parent);
@@ -87,24 +87,22 @@ protected:
     void pickPeriodDay(bool start);
     // The body shown from now on, in place of the one before.
     void showBody(QWidget* body);
-    QWidget* shownBody() const { return _body; }
-    bool started() const { return _started; }
+    QWidget* shownBody() const { return bodyRows(); }
+    bool started() const { return firstShown(); }
     // Drops what was shown, redraws and loads again: after a picked day (or another supplier).
     virtual void showAnew() = 0;
     virtual void redraw() = 0;
     virtual void load() = 0;
 
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void firstShow() override;
+    void widthChanged(WidthClass now) override;
 
     SupplierPeriod _period;
     TabroButton* _fromButton = nullptr;
     TabroButton* _toButton = nullptr;
 
 private:
-    bool _wideWindow() const;
-    bool _wide = false;
-    bool _started = false;
+    // Whether the body on show was drawn wide: only a crossing of the wide breakpoint redraws.
+    bool _drawnWide = false;
     QVBoxLayout* _page = nullptr;
-    QWidget* _body = nullptr;
 };

@@ -62,7 +62,6 @@ const QString kAccountant = u"accountant"_s;
 const QString kPull = u"pull"_s;
 constexpr int kGap = 12;
 constexpr int kSideWidth = 340;
-constexpr int kSideBySideWindow = 1000;
 constexpr int kAnswerRows = 8;
 
 // What a figure's tile shows, so that the same figures keep their tiles.
@@ -452,7 +451,7 @@ int TodayScreen::columnsFor(int width, double textScale) {
 }
 
 bool TodayScreen::_wantsSideBySide() const {
-    return window() && window()->width() >= kSideBySideWindow;
+    return wideWidth();
 }
 
 QWidget* TodayScreen::_block(const QString& key, const QString& title, int count, const QString& note,

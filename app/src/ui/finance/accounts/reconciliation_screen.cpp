@@ -315,7 +315,7 @@ const FinanceTexts& ReconciliationScreen::_s() const {
 
 bool ReconciliationScreen::wide() const {
     const PageScope* scope = PageScope::maybeOf(this);
-    return (!scope || scope->data().wide) && window()->width() >= 1000;
+    return (!scope || scope->data().wide) && wideWidth();
 }
 
 bool ReconciliationScreen::_closed() const {
