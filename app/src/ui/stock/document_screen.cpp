@@ -27,7 +27,6 @@
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_print.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "widgets/charts.h"
@@ -37,7 +36,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -53,7 +51,6 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace docvalues;
 using namespace docparts;
 
 namespace {
@@ -118,24 +115,19 @@ QCoro::Task<std::optional<StockDocument>> postSorted(BusinessController& c, QStr
 namespace docparts {
 
 QString pricedSum(const QList<std::pair<std::optional<QString>, std::optional<QString>>>& lines) {
-    const auto json = [](const std::optional<QString>& text) {
-        return text ? QJsonValue(*text) : QJsonValue();
-    };
-    BigInt total = 0;
+    QList<StockDraftLine> priced;
+    priced.reserve(lines.size());
     for (const auto& [qty, price] : lines)
-        if (const auto tiyn = lineTiyn(json(qty), json(price)))
-            total += *tiyn;
-    return tiynText(total);
+        priced.append(StockDraftLine{.qty = qty, .unitPrice = price});
+    return draftLinesSum(priced);
 }
 
 void addWarehouseName(StockDocument& document, const QString& name) {
     document.warehouseName = name;
-    document.raw.insert(u"warehouseName"_s, name);
 }
 
 void addDestinationName(StockDocument& document, const QString& name) {
     document.destinationName = name;
-    document.raw.insert(u"destinationName"_s, name);
 }
 
 QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key) {

@@ -13,7 +13,6 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 
@@ -26,7 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace docvalues;
 
 namespace {
 
