@@ -122,12 +122,11 @@ QString pricedSum(const QList<std::pair<std::optional<QString>, std::optional<QS
     return draftLinesSum(priced);
 }
 
-void addWarehouseName(StockDocument& document, const QString& name) {
-    document.warehouseName = name;
-}
-
-void addDestinationName(StockDocument& document, const QString& name) {
-    document.destinationName = name;
+void keepAddedNames(StockDocument& shown, const StockDocument& before) {
+    if (!shown.warehouseName)
+        shown.warehouseName = before.warehouseName;
+    if (!shown.destinationName)
+        shown.destinationName = before.destinationName;
 }
 
 QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key) {
@@ -255,9 +254,9 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
     Loaded loaded{.document = document};
     if (!document.warehouseName)
         if (const auto name = nameOf(document.warehouseId))
-            addWarehouseName(loaded.document, *name);
+            loaded.document.warehouseName = *name;
     if (document.destinationWarehouseId)
-        addDestinationName(loaded.document, nameOf(document.destinationWarehouseId).value_or(warehouseWord));
+        loaded.document.destinationName = nameOf(document.destinationWarehouseId).value_or(warehouseWord);
 
     auto chainCall = StockApi(c).correctionsChain(document);
     loaded.chain = co_await std::move(chainCall);

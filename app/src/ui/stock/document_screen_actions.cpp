@@ -206,12 +206,8 @@ QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, StockDocument
 
 void DocumentScreen::_shown(StockDocument shown) {
     // The names the screen added stay where the answer leaves them out.
-    if (_loadedDocument) {
-        if (!shown.warehouseName && _loadedDocument->warehouseName)
-            docparts::addWarehouseName(shown, *_loadedDocument->warehouseName);
-        if (!shown.destinationName && _loadedDocument->destinationName)
-            docparts::addDestinationName(shown, *_loadedDocument->destinationName);
-    }
+    if (_loadedDocument)
+        docparts::keepAddedNames(shown, *_loadedDocument);
     _loadedDocument = std::move(shown);
     _build();
 }

@@ -234,7 +234,9 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
         const QJsonObject& answered = answer->raw;
         for (auto it = answered.begin(); it != answered.end(); ++it)
             merged.insert(it.key(), it.value());
-        _loadedDocument = StockDocument::fromJson(merged);
+        StockDocument received = StockDocument::fromJson(merged);
+        docparts::keepAddedNames(received, *_loadedDocument);
+        _loadedDocument = std::move(received);
     }
     const bool partly = answer->status == u"PARTIAL";
     auto reloadCall = _load();
