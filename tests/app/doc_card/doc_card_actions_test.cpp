@@ -81,7 +81,7 @@ void answerEditor(const DocumentEditorResult& answer) {
 }
 
 void answerEditor(const QJsonObject& saved) {
-    answerEditor(DocumentEditorResult{.document = saved});
+    answerEditor(DocumentEditorResult{.document = StockDocument::fromJson(saved)});
 }
 
 } // namespace
@@ -313,8 +313,8 @@ private Q_SLOTS:
         {
             Card card;
             card.serve(with(kPosted, {{"type", "RECEIPT"}}));
-            QList<QJsonObject> fixed;
-            card.open(u"d1"_s, {.action = u"fix"_s, .onFix = [&fixed](const QJsonObject& d) { fixed << d; }});
+            QList<StockDocument> fixed;
+            card.open(u"d1"_s, {.action = u"fix"_s, .onFix = [&fixed](const StockDocument& d) { fixed << d; }});
             QTRY_COMPARE(fixed.size(), 1);
             QVERIFY(card.answered());
             QVERIFY(!openEditor());

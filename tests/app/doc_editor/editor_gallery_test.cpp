@@ -60,14 +60,14 @@ private Q_SLOTS:
         for (const QString& type : {u"WRITE_OFF"_s, u"RECEIPT"_s, u"TRANSFER"_s, u"PROCESSING"_s}) {
             EditorFixture e;
             e.window->resize(1000, 1300);
-            e.open({.type = type, .warehouseId = u"w1"_s, .source = sourceOf(type), .copy = true});
+            e.open({.type = type, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(sourceOf(type)), .copy = true});
             QVERIFY(gallery.shoot(e.window.get(), u"doc_editor_"_s + type.toLower()));
         }
         EditorFixture fix;
         fix.window->resize(1000, 1100);
         fix.open({.type = u"WRITE_OFF"_s,
                   .warehouseId = u"w1"_s,
-                  .source = sourceOf(u"WRITE_OFF"_s),
+                  .source = StockDocument::fromJson(sourceOf(u"WRITE_OFF"_s)),
                   .fix = true});
         QVERIFY(gallery.shoot(fix.window.get(), u"doc_editor_fix"_s));
     }

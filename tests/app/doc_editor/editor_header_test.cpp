@@ -70,7 +70,7 @@ private Q_SLOTS:
                  QCOMPARE(e.text(u"editorTitle"_s), u"Новый акт списания"_s);
              }},
             {"copy of a write-off",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .copy = true},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .copy = true},
              [](EditorFixture& e) {
                  QVERIFY(checked(e, u"choice-other"_s));
                  QCOMPARE(e.text(u"documentDate"_s), u"05.03.2025"_s);
@@ -82,7 +82,7 @@ private Q_SLOTS:
                  QCOMPARE(e.editor->lines().size(), 1);
              }},
             {"fix of a write-off",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .fix = true},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .fix = true},
              [](EditorFixture& e) {
                  QVERIFY(e.shown(u"fixDateNote"_s));
                  QVERIFY(!e.shown(u"documentDate"_s) && !e.shown(u"documentTime"_s) &&
@@ -96,16 +96,16 @@ private Q_SLOTS:
                  QCOMPARE(e.text(u"editorTitle"_s), u"Исправление"_s);
              }},
             {"fix of a transfer",
-             {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s, .source = transfer, .fix = true},
+             {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(transfer), .fix = true},
              [](EditorFixture& e) {
                  QVERIFY(!e.find<TabroSelect>(u"destination"_s));
                  QCOMPARE(e.text(u"destination"_s), u"Бар"_s);
              }},
             {"fix of a transfer to a warehouse out of sight",
-             {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s, .source = lostTransfer, .fix = true},
+             {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(lostTransfer), .fix = true},
              [](EditorFixture& e) { QCOMPARE(e.text(u"destination"_s), QString()); }},
             {"revision of a transfer keeps the destination",
-             {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s, .source = transfer, .revision = true},
+             {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(transfer), .revision = true},
              [](EditorFixture& e) {
                  QVERIFY(!e.find<TabroSelect>(u"destination"_s));
                  QCOMPARE(e.text(u"destination"_s), u"Бар"_s);
@@ -138,7 +138,7 @@ private Q_SLOTS:
             draft.insert("version", 1);
             draft.insert("type", "WRITE_OFF");
             draft.insert("occurredAt", "2025-03-09T05:00:00Z");
-            e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draft});
+            e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draft)});
             bool found = false;
             for (QLabel* label : e.editor->findChildren<QLabel*>())
                 found = found || label->text().contains(row.reason);
@@ -169,11 +169,11 @@ private Q_SLOTS:
         const QList<Row> rows{
             {"receipt", {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s}, u"supplier"_s,
              [](const StockTexts& t) { return t.supplier(); }},
-            {"revision", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .revision = true},
+            {"revision", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .revision = true},
              u"reviseReason"_s, [](const StockTexts& t) { return t.reviseReason(); }},
-            {"fix", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .fix = true},
+            {"fix", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .fix = true},
              u"fixReason"_s, [](const StockTexts& t) { return t.fxReason(); }},
-            {"draft", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draft}, QString(),
+            {"draft", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draft)}, QString(),
              [](const StockTexts& t) { return t.headerFixed(); }},
         };
         for (const Row& row : rows) {
@@ -302,7 +302,7 @@ private Q_SLOTS:
             EditorFixture e;
             e.open({.type = u"WRITE_OFF"_s,
                     .warehouseId = u"w1"_s,
-                    .source = row.source,
+                    .source = row.source ? std::optional(StockDocument::fromJson(*row.source)) : std::nullopt,
                     .copy = bool(row.source)});
             if (!row.source)
                 QVERIFY(e.press(u"choice-other"_s));
@@ -320,7 +320,7 @@ private Q_SLOTS:
     void aPickedDateKeepsTheTime() {
         EditorClock clock;
         EditorFixture e;
-        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .copy = true});
+        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .copy = true});
         QVERIFY(e.press(u"documentDate"_s));
         QTRY_VERIFY(e.shown(u"datePickerCalendar"_s));
         e.find<QCalendarWidget>(u"datePickerCalendar"_s)->setSelectedDate(QDate(2025, 3, 1));

@@ -42,7 +42,7 @@ private Q_SLOTS:
              QJsonArray{QJsonObject{
                  {"itemId", "i-flour"}, {"inputQty", "300"}, {"inputUnit", "g"}, {"itemName", "Мука"}}}}};
         EditorFixture e;
-        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = source, .copy = true});
+        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(source), .copy = true});
         const QList<StockDraftLine> expected{
             {.productVariantId = u"v1"_s, .qty = u"2"_s, .unit = u"pcs"_s, .name = u"Пицца 30 см"_s},
             {.itemId = u"i-egg"_s, .qty = u"3"_s, .unit = u"pcs"_s, .name = u"Яйцо"_s}};
@@ -72,7 +72,7 @@ private Q_SLOTS:
                                                                   {"costShare", "0.250000"},
                                                                   {"itemName", "Яйцо"}}}}};
         EditorFixture e;
-        e.open({.type = u"PROCESSING"_s, .warehouseId = u"w1"_s, .source = source, .copy = true});
+        e.open({.type = u"PROCESSING"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(source), .copy = true});
         const QList<StockDraftLine> expected{
             {.itemId = u"i-egg"_s,
              .qty = u"4"_s,
@@ -221,7 +221,7 @@ private Q_SLOTS:
                                                                  {"comment", "с прошлой недели"},
                                                                  {"itemName", "Маргарин"}}}}};
         EditorFixture e;
-        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draft});
+        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draft)});
         QVERIFY(e.press(u"editLine-0"_s)); // a dialog would open within the press
         QVERIFY(!e.shown(u"lineQty"_s) && !e.shown(u"itemPicker"_s) && !e.shown(u"kind-ITEM"_s));
         e.save();
@@ -244,7 +244,7 @@ private Q_SLOTS:
                                                                   {"comment", "треснули два"},
                                                                   {"itemName", "Яйцо"}}}}};
         EditorFixture e;
-        e.open({.type = u"RECEIPT"_s, .warehouseId = u"w1"_s, .source = source, .revision = true});
+        e.open({.type = u"RECEIPT"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(source), .revision = true});
         QVERIFY(e.press(u"editLine-0"_s));
         QTRY_VERIFY(e.shown(u"lineQty"_s));
         QCOMPARE(e.text(u"linePrice"_s), u"55"_s);

@@ -90,7 +90,7 @@ private Q_SLOTS:
         const DocumentDraft writeOff{.type = u"WRITE_OFF"_s,
                                      .warehouseId = u"w1"_s,
                                      .categoryShown = true,
-                                     .correctionOf = QJsonValue(u"d7"_s),
+                                     .correctionOf = u"d7"_s,
                                      .lines = {line()}};
         const QJsonObject body = documentCreationBody(writeOff);
         // No reason and the reason's own category go as null, not left out.

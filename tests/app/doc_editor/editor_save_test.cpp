@@ -177,7 +177,7 @@ private Q_SLOTS:
                     QJsonObject{{"itemId", "i-egg"}, {"qty", "2"}, {"unit", "pcs"}, {"role", "OUTPUT"}},
                     QJsonObject{{"itemId", "i-flour"}, {"qty", "1"}, {"unit", "kg"}, {"role", "INPUT"}}}}}}},
             {"copy of a receipt",
-             {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s, .source = posted(u"RECEIPT"_s), .copy = true},
+             {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(posted(u"RECEIPT"_s)), .copy = true},
              [](EditorFixture&) {},
              {u"POST /stock-documents"_s,
               {{"type", "RECEIPT"},
@@ -190,7 +190,7 @@ private Q_SLOTS:
                {"lines", pricedEgg}}},
              false},
             {"correction of a write-off",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = posted(u"WRITE_OFF"_s)},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s))},
              [](EditorFixture& e) { QVERIFY(e.shown(u"modeNote"_s)); },
              {u"POST /stock-documents"_s,
               {{"type", "WRITE_OFF"},
@@ -205,14 +205,14 @@ private Q_SLOTS:
             {"revision with the time untouched",
              {.type = u"WRITE_OFF"_s,
               .warehouseId = u"w1"_s,
-              .source = posted(u"WRITE_OFF"_s),
+              .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s)),
               .revision = true},
              [](EditorFixture&) {},
              {u"POST /stock-documents/d1/save"_s,
               {{"reasonCode", "SPOILAGE"}, {"comment", "Разбили"}, {"lines", sourceEgg}}},
              false},
             {"revision moved a minute",
-             {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s, .source = posted(u"RECEIPT"_s), .revision = true},
+             {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(posted(u"RECEIPT"_s)), .revision = true},
              [](EditorFixture& e) {
                  e.type(u"reviseReason"_s, u" Опечатка "_s);
                  QVERIFY(e.press(u"documentTime"_s));
@@ -230,7 +230,7 @@ private Q_SLOTS:
                {"lines", pricedEgg}}},
              false},
             {"fix",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = posted(u"WRITE_OFF"_s), .fix = true},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s)), .fix = true},
              [](EditorFixture& e) { e.type(u"fixReason"_s, u"Не та причина"_s); },
              {u"POST /stock-documents/d1/correct"_s,
               {{"reason", "Не та причина"},
@@ -239,12 +239,12 @@ private Q_SLOTS:
                {"lines", sourceEgg}}},
              false},
             {"draft lines",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draftOf(u"mc-other"_s)},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draftOf(u"mc-other"_s))},
              [](EditorFixture& e) { QCOMPARE(e.selected(u"expenseCategory"_s), u"Прочие списания"_s); },
              {u"PUT /stock-documents/d5/lines"_s, {{"lines", egg}}},
              false},
             {"draft with a changed category",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draftOf(u"mc-other"_s)},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draftOf(u"mc-other"_s))},
              // Back to the reason's own: the override goes.
              [](EditorFixture& e) { e.choose(u"expenseCategory"_s, u"Порча продуктов"_s); },
              {u"PATCH /stock-documents/d5"_s, {{"expenseCategoryId", QJsonValue()}, {"lines", egg}}},
@@ -267,7 +267,7 @@ private Q_SLOTS:
             if (body != row.expected.body)
                 qWarning().noquote() << row.label << QJsonDocument(body).toJson(QJsonDocument::Compact);
             QVERIFY2(body == row.expected.body, row.label);
-            QVERIFY2(e.result->value().has_value() && !e.result->value()->document.isEmpty(), row.label);
+            QVERIFY2(e.result->value().has_value() && !e.result->value()->document.id.isEmpty(), row.label);
         }
     }
 
@@ -291,7 +291,7 @@ private Q_SLOTS:
             EditorFixture e(EditorFixture::Setup{.reasonRequired = row.required});
             e.open({.type = u"WRITE_OFF"_s,
                     .warehouseId = u"w1"_s,
-                    .source = posted(u"WRITE_OFF"_s),
+                    .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s)),
                     .fix = !row.revision,
                     .revision = row.revision});
             const QString field = row.revision ? u"reviseReason"_s : u"fixReason"_s;
@@ -328,7 +328,7 @@ private Q_SLOTS:
         EditorFixture e;
         e.open({.type = u"WRITE_OFF"_s,
                 .warehouseId = u"w1"_s,
-                .source = posted(u"WRITE_OFF"_s),
+                .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s)),
                 .revision = true});
         e.f->server.clearLog();
         e.save();
@@ -349,7 +349,7 @@ private Q_SLOTS:
         e.press(u"saveDocument"_s);
         e.waitClosed();
         QCOMPARE(e.f->server.count("POST", kBase + "/stock-documents"), 1);
-        QCOMPARE(e.result->value().value(), DocumentEditorResult{.document = kSavedDraft});
+        QCOMPARE(e.result->value().value(), DocumentEditorResult{.document = StockDocument::fromJson(kSavedDraft)});
     }
 
     void aLostAnswerIsSentAgainUnderItsKey() {
@@ -424,14 +424,14 @@ private Q_SLOTS:
             {"revision",
              {.type = u"WRITE_OFF"_s,
               .warehouseId = u"w1"_s,
-              .source = posted(u"WRITE_OFF"_s),
+              .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s)),
               .revision = true},
              [](EditorFixture&) {}},
             {"fix",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = posted(u"WRITE_OFF"_s), .fix = true},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(posted(u"WRITE_OFF"_s)), .fix = true},
              [](EditorFixture& e) { e.type(u"fixReason"_s, u"Не та причина"_s); }},
             {"draft",
-             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draftOf({})},
+             {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draftOf({}))},
              [](EditorFixture&) {}},
             {"transfer",
              {.type = u"TRANSFER"_s, .warehouseId = u"w1"_s},
@@ -462,7 +462,7 @@ private Q_SLOTS:
             s.on("PUT", kBase + "/stock-documents/*/lines",
                  FakeResponse::error(409, "VERSION_CONFLICT", "Документ изменили, откройте его снова"));
         });
-        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draftOf({})});
+        e.open({.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draftOf({}))});
         QVERIFY(e.press(u"editLine-0"_s));
         QTRY_VERIFY(e.shown(u"lineQty"_s));
         e.type(u"lineQty"_s, u"5"_s);

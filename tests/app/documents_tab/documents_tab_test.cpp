@@ -363,7 +363,7 @@ private Q_SLOTS:
         spawn(t.tab->_new(), u"new"_s);
         QTRY_VERIFY(openEditor());
         const int before = t.loads();
-        closeWindowOf(openEditor(), QVariant::fromValue(DocumentEditorResult{.document = doc(u"d5"_s, u"DRAFT"_s)}));
+        closeWindowOf(openEditor(), QVariant::fromValue(DocumentEditorResult{.document = StockDocument::fromJson(doc(u"d5"_s, u"DRAFT"_s))}));
         QTRY_VERIFY(qobject_cast<DocumentScreen*>(t.tab->place()->document()));
         QCOMPARE(t.tab->place()->document()->objectName(), u"documentScreen-d5"_s);
         QTRY_VERIFY(!t.tab->loading());

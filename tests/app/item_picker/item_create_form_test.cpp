@@ -25,14 +25,14 @@ namespace {
 struct FormHost : ScreenHarness {
     QWidget window;
     QPointer<ItemCreateForm> form;
-    QList<QJsonObject> created;
+    QList<InventoryItem> created;
     int cancels = 0;
 
     FormHost(BusinessController& c, ItemCreateFormParams params = {})
         : ScreenHarness(&window) {
         window.resize(560, 1100);
         auto* layout = new QVBoxLayout(&window);
-        params.onCreated = [this](const QJsonObject& item) { created << item; };
+        params.onCreated = [this](const InventoryItem& item) { created << item; };
         params.onCancel = [this] { ++cancels; };
         if (params.groups.isEmpty())
             params.groups = {QString(), QStringLiteral("DAIRY")};
@@ -141,7 +141,7 @@ private Q_SLOTS:
         // The server's item has the typed name and group: no change request.
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].path, m.path("/inventory-items"));
-        const QString id = h.created.front().value("id").toString();
+        const QString id = h.created.front().id;
         QCOMPARE(sent[1].path, m.path("/inventory-items/" + id + "/conversions"));
         QCOMPARE(sent[1].json().toObject(), (QJsonObject{{"fromUnit", "box"}, {"factorToBase", "5000.5"}}));
     }
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(h.form->kind(), QStringLiteral("CONSUMABLE"));
         h.press("createAndUse");
         QTRY_COMPARE(h.created.size(), 1);
-        QCOMPARE(h.created.front().value("id").toString(), QStringLiteral("i-old"));
+        QCOMPARE(h.created.front().id, QStringLiteral("i-old"));
         // Name and group agree with the item: neither a second create nor a change request.
         QCOMPARE(writes(m.server()).size(), 1);
     }
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[2].method, QByteArray("PATCH"));
         QCOMPARE(sent[2].json().toObject(), (QJsonObject{{"barcode", "4600000000017"}}));
-        QCOMPARE(h.created.front().value("barcode").toString(), QStringLiteral("4600000000017"));
+        QCOMPARE(h.created.front().barcode.value_or(QString()), QStringLiteral("4600000000017"));
     }
 
     // The server made the item but its answer was lost: the next press sends the same key and

@@ -38,6 +38,13 @@ QList<QJsonObject> sampleItems() {
     return items;
 }
 
+QList<InventoryItem> records(const QList<QJsonObject>& items) {
+    QList<InventoryItem> read;
+    for (const QJsonObject& item : items)
+        read << InventoryItem::fromJson(item);
+    return read;
+}
+
 // A clock the test moves by hand.
 struct TestClock {
     std::shared_ptr<qint64> ms = std::make_shared<qint64>(0);
@@ -49,8 +56,8 @@ struct TestClock {
 struct Host : ScreenHarness {
     QWidget window;
     ItemPicker* picker;
-    QList<QJsonObject> picked;
-    QList<QJsonObject> created;
+    QList<InventoryItem> picked;
+    QList<InventoryItem> created;
     QStringList order;
     QList<bool> formFlags;
     TestClock time;
@@ -60,16 +67,16 @@ struct Host : ScreenHarness {
         window.resize(520, 900);
         auto* layout = new QVBoxLayout(&window);
         picker = new ItemPicker(c,
-                                {.items = std::move(items),
+                                {.items = records(items),
                                  .exclude = std::move(exclude),
                                  .onPick =
-                                     [this](const QJsonObject& i) {
+                                     [this](const InventoryItem& i) {
                                          picked << i;
                                          order << QStringLiteral("pick");
                                      },
                                  .canCreate = canCreate,
                                  .onCreated =
-                                     [this](const QJsonObject& i) {
+                                     [this](const InventoryItem& i) {
                                          created << i;
                                          order << QStringLiteral("created");
                                      },
@@ -144,13 +151,11 @@ private Q_SLOTS:
     void barcodesAndGroupNames() {
         const QList<QJsonObject> items{item("a", "A"), item("b", "B", " AbC123 "), item("c", "C", "abc123"),
                                        QJsonObject{{"id", "d"}, {"barcode", QJsonValue::Null}}};
-        QCOMPARE(itemByBarcode(items, QStringLiteral("abc123 "))->value("id").toString(),
-                 QStringLiteral("b"));
-        QVERIFY(!itemByBarcode(items, QStringLiteral("   ")));
-        QVERIFY(!itemByBarcode(items, QStringLiteral("abc")));
+        QCOMPARE(itemByBarcode(records(items), QStringLiteral("abc123 "))->id, QStringLiteral("b"));
+        QVERIFY(!itemByBarcode(records(items), QStringLiteral("   ")));
+        QVERIFY(!itemByBarcode(records(items), QStringLiteral("abc")));
 
-        const QList<QJsonObject> groups{{{"code", "DAIRY"}, {"name", "Молочка"}},
-                                        {{"code", "SEMI"}, {"name", ""}}};
+        const QList<StockCategory> groups{{.code = "DAIRY", .name = "Молочка"}, {.code = "SEMI", .name = ""}};
         QCOMPARE(itemGroupName(groups, "DAIRY"), QStringLiteral("Молочка"));
         QCOMPARE(itemGroupName(groups, "SEMI"), QStringLiteral("Semi"));
         QCOMPARE(itemGroupName(groups, "RAW_MEAT"), QStringLiteral("Raw meat"));
@@ -212,7 +217,7 @@ private Q_SLOTS:
             QVERIFY(!h.shows("pickerNotFound"));
         } else {
             QCOMPARE(h.picked.size(), 1);
-            QCOMPARE(h.picked.front().value("id").toString(), enterPicks);
+            QCOMPARE(h.picked.front().id, enterPicks);
             QCOMPARE(h.field()->text(), QString()); // cleared before onPick
         }
     }
@@ -232,7 +237,7 @@ private Q_SLOTS:
         h.type(QStringLiteral("кор"));
         h.press("pickerItem-box");
         QCOMPARE(h.picked.size(), 1);
-        QCOMPARE(h.picked.front().value("id").toString(), QStringLiteral("box"));
+        QCOMPARE(h.picked.front().id, QStringLiteral("box"));
         QVERIFY(h.field()->text().isEmpty());
         QVERIFY(!h.shows("pickerSuggestions"));
     }
@@ -308,7 +313,7 @@ private Q_SLOTS:
         h.press("createAndUse");
         QTRY_COMPARE(h.order, (QStringList{"created", "pick"}));
         QCOMPARE(h.created.front(), h.picked.front());
-        QCOMPARE(h.picked.front().value("barcode").toString(), QStringLiteral("4600000000017"));
+        QCOMPARE(h.picked.front().barcode.value_or(QString()), QStringLiteral("4600000000017"));
         const QList<FakeRequest> sent = writes(m.server());
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].method, QByteArray("POST"));

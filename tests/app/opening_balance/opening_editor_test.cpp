@@ -94,7 +94,7 @@ private Q_SLOTS:
                 QCOMPARE(body.value("occurredAt").toString(), u"2025-03-08T19:00:00.000Z"_s);
             else
                 QVERIFY(!body.contains("occurredAt"));
-            QCOMPARE(o.e.result->value()->document.value("id").toString(), kSavedDraft.value("id").toString());
+            QCOMPARE(o.e.result->value()->document.id, kSavedDraft.value("id").toString());
         }
     }
 

@@ -54,7 +54,7 @@ struct OpeningFixture {
         if (document)
             read = StockDocument::fromJson(*document);
         auto openCall = OpeningBalanceEditorScreen::open(context, *c, Warehouse::fromJson(kWarehouse), std::move(read));
-        const std::optional<QJsonObject> saved = co_await std::move(openCall);
+        const std::optional<StockDocument> saved = co_await std::move(openCall);
         *into = saved ? std::optional(DocumentEditorResult{.document = *saved}) : std::nullopt;
     }
 

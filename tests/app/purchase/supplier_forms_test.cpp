@@ -91,7 +91,7 @@ private Q_SLOTS:
         w.open();
         QTRY_VERIFY(w.form->items());
         if (pick) {
-            w.form->_pick(flour());
+            w.form->_pick(InventoryItem::fromJson(flour()));
             w.type(u"supplierItemName"_s, name);
             if (!unit.isEmpty())
                 w.press(u"purchaseUnit-"_s + unit);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         w.open();
         QTRY_VERIFY(w.form->items());
         QVERIFY(w.shows(u"supplierItemPicker"_s));
-        w.form->_pick(flour());
+        w.form->_pick(InventoryItem::fromJson(flour()));
         // The name in plain form; the units of the item's base first, then the six packages.
         QCOMPARE(w.text(u"supplierItemName"_s), u"Мука, высший сорт"_s);
         QCOMPARE(w.form->_choices(), (QStringList{u"kg"_s, u"t"_s, u"box"_s, u"bag"_s, u"pack"_s, u"jar"_s, u"bottle"_s, u"bucket"_s}));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"packageNet"_s), u"1500"_s);
         // Another item drops the unit and the amounts, and keeps a typed name.
         w.type(u"supplierItemName"_s, u"Мука у Алмы"_s);
-        w.form->_pick(Obj{{"id", "i2"}, {"name", "Соль"}, {"baseUnit", "g"}});
+        w.form->_pick(InventoryItem::fromJson(Obj{{"id", "i2"}, {"name", "Соль"}, {"baseUnit", "g"}}));
         QCOMPARE(w.text(u"supplierItemName"_s), u"Мука у Алмы"_s);
         QVERIFY(!w.form->purchaseUnit());
         QCOMPARE(w.text(u"packageNet"_s), QString());
@@ -145,7 +145,7 @@ private Q_SLOTS:
         w.f->server.on("POST", kBase + "/supplier-products", FakeResponse::error(500, u"DOWN"_s));
         w.open();
         QTRY_VERIFY(w.form->items());
-        w.form->_pick(flour());
+        w.form->_pick(InventoryItem::fromJson(flour()));
         w.press(u"purchaseUnit-box"_s);
         w.type(u"packageGross"_s, u"10 500"_s);
         w.type(u"packageNet"_s, u"10 000,5"_s);
@@ -248,7 +248,7 @@ private Q_SLOTS:
             w.open();
             if (saving) {
                 QTRY_VERIFY(w.form->items());
-                w.form->_pick(flour());
+                w.form->_pick(InventoryItem::fromJson(flour()));
                 w.press(u"purchaseUnit-kg"_s);
                 w.press(u"addSupplierItem"_s);
             }

@@ -5,6 +5,7 @@
 #include "../doc_card/doc_card_fixture.h"
 #include "screen_harness.h"
 
+#include "state/common/record_answers.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
 #include "ui/stock/receipt_card.h"
@@ -74,7 +75,7 @@ struct ReceiptHost {
         card = new ReceiptCard(
             c(),
             {.warehouse = Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}),
-             .items = items,
+             .items = recordsOf<InventoryItem>(items),
              .units = {MeasureUnit::fromJson({{"code", "kg"}, {"baseCode", "g"}, {"factorToBase", "1000"}}),
                        MeasureUnit::fromJson({{"code", "l"}, {"baseCode", "ml"}, {"factorToBase", "1000"}})},
              .supplierNames = {u"ТОО Молочный двор"_s, u"Фермер"_s},

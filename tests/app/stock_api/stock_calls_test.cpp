@@ -48,6 +48,7 @@ QList<Sent> sentTable() {
     using Settings = std::function<QCoro::Task<BranchWarehouseSettings>(StockApi&)>;
     const auto settings = [](Settings f) { return call<BranchWarehouseSettings>(std::move(f)); };
     const QJsonArray lines{Obj{{"itemId", "i1"}, {"qty", "2"}}};
+    const QList<StockDraftLine> draftLines{{.itemId = QString("i1"), .qty = QString("2")}};
     return {
         {"documents by default",
          page([](StockApi& s) {
@@ -120,14 +121,15 @@ QList<Sent> sentTable() {
          "",
          Obj{},
          {}},
-        {"lines replaced with the version", obj([lines](StockApi& s) {
-             return s.replaceStockLines(Obj{{"id", "d1"}, {"version", 3}}, lines);
+        {"lines replaced with the version", obj([draftLines](StockApi& s) {
+             return s.replaceStockLines(StockDocument{.id = "d1", .version = 3}, draftLines);
          }),
          "PUT", "/stock-documents/d1/lines", "", Obj{{"lines", lines}}, "\"3\""},
-        {"draft edited with the version", obj([](StockApi& s) {
-             return s.updateStockDraft(Obj{{"id", "d1"}, {"version", 2}}, Obj{{"comment", "x"}});
+        {"draft edited with the version", obj([draftLines](StockApi& s) {
+             return s.updateStockDraft(StockDocument{.id = "d1", .version = 2},
+                                       StockDraftChange{.expenseCategoryId = QString("mc1"), .lines = draftLines});
          }),
-         "PATCH", "/stock-documents/d1", "", Obj{{"comment", "x"}}, "\"2\""},
+         "PATCH", "/stock-documents/d1", "", Obj{{"expenseCategoryId", "mc1"}, {"lines", lines}}, "\"2\""},
         {"categories with inactive",
          call<QList<MoneyCategory>>([](StockApi& s) { return s.writeOffCategories(true); }),
          "GET",

@@ -277,12 +277,12 @@ private Q_SLOTS:
 
     void documentAndMovementWords() {
         const Strings& s = stringsFor(u"ru"_qs);
-        QCOMPARE(documentState(s.stock(), {{"status", "POSTED"}, {"reversedByDocumentId", "r1"}}),
+        QCOMPARE(documentState(s.stock(), StockDocument::fromJson({{"status", "POSTED"}, {"reversedByDocumentId", "r1"}})),
                  u"Отменён"_qs);
-        QCOMPARE(documentState(s.stock(), {{"status", "PARTIAL"}, {"reversedByDocumentId", QJsonValue()}}),
+        QCOMPARE(documentState(s.stock(), StockDocument::fromJson({{"status", "PARTIAL"}, {"reversedByDocumentId", QJsonValue()}})),
                  u"Принят частично"_qs);
-        QCOMPARE(documentState(s.stock(), {{"status", "ODD"}}), u"Документ"_qs);
-        QCOMPARE(documentState(stringsFor(u"kk"_qs).stock(), {{"reversedByDocumentId", "r1"}}),
+        QCOMPARE(documentState(s.stock(), StockDocument::fromJson({{"status", "ODD"}})), u"Документ"_qs);
+        QCOMPARE(documentState(stringsFor(u"kk"_qs).stock(), StockDocument::fromJson({{"reversedByDocumentId", "r1"}})),
                  u"Күші жойылды"_qs);
         QCOMPARE(movementWord(s, u"REVALUATION"_qs, true), u"Пересчёт себестоимости"_qs);
         QCOMPARE(movementWord(s, u"REVALUATION"_qs, false), u"Переоценка остатка"_qs);
@@ -328,12 +328,12 @@ private Q_SLOTS:
         QCOMPARE(count("COUNTING"), int(DocState::inWork));
         QCOMPARE(static_cast<int>(countState(InventorySession::fromJson({}))), int(DocState::inWork));
 
-        QCOMPARE(static_cast<int>(returnState({{"status", "DRAFT"}, {"correctedByReturnId", "x"}})),
+        QCOMPARE(static_cast<int>(returnStateOf(SupplierReturn::fromJson({{"status", "DRAFT"}, {"correctedByReturnId", "x"}}))),
                  int(DocState::reversed));
-        QCOMPARE(static_cast<int>(returnState({{"status", "DRAFT"}, {"correctedByReturnId", QJsonValue()}})),
+        QCOMPARE(static_cast<int>(returnStateOf(SupplierReturn::fromJson({{"status", "DRAFT"}, {"correctedByReturnId", QJsonValue()}}))),
                  int(DocState::draft));
-        QCOMPARE(static_cast<int>(returnState({{"status", "POSTED"}})), int(DocState::posted));
-        QCOMPARE(static_cast<int>(returnState({{"status", "SENT"}})), int(DocState::reversed));
+        QCOMPARE(static_cast<int>(returnStateOf(SupplierReturn::fromJson({{"status", "POSTED"}}))), int(DocState::posted));
+        QCOMPARE(static_cast<int>(returnStateOf(SupplierReturn::fromJson({{"status", "SENT"}}))), int(DocState::reversed));
     }
 
     void badgeWordsAndTones() {

@@ -97,21 +97,20 @@ private Q_SLOTS:
     }
 
     void nonZero_data() {
-        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("value"); // null: none
         QTest::addColumn<bool>("nonZero");
-        QTest::newRow("0") << QJsonValue(u"0"_s) << false;
-        QTest::newRow("0.000") << QJsonValue(u"0.000"_s) << false;
-        QTest::newRow("-0.00") << QJsonValue(u"-0.00"_s) << false;
-        QTest::newRow("empty") << QJsonValue(u""_s) << false;
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << false;
-        QTest::newRow("number") << QJsonValue(5) << false;
-        QTest::newRow("-0.01") << QJsonValue(u"-0.01"_s) << true;
-        QTest::newRow("10") << QJsonValue(u"10"_s) << true;
+        QTest::newRow("0") << u"0"_s << false;
+        QTest::newRow("0.000") << u"0.000"_s << false;
+        QTest::newRow("-0.00") << u"-0.00"_s << false;
+        QTest::newRow("empty") << u""_s << false;
+        QTest::newRow("absent") << QString() << false;
+        QTest::newRow("-0.01") << u"-0.01"_s << true;
+        QTest::newRow("10") << u"10"_s << true;
     }
     void nonZero() {
-        QFETCH(QJsonValue, value);
+        QFETCH(QString, value);
         QFETCH(bool, nonZero);
-        QCOMPARE(_nonZero(value), nonZero);
+        QCOMPARE(_nonZero(value.isNull() ? std::nullopt : std::optional(value)), nonZero);
     }
 
     void qtyMoneyCell() {

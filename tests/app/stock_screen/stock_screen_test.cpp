@@ -226,7 +226,7 @@ private Q_SLOTS:
         QPointer<BalancesTab> before = s.page<BalancesTab>();
         before->actions().newWriteOff();
         QTRY_VERIFY(openEditor());
-        closeWindowOf(openEditor(), QVariant::fromValue(DocumentEditorResult{.document = writeOffDraft(u"d9"_s)}));
+        closeWindowOf(openEditor(), QVariant::fromValue(DocumentEditorResult{.document = StockDocument::fromJson(writeOffDraft(u"d9"_s))}));
         QTRY_VERIFY(shownWidget(u"documentScreen-d9"_s));
         QCOMPARE(s.screen->generation(), 0);
         TabroRoute::of(shownWidget(u"documentScreen-d9"_s))->dismiss();

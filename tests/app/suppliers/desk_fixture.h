@@ -5,6 +5,7 @@
 
 #include "../finance/accounts_fixture.h"
 #include "async/shared_task.h"
+#include "state/common/record_answers.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/report_export.h"
@@ -94,7 +95,7 @@ struct Desk : Hosted {
     }
     Opened<bool> pay(QList<QJsonObject> items = deskItems()) {
         return {std::make_unique<TabroSharedTask<bool>>(
-            paySupplierDialog(page, c(), std::move(items), u"s1"_s, u"ТОО Алма"_s))};
+            paySupplierDialog(page, c(), recordsOf<SupplierOpenItem>(items), u"s1"_s, u"ТОО Алма"_s))};
     }
     Opened<bool> closeAdvance(const QString& amount = u"700.00"_s) {
         return {std::make_unique<TabroSharedTask<bool>>(

@@ -66,6 +66,9 @@ public:
     static QCoro::Task<CompanySettings> companySettings(BusinessController& c);
     // Only the changed keys are sent; the whole record comes back as stored.
     static QCoro::Task<CompanySettings> saveCompanySettings(BusinessController& c, QJsonObject changes);
+    static QCoro::Task<CompanySettings> saveCompanySettings(BusinessController& c, const CompanySettingsChange& change) {
+        return saveCompanySettings(c, recordBody(change));
+    }
     // One station's settings in one branch, the caller's body sent as it is (a null kept).
     static QCoro::Task<void> setStationTicket(BusinessController& c, QString branchId, QString stationId,
                                               QJsonObject body);

@@ -339,6 +339,17 @@ QCoro::Task<GoodsReceipt> PurchaseApi::_receiptStep(BusinessController& c, QStri
     co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
 }
 
+QCoro::Task<GoodsReceiptRecord> PurchaseApi::receiptStepRecord(QString receiptId, QString step, QString reason) {
+    return _steppedRecord(_c, std::move(receiptId), std::move(step), std::move(reason));
+}
+
+QCoro::Task<GoodsReceiptRecord> PurchaseApi::_steppedRecord(BusinessController& c, QString receiptId,
+                                                            QString step, QString reason) {
+    auto stepCall = _receiptStep(c, std::move(receiptId), std::move(step), std::move(reason));
+    const GoodsReceipt answer = co_await std::move(stepCall);
+    co_return GoodsReceiptRecord::fromJson(answer.json);
+}
+
 QCoro::Task<SupplierProduct> PurchaseApi::_createProduct(BusinessController& c, QString operationId,
                                                          QJsonObject body) {
     auto call = c.api().postOnce(QStringLiteral("/supplier-products"), body,

@@ -222,6 +222,8 @@ public:
     QCoro::Task<GoodsReceipt> receiptStep(QString receiptId, QString step, QString reason = {}) {
         return _receiptStep(_c, std::move(receiptId), std::move(step), std::move(reason));
     }
+    // The same step, its answer as the receipt's card reads it.
+    QCoro::Task<GoodsReceiptRecord> receiptStepRecord(QString receiptId, QString step, QString reason = {});
 
     // Supplier catalogue and suppliers.
     QCoro::Task<SupplierProduct> createSupplierProduct(QString operationId, const NewSupplierProduct& product) {
@@ -255,6 +257,8 @@ private:
                                             QList<QJsonObject> lines);
     static QCoro::Task<GoodsReceipt> _receiptStep(BusinessController& c, QString receiptId, QString step,
                                                   QString reason);
+    static QCoro::Task<GoodsReceiptRecord> _steppedRecord(BusinessController& c, QString receiptId, QString step,
+                                                          QString reason);
     static QCoro::Task<SupplierProduct> _createProduct(BusinessController& c, QString operationId,
                                                        QJsonObject body);
     static QCoro::Task<void> _changePrice(BusinessController& c, SupplierProduct product, QString price,

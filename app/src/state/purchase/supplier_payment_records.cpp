@@ -69,6 +69,10 @@ QList<SupplierPayAccount> supplierPayAccounts(const QList<QJsonObject>& accounts
     return out;
 }
 
+QList<SupplierPayAccount> supplierPayAccounts(const QList<MoneyAccount>& accounts) {
+    return supplierPayAccounts(rawAccounts(accounts));
+}
+
 RECORD_TABLE(PaymentOrderParty, FIELD(name, LooseText), FIELD(taxId, LooseText), FIELD(iban, LooseText),
              FIELD(code, LooseText), FIELD(bankName, LooseText), FIELD(bankBic, LooseText))
 

@@ -7,6 +7,7 @@
 #include "state/common/record_info.h"
 
 #include "state/common/money.h"
+#include "state/finance/money_account_records.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -81,6 +82,8 @@ struct SupplierPayAccount {
 };
 
 QList<SupplierPayAccount> supplierPayAccounts(const QList<QJsonObject>& accounts);
+// The same of the money accounts the finance calls read.
+QList<SupplierPayAccount> supplierPayAccounts(const QList<MoneyAccount>& accounts);
 
 // One side of a payment order as printed; "" where the server sent nothing.
 struct PaymentOrderParty {

@@ -22,6 +22,9 @@ struct Channels : KindOf<QStringList, true> {
 
 } // namespace
 
+RECORD_TABLE(CompanySettingsChange, FIELD(networkNameKk, Text), FIELD(discountOverPromotion, Text),
+             FIELD(shiftCloseCheck, Truth))
+
 RECORD_TABLE(CompanySettings, FIELD(networkName, LooseString), FIELD(networkNameKk, LooseString),
              FIELD(discountOverPromotion, LooseOptString), FIELD(shiftCloseCheck, LooseTrue),
              FIELD(guestCodeChannels, Channels))
@@ -29,12 +32,7 @@ RECORD_TABLE(CompanySettings, FIELD(networkName, LooseString), FIELD(networkName
 QJsonObject CompanySettings::changes(const std::optional<QString>& networkNameKk,
                                      const std::optional<QString>& discountOverPromotion,
                                      std::optional<bool> shiftCloseCheck) {
-    QJsonObject body;
-    if (networkNameKk)
-        body.insert(u"networkNameKk"_s, *networkNameKk);
-    if (discountOverPromotion)
-        body.insert(u"discountOverPromotion"_s, *discountOverPromotion);
-    if (shiftCloseCheck)
-        body.insert(u"shiftCloseCheck"_s, *shiftCloseCheck);
-    return body;
+    return recordBody(CompanySettingsChange{.networkNameKk = networkNameKk,
+                                            .discountOverPromotion = discountOverPromotion,
+                                            .shiftCloseCheck = shiftCloseCheck});
 }

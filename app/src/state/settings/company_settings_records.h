@@ -10,6 +10,16 @@
 
 #include <optional>
 
+// A change of the company settings: only the members given are sent.
+struct CompanySettingsChange {
+    std::optional<QString> networkNameKk;
+    std::optional<QString> discountOverPromotion;
+    std::optional<bool> shiftCloseCheck;
+
+    RECORD_FIELDS(CompanySettingsChange)
+    bool operator==(const CompanySettingsChange&) const = default;
+};
+
 struct CompanySettings {
     QString networkName;
     // Empty: the Russian name is printed.

@@ -62,6 +62,11 @@ QJsonObject documentCreationBody(const DocumentDraft& d) {
     return body;
 }
 
+QJsonObject StockDraftChange::toJson() const {
+    return {{u"expenseCategoryId"_s, expenseCategoryId ? QJsonValue(*expenseCategoryId) : QJsonValue()},
+            {u"lines"_s, StockDraftLine::listToJson(lines)}};
+}
+
 QJsonObject documentChangeBody(const DocumentDraft& d, bool revision,
                                const std::optional<QDateTime>& sourceMoment) {
     QJsonObject body;

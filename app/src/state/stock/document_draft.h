@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -37,8 +36,18 @@ struct DocumentDraft {
     // The day the invoice date defaults to while the moment is "now".
     QDate today{};
     // The document a correction stands for; none for anything else.
-    std::optional<QJsonValue> correctionOf{};
+    std::optional<QString> correctionOf{};
     QList<StockDraftLine> lines{};
+};
+
+// The editor's change of a draft: its lines, and the write-off's expense category when it changed
+// (none: the reason's own, sent as null).
+struct StockDraftChange {
+    std::optional<QString> expenseCategoryId;
+    QList<StockDraftLine> lines;
+
+    QJsonObject toJson() const;
+    bool operator==(const StockDraftChange&) const = default;
 };
 
 // The body of a new document (a copy or a correction as well).

@@ -12,6 +12,9 @@
 #include "state/menu/addon_records.h"
 #include "state/menu/menu_api.h"
 #include "state/purchase/supplier_catalogue_records.h"
+#include "state/purchase/supplier_return_draft.h"
+#include "state/stock/opening_balance.h"
+#include "state/stock/receipt_body.h"
 #include "state/stock/stock_queue.h"
 
 #include <QSet>
@@ -56,6 +59,19 @@ QString idOf(const QJsonObject& record) {
     if (!id.isString())
         throw FormatException(u"the record has no id"_s);
     return id.toString();
+}
+
+// A draft's "version" for "If-Match", and its id for the path.
+ApiVersion versionOf(const StockDocument& draft) {
+    if (!draft.version)
+        throw FormatException(u"the record has no whole version"_s);
+    return *draft.version;
+}
+
+QString idOf(const StockDocument& draft) {
+    if (draft.id.isEmpty())
+        throw FormatException(u"the record has no id"_s);
+    return draft.id;
 }
 
 // An absent and a null destination are the same: none.
@@ -357,23 +373,34 @@ QCoro::Task<QJsonObject> StockApi::_create(BusinessController& c, QString operat
     throw OperationRecorded(name, keys);
 }
 
-QCoro::Task<StockDocument> StockApi::createReceiptDraft(QString key, QJsonObject body) {
-    return answerRecord<StockDocument>(_object([=, &c = _c]() {
-        return c.api().postDraft(apiPath({documentsRoot}), std::move(body), std::move(key));
+QCoro::Task<StockDocument> StockApi::createStockDocument(QString operationId, const OpeningBalanceDraft& draft) {
+    return createStockDocument(std::move(operationId), draft.toJson());
+}
+
+QCoro::Task<StockDocument> StockApi::createReceiptDraft(QString key, const ReceiptBody& body, QString warehouseId) {
+    return answerRecord<StockDocument>(_object([=, &c = _c, sent = body.creationBody(warehouseId)]() {
+        return c.api().postDraft(apiPath({documentsRoot}), sent, key);
     }));
 }
 
-QCoro::Task<StockDocument> StockApi::updateStockDraft(QJsonObject document, QJsonObject changes) {
-    return answerRecord<StockDocument>(_object([=, &c = _c]() {
-        return c.api().patch(apiPath({documentsRoot, idOf(document)}), std::move(changes),
-                             versionOf(document));
+QCoro::Task<StockDocument> StockApi::updateStockDraft(StockDocument draft, const ReceiptBody& changes) {
+    return _patchDraft(_c, std::move(draft), changes.toJson());
+}
+
+QCoro::Task<StockDocument> StockApi::updateStockDraft(StockDocument draft, const StockDraftChange& change) {
+    return _patchDraft(_c, std::move(draft), change.toJson());
+}
+
+QCoro::Task<StockDocument> StockApi::_patchDraft(BusinessController& c, StockDocument draft, QJsonObject changes) {
+    return answerRecord<StockDocument>(_object([=, &c]() {
+        return c.api().patch(apiPath({documentsRoot, idOf(draft)}), changes, versionOf(draft));
     }));
 }
 
-QCoro::Task<StockDocument> StockApi::replaceStockLines(QJsonObject document, QJsonArray lines) {
+QCoro::Task<StockDocument> StockApi::replaceStockLines(StockDocument draft, QList<StockDraftLine> lines) {
     return answerRecord<StockDocument>(_object([=, &c = _c]() {
-        return c.api().put(documentPath(idOf(document), u"lines"_s),
-                           QJsonObject{{u"lines"_s, std::move(lines)}}, versionOf(document));
+        return c.api().put(documentPath(idOf(draft), u"lines"_s),
+                           QJsonObject{{u"lines"_s, StockDraftLine::listToJson(lines)}}, versionOf(draft));
     }));
 }
 
@@ -395,12 +422,16 @@ QCoro::Task<StockDocument> StockApi::reviseStockDocument(QString id, const Docum
 }
 
 QCoro::Task<StockDocument> StockApi::fixStockDocument(QString id, const DocumentDraft& draft) {
-    return correctStockDocument(std::move(id), documentChangeBody(draft, false, std::nullopt));
+    return _correct(_c, std::move(id), documentChangeBody(draft, false, std::nullopt));
 }
 
-QCoro::Task<StockDocument> StockApi::correctStockDocument(QString id, QJsonObject body) {
-    return answerRecord<StockDocument>(_object([=, &c = _c]() {
-        return c.api().postOnce(documentPath(id, u"correct"_s), std::move(body), u"stock-correct:"_s + id);
+QCoro::Task<StockDocument> StockApi::correctReceipt(QString id, const ReceiptBody& fix, QString typedReason) {
+    return _correct(_c, std::move(id), fix.correctionBody(typedReason));
+}
+
+QCoro::Task<StockDocument> StockApi::_correct(BusinessController& c, QString id, QJsonObject body) {
+    return answerRecord<StockDocument>(_object([=, &c]() {
+        return c.api().postOnce(documentPath(id, u"correct"_s), body, u"stock-correct:"_s + id);
     }));
 }
 
@@ -982,9 +1013,9 @@ QCoro::Task<SupplierReturn> StockApi::supplierReturn(QString id) {
     }));
 }
 
-QCoro::Task<SupplierReturn> StockApi::createSupplierReturn(QString operationId, QJsonObject body) {
-    return answerRecord<SupplierReturn>(_object([=, &c = _c]() {
-        return c.api().postOnce(u"/supplier-returns"_s, std::move(body), u"return-draft:"_s + operationId);
+QCoro::Task<SupplierReturn> StockApi::createSupplierReturn(QString operationId, const SupplierReturnDraft& draft) {
+    return answerRecord<SupplierReturn>(_object([=, &c = _c, body = draft.toJson()]() {
+        return c.api().postOnce(u"/supplier-returns"_s, body, u"return-draft:"_s + operationId);
     }));
 }
 

@@ -50,6 +50,9 @@
 
 struct StockPress;
 struct MeasureUnit;
+struct OpeningBalanceDraft;
+struct ReceiptBody;
+struct SupplierReturnDraft;
 
 // Which documents a list reads: its filters (none: any) and its page.
 struct StockDocumentsQuery {
@@ -160,11 +163,18 @@ public:
     // draft brings that draft up to the body instead.
     QCoro::Task<StockDocument> createStockDocument(QString operationId, QJsonObject body,
                                                    QJsonObject view = {});
-    QCoro::Task<StockDocument> createReceiptDraft(QString key, QJsonObject body);
-    QCoro::Task<StockDocument> updateStockDraft(QJsonObject document, QJsonObject changes);
-    QCoro::Task<StockDocument> replaceStockLines(QJsonObject document, QJsonArray lines);
+    // A new opening balance of its warehouse.
+    QCoro::Task<StockDocument> createStockDocument(QString operationId, const OpeningBalanceDraft& draft);
+    // A receipt card's draft: created under the card's key, changed under the draft's version, and
+    // a posted receipt fixed with the reason typed.
+    QCoro::Task<StockDocument> createReceiptDraft(QString key, const ReceiptBody& body, QString warehouseId);
+    QCoro::Task<StockDocument> updateStockDraft(StockDocument draft, const ReceiptBody& changes);
+    QCoro::Task<StockDocument> correctReceipt(QString id, const ReceiptBody& fix, QString typedReason);
+    // The document editor's change of a draft, and any draft's new lines, under its version.
+    // FormatException when the draft has no id or no whole version.
+    QCoro::Task<StockDocument> updateStockDraft(StockDocument draft, const StockDraftChange& change);
+    QCoro::Task<StockDocument> replaceStockLines(StockDocument draft, QList<StockDraftLine> lines);
     QCoro::Task<StockDocument> saveStockDocument(QString id, QJsonObject body);
-    QCoro::Task<StockDocument> correctStockDocument(QString id, QJsonObject body);
     // The document editor's saves of its draft: a new document with what the stock queue shows
     // of it, a revision (sourceMoment: the document's moment as read) and a fix.
     QCoro::Task<StockDocument> createStockDocument(QString operationId, const DocumentDraft& draft,
@@ -261,7 +271,7 @@ public:
     // Supplier returns, suppliers and goods receipts.
     QCoro::Task<QList<SupplierReturn>> supplierReturns(QString warehouseId);
     QCoro::Task<SupplierReturn> supplierReturn(QString id);
-    QCoro::Task<SupplierReturn> createSupplierReturn(QString operationId, QJsonObject body);
+    QCoro::Task<SupplierReturn> createSupplierReturn(QString operationId, const SupplierReturnDraft& draft);
     QCoro::Task<SupplierReturn> correctSupplierReturn(QString id, SupplierReturnCorrection correction);
     QCoro::Task<SupplierReturn> cancelSupplierReturn(QString id, QString reason);
     QCoro::Task<SupplierReturn> postSupplierReturn(QString id);
@@ -291,6 +301,8 @@ private:
     static QCoro::Task<void> _sent(Request request);
     static QCoro::Task<QJsonObject> _create(BusinessController& c, QString operationId, QJsonObject body,
                                             QJsonObject view);
+    static QCoro::Task<StockDocument> _correct(BusinessController& c, QString id, QJsonObject body);
+    static QCoro::Task<StockDocument> _patchDraft(BusinessController& c, StockDocument draft, QJsonObject changes);
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QString id, StockPosting posting);
     static QCoro::Task<void> _postKept(BusinessController& c, QString keptCreationId);
     static QCoro::Task<void> _count(BusinessController& c, QString countId, QString operationId,

@@ -114,21 +114,20 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
     _deltasBody = static_cast<QVBoxLayout*>(deltas->layout());
     _picker = new ItemPicker(controller,
                              {.onPick =
-                                  [card](const QJsonObject& item) {
+                                  [card](const InventoryItem& item) {
                                       if (!card)
                                           return;
-                                      card->_draft.deltaRows.append(
-                                          {MenuStockItem::fromJson(item).id, {}, {}});
+                                      card->_draft.deltaRows.append({item.id, {}, {}});
                                       card->changed();
                                   },
                               .canCreate = true,
                               .onCreated =
-                                  [card](const QJsonObject& item) {
+                                  [card](const InventoryItem& item) {
                                       if (!card)
                                           return;
-                                      card->_data = card->_data.withItem(item);
+                                      card->_data = card->_data.withItem(item.json);
                                       if (card->_calls.onItemCreated)
-                                          card->_calls.onItemCreated(item);
+                                          card->_calls.onItemCreated(item.json);
                                   }},
                              deltas);
     _picker->setObjectName(QStringLiteral("addonItemPicker"));

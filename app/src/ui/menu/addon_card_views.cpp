@@ -8,6 +8,7 @@
 #include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
+#include "state/common/record_answers.h"
 #include "state/menu/addon_group_records.h"
 #include "state/menu/menu_api.h"
 #include "ui/common/branch_clock.h"
@@ -277,7 +278,7 @@ void AddonCard::redrawDeltas(bool edit) {
         return;
     _deltasShape = shape;
     _deltasWide = wide();
-    _picker->setItems(_data.items(), taken);
+    _picker->setItems(recordsOf<InventoryItem>(_data.items()), taken);
     tabroDropLater(_deltaRowsBox);
     _netFields.clear();
     const MenuTexts& m = Strings::of(this).menu();

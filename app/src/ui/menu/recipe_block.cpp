@@ -6,6 +6,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_answers.h"
 #include "state/common/rights_table.h"
 #include "state/menu/menu_api.h"
 #include "state/menu/recipe_api.h"
@@ -384,8 +385,8 @@ QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_askApproval(TabroCall
     co_return answer;
 }
 
-void RecipeBlock::_pick(const QJsonObject& item) {
-    _lines.pick(InventoryItem::fromJson(item));
+void RecipeBlock::_pick(const InventoryItem& item) {
+    _lines.pick(item);
     redraw();
     QTimer::singleShot(0, this, [this] {
         if (_pendingFocus)
@@ -575,20 +576,21 @@ void RecipeBlock::redraw() {
 // creation form outlive a redraw.
 QWidget* RecipeBlock::_picker() {
     const QSet<QString> present = _lines.itemIds();
+    const QList<InventoryItem> items = recordsOf<InventoryItem>(_params.items);
     if (!_itemPicker) {
         _itemPicker = new ItemPicker(*_params.controller,
-                                     ItemPickerParams{.items = _params.items,
+                                     ItemPickerParams{.items = items,
                                                       .exclude = present,
-                                                      .onPick = [this](const QJsonObject& item) { _pick(item); },
+                                                      .onPick = [this](const InventoryItem& item) { _pick(item); },
                                                       .canCreate = allows(u"recipe/edit"_s),
                                                       .onCreated =
-                                                          [this](const QJsonObject& item) {
+                                                          [this](const InventoryItem& item) {
                                                               if (_params.onItemCreated)
-                                                                  _params.onItemCreated(item);
+                                                                  _params.onItemCreated(item.json);
                                                           }});
         _itemPicker->setObjectName(u"itemPicker"_s);
     } else {
-        _itemPicker->setItems(_params.items, present);
+        _itemPicker->setItems(items, present);
     }
     _itemPicker->setEnabled(!busy());
     _itemPicker->show();

@@ -74,7 +74,7 @@ private:
     void _step(RecipeStep step);
     QCoro::Task<std::optional<RecipeStepAnswer>> _ask(const RecipeStepRule& rule, TabroCallTicket& ticket);
     QCoro::Task<std::optional<RecipeStepAnswer>> _askApproval(TabroCallTicket& ticket);
-    void _pick(const QJsonObject& item);
+    void _pick(const InventoryItem& item);
     void _addPending();
     void _commitLine(const QString& itemId);
     void _saveLines(QJsonArray inputs);

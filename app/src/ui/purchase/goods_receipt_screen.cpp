@@ -61,9 +61,7 @@ QCoro::Task<GoodsReceiptRecord> fetchReceipt(BusinessController* c, QString id) 
 }
 
 QCoro::Task<GoodsReceiptRecord> sendStep(BusinessController* c, QString id, QString step, QString reason) {
-    auto stepCall = PurchaseApi(*c).receiptStep(id, step, reason);
-    const GoodsReceipt answer = co_await std::move(stepCall);
-    co_return GoodsReceiptRecord::fromJson(answer.json);
+    return PurchaseApi(*c).receiptStepRecord(std::move(id), std::move(step), std::move(reason));
 }
 
 // The first try of a step: its answer, or, for readiness refused by a rule that a reason

@@ -27,7 +27,6 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -182,8 +181,8 @@ void NewSupplierItemForm::_load() {
     BusinessController* c = &controller();
     calls().run(u"load"_s, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto itemsCall = StockApi(*c).inventoryItems<CatalogueStockItem>();
-            const QList<CatalogueStockItem> items = co_await ticket.step(itemsCall);
+            auto itemsCall = StockApi(*c).inventoryItems();
+            const QList<InventoryItem> items = co_await ticket.step(itemsCall);
             auto unitsCall = StockApi(*c).measureUnits();
             const QList<MeasureUnit> units = co_await ticket.step(unitsCall);
             _units = units;
@@ -199,11 +198,8 @@ void NewSupplierItemForm::_load() {
 }
 
 void NewSupplierItemForm::_makePicker() {
-    QList<QJsonObject> items;
-    for (const CatalogueStockItem& item : *_items)
-        items.append(item.json);
     if (_picker) {
-        _picker->setItems(items, {});
+        _picker->setItems(*_items, {});
         return;
     }
     const bool create = RightsTable::allowsAction(controller(), u"recipe/edit"_s);
@@ -211,14 +207,14 @@ void NewSupplierItemForm::_makePicker() {
     if (!create)
         help = menuOf(this).stockItemFindHelp();
     _picker = new ItemPicker(controller(),
-                             {.items = items,
-                              .onPick = [this](const QJsonObject& item) { _pick(item); },
+                             {.items = *_items,
+                              .onPick = [this](const InventoryItem& item) { _pick(item); },
                               .canCreate = create,
                               .onCreated =
-                                  [this](const QJsonObject& item) {
+                                  [this](const InventoryItem& item) {
                                       // The list is copied and the new item appended, then picked.
-                                      QList<CatalogueStockItem> more = _items.value_or(QList<CatalogueStockItem>());
-                                      more.append(CatalogueStockItem::fromJson(item));
+                                      QList<InventoryItem> more = _items.value_or(QList<InventoryItem>());
+                                      more.append(item);
                                       _items = more;
                                       _makePicker();
                                   },
@@ -229,8 +225,8 @@ void NewSupplierItemForm::_makePicker() {
     _pickerSlot->addWidget(_picker);
 }
 
-void NewSupplierItemForm::_pick(const QJsonObject& item) {
-    _picked = CatalogueStockItem::fromJson(item);
+void NewSupplierItemForm::_pick(const InventoryItem& item) {
+    _picked = item;
     if (_nameField->text().trimmed().isEmpty())
         _nameField->setText(plainText(_picked->name));
     _unit.reset();

@@ -6,9 +6,9 @@
 
 #include "state/purchase/purchase_api.h"
 #include "state/purchase/supplier_catalogue_records.h"
+#include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -38,14 +38,14 @@ public:
     static const QStringList& packages();
 
     const QString& operationId() const { return _operationId; }
-    const std::optional<QList<CatalogueStockItem>>& items() const { return _items; }
-    const std::optional<CatalogueStockItem>& picked() const { return _picked; }
+    const std::optional<QList<InventoryItem>>& items() const { return _items; }
+    const std::optional<InventoryItem>& picked() const { return _picked; }
     const std::optional<QString>& purchaseUnit() const { return _unit; }
     bool loadFailed() const { return _loadFailed; }
     bool saving() const { return _saving; }
 
     void _load();
-    void _pick(const QJsonObject& item);
+    void _pick(const InventoryItem& item);
     void _pickUnit(const QString& code);
     QStringList _choices() const;
     std::optional<QString> _missing() const;
@@ -65,10 +65,10 @@ private:
     std::function<void(const SupplierProduct&)> _onAdded;
     std::function<void()> _onClose;
     QString _operationId;
-    std::optional<QList<CatalogueStockItem>> _items;
+    std::optional<QList<InventoryItem>> _items;
     QList<MeasureUnit> _units;
     bool _loadFailed = false;
-    std::optional<CatalogueStockItem> _picked;
+    std::optional<InventoryItem> _picked;
     std::optional<QString> _unit;
     bool _saving = false;
 

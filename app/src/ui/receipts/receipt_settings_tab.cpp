@@ -72,7 +72,7 @@ QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> n
                                  std::shared_ptr<PaperKkLanded> landed) {
     if (networkNameKk) {
         auto settingsCall =
-            ReceiptsControlApi::saveCompanySettings(*c, CompanySettings::changes(*networkNameKk));
+            ReceiptsControlApi::saveCompanySettings(*c, CompanySettingsChange{.networkNameKk = *networkNameKk});
         landed->settings = co_await std::move(settingsCall);
     }
     for (const auto& [id, nameKk] : stations) {
@@ -245,7 +245,7 @@ void ReceiptSettingsTab::_openGuestReceipt() {
     });
 }
 
-void ReceiptSettingsTab::_saveSettings(QJsonObject changes, QString message) {
+void ReceiptSettingsTab::_saveSettings(CompanySettingsChange changes, QString message) {
     if (saving())
         return;
     calls().run(u"settings"_s, [this, changes, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -442,7 +442,7 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
                 // The option already in force sends nothing.
                 if (value == held)
                     return;
-                _saveSettings(CompanySettings::changes(std::nullopt, value),
+                _saveSettings(CompanySettingsChange{.discountOverPromotion = value},
                               Strings::of(this).settings().discountRuleSaved());
             };
         auto* option = new TabroOptionCard({.title = t.approval(value),
@@ -457,7 +457,7 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
     std::function<void(bool)> onSwitch;
     if (idle)
         onSwitch = [this](bool value) {
-            _saveSettings(CompanySettings::changes(std::nullopt, std::nullopt, value),
+            _saveSettings(CompanySettingsChange{.shiftCloseCheck = value},
                           Strings::of(this).settings().shiftCloseCheckSwitched(value));
         };
     auto* check = new TabroSwitchRow(

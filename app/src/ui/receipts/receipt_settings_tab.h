@@ -12,7 +12,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 
 #include <optional>
@@ -68,7 +67,7 @@ private:
     void _fillSeller();
     void _chooseBranch(const QString& id);
     void _openGuestReceipt();
-    void _saveSettings(QJsonObject changes, QString message);
+    void _saveSettings(CompanySettingsChange changes, QString message);
     void _savePaperKk();
     void _saveSeller();
 

@@ -33,29 +33,13 @@ QString itemBarcode(const InventoryItem& item) {
     return item.barcode.value_or(QString());
 }
 
-QString itemBarcode(const QJsonObject& item) {
-    return itemBarcode(InventoryItem::fromJson(item));
-}
-
-namespace {
-
-template <typename Item> std::optional<Item> firstByBarcode(const QList<Item>& items, const QString& text) {
+std::optional<InventoryItem> itemByBarcode(const QList<InventoryItem>& items, const QString& text) {
     const QString code = text.trimmed().toLower();
     if (code.isEmpty())
         return std::nullopt;
-    for (const Item& item : items) {
+    for (const InventoryItem& item : items) {
         if (itemBarcode(item).trimmed().toLower() == code)
             return item;
     }
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<InventoryItem> itemByBarcode(const QList<InventoryItem>& items, const QString& text) {
-    return firstByBarcode(items, text);
-}
-
-std::optional<QJsonObject> itemByBarcode(const QList<QJsonObject>& items, const QString& text) {
-    return firstByBarcode(items, text);
 }

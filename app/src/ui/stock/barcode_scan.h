@@ -5,7 +5,6 @@
 #include "state/stock/inventory_item_records.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -35,7 +34,5 @@ private:
 // The first item whose barcode, trimmed and lower-cased, equals the text so treated; none for
 // an empty text.
 std::optional<InventoryItem> itemByBarcode(const QList<InventoryItem>& items, const QString& text);
-std::optional<QJsonObject> itemByBarcode(const QList<QJsonObject>& items, const QString& text);
 // An item's barcode as text; empty when it has none.
 QString itemBarcode(const InventoryItem& item);
-QString itemBarcode(const QJsonObject& item);

@@ -31,10 +31,6 @@ DocState countStateOf(const QString& status) {
     return DocState::inWork;
 }
 
-DocState returnState(const QJsonObject& supplierReturn) {
-    return returnStateOf(SupplierReturn::fromJson(supplierReturn));
-}
-
 DocState returnStateOf(const SupplierReturn& supplierReturn) {
     if (supplierReturn.correctedByReturnId)
         return DocState::reversed;

@@ -8,7 +8,6 @@
 #include "widgets/components.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -24,7 +23,6 @@ DocState stockDocState(const StockDocument& document);
 DocState countState(const InventorySession& count);
 DocState countStateOf(const QString& status);
 // Supplier returns.
-DocState returnState(const QJsonObject& supplierReturn);
 DocState returnStateOf(const SupplierReturn& supplierReturn);
 
 struct DocRowLine {
@@ -45,8 +43,6 @@ struct DocRow {
     std::optional<QString> total;
     QString author;
     DocState state = DocState::draft;
-    // The object a count row stands for.
-    QJsonObject raw;
     std::optional<QList<DocRowLine>> lines;
     // The stock document a row stands for; none for a kept one, a count or a return.
     std::optional<StockDocument> document{};

@@ -35,7 +35,6 @@
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,16 +54,15 @@ QCoro::Task<DocumentEditorResult> createOrKeep(BusinessController& c, QString op
     try {
         auto createCall = StockApi(c).createStockDocument(operationId, draft, reasons);
         const StockDocument created = co_await std::move(createCall);
-        co_return DocumentEditorResult{.document = created.raw};
+        co_return DocumentEditorResult{.document = created};
     } catch (const PressKept& kept) {
         keptId = kept.press.id;
     }
     co_return DocumentEditorResult{.kept = keptId};
 }
 
-// The editor's result is the document's map, which its callers take.
 std::optional<DocumentEditorResult> savedOf(const std::optional<StockDocument>& document) {
-    return document ? std::optional(DocumentEditorResult{.document = document->raw}) : std::nullopt;
+    return document ? std::optional(DocumentEditorResult{.document = *document}) : std::nullopt;
 }
 
 template <typename Record> QCoro::Task<QList<Record>> noList() {
@@ -95,8 +93,8 @@ DocumentEditorScreen::DocumentEditorScreen(BusinessController& controller, Docum
                                : Mode::correction;
 
     _when = _frame->clock().now();
-    if (const std::optional<QJsonObject>& from = _prefill()) {
-        _document = StockDocument::fromJson(*from);
+    if (const std::optional<StockDocument>& from = _prefill()) {
+        _document = *from;
         const StockDocument& d = *_document;
         _supplier = d.supplierName.value_or(QString());
         _invoiceNo = d.externalNo.value_or(QString());
@@ -164,7 +162,7 @@ const GoodsTexts& DocumentEditorScreen::g() const {
     return Strings::of(this).goods();
 }
 
-const std::optional<QJsonObject>& DocumentEditorScreen::_prefill() const {
+const std::optional<StockDocument>& DocumentEditorScreen::_prefill() const {
     return _in.draft ? _in.draft : _in.source;
 }
 
@@ -681,7 +679,7 @@ DocumentDraft DocumentEditorScreen::_draft() const {
             .dateIsNow = _dateIsNow,
             .when = _when,
             .today = _today(),
-            .correctionOf = _in.source && !_in.copy ? std::optional(QJsonValue(_document->id)) : std::nullopt,
+            .correctionOf = _in.source && !_in.copy ? std::optional(_document->id) : std::nullopt,
             .lines = _lines.lines};
 }
 
@@ -727,13 +725,11 @@ void DocumentEditorScreen::_save() {
         BusinessController* c = &controller();
         std::optional<DocumentEditorResult> result;
         if (mode == Mode::draft) {
-            const QJsonObject draft = *_in.draft;
-            const QJsonArray lines = StockDraftLine::listToJson(_lines.lines);
+            const StockDocument draft = *_in.draft;
+            const QList<StockDraftLine> lines = _lines.lines;
             const std::optional<QString> before = StockDocument::linked(_document->expenseCategoryId);
             if (_categoryShown() && _categoryOverride != before) {
-                const QJsonObject changed{{u"expenseCategoryId"_s,
-                                           _categoryOverride ? QJsonValue(*_categoryOverride) : QJsonValue()},
-                                          {u"lines"_s, lines}};
+                const StockDraftChange changed{.expenseCategoryId = _categoryOverride, .lines = lines};
                 auto updateCall = guard(
                     this, [c, draft, changed] { return StockApi(*c).updateStockDraft(draft, changed); });
                 const std::optional<StockDocument> updated = co_await ticket.step(updateCall);

@@ -17,7 +17,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -33,10 +32,10 @@ class StockEditorFrame;
 class StockTexts;
 class GoodsTexts;
 
-// What the editor closed with: the saved document's map, or the id of the press kept offline
-// (the document then empty).
+// What the editor closed with: the saved document, or the id of the press kept offline (the
+// document then empty).
 struct DocumentEditorResult {
-    QJsonObject document;
+    StockDocument document;
     std::optional<QString> kept;
 
     bool operator==(const DocumentEditorResult&) const = default;
@@ -48,8 +47,8 @@ Q_DECLARE_METATYPE(DocumentEditorResult)
 struct DocumentEditorInputs {
     QString type;
     QString warehouseId;
-    std::optional<QJsonObject> draft{};
-    std::optional<QJsonObject> source{};
+    std::optional<StockDocument> draft{};
+    std::optional<StockDocument> source{};
     bool fix = false;
     bool revision = false;
     bool copy = false;
@@ -98,7 +97,7 @@ private:
 
     const StockTexts& _t() const;
     const GoodsTexts& g() const;
-    const std::optional<QJsonObject>& _prefill() const;
+    const std::optional<StockDocument>& _prefill() const;
 
     void _load();
     static QCoro::Task<LoadedLists> _readLists(BusinessController& c, bool warehouses, bool reasons);
@@ -132,7 +131,7 @@ private:
     void _save();
 
     DocumentEditorInputs _in;
-    // The draft or source, read once; none for a new document.
+    // The draft or source; none for a new document.
     std::optional<StockDocument> _document;
     Mode _mode = Mode::create;
     QString _operationId;

@@ -10,7 +10,6 @@
 #include "ui/common/value_texts.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -24,7 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace docvalues;
 
 namespace {
 

@@ -27,7 +27,6 @@
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_print.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "widgets/charts.h"
@@ -37,7 +36,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -53,7 +51,6 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace docvalues;
 using namespace docparts;
 
 namespace {
@@ -118,24 +115,18 @@ QCoro::Task<std::optional<StockDocument>> postSorted(BusinessController& c, QStr
 namespace docparts {
 
 QString pricedSum(const QList<std::pair<std::optional<QString>, std::optional<QString>>>& lines) {
-    const auto json = [](const std::optional<QString>& text) {
-        return text ? QJsonValue(*text) : QJsonValue();
-    };
-    BigInt total = 0;
+    QList<StockDraftLine> priced;
+    priced.reserve(lines.size());
     for (const auto& [qty, price] : lines)
-        if (const auto tiyn = lineTiyn(json(qty), json(price)))
-            total += *tiyn;
-    return tiynText(total);
+        priced.append(StockDraftLine{.qty = qty, .unitPrice = price});
+    return draftLinesSum(priced);
 }
 
-void addWarehouseName(StockDocument& document, const QString& name) {
-    document.warehouseName = name;
-    document.raw.insert(u"warehouseName"_s, name);
-}
-
-void addDestinationName(StockDocument& document, const QString& name) {
-    document.destinationName = name;
-    document.raw.insert(u"destinationName"_s, name);
+void keepAddedNames(StockDocument& shown, const StockDocument& before) {
+    if (!shown.warehouseName)
+        shown.warehouseName = before.warehouseName;
+    if (!shown.destinationName)
+        shown.destinationName = before.destinationName;
 }
 
 QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key) {
@@ -263,9 +254,9 @@ QCoro::Task<DocumentScreen::Loaded> DocumentScreen::_fetch(BusinessController& c
     Loaded loaded{.document = document};
     if (!document.warehouseName)
         if (const auto name = nameOf(document.warehouseId))
-            addWarehouseName(loaded.document, *name);
+            loaded.document.warehouseName = *name;
     if (document.destinationWarehouseId)
-        addDestinationName(loaded.document, nameOf(document.destinationWarehouseId).value_or(warehouseWord));
+        loaded.document.destinationName = nameOf(document.destinationWarehouseId).value_or(warehouseWord);
 
     auto chainCall = StockApi(c).correctionsChain(document);
     loaded.chain = co_await std::move(chainCall);

@@ -14,8 +14,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QMargins>
 #include <QPointer>
@@ -47,7 +45,7 @@ struct DocumentScreenParams {
     // Shown as the detail panel of a list page: no app bar of its own.
     bool embedded = false;
     // The host opens its own fix form for the document.
-    std::function<void(const QJsonObject& document)> onFix{};
+    std::function<void(const StockDocument& document)> onFix{};
     // The host reloads its list.
     std::function<void()> onChanged{};
     // The host shows that document in place of this one.

@@ -23,18 +23,15 @@
 #include "ui/common/windows/window_frame.h"
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/kept_document_screen.h"
 #include "ui/stock/opening_balance_page.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "ui/suppliers/supplier_desk.h"
 #include "widgets/overlay.h"
 
-#include <QJsonArray>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
-using namespace docvalues;
 
 namespace {
 
@@ -209,12 +206,8 @@ QCoro::Task<void> DocumentScreen::_cancel(TabroCallTicket& ticket, StockDocument
 
 void DocumentScreen::_shown(StockDocument shown) {
     // The names the screen added stay where the answer leaves them out.
-    if (_loadedDocument) {
-        if (!shown.warehouseName && _loadedDocument->warehouseName)
-            docparts::addWarehouseName(shown, *_loadedDocument->warehouseName);
-        if (!shown.destinationName && _loadedDocument->destinationName)
-            docparts::addDestinationName(shown, *_loadedDocument->destinationName);
-    }
+    if (_loadedDocument)
+        docparts::keepAddedNames(shown, *_loadedDocument);
     _loadedDocument = std::move(shown);
     _build();
 }
@@ -224,7 +217,7 @@ QCoro::Task<std::optional<DocumentEditorResult>> DocumentScreen::_editor(Documen
 }
 
 QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d) {
-    std::optional<QJsonObject> answer;
+    std::optional<StockDocument> answer;
     if (d.type == u"OPENING_BALANCE") {
         auto warehouseCall = _warehouseOf(ticket, d);
         const Warehouse warehouse = co_await ticket.step(warehouseCall);
@@ -232,43 +225,43 @@ QCoro::Task<void> DocumentScreen::_edit(TabroCallTicket& ticket, StockDocument d
         answer = co_await ticket.step(editorCall);
     } else {
         auto editorCall = _editor(DocumentEditorInputs{
-            .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .draft = d.raw});
+            .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .draft = d});
         const std::optional<DocumentEditorResult> edited = co_await ticket.step(editorCall);
         if (edited)
             answer = edited->document;
     }
     if (answer)
-        _shown(StockDocument::fromJson(*answer));
+        _shown(*answer);
 }
 
 QCoro::Task<void> DocumentScreen::_fix(TabroCallTicket& ticket, StockDocument d) {
     const QString type = d.type;
     if (_params.onFix && type == u"RECEIPT") {
         const auto onFix = _params.onFix;
-        onFix(d.raw);
+        onFix(d);
         co_return;
     }
     auto editorCall = _editor(DocumentEditorInputs{
-        .type = type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .fix = true});
+        .type = type, .warehouseId = d.warehouseId.value_or(QString()), .source = d, .fix = true});
     const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
     _tellChanged();
     if (_params.onOpen) {
         const auto onOpen = _params.onOpen;
-        onOpen(StockDocument::fromJson(answer->document).id);
+        onOpen(answer->document.id);
         co_return;
     }
-    putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(answer->document).id));
+    putInPlace(this, new DocumentScreen(controller(), answer->document.id));
 }
 
 QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
-        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .revision = true});
+        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d, .revision = true});
     const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
-    const StockDocument revised = StockDocument::fromJson(answer->document);
+    const StockDocument& revised = answer->document;
     showInfo(this, Strings::of(this).stock().revisedDone(
                        revised.revisionNo ? QString::number(*revised.revisionNo) : QString()));
     _replaced(revised.id);
@@ -276,7 +269,7 @@ QCoro::Task<void> DocumentScreen::_revise(TabroCallTicket& ticket, StockDocument
 
 QCoro::Task<void> DocumentScreen::_correct(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
-        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw});
+        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d});
     const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
@@ -284,12 +277,12 @@ QCoro::Task<void> DocumentScreen::_correct(TabroCallTicket& ticket, StockDocumen
     if (answer->kept)
         putInPlace(this, new KeptDocumentScreen(controller(), *answer->kept));
     else
-        putInPlace(this, new DocumentScreen(controller(), StockDocument::fromJson(answer->document).id));
+        putInPlace(this, new DocumentScreen(controller(), answer->document.id));
 }
 
 QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, StockDocument d) {
     auto editorCall = _editor(DocumentEditorInputs{
-        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d.raw, .copy = true});
+        .type = d.type, .warehouseId = d.warehouseId.value_or(QString()), .source = d, .copy = true});
     const std::optional<DocumentEditorResult> answer = co_await ticket.step(editorCall);
     if (!answer)
         co_return;
@@ -297,7 +290,7 @@ QCoro::Task<void> DocumentScreen::_copy(TabroCallTicket& ticket, StockDocument d
     if (answer->kept)
         pushWindowPage(this, new KeptDocumentScreen(controller(), *answer->kept));
     else
-        _open(StockDocument::fromJson(answer->document).id);
+        _open(answer->document.id);
 }
 
 QCoro::Task<void> DocumentScreen::_pay(TabroCallTicket& ticket, StockDocument d) {

@@ -26,7 +26,6 @@
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_print.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "widgets/charts.h"
@@ -51,7 +50,6 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace docvalues;
 using namespace docparts;
 
 namespace {

@@ -13,7 +13,6 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/document_screen_parts.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 
@@ -26,7 +25,6 @@
 
 using namespace Qt::StringLiterals;
 
-using namespace docvalues;
 
 namespace {
 
@@ -236,7 +234,9 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
         const QJsonObject& answered = answer->raw;
         for (auto it = answered.begin(); it != answered.end(); ++it)
             merged.insert(it.key(), it.value());
-        _loadedDocument = StockDocument::fromJson(merged);
+        StockDocument received = StockDocument::fromJson(merged);
+        docparts::keepAddedNames(received, *_loadedDocument);
+        _loadedDocument = std::move(received);
     }
     const bool partly = answer->status == u"PARTIAL";
     auto reloadCall = _load();

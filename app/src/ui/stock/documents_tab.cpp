@@ -22,7 +22,6 @@
 #include "ui/stock/stock_doc_rows.h"
 #include "widgets/controls.h"
 
-#include <QJsonArray>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -359,7 +358,7 @@ QCoro::Task<void> DocumentsTab::_new() {
         std::optional<DocumentEditorResult> result;
         if (_type == u"OPENING_BALANCE") {
             auto editorCall = openOpeningBalanceEditor(this, controller(), _warehouse);
-            const std::optional<QJsonObject> saved = co_await ticket.step(editorCall);
+            const std::optional<StockDocument> saved = co_await ticket.step(editorCall);
             if (saved)
                 result = DocumentEditorResult{.document = *saved};
         } else {
@@ -373,7 +372,7 @@ QCoro::Task<void> DocumentsTab::_new() {
             _openKept(*result->kept);
             co_return;
         }
-        const QString id = StockDocument::fromJson(result->document).id;
+        const QString id = result->document.id;
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
         if (!id.isEmpty())

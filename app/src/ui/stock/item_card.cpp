@@ -34,7 +34,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,7 +135,7 @@ QLabel* smallLabel(QWidget* parent, bool strong) {
 // What one save did, kept past the card: the item it created, whether it added the package and
 // whether the minimum met a newer version.
 struct ItemCard::SaveProgress {
-    std::optional<QJsonObject> created;
+    std::optional<InventoryItem> created;
     bool packageAdded = false;
     bool minConflict = false;
 };
@@ -144,7 +143,7 @@ struct ItemCard::SaveProgress {
 namespace {
 
 struct SaveInput {
-    std::optional<QJsonObject> item;
+    std::optional<InventoryItem> item;
     QString key, baseUnit, group, name, kind, nameKk, barcode, warehouseId;
     std::optional<QString> folderId;
     std::optional<qint64> shelfDays;
@@ -177,23 +176,23 @@ InventoryItemChanges changesOf(const InventoryItem& item, const SaveInput& in) {
     return changes;
 }
 
-QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
-                                   std::shared_ptr<ItemCard::SaveProgress> progress);
+QCoro::Task<InventoryItem> saveSteps(BusinessController* c, SaveInput in,
+                                     std::shared_ptr<ItemCard::SaveProgress> progress);
 
 } // namespace
 
 namespace {
 
-QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
-                                   std::shared_ptr<ItemCard::SaveProgress> progress) {
+QCoro::Task<InventoryItem> saveSteps(BusinessController* c, SaveInput in,
+                                     std::shared_ptr<ItemCard::SaveProgress> progress) {
     InventoryItem item;
     if (in.item) {
-        item = InventoryItem::fromJson(*in.item);
+        item = *in.item;
     } else {
         auto createCall =
             MenuApi(*c).createInventoryItem(in.baseUnit, in.group, in.key, in.name, in.kind, in.folderId);
         item = co_await std::move(createCall);
-        progress->created = item.json;
+        progress->created = item;
     }
     const QString id = item.id;
     const InventoryItemChanges changes = changesOf(item, in);
@@ -219,7 +218,7 @@ QCoro::Task<QJsonObject> saveSteps(BusinessController* c, SaveInput in,
             progress->minConflict = true;
         }
     }
-    co_return item.json;
+    co_return item;
 }
 
 } // namespace
@@ -382,7 +381,6 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     edited(_packageQty, &_packageError);
     connect(_name.edit, &QLineEdit::textChanged, this, [this] { retranslate(); });
 
-    _readGiven();
     _take();
     retranslate();
     apply();
@@ -404,18 +402,14 @@ QString ItemCard::_warehouseId() const {
     return _params.warehouse.id;
 }
 
-std::optional<QJsonObject> ItemCard::_item() const {
+std::optional<InventoryItem> ItemCard::_item() const {
     return _params.item ? _params.item : _created;
 }
 
 const InventoryItem* ItemCard::_record() const {
     if (_params.item)
-        return &*_given;
-    return _createdRecord ? &*_createdRecord : nullptr;
-}
-
-void ItemCard::_readGiven() {
-    _given = _params.item ? std::optional(InventoryItem::fromJson(*_params.item)) : std::nullopt;
+        return &*_params.item;
+    return _created ? &*_created : nullptr;
 }
 
 QString ItemCard::_baseUnit() const {
@@ -423,7 +417,7 @@ QString ItemCard::_baseUnit() const {
 }
 
 void ItemCard::_take() {
-    const std::optional<InventoryItem>& item = _given;
+    const std::optional<InventoryItem>& item = _params.item;
     _name.edit->setText(item ? item->name : QString());
     _nameKk.edit->setText(item ? item->nameKk.value_or(QString()) : QString());
     _barcode.edit->setText(item ? item->barcode.value_or(QString()) : _params.barcode.value_or(QString()));
@@ -449,7 +443,7 @@ void ItemCard::_changed() {
     } else if (_startedNew) {
         changed = true;
     } else {
-        const InventoryItem& item = *_given;
+        const InventoryItem& item = *_params.item;
         changed = !(_name.edit->text().trimmed() == item.name &&
                     _nameKk.edit->text().trimmed() == item.nameKk.value_or(QString()) &&
                     _barcode.edit->text().trimmed() == item.barcode.value_or(QString()) &&
@@ -480,7 +474,6 @@ void ItemCard::_revert() {
 void ItemCard::setParams(ItemCardParams params) {
     const bool other = params.item != _params.item || params.minQty != _params.minQty;
     _params = std::move(params);
-    _readGiven();
     if (other && !_dirty) {
         _take();
         spawn(_loadDetails(), QStringLiteral("item details"));
@@ -563,23 +556,22 @@ QCoro::Task<void> ItemCard::_save() {
             auto saveCall = saveGuard(
                 this, [c, in, progress] { return saveSteps(c, in, progress); },
                 [this](std::optional<QString> error) { _setSaveError(std::move(error)); });
-            const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+            const std::optional<InventoryItem> saved = co_await ticket.step(saveCall);
             if (progress->packageAdded)
                 _packageAdded = true;
             if (progress->created) {
                 _created = progress->created;
-                _createdRecord = InventoryItem::fromJson(*_created);
             }
             if (!saved) {
                 _saving = false;
                 apply();
                 if (progress->created && _params.onAdopt) {
-                    auto adoptCall = _params.onAdopt(_createdRecord->id);
+                    auto adoptCall = _params.onAdopt(_created->id);
                     co_await ticket.step(adoptCall);
                 }
                 co_return;
             }
-            const QString id = InventoryItem::fromJson(*saved).id;
+            const QString id = saved->id;
             if (progress->minConflict) {
                 if (_params.onReload) {
                     auto reloadCall = _params.onReload();
@@ -744,7 +736,7 @@ void ItemCard::apply() {
     const ItemsTexts& t = s.items();
     const bool mayEdit = _mayEdit();
     const bool mayMin = _mayMin();
-    const std::optional<InventoryItem>& item = _given;
+    const std::optional<InventoryItem>& item = _params.item;
     const bool exists = item.has_value();
 
     _unusedNotice->setVisible(exists && !item->active);
@@ -823,10 +815,10 @@ void ItemCard::apply() {
 }
 
 QCoro::Task<void> ItemCard::_loadDetails() {
-    if (!_given || _given->id.isEmpty())
+    if (!_params.item || _params.item->id.isEmpty())
         return doneTask();
     return calls().runAwaited(
-        QStringLiteral("details"), [this, id = _given->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QStringLiteral("details"), [this, id = _params.item->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             const QString warehouseId = _warehouseId();
             const bool counting = _params.counting;
@@ -1078,7 +1070,7 @@ void ItemCard::_buildDetails() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
     const StockTexts& st = s.stock();
-    const bool item = _given.has_value();
+    const bool item = _params.item.has_value();
 
     // The package lines in force.
     if (QLayout* lines = _packageLines->layout()) {

@@ -11,7 +11,6 @@
 #include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -35,7 +34,7 @@ class RemoveButton;
 struct ItemCardParams {
     Warehouse warehouse{};
     // None: a new item.
-    std::optional<QJsonObject> item{};
+    std::optional<InventoryItem> item{};
     // Prefilled into a new item (a scanned code no item had).
     std::optional<QString> barcode{};
     std::optional<StockBalance> balance{};
@@ -93,10 +92,9 @@ private:
     bool _mayMin() const;
     QString _warehouseId() const;
     // The item the card works on: the host's, else the one this card created.
-    std::optional<QJsonObject> _item() const;
+    std::optional<InventoryItem> _item() const;
     // The record of _item(); none for a new item not yet created.
     const InventoryItem* _record() const;
-    void _readGiven();
     QString _baseUnit() const;
     void _applyGroups();
     QCoro::Task<void> _loadDetails();
@@ -119,10 +117,8 @@ private:
     bool _packageAdded = false;
     std::optional<QString> _packageUnit;
     std::optional<QString> _nameError, _shelfError, _minError, _packageError, _saveError;
-    std::optional<QJsonObject> _created;
-    // The given item and the created one, read once as they arrive.
-    std::optional<InventoryItem> _given;
-    std::optional<InventoryItem> _createdRecord;
+    // The item this card created.
+    std::optional<InventoryItem> _created;
     QList<StockCategory> _serverGroups;
     QString _groupsLang;
 

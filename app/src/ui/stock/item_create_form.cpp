@@ -372,7 +372,7 @@ QCoro::Task<void> ItemCreateForm::create() {
     return calls().runAwaited(
         QStringLiteral("create"), [this, name, size](TabroCallTicket& ticket) -> QCoro::Task<void> {
             auto runCall = guard(this, [this, &ticket, name, size] { return _run(ticket, name, size); });
-            const std::optional<std::optional<QJsonObject>> item = co_await ticket.step(runCall);
+            const std::optional<std::optional<InventoryItem>> item = co_await ticket.step(runCall);
             _busy = false;
             apply();
             if (item && *item && _params.onCreated)
@@ -382,7 +382,7 @@ QCoro::Task<void> ItemCreateForm::create() {
 
 // The action of a guard, which may run it again: it never ends the flow itself, so it awaits
 // through() and looks at the ticket after each answer.
-QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ticket, QString name,
+QCoro::Task<std::optional<InventoryItem>> ItemCreateForm::_run(TabroCallTicket& ticket, QString name,
                                                              std::optional<QString> size) {
     BusinessController& c = controller();
     const QString kind = _type;
@@ -390,13 +390,13 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
     const QString group = _group;
     const QString package = _package;
     const std::optional<QString> barcode = _params.barcode;
-    std::optional<QJsonObject> item = _made;
+    std::optional<InventoryItem> item = _made;
     if (!item) {
         auto createCall = MenuApi(c).createInventoryItem(unit, group, _key, name, kind);
         const InventoryItem made = co_await ticket.through(createCall);
         if (!ticket.newest())
             co_return std::nullopt;
-        _made = made.json;
+        _made = made;
         if (made.type != kind || made.baseUnit != unit) {
             // The key already made an item, with another kind or unit: show it as it is.
             _type = made.type;
@@ -405,11 +405,11 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
             apply();
             co_return std::nullopt;
         }
-        item = made.json;
+        item = made;
         apply();
     }
     // The record goes back with the change: it carries the version.
-    const InventoryItem read = InventoryItem::fromJson(*item);
+    const InventoryItem read = *item;
     InventoryItemChanges changes;
     if (name != read.name)
         changes.name = name;
@@ -422,8 +422,8 @@ QCoro::Task<std::optional<QJsonObject>> ItemCreateForm::_run(TabroCallTicket& ti
         const InventoryItem updated = co_await ticket.through(updateCall);
         if (!ticket.newest())
             co_return std::nullopt;
-        item = updated.json;
-        _made = updated.json;
+        item = updated;
+        _made = updated;
     }
     if (!package.isEmpty() && size) {
         auto conversionCall = MenuApi(c).addItemConversion(read.id, *size, package);

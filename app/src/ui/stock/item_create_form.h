@@ -7,7 +7,6 @@
 #include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -26,7 +25,7 @@ class TabroSelect;
 struct ItemCreateFormParams {
     QString name{};
     std::optional<QString> barcode{};
-    std::function<void(const QJsonObject&)> onCreated{};
+    std::function<void(const InventoryItem&)> onCreated{};
     std::function<void()> onCancel{};
     // The groups the host's items already use, in first-seen order.
     QStringList groups{};
@@ -45,7 +44,7 @@ public:
     const QString& kind() const { return _type; }
     const QString& baseUnit() const { return _unit; }
     const QString& group() const { return _group; }
-    const std::optional<QJsonObject>& made() const { return _made; }
+    const std::optional<InventoryItem>& made() const { return _made; }
     bool busy() const { return _busy; }
 
 protected:
@@ -66,7 +65,7 @@ private:
     QCoro::Task<void> create();
     // The steps of one press, from where the last press stopped; none when the server showed an
     // item made earlier with another kind or unit.
-    QCoro::Task<std::optional<QJsonObject>> _run(TabroCallTicket& ticket, QString name,
+    QCoro::Task<std::optional<InventoryItem>> _run(TabroCallTicket& ticket, QString name,
                                                  std::optional<QString> size);
 
     ItemCreateFormParams _params;
@@ -78,7 +77,7 @@ private:
     bool _busy = false;
     std::optional<QString> _nameError{};
     std::optional<QString> _sizeError{};
-    std::optional<QJsonObject> _made{};
+    std::optional<InventoryItem> _made{};
     bool _madeNote = false;
     QList<StockCategory> _groupList{};
     const QString _key;

@@ -14,13 +14,6 @@
 
 #include <algorithm>
 
-QString itemGroupName(const QList<QJsonObject>& groups, const QString& code) {
-    QList<StockCategory> read;
-    for (const QJsonObject& group : groups)
-        read << StockCategory::fromJson(group);
-    return itemGroupName(read, code);
-}
-
 QString itemGroupName(const QList<StockCategory>& groups, const QString& code) {
     for (const StockCategory& group : groups) {
         if (group.code != code)
@@ -40,7 +33,7 @@ QString itemGroupName(const QList<StockCategory>& groups, const QString& code) {
 
 ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)), _scan(_params.clock) {
-    readItems();
+    nameItems();
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(8);
@@ -96,20 +89,18 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
     rebuildBox();
 }
 
-void ItemPicker::setItems(QList<QJsonObject> items, QSet<QString> exclude) {
+void ItemPicker::setItems(QList<InventoryItem> items, QSet<QString> exclude) {
     _params.items = std::move(items);
     _params.exclude = std::move(exclude);
-    readItems();
+    nameItems();
     rebuildBox();
 }
 
-void ItemPicker::readItems() {
-    _records.clear();
+void ItemPicker::nameItems() {
     _names.clear();
-    for (const QJsonObject& item : _params.items) {
-        _records << InventoryItem::fromJson(item);
-        _names << _records.last().name;
-    }
+    _names.reserve(_params.items.size());
+    for (const InventoryItem& item : std::as_const(_params.items))
+        _names << item.name;
 }
 
 QString ItemPicker::query() const {
@@ -121,17 +112,18 @@ QList<qsizetype> ItemPicker::matching() const {
     QList<qsizetype> found;
     if (q.isEmpty())
         return found;
-    for (qsizetype i = 0; i < _records.size(); ++i) {
-        if (_params.exclude.contains(_records[i].id))
+    for (qsizetype i = 0; i < _params.items.size(); ++i) {
+        const InventoryItem& item = _params.items[i];
+        if (_params.exclude.contains(item.id))
             continue;
-        if (_names[i].toLower().contains(q) || itemBarcode(_records[i]).trimmed().toLower() == q)
+        if (_names[i].toLower().contains(q) || itemBarcode(item).trimmed().toLower() == q)
             found << i;
     }
     return found;
 }
 
-QList<QJsonObject> ItemPicker::matches() const {
-    QList<QJsonObject> found;
+QList<InventoryItem> ItemPicker::matches() const {
+    QList<InventoryItem> found;
     for (const qsizetype i : matching())
         found << _params.items[i];
     return found;
@@ -154,18 +146,18 @@ void ItemPicker::submitted() {
         return;
     const QString text = _field->text();
     const QString code = text.trimmed().toLower();
-    for (qsizetype i = 0; !code.isEmpty() && i < _records.size(); ++i) {
-        if (!_params.exclude.contains(_records[i].id) &&
-            itemBarcode(_records[i]).trimmed().toLower() == code) {
+    for (qsizetype i = 0; !code.isEmpty() && i < _params.items.size(); ++i) {
+        if (!_params.exclude.contains(_params.items[i].id) &&
+            itemBarcode(_params.items[i]).trimmed().toLower() == code) {
             // A copy: the host's answer may hand the picker new items.
-            const QJsonObject hit = _params.items[i];
+            const InventoryItem hit = _params.items[i];
             pick(hit);
             return;
         }
     }
     const QList<qsizetype> found = matching();
     if (found.size() == 1) {
-        const QJsonObject only = _params.items[found.front()];
+        const InventoryItem only = _params.items[found.front()];
         pick(only);
         return;
     }
@@ -175,7 +167,7 @@ void ItemPicker::submitted() {
     }
 }
 
-void ItemPicker::pick(const QJsonObject& item) {
+void ItemPicker::pick(const InventoryItem& item) {
     {
         const QSignalBlocker quiet(_field);
         _field->clear();
@@ -194,7 +186,7 @@ void ItemPicker::openForm(bool open) {
     _formOpen = open;
     if (open) {
         QStringList groups;
-        for (const InventoryItem& item : _records) {
+        for (const InventoryItem& item : std::as_const(_params.items)) {
             const QString code = item.category.value_or(QString());
             if (!groups.contains(code))
                 groups << code;
@@ -205,7 +197,7 @@ void ItemPicker::openForm(bool open) {
                                    {.name = _notFound ? QString() : _field->text().trimmed(),
                                     .barcode = _notFound,
                                     .onCreated =
-                                        [picker](const QJsonObject& item) {
+                                        [picker](const InventoryItem& item) {
                                             if (!picker)
                                                 return;
                                             if (picker->_params.onCreated)
@@ -239,11 +231,10 @@ void ItemPicker::openForm(bool open) {
 
 QWidget* ItemPicker::suggestionRow(qsizetype index, bool last) {
     const Strings& s = Strings::of(this);
-    const InventoryItem& read = _records[index];
-    const QJsonObject item = _params.items[index];
-    const QString id = read.id;
+    const InventoryItem item = _params.items[index];
+    const QString id = item.id;
     const QString subtitle =
-        s.menu().itemKind(read.type).toLower() + QStringLiteral(" · ") + s.common().unit(read.baseUnit);
+        s.menu().itemKind(item.type).toLower() + QStringLiteral(" · ") + s.common().unit(item.baseUnit);
     // The suggestions are dropped later, detached, and can outlive the picker.
     const QPointer<ItemPicker> picker(this);
     auto* row = new TabroListRow({.title = plainText(_names[index]),

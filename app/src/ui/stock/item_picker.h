@@ -8,7 +8,6 @@
 #include "ui/app_screen.h"
 #include "ui/stock/barcode_scan.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 
@@ -23,13 +22,13 @@ class ItemCreateForm;
 
 struct ItemPickerParams {
     // The candidates, in the host's order.
-    QList<QJsonObject> items{};
+    QList<InventoryItem> items{};
     // Left out of the suggestions and of barcode hits (items already on the document).
     QSet<QString> exclude{};
-    std::function<void(const QJsonObject&)> onPick{};
+    std::function<void(const InventoryItem&)> onPick{};
     bool canCreate = false;
     // An item the create form made, told before it is picked so the host can list it.
-    std::function<void(const QJsonObject&)> onCreated{};
+    std::function<void(const InventoryItem&)> onCreated{};
     std::optional<QString> hint{};
     std::optional<QString> help{};
     bool autofocus = false;
@@ -45,12 +44,12 @@ public:
     ItemPicker(BusinessController& controller, ItemPickerParams params, QWidget* parent = nullptr);
 
     // A host that reloaded its items hands them here; what is typed and the state stay.
-    void setItems(QList<QJsonObject> items, QSet<QString> exclude);
+    void setItems(QList<InventoryItem> items, QSet<QString> exclude);
     QLineEdit* field() const { return _field; }
     ItemCreateForm* createForm() const { return _form; }
     const std::optional<QString>& notFound() const { return _notFound; }
     // The matches of the query among the items not excluded, in the host's order.
-    QList<QJsonObject> matches() const;
+    QList<InventoryItem> matches() const;
 
 protected:
     void retranslate() override;
@@ -61,18 +60,17 @@ private:
     QString query() const;
     // The places of the query's matches in the items.
     QList<qsizetype> matching() const;
-    void readItems();
+    void nameItems();
     bool exactName() const;
     void edited(const QString& text);
     void submitted();
-    void pick(const QJsonObject& item);
+    void pick(const InventoryItem& item);
     void openForm(bool open);
     void rebuildBox();
     QWidget* suggestionRow(qsizetype index, bool last);
 
     ItemPickerParams _params;
-    // The items read once, beside the maps the host is handed back; the shown names apart.
-    QList<InventoryItem> _records;
+    // The shown names of the items, in their order.
     QStringList _names;
     ScanWatch _scan;
     bool _formOpen = false;
@@ -93,4 +91,3 @@ private:
 // The display name of an item group: its listed name, else the code as words with one capital
 // (RAW_MEAT as "Raw meat").
 QString itemGroupName(const QList<StockCategory>& groups, const QString& code);
-QString itemGroupName(const QList<QJsonObject>& groups, const QString& code);

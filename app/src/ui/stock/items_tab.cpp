@@ -23,7 +23,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,10 +257,10 @@ QCoro::Task<void> ItemsTab::_loading(TabroCallTicket& ticket) {
     const QList<StockMinLevel> levels = co_await ticket.step(levelsCall);
 
     ItemsData data;
-    QHash<QString, QJsonObject> maps;
+    QHash<QString, qsizetype> itemAt;
     for (const InventoryItem& item : lists->items) {
+        itemAt.insert(item.id, data.items.size());
         data.items << item;
-        maps.insert(item.id, item.json);
     }
     for (const StockBalance& balance : std::as_const(lists->balances.items))
         data.balances.insert(balance.itemId, balance);
@@ -273,16 +272,16 @@ QCoro::Task<void> ItemsTab::_loading(TabroCallTicket& ticket) {
         data.minVersion.insert(level.itemId, level.version.value_or(0));
     }
     _data = std::move(data);
-    _maps = std::move(maps);
+    _itemAt = std::move(itemAt);
     _loaded = true;
     apply();
 }
 
-std::optional<QJsonObject> ItemsTab::_loadedItem(const QString& id) const {
-    const auto found = _maps.constFind(id);
-    if (found == _maps.cend())
+std::optional<InventoryItem> ItemsTab::_loadedItem(const QString& id) const {
+    const auto found = _itemAt.constFind(id);
+    if (found == _itemAt.cend())
         return std::nullopt;
-    return *found;
+    return _data.items.at(*found);
 }
 
 ItemsView ItemsTab::_view() const {
@@ -651,8 +650,8 @@ void ItemRows::pressRow(int index, int) {
 }
 
 void ItemsTab::_placeCard() {
-    const std::optional<QJsonObject> item =
-        _creating || !_selected ? std::optional<QJsonObject>{} : _loadedItem(*_selected);
+    const std::optional<InventoryItem> item =
+        _creating || !_selected ? std::optional<InventoryItem>{} : _loadedItem(*_selected);
     if (!_creating && !item) {
         if (_card) {
             _body->setDetail(nullptr);

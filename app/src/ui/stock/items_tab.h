@@ -12,7 +12,6 @@
 #include "widgets/painted_list.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -140,12 +139,12 @@ private:
     void _placeCard();
     void _autoPick();
     ItemsView _view() const;
-    std::optional<QJsonObject> _loadedItem(const QString& id) const;
+    std::optional<InventoryItem> _loadedItem(const QString& id) const;
 
     ItemsTabParams _params;
     ItemsData _data;
-    // The items' maps as loaded, by id: the card takes and sends back the map.
-    QHash<QString, QJsonObject> _maps;
+    // Where each loaded item stands in the data, by id.
+    QHash<QString, qsizetype> _itemAt;
     bool _loaded = false;
     std::optional<QString> _selected;
     bool _creating = false;

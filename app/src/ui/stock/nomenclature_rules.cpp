@@ -4,6 +4,7 @@
 #include "i18n/stock/goods_texts.h"
 #include "i18n/stock/items_texts.h"
 #include "i18n/stock/stock_texts.h"
+#include "state/common/record_fields.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/table.h"
 
@@ -17,25 +18,18 @@ std::optional<QString> nomenclatureFolderOf(const InventoryItem& item) {
 
 const QString NomenclatureDrag::mimeType = QStringLiteral("application/x-ovelka-nomenclature");
 
+RECORD_TABLE(NomenclatureDrag, FIELD(folderId, LooseOptString), FIELD(itemId, LooseOptString),
+             FIELD(name, LooseString))
+
 QByteArray NomenclatureDrag::encode() const {
-    const auto orNull = [](const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); };
-    return QJsonDocument(QJsonObject{{QStringLiteral("folderId"), orNull(folderId)},
-                                     {QStringLiteral("itemId"), orNull(itemId)},
-                                     {QStringLiteral("name"), name}})
-        .toJson(QJsonDocument::Compact);
+    return QJsonDocument(recordBody(*this)).toJson(QJsonDocument::Compact);
 }
 
 std::optional<NomenclatureDrag> NomenclatureDrag::decode(const QByteArray& bytes) {
     const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (!doc.isObject())
         return std::nullopt;
-    const QJsonObject o = doc.object();
-    const auto text = [&o](const char16_t* key) -> std::optional<QString> {
-        const QJsonValue v = o.value(QStringView(key));
-        return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
-    };
-    NomenclatureDrag drag{
-        .folderId = text(u"folderId"), .itemId = text(u"itemId"), .name = text(u"name").value_or(QString())};
+    const NomenclatureDrag drag = fromJson(doc.object());
     if (bool(drag.folderId) == bool(drag.itemId))
         return std::nullopt;
     return drag;

@@ -2,6 +2,7 @@
 // The rules of the items page without its widgets: the drag payload, the view state that decides
 // which items show, the price and sign of an item, and the table's rows made once per load.
 
+#include "state/common/record_info.h"
 #include "state/stock/inventory_item_records.h"
 #include "ui/stock/folder_tree.h"
 
@@ -17,11 +18,13 @@ class Strings;
 struct TabroTableColumn;
 struct TabroTableRow;
 
-// What an item or folder drag carries.
+// What an item or folder drag carries; a member of another type reads as none.
 struct NomenclatureDrag {
     std::optional<QString> folderId;
     std::optional<QString> itemId;
     QString name;
+
+    RECORD_FIELDS(NomenclatureDrag)
 
     static const QString mimeType;
     QByteArray encode() const;

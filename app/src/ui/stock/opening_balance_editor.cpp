@@ -37,7 +37,6 @@
 
 #include <QFile>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,11 +138,11 @@ OpeningBalanceEditorScreen::OpeningBalanceEditorScreen(BusinessController& contr
 
 OpeningBalanceEditorScreen::~OpeningBalanceEditorScreen() = default;
 
-QCoro::Task<std::optional<QJsonObject>>
+QCoro::Task<std::optional<StockDocument>>
 OpeningBalanceEditorScreen::open(QWidget* context, BusinessController& controller, Warehouse warehouse,
                                  std::optional<StockDocument> document) {
     BusinessController* c = &controller;
-    return openStockEditor<QJsonObject>(
+    return openStockEditor<StockDocument>(
         context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
             return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
         });
@@ -522,27 +521,22 @@ void OpeningBalanceEditorScreen::_save() {
         return;
     _frame->save([this](TabroCallTicket& ticket) -> QCoro::Task<std::optional<QVariant>> {
         BusinessController* c = &controller();
-        const QJsonArray lines = StockDraftLine::listToJson(_lines);
-        std::optional<QJsonObject> result;
+        std::optional<StockDocument> result;
         if (_document) {
-            const QJsonObject document = _document->raw;
+            const StockDocument document = *_document;
+            const QList<StockDraftLine> lines = _lines;
             auto replaceCall =
                 guard(this, [c, document, lines] { return StockApi(*c).replaceStockLines(document, lines); });
-            const std::optional<StockDocument> replaced = co_await ticket.step(replaceCall);
-            if (replaced)
-                result = replaced->raw;
+            result = co_await ticket.step(replaceCall);
         } else {
-            const QJsonObject body = OpeningBalanceDraft{.warehouseId = _warehouse.id,
-                                                         .occurredAt = _isToday() ? std::nullopt : std::optional(_day),
-                                                         .comment = _comment,
-                                                         .lines = _lines}
-                                         .toJson();
+            const OpeningBalanceDraft draft{.warehouseId = _warehouse.id,
+                                            .occurredAt = _isToday() ? std::nullopt : std::optional(_day),
+                                            .comment = _comment,
+                                            .lines = _lines};
             const QString operationId = _operationId;
             auto createCall = guard(
-                this, [c, operationId, body] { return StockApi(*c).createStockDocument(operationId, body); });
-            const std::optional<StockDocument> created = co_await ticket.step(createCall);
-            if (created)
-                result = created->raw;
+                this, [c, operationId, draft] { return StockApi(*c).createStockDocument(operationId, draft); });
+            result = co_await ticket.step(createCall);
         }
         if (!result)
             co_return std::nullopt;

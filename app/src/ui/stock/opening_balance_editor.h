@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -49,7 +48,7 @@ public:
     ~OpeningBalanceEditorScreen() override;
 
     // Pushes the editor as a page over the window and gives what it closed with.
-    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context, BusinessController& controller,
+    static QCoro::Task<std::optional<StockDocument>> open(QWidget* context, BusinessController& controller,
                                                         Warehouse warehouse,
                                                         std::optional<StockDocument> document = std::nullopt);
 

@@ -25,7 +25,7 @@ OpeningBalancePage::OpeningBalancePage(BusinessController& controller, Warehouse
     layout->addWidget(_documents, 1);
 }
 
-QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
+QCoro::Task<std::optional<StockDocument>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
                                                                  Warehouse warehouse,
                                                                  std::optional<StockDocument> document) {
     return OpeningBalanceEditorScreen::open(context, controller, std::move(warehouse), std::move(document));

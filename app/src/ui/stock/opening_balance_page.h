@@ -7,7 +7,6 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 
 #include <optional>
 
@@ -25,6 +24,6 @@ private:
 
 // Pushes the opening-balance editor as a page over the window; gives the saved document, or
 // none when the editor closed without one.
-QCoro::Task<std::optional<QJsonObject>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
+QCoro::Task<std::optional<StockDocument>> openOpeningBalanceEditor(QWidget* context, BusinessController& controller,
                                                                  Warehouse warehouse,
                                                                  std::optional<StockDocument> document = std::nullopt);

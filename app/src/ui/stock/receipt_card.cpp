@@ -59,8 +59,6 @@ ReceiptCard::ReceiptCard(BusinessController& controller, ReceiptCardParams param
     : AppScreen(controller, parent), _p(std::move(params)), _clock(zoneOf(controller)) {
     setObjectName(u"receiptCard"_s);
     _head.supplierOperation = uuidV7();
-    for (const QJsonObject& item : std::as_const(_p.items))
-        _itemRecords << InventoryItem::fromJson(item);
     _when = _clock.now();
     _searchTimer.setSingleShot(true);
     _searchTimer.setInterval(250);
@@ -538,7 +536,7 @@ void ReceiptCard::_saveFix() {
         const ReceiptBody fix = body();
         const QString reason = _reason->text();
         auto correctCall = saveGuard(
-            this, [c, id, fix, reason] { return StockApi(*c).correctStockDocument(id, fix.correctionBody(reason)); },
+            this, [c, id, fix, reason] { return StockApi(*c).correctReceipt(id, fix, reason); },
             [this](std::optional<QString> e) { _setError(std::move(e)); });
         const std::optional<StockDocument> posted = co_await ticket.step(correctCall);
         _busy = false;
@@ -622,7 +620,7 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
         try {
             if (!draft) {
                 auto createCall =
-                    StockApi(*c).createReceiptDraft(draftKey, sent.creationBody(warehouseId));
+                    StockApi(*c).createReceiptDraft(draftKey, sent, warehouseId);
                 const StockDocument answer = co_await ticket.step(createCall);
                 // Without an id the answer is no document: never taken as a posted receipt.
                 if (answer.id.isEmpty())
@@ -656,7 +654,7 @@ QCoro::Task<void> ReceiptDraftChain::run(TabroCallTicket& ticket, QWidget* card,
                 sentBodies.append(receiptSpelled(sent));
                 bool conflict = false;
                 try {
-                    auto updateCall = StockApi(*c).updateStockDraft(draft->raw, sent.toJson());
+                    auto updateCall = StockApi(*c).updateStockDraft(*draft, sent);
                     const StockDocument answer = co_await ticket.step(updateCall);
                     draft = answer;
                     savedBody = sent;

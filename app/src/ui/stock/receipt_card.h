@@ -15,7 +15,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -42,8 +41,7 @@ class TabroSelectButton;
 
 struct ReceiptCardParams {
     Warehouse warehouse;
-    // As the item picker takes them.
-    QList<QJsonObject> items;
+    QList<InventoryItem> items;
     QList<MeasureUnit> units;
     QStringList supplierNames;
     std::optional<StockDocument> draft{};
@@ -53,7 +51,7 @@ struct ReceiptCardParams {
     std::function<void(const StockDocument&)> onPosted{};
     std::function<void()> onClose{};
     std::function<void(const QString&)> onRemoved{};
-    std::function<void(const QJsonObject&)> onItemCreated{};
+    std::function<void(const InventoryItem&)> onItemCreated{};
     std::function<void(const QString&)> onSupplierCreated{};
     std::function<void(const QString&)> onOpenDocument{};
 };
@@ -114,8 +112,8 @@ struct ReceiptHeadFields {
 // the wide form, the rows' column and the item picker of an editable card.
 struct ReceiptLinesBlock {
     struct Hooks {
-        std::function<void(const QJsonObject& item)> picked;
-        std::function<void(const QJsonObject& item)> created;
+        std::function<void(const InventoryItem& item)> picked;
+        std::function<void(const InventoryItem& item)> created;
         // The picker's creation form opened or closed.
         std::function<void(bool open)> createForm;
     };
@@ -128,7 +126,7 @@ struct ReceiptLinesBlock {
 
     // Makes the block in the content of the card, its title in the title font.
     QWidget* build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
-                   const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks);
+                   const QFont& titleFont, const QList<InventoryItem>& items, Hooks hooks);
 };
 
 // The save bar under the receipt card: save and cancel, and on a new receipt the user may post
@@ -317,8 +315,6 @@ private:
     void _setError(std::optional<QString> error);
 
     ReceiptCardParams _p;
-    // The picker's items read once, for the lines of a loaded document.
-    QList<InventoryItem> _itemRecords;
     BranchClock _clock;
     QList<ReceiptLine> _lines;
     QList<int> _lineIds; // one per line, so late answers find their line

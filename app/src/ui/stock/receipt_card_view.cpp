@@ -31,8 +31,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,7 +96,7 @@ std::pair<QString, QString> headTexts(const Strings& s, const ReceiptCardParams&
         heading = t.rcTitle(number ? s.goods().docNo(u"RECEIPT"_s, number) : QString()).trimmed();
         if (draft->supplierName)
             parts << plainText(*draft->supplierName);
-        parts << (draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, draft->raw));
+        parts << (draft->status == u"DRAFT" ? s.docs().stUnposted() : documentState(t, *draft));
     }
     return {heading, parts.join(u" · "_s)};
 }
@@ -211,7 +209,7 @@ void ReceiptHeadFields::refreshDates(const QWidget* card, const QString& when,
 }
 
 QWidget* ReceiptLinesBlock::build(QWidget* card, BusinessController* c, QWidget* content, bool editable,
-                                  const QFont& titleFont, const QList<QJsonObject>& items, Hooks hooks) {
+                                  const QFont& titleFont, const QList<InventoryItem>& items, Hooks hooks) {
     const Strings& s = Strings::of(card);
     const StockTexts& t = s.stock();
     auto* lines = new QWidget(content);
@@ -383,9 +381,9 @@ void ReceiptCard::_build() {
 
     col->addWidget(_linesBlock.build(
         this, &controller(), content, editable, _title->font(), _p.items,
-        {.picked = [this](const QJsonObject& item) { addLine(InventoryItem::fromJson(item)); },
+        {.picked = [this](const InventoryItem& item) { addLine(item); },
          .created =
-             [this](const QJsonObject& item) {
+             [this](const InventoryItem& item) {
                  if (_p.onItemCreated)
                      _p.onItemCreated(item);
              },
@@ -454,7 +452,7 @@ void ReceiptCard::_fill(const StockDocument& document) {
     const QDate invoice = QDate::fromString(document.invoiceDate.value_or(QString()).left(10), Qt::ISODate);
     _invoiceDate = invoice.isValid() ? std::optional<QDate>(invoice) : std::nullopt;
     for (const StockDocumentLine& line : document.lineList()) {
-        _lines << receiptLineOf(line, _itemRecords);
+        _lines << receiptLineOf(line, _p.items);
         _lineIds << _nextLineId++;
         _loadLine(_lineIds.last(), false);
     }

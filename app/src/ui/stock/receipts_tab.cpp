@@ -19,7 +19,6 @@
 #include "ui/stock/receipt_card.h"
 #include "ui/stock/stock_doc_rows.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QSet>
 #include <QVBoxLayout>
@@ -100,7 +99,7 @@ StockDocumentsQuery ReceiptsTab::_query() const {
 }
 
 QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, StockDocumentsQuery q,
-                                                     std::optional<QList<QJsonObject>> items,
+                                                     std::optional<QList<InventoryItem>> items,
                                                      QList<MeasureUnit> units) {
     StockApi api(*c);
     auto firstCall = DocPages::first(c, q, true);
@@ -111,7 +110,7 @@ QCoro::Task<ReceiptsTab::Loaded> ReceiptsTab::_fetch(BusinessController* c, Stoc
         loaded.units = units;
     } else {
         auto itemsCall = api.inventoryItems();
-        loaded.items = itemMaps(co_await std::move(itemsCall));
+        loaded.items = co_await std::move(itemsCall);
         auto unitsCall = api.measureUnits();
         loaded.units = co_await std::move(unitsCall);
     }
@@ -181,7 +180,6 @@ QList<DocRow> ReceiptsTab::_rows() const {
             (number != _orderNumbers.cend() ? s.stock().rcByOrder(*number) : s.menu().receiptHead());
         row.warehouse = whName;
         row.state = DocState::inWork;
-        row.raw = g.receipt.json;
         rows << row;
     }
     const StockDocRowOf of{.warehouses = {{_whId, whName}}};
@@ -344,7 +342,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<StockDocument> draft, std::optiona
     const bool fix = fixOf.has_value();
     auto* card = new ReceiptCard(
         controller(), {.warehouse = _warehouse,
-                       .items = _items.value_or(QList<QJsonObject>()),
+                       .items = _items.value_or(QList<InventoryItem>()),
                        .units = _units,
                        .supplierNames = _supplierNames,
                        .draft = std::move(draft),
@@ -400,7 +398,7 @@ ReceiptCard* ReceiptsTab::_card(std::optional<StockDocument> draft, std::optiona
                                _detailKey = key;
                                _list->setParams(_listParams());
                            },
-                       .onItemCreated = [this](const QJsonObject& item) { _items->append(item); },
+                       .onItemCreated = [this](const InventoryItem& item) { _items->append(item); },
                        .onSupplierCreated = [this](const QString& name) { _supplierNames << name; },
                        .onOpenDocument =
                            [this](const QString& id) {
@@ -470,8 +468,7 @@ void ReceiptsTab::_showDetail() {
                     .action = _action,
                     .embedded = true,
                     .onFix =
-                        [this](const QJsonObject& d) {
-                            const StockDocument fixOf = StockDocument::fromJson(d);
+                        [this](const StockDocument& fixOf) {
                             spawn(select(Pick{Kind::fix, fixOf.id}, std::nullopt, fixOf), u"receipt fix"_s);
                         },
                     .onChanged = [this] { spawn(load(), u"receipts reload"_s); },

@@ -15,7 +15,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -59,14 +58,14 @@ private:
     struct Loaded {
         StockDocumentPage drafts;
         StockDocumentPage page;
-        QList<QJsonObject> items;
+        QList<InventoryItem> items;
         QList<MeasureUnit> units;
         QStringList names;
         QList<GoodsReceiptRecord> goodsReceipts;
     };
     // The items and units are read only when the tab has none yet.
     static QCoro::Task<Loaded> _fetch(BusinessController* c, StockDocumentsQuery query,
-                                      std::optional<QList<QJsonObject>> items, QList<MeasureUnit> units);
+                                      std::optional<QList<InventoryItem>> items, QList<MeasureUnit> units);
     // The list's filters; the loads add the page.
     StockDocumentsQuery _query() const;
     QCoro::Task<void> _more();
@@ -91,7 +90,7 @@ private:
     QList<GoodsReceiptRecord> _goodsReceipts;
     // The numbers of the purchase orders the page knows, by goods receipt id.
     QHash<QString, QString> _orderNumbers;
-    std::optional<QList<QJsonObject>> _items;
+    std::optional<QList<InventoryItem>> _items;
     QList<MeasureUnit> _units;
     QStringList _supplierNames;
     std::optional<Pick> _selection;

@@ -14,7 +14,6 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_screen.h"
-#include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
 #include "ui/stock/stock_form_parts.h"
 #include "widgets/charts.h"
@@ -29,7 +28,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using docvalues::decimalOf;
 
 namespace {
 
@@ -410,7 +408,7 @@ QCoro::Task<void> ReturnEditorScreen::save() {
     _follow();
     return calls().runAwaited(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto createCall = guard(this, [c = &controller(), op = _operationId, body = body()] {
-            return StockApi(*c).createSupplierReturn(op, body.toJson());
+            return StockApi(*c).createSupplierReturn(op, body);
         });
         const std::optional<SupplierReturn> saved = co_await ticket.step(createCall);
         _busy = false;

@@ -5,7 +5,6 @@
 #include "state/common/money.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -272,10 +271,6 @@ QString documentState(const StockTexts& texts, const StockDocument& document) {
     if (document.reversed())
         return texts.reversedState();
     return texts.documentStatus(document.status).value_or(texts.documentFallback());
-}
-
-QString documentState(const StockTexts& texts, const QJsonObject& document) {
-    return documentState(texts, StockDocument::fromJson(document));
 }
 
 // ---- Controls ------------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "state/stock/stock_document_records.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -89,7 +88,6 @@ QString signedMoney(const QString& money);
 // another movement.
 QString movementWord(const Strings& strings, const QString& type, bool recost);
 QString documentState(const StockTexts& texts, const StockDocument& document);
-QString documentState(const StockTexts& texts, const QJsonObject& document);
 
 // ---- Controls ------------------------------------------------------------------------------
 

@@ -104,7 +104,6 @@ DocRow stockDocRow(const Strings& s, const StockDocument& d, const BranchClock& 
         .total = std::nullopt,
         .author = d.createdByName.value_or(QString()),
         .state = stockDocState(d),
-        .raw = {},
         .lines = std::nullopt,
         .document = d,
     };
@@ -148,7 +147,6 @@ DocRow keptDocRow(const Strings& s, const StockPress& press, const BranchClock& 
         .total = std::nullopt,
         .author = QString(),
         .state = press.refusal ? DocState::refused : DocState::waiting,
-        .raw = {},
         .lines = lines,
         .pressId = press.id,
     };

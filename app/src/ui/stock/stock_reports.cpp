@@ -34,7 +34,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -204,10 +203,6 @@ QCoro::Task<void> StockPeriodBar::pick(QString preset) {
 
 // ---- Cells ----------------------------------------------------------------------------------
 
-bool _nonZero(const QJsonValue& value) {
-    return value.isString() && _nonZero(std::optional(value.toString()));
-}
-
 bool _nonZero(const std::optional<QString>& text) {
     return text && std::any_of(text->begin(), text->end(), [](QChar ch) { return ch >= u'1' && ch <= u'9'; });
 }
@@ -268,10 +263,6 @@ std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const Warehous
     if (id == u"*branch")
         return {std::nullopt, c.currentBranch() ? std::optional<QString>(c.currentBranch()->id) : std::nullopt};
     return {id, std::nullopt};
-}
-
-QString reportMoment(const BranchClock& clock, const QJsonValue& value) {
-    return clock.format(value.toVariant());
 }
 
 QString reportMoment(const BranchClock& clock, const std::optional<QDateTime>& moment) {

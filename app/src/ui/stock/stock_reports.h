@@ -19,7 +19,6 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QHash>
 #include <QList>
 #include <QScrollArea>
@@ -128,9 +127,7 @@ private:
     QLabel* _money;
 };
 
-// True when the value is a text holding a digit 1 to 9.
-bool _nonZero(const QJsonValue& value);
-// The same of a decimal text.
+// True when the decimal text holds a digit 1 to 9.
 bool _nonZero(const std::optional<QString>& text);
 
 // (warehouse id, restaurant id) of a scope: "*branch" is the whole current branch.
@@ -372,5 +369,4 @@ void pushReportPage(QWidget* context, const QString& title, std::function<QWidge
 // Pushes the stock document of a movement as a full page.
 void openStockDocument(QWidget* context, BusinessController& c, const QString& documentId);
 // A movement's moment as dd.MM.yyyy HH:mm in the clock's zone; "" for none.
-QString reportMoment(const BranchClock& clock, const QJsonValue& value);
 QString reportMoment(const BranchClock& clock, const std::optional<QDateTime>& moment);

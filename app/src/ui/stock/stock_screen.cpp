@@ -354,7 +354,7 @@ QCoro::Task<void> StockScreen::_newWriteOff(Warehouse warehouse) {
         if (!result)
             co_return;
         const std::optional<QString> kept = result->kept;
-        const QString id = StockDocument::fromJson(result->document).id;
+        const QString id = result->document.id;
         auto pageCall =
             openFullPage(this, u"stockDocumentPage"_s, [c, kept, id](QWidget* window) -> QWidget* {
                 if (kept)

@@ -58,7 +58,7 @@ QStringList remainingOf(const QList<SupplierOpenItem>& items) {
 }
 
 // The active accounts of the kept types a supplier may be paid from.
-QList<SupplierPayAccount> keptAccounts(const QList<QJsonObject>& accounts,
+QList<SupplierPayAccount> keptAccounts(const QList<MoneyAccount>& accounts,
                                        const std::function<bool(const QString&)>& type) {
     QList<SupplierPayAccount> kept;
     for (const SupplierPayAccount& account : supplierPayAccounts(accounts))
@@ -173,14 +173,6 @@ QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QSt
 }
 
 QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
-                                    QList<QJsonObject> items, QString supplierId, QString supplierName) {
-    QList<SupplierOpenItem> open;
-    for (const QJsonObject& item : items)
-        open << SupplierOpenItem::fromJson(item);
-    return paySupplierDialog(context, controller, std::move(open), std::move(supplierId), std::move(supplierName));
-}
-
-QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
                                     QList<SupplierOpenItem> items, QString supplierId, QString supplierName) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
@@ -204,7 +196,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
         for (const StaffEmployee& employee : staff.value_or(QList<StaffEmployee>()))
             employees.append({employee.id, employee.title()});
     }
-    const QList<SupplierPayAccount> offered = keptAccounts(rawAccounts(*accounts), [](const QString& type) {
+    const QList<SupplierPayAccount> offered = keptAccounts(*accounts, [](const QString& type) {
         return type != u"ACQUIRING_CLEARING" && type != u"AGGREGATOR_CLEARING" && type != u"MONEY_IN_TRANSIT";
     });
     const QString total = Money::sum(remainingOf(items)).toApi();
@@ -540,7 +532,7 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
     if (!accounts)
         co_return false;
     const QList<SupplierPayAccount> offered =
-        keptAccounts(rawAccounts(*accounts), [](const QString& type) { return type == u"BANK"; });
+        keptAccounts(*accounts, [](const QString& type) { return type == u"BANK"; });
     auto d = std::make_shared<OrderDraft>();
     d->amount = amountInputText(Money::sum(remainingOf(documents)).toApi());
     if (!offered.isEmpty())

@@ -7,7 +7,6 @@
 #include "ui/common/form_dialog.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -29,9 +28,6 @@ QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QSt
 // True when the payment was posted.
 QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
                                     QList<SupplierOpenItem> items, QString supplierId, QString supplierName);
-// The same for open items as the server's open-item list holds them.
-QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
-                                    QList<QJsonObject> items, QString supplierId, QString supplierName);
 // True when the advance was closed; advance: the money text proposed as the amount.
 QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& controller, QString advance,
                                      QString supplierId, QString supplierName);
