@@ -138,8 +138,13 @@ template <class Row, class Rows = std::vector<Row>>
 class TabroShapedRows : public TabroShapeList {
 public:
     using Describe = std::function<TabroRowShape(const Row&)>;
+    // A tap on any row but a heading, handed the row: one function for the list, where a
+    // shape's own onTap is one a row.
+    using Tap = std::function<void(const Row&)>;
     explicit TabroShapedRows(Describe describe, QWidget* parent = nullptr)
         : TabroShapeList(parent), _describe(std::move(describe)) {}
+    TabroShapedRows(Describe describe, Tap onTap, QWidget* parent = nullptr)
+        : TabroShapeList(parent), _describe(std::move(describe)), _onTap(std::move(onTap)) {}
     void setRows(Rows rows) {
         _rows = std::move(rows);
         shapesChanged();
@@ -179,8 +184,23 @@ public:
 protected:
     int rowCount() const override { return int(_rows.size()); }
     TabroRowShape makeShape(int row) const override { return _describe(_rows[row]); }
+    bool pressable(int row, int cell) const override {
+        if (!_onTap)
+            return TabroShapeList::pressable(row, cell);
+        return cell < 0 && !shape(row).heading;
+    }
+    void pressRow(int row, int cell) override {
+        if (!_onTap) {
+            TabroShapeList::pressRow(row, cell);
+            return;
+        }
+        // Taken first: the tap may replace the rows.
+        const Row tapped = _rows[row];
+        _onTap(tapped);
+    }
 
 private:
     Describe _describe;
+    Tap _onTap;
     Rows _rows;
 };

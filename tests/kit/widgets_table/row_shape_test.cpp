@@ -222,12 +222,15 @@ private Q_SLOTS:
 
     // A selection moved in place repaints the rows it leaves and reaches, never a heading, and
     // keeps every row where it stood; a row changed in place to another height moves those after
-    // it.
+    // it; the list's one tap is handed the row pressed.
     void selectionMovesInPlace() {
-        TabroShapedRows<Pick, QList<Pick>> rows([](const Pick& pick) {
-            return TabroRowShape{
-                .heading = pick.heading, .title = pick.title, .subtitle = pick.note, .selected = pick.selected};
-        });
+        QStringList tapped;
+        TabroShapedRows<Pick, QList<Pick>> rows(
+            [](const Pick& pick) {
+                return TabroRowShape{
+                    .heading = pick.heading, .title = pick.title, .subtitle = pick.note, .selected = pick.selected};
+            },
+            [&tapped](const Pick& pick) { tapped << pick.key; });
         rows.setRows({{"day", u"20 декабря"_qs, true}, {"a", u"Приход"_qs}, {"b", u"Расход"_qs, false, true}});
         rows.resize(320, rows.heightForWidth(320));
         rows.show();
@@ -253,6 +256,11 @@ private Q_SLOTS:
         const int grown = rows.rowRect("a").height() - boxes[1].height();
         QVERIFY(grown > 0);
         QCOMPARE(rows.rowRect("b").top(), boxes[2].top() + grown);
+
+        // The list's one tap takes every row but a heading.
+        for (const char* key : {"day", "a", "b"})
+            QTest::mouseClick(&rows, Qt::LeftButton, {}, rows.rowRect(key).center());
+        QCOMPARE(tapped, (QStringList{"a", "b"}));
     }
 };
 
