@@ -38,9 +38,14 @@ const QFont& lineFont(bool toned) {
     static const QFont strong = rowFont(13, 600);
     return toned ? strong : muted;
 }
-const QFont& valueFont() {
+const QFont& valueFont(bool struck = false) {
     static const QFont font = rowFont(14, 600);
-    return font;
+    static const QFont crossed = [] {
+        QFont out = rowFont(14, 600);
+        out.setStrikeOut(true);
+        return out;
+    }();
+    return struck ? crossed : font;
 }
 const QFont& headingFont() {
     static const QFont font = rowFont(13, 600);
@@ -110,6 +115,8 @@ int chipsHeight(const TabroRowShape& shape) {
 }
 
 int trailingWidth(const TabroRowShape& shape) {
+    if (shape.trailing)
+        return *shape.trailing;
     return std::max(valueWidth(shape), chipsWidth(shape));
 }
 
@@ -191,7 +198,14 @@ void paintChip(QPainter& p, const QRectF& box, const QString& text, const Status
 void paintHeading(QPainter& p, const TabroRowShape& shape, const TabroRowShapes::Laid& laid, const QRect& box,
                   const TabroTheme& t) {
     p.fillRect(box, t.neutrals.background);
-    const QRectF text(box.left() + kSide, box.top(), std::max(0, box.width() - 16), box.height());
+    const QRectF text(box.left() + kSide, box.top(), std::max(0.0, box.width() - 16 - laid.valueRoom), box.height());
+    if (!shape.value.isEmpty()) {
+        const QRectF value(box.right() + 1 - kSide - laid.valueRoom, box.top(), laid.valueRoom, box.height());
+        p.setFont(headingFont());
+        p.setPen(t.neutrals.muted);
+        p.drawText(value, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, shape.value);
+        tabroTellDrawn(p, value, headingFont(), shape.value, true, false);
+    }
     p.setFont(headingFont());
     p.setPen(t.neutrals.icon);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, laid.headingTitle);
@@ -241,7 +255,9 @@ int height(const TabroRowShape& shape, int width) {
 Laid lay(const TabroRowShape& shape, int width) {
     Laid laid;
     if (shape.heading) {
-        const double room = std::max(0, width - 16);
+        if (!shape.value.isEmpty())
+            laid.valueRoom = std::min(std::max(0, width - 16), int(std::ceil(TabroCellParts::advance(headingFont(), shape.value))) + 12);
+        const double room = std::max(0.0, width - 16 - laid.valueRoom);
         laid.headingTitle = fitted(headingFont(), room, shape.title).first;
         if (!shape.subtitle.isEmpty()) {
             const double used = TabroCellParts::advance(headingFont(), laid.headingTitle + u"  "_s);
@@ -338,7 +354,7 @@ void paint(QPainter& p, const TabroRowShape& shape, const Laid& laid, const QRec
     int top = box.top() + (box.height() - laid.trailingTall) / 2;
     if (!shape.value.isEmpty()) {
         const int h = int(valueLine());
-        p.setFont(valueFont());
+        p.setFont(valueFont(shape.valueStruck));
         p.setPen(shape.valueTone ? t.status(*shape.valueTone).foreground
                  : shape.selected ? t.palette.onSoft
                                  : t.neutrals.text);
@@ -422,6 +438,12 @@ void TabroShapeList::shapesChanged() {
     _rows.clear();
     _rows.resize(size_t(rowCount()));
     rowsChanged();
+}
+
+void TabroShapeList::shapeChanged(int row) {
+    if (size_t(row) < _rows.size())
+        _rows[size_t(row)].reset();
+    rowChanged(row);
 }
 
 int TabroShapeList::measureRow(int row, int width) const {

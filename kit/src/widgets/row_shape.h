@@ -27,8 +27,9 @@ struct TabroRowChip {
 };
 
 struct TabroRowShape {
-    // A group heading: its title and a muted note (subtitle) on one line, not pressable, skipped
-    // by the keys and kept in view while its group scrolls.
+    // A group heading: its title and a muted note (subtitle) on one line, and a muted value (a
+    // group's total) at the right; not pressable, skipped by the keys and kept in view while its
+    // group scrolls.
     bool heading = false;
     QString title;
     // Muted lines under the title, one per "\n".
@@ -37,6 +38,10 @@ struct TabroRowShape {
     // At the right, over the chips.
     QString value{};
     std::optional<TabroStatus> valueTone{}; // none: the text colour
+    bool valueStruck = false;               // a cancelled amount, struck through
+    // The trailing column's width where a list lines its values up; none: as wide as the value
+    // or the chips.
+    std::optional<int> trailing{};
     std::vector<TabroRowChip> chips{};
     // A row asking for attention, filled in its tone's background (unless selected).
     std::optional<TabroStatus> tone{};
@@ -73,6 +78,7 @@ struct Laid {
     QString headingTitle;
     QString headingNote;
     double noteLeft = 0;
+    double valueRoom = 0; // the value's, at the right
 };
 
 // What the height depends on besides the width: rows with equal keys share one measurement.
@@ -102,6 +108,8 @@ protected:
     virtual TabroRowShape makeShape(int row) const = 0;
     // After the rows changed: the shapes are made again.
     void shapesChanged();
+    // After one row changed in place: its shape is made again and only its height asked again.
+    void shapeChanged(int row);
 
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
@@ -126,26 +134,46 @@ private:
 };
 
 // Rows of the caller's kind with a text `key`, and the function that describes one.
-template <class Row>
+template <class Row, class Rows = std::vector<Row>>
 class TabroShapedRows : public TabroShapeList {
 public:
     using Describe = std::function<TabroRowShape(const Row&)>;
+    // A tap on any row but a heading, handed the row: one function for the list, where a
+    // shape's own onTap is one a row.
+    using Tap = std::function<void(const Row&)>;
     explicit TabroShapedRows(Describe describe, QWidget* parent = nullptr)
         : TabroShapeList(parent), _describe(std::move(describe)) {}
-    void setRows(std::vector<Row> rows) {
+    TabroShapedRows(Describe describe, Tap onTap, QWidget* parent = nullptr)
+        : TabroShapeList(parent), _describe(std::move(describe)), _onTap(std::move(onTap)) {}
+    void setRows(Rows rows) {
         _rows = std::move(rows);
         shapesChanged();
     }
-    const std::vector<Row>& rows() const { return _rows; }
+    const Rows& rows() const { return _rows; }
+    // Changes one row in place (a part's press): only its shape is made again.
+    void changeRow(int row, const std::function<void(Row&)>& change) {
+        change(_rows[row]);
+        shapeChanged(row);
+    }
+    // Selects in place the rows (of a kind with `selected` and `heading`) that `chosen` takes,
+    // and no others: a selection moves without the other rows being made or measured again.
+    void select(const std::function<bool(const Row&)>& chosen) {
+        for (qsizetype i = 0; i < qsizetype(_rows.size()); ++i) {
+            const Row& each = _rows[i];
+            const bool now = !each.heading && chosen(each);
+            if (each.selected != now)
+                changeRow(int(i), [now](Row& row) { row.selected = now; });
+        }
+    }
     int indexOf(const QString& key) const {
-        for (size_t i = 0; i < _rows.size(); ++i)
+        for (qsizetype i = 0; i < qsizetype(_rows.size()); ++i)
             if (_rows[i].key == key)
                 return int(i);
         return -1;
     }
     const Row* row(const QString& key) const {
         const int at = indexOf(key);
-        return at < 0 ? nullptr : &_rows[size_t(at)];
+        return at < 0 ? nullptr : &_rows[at];
     }
     using TabroPaintedList::rowRect;
     QRect rowRect(const QString& key) const {
@@ -155,9 +183,24 @@ public:
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
-    TabroRowShape makeShape(int row) const override { return _describe(_rows[size_t(row)]); }
+    TabroRowShape makeShape(int row) const override { return _describe(_rows[row]); }
+    bool pressable(int row, int cell) const override {
+        if (!_onTap)
+            return TabroShapeList::pressable(row, cell);
+        return cell < 0 && !shape(row).heading;
+    }
+    void pressRow(int row, int cell) override {
+        if (!_onTap) {
+            TabroShapeList::pressRow(row, cell);
+            return;
+        }
+        // Taken first: the tap may replace the rows.
+        const Row tapped = _rows[row];
+        _onTap(tapped);
+    }
 
 private:
     Describe _describe;
-    std::vector<Row> _rows;
+    Tap _onTap;
+    Rows _rows;
 };

@@ -55,6 +55,15 @@ bool holdsColour(const QImage& image, const QRect& box, const QColor& colour) {
     return false;
 }
 
+// Rows that keep their selection themselves, in the caller's own list kind.
+struct Pick {
+    QString key;
+    QString title;
+    bool heading = false;
+    bool selected = false;
+    QString note{};
+};
+
 const QString kLong = u"Инвентаризация склада кухни и бара за декабрь, второй этаж"_qs;
 } // namespace
 
@@ -154,6 +163,104 @@ private Q_SLOTS:
         QCOMPARE(page.rows->rowRect("a").height(), one);
         QCOMPARE(page.rows->rowRect("b").height(), three);
         QCOMPARE(page.rows->height(), one + three);
+    }
+
+    // Amounts lined up in one column: rows given the column's width leave their texts the same
+    // room whatever their own value, and a wrapping row measures its texts in that room; a
+    // struck value is drawn crossed; a heading's value stands whole at the right, its title
+    // cut before it.
+    void valuesStandInAColumn() {
+        const QString total = u"12\u00a0500\u00a0000\u00a0₸"_qs;
+        Page page({
+            {"day", {.heading = true, .title = kLong, .value = total}},
+            {"small", {.title = u"Приход"_qs, .value = u"1\u00a0₸"_qs, .trailing = 140}},
+            {"large", {.title = u"Приход"_qs, .value = total, .trailing = 140}},
+            {"own", {.title = u"Приход"_qs, .value = u"1\u00a0₸"_qs}},
+            {"struck", {.title = u"Приход"_qs, .value = total, .valueStruck = true, .trailing = 140}},
+        });
+        QVERIFY(page.exposed);
+        Rows& rows = *page.rows;
+        std::vector<TabroDrawnText> drawn;
+        const TabroTextWatcher before =
+            tabroWatchDrawnText([&drawn](const TabroDrawnText& text) { drawn.push_back(text); });
+        const QImage image = rows.grab().toImage();
+        tabroWatchDrawnText(before);
+        const auto drawnIn = [&](const QString& text, int row) -> const TabroDrawnText* {
+            for (const TabroDrawnText& each : drawn)
+                if (each.text == text && rows.rowRect(row).contains(each.box.center().toPoint()))
+                    return &each;
+            return nullptr;
+        };
+
+        const TabroDrawnText* title = drawnIn(kLong, 0);
+        const TabroDrawnText* value = drawnIn(total, 0);
+        QVERIFY(title && title->elided);
+        QVERIFY(value && value->whole);
+        QVERIFY(value->box.right() >= rows.width() - 12);
+        QVERIFY(title->box.right() < value->box.right() - value->width);
+
+        const TabroDrawnText* small = drawnIn(u"Приход"_qs, 1);
+        const TabroDrawnText* large = drawnIn(u"Приход"_qs, 2);
+        const TabroDrawnText* own = drawnIn(u"Приход"_qs, 3);
+        QVERIFY(small && large && own);
+        QCOMPARE(small->box.width(), large->box.width());
+        QVERIFY(own->box.width() > small->box.width());
+        const int width = rows.width();
+        const TabroRowShape wrapped{.title = kLong, .value = u"1\u00a0₸"_qs, .wrap = true};
+        TabroRowShape column = wrapped;
+        column.trailing = 200;
+        QVERIFY(TabroRowShapes::height(column, width) > TabroRowShapes::height(wrapped, width));
+        QVERIFY(TabroRowShapes::measureKey(column) != TabroRowShapes::measureKey(wrapped));
+
+        const auto valueArea = [&](int row) {
+            const QRect box = rows.rowRect(row);
+            return image.copy(QRect(box.right() - 150, box.top(), 150, box.height()));
+        };
+        QVERIFY(valueArea(4) != valueArea(2));
+        QCOMPARE(valueArea(2).size(), valueArea(4).size());
+    }
+
+    // A selection moved in place repaints the rows it leaves and reaches, never a heading, and
+    // keeps every row where it stood; a row changed in place to another height moves those after
+    // it; the list's one tap is handed the row pressed.
+    void selectionMovesInPlace() {
+        QStringList tapped;
+        TabroShapedRows<Pick, QList<Pick>> rows(
+            [](const Pick& pick) {
+                return TabroRowShape{
+                    .heading = pick.heading, .title = pick.title, .subtitle = pick.note, .selected = pick.selected};
+            },
+            [&tapped](const Pick& pick) { tapped << pick.key; });
+        rows.setRows({{"day", u"20 декабря"_qs, true}, {"a", u"Приход"_qs}, {"b", u"Расход"_qs, false, true}});
+        rows.resize(320, rows.heightForWidth(320));
+        rows.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        const TabroTheme& theme = TabroTheme::of(&rows);
+        const auto soft = [&](const QImage& image, const QString& key) {
+            const QRect box = rows.rowRect(key);
+            return image.pixelColor(QPoint(box.center().x(), box.top() + 4)) == theme.palette.soft;
+        };
+        const QImage before = rows.grab().toImage();
+        QVERIFY(soft(before, "b") && !soft(before, "a"));
+        const QList<QRect> boxes{rows.rowRect("day"), rows.rowRect("a"), rows.rowRect("b")};
+
+        rows.select([](const Pick& pick) { return pick.key != "b"; });
+        const QImage after = rows.grab().toImage();
+        QVERIFY(soft(after, "a") && !soft(after, "b") && !soft(after, "day"));
+        QVERIFY(!rows.rows()[0].selected && rows.rows()[1].selected && !rows.rows()[2].selected);
+        QVERIFY(rows.shape(1).selected && !rows.shape(2).selected);
+        QCOMPARE((QList<QRect>{rows.rowRect("day"), rows.rowRect("a"), rows.rowRect("b")}), boxes);
+
+        rows.changeRow(1, [](Pick& pick) { pick.note = u"Касса\nСейф"_qs; });
+        QCOMPARE(rows.shape(1).subtitle, u"Касса\nСейф"_qs);
+        const int grown = rows.rowRect("a").height() - boxes[1].height();
+        QVERIFY(grown > 0);
+        QCOMPARE(rows.rowRect("b").top(), boxes[2].top() + grown);
+
+        // The list's one tap takes every row but a heading.
+        for (const char* key : {"day", "a", "b"})
+            QTest::mouseClick(&rows, Qt::LeftButton, {}, rows.rowRect(key).center());
+        QCOMPARE(tapped, (QStringList{"a", "b"}));
     }
 };
 

@@ -38,16 +38,17 @@ const QString kChat = u"chat"_s;
 const QString kAssignees = u"assignees"_s;
 const QString kAction = u"action"_s;
 
-// The right edge's padding of a master row, and the gap between the two chips.
-constexpr int kRowRight = 10;
-constexpr int kChipGap = 4;
-
-int chipsWidth(const ChatRow& row) {
-    int width = 0;
-    for (const QString& chip : {row.unanswered, row.review})
-        if (!chip.isEmpty())
-            width = std::max(width, TabroChip::chipSize(chip).width());
-    return width;
+TabroRowShape shapeOf(const ChatRow& row, const std::function<void(const QString&)>& onTap) {
+    TabroRowShape shape{.title = row.title,
+                        .subtitle = row.subtitle,
+                        .selected = row.selected,
+                        .onTap = [onTap, id = row.id] { onTap(id); },
+                        .wrap = true};
+    if (!row.unanswered.isEmpty())
+        shape.chips.push_back({row.unanswered, TabroStatus::attention});
+    if (!row.review.isEmpty())
+        shape.chips.push_back({row.review, TabroStatus::problem});
+    return shape;
 }
 
 } // namespace
@@ -83,51 +84,9 @@ ChatRow chatRow(const ChatSummary& item, bool selected, const Strings& strings, 
             .selected = selected};
 }
 
-ChatRows::ChatRows(std::function<void(const QString&)> onTap, QWidget* parent) : TabroKeyedRows(std::move(onTap), parent) {
+ChatRows::ChatRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroShapedRows([onTap = std::move(onTap)](const ChatRow& row) { return shapeOf(row, onTap); }, parent) {
     setMouseTracking(true);
-}
-
-int ChatRows::measureRow(int row, int width) const {
-    const ChatRow& r = _rows[size_t(row)];
-    const int base = TabroMasterRow::rowHeight(width, r.title, r.subtitle, chipsWidth(r));
-    if (r.unanswered.isEmpty() || r.review.isEmpty())
-        return base;
-    return std::max(base, TabroChip::chipSize(r.unanswered).height() * 2 + kChipGap + 16);
-}
-
-QString ChatRows::measureKey(int row) const {
-    const ChatRow& r = _rows[size_t(row)];
-    return r.title + u'\x1f' + r.subtitle + u'\x1f' + r.unanswered + u'\x1f' + r.review;
-}
-
-void ChatRows::paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState&) {
-    const ChatRow& r = _rows[size_t(row)];
-    const TabroTheme& t = theme();
-    TabroMasterRow::paintRow(painter, box, t, r.title, r.subtitle, r.selected, chipsWidth(r));
-    // The two chips one above the other, centred at the right.
-    std::vector<std::pair<QString, TabroStatus>> chips;
-    if (!r.unanswered.isEmpty())
-        chips.emplace_back(r.unanswered, TabroStatus::attention);
-    if (!r.review.isEmpty())
-        chips.emplace_back(r.review, TabroStatus::problem);
-    if (chips.empty())
-        return;
-    int stack = 0;
-    for (const auto& [text, tone] : chips)
-        stack += TabroChip::chipSize(text).height();
-    stack += kChipGap * int(chips.size() - 1);
-    int top = box.top() + (box.height() - stack) / 2;
-    const int right = box.right() + 1 - kRowRight;
-    for (const auto& [text, tone] : chips) {
-        const QSize size = TabroChip::chipSize(text);
-        TabroChip::paintChip(painter, QRectF(right - size.width(), top, size.width(), size.height()), text, t.status(tone));
-        top += size.height() + kChipGap;
-    }
-}
-
-QString ChatRows::spokenRow(int row) const {
-    const ChatRow& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.title, r.subtitle, r.unanswered, r.review});
 }
 
 // ---- the screen

@@ -9,7 +9,7 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/list_card_flow.h"
 #include "ui/common/master_list_parts.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QPointer>
 #include <QString>
@@ -42,17 +42,10 @@ ChatRow chatRow(const ChatSummary& item, bool selected, const Strings& strings, 
 // "Новые 3": the label and its count, which shows only when present and not 0.
 QString chatFilterLabel(const QString& label, std::optional<qint64> count);
 
-class ChatRows : public TabroKeyedRows<ChatRow, std::vector<ChatRow>> {
+class ChatRows : public TabroShapedRows<ChatRow> {
     Q_OBJECT
 public:
     explicit ChatRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
 };
 
 // How often the page refreshes and whose foreground it follows; tests put in their own.

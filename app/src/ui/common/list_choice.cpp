@@ -6,7 +6,6 @@
 #include "ui/common/list_card_page.h"
 #include "widgets/master_detail.h"
 
-#include <QPainter>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,49 +94,21 @@ bool ListChoice::placeCard(TabroMasterDetail* frame, bool found, const QString& 
 // ---- the painted rows
 
 namespace {
-TabroStandardRow standardRow(const ListChoiceRow& row) {
-    return {.title = row.title,
-            .subtitle = row.subtitle,
-            .chip = row.chip,
-            .chipTone = row.tone,
-            .selected = row.selected};
+TabroRowShape shapeOf(const ListChoiceRow& row, const std::function<void(const QString&)>& onTap) {
+    if (row.heading)
+        return {.heading = true, .title = row.title};
+    TabroRowShape shape{.title = row.title,
+                        .subtitle = row.subtitle,
+                        .selected = row.selected,
+                        .onTap = [onTap, id = row.id] { onTap(id); },
+                        .wrap = true};
+    if (!row.chip.isEmpty())
+        shape.chips.push_back({row.chip, row.tone});
+    return shape;
 }
 } // namespace
 
-QString ListChoiceRows::measureKey(int index) const {
-    const Row& row = _rows[index];
-    return (row.heading ? u"h\x1f"_s : u"r\x1f"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
-}
-
-int ListChoiceRows::measureRow(int index, int width) const {
-    const Row& row = _rows[index];
-    if (row.heading)
-        return QFontMetrics(headingFont()).height() + 20;
-    return standardRow(row).height(width);
-}
-
-QFont ListChoiceRows::headingFont() const {
-    QFont font = this->font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
-
-void ListChoiceRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[index];
-    if (row.heading) {
-        p.fillRect(box, palette().window());
-        p.setFont(headingFont());
-        p.setPen(t.neutrals.text);
-        p.drawText(box.adjusted(12, 12, -12, -4), Qt::AlignLeft | Qt::AlignVCenter, row.title);
-        return;
-    }
-    standardRow(row).paint(p, box, t, state);
-}
-
-QString ListChoiceRows::spokenRow(int index) const {
-    return standardRow(_rows[index]).spoken();
-}
+ListChoiceRows::ListChoiceRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroShapedRows([onTap = std::move(onTap)](const Row& row) { return shapeOf(row, onTap); }, parent) {}
 
 #include "moc_list_choice.cpp"

@@ -5,7 +5,7 @@
 // shown for the choice, made afresh for each new choice. The list's painted rows too.
 
 #include "theme/tabro_theme.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -87,20 +87,9 @@ struct ListChoiceRow {
 };
 
 // The listed items as one painted widget; only the rows in view are drawn.
-class ListChoiceRows : public TabroKeyedRows<ListChoiceRow> {
+class ListChoiceRows : public TabroShapedRows<ListChoiceRow, QList<ListChoiceRow>> {
     Q_OBJECT
 public:
     using Row = ListChoiceRow;
-    using TabroKeyedRows<ListChoiceRow>::TabroKeyedRows;
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[row].heading; }
-    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
-
-private:
-    QFont headingFont() const;
+    explicit ListChoiceRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
 };

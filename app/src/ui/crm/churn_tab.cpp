@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -44,21 +43,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kWinBack = u"winBack"_s;
 const QString kDays = u"days"_s;
-
-struct RowFonts {
-    QFont title = tabroKitFont(14, 500);
-    QFont detail = tabroKitFont(13);
-    QFontMetrics titleMetrics{title};
-    QFontMetrics detailMetrics{detail};
-};
-const RowFonts& rowFonts() {
-    // Kept to the end of the process: fonts must not outlive the application's font database.
-    static const RowFonts* fonts = new RowFonts;
-    return *fonts;
-}
-
-constexpr int kRowPad = 12;
-constexpr int kEndGap = 16;
 
 // The days field's value: a whole number from 7 to 365, else none.
 std::optional<int> churnDaysOf(const QString& text) {
@@ -104,66 +88,16 @@ LostGuestRow LostGuestRow::of(const LostGuest& g, const CrmTexts& crm, const Bon
                         .contacted = contacted};
 }
 
-LostGuestList::LostGuestList(QWidget* parent) : TabroKeyedRows([](const QString&) {}, parent) {}
-
-QString LostGuestList::measureKey(int row) const {
-    const LostGuestRow& r = _rows[row];
-    return r.title + u'\n' + r.detail + u'\n' + r.days + u'\n' + r.contacted.value_or(QString());
-}
-
-int LostGuestList::_place(const LostGuestRow& r, int width, QPainter* p, const QPoint& at) const {
-    const TabroTheme& t = theme();
-    const RowFonts& fonts = rowFonts();
-    // The end column: the days, and under them the chip when somebody wrote to the guest.
-    const QSize chip = r.contacted ? TabroChip::chipSize(*r.contacted) : QSize();
-    const int endWidth = std::max(fonts.detailMetrics.horizontalAdvance(r.days), chip.width());
-    const int textWidth = std::max(1, width - endWidth - kEndGap);
-    const QRect detailBox =
-        fonts.detailMetrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, r.detail);
-    const int textHeight = fonts.titleMetrics.height() + 2 + detailBox.height();
-    const int endHeight = fonts.detailMetrics.height() + (r.contacted ? 4 + chip.height() : 0);
-    const int height = kRowPad * 2 + std::max(textHeight, endHeight);
-    if (!p)
-        return height;
-    const int x = at.x();
-    int y = at.y() + kRowPad;
-    p->setFont(fonts.title);
-    p->setPen(t.neutrals.text);
-    p->drawText(QRect(x, y, textWidth, fonts.titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                fonts.titleMetrics.elidedText(r.title, Qt::ElideRight, textWidth));
-    y += fonts.titleMetrics.height() + 2;
-    p->setFont(fonts.detail);
-    p->setPen(t.neutrals.muted);
-    p->drawText(QRect(x, y, textWidth, detailBox.height()), Qt::AlignLeft | Qt::TextWordWrap, r.detail);
-    const int endX = x + width - endWidth;
-    int endY = at.y() + kRowPad;
-    p->setPen(t.neutrals.text);
-    p->drawText(QRect(endX, endY, endWidth, fonts.detailMetrics.height()), Qt::AlignRight | Qt::AlignVCenter,
-                r.days);
-    endY += fonts.detailMetrics.height() + 4;
-    if (r.contacted)
-        TabroChip::paintChip(*p, QRectF(x + width - chip.width(), endY, chip.width(), chip.height()), *r.contacted,
-                             t.status(TabroStatus::info));
-    return height;
-}
-
-int LostGuestList::measureRow(int row, int width) const {
-    return _place(_rows[row], width, nullptr, {});
-}
-
-void LostGuestList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState&) {
-    if (row > 0) {
-        // The thin divider between neighbouring rows.
-        p.setPen(QPen(theme().neutrals.border, 1));
-        p.drawLine(box.topLeft(), box.topRight());
-    }
-    _place(_rows[row], box.width(), &p, box.topLeft());
-}
-
-QString LostGuestList::spokenRow(int row) const {
-    const LostGuestRow& r = _rows[row];
-    return tabroSpokenRow({r.title, r.detail, r.days, r.contacted.value_or(QString())});
-}
+LostGuestList::LostGuestList(QWidget* parent)
+    : TabroShapedRows(
+          [](const LostGuestRow& row) {
+              // The days at the right, and under them the chip when somebody wrote to the guest.
+              TabroRowShape shape{.title = row.title, .subtitle = row.detail, .value = row.days, .wrap = true};
+              if (row.contacted)
+                  shape.chips.push_back({*row.contacted, TabroStatus::info});
+              return shape;
+          },
+          parent) {}
 
 // ---- the tab
 

@@ -6,7 +6,7 @@
 
 #include "state/guests/crm_figure_records.h"
 #include "ui/app_screen.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -41,21 +41,10 @@ struct LostGuestRow {
     static LostGuestRow of(const LostGuest& guest, const CrmTexts& crm, const BonusTexts& bonus);
 };
 
-class LostGuestList : public TabroKeyedRows<LostGuestRow> {
+class LostGuestList : public TabroShapedRows<LostGuestRow, QList<LostGuestRow>> {
     Q_OBJECT
 public:
     explicit LostGuestList(QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int) const override { return false; }
-
-private:
-    // Lays the row out in the width, painting it when a painter is given; its height.
-    int _place(const LostGuestRow& row, int width, QPainter* painter, const QPoint& at) const;
 };
 
 class ChurnTab : public AppScreen {

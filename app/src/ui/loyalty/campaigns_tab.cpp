@@ -54,9 +54,6 @@ const QString kAnalytics = u"analytics"_s;
 constexpr int kReasonMinimum = 3;
 constexpr int kOwnTextMaximum = 200;
 
-constexpr int kPadX = 16;
-constexpr int kPartSide = 32;
-constexpr double kPartSize = 13;
 
 QString countText(qint64 n) {
     return QString::number(n);
@@ -192,49 +189,20 @@ CampaignRow campaignRow(const CampaignSummary& c, bool maySend, const CrmTexts& 
 }
 
 CampaignRows::CampaignRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows(std::move(onTap), parent) {
+    : TabroShapedRows(
+          [onTap = std::move(onTap)](const CampaignRow& row) {
+              TabroRowShape shape{.title = row.title,
+                                  .subtitle = row.subtitle,
+                                  .icon = TabroIcon::named(u"campaign"),
+                                  .onTap = [onTap, id = row.id] { onTap(id); }};
+              if (row.send)
+                  shape.parts.push_back(*row.send);
+              if (row.stop)
+                  shape.parts.push_back(*row.stop);
+              return shape;
+          },
+          parent) {
     setMouseTracking(true);
-}
-
-int CampaignRows::measureRow(int, int) const {
-    return twoLineRowHeight(kPartSide);
-}
-
-std::vector<TabroPlacedPart> CampaignRows::rowParts(int index, const QRect& box) const {
-    const CampaignRow& row = _rows[size_t(index)];
-    std::vector<TabroCellPart> parts;
-    std::vector<TabroPlacedPart> out;
-    if (!row.send && !row.stop)
-        return out;
-    // Laid out from the row's own parts so the placed ones point at them.
-    const QRectF room(box.left(), box.top(), box.width() - kPadX, box.height());
-    std::vector<TabroCellPart> order;
-    if (row.send)
-        order.push_back(*row.send);
-    if (row.stop)
-        order.push_back(*row.stop);
-    TabroCellParts::lay(order, room, kPartSize, out);
-    // The placed parts point at the local copies: point them at the row's own.
-    for (TabroPlacedPart& placed : out)
-        placed.part = (row.send && placed.part->key == row.send->key) ? &*row.send : &*row.stop;
-    return out;
-}
-
-void CampaignRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const CampaignRow& row = _rows[size_t(index)];
-    const std::vector<TabroPlacedPart> parts = rowParts(index, box);
-    std::optional<int> partsLeft;
-    for (const TabroPlacedPart& placed : parts)
-        partsLeft = std::min(partsLeft.value_or(INT_MAX), int(placed.box.left()));
-    paintTwoLineRow(p, box, index == 0, TabroIcon::named(u"campaign"), theme().neutrals.icon, row.title, row.subtitle,
-                    twoLineTextRight(box, partsLeft), theme());
-    if (!parts.empty())
-        paintParts(p, parts, state, int(kPartSize));
-}
-
-QString CampaignRows::spokenRow(int row) const {
-    const CampaignRow& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.title, r.subtitle});
 }
 
 // ---- the form

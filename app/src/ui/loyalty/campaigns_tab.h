@@ -9,7 +9,7 @@
 #include "ui/loyalty/audience_pick_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"
 #include "widgets/cell_parts.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -39,18 +39,10 @@ struct CampaignRow {
 };
 CampaignRow campaignRow(const CampaignSummary& campaign, bool maySend, const CrmTexts& texts);
 
-class CampaignRows : public TabroKeyedRows<CampaignRow, std::vector<CampaignRow>> {
+class CampaignRows : public TabroShapedRows<CampaignRow> {
     Q_OBJECT
 public:
     explicit CampaignRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int) const override { return QStringLiteral("campaign"); }
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
-    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 };
 
 // The new campaign as the dialog holds it. A WhatsApp parameter's choice is "NAME", "BONUS",

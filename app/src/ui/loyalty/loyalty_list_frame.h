@@ -47,15 +47,6 @@ struct ListFrame {
 
 ListFrame buildListFrame(QWidget* tab, ListFrameParams params);
 
-// The lists' painted rows: an icon, a title over a muted line, a divider above all but the first.
-// The height holds the two lines, or a part of `partSide` beside them, with the row's padding.
-int twoLineRowHeight(int partSide);
-// The texts are elided to end at `right` (twoLineTextRight).
-void paintTwoLineRow(QPainter& painter, const QRect& box, bool first, const TabroIcon& icon, const QColor& iconColor,
-                     const QString& title, const QString& line, int right, const TabroTheme& theme);
-// Where a row's texts end: a gap before the left edge of its parts, else at its padding.
-int twoLineTextRight(const QRect& box, std::optional<int> partsLeft);
-
 // A drop-down of a form that shows each pick and hands it on: the kit's select shows what its
 // owner's value says, so every pick sets that value again.
 TabroSelect* pickField(const QString& key, const QString& label, const QVariant& value,

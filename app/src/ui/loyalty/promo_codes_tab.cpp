@@ -37,8 +37,6 @@ const QString kLoad = u"load"_s;
 const QString kCreate = u"create"_s;
 constexpr int kReasonMinimum = 3;
 
-constexpr int kPadX = 16;
-constexpr int kButtonSide = 32;
 
 // A typed whole number of uses or codes: digits only (blanks around allowed), within 64 bits.
 std::optional<qint64> wholeNumber(const QString& typed) {
@@ -164,53 +162,29 @@ PromoCodeRow promoCodeRow(const PromoCode& code, const CrmTexts& t) {
 
 // ---- the rows
 
-PromoCodeRows::PromoCodeRows(QWidget* parent) : TabroKeyedRows([](const QString&) {}, parent) {
+PromoCodeRows::PromoCodeRows(QWidget* parent)
+    : TabroShapedRows(
+          [](const PromoCodeRow& row) {
+              TabroRowShape shape{.title = row.title,
+                                  .subtitle = row.subtitle,
+                                  .icon = row.active ? TabroIcon::named(u"confirmation_number")
+                                                     : TabroIcon::named(u"block")};
+              if (row.switchOff)
+                  shape.parts.push_back(*row.switchOff);
+              return shape;
+          },
+          parent) {
     setMouseTracking(true);
 }
 
 void PromoCodeRows::setSwitchOff(const QString& id, std::function<void()> press) {
-    for (int i = 0; i < int(_rows.size()); ++i) {
-        PromoCodeRow& row = _rows[size_t(i)];
+    for (int i = 0; i < int(rows().size()); ++i) {
+        const PromoCodeRow& row = rows()[size_t(i)];
         if (row.id != id || !row.switchOff)
             continue;
-        row.switchOff->onPress = std::move(press);
-        rowChanged(i);
+        changeRow(i, [&press](PromoCodeRow& changed) { changed.switchOff->onPress = std::move(press); });
         return;
     }
-}
-
-QRectF PromoCodeRows::_buttonBox(const QRect& box) const {
-    return QRectF(box.right() + 1 - kPadX - kButtonSide, box.center().y() - kButtonSide / 2.0 + 0.5, kButtonSide,
-                  kButtonSide);
-}
-
-int PromoCodeRows::measureRow(int, int) const {
-    return twoLineRowHeight(kButtonSide);
-}
-
-void PromoCodeRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const PromoCodeRow& row = _rows[size_t(index)];
-    const std::optional<int> partsLeft =
-        row.switchOff ? std::optional<int>(int(_buttonBox(box).left())) : std::nullopt;
-    paintTwoLineRow(p, box, index == 0,
-                    row.active ? TabroIcon::named(u"confirmation_number") : TabroIcon::named(u"block"),
-                    row.active ? t.neutrals.icon : t.neutrals.muted, row.title, row.subtitle,
-                    twoLineTextRight(box, partsLeft), t);
-    if (row.switchOff)
-        paintParts(p, rowParts(index, box), state, 13);
-}
-
-QString PromoCodeRows::spokenRow(int row) const {
-    const PromoCodeRow& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.title, r.subtitle});
-}
-
-std::vector<TabroPlacedPart> PromoCodeRows::rowParts(int row, const QRect& box) const {
-    const PromoCodeRow& r = _rows[size_t(row)];
-    if (!r.switchOff)
-        return {};
-    return {{.part = &*r.switchOff, .box = _buttonBox(box)}};
 }
 
 // ---- the tab

@@ -8,7 +8,7 @@
 #include "ui/app_screen.h"
 #include "ui/loyalty/loyalty_list_frame.h"
 #include "widgets/cell_parts.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -45,25 +45,12 @@ struct PromoCodeRow {
 // A code's row, its texts in the language of the texts given.
 PromoCodeRow promoCodeRow(const PromoCode& code, const CrmTexts& texts);
 
-class PromoCodeRows : public TabroKeyedRows<PromoCodeRow, std::vector<PromoCodeRow>> {
+class PromoCodeRows : public TabroShapedRows<PromoCodeRow> {
     Q_OBJECT
 public:
     explicit PromoCodeRows(QWidget* parent = nullptr);
     // The row's switch-off button pressable again (or not, while its switch-off runs).
     void setSwitchOff(const QString& id, std::function<void()> press);
-
-protected:
-    int measureRow(int row, int width) const override;
-    // Every row is one line of title over one of uses: one height for all.
-    QString measureKey(int) const override { return QStringLiteral("code"); }
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int) const override { return false; }
-    void pressRow(int, int) override {}
-    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
-
-private:
-    QRectF _buttonBox(const QRect& box) const;
 };
 
 class PromoCodesTab : public AppScreen {

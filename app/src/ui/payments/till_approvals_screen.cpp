@@ -29,7 +29,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -188,81 +187,22 @@ void TillApprovalCard::resizeEvent(QResizeEvent* event) {
 
 // ---- The answers ---------------------------------------------------------------------------------
 
-namespace {
-constexpr int kPad = 16;
-constexpr int kGap = 6;
-
-QFont titleFont() {
-    return tabroKitFont(15, 600);
-}
-
-QFont lineFont(bool grey) {
-    return tabroKitFont(grey ? 13 : 14, 400);
-}
-} // namespace
-
-TillAnswerRows::TillAnswerRows(QWidget* parent) : TabroPaintedList(parent) {
+TillAnswerRows::TillAnswerRows(QWidget* parent) : TabroShapeList(parent) {
     setObjectName(u"recentApprovals"_s);
 }
 
 void TillAnswerRows::setRows(QList<TillAnswerRow> rows) {
     _rows = std::move(rows);
-    rowsChanged();
+    shapesChanged();
 }
 
-bool TillAnswerRows::badgeBelow(int width) const {
-    return width < 360 * tabroTextScale(this);
-}
-
-QString TillAnswerRows::measureKey(int index) const {
+TabroRowShape TillAnswerRows::makeShape(int index) const {
+    // The card's lines under the title, the last one of who asked and answered.
     const TillAnswerRow& row = _rows[index];
-    return row.title + u'\n' + row.badge + u'\n' + row.lines.join(u'\n');
-}
-
-int TillAnswerRows::measureRow(int index, int width) const {
-    const TillAnswerRow& row = _rows[index];
-    const bool below = badgeBelow(width);
-    const QSize chip = TabroChip::chipSize(row.badge);
-    const int inner = std::max(40, width - 2 * kPad);
-    int height = kPad + tabroWrappedHeight(titleFont(), below ? inner : inner - chip.width() - 12, row.title);
-    if (below)
-        height += kGap + chip.height();
-    for (qsizetype i = 0; i < row.lines.size(); ++i)
-        height += kGap + tabroWrappedHeight(lineFont(i == row.lines.size() - 1), inner, row.lines[i]);
-    return height + kPad;
-}
-
-void TillAnswerRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState&) {
-    const TabroTheme& t = theme();
-    const TillAnswerRow& row = _rows[index];
-    const bool below = badgeBelow(box.width());
-    const QSize chip = TabroChip::chipSize(row.badge);
-    const int inner = std::max(40, box.width() - 2 * kPad);
-    const int left = box.left() + kPad;
-    int y = box.top() + kPad;
-    const int titleWidth = below ? inner : inner - chip.width() - 12;
-    const int titleHeight = tabroWrappedHeight(titleFont(), titleWidth, row.title);
-    p.setPen(t.neutrals.text);
-    tabroPaintText(p, QRect(left, y, titleWidth, titleHeight), titleFont(), row.title);
-    const QPointF chipAt =
-        below ? QPointF(left, y + titleHeight + kGap) : QPointF(box.left() + kPad + inner - chip.width(), y);
-    TabroChip::paintChip(p, QRectF(chipAt, QSizeF(chip)), row.badge, t.status(row.tone));
-    y += titleHeight + (below ? kGap + chip.height() : 0);
-    for (qsizetype i = 0; i < row.lines.size(); ++i) {
-        const bool grey = i == row.lines.size() - 1;
-        const int height = tabroWrappedHeight(lineFont(grey), inner, row.lines[i]);
-        y += kGap;
-        p.setPen(grey ? t.neutrals.muted : t.neutrals.text);
-        tabroPaintText(p, QRect(left, y, inner, height), lineFont(grey), row.lines[i]);
-        y += height;
-    }
-    if (index < count() - 1)
-        tabroPaintRule(p, box.left(), box.right(), box.bottom(), t.neutrals.divider);
-}
-
-QString TillAnswerRows::spokenRow(int index) const {
-    const TillAnswerRow& row = _rows[index];
-    return tabroSpokenRow(QStringList{row.title, row.badge} + row.lines);
+    TabroRowShape shape{.title = row.title, .subtitle = row.lines.join(u'\n'), .wrap = true};
+    if (!row.badge.isEmpty())
+        shape.chips.push_back({row.badge, row.tone});
+    return shape;
 }
 
 // ---- The screen ---------------------------------------------------------------------------------

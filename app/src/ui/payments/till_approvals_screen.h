@@ -7,7 +7,7 @@
 #include "state/finance/till_approval_records.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -59,23 +59,16 @@ struct TillAnswerRow {
     QStringList lines{};
 };
 
-class TillAnswerRows : public TabroPaintedList {
+class TillAnswerRows : public TabroShapeList {
     Q_OBJECT
 public:
     explicit TillAnswerRows(QWidget* parent = nullptr);
     void setRows(QList<TillAnswerRow> rows);
     const QList<TillAnswerRow>& rows() const { return _rows; }
-    // The badge stands under the title below 360 px times the text scale.
-    bool badgeBelow(int width) const;
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int) const override { return false; }
-    void pressRow(int, int) override {}
+    TabroRowShape makeShape(int row) const override;
 
 private:
     QList<TillAnswerRow> _rows;

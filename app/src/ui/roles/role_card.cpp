@@ -20,6 +20,7 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
+#include "widgets/row_shape.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,25 +95,19 @@ struct HolderRow {
 };
 
 // Who holds the role; a role can be held by many, so the rows are painted.
-class HolderRows : public TabroKeyedRows<HolderRow> {
+class HolderRows : public TabroShapedRows<HolderRow, QList<HolderRow>> {
 public:
-    HolderRows(QWidget* parent) : TabroKeyedRows<HolderRow>([](const QString&) {}, parent) {
+    HolderRows(QWidget* parent)
+        : TabroShapedRows(
+              [](const HolderRow& row) {
+                  TabroRowShape shape{.title = row.title, .subtitle = row.subtitle, .wrap = true};
+                  if (!row.chip.isEmpty())
+                      shape.chips.push_back({row.chip, TabroStatus::success});
+                  return shape;
+              },
+              parent) {
         setObjectName(u"roleHolders"_s);
     }
-
-protected:
-    static TabroStandardRow standard(const HolderRow& row) {
-        return {.title = row.title, .subtitle = row.subtitle, .chip = row.chip, .chipTone = TabroStatus::success};
-    }
-    int measureRow(int row, int width) const override { return standard(_rows[row]).height(width); }
-    QString measureKey(int row) const override {
-        return _rows[row].title + u'\x1f' + _rows[row].subtitle + u'\x1f' + _rows[row].chip;
-    }
-    void paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) override {
-        standard(_rows[row]).paint(p, box, theme(), state);
-    }
-    QString spokenRow(int row) const override { return standard(_rows[row]).spoken(); }
-    bool pressable(int, int) const override { return false; }
 };
 
 // The refusal's messages by field: the first message of each entry's reasons, a later entry of

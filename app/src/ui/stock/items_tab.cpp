@@ -595,13 +595,13 @@ void ItemsTab::_rebuildRows() {
 // ---- the painted rows
 
 ItemRows::ItemRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
+    : TabroShapeList(parent), _onTap(std::move(onTap)) {
     setObjectName(QStringLiteral("itemsRows"));
 }
 
 void ItemRows::setRows(QList<Row> rows) {
     _rows = std::move(rows);
-    rowsChanged();
+    shapesChanged();
 }
 
 const ItemRows::Row* ItemRows::row(const QString& id) const {
@@ -620,33 +620,16 @@ QRect ItemRows::rowRect(const QString& id) const {
     return {};
 }
 
-QString ItemRows::measureKey(int index) const {
+TabroRowShape ItemRows::makeShape(int index) const {
     const Row& row = _rows[index];
-    return row.title + u'\x1f' + row.subtitle + u'\x1f' + row.mark;
-}
-
-int ItemRows::measureRow(int index, int width) const {
-    const Row& row = _rows[index];
-    const int trailing = row.mark.isEmpty() ? 0 : TabroChip::chipSize(row.mark).width();
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailing);
-}
-
-void ItemRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[index];
-    TabroStandardRow{.title = row.title, .subtitle = row.subtitle, .chip = row.mark, .chipTone = row.tone, .selected = row.selected}
-        .paint(p, box, t, state);
-}
-
-QString ItemRows::spokenRow(int index) const {
-    const Row& row = _rows[index];
-    return row.subtitle.isEmpty() ? row.title : row.title + QStringLiteral(", ") + row.subtitle;
-}
-
-void ItemRows::pressRow(int index, int) {
-    // The tap may set new rows.
-    const QString id = _rows[index].id;
-    _onTap(id);
+    TabroRowShape shape{.title = row.title,
+                        .subtitle = row.subtitle,
+                        .selected = row.selected,
+                        .onTap = [onTap = _onTap, id = row.id] { onTap(id); },
+                        .wrap = true};
+    if (!row.mark.isEmpty())
+        shape.chips.push_back({row.mark, row.tone});
+    return shape;
 }
 
 void ItemsTab::_placeCard() {

@@ -9,7 +9,7 @@
 #include "ui/stock/barcode_scan.h"
 #include "ui/stock/item_card.h"
 #include "widgets/kit_control.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QHash>
 #include <QList>
@@ -67,7 +67,7 @@ QString itemDisplayName(const InventoryItem& item, const QString& langCode);
 // The listed items as one painted widget in the look of the kit's master rows: a list of ten
 // thousand items is one widget, and only the rows in view are laid out and drawn. A click, or
 // Enter or Space on the current row (moved with the arrow keys), taps a row.
-class ItemRows : public TabroPaintedList {
+class ItemRows : public TabroShapeList {
     Q_OBJECT
 public:
     struct Row {
@@ -90,12 +90,7 @@ public:
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
-    void pressRow(int row, int cell) override;
+    TabroRowShape makeShape(int row) const override;
 
 private:
     std::function<void(const QString&)> _onTap;

@@ -30,7 +30,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -94,15 +93,6 @@ struct AccountDraft {
     }
 };
 
-constexpr int kHeadingPad = 12;
-
-QFont headingFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
-
 } // namespace
 
 QString mapLabel(const TextMap& map, const QString& code) {
@@ -132,53 +122,23 @@ QList<AccountGroup> accountGroups(const QList<MoneyAccount>& accounts) {
 // ---- the painted rows
 
 namespace {
-TabroStandardRow standardRow(const AccountRow& row) {
+TabroRowShape shapeOf(const AccountRow& row, const std::function<void(const QString&)>& onTap) {
+    if (row.heading)
+        return {.heading = true, .title = row.title, .value = row.value};
     return {.title = row.title,
             .subtitle = row.subtitle,
-            .amount = row.value,
-            .amountTone = row.negative ? std::optional(TabroStatus::problem) : std::nullopt,
-            .selected = row.selected};
+            .value = row.value,
+            .valueTone = row.negative ? std::optional(TabroStatus::problem) : std::nullopt,
+            .selected = row.selected,
+            .onTap = [onTap, id = row.id] { onTap(id); },
+            .wrap = true};
 }
 } // namespace
 
 AccountRows::AccountRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<AccountRow>(std::move(onTap), parent) {
+    : TabroShapedRows<AccountRow>([onTap = std::move(onTap)](const Row& row) { return shapeOf(row, onTap); }, parent) {
     setObjectName(u"accountRows"_s);
     setStickyHeadings(true);
-}
-
-QString AccountRows::measureKey(int index) const {
-    const Row& row = _rows[index];
-    return (row.heading ? u"h\x1f"_s : u"r\x1f"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.value;
-}
-
-int AccountRows::measureRow(int index, int width) const {
-    const Row& row = _rows[index];
-    if (row.heading)
-        return QFontMetrics(headingFont(font())).height() + 20;
-    return standardRow(row).height(width);
-}
-
-void AccountRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[index];
-    if (row.heading) {
-        p.fillRect(box, palette().window());
-        const QRect text = box.adjusted(kHeadingPad, 12, -kHeadingPad, -4);
-        p.setFont(headingFont(font()));
-        p.setPen(t.neutrals.muted);
-        p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, row.value);
-        const int noteWidth = QFontMetrics(p.font()).horizontalAdvance(row.value) + 12;
-        p.setPen(t.neutrals.text);
-        p.drawText(text.adjusted(0, 0, -noteWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(p.font()).elidedText(row.title, Qt::ElideRight, std::max(0, text.width() - noteWidth)));
-        return;
-    }
-    standardRow(row).paint(p, box, t, state);
-}
-
-QString AccountRows::spokenRow(int index) const {
-    return standardRow(_rows[index]).spoken();
 }
 
 // ---- the page
@@ -522,9 +482,9 @@ void AccountsScreen::_rebuildRows() {
     const QList<MoneyAccount> shown = _shown();
     _progress->setVisible(!_dashboard);
     _empty->setVisible(_dashboard && shown.isEmpty());
-    QList<AccountRows::Row> rows;
+    std::vector<AccountRows::Row> rows;
     for (const AccountGroup& group : accountGroups(shown)) {
-        rows.append({.key = u"accountGroup-"_s + group.type,
+        rows.push_back({.key = u"accountGroup-"_s + group.type,
                      .title = mapLabel(f.accountTypes(), group.type),
                      .value = tenge(group.total),
                      .heading = true});
@@ -532,7 +492,7 @@ void AccountsScreen::_rebuildRows() {
             const QString& id = account.id;
             const QString& holder = account.holderName;
             const std::optional<QString>& balance = account.balance;
-            rows.append({.key = u"account-"_s + id,
+            rows.push_back({.key = u"account-"_s + id,
                          .id = id,
                          .title = account.title(),
                          .subtitle = holder.isEmpty() ? QString() : f.holderOf(holder),
@@ -541,7 +501,7 @@ void AccountsScreen::_rebuildRows() {
                          .negative = balance && moneySign(*balance) < 0});
         }
     }
-    _rows->setVisible(!rows.isEmpty());
+    _rows->setVisible(!rows.empty());
     _rows->setRows(std::move(rows));
 }
 

@@ -8,7 +8,7 @@
 #include "state/finance/money_dashboard_records.h"
 #include "ui/app_screen.h"
 #include "ui/finance/accounts/account_card.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QList>
 #include <QPointer>
@@ -52,21 +52,11 @@ struct AccountRow {
     bool negative = false;
 };
 
-class AccountRows : public TabroKeyedRows<AccountRow> {
+class AccountRows : public TabroShapedRows<AccountRow> {
     Q_OBJECT
 public:
     using Row = AccountRow;
     explicit AccountRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[row].heading; }
-    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
-
-private:
 };
 
 class AccountsScreen : public AppScreen {

@@ -184,26 +184,15 @@ QSize EmployeeDebtRows::sizeHint() const {
 }
 
 namespace {
-constexpr int kDebtSize = 15;
-
-// trailing: the one width of every debt, so they stand in a column.
-TabroStandardRow debtRow(const EmployeeDebtRow& row, int trailing) {
-    return {.title = row.title,
-            .subtitle = row.subtitle,
-            .amount = row.debt,
-            .amountTone = row.old ? std::optional(TabroStatus::problem) : std::nullopt,
-            .amountSize = kDebtSize,
-            .trailing = trailing};
+// The debt's font, as the standard row draws its value.
+const QFont& debtFont() {
+    static const QFont font = tabroKitFont(14, 600);
+    return font;
 }
 } // namespace
 
-QFont EmployeeDebtRows::debtFont() {
-    static const QFont font = tabroKitFont(kDebtSize, 600);
-    return font;
-}
-
 EmployeeDebtRows::EmployeeDebtRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {}
+    : TabroShapeList(parent), _onTap(std::move(onTap)) {}
 
 int EmployeeDebtRows::widest(const QStringList& debts) {
     // One width for every debt, so the amounts stand in a column and a row is measured by its
@@ -241,7 +230,7 @@ void EmployeeDebtRows::setDebts(const QStringList& debts, std::function<Employee
     _rows.resize(debts.size());
     _made.assign(size_t(debts.size()), false);
     _make = std::move(make);
-    rowsChanged();
+    shapesChanged();
 }
 
 const EmployeeDebtRow& EmployeeDebtRows::_row(int index) const {
@@ -259,36 +248,16 @@ const QList<EmployeeDebtRow>& EmployeeDebtRows::rows() const {
     return _rows;
 }
 
-void EmployeeDebtRows::pressRow(int index, int) {
-    // Taken first: the tap may set new rows.
-    const QString id = _row(index).id;
-    _onTap(id);
-}
-
-QString EmployeeDebtRows::measureKey(int index) const {
+TabroRowShape EmployeeDebtRows::makeShape(int index) const {
     const Row& row = _row(index);
-    return row.title + u'\x1f' + row.subtitle;
-}
-
-int EmployeeDebtRows::measureRow(int index, int width) const {
-    const Row& row = _row(index);
-    // The kit master row's measure with its fonts made once: thousands of rows are measured.
-    static const QFont titleFont = tabroKitFont(15, 600);
-    static const QFont subtitleFont = tabroKitFont(13);
-    const int w = std::max(1, width - 20 - (_trailing + 8));
-    int texts = tabroWrappedHeight(titleFont, w, row.title);
-    if (!row.subtitle.isEmpty())
-        texts += 2 + tabroWrappedHeight(subtitleFont, w, row.subtitle);
-    return std::max(52, texts + 16);
-}
-
-void EmployeeDebtRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    debtRow(_row(index), _trailing).paint(p, box, t, state);
-}
-
-QString EmployeeDebtRows::spokenRow(int index) const {
-    return debtRow(_row(index), _trailing).spoken();
+    // trailing: the one width of every debt, so they stand in a column.
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .value = row.debt,
+            .valueTone = row.old ? std::optional(TabroStatus::problem) : std::nullopt,
+            .trailing = _trailing,
+            .onTap = [onTap = _onTap, id = row.id] { onTap(id); },
+            .wrap = true};
 }
 
 // ---- The page

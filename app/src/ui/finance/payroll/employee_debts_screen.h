@@ -10,7 +10,7 @@
 #include "state/finance/till_shift_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/form_dialog.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -74,7 +74,7 @@ struct EmployeeDebtRow {
     bool old = false;
 };
 
-class EmployeeDebtRows : public TabroPaintedList {
+class EmployeeDebtRows : public TabroShapeList {
     Q_OBJECT
 public:
     using Row = EmployeeDebtRow;
@@ -89,15 +89,9 @@ public:
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
-    void pressRow(int row, int cell) override;
+    TabroRowShape makeShape(int row) const override;
 
 private:
-    static QFont debtFont();
     static int widest(const QStringList& debts);
     const Row& _row(int index) const;
     std::function<void(const QString&)> _onTap;

@@ -29,7 +29,6 @@
 #include "widgets/table.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -184,6 +183,16 @@ QList<QVariantList> cashBookRows(const CashBook& book, const CashDeskTexts& cd, 
 
 // ---- The narrow sheet's rows
 
+CashBookRows::CashBookRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroShapedRows(
+          [this](const Row& row) {
+              const Row& made = madeRow(row);
+              // The amounts stand in one column of the sheet's width.
+              return TabroRowShape{
+                  .title = made.title, .subtitle = made.subtitle, .value = made.amount, .trailing = _trailing, .wrap = true};
+          },
+          [onTap = std::move(onTap)](const Row& row) { onTap(row.id); }, parent) {}
+
 QSize CashBookRows::sizeHint() const {
     const int at = std::max(width(), 280);
     return {at, heightForWidth(at)};
@@ -197,31 +206,6 @@ void CashBookRows::setLines(QList<CashBookRow> rows, int trailing) {
 const CashBookRow* CashBookRows::made(const QString& key) const {
     const Row* found = row(key);
     return found ? &madeRow(*found) : nullptr;
-}
-
-int CashBookRows::measureRow(int row, int width) const {
-    const Row& r = madeRow(_rows[row]);
-    // The kit master row's measure, with its fonts made once: a month holds thousands of rows.
-    static const QFont titleFont = tabroKitFont(15, 600);
-    static const QFont subtitleFont = tabroKitFont(13);
-    const int w = std::max(1, width - 20 - (_trailing > 0 ? _trailing + 8 : 0));
-    int texts = tabroWrappedHeight(titleFont, w, r.title);
-    if (!r.subtitle.isEmpty())
-        texts += 2 + tabroWrappedHeight(subtitleFont, w, r.subtitle);
-    return std::max(52, texts + 16);
-}
-
-void CashBookRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& r = madeRow(_rows[row]);
-    // The amounts stand in one column of the sheet's width.
-    TabroStandardRow{.title = r.title, .subtitle = r.subtitle, .amount = r.amount, .trailing = _trailing}
-        .paint(p, box, t, state);
-}
-
-QString CashBookRows::spokenRow(int row) const {
-    const Row& r = madeRow(_rows[row]);
-    return TabroStandardRow{.title = r.title, .subtitle = r.subtitle, .amount = r.amount}.spoken();
 }
 
 // ---- The page

@@ -6,7 +6,7 @@
 
 #include "state/finance/cash_book_records.h"
 #include "ui/app_screen.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -54,11 +54,11 @@ struct CashBookRow {
 };
 
 // A narrow sheet's lines: title and subtitle of a master row, the signed amount at the right.
-class CashBookRows : public TabroKeyedRows<CashBookRow> {
+class CashBookRows : public TabroShapedRows<CashBookRow, QList<CashBookRow>> {
     Q_OBJECT
 public:
     using Row = CashBookRow;
-    using TabroKeyedRows<CashBookRow>::TabroKeyedRows;
+    explicit CashBookRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
     // As wide as the list stands, so the layout asks for the height at the width measured.
     QSize sizeHint() const override;
     // The rows with the one width their amounts take at the right, so that a sheet's amounts
@@ -66,12 +66,6 @@ public:
     void setLines(QList<CashBookRow> rows, int trailing);
     // The row with its texts made; none for an unknown key.
     const CashBookRow* made(const QString& key) const;
-
-protected:
-    int measureRow(int row, int width) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
 
 private:
     int _trailing = 0;

@@ -37,7 +37,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -52,19 +51,12 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 const QString kPeriod = u"period"_s;
-constexpr int kHeadingHeight = 34;
 constexpr int kSide = 8;
 // The largest identifier a JSON number carries exactly.
 constexpr qint64 kLargestNumber = (qint64(1) << 53) - 1;
 
 QFont amountFont() {
     return tabroKitFont(14, 600);
-}
-
-// Made once: a list of thousands of rows measures every amount and badge.
-const QFontMetrics& amountMetrics() {
-    static const QFontMetrics metrics(amountFont());
-    return metrics;
 }
 
 // An amount's width from its characters' advances: amounts are digits and a few signs, which
@@ -127,15 +119,19 @@ std::optional<std::pair<QString, TabroStatus>> badgeOf(const CashOperation& op, 
 }
 
 // The row as the kit paints it; its trailing width is the one measured with its texts.
-TabroStandardRow standardRow(const CashJournalRow& row) {
-    return {.title = row.title,
-            .subtitle = row.subtitle,
-            .chip = row.badge.value_or(QString()),
-            .chipTone = row.badgeTone,
-            .amount = row.amount,
-            .amountStruck = row.reversed,
-            .selected = row.selected,
-            .trailing = row.trailing};
+TabroRowShape shapeOf(const CashJournalRow& row) {
+    if (row.heading)
+        return {.heading = true, .title = row.title};
+    TabroRowShape shape{.title = row.title,
+                        .subtitle = row.subtitle,
+                        .value = row.amount,
+                        .valueStruck = row.reversed,
+                        .trailing = row.trailing,
+                        .selected = row.selected,
+                        .wrap = true};
+    if (row.badge)
+        shape.chips.push_back({*row.badge, row.badgeTone});
+    return shape;
 }
 } // namespace
 
@@ -153,7 +149,8 @@ std::optional<qint64> cashJournalNumber(const QString& text) {
 // ---- The painted rows
 
 CashJournalRows::CashJournalRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<CashJournalRow>(std::move(onTap), parent) {
+    : TabroShapedRows([](const Row& row) { return shapeOf(cashJournalMade(row)); },
+                      [onTap = std::move(onTap)](const Row& row) { onTap(row.id); }, parent) {
     setObjectName(u"cjList"_s);
     setStickyHeadings(true);
 }
@@ -164,50 +161,7 @@ QSize CashJournalRows::sizeHint() const {
 }
 
 void CashJournalRows::setSelected(const std::optional<QString>& id) {
-    for (Row& row : _rows)
-        row.selected = !row.heading && id && row.id == *id;
-    update();
-}
-
-QString CashJournalRows::measureKey(int index) const {
-    const Row& row = cashJournalMade(_rows[index]);
-    return (row.heading ? u"h\x1f"_s : (row.badge ? u"b\x1f"_s : u"r\x1f"_s)) + row.title + u'\x1f' +
-           row.subtitle + u'\x1f' + QString::number(row.trailing);
-}
-
-int CashJournalRows::measureRow(int index, int width) const {
-    const Row& row = cashJournalMade(_rows[index]);
-    if (row.heading)
-        return kHeadingHeight;
-    // As a kit master row measures its texts, with the fonts made once for thousands of rows.
-    static const QFont titleFont = tabroKitFont(15, 600);
-    static const QFont subtitleFont = tabroKitFont(13);
-    const int w = std::max(1, width - 20 - (row.trailing > 0 ? row.trailing + 8 : 0));
-    int texts = tabroWrappedHeight(titleFont, w, row.title);
-    if (!row.subtitle.isEmpty())
-        texts += 2 + tabroWrappedHeight(subtitleFont, w, row.subtitle);
-    const int base = std::max(52, texts + 16);
-    if (!row.badge)
-        return base;
-    // The amount, 4 px, the chip, within the row's padding.
-    return std::max(base, amountMetrics().height() + 4 + chipSizeOf(*row.badge).height() + 20);
-}
-
-void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = cashJournalMade(_rows[index]);
-    if (row.heading) {
-        p.fillRect(box, t.neutrals.background);
-        p.setFont(tabroKitFont(13, 600));
-        p.setPen(t.neutrals.icon);
-        p.drawText(box.adjusted(10, 0, -10, 0), int(Qt::AlignVCenter | Qt::AlignLeft), row.title);
-        return;
-    }
-    standardRow(row).paint(p, box, t, state);
-}
-
-QString CashJournalRows::spokenRow(int index) const {
-    return standardRow(cashJournalMade(_rows[index])).spoken();
+    select([&id](const Row& row) { return id && row.id == *id; });
 }
 
 const CashJournalRow& cashJournalMade(const CashJournalRow& row) {

@@ -9,7 +9,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/common/list_card_pick.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -65,7 +65,7 @@ struct CashJournalRow {
 // The row with its texts made.
 const CashJournalRow& cashJournalMade(const CashJournalRow& row);
 
-class CashJournalRows : public TabroKeyedRows<CashJournalRow> {
+class CashJournalRows : public TabroShapedRows<CashJournalRow, QList<CashJournalRow>> {
     Q_OBJECT
 public:
     using Row = CashJournalRow;
@@ -75,14 +75,6 @@ public:
     QSize sizeHint() const override;
     // Marks the operation's row (none: no row) as the open one, in place.
     void setSelected(const std::optional<QString>& id);
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[row].heading; }
-    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
 };
 
 // The journal's rows of a list: captions of the branch-local days in the order they first come,

@@ -21,7 +21,6 @@
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QSet>
@@ -32,9 +31,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLoad = u"load"_s;
-constexpr int kCardGap = 8;
-constexpr int kCardPad = 12;
-constexpr int kAmountGap = 16;
 
 QString titleOf(const DailyExpense& entry, const FinanceTexts& t) {
     if (entry.cash())
@@ -58,35 +54,6 @@ QString subtitleOf(const DailyExpense& entry, const FinanceTexts& t) {
     if (entry.reversed())
         parts.append(t.reversed());
     return parts.join(u" · "_s);
-}
-
-// The fonts of the rows at the current text scale, made once per scale: rows are measured and
-// painted by the thousand.
-struct RowFonts {
-    double factor = 0;
-    QFont heading, title, subtitle, amount, struck;
-    int amountLine = 0;
-};
-
-const RowFonts& rowFonts() {
-    static RowFonts fonts;
-    const double factor = TabroTextScale::factor();
-    if (fonts.factor != factor) {
-        fonts.factor = factor;
-        fonts.heading = tabroFont(16 * factor, 600);
-        fonts.title = tabroFont(15 * factor, 600);
-        fonts.subtitle = tabroFont(13 * factor, 400);
-        fonts.amount = tabroFont(15 * factor, 600);
-        fonts.struck = fonts.amount;
-        fonts.struck.setStrikeOut(true);
-        fonts.amountLine = QFontMetrics(fonts.amount).height();
-    }
-    return fonts;
-}
-
-// The width the title and subtitle wrap in, beside the amount.
-int textWidth(int width, int amountWidth) {
-    return std::max(40, width - 2 * kCardPad - amountWidth - kAmountGap);
 }
 
 } // namespace
@@ -149,95 +116,28 @@ QCoro::Task<QList<DailyExpenseGroup>> dailyExpenses(BusinessController& controll
 // ---- the painted rows
 
 DailyExpenseRows::DailyExpenseRows(std::function<void(int, int)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
+    : TabroShapedRows(
+          [onTap = std::move(onTap)](const Row& row) {
+              if (row.heading)
+                  return TabroRowShape{.heading = true, .title = row.title};
+              return TabroRowShape{.title = row.title,
+                                   .subtitle = row.subtitle,
+                                   .value = row.amount,
+                                   .valueStruck = row.reversed,
+                                   .onTap = [onTap, group = row.group, entry = row.entry] {
+                                       if (onTap)
+                                           onTap(group, entry);
+                                   },
+                                   .wrap = true};
+          },
+          parent) {
     setObjectName(u"expenseRows"_s);
-}
-
-void DailyExpenseRows::setRows(std::vector<Row> rows) {
-    _rows = std::move(rows);
-    // The amount's width decides where the texts wrap; taken once per load.
-    const QFontMetrics metrics(rowFonts().amount);
-    _amountWidths.clear();
-    _amountWidths.reserve(_rows.size());
-    for (const Row& row : _rows)
-        _amountWidths.push_back(row.amount.isEmpty() ? 0 : metrics.horizontalAdvance(row.amount));
-    rowsChanged();
-}
-
-int DailyExpenseRows::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
-    return -1;
-}
-
-QRect DailyExpenseRows::rowRect(const QString& key) const {
-    const int row = indexOf(key);
-    return row < 0 ? QRect() : rowRect(row);
 }
 
 void DailyExpenseRows::tap(const QString& key) {
     const int row = indexOf(key);
     if (row >= 0 && pressable(row, -1))
         pressRow(row, -1);
-}
-
-QString DailyExpenseRows::measureKey(int row) const {
-    const Row& r = _rows[size_t(row)];
-    return (r.heading ? u"h\x1f"_s : QString::number(_amountWidths[size_t(row)]) + u'\x1f') + r.title + u'\x1f' +
-           r.subtitle;
-}
-
-int DailyExpenseRows::measureRow(int row, int width) const {
-    const Row& r = _rows[size_t(row)];
-    const RowFonts& f = rowFonts();
-    if (r.heading)
-        return 16 + tabroWrappedHeight(f.heading, width, r.title) + 6;
-    const int inner = textWidth(width, _amountWidths[size_t(row)]);
-    int height = kCardPad + tabroWrappedHeight(f.title, inner, r.title);
-    if (!r.subtitle.isEmpty())
-        height += 4 + tabroWrappedHeight(f.subtitle, inner, r.subtitle);
-    height = std::max(height, kCardPad + f.amountLine);
-    return height + kCardPad + kCardGap;
-}
-
-void DailyExpenseRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const RowFonts& f = rowFonts();
-    const Row& r = _rows[size_t(row)];
-    p.setRenderHint(QPainter::Antialiasing);
-    if (r.heading) {
-        p.setPen(t.neutrals.text);
-        tabroPaintText(p, box.adjusted(0, 16, 0, -6), f.heading, r.title);
-        return;
-    }
-    const QRectF card = QRectF(box.adjusted(0, 0, 0, -kCardGap)).adjusted(0.5, 0.5, -0.5, -0.5);
-    tabroPaintOutlined(p, card, 12, t.neutrals.border, t.neutrals.surface);
-    const QRect inner = box.adjusted(kCardPad, kCardPad, -kCardPad, -kCardPad - kCardGap);
-    const int wrap = textWidth(box.width(), _amountWidths[size_t(row)]);
-    p.setPen(r.reversed ? t.neutrals.muted : t.neutrals.text);
-    tabroPaintText(p, inner, r.reversed ? f.struck : f.amount, r.amount, Qt::AlignRight);
-    p.setPen(t.neutrals.text);
-    const int titleHeight = tabroWrappedHeight(f.title, wrap, r.title);
-    tabroPaintText(p, QRect(inner.left(), inner.top(), wrap, titleHeight), f.title, r.title);
-    if (!r.subtitle.isEmpty()) {
-        p.setPen(t.neutrals.muted);
-        tabroPaintText(p, QRect(inner.left(), inner.top() + titleHeight + 4, wrap, inner.height()), f.subtitle,
-                       r.subtitle);
-    }
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, card, 12, t, state.hovered, state.focused);
-}
-
-QString DailyExpenseRows::spokenRow(int row) const {
-    const Row& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.title, r.subtitle, r.amount});
-}
-
-void DailyExpenseRows::pressRow(int row, int) {
-    const Row& r = _rows[size_t(row)];
-    if (_onTap)
-        _onTap(r.group, r.entry);
 }
 
 // ---- the page

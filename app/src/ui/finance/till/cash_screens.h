@@ -7,7 +7,7 @@
 #include "state/finance/finance_api.h"
 #include "state/common/money.h"
 #include "ui/app_screen.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 #include "widgets/controls.h"
 
 #include <QDate>
@@ -50,45 +50,26 @@ QList<DailyExpenseGroup> groupDailyEntries(const QList<DailyExpense>& entries);
 // Both reads of the day, merged and grouped; a refused transaction list (403) reads as none.
 QCoro::Task<QList<DailyExpenseGroup>> dailyExpenses(BusinessController& controller, FinanceSpan span);
 
-// The group headings and entry cards painted as rows: one widget however long the day.
-class DailyExpenseRows : public TabroPaintedList {
+// The group headings and entries painted as rows: one widget however long the day.
+struct DailyExpenseRow {
+    // "expense-" and the entry's id for an entry.
+    QString key;
+    bool heading = false;
+    QString title;
+    QString subtitle{};
+    QString amount{};
+    bool reversed = false;
+    int group = -1;
+    int entry = -1;
+};
+
+class DailyExpenseRows : public TabroShapedRows<DailyExpenseRow> {
     Q_OBJECT
 public:
-    struct Row {
-        // "expense-" and the entry's id for a card.
-        QString key;
-        bool heading = false;
-        QString title;
-        QString subtitle{};
-        QString amount{};
-        bool reversed = false;
-        int group = -1;
-        int entry = -1;
-    };
+    using Row = DailyExpenseRow;
     explicit DailyExpenseRows(std::function<void(int group, int entry)> onTap, QWidget* parent = nullptr);
-    void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
-    int indexOf(const QString& key) const;
-    // The row's place in this widget; empty when not listed.
-    QRect rowRect(const QString& key) const;
-    using TabroPaintedList::rowRect;
     // Taps the row as a click does.
     void tap(const QString& key);
-
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
-    bool pressable(int row, int cell) const override { return cell < 0 && !_rows[size_t(row)].heading; }
-    void pressRow(int row, int cell) override;
-
-private:
-    std::function<void(int, int)> _onTap;
-    std::vector<Row> _rows;
-    std::vector<int> _amountWidths;
 };
 
 class DailyExpensesScreen : public AppScreen {

@@ -6,7 +6,6 @@
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/finance/finance_api.h"
-#include "theme/tabro_pressable.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
@@ -18,7 +17,6 @@
 #include "widgets/master_detail.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -28,94 +26,24 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 const QString kChanged = u"changed"_s;
-constexpr int kHeadingHeight = 34;
 
-QFont trailingFont() {
-    return tabroKitFont(14, 600);
-}
-
-TabroStandardRow standardRow(const CustodyRows::Row& row, int trailing) {
-    return {.title = row.title, .subtitle = row.subtitle, .amount = row.trailing, .selected = row.selected,
-            .trailing = trailing};
+TabroRowShape shapeOf(const CustodyRow& row) {
+    if (row.heading)
+        return {.heading = true, .title = row.title, .value = row.trailing};
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .value = row.trailing,
+            .selected = row.selected,
+            .onTap = row.onTap,
+            .wrap = true};
 }
 } // namespace
 
 // ---- The painted rows
 
-CustodyRows::CustodyRows(QWidget* parent) : TabroPaintedList(parent) {
+CustodyRows::CustodyRows(QWidget* parent) : TabroShapedRows<CustodyRow>(&shapeOf, parent) {
     setObjectName(u"custodyList"_s);
     setStickyHeadings(true);
-}
-
-void CustodyRows::setRows(std::vector<Row> rows) {
-    _rows = std::move(rows);
-    rowsChanged();
-}
-
-int CustodyRows::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
-    return -1;
-}
-
-QRect CustodyRows::rowRect(const QString& key) const {
-    const int at = indexOf(key);
-    return at < 0 ? QRect() : rowRect(at);
-}
-
-int CustodyRows::_trailingWidth(const Row& row) const {
-    return row.trailing.isEmpty() ? 0 : QFontMetrics(trailingFont()).horizontalAdvance(row.trailing) + 2;
-}
-
-QString CustodyRows::measureKey(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return (row.heading ? u"h"_s : u"r"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.trailing;
-}
-
-int CustodyRows::measureRow(int index, int width) const {
-    const Row& row = _rows[size_t(index)];
-    if (row.heading)
-        return kHeadingHeight;
-    return standardRow(row, _trailingWidth(row)).height(width);
-}
-
-void CustodyRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[size_t(index)];
-    const int trailing = _trailingWidth(row);
-    if (row.heading) {
-        p.fillRect(box, t.neutrals.background);
-        const QRect text = box.adjusted(10, 0, -10, 0);
-        const QFont font = tabroKitFont(13, 600);
-        p.setFont(font);
-        p.setPen(t.neutrals.muted);
-        p.drawText(text, int(Qt::AlignVCenter | Qt::AlignRight), row.trailing);
-        p.setPen(t.neutrals.icon);
-        p.drawText(text.adjusted(0, 0, -(QFontMetrics(font).horizontalAdvance(row.trailing) + 12), 0),
-                   int(Qt::AlignVCenter | Qt::AlignLeft),
-                   QFontMetrics(font).elidedText(row.title, Qt::ElideRight,
-                                                 std::max(0, text.width() - trailing - 12)));
-        return;
-    }
-    standardRow(row, trailing).paint(p, box, t, state);
-}
-
-QString CustodyRows::spokenRow(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return standardRow(row, _trailingWidth(row)).spoken();
-}
-
-bool CustodyRows::pressable(int index, int cell) const {
-    const Row& row = _rows[size_t(index)];
-    return cell < 0 && !row.heading && bool(row.onTap);
-}
-
-void CustodyRows::pressRow(int index, int) {
-    // The tap replaces the rows.
-    const std::function<void()> tap = _rows[size_t(index)].onTap;
-    if (tap)
-        tap();
 }
 
 // ---- The page

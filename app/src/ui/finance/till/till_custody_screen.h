@@ -6,7 +6,7 @@
 #include "state/finance/till_custody_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/list_card_pick.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -24,40 +24,23 @@ class TabroSelect;
 
 // The cashiers of the list: a caption per branch with its total, then its rows in the look of
 // the kit's master rows with the amount at the right, painted in one widget.
-class CustodyRows : public TabroPaintedList {
+struct CustodyRow {
+    // "branch-<name>" for a caption, else the row key "<accountId>/<userId>".
+    QString key;
+    bool heading = false;
+    QString title;
+    QString subtitle{};
+    // The amount at the right (the branch total of a caption).
+    QString trailing{};
+    bool selected = false;
+    std::function<void()> onTap{};
+};
+
+class CustodyRows : public TabroShapedRows<CustodyRow> {
     Q_OBJECT
 public:
-    struct Row {
-        // "branch-<name>" for a caption, else the row key "<accountId>/<userId>".
-        QString key;
-        bool heading = false;
-        QString title;
-        QString subtitle{};
-        // The amount at the right (the branch total of a caption).
-        QString trailing{};
-        bool selected = false;
-        std::function<void()> onTap{};
-    };
+    using Row = CustodyRow;
     explicit CustodyRows(QWidget* parent = nullptr);
-    void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
-    int indexOf(const QString& key) const;
-    QRect rowRect(const QString& key) const;
-    using TabroPaintedList::rowRect;
-
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
-    bool pressable(int row, int cell) const override;
-    void pressRow(int row, int cell) override;
-
-private:
-    int _trailingWidth(const Row& row) const;
-    std::vector<Row> _rows;
 };
 
 class TillCustodyScreen : public AppScreen {
