@@ -661,7 +661,7 @@ private Q_SLOTS:
         QVERIFY(pizza->dirty());
         p.press("addonDishOn-p1");
         QTRY_VERIFY(p.find("addonSizePrice-s1"));
-        QCOMPARE(pizza->_variantItems().last().value("productVariantId").toString(), QStringLiteral("s2"));
+        QCOMPARE(pizza->_variantItems().last().productVariantId, QStringLiteral("s2"));
         QVERIFY(!pizza->dirty());
         Q_UNUSED(card);
     }

@@ -48,8 +48,8 @@ private Q_SLOTS:
         QCOMPARE(d.deltaRows[0].net, QString());
         QCOMPARE(d.sizeDeltas.size(), 1);
         const QList<AddonSizeRow> sent = d.variantItems(Addon::fromJson(stored()));
-        QCOMPARE(sent[1].toJson().value("isDefault").toBool(), true);
-        QCOMPARE(sent[0].toJson().value("priceDelta"), QJsonValue(QJsonValue::Null));
+        QCOMPARE(sent[1].raw.value("isDefault").toBool(), true);
+        QCOMPARE(sent[0].raw.value("priceDelta"), QJsonValue(QJsonValue::Null));
         const QList<AddonSizeRow> rows = Addon::fromJson(stored()).variants;
         QCOMPARE(AddonDraft::variantsKey(sent), AddonDraft::variantsKey(rows));
         // Order-free, 150 and 150.00 alike; another price is another key.
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(d.badSizePrice(), std::optional<QString>("s5"));
         d.chosenSizes.removeLast();
         QCOMPARE(d.badSizePrice(), std::nullopt);
-        QCOMPARE(d.variantItems(std::nullopt)[3].toJson().value("priceDelta"), QJsonValue("12.5"));
+        QCOMPARE(d.variantItems(std::nullopt)[3].raw.value("priceDelta"), QJsonValue("12.5"));
     }
 
     // A size's stock row goes back exactly as it came, whatever its members' types: replacing the
@@ -86,15 +86,15 @@ private Q_SLOTS:
                                               {"grossQtyDelta", 0.25},
                                               {"netQtyDelta", 0.2},
                                               {"costInclusion", QJsonValue()}}}}}));
-        const std::optional<QJsonArray> rows = d.stockRows(items());
+        const std::optional<QList<AddonDeltaLine>> rows = d.stockRows(items());
         QVERIFY(rows);
         QCOMPARE(rows->size(), 1);
-        QCOMPARE(rows->at(0).toObject(), (QJsonObject{{"productVariantId", 5},
-                                                      {"itemId", "i1"},
-                                                      {"qty", 0.25},
-                                                      {"unit", "KG"},
-                                                      {"costInclusion", QJsonValue()},
-                                                      {"netQty", 0.2}}));
+        QCOMPARE(rows->at(0).toJson(), (QJsonObject{{"productVariantId", 5},
+                                                    {"itemId", "i1"},
+                                                    {"qty", 0.25},
+                                                    {"unit", "KG"},
+                                                    {"costInclusion", QJsonValue()},
+                                                    {"netQty", 0.2}}));
     }
 
     // Stock rows go in the items' base units, with a net quantity only where it differs; the
@@ -105,20 +105,19 @@ private Q_SLOTS:
         d.deltaRows << AddonDraft::DeltaRow{.itemId = "i2", .gross = "1,5", .net = "1,2"};
         d.deltaRows << AddonDraft::DeltaRow{.itemId = "i9", .gross = "2", .net = "2"};
         QVERIFY(!d.itemsKnown(items()));
-        const std::optional<QJsonArray> rows = d.stockRows(items());
+        const std::optional<QList<AddonDeltaLine>> rows = d.stockRows(items());
         QVERIFY(rows);
         QCOMPARE(rows->size(), 4);
-        QCOMPARE(rows->at(0).toObject(), (QJsonObject{{"itemId", "i1"}, {"qty", "0.05"}, {"unit", "KG"}}));
-        QCOMPARE(rows->at(1).toObject(),
+        QCOMPARE(rows->at(0).toJson(), (QJsonObject{{"itemId", "i1"}, {"qty", "0.05"}, {"unit", "KG"}}));
+        QCOMPARE(rows->at(1).toJson(),
                  (QJsonObject{{"itemId", "i2"}, {"qty", "1.5"}, {"unit", "L"}, {"netQty", "1.2"}}));
-        QCOMPARE(rows->at(2).toObject(),
-                 (QJsonObject{{"itemId", "i9"}, {"qty", "2"}, {"unit", QJsonValue()}}));
-        QCOMPARE(rows->at(3).toObject(), (QJsonObject{{"productVariantId", "s1"},
-                                                      {"itemId", "i2"},
-                                                      {"qty", "0.2"},
-                                                      {"unit", "L"},
-                                                      {"costInclusion", "INCLUDED"},
-                                                      {"netQty", "0.15"}}));
+        QCOMPARE(rows->at(2).toJson(), (QJsonObject{{"itemId", "i9"}, {"qty", "2"}, {"unit", QJsonValue()}}));
+        QCOMPARE(rows->at(3).toJson(), (QJsonObject{{"productVariantId", "s1"},
+                                                    {"itemId", "i2"},
+                                                    {"qty", "0.2"},
+                                                    {"unit", "L"},
+                                                    {"costInclusion", "INCLUDED"},
+                                                    {"netQty", "0.15"}}));
         for (const QString& bad : {QStringLiteral("0"), QStringLiteral("abc")}) {
             AddonDraft wrong = d;
             wrong.deltaRows[0].gross = bad;

@@ -142,10 +142,10 @@ private Q_SLOTS:
 
     // A size row goes back with a null price for the general one and its default mark.
     void sizeRowSent() {
-        QCOMPARE((AddonSizeRow{.productVariantId = "s1", .priceDelta = "12.5", .isDefault = true}.toJson()),
+        QCOMPARE(AddonSizeRow::made("s1", QStringLiteral("12.5"), true).raw,
                  (QJsonObject{{"productVariantId", "s1"}, {"priceDelta", "12.5"}, {"isDefault", true}}));
         QCOMPARE(
-            (AddonSizeRow{.productVariantId = "s2"}.toJson()),
+            AddonSizeRow::made("s2", std::nullopt, false).raw,
             (QJsonObject{{"productVariantId", "s2"}, {"priceDelta", QJsonValue()}, {"isDefault", false}}));
     }
 

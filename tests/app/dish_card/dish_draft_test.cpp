@@ -130,12 +130,16 @@ private Q_SLOTS:
         d.rows[0].price = "3 290";
         d.rows[1].price = "4 990";
         const DishSave sent = d.save(plov(), "key", {.prices = true, .recipes = true});
+        // What a saved size's PATCH sends.
+        const auto patchOf = [](const DishSizeSave& size) {
+            return size.edited ? changedBody(*size.variant, *size.edited) : QJsonObject();
+        };
         QCOMPARE(sent.name, QStringLiteral("Плов узбекский"));
         QCOMPARE(sent.sizes.size(), 2);
-        QCOMPARE(sent.sizes[0].changes,
+        QCOMPARE(patchOf(sent.sizes[0]),
                  (QJsonObject{{"name", "Плов узбекский 300 г"}, {"stationId", "st2"}}));
         QCOMPARE(sent.sizes[0].price, std::nullopt);
-        QCOMPARE(sent.sizes[1].changes, (QJsonObject{{"stationId", "st2"}}));
+        QCOMPARE(patchOf(sent.sizes[1]), (QJsonObject{{"stationId", "st2"}}));
         QCOMPARE(sent.sizes[1].price, std::optional<qint64>(4990));
         QCOMPARE(sent.sizes[1].typedPrice, QStringLiteral("4 990"));
 

@@ -176,10 +176,12 @@ private Q_SLOTS:
                             .categoryId = u"c1"_s,
                             .isNew = true,
                             .newUntil = u"2026-07-01"_s};
-        QTEST(save.changes(Dish::fromJson(stored)), "sent");
+        const Dish dish = Dish::fromJson(stored);
+        QTEST(changedBody(dish, save.edited(dish)), "sent");
         const DishSave cleared{.name = u"Плов"_s, .categoryId = std::nullopt, .isNew = false};
-        QCOMPARE(cleared.changes(
-                     Dish::fromJson(Obj{{"name", "Плов"}, {"categoryId", "c1"}, {"newUntil", "2026-07-01"}})),
+        const Dish marked =
+            Dish::fromJson(Obj{{"name", "Плов"}, {"categoryId", "c1"}, {"newUntil", "2026-07-01"}});
+        QCOMPARE(changedBody(marked, cleared.edited(marked)),
                  (Obj{{"categoryId", QJsonValue()}, {"newUntil", QJsonValue()}}));
     }
 };

@@ -37,6 +37,12 @@ template <typename Record> Record record(const QString& id, int version) {
     return Record::fromJson({{"id", id}, {"version", version}});
 }
 
+// The record with one change made, as a card hands the edited record to an update.
+template <typename Record, typename F> Record edit(Record record, F change) {
+    change(record);
+    return record;
+}
+
 template <typename T> bool failsBeforeSending(MenuFixture& m, QCoro::Task<T> task) {
     const qsizetype before = m.server().requests().size();
     try {
@@ -239,7 +245,10 @@ private Q_SLOTS:
              {},
              "card-2"},
             {"dish change", call([](MenuApi a) {
-                 return a.updateProduct(record<Dish>("p/1", 12), {{"name", "Щи"}});
+                 // Only what the edit changed goes.
+                 const Dish given = Dish::fromJson(
+                     {{"id", "p/1"}, {"version", 12}, {"name", "Борщ"}, {"nameKk", "Борщ"}, {"isNew", true}});
+                 return a.updateProduct(given, edit(given, [](Dish& d) { d.name = "Щи"; }));
              }),
              "PATCH", "/products/p%2F1", QJsonObject{{"name", "Щи"}}, "\"12\""},
             {"photo off", call([](MenuApi a) { return a.removeProductPhoto("p1"); }), "DELETE",
@@ -277,9 +286,26 @@ private Q_SLOTS:
              {},
              "size-2"},
             {"size change", call([](MenuApi a) {
-                 return a.updateVariant(record<DishSize>("v1", 3), {{"active", false}});
+                 const DishSize given = DishSize::fromJson({{"id", "v1"}, {"version", 3}, {"active", true}});
+                 return a.updateVariant(given, edit(given, [](DishSize& v) { v.active = false; }));
              }),
              "PATCH", "/product-variants/v1", QJsonObject{{"active", false}}, "\"3\""},
+            {"size change clearing its Kazakh texts", call([](MenuApi a) {
+                 const DishSize given = DishSize::fromJson({{"id", "v1"},
+                                                            {"version", 3},
+                                                            {"nameKk", "Борщ"},
+                                                            {"sizeLabelKk", "үлкен"},
+                                                            {"sizeLabel", "L"}});
+                 return a.updateVariant(given, edit(given, [](DishSize& v) {
+                                            v.nameKk.clear();
+                                            v.sizeLabelKk.clear();
+                                            v.sizeLabel = "XL";
+                                        }));
+             }),
+             "PATCH", "/product-variants/v1",
+             QJsonObject{
+                 {"nameKk", QJsonValue::Null}, {"sizeLabelKk", QJsonValue::Null}, {"sizeLabel", "XL"}},
+             "\"3\""},
             {"on sale", call([](MenuApi a) { return a.setVariantOnSale("v1", true, ""); }), "POST",
              "/product-variants/v1/activate", QJsonObject{{"reason", ""}}},
             {"off sale", call([](MenuApi a) { return a.setVariantOnSale("v1", false, "сезон"); }), "POST",
@@ -389,7 +415,8 @@ private Q_SLOTS:
              {},
              "cat-1"},
             {"category change", call([](MenuApi a) {
-                 return a.updateCategory(record<MenuCategory>("c1", 2), {{"active", true}});
+                 const auto given = record<MenuCategory>("c1", 2);
+                 return a.updateCategory(given, edit(given, [](MenuCategory& c) { c.active = true; }));
              }),
              "PATCH", "/menu-categories/c1", QJsonObject{{"active", true}}, "\"2\""},
             {"category stop here", call([](MenuApi a) {
@@ -419,9 +446,16 @@ private Q_SLOTS:
              {},
              "grp-2"},
             {"group change", call([](MenuApi a) {
-                 return a.updateModifierGroup(record<AddonGroup>("g1", 1), {{"maxSelect", 3}});
+                 const auto given = record<AddonGroup>("g1", 1);
+                 return a.updateModifierGroup(given, edit(given, [](AddonGroup& g) { g.maxSelect = 3; }));
              }),
              "PATCH", "/modifier-groups/g1", QJsonObject{{"maxSelect", 3}}, "\"1\""},
+            {"group change clearing the maximum", call([](MenuApi a) {
+                 const AddonGroup given =
+                     AddonGroup::fromJson({{"id", "g1"}, {"version", 1}, {"maxSelect", 3}});
+                 return a.updateModifierGroup(given, edit(given, [](AddonGroup& g) { g.maxSelect.reset(); }));
+             }),
+             "PATCH", "/modifier-groups/g1", QJsonObject{{"maxSelect", QJsonValue::Null}}, "\"1\""},
             {"attach", call([](MenuApi a) {
                  return a.attachGroup("g1", {"p1", "p2"});
              }),
@@ -458,15 +492,31 @@ private Q_SLOTS:
              {},
              "mod-2"},
             {"add-on change", call([](MenuApi a) {
-                 return a.updateModifier(record<Addon>("m1", 5), {{"name", "Соус"}});
+                 const auto given = record<Addon>("m1", 5);
+                 return a.updateModifier(given, edit(given, [](Addon& m) { m.name = "Соус"; }));
              }),
              "PATCH", "/modifiers/m1", QJsonObject{{"name", "Соус"}}, "\"5\""},
-            {"add-on sizes",
-             call([slots](MenuApi a) { return a.replaceModifierVariants(record<Addon>("m1", 5), slots); }),
+            {"add-on sizes", call([slots](MenuApi a) {
+                 // A row goes as it came, members this program does not know included.
+                 return a.replaceModifierVariants(record<Addon>("m1", 5),
+                                                  {AddonSizeRow::fromJson(slots.at(0).toObject())});
+             }),
              "PUT", "/modifiers/m1/variants", QJsonObject{{"items", slots}}, "\"5\""},
-            {"add-on deltas",
-             call([slots](MenuApi a) { return a.replaceModifierDeltas(record<Addon>("m1", 6), slots); }),
-             "PUT", "/modifiers/m1/deltas", QJsonObject{{"items", slots}}, "\"6\""},
+            {"add-on deltas", call([](MenuApi a) {
+                 return a.replaceModifierDeltas(
+                     record<Addon>("m1", 6), {{.itemId = "i1", .qty = "0.5", .netQty = QStringLiteral("0.4")},
+                                              {.itemId = "i2",
+                                               .qty = "1",
+                                               .netQty = QStringLiteral("1"),
+                                               .unit = QStringLiteral("KG")}});
+             }),
+             "PUT", "/modifiers/m1/deltas",
+             QJsonObject{{"items", QJsonArray{QJsonObject{{"itemId", "i1"},
+                                                          {"qty", "0.5"},
+                                                          {"unit", QJsonValue::Null},
+                                                          {"netQty", "0.4"}},
+                                              QJsonObject{{"itemId", "i2"}, {"qty", "1"}, {"unit", "KG"}}}}},
+             "\"6\""},
             {"add-on stop",
              call([](MenuApi a) { return a.setModifierStop("m1", QStringLiteral("APP"), "r1", true); }),
              "PUT", "/modifiers/m1/availability",
@@ -609,10 +659,11 @@ private Q_SLOTS:
     void wrongShapesAndRefusalsFail() {
         MenuFixture m;
         MenuApi api(m.c());
-        QVERIFY(failsBeforeSending(m, api.updateProduct(Dish::fromJson({{"id", "p1"}}), {{"name", "x"}})));
-        QVERIFY(
-            failsBeforeSending(m, api.updateModifier(Addon::fromJson({{"id", "m1"}, {"version", "7"}}), {})));
-        QVERIFY(failsBeforeSending(m, api.updateCategory(MenuCategory::fromJson({{"version", 1}}), {})));
+        QVERIFY(failsBeforeSending(m, api.updateProduct(Dish::fromJson({{"id", "p1"}}), Dish{.name = "x"})));
+        QVERIFY(failsBeforeSending(
+            m, api.updateModifier(Addon::fromJson({{"id", "m1"}, {"version", "7"}}), Addon{})));
+        QVERIFY(failsBeforeSending(
+            m, api.updateCategory(MenuCategory::fromJson({{"version", 1}}), MenuCategory{})));
         m.server().queue("GET", m.path("/products"), FakeResponse::json(QJsonObject{{"items", 5}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.catalog()));
         m.server().queue("GET", m.path("/menu/checks"), FakeResponse::json(QJsonArray{}));
@@ -626,7 +677,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(api.orderDishGroups("p1", {"g1"})));
         m.staleVersion("PATCH", "/products/p1", 3, 4);
         try {
-            awaitTask(api.updateProduct(record<Dish>("p1", 3), {{"name", "x"}}));
+            awaitTask(api.updateProduct(record<Dish>("p1", 3),
+                                        edit(record<Dish>("p1", 3), [](Dish& d) { d.name = "x"; })));
             QFAIL("a stale version went through");
         } catch (const ApiException& e) {
             QVERIFY(e.versionConflict());

@@ -1,6 +1,7 @@
 // The add-on group and the menu category read from the server's objects: the full object,
 // members missing or of another type (read as none), numbers out of range; and the changes a
 // save sends.
+#include "state/common/record_edits.h"
 #include "state/menu/addon_group_records.h"
 #include "state/menu/menu_category_records.h"
 #include "test_main.h"
@@ -67,11 +68,11 @@ private Q_SLOTS:
         QFETCH(int, most);
         QFETCH(QJsonObject, sent);
         const AddonGroup g = AddonGroup::fromJson(base);
+        QCOMPARE(changedBody(g, g.edited(u"Соусы"_s, QString(), least,
+                                         most < 0 ? std::nullopt : std::optional<qint64>(most))),
+                 sent);
         QCOMPARE(
-            g.changes(u"Соусы"_s, QString(), least, most < 0 ? std::nullopt : std::optional<qint64>(most)),
-            sent);
-        QCOMPARE(
-            g.changes(u"Острые"_s, u"Ащы"_s, 1, 3),
+            changedBody(g, g.edited(u"Острые"_s, u"Ащы"_s, 1, 3)),
             (base.contains("maxSelect")
                  ? QJsonObject{{"name", "Острые"}, {"nameKk", "Ащы"}}
                  : QJsonObject{{"name", "Острые"}, {"nameKk", "Ащы"}, {"minSelect", 1}, {"maxSelect", 3}}));
@@ -111,10 +112,11 @@ private Q_SLOTS:
     void categoryChanges() {
         const MenuCategory c =
             MenuCategory::fromJson(QJsonObject{{"name", "Супы"}, {"nameKk", "Сорпалар"}, {"sortOrder", 20}});
-        QCOMPARE(c.changes(u"Супы"_s, u"Сорпалар"_s, 20), QJsonObject());
-        QCOMPARE(c.changes(u"Супы"_s, u"Сорпалар"_s, 30), (QJsonObject{{"sortOrder", 30}}));
-        QCOMPARE(c.changes(u"Салаты"_s, QString(), 20), (QJsonObject{{"name", "Салаты"}, {"nameKk", ""}}));
-        QCOMPARE(MenuCategory().changes(u"Супы"_s, QString(), 10),
+        QCOMPARE(changedBody(c, c.edited(u"Супы"_s, u"Сорпалар"_s, 20)), QJsonObject());
+        QCOMPARE(changedBody(c, c.edited(u"Супы"_s, u"Сорпалар"_s, 30)), (QJsonObject{{"sortOrder", 30}}));
+        QCOMPARE(changedBody(c, c.edited(u"Салаты"_s, QString(), 20)),
+                 (QJsonObject{{"name", "Салаты"}, {"nameKk", ""}}));
+        QCOMPARE(changedBody(MenuCategory(), MenuCategory().edited(u"Супы"_s, QString(), 10)),
                  (QJsonObject{{"name", "Супы"}, {"sortOrder", 10}}));
     }
 };

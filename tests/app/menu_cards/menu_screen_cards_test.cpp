@@ -45,7 +45,9 @@ private Q_SLOTS:
 
         // Someone else changed the category meanwhile; the menu reloads.
         const MenuCategory before = soups(m.c());
-        awaitTask(MenuApi(m.c()).updateCategory(before, QJsonObject{{"nameKk", "Сорпа"}}));
+        MenuCategory edited = before;
+        edited.nameKk = QStringLiteral("Сорпа");
+        awaitTask(MenuApi(m.c()).updateCategory(before, edited));
         awaitTask(screen->reload());
         QCOMPARE(window.findChild<CategoryCard*>("card-category-cat-soups"), card.data());
         QCOMPARE(name->text(), QStringLiteral("Первые блюда"));

@@ -120,8 +120,8 @@ private Q_SLOTS:
         QFETCH(Obj, line);
         QFETCH(Obj, sent);
         const RecipeVersionLine read = RecipeVersionLine::fromJson(line);
-        QCOMPARE(read.qty(), sent);
-        const Obj input = read.input();
+        QCOMPARE(read.qty().toJson(), sent);
+        const Obj input = read.input().toJson();
         QCOMPARE(input.value("lossType").toString(), QString("NONE"));
         QCOMPARE(input.value("costInclusion").toString(), QString("FOOD"));
         QCOMPARE(input.value("massGainModel"), QJsonValue(false));

@@ -64,7 +64,7 @@ private Q_SLOTS:
         lines.type(item, true, gross);
         if (net != "=")
             lines.type(item, false, net);
-        const std::optional<QJsonArray> inputs = lines.committed(item);
+        const std::optional<QList<RecipeLineInput>> inputs = lines.committed(item);
         if (sent.isEmpty()) {
             QVERIFY(!inputs);
             QVERIFY(lines.typed(item).error);
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void removalSendsTheOthers() {
         const RecipeLines lines = twoLines();
-        const QJsonArray rest = lines.without("own");
+        const QList<RecipeLineInput> rest = lines.without("own");
         QCOMPARE(rest.size(), 2);
         QVERIFY(entryOf(rest, "own").isEmpty());
         QCOMPARE(qtyKeys(entryOf(rest, "same")), (Obj{{"qty", "100"}, {"unit", "g"}}));
@@ -107,10 +107,10 @@ private Q_SLOTS:
         QVERIFY(!lines.typePending(false, "180"));
         QVERIFY(lines.pendingTyped().error);
         QVERIFY(lines.typePending(true, "200"));
-        const std::optional<QJsonArray> inputs = lines.added();
+        const std::optional<QList<RecipeLineInput>> inputs = lines.added();
         QVERIFY(inputs);
         QCOMPARE(inputs->size(), 4);
-        QCOMPARE(inputs->last().toObject(),
+        QCOMPARE(inputs->last().toJson(),
                  (Obj{{"itemId", "flour"}, {"qty", "200"}, {"unit", "g"}, {"netQty", "180"}}));
         QVERIFY(!lines.pending());
         // A net as the gross is not sent; a picked item starts with empty fields.
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(lines.pendingTyped().gross, QString());
         lines.typePending(true, "5");
         lines.typePending(false, "5");
-        QCOMPARE(lines.added()->last().toObject(), (Obj{{"itemId", "salt"}, {"qty", "5"}, {"unit", "g"}}));
+        QCOMPARE(lines.added()->last().toJson(), (Obj{{"itemId", "salt"}, {"qty", "5"}, {"unit", "g"}}));
     }
 };
 

@@ -169,7 +169,7 @@ private Q_SLOTS:
                            opt(l.inputQty), opt(l.inputUnit), opt(l.conversionFactor)})
                   .join(u'|'),
               "read");
-        QTEST(l.input(), "sent");
+        QTEST(l.input().toJson(), "sent");
     }
 
     void cost_data() {

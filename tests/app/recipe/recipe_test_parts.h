@@ -50,6 +50,12 @@ inline Obj entryOf(const QJsonArray& lines, const QString& item) {
             return l.toObject();
     return {};
 }
+inline Obj entryOf(const QList<RecipeLineInput>& lines, const QString& item) {
+    QJsonArray all;
+    for (const RecipeLineInput& l : lines)
+        all.append(l.toJson());
+    return entryOf(all, item);
+}
 inline Obj entryOf(const QList<Obj>& lines, const QString& item) {
     QJsonArray all;
     for (const Obj& l : lines)

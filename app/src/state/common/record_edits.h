@@ -27,3 +27,12 @@ template <class R> QList<QPair<QString, QJsonValue>> changedMembers(const R& giv
         out.append({key, written.value(key)});
     return out;
 }
+
+// The body of a partial update: those members with the edited record's values. A member the edit
+// cleared (its kind writes nothing for the new value) goes as null, which clears it on the server.
+template <class R> QJsonObject changedBody(const R& given, const R& edited) {
+    QJsonObject body;
+    for (const auto& [key, value] : changedMembers(given, edited))
+        body.insert(key, value.isUndefined() ? QJsonValue(QJsonValue::Null) : value);
+    return body;
+}

@@ -8,18 +8,15 @@ RECORD_TABLE(AddonGroup, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(nam
              FIELD(minSelect, LooseWhole), FIELD(maxSelect, LooseWhole), FIELD(active, LooseNotFalse),
              FIELD(version, LooseWhole), member<&R::raw, WholeObject>("").readOnly())
 
-QJsonObject AddonGroup::changes(const QString& typedName, const QString& typedNameKk, qint64 least,
-                                std::optional<qint64> most) const {
-    QJsonObject changes;
-    if (typedName != name)
-        changes.insert(u"name", typedName);
-    if (typedNameKk != nameKk)
-        changes.insert(u"nameKk", typedNameKk);
+AddonGroup AddonGroup::edited(const QString& typedName, const QString& typedNameKk, qint64 least,
+                              std::optional<qint64> most) const {
+    AddonGroup group = *this;
+    group.name = typedName;
+    group.nameKk = typedNameKk;
     if (minSelect.value_or(0) != least)
-        changes.insert(u"minSelect", least);
-    if (maxSelect != most)
-        changes.insert(u"maxSelect", most ? QJsonValue(*most) : QJsonValue(QJsonValue::Null));
-    return changes;
+        group.minSelect = least;
+    group.maxSelect = most;
+    return group;
 }
 
 RECORD_TABLE(AddonGroupLink, FIELD(productId, LooseText), FIELD(groupId, LooseText),

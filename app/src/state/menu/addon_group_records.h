@@ -28,10 +28,10 @@ struct AddonGroup {
 
     RECORD_FIELDS(AddonGroup)
     bool operator==(const AddonGroup&) const = default;
-    // What a save sends for the typed name, Kazakh name and rule: only what differs; an emptied
-    // most sends a null, which removes the upper bound.
-    QJsonObject changes(const QString& name, const QString& nameKk, qint64 least,
-                        std::optional<qint64> most) const;
+    // The group with the typed name, Kazakh name and rule, as a save sends it; an emptied most
+    // goes as null, which removes the upper bound. A least of 0 keeps a group that names none.
+    AddonGroup edited(const QString& name, const QString& nameKk, qint64 least,
+                      std::optional<qint64> most) const;
 };
 
 // A dish's link to an add-on group.

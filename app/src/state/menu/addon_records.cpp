@@ -18,10 +18,10 @@ AddonSizeRow AddonSizeRow::withPrice(const std::optional<QString>& price) const 
     return row;
 }
 
-QJsonObject AddonSizeRow::toJson() const {
-    return {{"productVariantId", productVariantId},
-            {"priceDelta", priceDelta ? QJsonValue(*priceDelta) : QJsonValue(QJsonValue::Null)},
-            {"isDefault", isDefault}};
+AddonSizeRow AddonSizeRow::made(const QString& sizeId, const std::optional<QString>& price, bool isDefault) {
+    return fromJson({{"productVariantId", sizeId},
+                     {"priceDelta", price ? QJsonValue(*price) : QJsonValue(QJsonValue::Null)},
+                     {"isDefault", isDefault}});
 }
 
 RECORD_TABLE(AddonStockRow, FIELD(itemId, LooseText), FIELD(productVariantId, LooseOptText),
@@ -36,6 +36,16 @@ QJsonObject AddonStockRow::sentBack(const QJsonValue& unit) const {
                      {"costInclusion", raw.value("costInclusion"_L1)}};
     if (netQtyDelta.value_or(QString()) != grossQtyDelta.value_or(QString()))
         sent.insert(u"netQty", raw.value("netQtyDelta"_L1));
+    return sent;
+}
+
+QJsonObject AddonDeltaLine::toJson() const {
+    const QJsonValue unitSent = unit ? QJsonValue(*unit) : QJsonValue(QJsonValue::Null);
+    if (stored)
+        return stored->sentBack(unitSent);
+    QJsonObject sent{{"itemId", itemId}, {"qty", qty}, {"unit", unitSent}};
+    if (netQty && *netQty != qty)
+        sent.insert(u"netQty", *netQty);
     return sent;
 }
 

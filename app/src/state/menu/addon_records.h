@@ -24,8 +24,8 @@ struct AddonSizeRow {
     bool operator==(const AddonSizeRow&) const = default;
     // A new row that offers the add-on on a size, at the add-on's general price.
     static AddonSizeRow offering(const QString& sizeId);
-    // The row as the card's save sends it: a null price for the general one.
-    QJsonObject toJson() const;
+    // A row the card makes, sent with all three members: a null price for the general one.
+    static AddonSizeRow made(const QString& sizeId, const std::optional<QString>& price, bool isDefault);
     // The row with its own price replaced (none: the general price applies), all else as it came.
     AddonSizeRow withPrice(const std::optional<QString>& price) const;
 };
@@ -46,6 +46,20 @@ struct AddonStockRow {
     // The row sent back as it came (ids, quantities and cost inclusion unread), in `unit`; the net
     // quantity only where it differs from the gross one.
     QJsonObject sentBack(const QJsonValue& unit) const;
+};
+
+// One stock row a save of an add-on's rows sends, in its item's base unit (none goes as null).
+struct AddonDeltaLine {
+    QString itemId;
+    QString qty;
+    // Sent only where it differs from qty.
+    std::optional<QString> netQty{};
+    std::optional<QString> unit{};
+    // A single size's row as stored: sent back as it came, in `unit`.
+    std::optional<AddonStockRow> stored{};
+
+    bool operator==(const AddonDeltaLine&) const = default;
+    QJsonObject toJson() const;
 };
 
 struct Addon {

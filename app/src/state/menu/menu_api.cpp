@@ -5,12 +5,14 @@
 #include "state/common/answers.h"
 #include "state/common/json_body.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_edits.h"
 #include "state/common/record_fields.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
 #include <exception>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -140,6 +142,14 @@ template <typename Record> QCoro::Task<Record> recordOf(BusinessController& c, M
 
 template <typename Record> QCoro::Task<QList<Record>> recordsAt(BusinessController& c, QString collection) {
     return answerRecords<Record>(itemsOf(c, get({std::move(collection)})));
+}
+
+// The members of a change the server clears with null rather than with an empty text.
+QJsonObject emptiedAsNull(QJsonObject body, std::initializer_list<QString> keys) {
+    for (const QString& key : keys)
+        if (body.value(key) == QJsonValue(QString()))
+            body.insert(key, QJsonValue(QJsonValue::Null));
+    return body;
 }
 
 std::exception_ptr noBranch() {
@@ -404,8 +414,9 @@ QCoro::Task<Dish> MenuApi::createProduct(QString categoryId, QString name, QStri
     return answerRecord<Dish>(createWithCode(_c, {QStringLiteral("products")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<Dish> MenuApi::updateProduct(Dish product, QJsonObject changes) const {
-    return recordOf<Dish>(_c, versioned("PATCH", QStringLiteral("products"), product, {}, changes));
+QCoro::Task<Dish> MenuApi::updateProduct(Dish product, Dish edited) const {
+    return recordOf<Dish>(
+        _c, versioned("PATCH", QStringLiteral("products"), product, {}, changedBody(product, edited)));
 }
 
 QCoro::Task<void> MenuApi::putProductPhoto(QString productId, QByteArray bytes, QString contentType) const {
@@ -430,9 +441,10 @@ QCoro::Task<DishSize> MenuApi::createVariant(Dish product, NewVariant variant, Q
         _c, {QStringLiteral("products"), product.id, QStringLiteral("variants")}, body, key, code));
 }
 
-QCoro::Task<DishSize> MenuApi::updateVariant(DishSize variant, QJsonObject changes) const {
-    return recordOf<DishSize>(_c,
-                              versioned("PATCH", QStringLiteral("product-variants"), variant, {}, changes));
+QCoro::Task<DishSize> MenuApi::updateVariant(DishSize variant, DishSize edited) const {
+    const QJsonObject body = emptiedAsNull(changedBody(variant, edited),
+                                           {QStringLiteral("nameKk"), QStringLiteral("sizeLabelKk")});
+    return recordOf<DishSize>(_c, versioned("PATCH", QStringLiteral("product-variants"), variant, {}, body));
 }
 
 QCoro::Task<void> MenuApi::setVariantOnSale(QString variantId, bool onSale, QString reason) const {
@@ -542,9 +554,9 @@ QCoro::Task<MenuCategory> MenuApi::createCategory(QString name, int sortOrder, Q
                        key, menuCode(name)));
 }
 
-QCoro::Task<MenuCategory> MenuApi::updateCategory(MenuCategory category, QJsonObject changes) const {
-    return recordOf<MenuCategory>(
-        _c, versioned("PATCH", QStringLiteral("menu-categories"), category, {}, changes));
+QCoro::Task<MenuCategory> MenuApi::updateCategory(MenuCategory category, MenuCategory edited) const {
+    return recordOf<MenuCategory>(_c, versioned("PATCH", QStringLiteral("menu-categories"), category, {},
+                                                changedBody(category, edited)));
 }
 
 QCoro::Task<void> MenuApi::orderProducts(QString categoryId, QStringList productIds) const {
@@ -578,9 +590,9 @@ QCoro::Task<AddonGroup> MenuApi::createModifierGroup(QString name, QString key, 
         createWithCode(_c, {QStringLiteral("modifier-groups")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<AddonGroup> MenuApi::updateModifierGroup(AddonGroup group, QJsonObject changes) const {
-    return recordOf<AddonGroup>(_c,
-                                versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changes));
+QCoro::Task<AddonGroup> MenuApi::updateModifierGroup(AddonGroup group, AddonGroup edited) const {
+    return recordOf<AddonGroup>(
+        _c, versioned("PATCH", QStringLiteral("modifier-groups"), group, {}, changedBody(group, edited)));
 }
 
 QCoro::Task<MenuChange> MenuApi::attachGroup(QString groupId, QStringList productIds) const {
@@ -610,24 +622,25 @@ QCoro::Task<Addon> MenuApi::createModifier(QString groupId, QString name, QStrin
     return answerRecord<Addon>(createWithCode(_c, {QStringLiteral("modifiers")}, body, key, menuCode(name)));
 }
 
-QCoro::Task<Addon> MenuApi::updateModifier(Addon modifier, QJsonObject changes) const {
-    return recordOf<Addon>(_c, versioned("PATCH", QStringLiteral("modifiers"), modifier, {}, changes));
-}
-
-QCoro::Task<Addon> MenuApi::replaceModifierVariants(Addon modifier, QJsonArray items) const {
-    return recordOf<Addon>(_c, versioned("PUT", QStringLiteral("modifiers"), modifier,
-                                         {QStringLiteral("variants")},
-                                         QJsonObject{{QStringLiteral("items"), items}}));
+QCoro::Task<Addon> MenuApi::updateModifier(Addon modifier, Addon edited) const {
+    return recordOf<Addon>(
+        _c, versioned("PATCH", QStringLiteral("modifiers"), modifier, {},
+                      emptiedAsNull(changedBody(modifier, edited), {QStringLiteral("article")})));
 }
 
 QCoro::Task<Addon> MenuApi::replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const {
     QJsonArray items;
     for (const AddonSizeRow& row : rows)
         items.append(row.raw);
-    return replaceModifierVariants(std::move(modifier), std::move(items));
+    return recordOf<Addon>(_c, versioned("PUT", QStringLiteral("modifiers"), modifier,
+                                         {QStringLiteral("variants")},
+                                         QJsonObject{{QStringLiteral("items"), items}}));
 }
 
-QCoro::Task<Addon> MenuApi::replaceModifierDeltas(Addon modifier, QJsonArray items) const {
+QCoro::Task<Addon> MenuApi::replaceModifierDeltas(Addon modifier, QList<AddonDeltaLine> lines) const {
+    QJsonArray items;
+    for (const AddonDeltaLine& line : lines)
+        items.append(line.toJson());
     return recordOf<Addon>(_c,
                            versioned("PUT", QStringLiteral("modifiers"), modifier, {QStringLiteral("deltas")},
                                      QJsonObject{{QStringLiteral("items"), items}}));

@@ -128,12 +128,13 @@ public:
 
     // Products and sizes.
     QCoro::Task<Dish> createProduct(QString categoryId, QString name, QString description, QString key) const;
-    // A change sends `changes` against the record's id and version; it gives the changed record.
-    QCoro::Task<Dish> updateProduct(Dish product, QJsonObject changes) const;
+    // A change sends what the edited record changed (a cleared member as null) against the given
+    // record's id and version; it gives the changed record.
+    QCoro::Task<Dish> updateProduct(Dish product, Dish edited) const;
     QCoro::Task<void> putProductPhoto(QString productId, QByteArray bytes, QString contentType) const;
     QCoro::Task<void> removeProductPhoto(QString productId) const;
     QCoro::Task<DishSize> createVariant(Dish product, NewVariant variant, QString key) const;
-    QCoro::Task<DishSize> updateVariant(DishSize variant, QJsonObject changes) const;
+    QCoro::Task<DishSize> updateVariant(DishSize variant, DishSize edited) const;
     QCoro::Task<void> setVariantOnSale(QString variantId, bool onSale, QString reason) const;
     QCoro::Task<void> setStopList(QString variantId, std::optional<QString> channel, QString restaurantId,
                                   bool stopped, std::optional<QString> reason = std::nullopt) const;
@@ -159,7 +160,7 @@ public:
 
     // Categories.
     QCoro::Task<MenuCategory> createCategory(QString name, int sortOrder, QString key) const;
-    QCoro::Task<MenuCategory> updateCategory(MenuCategory category, QJsonObject changes) const;
+    QCoro::Task<MenuCategory> updateCategory(MenuCategory category, MenuCategory edited) const;
     QCoro::Task<void> orderProducts(QString categoryId, QStringList productIds) const;
     // The given branch, else the current one; fails before sending without either.
     QCoro::Task<void> setCategoryStop(QString categoryId, std::optional<QString> channel, bool stopped,
@@ -169,18 +170,17 @@ public:
     // Add-on groups and add-ons.
     QCoro::Task<AddonGroup> createModifierGroup(QString name, QString key, std::optional<int> maxSelect,
                                                 int minSelect) const;
-    QCoro::Task<AddonGroup> updateModifierGroup(AddonGroup group, QJsonObject changes) const;
+    QCoro::Task<AddonGroup> updateModifierGroup(AddonGroup group, AddonGroup edited) const;
     QCoro::Task<MenuChange> attachGroup(QString groupId, QStringList productIds) const;
     QCoro::Task<void> detachDishGroup(QString productId, QString groupId) const;
     QCoro::Task<void> orderDishGroups(QString productId, QStringList groupIds) const;
     QCoro::Task<Addon> createModifier(QString groupId, QString name, QString priceDelta, QString key,
                                       QString kind = QStringLiteral("ADD"),
                                       std::optional<QString> excludeItemId = std::nullopt) const;
-    QCoro::Task<Addon> updateModifier(Addon modifier, QJsonObject changes) const;
-    QCoro::Task<Addon> replaceModifierVariants(Addon modifier, QJsonArray items) const;
+    QCoro::Task<Addon> updateModifier(Addon modifier, Addon edited) const;
     // The rows go as they came, members this program does not know included.
     QCoro::Task<Addon> replaceModifierVariants(Addon modifier, QList<AddonSizeRow> rows) const;
-    QCoro::Task<Addon> replaceModifierDeltas(Addon modifier, QJsonArray items) const;
+    QCoro::Task<Addon> replaceModifierDeltas(Addon modifier, QList<AddonDeltaLine> lines) const;
     QCoro::Task<void> setModifierStop(QString modifierId, std::optional<QString> channel,
                                       QString restaurantId, bool stopped,
                                       std::optional<QString> reason = std::nullopt) const;

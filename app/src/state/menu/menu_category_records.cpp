@@ -8,13 +8,10 @@ RECORD_TABLE(MenuCategory, FIELD(id, LooseText), FIELD(name, LooseText), FIELD(n
              FIELD(sortOrder, LooseWhole), FIELD(active, LooseTrue), FIELD(version, LooseWhole),
              member<&R::raw, WholeObject>("").readOnly())
 
-QJsonObject MenuCategory::changes(const QString& typedName, const QString& typedNameKk, qint64 order) const {
-    QJsonObject changes;
-    if (typedName != name)
-        changes.insert(u"name", typedName);
-    if (typedNameKk != nameKk)
-        changes.insert(u"nameKk", typedNameKk);
-    if (sortOrder != order)
-        changes.insert(u"sortOrder", order);
-    return changes;
+MenuCategory MenuCategory::edited(const QString& typedName, const QString& typedNameKk, qint64 order) const {
+    MenuCategory category = *this;
+    category.name = typedName;
+    category.nameKk = typedNameKk;
+    category.sortOrder = order;
+    return category;
 }

@@ -25,6 +25,6 @@ struct MenuCategory {
 
     RECORD_FIELDS(MenuCategory)
     bool operator==(const MenuCategory&) const = default;
-    // What a save sends for the typed names and order number: only what differs.
-    QJsonObject changes(const QString& name, const QString& nameKk, qint64 order) const;
+    // The category with the typed names and order number, as a save sends it.
+    MenuCategory edited(const QString& name, const QString& nameKk, qint64 order) const;
 };

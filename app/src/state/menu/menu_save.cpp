@@ -17,9 +17,9 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
         dish = co_await std::move(createCall);
         progress->created = dish;
     }
-    const QJsonObject patch = save.changes(dish);
-    if (!patch.isEmpty()) {
-        auto updateCall = MenuApi(*c).updateProduct(dish, patch);
+    const Dish edited = save.edited(dish);
+    if (!differingKeys(dish, edited).isEmpty()) {
+        auto updateCall = MenuApi(*c).updateProduct(dish, edited);
         dish = co_await std::move(updateCall);
         if (progress->created)
             progress->created = dish;
@@ -43,8 +43,8 @@ QCoro::Task<QString> dishChain(BusinessController* c, DishSave save,
             variantId = variant.id;
             needsDraft = size.kitchen && size.draftWanted;
             saved.needsDraft = needsDraft;
-        } else if (!size.changes.isEmpty()) {
-            auto updateCall = MenuApi(*c).updateVariant(*size.variant, size.changes);
+        } else if (size.edited && !differingKeys(*size.variant, *size.edited).isEmpty()) {
+            auto updateCall = MenuApi(*c).updateVariant(*size.variant, *size.edited);
             saved.variant = co_await std::move(updateCall);
         }
         if (needsDraft) {
@@ -67,23 +67,16 @@ QString menuRecordId(const QJsonObject& record) {
     return looseText(record, QStringLiteral("id"));
 }
 
-QJsonObject DishSave::changes(const Dish& stored) const {
-    QJsonObject patch;
-    const auto differs = [&](const char* key, const QString& value, const QString& was) {
-        if (value != was)
-            patch.insert(QLatin1String(key), value);
-    };
-    differs("name", name, stored.name);
-    differs("description", description, stored.description);
-    differs("nameKk", nameKk, stored.nameKk);
-    differs("descriptionKk", descriptionKk, stored.descriptionKk);
-    if (categoryId != stored.categoryId)
-        patch.insert(u"categoryId", categoryId ? QJsonValue(*categoryId) : QJsonValue());
-    if (isNew != stored.isNew)
-        patch.insert(u"isNew", isNew);
-    if (newUntil != stored.newUntil)
-        patch.insert(u"newUntil", newUntil ? QJsonValue(*newUntil) : QJsonValue(QJsonValue::Null));
-    return patch;
+Dish DishSave::edited(const Dish& stored) const {
+    Dish dish = stored;
+    dish.name = name;
+    dish.description = description;
+    dish.nameKk = nameKk;
+    dish.descriptionKk = descriptionKk;
+    dish.categoryId = categoryId;
+    dish.isNew = isNew;
+    dish.newUntil = newUntil;
+    return dish;
 }
 
 QCoro::Task<QString> saveDish(BusinessController& c, DishSave save,

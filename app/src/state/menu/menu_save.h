@@ -5,6 +5,7 @@
 // attempt patches it instead of making it again.
 
 #include "state/common/business_controller.h"
+#include "state/common/record_edits.h"
 #include "state/menu/dish_records.h"
 
 #include <QCoro/QCoroTask>
@@ -17,12 +18,13 @@
 #include <memory>
 #include <optional>
 
-// A card's record: the create (when there is no record yet), then one PATCH of what differs
-// from the record the previous step returned, then the card's further requests.
+// A card's record: the create (when there is no record yet), then one PATCH of what the card's
+// edit changes in the record the previous step returned, then the card's further requests.
 template <typename Record> struct MenuSaveSteps {
     std::function<QCoro::Task<Record>()> create{};
-    std::function<QJsonObject(const Record& base)> changes{};
-    std::function<QCoro::Task<Record>(Record base, QJsonObject changes)> update{};
+    // The record as the card's fields make it from the base.
+    std::function<Record(const Record& base)> edited{};
+    std::function<QCoro::Task<Record>(Record base, Record edited)> update{};
     // Further requests after the PATCH, given the record it (or the create) returned.
     std::function<QCoro::Task<Record>(Record current)> after{};
 };
@@ -40,9 +42,9 @@ QCoro::Task<Record> saveMenuRecord(std::optional<Record> base, MenuSaveSteps<Rec
         *created = base;
     }
     Record current = *base;
-    const QJsonObject changes = steps.changes(current);
-    if (!changes.isEmpty()) {
-        auto updateCall = steps.update(current, changes);
+    const Record edited = steps.edited(current);
+    if (!differingKeys(current, edited).isEmpty()) {
+        auto updateCall = steps.update(current, edited);
         current = co_await std::move(updateCall);
         // A later step may still fail: the adopted record is the newest one.
         if (*created)
@@ -61,8 +63,8 @@ struct DishSizeSave {
     QString rowKey;
     // The saved size; none: the size is created.
     std::optional<DishSize> variant{};
-    // A saved size: what its PATCH sends (nothing when empty).
-    QJsonObject changes{};
+    // A saved size as the row edits it: its PATCH sends what differs from `variant`.
+    std::optional<DishSize> edited{};
     // A new size: what its create sends.
     QString name{};
     std::optional<QString> sizeLabel{};
@@ -91,8 +93,8 @@ struct DishSave {
     std::optional<QString> newUntil{};
     QList<DishSizeSave> sizes{};
 
-    // What the PATCH of the product sends against the stored one: only what differs.
-    QJsonObject changes(const Dish& stored) const;
+    // The stored product with the save's texts, category and mark: its PATCH sends what differs.
+    Dish edited(const Dish& stored) const;
 };
 
 // What of a dish save went through, for the card to take over.

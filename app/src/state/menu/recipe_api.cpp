@@ -278,6 +278,13 @@ QCoro::Task<RecipeVersionLoad> versionAndCost(BusinessController& c, QString ver
     co_return load;
 }
 
+QJsonArray linesBody(const QList<RecipeLineInput>& lines) {
+    QJsonArray body;
+    for (const RecipeLineInput& line : lines)
+        body.append(line.toJson());
+    return body;
+}
+
 QCoro::Task<RecipeVersion> cloneThenLines(BusinessController& c, QString recipeId, RecipeVersion source,
                                           QJsonArray lines, std::shared_ptr<std::optional<QString>> cloned) {
     auto cloneCall = RecipeApi(c).cloneRecipeVersion(recipeId, source.raw);
@@ -326,17 +333,18 @@ QCoro::Task<RecipeVersionLoad> RecipeApi::versionWithCost(QString versionId, QLi
     return versionAndCost(_c, std::move(versionId), std::move(versions));
 }
 
-QCoro::Task<RecipeVersion> RecipeApi::saveLines(RecipeVersion version, QJsonArray lines) const {
-    return replaceRecipeLines(version.raw, std::move(lines));
+QCoro::Task<RecipeVersion> RecipeApi::saveLines(RecipeVersion version, QList<RecipeLineInput> lines) const {
+    return replaceRecipeLines(version.raw, linesBody(lines));
 }
 
 QCoro::Task<RecipeVersion> RecipeApi::draftFrom(QString recipeId, RecipeVersion source) const {
     return cloneRecipeVersion(std::move(recipeId), source.raw);
 }
 
-QCoro::Task<RecipeVersion> RecipeApi::draftWithLines(QString recipeId, RecipeVersion source, QJsonArray lines,
+QCoro::Task<RecipeVersion> RecipeApi::draftWithLines(QString recipeId, RecipeVersion source,
+                                                     QList<RecipeLineInput> lines,
                                                      std::shared_ptr<std::optional<QString>> cloned) const {
-    return cloneThenLines(_c, std::move(recipeId), std::move(source), std::move(lines), std::move(cloned));
+    return cloneThenLines(_c, std::move(recipeId), std::move(source), linesBody(lines), std::move(cloned));
 }
 
 QCoro::Task<RecipeApproval> RecipeApi::approve(RecipeVersion version, QString reason, std::optional<QDateTime> from,

@@ -102,11 +102,12 @@ public:
     QCoro::Task<QStringList> openVersionIds(QStringList recipeIds) const;
     // The versions are those of the recipe as loaded: a draft's source is found among them.
     QCoro::Task<RecipeVersionLoad> versionWithCost(QString versionId, QList<RecipeVersion> versions) const;
-    QCoro::Task<RecipeVersion> saveLines(RecipeVersion version, QJsonArray lines) const;
+    QCoro::Task<RecipeVersion> saveLines(RecipeVersion version, QList<RecipeLineInput> lines) const;
     QCoro::Task<RecipeVersion> draftFrom(QString recipeId, RecipeVersion source) const;
     // A draft cloned from the version, then given the lines. Once the draft exists its id is
     // noted, so that a failure of the lines still lets the caller open it.
-    QCoro::Task<RecipeVersion> draftWithLines(QString recipeId, RecipeVersion source, QJsonArray lines,
+    QCoro::Task<RecipeVersion> draftWithLines(QString recipeId, RecipeVersion source,
+                                              QList<RecipeLineInput> lines,
                                               std::shared_ptr<std::optional<QString>> cloned) const;
     // A draft is submitted first: an approver approves it in one go.
     QCoro::Task<RecipeApproval> approve(RecipeVersion version, QString reason, std::optional<QDateTime> from,

@@ -35,32 +35,42 @@ RECORD_TABLE(RecipeVersionLine, FIELD(itemId, LooseKey), FIELD(itemName, LooseSt
              FIELD(lossType, LooseOptString), FIELD(excludable, LooseOptTruth),
              FIELD(costInclusion, LooseOptString), FIELD(stationId, LooseOptKey), FIELD(note, LooseOptString))
 
-QJsonObject RecipeVersionLine::qty() const {
-    if (inputQty && inputUnit) {
-        if (sameNet())
-            return QJsonObject{{u"qty"_s, *inputQty}, {u"unit"_s, *inputUnit}};
-        if (conversionFactor)
-            if (const std::optional<QString> quotient = exactQuotient(netQtyNorm, *conversionFactor))
-                return QJsonObject{{u"qty"_s, *inputQty}, {u"unit"_s, *inputUnit}, {u"netQty"_s, *quotient}};
-    }
-    QJsonObject qty{{u"qty"_s, grossQtyNorm}, {u"unit"_s, baseUnit}};
-    if (!sameNet())
-        qty.insert(u"netQty", netQtyNorm);
-    return qty;
+RECORD_TABLE(RecipeLineQty, FIELD(qty, Text), FIELD(unit, Text), FIELD(netQty, Text))
+
+RECORD_TABLE(RecipeLineInput, FIELD(itemId, Text), FIELD(qty, Text), FIELD(unit, Text), FIELD(netQty, Text),
+             FIELD(massGainModel, Truth), FIELD(lossType, Text), FIELD(excludable, Truth),
+             FIELD(costInclusion, Text), FIELD(stationId, Text), FIELD(note, Text))
+
+RecipeLineInput RecipeLineInput::withQty(const RecipeLineQty& quantities) const {
+    RecipeLineInput line = *this;
+    line.qty = quantities.qty;
+    line.unit = quantities.unit;
+    line.netQty = quantities.netQty;
+    return line;
 }
 
-QJsonObject RecipeVersionLine::input() const {
-    QJsonObject input = qty();
-    input.insert(u"itemId", itemId);
-    input.insert(u"massGainModel", massGainModel.value_or(false));
-    input.insert(u"lossType", lossType.value_or(u"NONE"_s));
-    input.insert(u"excludable", excludable.value_or(false));
-    input.insert(u"costInclusion", costInclusion.value_or(u"FOOD"_s));
-    if (stationId)
-        input.insert(u"stationId", *stationId);
-    if (note)
-        input.insert(u"note", *note);
-    return input;
+RecipeLineQty RecipeVersionLine::qty() const {
+    if (inputQty && inputUnit) {
+        if (sameNet())
+            return {.qty = *inputQty, .unit = *inputUnit};
+        if (conversionFactor)
+            if (const std::optional<QString> quotient = exactQuotient(netQtyNorm, *conversionFactor))
+                return {.qty = *inputQty, .unit = *inputUnit, .netQty = quotient};
+    }
+    return {.qty = grossQtyNorm,
+            .unit = baseUnit,
+            .netQty = sameNet() ? std::nullopt : std::optional<QString>(netQtyNorm)};
+}
+
+RecipeLineInput RecipeVersionLine::input() const {
+    return RecipeLineInput{.itemId = itemId,
+                           .massGainModel = massGainModel.value_or(false),
+                           .lossType = lossType.value_or(u"NONE"_s),
+                           .excludable = excludable.value_or(false),
+                           .costInclusion = costInclusion.value_or(u"FOOD"_s),
+                           .stationId = stationId,
+                           .note = note}
+        .withQty(qty());
 }
 
 RECORD_TABLE(RecipeVersion, FIELD(id, LooseString), FIELD(recipeId, LooseOptKey),

@@ -28,6 +28,40 @@ struct Recipe {
 };
 
 // One line of a version: an item and its quantities.
+// The quantities a recipe line is sent with: in the kitchen unit it was entered in, or in the
+// base unit.
+struct RecipeLineQty {
+    QString qty;
+    QString unit;
+    // Only where the net does not follow the gross.
+    std::optional<QString> netQty{};
+
+    RECORD_FIELDS(RecipeLineQty)
+    bool operator==(const RecipeLineQty&) const = default;
+    QJsonObject toJson() const { return recordBody(*this); }
+};
+
+// One line as a save of a version's lines sends it: the item, its quantities and the members
+// sent back as the stored line held them (none leaves a member out).
+struct RecipeLineInput {
+    QString itemId;
+    QString qty;
+    QString unit;
+    std::optional<QString> netQty{};
+    std::optional<bool> massGainModel{};
+    std::optional<QString> lossType{};
+    std::optional<bool> excludable{};
+    std::optional<QString> costInclusion{};
+    std::optional<QString> stationId{};
+    std::optional<QString> note{};
+
+    RECORD_FIELDS(RecipeLineInput)
+    bool operator==(const RecipeLineInput&) const = default;
+    QJsonObject toJson() const { return recordBody(*this); }
+    // The line with other quantities, all else kept.
+    RecipeLineInput withQty(const RecipeLineQty& quantities) const;
+};
+
 struct RecipeVersionLine {
     QString itemId;
     QString itemName;
@@ -55,9 +89,9 @@ struct RecipeVersionLine {
     // The net quantity follows the gross one.
     bool sameNet() const { return netQtyNorm == grossQtyNorm; }
     // The quantities of a line that was not touched: its kitchen unit kept when it can be.
-    QJsonObject qty() const;
+    RecipeLineQty qty() const;
     // The line as it is sent back: item, quantities and the pass-through members.
-    QJsonObject input() const;
+    RecipeLineInput input() const;
 };
 
 struct RecipeVersion {

@@ -37,8 +37,8 @@ namespace {
 
 using dish_block::column;
 
-QCoro::Task<Addon> sizesAndRows(BusinessController* c, Addon current, QJsonArray sizes, QString sizesKey,
-                                std::optional<QJsonArray> rows) {
+QCoro::Task<Addon> sizesAndRows(BusinessController* c, Addon current, QList<AddonSizeRow> sizes,
+                                QString sizesKey, std::optional<QList<AddonDeltaLine>> rows) {
     if (AddonDraft::storedVariantsKey(current) != sizesKey) {
         auto sizesCall = MenuApi(*c).replaceModifierVariants(current, sizes);
         current = co_await std::move(sizesCall);
@@ -189,11 +189,8 @@ QString AddonCard::_deltasKey() const {
     return _draft.deltasKey();
 }
 
-QList<QJsonObject> AddonCard::_variantItems() const {
-    QList<QJsonObject> items;
-    for (const AddonSizeRow& row : _draft.variantItems(storedAddon()))
-        items << row.toJson();
-    return items;
+QList<AddonSizeRow> AddonCard::_variantItems() const {
+    return _draft.variantItems(storedAddon());
 }
 
 bool AddonCard::sizesDiffer(const Addon& stored) const {
@@ -318,9 +315,9 @@ QCoro::Task<void> AddonCard::_save() {
     }
     // Stock rows only when they may be edited: rows never sent never block the save.
     const bool rowsEditable = _deltasEditable();
-    QJsonArray rows;
+    QList<AddonDeltaLine> rows;
     if (rowsEditable) {
-        const std::optional<QJsonArray> sent = _draft.stockRows(_data);
+        const std::optional<QList<AddonDeltaLine>> sent = _draft.stockRows(_data);
         if (!sent) {
             _saveError = m.deltaQtyInvalid();
             redraw();
@@ -328,13 +325,10 @@ QCoro::Task<void> AddonCard::_save() {
         }
         rows = *sent;
     }
-    const std::optional<QJsonArray> rowsSent =
+    const std::optional<QList<AddonDeltaLine>> rowsSent =
         rowsEditable && _deltasKey() != _savedDeltasKey ? std::optional(rows) : std::nullopt;
-    QJsonArray sizes;
-    const QList<AddonSizeRow> sizeItems = _draft.variantItems(storedAddon());
-    for (const AddonSizeRow& item : sizeItems)
-        sizes.append(item.toJson());
-    const QString sizesKey = AddonDraft::variantsKey(sizeItems);
+    const QList<AddonSizeRow> sizes = _draft.variantItems(storedAddon());
+    const QString sizesKey = AddonDraft::variantsKey(sizes);
     const QString nameKk = _nameKkField->text().trimmed();
     const QString article = _articleField->text().trimmed();
     const bool wasNew = !_record;
@@ -346,21 +340,17 @@ QCoro::Task<void> AddonCard::_save() {
              replaces = _draft.kind == u"REPLACE" ? _draft.replacesItemId : std::nullopt] {
                 return MenuApi(*c).createModifier(groupId, name, price, key, kind, replaces);
             },
-        .changes =
+        .edited =
             [name, nameKk, article, priceText, price = *price](const Addon& base) {
-                QJsonObject changes;
-                if (name != base.name)
-                    changes.insert(u"name", name);
-                if (nameKk != base.nameKk)
-                    changes.insert(u"nameKk", nameKk);
-                if (article != base.article)
-                    changes.insert(u"article",
-                                   article.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(article));
+                Addon edited = base;
+                edited.name = name;
+                edited.nameKk = nameKk;
+                edited.article = article;
                 if (priceText != AddonDraft::priceShown(base.priceDelta))
-                    changes.insert(u"priceDelta", price);
-                return changes;
+                    edited.priceDelta = price;
+                return edited;
             },
-        .update = [c](Addon base, QJsonObject changes) { return MenuApi(*c).updateModifier(base, changes); },
+        .update = [c](Addon base, Addon edited) { return MenuApi(*c).updateModifier(base, edited); },
         .after = [c, sizes, sizesKey,
                   rowsSent](Addon current) { return sizesAndRows(c, current, sizes, sizesKey, rowsSent); }};
     return calls().runAwaited(QStringLiteral("addonSave"),
@@ -386,8 +376,8 @@ void AddonCard::shownWanted(bool active) {
                            .text = m.removeAddonText(),
                            .confirmLabel = m.removeAddon(),
                            .confirmKey = QStringLiteral("confirmRemoveAddon")},
-                          [c = &controller()](Addon addon, QJsonObject changes) {
-                              return MenuApi(*c).updateModifier(addon, changes);
+                          [c = &controller()](Addon addon, Addon edited) {
+                              return MenuApi(*c).updateModifier(addon, edited);
                           }),
           QStringLiteral("addon shown"));
 }

@@ -10,7 +10,6 @@
 #include "ui/menu/menu_card_parts.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QStringList>
 
 #include <functional>
@@ -73,7 +72,7 @@ public:
     void takeInputs(const MenuData& data) override;
 
     QString _deltasKey() const;
-    QList<QJsonObject> _variantItems() const;
+    QList<AddonSizeRow> _variantItems() const;
     bool _deltasEditable() const;
     // The dishes that may carry an add-on, by category order.
     const QList<Dish>& candidates() const;

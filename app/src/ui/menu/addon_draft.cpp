@@ -18,11 +18,10 @@ bool sameQty(const AddonStockRow& row) {
     return row.netQtyDelta.value_or(QString()) == row.grossQtyDelta.value_or(QString());
 }
 
-// None (null) when the item is unknown or names no unit.
-QJsonValue baseUnit(const MenuData& data, const QString& itemId) {
-    const std::optional<QJsonObject> item = data.item(itemId);
-    const std::optional<QString> unit = item ? MenuStockItem::fromJson(*item).baseUnit : std::nullopt;
-    return unit ? QJsonValue(*unit) : QJsonValue(QJsonValue::Null);
+// None when the item is unknown or names no unit.
+std::optional<QString> baseUnit(const MenuData& data, const QString& itemId) {
+    const std::optional<MenuStockItem> item = data.stockItem(itemId);
+    return item ? item->baseUnit : std::nullopt;
 }
 
 } // namespace
@@ -88,24 +87,22 @@ QList<AddonSizeRow> AddonDraft::variantItems(const std::optional<Addon>& addon) 
     QList<AddonSizeRow> items;
     for (const QString& size : chosenSizes) {
         // A text that is no amount falls back to the general price here; the save refuses it first.
-        const QJsonValue price = sizePrice(sizePrices.value(size)).value_or(QJsonValue(QJsonValue::Null));
-        items << AddonSizeRow{.productVariantId = size,
-                              .priceDelta = price.isString() ? std::optional(price.toString()) : std::nullopt,
-                              .isDefault = defaults.value(size, false)};
+        const std::optional<QString> price = sizePrice(sizePrices.value(size)).value_or(std::nullopt);
+        items << AddonSizeRow::made(size, price, defaults.value(size, false));
     }
     return items;
 }
 
-std::optional<QJsonValue> AddonDraft::sizePrice(const QString& typed) {
+std::optional<std::optional<QString>> AddonDraft::sizePrice(const QString& typed) {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
+        return std::optional<QString>();
     if (text == u"0")
-        return QJsonValue(QStringLiteral("0"));
+        return std::optional<QString>(QStringLiteral("0"));
     const std::optional<QString> amount = positiveDecimal(text, 2);
     if (!amount)
         return std::nullopt;
-    return QJsonValue(*amount);
+    return amount;
 }
 
 std::optional<QString> AddonDraft::badSizePrice() const {
@@ -125,21 +122,18 @@ bool AddonDraft::itemsKnown(const MenuData& data) const {
     return true;
 }
 
-std::optional<QJsonArray> AddonDraft::stockRows(const MenuData& data) const {
-    QJsonArray rows;
+std::optional<QList<AddonDeltaLine>> AddonDraft::stockRows(const MenuData& data) const {
+    QList<AddonDeltaLine> rows;
     for (const DeltaRow& row : deltaRows) {
         const std::optional<QString> gross = positiveDecimal(row.gross);
         const QString netText = row.net.trimmed();
         const std::optional<QString> net = netText.isEmpty() ? std::nullopt : positiveDecimal(netText);
         if (!gross || (!netText.isEmpty() && !net))
             return std::nullopt;
-        QJsonObject sent{{"itemId", row.itemId}, {"qty", *gross}, {"unit", baseUnit(data, row.itemId)}};
-        if (net && *net != *gross)
-            sent.insert(u"netQty", *net);
-        rows.append(sent);
+        rows.append({.itemId = row.itemId, .qty = *gross, .netQty = net, .unit = baseUnit(data, row.itemId)});
     }
     // A size's rows travel as they came.
     for (const AddonStockRow& record : sizeDeltas)
-        rows.append(record.sentBack(baseUnit(data, record.itemId)));
+        rows.append({.itemId = record.itemId, .unit = baseUnit(data, record.itemId), .stored = record});
     return rows;
 }

@@ -8,8 +8,6 @@
 #include "ui/menu/menu_data.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,12 +47,12 @@ struct AddonDraft {
     QList<AddonSizeRow> variantItems(const std::optional<Addon>& addon) const;
     // A size price as it is stored: null for the general price, "0" free, else an amount of at
     // most two decimals; none when the text is neither.
-    static std::optional<QJsonValue> sizePrice(const QString& typed);
+    static std::optional<std::optional<QString>> sizePrice(const QString& typed);
     // The first chosen size whose price is no amount.
     std::optional<QString> badSizePrice() const;
     // Whether the items of every stock row are known (else the rows are not sent).
     bool itemsKnown(const MenuData& data) const;
     // The stock rows as sent, in the items' base units; none when a quantity is no positive
     // amount.
-    std::optional<QJsonArray> stockRows(const MenuData& data) const;
+    std::optional<QList<AddonDeltaLine>> stockRows(const MenuData& data) const;
 };

@@ -36,7 +36,9 @@ QCoro::Task<void> renumber(BusinessController& c, QList<OrderSectionItem> ordere
                 category = candidate;
         if (category.sortOrder == wanted)
             continue;
-        auto updateCall = MenuApi(c).updateCategory(category, QJsonObject{{"sortOrder", wanted}});
+        MenuCategory renumbered = category;
+        renumbered.sortOrder = wanted;
+        auto updateCall = MenuApi(c).updateCategory(category, renumbered);
         co_await std::move(updateCall);
     }
 }
@@ -339,10 +341,10 @@ QCoro::Task<void> CategoryCard::saveCategory() {
             auto saveCall = save<MenuCategory>(
                 {.create = [c, name, order,
                             key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
-                 .changes = [name, nameKk,
-                             order](const MenuCategory& base) { return base.changes(name, nameKk, *order); },
+                 .edited = [name, nameKk,
+                            order](const MenuCategory& base) { return base.edited(name, nameKk, *order); },
                  .update = [c](MenuCategory base,
-                               QJsonObject changes) { return MenuApi(*c).updateCategory(base, changes); }});
+                               MenuCategory edited) { return MenuApi(*c).updateCategory(base, edited); }});
             co_await ticket.step(saveCall);
         });
 }
@@ -355,8 +357,8 @@ void CategoryCard::shownWanted(bool active) {
                                   .text = m.categoryHiddenWarning(),
                                   .confirmLabel = m.removeFromMenu(),
                                   .confirmKey = QStringLiteral("confirmRemoveCategory")},
-                                 [c = &controller()](MenuCategory category, QJsonObject changes) {
-                                     return MenuApi(*c).updateCategory(category, changes);
+                                 [c = &controller()](MenuCategory category, MenuCategory edited) {
+                                     return MenuApi(*c).updateCategory(category, edited);
                                  }),
           QStringLiteral("category shown"));
 }

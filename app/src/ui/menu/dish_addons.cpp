@@ -205,7 +205,7 @@ std::optional<QString> DishAddons::_newAddonPrice(const QString& typed) {
     return positiveDecimal(t, 2);
 }
 
-std::optional<QJsonValue> DishAddons::_sizePrice(const QString& typed) {
+std::optional<std::optional<QString>> DishAddons::_sizePrice(const QString& typed) {
     return AddonDraft::sizePrice(typed);
 }
 
@@ -406,14 +406,13 @@ QCoro::Task<void> DishAddons::_offer(Addon addon, bool on) {
 QCoro::Task<void> DishAddons::_setPrice(Addon addon, QString sizeId, QString typed) {
     if (_busy)
         return doneTask();
-    const std::optional<QJsonValue> price = _sizePrice(typed);
+    const std::optional<std::optional<QString>> price = _sizePrice(typed);
     if (!price) {
         showError(this,
                   std::make_exception_ptr(UserTextException(Strings::of(this).menu().addonPriceInvalid())));
         return doneTask();
     }
-    const std::optional<QString> own = price->isString() ? std::optional(price->toString()) : std::nullopt;
-    return _change([c = &controller(), addon, items = _priceRows(addon, sizeId, own)] {
+    return _change([c = &controller(), addon, items = _priceRows(addon, sizeId, *price)] {
         return done(MenuApi(*c).replaceModifierVariants(addon, items));
     });
 }

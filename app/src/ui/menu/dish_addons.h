@@ -15,7 +15,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -57,7 +56,7 @@ public:
     // A new add-on's price as sent: "0" for an empty text or "0"; none when it is no price.
     static std::optional<QString> _newAddonPrice(const QString& typed);
     // A size price as sent: null for an empty text, "0", or the decimal; none when it is no price.
-    static std::optional<QJsonValue> _sizePrice(const QString& typed);
+    static std::optional<std::optional<QString>> _sizePrice(const QString& typed);
     static int _priceWidth(double textScale);
     static bool _inLine(int count, int width, double textScale);
 

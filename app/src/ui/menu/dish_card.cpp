@@ -356,8 +356,8 @@ void DishCard::shownWanted(bool active) {
                         .text = m.productHiddenWarning(),
                         .confirmLabel = m.removeFromMenu(),
                         .confirmKey = QStringLiteral("confirmRemoveDish")},
-                       [c = &controller()](Dish product, QJsonObject changes) {
-                           return MenuApi(*c).updateProduct(product, changes);
+                       [c = &controller()](Dish product, Dish edited) {
+                           return MenuApi(*c).updateProduct(product, edited);
                        }),
         QStringLiteral("dish shown"));
 }

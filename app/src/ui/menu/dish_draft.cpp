@@ -207,22 +207,17 @@ DishSave DishDraft::save(const std::optional<Dish>& product, const QString& crea
                 QString(oldName.value_or(trimmed) + u' ' + v.sizeLabel.trimmed()).trimmed();
             if (storedName == madeName && row.name == storedName)
                 sizeName = QString(trimmed + u' ' + label).trimmed();
-            QJsonObject& patch = size.changes;
-            if (!sizeName.isEmpty() && sizeName != storedName)
-                patch.insert(u"name", sizeName);
-            if (!label.isEmpty() && label != v.sizeLabel)
-                patch.insert(u"sizeLabel", label);
-            const QString labelKk = row.labelKk.trimmed();
-            if (labelKk != v.sizeLabelKk)
-                patch.insert(u"sizeLabelKk", labelKk.isEmpty() ? QJsonValue() : QJsonValue(labelKk));
-            const QString rowNameKk = row.nameKk.trimmed();
-            if (rowNameKk != v.nameKk)
-                patch.insert(u"nameKk", rowNameKk.isEmpty() ? QJsonValue() : QJsonValue(rowNameKk));
-            if (stationId && stationId != oldPlace && v.cooked()) {
-                const QJsonObject place = placeChange(stationId, v);
-                for (auto it = place.begin(); it != place.end(); ++it)
-                    patch.insert(it.key(), it.value());
-            }
+            // Emptied Kazakh texts go as null; an emptied name or label keeps the stored one.
+            DishSize edited = v;
+            if (!sizeName.isEmpty())
+                edited.name = sizeName;
+            if (!label.isEmpty())
+                edited.sizeLabel = label;
+            edited.sizeLabelKk = row.labelKk.trimmed();
+            edited.nameKk = row.nameKk.trimmed();
+            if (stationId && stationId != oldPlace && v.cooked())
+                placeAt(edited, stationId);
+            size.edited = edited;
         }
         const std::optional<qint64> price = wholeTenge(row.price);
         if (price && rights.prices && !row.priceFailed && !samePrice(row.price, row.savedPrice)) {
@@ -347,12 +342,11 @@ QString DishDraft::sizeLine(const QStringList& given) {
     return labels.join(QStringLiteral(" / "));
 }
 
-QJsonObject DishDraft::placeChange(const std::optional<QString>& stationId, const DishSize& size) {
+void DishDraft::placeAt(DishSize& size, const std::optional<QString>& stationId) {
     if (!stationId)
-        return {};
+        return;
     if (stationId->isEmpty())
-        return size.assemblyOnly ? QJsonObject() : QJsonObject{{"assemblyOnly", true}};
-    if (size.stationId.value_or(QString()) == *stationId)
-        return {};
-    return QJsonObject{{"stationId", *stationId}};
+        size.assemblyOnly = true;
+    else if (size.stationId.value_or(QString()) != *stationId)
+        size.stationId = stationId;
 }

@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -103,8 +102,8 @@ struct DishDraft {
     static QString sizeLine(const QStringList& labels);
     // Whether two price texts hold the same amount ("3290" and "3 290").
     static bool samePrice(const QString& a, const QString& b);
-    // What the save would send of the place to a size.
-    static QJsonObject placeChange(const std::optional<QString>& stationId, const DishSize& size);
+    // The place a save gives a size: assembly for the empty station, else the station.
+    static void placeAt(DishSize& size, const std::optional<QString>& stationId);
 
 private:
     // Every field by a key of its own, sizes by their id.

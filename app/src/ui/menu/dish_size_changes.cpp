@@ -64,19 +64,17 @@ QCoro::Task<void> DishSizeChanges::setOnSale(DishSize size, bool onSale) {
 }
 
 QCoro::Task<void> DishSizeChanges::setProduced(DishSize size, bool produced) {
-    QJsonObject changes{{"productionRequired", produced}};
-    if (produced && size.stationId.value_or(QString()).isEmpty() && !size.assemblyOnly && _draft->stationId) {
-        const QJsonObject place = DishDraft::placeChange(_draft->stationId, size);
-        for (auto it = place.begin(); it != place.end(); ++it)
-            changes.insert(it.key(), it.value());
-    }
+    DishSize edited = size;
+    edited.productionRequired = produced;
+    if (produced && size.stationId.value_or(QString()).isEmpty() && !size.assemblyOnly && _draft->stationId)
+        DishDraft::placeAt(edited, _draft->stationId);
     return _link.calls->runAwaited(
         QStringLiteral("produced-") + size.id,
-        [this, size, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        [this, size, edited](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = _link.controller;
             auto produceCall =
                 guard(_link.card,
-                      withRuleTexts([c, size, changes] { return MenuApi(*c).updateVariant(size, changes); },
+                      withRuleTexts([c, size, edited] { return MenuApi(*c).updateVariant(size, edited); },
                                     Strings::of(_link.card).menu()));
             const std::optional<DishSize> done = co_await ticket.step(produceCall);
             if (done)

@@ -11,7 +11,6 @@
 #include "widgets/components.h"
 
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -116,7 +115,7 @@ void GroupCard::retranslate() {
     _max->setTexts(m.groupMax(), m.groupMaxHelp());
     removeButton()->setText(m.removeGroup());
     dropHidden();
-    _addonShape.clear();
+    _addonShape.reset();
     redraw();
 }
 
@@ -124,16 +123,12 @@ void GroupCard::rebuildAddons() {
     const MenuTexts& m = Strings::of(this).menu();
     const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool hidden = _record && !group()->active;
-    const QList<QJsonObject> addons = _record ? _data.groupModifiers(id()) : QList<QJsonObject>();
+    QList<Addon> addons;
+    if (_record)
+        for (const QJsonObject& json : _data.groupModifiers(id()))
+            addons << Addon::fromJson(json);
     // Rows only change with the add-ons themselves.
-    const QString shape = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList([&] {
-                                                QVariantList list;
-                                                for (const QJsonObject& a : addons)
-                                                    list << a.toVariantMap();
-                                                return list;
-                                            }()))
-                                                .toJson(QJsonDocument::Compact)) +
-                          (edit && !hidden ? u'+' : u'-') + id();
+    const AddonRows shape{.addons = addons, .mark = QString(QChar(edit && !hidden ? u'+' : u'-')) + id()};
     if (shape == _addonShape)
         return;
     _addonShape = shape;
@@ -166,7 +161,7 @@ void GroupCard::rebuildAddons() {
         rows->addWidget(empty);
     }
     for (qsizetype i = 0; i < addons.size(); ++i) {
-        const Addon addon = Addon::fromJson(addons[i]);
+        const Addon& addon = addons[i];
         const QString addonId = addon.id;
         const QString price = QStringLiteral("+") + (addon.priceDelta ? tenge(*addon.priceDelta) : QString());
         // Add-ons of other kinds say what they do.
@@ -250,15 +245,13 @@ QCoro::Task<void> GroupCard::saveGroup() {
                      [c, name, rule = *rule, key = _createKey] {
                          return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
                      },
-                 .changes =
+                 .edited =
                      [name, nameKk, rule = *rule](const AddonGroup& base) {
-                         return base.changes(name, nameKk, rule.least,
-                                             rule.most ? std::optional<qint64>(*rule.most) : std::nullopt);
+                         return base.edited(name, nameKk, rule.least,
+                                            rule.most ? std::optional<qint64>(*rule.most) : std::nullopt);
                      },
-                 .update =
-                     [c](AddonGroup base, QJsonObject changes) {
-                         return MenuApi(*c).updateModifierGroup(base, changes);
-                     }});
+                 .update = [c](AddonGroup base,
+                               AddonGroup edited) { return MenuApi(*c).updateModifierGroup(base, edited); }});
             co_await ticket.step(saveCall);
         });
 }
@@ -271,8 +264,8 @@ void GroupCard::shownWanted(bool active) {
                                 .text = m.removeGroupText(),
                                 .confirmLabel = m.removeGroup(),
                                 .confirmKey = QStringLiteral("confirmRemoveGroup")},
-                               [c = &controller()](AddonGroup group, QJsonObject changes) {
-                                   return MenuApi(*c).updateModifierGroup(group, changes);
+                               [c = &controller()](AddonGroup group, AddonGroup edited) {
+                                   return MenuApi(*c).updateModifierGroup(group, edited);
                                }),
           QStringLiteral("group shown"));
 }

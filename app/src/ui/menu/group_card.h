@@ -3,6 +3,7 @@
 // card; hiding and returning the group sent at once; its add-ons listed to open.
 
 #include "state/menu/addon_group_records.h"
+#include "state/menu/addon_records.h"
 #include "ui/menu/menu_card_parts.h"
 
 class QVBoxLayout;
@@ -47,7 +48,13 @@ private:
     QWidget* _addons;
     QVBoxLayout* _addonList;
     QWidget* _addonSection = nullptr;
-    QString _addonShape;
+    // What the add-on rows were made of: they are made again only when it changes.
+    struct AddonRows {
+        QList<Addon> addons;
+        QString mark;
+        bool operator==(const AddonRows&) const = default;
+    };
+    std::optional<AddonRows> _addonShape;
     std::optional<QString> _nameError{};
     std::optional<QString> _ruleError{};
 };

@@ -279,9 +279,7 @@ QCoro::Task<void> MenuEditCard::setShownMap(bool active, HideQuestion question, 
                 if (!yes)
                     co_return;
             }
-            auto changeCall = guard(this, [update, record, active] {
-                return update(record, QJsonObject{{"active", active}});
-            });
+            auto changeCall = guard(this, [update, record] { return update(record); });
             const std::optional<QJsonObject> done = co_await ticket.step(changeCall);
             if (done && _calls.onSaved)
                 _calls.onSaved(menuRecordId(record));

@@ -142,12 +142,15 @@ protected:
         QString confirmKey;
     };
     template <typename Record>
-    using RecordUpdate = std::function<QCoro::Task<Record>(Record record, QJsonObject changes)>;
+    using RecordUpdate = std::function<QCoro::Task<Record>(Record record, Record edited)>;
     // Hiding asks first; either way the change goes at once and the screen reloads the record.
     template <typename Record>
     QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate<Record> update) {
-        return setShownMap(active, std::move(question), [update](QJsonObject record, QJsonObject changes) {
-            return menuMapOf(update(Record::fromJson(record), std::move(changes)));
+        return setShownMap(active, std::move(question), [update, active](QJsonObject record) {
+            const Record given = Record::fromJson(record);
+            Record edited = given;
+            edited.active = active;
+            return menuMapOf(update(given, edited));
         });
     }
 
@@ -191,7 +194,7 @@ private:
         std::function<std::optional<QJsonObject>()> created;
     };
     QCoro::Task<void> saveMaps(MapSave save);
-    using MapUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record, QJsonObject changes)>;
+    using MapUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record)>;
     QCoro::Task<void> setShownMap(bool active, HideQuestion question, MapUpdate update);
 
 protected:

@@ -21,7 +21,6 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

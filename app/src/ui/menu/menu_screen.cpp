@@ -34,7 +34,6 @@
 #include "widgets/master_detail.h"
 
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>

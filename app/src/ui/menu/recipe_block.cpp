@@ -397,7 +397,7 @@ void RecipeBlock::_pick(const InventoryItem& item) {
 void RecipeBlock::_addPending() {
     if (!_lines.pending())
         return;
-    const std::optional<QJsonArray> inputs = _lines.added();
+    const std::optional<QList<RecipeLineInput>> inputs = _lines.added();
     if (!inputs) {
         _mark({u"newLineGross"_s, u"newLineNet"_s}, true);
         return;
@@ -407,7 +407,7 @@ void RecipeBlock::_addPending() {
 }
 
 void RecipeBlock::_commitLine(const QString& itemId) {
-    const std::optional<QJsonArray> inputs = _lines.committed(itemId);
+    const std::optional<QList<RecipeLineInput>> inputs = _lines.committed(itemId);
     if (!inputs) {
         if (_lines.typed(itemId).error)
             _mark({u"gross-"_s + itemId, u"net-"_s + itemId}, true);
@@ -420,7 +420,7 @@ void RecipeBlock::_commitLine(const QString& itemId) {
 }
 
 // The whole list of lines sent, then the version read again, whatever the answer was.
-void RecipeBlock::_saveLines(QJsonArray inputs) {
+void RecipeBlock::_saveLines(QList<RecipeLineInput> inputs) {
     if (!_state.version)
         return;
     _calls.run(kWork, [this, inputs, version = *_state.version](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -436,7 +436,7 @@ void RecipeBlock::_saveLines(QJsonArray inputs) {
 }
 
 // An active version's quantities change in a new draft made of it.
-void RecipeBlock::_editInPlace(QJsonArray inputs) {
+void RecipeBlock::_editInPlace(QList<RecipeLineInput> inputs) {
     if (!_state.recipe || !_state.version)
         return;
     _calls.run(kWork, [this, inputs, recipeId = _state.recipe->id, source = *_state.version](

@@ -14,7 +14,6 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -77,8 +76,8 @@ private:
     void _pick(const InventoryItem& item);
     void _addPending();
     void _commitLine(const QString& itemId);
-    void _saveLines(QJsonArray inputs);
-    void _editInPlace(QJsonArray inputs);
+    void _saveLines(QList<RecipeLineInput> inputs);
+    void _editInPlace(QList<RecipeLineInput> inputs);
     void _resolveFlag(RecipeReviewFlag flag);
     void _compareWithActive();
     // The fields of the current section by name, to mark or unmark without a redraw.

@@ -48,7 +48,7 @@ bool RecipeLines::type(const QString& itemId, bool gross, const QString& text) {
     return std::exchange(typed.error, false);
 }
 
-std::optional<QJsonArray> RecipeLines::committed(const QString& itemId) {
+std::optional<QList<RecipeLineInput>> RecipeLines::committed(const QString& itemId) {
     const auto found = _typed.find(itemId);
     if (found == _typed.end())
         return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<QJsonArray> RecipeLines::committed(const QString& itemId) {
         found->error = true;
         return std::nullopt;
     }
-    QJsonArray inputs = this->inputs();
+    QList<RecipeLineInput> inputs = this->inputs();
     for (qsizetype i = 0; i < _lines.size(); ++i) {
         const RecipeVersionLine& line = _lines[i];
         if (line.itemId != itemId)
@@ -68,28 +68,23 @@ std::optional<QJsonArray> RecipeLines::committed(const QString& itemId) {
         // A net that followed the gross and was not touched keeps following it.
         const bool dropNet = !c.net || (storedNet == storedGross && c.netText == plain(storedNet)) ||
                              *c.net == *c.gross || unit == u"pcs";
-        QJsonObject entry = inputs[i].toObject();
-        entry.insert(u"qty", *c.gross);
-        entry.insert(u"unit", unit);
-        entry.remove(u"netQty");
-        if (!dropNet)
-            entry.insert(u"netQty", *c.net);
-        inputs[i] = entry;
+        inputs[i] =
+            inputs[i].withQty({.qty = *c.gross, .unit = unit, .netQty = dropNet ? std::nullopt : c.net});
         break;
     }
     return inputs;
 }
 
-QJsonArray RecipeLines::without(const QString& itemId) const {
-    QJsonArray inputs;
+QList<RecipeLineInput> RecipeLines::without(const QString& itemId) const {
+    QList<RecipeLineInput> inputs;
     for (const RecipeVersionLine& line : _lines)
         if (line.itemId != itemId)
             inputs.append(line.input());
     return inputs;
 }
 
-QJsonArray RecipeLines::inputs() const {
-    QJsonArray inputs;
+QList<RecipeLineInput> RecipeLines::inputs() const {
+    QList<RecipeLineInput> inputs;
     for (const RecipeVersionLine& line : _lines)
         inputs.append(line.input());
     return inputs;
@@ -109,7 +104,7 @@ bool RecipeLines::typePending(bool gross, const QString& text) {
     return std::exchange(_pendingTyped.error, false);
 }
 
-std::optional<QJsonArray> RecipeLines::added() {
+std::optional<QList<RecipeLineInput>> RecipeLines::added() {
     if (!_pending)
         return std::nullopt;
     const Checked c = checked(_pendingTyped);
@@ -117,11 +112,11 @@ std::optional<QJsonArray> RecipeLines::added() {
         _pendingTyped.error = true;
         return std::nullopt;
     }
-    QJsonArray inputs = this->inputs();
-    QJsonObject entry{{u"itemId"_s, _pending->id}, {u"qty"_s, *c.gross}, {u"unit"_s, _pending->baseUnit}};
-    if (c.net && *c.net != *c.gross)
-        entry.insert(u"netQty", *c.net);
-    inputs.append(entry);
+    QList<RecipeLineInput> inputs = this->inputs();
+    inputs.append({.itemId = _pending->id,
+                   .qty = *c.gross,
+                   .unit = _pending->baseUnit,
+                   .netQty = c.net && *c.net != *c.gross ? c.net : std::nullopt});
     _pending.reset();
     return inputs;
 }

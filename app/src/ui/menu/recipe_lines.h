@@ -8,7 +8,6 @@
 #include "state/stock/inventory_item_records.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -36,11 +35,11 @@ public:
     bool type(const QString& itemId, bool gross, const QString& text);
     // The lines to send with the line's typed quantities; none, and the line marked, when a
     // quantity is refused.
-    std::optional<QJsonArray> committed(const QString& itemId);
+    std::optional<QList<RecipeLineInput>> committed(const QString& itemId);
     // The lines to send without the line.
-    QJsonArray without(const QString& itemId) const;
+    QList<RecipeLineInput> without(const QString& itemId) const;
     // The lines as they are sent back when none was touched.
-    QJsonArray inputs() const;
+    QList<RecipeLineInput> inputs() const;
 
     // The item picked to be added, and what its fields hold.
     const std::optional<InventoryItem>& pending() const { return _pending; }
@@ -52,7 +51,7 @@ public:
     bool typePending(bool gross, const QString& text);
     // The lines to send with the picked item added, which is then no longer pending; none, and
     // the added line marked, when its quantities are refused.
-    std::optional<QJsonArray> added();
+    std::optional<QList<RecipeLineInput>> added();
 
     // Exactly whether a is less than b, at six decimals; an absent a is never less.
     static bool less(const std::optional<QString>& a, const QString& b);
