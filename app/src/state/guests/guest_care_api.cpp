@@ -199,8 +199,8 @@ QCoro::Task<QList<QJsonObject>> GuestCareApi::_assignees(BusinessController& c) 
     co_return answerItems(answer);
 }
 
-QCoro::Task<void> GuestCareApi::_createTask(BusinessController& c, QJsonObject body) {
-    auto createCall = c.api().post(QStringLiteral("/crm/tasks"), body);
+QCoro::Task<void> GuestCareApi::_createTask(BusinessController& c, NewCrmTask task) {
+    auto createCall = c.api().post(QStringLiteral("/crm/tasks"), recordBody(task));
     const QJsonValue answer = co_await std::move(createCall);
     answerObject(answer);
 }

@@ -8,6 +8,7 @@
 #include "state/common/record_answers.h"
 #include "state/guests/crm_customer_records.h"
 #include "state/guests/crm_task_records.h"
+#include "state/guests/crm_write_records.h"
 #include "state/guests/customer_360_records.h"
 #include "state/guests/rating_records.h"
 #include "state/settings/hours_records.h"
@@ -97,7 +98,7 @@ public:
         return _taskAction(_c, std::move(id), QStringLiteral("cancel"), {{QStringLiteral("reason"), reason}});
     }
     // The answers of the four writes below are only the sign of success: an object must come.
-    QCoro::Task<void> createCrmTask(QJsonObject body) { return _createTask(_c, std::move(body)); }
+    QCoro::Task<void> createCrmTask(NewCrmTask task) { return _createTask(_c, std::move(task)); }
     // A consent given or withdrawn in the card ("ALL" for every channel).
     QCoro::Task<void> recordConsent(QString customerId, QString channel, bool granted) {
         return _consent(_c, std::move(customerId), std::move(channel), granted);
@@ -172,7 +173,7 @@ private:
     static QCoro::Task<CustomerList> _customers(BusinessController& c, CustomersQuery which);
     static QCoro::Task<QList<CrmTask>> _tasks(BusinessController& c, bool onlyMine);
     static QCoro::Task<void> _taskAction(BusinessController& c, QString id, QString action, QJsonObject body);
-    static QCoro::Task<void> _createTask(BusinessController& c, QJsonObject body);
+    static QCoro::Task<void> _createTask(BusinessController& c, NewCrmTask task);
     static QCoro::Task<void> _consent(BusinessController& c, QString customerId, QString channel,
                                       bool granted);
     static QCoro::Task<void> _birthDate(BusinessController& c, QString customerId, qint64 version,
