@@ -64,7 +64,7 @@ private Q_SLOTS:
         awaitTask(api.archivePromotion(u"p1"_s, u"Закончилась"_s));
         awaitTask(api.promotionTemplates());
         awaitTask(api.savePromotionTemplate(
-            u"t1"_s, {{.key = u"percent"_s, .amount = u"10"_s}, {.key = u"days"_s, .whole = 30}}, 4));
+            u"t1"_s, {{.key = u"percent"_s, .decimal = u"10"_s}, {.key = u"days"_s, .whole = 30}}, 4));
         awaitTask(api.promoCodes());
         QCOMPARE(awaitTask(api.createPromoCodes({.promotionId = u"p1"_s, .count = 10})), 1);
         awaitTask(api.deactivatePromoCode(u"c1"_s, u"Утёк"_s));

@@ -274,13 +274,9 @@ QCoro::Task<QList<PromotionTemplate>> LoyaltyApi::promotionTemplates() {
     return itemRecords<PromotionTemplate>(_items(_c.api().get(u"/promotion-templates"_s)));
 }
 
-QCoro::Task<void> LoyaltyApi::savePromotionTemplate(QString templateId, QList<PromotionTemplateValue> numbers,
-                                                    qint64 version) {
-    QJsonObject values;
-    for (const PromotionTemplateValue& number : numbers)
-        values.insert(number.key, number.amount ? QJsonValue(*number.amount) : QJsonValue(number.whole));
+QCoro::Task<void> LoyaltyApi::savePromotionTemplate(QString templateId, QList<KeyedNumber> values, qint64 version) {
     return _done(_c.api().put(apiPath({u"promotion-templates"_s, templateId}),
-                              QJsonObject{{u"values"_s, values}, {u"version"_s, version}}));
+                              QJsonObject{{u"values"_s, keyedNumbersBody(values)}, {u"version"_s, version}}));
 }
 
 QCoro::Task<QList<PromotionProduct>> LoyaltyApi::products() {

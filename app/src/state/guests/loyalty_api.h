@@ -9,6 +9,7 @@
 #include "state/common/record_info.h"
 
 #include "state/common/business_controller.h"
+#include "state/common/keyed_numbers.h"
 #include "state/common/rights.h"
 #include "state/guests/campaign_records.h"
 #include "state/guests/customer_360_records.h"
@@ -208,8 +209,7 @@ public:
     QCoro::Task<void> archivePromotion(QString promotionId, QString reason);
     QCoro::Task<QList<PromotionTemplate>> promotionTemplates();
     // The version goes inside the body, not as If-Match.
-    QCoro::Task<void> savePromotionTemplate(QString templateId, QList<PromotionTemplateValue> values,
-                                            qint64 version);
+    QCoro::Task<void> savePromotionTemplate(QString templateId, QList<KeyedNumber> values, qint64 version);
     QCoro::Task<QList<PromotionProduct>> products();
 
     // Promo codes.

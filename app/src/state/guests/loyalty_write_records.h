@@ -1,7 +1,7 @@
 #pragma once
 // What the loyalty screens send: who a campaign goes to, the count of that audience, a new
-// campaign, promo codes, a message text and the numbers of a ready promotion. Each is a record
-// with a member table (or a list of them), and the call writes its body from it.
+// campaign, promo codes and a message text. Each is a record with a member table, and the call
+// writes its body from it.
 
 #include "state/common/record_info.h"
 
@@ -86,14 +86,4 @@ struct NewMessageTemplate {
 
     bool operator==(const NewMessageTemplate&) const = default;
     RECORD_FIELDS(NewMessageTemplate)
-};
-
-// One number of a ready promotion's template, under its own key: an amount as decimal text, or
-// a whole number.
-struct PromotionTemplateValue {
-    QString key;
-    std::optional<QString> amount;
-    qint64 whole = 0;
-
-    bool operator==(const PromotionTemplateValue&) const = default;
 };

@@ -87,7 +87,7 @@ QCoro::Task<void> archiveAll(BusinessController* c, QStringList ids, QString rea
     }
 }
 
-QCoro::Task<void> saveNumbers(BusinessController* c, QString code, QList<PromotionTemplateValue> values,
+QCoro::Task<void> saveNumbers(BusinessController* c, QString code, QList<KeyedNumber> values,
                               qint64 version) {
     if (!LoyaltyApi(*c).canManageLoyalty())
         co_return;
@@ -244,11 +244,11 @@ void ReadyPromotions::_numbers(const PromotionTemplate& ready) {
                     },
                 .errors = std::make_shared<FormErrors>(),
                 .submit = [c, texts, code = ready.code, version = ready.version]() -> QCoro::Task<void> {
-                    QList<PromotionTemplateValue> values;
+                    QList<KeyedNumber> values;
                     for (const auto& [key, text] : *texts)
                         values << (PromotionTemplate::amountKey(key)
-                                       ? PromotionTemplateValue{.key = key, .amount = amountOrNull(text).value_or(QString())}
-                                       : PromotionTemplateValue{.key = key, .whole = menuWholeNumber(text).value_or(0)});
+                                       ? KeyedNumber{.key = key, .decimal = amountOrNull(text).value_or(QString())}
+                                       : KeyedNumber{.key = key, .whole = menuWholeNumber(text).value_or(0)});
                     return saveNumbers(c, code, values, version);
                 }});
         const bool saved = co_await ticket.step(dialogCall);
