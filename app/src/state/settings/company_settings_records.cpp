@@ -28,7 +28,8 @@ RECORD_TABLE(CompanySettings, FIELD(networkName, LooseString), FIELD(networkName
 
 QJsonObject CompanySettings::changes(const std::optional<QString>& networkNameKk,
                                      const std::optional<QString>& discountOverPromotion,
-                                     std::optional<bool> shiftCloseCheck) {
+                                     std::optional<bool> shiftCloseCheck,
+                                     const std::optional<QStringList>& guestCodeChannels) {
     QJsonObject body;
     if (networkNameKk)
         body.insert(u"networkNameKk"_s, *networkNameKk);
@@ -36,5 +37,7 @@ QJsonObject CompanySettings::changes(const std::optional<QString>& networkNameKk
         body.insert(u"discountOverPromotion"_s, *discountOverPromotion);
     if (shiftCloseCheck)
         body.insert(u"shiftCloseCheck"_s, *shiftCloseCheck);
+    if (guestCodeChannels)
+        body.insert(u"guestCodeChannels"_s, QJsonArray::fromStringList(*guestCodeChannels));
     return body;
 }

@@ -26,6 +26,7 @@ struct CompanySettings {
     // The changes a save sends: only the members given.
     static QJsonObject changes(const std::optional<QString>& networkNameKk,
                                const std::optional<QString>& discountOverPromotion = std::nullopt,
-                               std::optional<bool> shiftCloseCheck = std::nullopt);
+                               std::optional<bool> shiftCloseCheck = std::nullopt,
+                               const std::optional<QStringList>& guestCodeChannels = std::nullopt);
     bool operator==(const CompanySettings&) const = default;
 };
