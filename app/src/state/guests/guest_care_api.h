@@ -59,8 +59,9 @@ public:
     // GET and PUT "/review-invite-settings": the food score that earns an invitation and the
     // map cards' links of the network and of each branch.
     QCoro::Task<ReviewInviteSettings> reviewInviteSettings() { return _inviteSettings(_c); }
-    QCoro::Task<ReviewInviteSettings> saveReviewInviteSettings(QJsonObject body) {
-        return _saveInviteSettings(_c, std::move(body));
+    // The food score and every link (a cleared one as null); a branch goes by its id and links.
+    QCoro::Task<ReviewInviteSettings> saveReviewInviteSettings(ReviewInviteSettings settings) {
+        return _saveInviteSettings(_c, std::move(settings));
     }
     QCoro::Task<Heatmap> deliveryHeatmap(QDate from, QDate to, QString restaurantId, QString layer) {
         return _heatmap(_c, from, to, std::move(restaurantId), std::move(layer));
@@ -159,7 +160,8 @@ private:
                                                bool specialDays);
     static QCoro::Task<Ratings> _ratings(BusinessController& c, QDate from, QDate to, bool low);
     static QCoro::Task<ReviewInviteSettings> _inviteSettings(BusinessController& c);
-    static QCoro::Task<ReviewInviteSettings> _saveInviteSettings(BusinessController& c, QJsonObject body);
+    static QCoro::Task<ReviewInviteSettings> _saveInviteSettings(BusinessController& c,
+                                                                 ReviewInviteSettings settings);
     static QCoro::Task<Heatmap> _heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
                                              QString layer);
     static QCoro::Task<QList<HeatmapOrder>> _heatmapOrders(BusinessController& c, QDate from, QDate to,
