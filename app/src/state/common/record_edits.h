@@ -27,3 +27,11 @@ template <class R> QList<QPair<QString, QJsonValue>> changedMembers(const R& giv
         out.append({key, written.value(key)});
     return out;
 }
+
+// Changes as the body of a partial update.
+inline QJsonObject changesBody(const QList<QPair<QString, QJsonValue>>& changes) {
+    QJsonObject body;
+    for (const auto& [key, value] : changes)
+        body.insert(key, value);
+    return body;
+}

@@ -27,8 +27,6 @@ QCoro::Task<TeamMood> TeamMoodApi::teamMood(QDate from, QDate to, QString by) co
 
 QCoro::Task<TeamMoodSettings> TeamMoodApi::saveTeamMoodSettings(const TeamMoodSettings& given,
                                                                 const TeamMoodSettings& edited) const {
-    QJsonObject changes;
-    for (const auto& [key, value] : changedMembers(given, edited))
-        changes.insert(key, value);
-    return recordOf<TeamMoodSettings>(_c.api().put(u"/team-mood/settings"_s, changes));
+    return recordOf<TeamMoodSettings>(
+        _c.api().put(u"/team-mood/settings"_s, changesBody(changedMembers(given, edited))));
 }
