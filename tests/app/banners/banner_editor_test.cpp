@@ -192,9 +192,10 @@ private Q_SLOTS:
         QCOMPARE(choices.pages[0].name, u"Доставка"_s);
         QCOMPARE(BannerChoices::fromJson({}).maxBytes, 5242880);
 
-        const QJsonObject payload{{"linkKind", "NONE"}};
-        QCOMPARE(awaitTask(api.createBanner(payload)).id, u"b1"_s);
-        awaitTask(api.updateBanner(u"b/1"_s, payload));
+        const BannerForm form{.altRu = u"Обед"_s};
+        const QJsonObject payload = form.toJson();
+        QCOMPARE(awaitTask(api.createBanner(form)).id, u"b1"_s);
+        awaitTask(api.updateBanner(u"b/1"_s, form));
         awaitTask(api.publishBanner(u"b1"_s));
         awaitTask(api.withdrawBanner(u"b1"_s));
         const Banner up = awaitTask(api.uploadBannerPicture(u"b1"_s, u"mobile-kk"_s, "\x89PNG", u"image/png"_s));

@@ -189,8 +189,9 @@ private Q_SLOTS:
         QVERIFY(!list[1].cityName && !list[1].picture && list[1].banners.isEmpty());
 
         const QJsonObject body = infoPageBody(u"Доставка"_s, u"Текст"_s, {}, {});
-        QCOMPARE(awaitTask(api.createInfoPage(body)).id, u"p1"_s);
-        awaitTask(api.updateInfoPage(u"p/1"_s, body));
+        const InfoPageText page{.titleRu = u"Доставка"_s, .bodyRu = u"Текст"_s};
+        QCOMPARE(awaitTask(api.createInfoPage(page)).id, u"p1"_s);
+        awaitTask(api.updateInfoPage(u"p/1"_s, page));
         awaitTask(api.uploadInfoPagePicture(u"p1"_s, "\x89PNG", u"image/png"_s));
         awaitTask(api.removeInfoPagePicture(u"p1"_s));
         awaitTask(api.publishInfoPage(u"p1"_s));

@@ -39,6 +39,12 @@ const Obj kAssignBody{{"templateId", "t1"}, {"target", "POSITION"}, {"positionId
 const Obj kIssueBody{{"templateId", "t1"}, {"target", "EMPLOYEE"}, {"employeeId", "e1"},
                      {"dueAt", "2025-03-02T04:30:00Z"}};
 const Obj kTemplateBody{{"name", "Открытие"}, {"items", Arr{Obj{{"kind", "CHECK"}, {"title", "Касса"}, {"required", true}}}}};
+const ChecklistHandout kAssign{
+    .templateId = "t1", .target = "POSITION", .positionId = "pos1", .days = QList<int>{1, 3}, .dueTime = "10:00"};
+const ChecklistHandout kIssue{
+    .templateId = "t1", .target = "EMPLOYEE", .employeeId = "e1", .dueAt = "2025-03-02T04:30:00Z"};
+const ChecklistTemplateDraft kTemplate{.name = "Открытие",
+                                       .items = {{.kind = "CHECK", .title = "Касса", .required = true}}};
 
 Obj plus(Obj body, const QString& key, const QJsonValue& value) {
     body.insert(key, value);
@@ -49,14 +55,14 @@ const QList<Wire>& wires() {
     static const QList<Wire> rows{
         {"checklistTemplates", [](auto& c) { run(ChecklistsApi(c).checklistTemplates()); }, "GET",
          "/checklist-templates", "", QJsonValue::Undefined, false},
-        {"saveChecklistTemplate, new", [](auto& c) { run(ChecklistsApi(c).saveChecklistTemplate(std::nullopt, kTemplateBody)); },
+        {"saveChecklistTemplate, new", [](auto& c) { run(ChecklistsApi(c).saveChecklistTemplate(std::nullopt, kTemplate)); },
          "POST", "/checklist-templates", "", kTemplateBody, true},
         {"saveChecklistTemplate, existing",
-         [](auto& c) { run(ChecklistsApi(c).saveChecklistTemplate(u"a/b"_s, kTemplateBody)); }, "PUT",
+         [](auto& c) { run(ChecklistsApi(c).saveChecklistTemplate(u"a/b"_s, kTemplate)); }, "PUT",
          "/checklist-templates/a%2Fb", "", kTemplateBody, true},
         {"archiveChecklistTemplate", [](auto& c) { run(ChecklistsApi(c).archiveChecklistTemplate(u"t1"_s)); }, "POST",
          "/checklist-templates/t1/archive", "", Obj{}, true},
-        {"assignChecklist", [](auto& c) { run(ChecklistsApi(c).assignChecklist(kAssignBody)); }, "POST",
+        {"assignChecklist", [](auto& c) { run(ChecklistsApi(c).assignChecklist(kAssign)); }, "POST",
          "/checklist-assignments", "", plus(kAssignBody, u"restaurantId"_s, u"r2"_s), true},
         {"endChecklistAssignment", [](auto& c) { run(ChecklistsApi(c).endChecklistAssignment(u"as1"_s)); }, "POST",
          "/checklist-assignments/as1/end", "", Obj{}, true},
@@ -64,7 +70,7 @@ const QList<Wire>& wires() {
          "/checklist-runs", "restaurantId=r2&date=2025-03-01", QJsonValue::Undefined, false},
         {"checklistRun", [](auto& c) { run(ChecklistsApi(c).checklistRun(u"run 1"_s)); }, "GET",
          "/checklist-runs/run%201", "", QJsonValue::Undefined, false},
-        {"issueChecklist", [](auto& c) { run(ChecklistsApi(c).issueChecklist(kIssueBody)); }, "POST",
+        {"issueChecklist", [](auto& c) { run(ChecklistsApi(c).issueChecklist(kIssue)); }, "POST",
          "/checklist-runs", "", plus(kIssueBody, u"restaurantId"_s, u"r2"_s), true},
         {"checklistPhoto, thumbnail", [](auto& c) { run(ChecklistsApi(c).checklistPhoto(u"ph1"_s)); }, "GET",
          "/checklist-photos/ph1/400", "", QJsonValue::Undefined, false},
@@ -122,14 +128,13 @@ private Q_SLOTS:
         answerEverything(f->server);
         const QList<ChecklistRun> runs = awaitTask(ChecklistsApi(*f->controller).checklistRuns(kToday));
         QCOMPARE(runs, (QList<ChecklistRun>{ChecklistRun::fromJson(Obj{{"id", "x"}})}));
-        QJsonObject body = kAssignBody;
-        awaitTask(ChecklistsApi(*f->controller).assignChecklist(body));
-        QCOMPARE(body, kAssignBody);
-        body = kIssueBody;
-        awaitTask(ChecklistsApi(*f->controller).issueChecklist(body));
-        QCOMPARE(body, kIssueBody);
-        // The branch goes last, after the caller's fields; a caller's own restaurantId is replaced.
-        awaitTask(ChecklistsApi(*f->controller).issueChecklist(plus(kIssueBody, u"restaurantId"_s, u"r9"_s)));
+        ChecklistHandout handout = kAssign;
+        awaitTask(ChecklistsApi(*f->controller).assignChecklist(handout));
+        QCOMPARE(handout, kAssign);
+        handout = kIssue;
+        awaitTask(ChecklistsApi(*f->controller).issueChecklist(handout));
+        QCOMPARE(handout, kIssue);
+        // The branch goes with the caller's fields.
         QCOMPARE(f->server.requests().last().json().toObject().value(u"restaurantId"_s), u"r2"_s);
         QCOMPARE(awaitTask(ChecklistsApi(*f->controller).checklistPhoto(u"ph1"_s)), QByteArray("\x89PNG"));
     }
@@ -162,9 +167,9 @@ private Q_SLOTS:
         if (which == 0)
             QVERIFY_THROWS_EXCEPTION(std::logic_error, awaitTask(api.checklistRuns(kToday)));
         else if (which == 1)
-            QVERIFY_THROWS_EXCEPTION(std::logic_error, awaitTask(api.assignChecklist(kAssignBody)));
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, awaitTask(api.assignChecklist(kAssign)));
         else
-            QVERIFY_THROWS_EXCEPTION(std::logic_error, awaitTask(api.issueChecklist(kIssueBody)));
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, awaitTask(api.issueChecklist(kIssue)));
         QCOMPARE(f->server.requests().size(), before);
     }
 

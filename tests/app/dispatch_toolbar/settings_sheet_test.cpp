@@ -103,7 +103,7 @@ private Q_SLOTS:
             p.press(press);
         }
         QCOMPARE(p.changes(), changes);
-        QCOMPARE(DispatchSettingsSheet::toBody(p.sheet->_changes()).keys().size(), changes.size());
+        QCOMPARE(changesBody(p.sheet->_changes()).keys().size(), changes.size());
     }
 
     void steppers() {

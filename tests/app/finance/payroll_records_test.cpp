@@ -48,7 +48,8 @@ Obj fullComponent() {
                     {"zone", Obj{{"name", "Центр"}}},
                     {"orders", Arr{Obj{{"deliveryId", "d1"}, {"status", "NOT_DELIVERED"}, {"zone", Obj{{"name", "Центр"}}}}}},
                     {"waived", Arr{Obj{{"date", "2026-03-04"}, {"amount", "500"}, {"reason", "Пробки"}}}},
-                    {"shifts", Arr{Obj{{"shiftId", "s1"}, {"date", "2026-03-02"}, {"minutes", 30}, {"planEnd", "18:00"}}}},
+                    {"shifts", Arr{Obj{{"shiftId", "s1"}, {"date", "2026-03-02"}, {"minutes", 30}, {"planEnd", "18:00"},
+                                        {"factMinutes", 480}, {"overtime", "AWAITING"}}}},
                     {"returns", Arr{Obj{{"deductionId", "x1"}, {"withheldIn", "Февраль"}, {"cancelledOn", "2026-03-03"},
                                         {"reason", "Ошибка"}}}},
                     {"sessions", Arr{Obj{{"tillSessionId", "t1"}, {"date", "2026-03-05"}, {"amount", "300"}}}},
@@ -141,7 +142,10 @@ private Q_SLOTS:
         QCOMPARE(c.waived.at(0).reason, u"Пробки"_s);
         QVERIFY(c.hasShifts);
         QCOMPARE(c.shifts.at(0).minutes.toInt(), 30);
-        QCOMPARE(c.shifts.at(0).raw.value("planEnd").toString(), u"18:00"_s);
+        QCOMPARE(c.shifts.at(0).planEnd, u"18:00"_s);
+        // The pay view's record comes from the shift's own object.
+        QCOMPARE(c.shifts.at(0).pay.factMinutes, std::optional<qint64>(480));
+        QVERIFY(c.shifts.at(0).pay.awaiting());
         QCOMPARE(c.returns.at(0).withheldIn, u"Февраль"_s);
         QCOMPARE(c.sessions.at(0).tillSessionId, u"t1"_s);
         QVERIFY(c.evaluation && c.evaluation->met);

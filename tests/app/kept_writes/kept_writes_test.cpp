@@ -117,7 +117,7 @@ QList<KeptWrite> writes() {
          Obj{{"id", "po1"}, {"supplierId", "s1"}, {"status", "DRAFT"}, {"amount", "100.00"}}},
         {"promo code batch",
          [](BusinessController& c) {
-             return dropping(LoyaltyApi(c).createPromoCodes(Obj{{"promotionId", "p1"}, {"count", 10}}));
+             return dropping(LoyaltyApi(c).createPromoCodes({.promotionId = "p1", .count = 10}));
          },
          LoyaltyApi::promoCodesSubject(), "/promo-codes", Obj{{"items", QJsonArray{Obj{{"id", "c1"}}}}}},
         {"bonus adjustment",
@@ -128,7 +128,8 @@ QList<KeptWrite> writes() {
          LoyaltyApi::openingBonusSubject("g1"), "/loyalty/customers/g1/opening-balance", kWallet},
         {"message template",
          [](BusinessController& c) {
-             return LoyaltyApi(c).createTemplate(Obj{{"name", "Привет"}, {"channel", "SMS"}, {"body", "Текст"}});
+             return LoyaltyApi(c).createTemplate(
+                 {.name = "Привет", .channel = "SMS", .kind = "MARKETING", .body = "Текст"});
          },
          LoyaltyApi::templateSubject(), "/message-templates", Obj{{"id", "m1"}}},
         {"purchase orders from requests",

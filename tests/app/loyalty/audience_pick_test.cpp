@@ -159,7 +159,7 @@ private Q_SLOTS:
         const AudiencePick original = pick.copy();
         AudiencePick changed = pick.copy();
         steps(changed);
-        QCOMPARE(changed.toCore(), core);
+        QCOMPARE(recordBody(changed.toCore()), core);
         QCOMPARE(changed.ready(), ready);
         QCOMPARE(changed.isSingleGroup(), single);
         // A copy is its own.

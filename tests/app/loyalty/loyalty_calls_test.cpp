@@ -45,7 +45,6 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*f->controller->api().client()));
         f->server.clearLog();
         LoyaltyApi api(*f->controller);
-        const QJsonObject body{{"name", "Кешбэк"}};
         const BonusProgramDraft draft{
             .lifetimeDays = 365, .spendMaxPercent = u"30"_s, .comment = u"Кешбэк"_s};
         awaitTask(api.loyaltySettings());
@@ -59,22 +58,32 @@ private Q_SLOTS:
         awaitTask(api.promotionEconomics(u"p1"_s, std::nullopt, std::nullopt));
         awaitTask(api.promotionEconomics(u"p1"_s, QDate(2026, 3, 1), std::nullopt));
         awaitTask(api.promotionEconomics(u"p1"_s, QDate(2026, 3, 1), QDate(2026, 3, 31)));
-        awaitTask(api.createPromotion(body));
-        awaitTask(api.promotionVersion(u"p1"_s, body));
+        const PromotionVersion version{.name = u"Кешбэк"_s, .mechanic = u"PERCENT"_s};
+        awaitTask(api.createPromotion(version, u"CASHBACK"_s));
+        awaitTask(api.promotionVersion(u"p1"_s, version));
         awaitTask(api.archivePromotion(u"p1"_s, u"Закончилась"_s));
         awaitTask(api.promotionTemplates());
-        awaitTask(api.savePromotionTemplate(u"t1"_s, QJsonObject{{"percent", "10"}}, 4));
+        awaitTask(api.savePromotionTemplate(
+            u"t1"_s, {{.key = u"percent"_s, .decimal = u"10"_s}, {.key = u"days"_s, .whole = 30}}, 4));
         awaitTask(api.promoCodes());
-        QCOMPARE(awaitTask(api.createPromoCodes(body)), 1);
+        QCOMPARE(awaitTask(api.createPromoCodes({.promotionId = u"p1"_s, .count = 10})), 1);
         awaitTask(api.deactivatePromoCode(u"c1"_s, u"Утёк"_s));
         awaitTask(api.campaigns());
         awaitTask(api.campaign(u"k 1"_s));
-        awaitTask(api.createCampaign(body));
+        awaitTask(api.createCampaign({.name = u"Кешбэк"_s,
+                                      .systemSegment = u"NEW"_s,
+                                      .channel = u"SMS"_s,
+                                      .body = u"Текст"_s,
+                                      .controlPercent = u"10"_s,
+                                      .attributionDays = 7,
+                                      .offerType = u"NONE"_s}));
         awaitTask(api.sendCampaign(u"k1"_s));
         awaitTask(api.cancelCampaign(u"k1"_s, u"Ошибка в тексте"_s));
-        awaitTask(api.previewAudience(body));
+        awaitTask(api.previewAudience(
+            {.pick = {.scope = u"ALL"_s}, .channel = u"SMS"_s, .list = u"RECEIVE"_s, .limit = 50}));
         awaitTask(api.messageTemplates());
-        awaitTask(api.createTemplate(body));
+        awaitTask(api.createTemplate(
+            {.name = u"Кешбэк"_s, .channel = u"SMS"_s, .kind = u"MARKETING"_s, .body = u"Текст"_s}));
         awaitTask(api.approveTemplate(u"m1"_s));
         awaitTask(api.deactivateTemplate(u"m1"_s, u"Не нужен"_s));
         awaitTask(api.products());
@@ -91,6 +100,8 @@ private Q_SLOTS:
             QByteArray key{};
         };
         const QJsonValue reason = QJsonObject{{"reason", "x"}};
+        QJsonObject withCode = version.toJson();
+        withCode.insert("code", "CASHBACK");
         const QList<Expected> expected{
             {"GET", "/loyalty/settings"},
             {"POST", "/loyalty/settings/versions", draft.toJson(), "key-settings"},
@@ -103,23 +114,29 @@ private Q_SLOTS:
             {"GET", "/promotions/p1/economics"},
             {"GET", "/promotions/p1/economics?from=2026-03-01"},
             {"GET", "/promotions/p1/economics?from=2026-03-01&to=2026-03-31"},
-            {"POST", "/promotions", body},
-            {"POST", "/promotions/p1/versions", body},
+            // The code goes with a new promotion only.
+            {"POST", "/promotions", withCode},
+            {"POST", "/promotions/p1/versions", version.toJson()},
             {"POST", "/promotions/p1/archive", QJsonObject{{"reason", "Закончилась"}}},
             {"GET", "/promotion-templates"},
             {"PUT", "/promotion-templates/t1",
-             QJsonObject{{"values", QJsonObject{{"percent", "10"}}}, {"version", 4}}},
+             QJsonObject{{"values", QJsonObject{{"percent", "10"}, {"days", 30}}}, {"version", 4}}},
             {"GET", "/promo-codes"},
-            {"POST", "/promo-codes", body},
+            {"POST", "/promo-codes", QJsonObject{{"promotionId", "p1"}, {"count", 10}}},
             {"POST", "/promo-codes/c1/deactivate", QJsonObject{{"reason", "Утёк"}}},
             {"GET", "/campaigns"},
             {"GET", "/campaigns/k%201"},
-            {"POST", "/campaigns", body},
+            {"POST", "/campaigns",
+             QJsonObject{{"name", "Кешбэк"}, {"systemSegment", "NEW"}, {"channel", "SMS"}, {"body", "Текст"},
+                         {"controlPercent", "10"}, {"attributionDays", 7}, {"offerType", "NONE"}}},
             {"POST", "/campaigns/k1/send", QJsonObject{}},
             {"POST", "/campaigns/k1/cancel", QJsonObject{{"reason", "Ошибка в тексте"}}},
-            {"POST", "/crm/audiences/preview", body},
+            {"POST", "/crm/audiences/preview",
+             QJsonObject{{"pick", QJsonObject{{"scope", "ALL"}, {"removeCustomerIds", QJsonArray{}}}},
+                         {"channel", "SMS"}, {"list", "RECEIVE"}, {"limit", 50}}},
             {"GET", "/message-templates"},
-            {"POST", "/message-templates", body},
+            {"POST", "/message-templates",
+             QJsonObject{{"name", "Кешбэк"}, {"channel", "SMS"}, {"kind", "MARKETING"}, {"body", "Текст"}}},
             {"POST", "/message-templates/m1/approve", QJsonObject{}},
             {"POST", "/message-templates/m1/deactivate", QJsonObject{{"reason", "Не нужен"}}},
             {"GET", "/products"},

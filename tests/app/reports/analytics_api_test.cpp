@@ -110,9 +110,11 @@ private Q_SLOTS:
         row(
             "save settings",
             [](BusinessController& c, const ReportFilter&) {
-                return dropResult(AnalyticsApi::saveAnalyticsSettings(c, QJsonObject{{"costTarget", "30"}}));
+                return dropResult(AnalyticsApi::saveAnalyticsSettings(
+                    c, {{.key = "costTarget", .decimal = "30"}, {.key = "ordersTarget", .whole = 40}}, "Сезон"));
             },
-            "PUT", "/analytics/settings", "", QJsonObject{{"costTarget", "30"}});
+            "PUT", "/analytics/settings", "",
+            QJsonObject{{"costTarget", "30"}, {"ordersTarget", 40}, {"reason", "Сезон"}});
         row(
             "cashiers",
             [](BusinessController& c, const ReportFilter& f) {

@@ -134,8 +134,8 @@ private Q_SLOTS:
         awaitTask(api.reviewCase(u"c 1"_s));
         awaitTask(api.reviewReply(u"c 1"_s, u"Извините нас"_s));
         awaitTask(api.reviewTags(u"c 1"_s, {u"COLD"_s, u"LATE"_s}, 3));
-        awaitTask(api.reviewCompensate(u"c 1"_s, {{"kind", "POINTS"}, {"amount", "500"}}));
-        awaitTask(api.reviewCompensate(u"c 1"_s, {{"kind", "PROMO_CODE"}, {"promotionId", "p1"}}));
+        awaitTask(api.reviewCompensate(u"c 1"_s, {.kind = "POINTS", .amount = "500"}));
+        awaitTask(api.reviewCompensate(u"c 1"_s, {.kind = "PROMO_CODE", .promotionId = "p1"}));
         awaitTask(api.reviewClose(u"c 1"_s, u"Извинились"_s, 4));
         struct Expected {
             QByteArray method;
@@ -176,7 +176,7 @@ private Q_SLOTS:
             return *lose ? FakeResponse::dropped() : FakeResponse::json(caseJson(u"c1"_s));
         });
         ReviewsApi api(p.c());
-        const QJsonObject body{{"kind", "POINTS"}, {"amount", "500"}};
+        const ReviewGift body{.kind = "POINTS", .amount = "500"};
         bool failed = false;
         try {
             awaitTask(api.reviewCompensate(u"c1"_s, body));

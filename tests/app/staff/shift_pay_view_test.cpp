@@ -92,7 +92,7 @@ private Q_SLOTS:
 
         // The view: the first three in one row, each further line its own, waiting ones red.
         const Gallery theme(false, QColor("#1F6FEB"));
-        ShiftPayView view(pay);
+        ShiftPayView view(ShiftPay::fromJson(pay));
         auto* first = view.findChild<QLabel*>(u"payLine-0"_s);
         QVERIFY(first);
         QCOMPARE(first->text(), lines.mid(0, 3).join(u" · "_s));

@@ -5,6 +5,7 @@
 #include "format/display_forms.h"
 #include "state/common/answers.h"
 #include "state/common/chosen_branch.h"
+#include "state/common/record_edits.h"
 
 #include <stdexcept>
 
@@ -163,6 +164,11 @@ QCoro::Task<void> DispatchApi::setPeakMode(bool on) const {
 
 QCoro::Task<void> DispatchApi::patchDispatchSettings(QJsonObject changes) const {
     return dropAnswer(_c.api().patch(settingsPath(_c), changes));
+}
+
+QCoro::Task<void> DispatchApi::patchDispatchSettings(const DispatchSettings& given,
+                                                     const DispatchSettings& edited) const {
+    return patchDispatchSettings(changesBody(changedMembers(given, edited)));
 }
 
 QCoro::Task<DispatchMetrics> DispatchApi::dispatchMetrics(QDate from, QDate to) const {

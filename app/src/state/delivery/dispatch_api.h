@@ -70,6 +70,8 @@ public:
     QCoro::Task<void> setPeakMode(bool on) const;
     // Only the changed settings, as the settings sheet hands them.
     QCoro::Task<void> patchDispatchSettings(QJsonObject changes) const;
+    // Only the members the edit changed.
+    QCoro::Task<void> patchDispatchSettings(const DispatchSettings& given, const DispatchSettings& edited) const;
     // Dates as year-month-day; the row's keys of a drill-down go only when given.
     QCoro::Task<DispatchMetrics> dispatchMetrics(QDate from, QDate to) const;
     QCoro::Task<QList<MetricsDelivery>> dispatchMetricsDeliveries(QDate from, QDate to,

@@ -148,7 +148,7 @@ RECORD_TABLE(PayrollSource, FIELD(sourceId, LooseText), FIELD(sourceType, LooseS
 RECORD_TABLE(PayrollWaiver, FIELD(date, LooseOptText), FIELD(amount, LooseOptText), FIELD(reason, LooseString))
 
 RECORD_TABLE(PayrollShift, FIELD(shiftId, LooseText), FIELD(date, LooseOptText), FIELD(minutes, AsVariant),
-             FIELD(planStart, LooseString), FIELD(planEnd, LooseString), member<&R::raw, WholeObject>("").readOnly())
+             FIELD(planStart, LooseString), FIELD(planEnd, LooseString), member<&R::pay, LooseNested<ShiftPay>>("").readOnly())
 
 RECORD_TABLE(PayrollReturn, FIELD(deductionId, LooseText), FIELD(withheldIn, LooseString),
              FIELD(cancelledOn, LooseOptText), FIELD(reason, LooseString))

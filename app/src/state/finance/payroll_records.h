@@ -6,6 +6,7 @@
 // did: amounts and quantities stay exact text, a member of another type reads as none.
 
 #include "state/common/record_info.h"
+#include "state/staff/staff_records.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -155,8 +156,8 @@ struct PayrollShift {
     QVariant minutes;
     QString planStart;
     QString planEnd;
-    // Handed whole to the shift pay view of the staff pages.
-    QJsonObject raw;
+    // How the shift was paid, read from the shift's own object for the staff pages' pay view.
+    ShiftPay pay;
 
     bool operator==(const PayrollShift&) const = default;
     RECORD_FIELDS(PayrollShift)

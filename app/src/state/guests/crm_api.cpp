@@ -31,22 +31,22 @@ QCoro::Task<AudienceResult> audienceTask(BusinessController& c, QString id) {
     co_return AudienceResult::fromJson(answerObject(answer));
 }
 
-QCoro::Task<CrmAudience> createAudienceTask(BusinessController& c, QJsonObject body) {
-    auto createCall = c.api().post(QStringLiteral("/crm/audiences"), body);
+QCoro::Task<CrmAudience> createAudienceTask(BusinessController& c, NewAudience audience) {
+    auto createCall = c.api().post(QStringLiteral("/crm/audiences"), recordBody(audience));
     const QJsonValue answer = co_await std::move(createCall);
     co_return CrmAudience::fromJson(answerObject(answer));
 }
 
-QCoro::Task<SegmentPreview> previewSegmentTask(BusinessController& c, QJsonObject definition) {
-    const QJsonObject body{{QStringLiteral("definition"), definition}};
+QCoro::Task<SegmentPreview> previewSegmentTask(BusinessController& c, SegmentNode definition) {
+    const QJsonObject body{{QStringLiteral("definition"), recordBody(definition)}};
     auto previewCall = c.api().post(QStringLiteral("/crm/segments/preview"), body);
     const QJsonValue answer = co_await std::move(previewCall);
     co_return SegmentPreview::fromJson(answerObject(answer));
 }
 
-QCoro::Task<OwnSegment> saveSegmentTask(BusinessController& c, QString name, QJsonObject definition) {
+QCoro::Task<OwnSegment> saveSegmentTask(BusinessController& c, QString name, SegmentNode definition) {
     const QJsonObject body{{QStringLiteral("name"), name.trimmed()},
-                           {QStringLiteral("definition"), definition}};
+                           {QStringLiteral("definition"), recordBody(definition)}};
     auto saveCall = c.api().post(QStringLiteral("/crm/segments"), body);
     const QJsonValue answer = co_await std::move(saveCall);
     co_return OwnSegment::fromJson(answerObject(answer));
@@ -69,14 +69,14 @@ QCoro::Task<AudienceResult> CrmApi::audience(QString id) const {
     return audienceTask(_c, std::move(id));
 }
 
-QCoro::Task<CrmAudience> CrmApi::createAudience(QJsonObject body) const {
-    return createAudienceTask(_c, std::move(body));
+QCoro::Task<CrmAudience> CrmApi::createAudience(NewAudience audience) const {
+    return createAudienceTask(_c, std::move(audience));
 }
 
-QCoro::Task<SegmentPreview> CrmApi::previewSegment(QJsonObject definition) const {
+QCoro::Task<SegmentPreview> CrmApi::previewSegment(SegmentNode definition) const {
     return previewSegmentTask(_c, std::move(definition));
 }
 
-QCoro::Task<OwnSegment> CrmApi::saveSegment(QString name, QJsonObject definition) const {
+QCoro::Task<OwnSegment> CrmApi::saveSegment(QString name, SegmentNode definition) const {
     return saveSegmentTask(_c, std::move(name), std::move(definition));
 }

@@ -6,8 +6,8 @@
 #include "state/common/business_controller.h"
 #include "state/guests/crm_customer_records.h"
 #include "state/guests/crm_figure_records.h"
+#include "state/guests/crm_write_records.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -22,10 +22,11 @@ public:
     QCoro::Task<void> refreshCrm() const;
     // The writes go with a fresh idempotency key each.
     QCoro::Task<AudienceResult> audience(QString id) const;
-    QCoro::Task<CrmAudience> createAudience(QJsonObject body) const;
-    QCoro::Task<SegmentPreview> previewSegment(QJsonObject definition) const;
+    QCoro::Task<CrmAudience> createAudience(NewAudience audience) const;
+    // The definition is the tree's root group.
+    QCoro::Task<SegmentPreview> previewSegment(SegmentNode definition) const;
     // The segment as the server made it.
-    QCoro::Task<OwnSegment> saveSegment(QString name, QJsonObject definition) const;
+    QCoro::Task<OwnSegment> saveSegment(QString name, SegmentNode definition) const;
 
 private:
     BusinessController& _c;

@@ -87,7 +87,20 @@ QCoro::Task<ReviewInviteSettings> GuestCareApi::_inviteSettings(BusinessControll
     co_return ReviewInviteSettings::fromJson(answerObject(answer));
 }
 
-QCoro::Task<ReviewInviteSettings> GuestCareApi::_saveInviteSettings(BusinessController& c, QJsonObject body) {
+QCoro::Task<ReviewInviteSettings> GuestCareApi::_saveInviteSettings(BusinessController& c,
+                                                                    ReviewInviteSettings settings) {
+    const auto link = [](const std::optional<QString>& url) {
+        return url ? QJsonValue(*url) : QJsonValue(QJsonValue::Null);
+    };
+    QJsonArray branches;
+    for (const ReviewInviteBranch& branch : settings.branches)
+        branches.append(QJsonObject{{QStringLiteral("restaurantId"), branch.restaurantId},
+                                    {QStringLiteral("gisUrl"), link(branch.gisUrl)},
+                                    {QStringLiteral("googleUrl"), link(branch.googleUrl)}});
+    const QJsonObject body{{QStringLiteral("minFood"), settings.minFood},
+                           {QStringLiteral("gisUrl"), link(settings.gisUrl)},
+                           {QStringLiteral("googleUrl"), link(settings.googleUrl)},
+                           {QStringLiteral("branches"), branches}};
     auto saveCall = c.api().put(QStringLiteral("/review-invite-settings"), body);
     const QJsonValue answer = co_await std::move(saveCall);
     co_return ReviewInviteSettings::fromJson(answerObject(answer));
@@ -199,8 +212,8 @@ QCoro::Task<QList<QJsonObject>> GuestCareApi::_assignees(BusinessController& c) 
     co_return answerItems(answer);
 }
 
-QCoro::Task<void> GuestCareApi::_createTask(BusinessController& c, QJsonObject body) {
-    auto createCall = c.api().post(QStringLiteral("/crm/tasks"), body);
+QCoro::Task<void> GuestCareApi::_createTask(BusinessController& c, NewCrmTask task) {
+    auto createCall = c.api().post(QStringLiteral("/crm/tasks"), recordBody(task));
     const QJsonValue answer = co_await std::move(createCall);
     answerObject(answer);
 }

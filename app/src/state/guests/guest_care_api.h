@@ -8,6 +8,7 @@
 #include "state/common/record_answers.h"
 #include "state/guests/crm_customer_records.h"
 #include "state/guests/crm_task_records.h"
+#include "state/guests/crm_write_records.h"
 #include "state/guests/customer_360_records.h"
 #include "state/guests/rating_records.h"
 #include "state/settings/hours_records.h"
@@ -58,8 +59,9 @@ public:
     // GET and PUT "/review-invite-settings": the food score that earns an invitation and the
     // map cards' links of the network and of each branch.
     QCoro::Task<ReviewInviteSettings> reviewInviteSettings() { return _inviteSettings(_c); }
-    QCoro::Task<ReviewInviteSettings> saveReviewInviteSettings(QJsonObject body) {
-        return _saveInviteSettings(_c, std::move(body));
+    // The food score and every link (a cleared one as null); a branch goes by its id and links.
+    QCoro::Task<ReviewInviteSettings> saveReviewInviteSettings(ReviewInviteSettings settings) {
+        return _saveInviteSettings(_c, std::move(settings));
     }
     QCoro::Task<Heatmap> deliveryHeatmap(QDate from, QDate to, QString restaurantId, QString layer) {
         return _heatmap(_c, from, to, std::move(restaurantId), std::move(layer));
@@ -97,7 +99,7 @@ public:
         return _taskAction(_c, std::move(id), QStringLiteral("cancel"), {{QStringLiteral("reason"), reason}});
     }
     // The answers of the four writes below are only the sign of success: an object must come.
-    QCoro::Task<void> createCrmTask(QJsonObject body) { return _createTask(_c, std::move(body)); }
+    QCoro::Task<void> createCrmTask(NewCrmTask task) { return _createTask(_c, std::move(task)); }
     // A consent given or withdrawn in the card ("ALL" for every channel).
     QCoro::Task<void> recordConsent(QString customerId, QString channel, bool granted) {
         return _consent(_c, std::move(customerId), std::move(channel), granted);
@@ -158,7 +160,8 @@ private:
                                                bool specialDays);
     static QCoro::Task<Ratings> _ratings(BusinessController& c, QDate from, QDate to, bool low);
     static QCoro::Task<ReviewInviteSettings> _inviteSettings(BusinessController& c);
-    static QCoro::Task<ReviewInviteSettings> _saveInviteSettings(BusinessController& c, QJsonObject body);
+    static QCoro::Task<ReviewInviteSettings> _saveInviteSettings(BusinessController& c,
+                                                                 ReviewInviteSettings settings);
     static QCoro::Task<Heatmap> _heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
                                              QString layer);
     static QCoro::Task<QList<HeatmapOrder>> _heatmapOrders(BusinessController& c, QDate from, QDate to,
@@ -172,7 +175,7 @@ private:
     static QCoro::Task<CustomerList> _customers(BusinessController& c, CustomersQuery which);
     static QCoro::Task<QList<CrmTask>> _tasks(BusinessController& c, bool onlyMine);
     static QCoro::Task<void> _taskAction(BusinessController& c, QString id, QString action, QJsonObject body);
-    static QCoro::Task<void> _createTask(BusinessController& c, QJsonObject body);
+    static QCoro::Task<void> _createTask(BusinessController& c, NewCrmTask task);
     static QCoro::Task<void> _consent(BusinessController& c, QString customerId, QString channel,
                                       bool granted);
     static QCoro::Task<void> _birthDate(BusinessController& c, QString customerId, qint64 version,

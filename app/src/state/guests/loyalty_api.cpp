@@ -256,12 +256,14 @@ QCoro::Task<PromotionEconomics> LoyaltyApi::promotionEconomics(QString promotion
                              query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query))));
 }
 
-QCoro::Task<void> LoyaltyApi::createPromotion(QJsonObject body) {
+QCoro::Task<void> LoyaltyApi::createPromotion(PromotionVersion version, QString code) {
+    QJsonObject body = version.toJson();
+    body.insert(u"code"_s, code);
     return _done(_c.api().post(u"/promotions"_s, body));
 }
 
-QCoro::Task<void> LoyaltyApi::promotionVersion(QString promotionId, QJsonObject body) {
-    return _done(_c.api().post(apiPath({u"promotions"_s, promotionId, u"versions"_s}), body));
+QCoro::Task<void> LoyaltyApi::promotionVersion(QString promotionId, PromotionVersion version) {
+    return _done(_c.api().post(apiPath({u"promotions"_s, promotionId, u"versions"_s}), version.toJson()));
 }
 
 QCoro::Task<void> LoyaltyApi::archivePromotion(QString promotionId, QString reason) {
@@ -272,9 +274,9 @@ QCoro::Task<QList<PromotionTemplate>> LoyaltyApi::promotionTemplates() {
     return itemRecords<PromotionTemplate>(_items(_c.api().get(u"/promotion-templates"_s)));
 }
 
-QCoro::Task<void> LoyaltyApi::savePromotionTemplate(QString templateId, QJsonObject values, qint64 version) {
+QCoro::Task<void> LoyaltyApi::savePromotionTemplate(QString templateId, QList<KeyedNumber> values, qint64 version) {
     return _done(_c.api().put(apiPath({u"promotion-templates"_s, templateId}),
-                              QJsonObject{{u"values"_s, values}, {u"version"_s, version}}));
+                              QJsonObject{{u"values"_s, keyedNumbersBody(values)}, {u"version"_s, version}}));
 }
 
 QCoro::Task<QList<PromotionProduct>> LoyaltyApi::products() {
@@ -291,8 +293,8 @@ QString LoyaltyApi::promoCodesSubject() {
     return u"promo-codes"_s;
 }
 
-QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(QJsonObject body) {
-    return itemCount(_items(_c.api().postKept(u"/promo-codes"_s, body, promoCodesSubject())));
+QCoro::Task<qsizetype> LoyaltyApi::createPromoCodes(NewPromoCodes codes) {
+    return itemCount(_items(_c.api().postKept(u"/promo-codes"_s, recordBody(codes), promoCodesSubject())));
 }
 
 QCoro::Task<void> LoyaltyApi::deactivatePromoCode(QString codeId, QString reason) {
@@ -309,8 +311,8 @@ QCoro::Task<CampaignResult> LoyaltyApi::campaign(QString campaignId) {
     return answerRecord<CampaignResult>(_object(_c.api().get(apiPath({u"campaigns"_s, campaignId}))));
 }
 
-QCoro::Task<CampaignCreated> LoyaltyApi::createCampaign(QJsonObject body) {
-    return answerRecord<CampaignCreated>(_object(_c.api().post(u"/campaigns"_s, body)));
+QCoro::Task<CampaignCreated> LoyaltyApi::createCampaign(NewCampaign campaign) {
+    return answerRecord<CampaignCreated>(_object(_c.api().post(u"/campaigns"_s, recordBody(campaign))));
 }
 
 QCoro::Task<CampaignSendResult> LoyaltyApi::sendCampaign(QString campaignId) {
@@ -322,8 +324,9 @@ QCoro::Task<void> LoyaltyApi::cancelCampaign(QString campaignId, QString reason)
     return _withReason(apiPath({u"campaigns"_s, campaignId, u"cancel"_s}), reason);
 }
 
-QCoro::Task<AudiencePreview> LoyaltyApi::previewAudience(QJsonObject body) {
-    return answerRecord<AudiencePreview>(_object(_c.api().post(u"/crm/audiences/preview"_s, body)));
+QCoro::Task<AudiencePreview> LoyaltyApi::previewAudience(AudiencePreviewQuery query) {
+    return answerRecord<AudiencePreview>(
+        _object(_c.api().post(u"/crm/audiences/preview"_s, recordBody(query))));
 }
 
 QCoro::Task<QList<MessageTemplate>> LoyaltyApi::messageTemplates() {
@@ -334,8 +337,8 @@ QString LoyaltyApi::templateSubject() {
     return u"message-template"_s;
 }
 
-QCoro::Task<void> LoyaltyApi::createTemplate(QJsonObject body) {
-    return _done(_c.api().postKept(u"/message-templates"_s, body, templateSubject()));
+QCoro::Task<void> LoyaltyApi::createTemplate(NewMessageTemplate text) {
+    return _done(_c.api().postKept(u"/message-templates"_s, recordBody(text), templateSubject()));
 }
 
 QCoro::Task<void> LoyaltyApi::approveTemplate(QString templateId) {

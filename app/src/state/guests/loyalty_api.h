@@ -9,9 +9,11 @@
 #include "state/common/record_info.h"
 
 #include "state/common/business_controller.h"
+#include "state/common/keyed_numbers.h"
 #include "state/common/rights.h"
 #include "state/guests/campaign_records.h"
 #include "state/guests/customer_360_records.h"
+#include "state/guests/loyalty_write_records.h"
 #include "state/guests/promotion_records.h"
 
 #include <QDate>
@@ -201,12 +203,13 @@ public:
     // Days travel as yyyy-MM-dd, each only when given.
     QCoro::Task<PromotionEconomics> promotionEconomics(QString promotionId, std::optional<QDate> from,
                                                        std::optional<QDate> to);
-    QCoro::Task<void> createPromotion(QJsonObject body);
-    QCoro::Task<void> promotionVersion(QString promotionId, QJsonObject body);
+    // A new promotion goes with its code, made once by the caller and kept for every attempt.
+    QCoro::Task<void> createPromotion(PromotionVersion version, QString code);
+    QCoro::Task<void> promotionVersion(QString promotionId, PromotionVersion version);
     QCoro::Task<void> archivePromotion(QString promotionId, QString reason);
     QCoro::Task<QList<PromotionTemplate>> promotionTemplates();
     // The version goes inside the body, not as If-Match.
-    QCoro::Task<void> savePromotionTemplate(QString templateId, QJsonObject values, qint64 version);
+    QCoro::Task<void> savePromotionTemplate(QString templateId, QList<KeyedNumber> values, qint64 version);
     QCoro::Task<QList<PromotionProduct>> products();
 
     // Promo codes.
@@ -214,20 +217,20 @@ public:
     // How many codes were made (the length of the list answered). Kept on the promotion until
     // the server answers (CoreApi::postKept): the same request again, from a reopened form or
     // after a restart, must not make the codes twice.
-    QCoro::Task<qsizetype> createPromoCodes(QJsonObject body);
+    QCoro::Task<qsizetype> createPromoCodes(NewPromoCodes codes);
     static QString promoCodesSubject();
     QCoro::Task<void> deactivatePromoCode(QString codeId, QString reason);
 
     // Campaigns, audiences and message texts.
     QCoro::Task<QList<CampaignSummary>> campaigns();
     QCoro::Task<CampaignResult> campaign(QString campaignId);
-    QCoro::Task<CampaignCreated> createCampaign(QJsonObject body);
+    QCoro::Task<CampaignCreated> createCampaign(NewCampaign campaign);
     QCoro::Task<CampaignSendResult> sendCampaign(QString campaignId);
     QCoro::Task<void> cancelCampaign(QString campaignId, QString reason);
-    QCoro::Task<AudiencePreview> previewAudience(QJsonObject body);
+    QCoro::Task<AudiencePreview> previewAudience(AudiencePreviewQuery query);
     QCoro::Task<QList<MessageTemplate>> messageTemplates();
     // Kept until answered, as createPromoCodes.
-    QCoro::Task<void> createTemplate(QJsonObject body);
+    QCoro::Task<void> createTemplate(NewMessageTemplate text);
     static QString templateSubject();
     QCoro::Task<void> approveTemplate(QString templateId);
     QCoro::Task<void> deactivateTemplate(QString templateId, QString reason);

@@ -39,6 +39,8 @@ RECORD_TABLE(ReviewCaseItem, FIELD(id, LooseString), FIELD(orderNo, Tally), FIEL
              FIELD(comment, LooseOptString), FIELD(restaurantName, LooseString),
              FIELD(createdAt, LooseString))
 
+RECORD_TABLE(ReviewGift, FIELD(kind, Text), FIELD(amount, Text), FIELD(promotionId, Id))
+
 RECORD_TABLE(ReviewCaseList, FIELD(items, LooseObjects<ReviewCaseItem>), FIELD(inWork, OptTally))
 
 RECORD_TABLE(ReviewMessage, FIELD(author, LooseString), FIELD(userName, LooseOptString),
@@ -78,8 +80,9 @@ QCoro::Task<ReviewCase> ReviewsApi::_tags(BusinessController& c, QString id, QSt
     co_return caseOf(co_await std::move(tagsCall));
 }
 
-QCoro::Task<ReviewCase> ReviewsApi::_compensate(BusinessController& c, QString id, QJsonObject body) {
-    auto compensateCall = c.api().postOnce(casePath(id, u"compensation"_s), body, compensationName(id));
+QCoro::Task<ReviewCase> ReviewsApi::_compensate(BusinessController& c, QString id, ReviewGift gift) {
+    auto compensateCall =
+        c.api().postOnce(casePath(id, u"compensation"_s), recordBody(gift), compensationName(id));
     co_return caseOf(co_await std::move(compensateCall));
 }
 

@@ -46,6 +46,17 @@ struct ReviewMessage {
     RECORD_FIELDS(ReviewMessage)
 };
 
+// What the guest of a case is given: bonus points of an amount, or a promo code of a promotion.
+struct ReviewGift {
+    // "POINTS" or "PROMO_CODE".
+    QString kind;
+    std::optional<QString> amount;
+    std::optional<QString> promotionId;
+
+    bool operator==(const ReviewGift&) const = default;
+    RECORD_FIELDS(ReviewGift)
+};
+
 struct ReviewCompensation {
     QString kind;
     QString ref;
@@ -97,8 +108,8 @@ public:
     }
     // Exactly once under "review-compensation:" and the case id: pressing again after a lost
     // answer must not give the guest bonuses or a code twice.
-    QCoro::Task<ReviewCase> reviewCompensate(QString id, QJsonObject body) {
-        return _compensate(_c, std::move(id), std::move(body));
+    QCoro::Task<ReviewCase> reviewCompensate(QString id, ReviewGift gift) {
+        return _compensate(_c, std::move(id), std::move(gift));
     }
     QCoro::Task<ReviewCase> reviewClose(QString id, QString note, qint64 version) {
         return _close(_c, std::move(id), std::move(note), version);
@@ -111,7 +122,7 @@ private:
     static QCoro::Task<ReviewCase> _case(BusinessController& c, QString id);
     static QCoro::Task<ReviewCase> _reply(BusinessController& c, QString id, QString body);
     static QCoro::Task<ReviewCase> _tags(BusinessController& c, QString id, QStringList tags, qint64 version);
-    static QCoro::Task<ReviewCase> _compensate(BusinessController& c, QString id, QJsonObject body);
+    static QCoro::Task<ReviewCase> _compensate(BusinessController& c, QString id, ReviewGift gift);
     static QCoro::Task<ReviewCase> _close(BusinessController& c, QString id, QString note, qint64 version);
     BusinessController& _c;
 };

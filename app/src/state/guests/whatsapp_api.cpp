@@ -221,8 +221,14 @@ QCoro::Task<WhatsappSettings> WhatsappApi::_settings(BusinessController& c) {
     co_return settingsOf(co_await std::move(settingsCall));
 }
 
-QCoro::Task<WhatsappSettings> WhatsappApi::_saveIds(BusinessController& c, QJsonObject ids) {
-    auto saveCall = c.api().put(u"/whatsapp/settings"_s, ids);
+QCoro::Task<WhatsappSettings> WhatsappApi::_saveIds(BusinessController& c, WhatsappIds ids) {
+    const auto id = [](const std::optional<QString>& given) {
+        return given ? QJsonValue(*given) : QJsonValue(QJsonValue::Null);
+    };
+    const QJsonObject body{{u"phoneNumberId"_s, id(ids.phoneNumberId)},
+                           {u"wabaId"_s, id(ids.wabaId)},
+                           {u"appId"_s, id(ids.appId)}};
+    auto saveCall = c.api().put(u"/whatsapp/settings"_s, body);
     co_return settingsOf(co_await std::move(saveCall));
 }
 

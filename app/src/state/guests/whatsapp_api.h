@@ -147,6 +147,15 @@ struct WhatsappSettings {
     RECORD_FIELDS(WhatsappSettings)
 };
 
+// The three ids of the WhatsApp account as typed; none clears one on the server.
+struct WhatsappIds {
+    std::optional<QString> phoneNumberId;
+    std::optional<QString> wabaId;
+    std::optional<QString> appId;
+
+    bool operator==(const WhatsappIds&) const = default;
+};
+
 struct WhatsappTestResult {
     QString status;
     QString message;
@@ -204,7 +213,8 @@ public:
     }
     QCoro::Task<WhatsappSettings> whatsappSettings() { return _settings(_c); }
     // The Meta identifiers, each a text or null.
-    QCoro::Task<WhatsappSettings> saveWhatsappIds(QJsonObject ids) { return _saveIds(_c, std::move(ids)); }
+    // Every id goes, a cleared one as null.
+    QCoro::Task<WhatsappSettings> saveWhatsappIds(WhatsappIds ids) { return _saveIds(_c, std::move(ids)); }
     QCoro::Task<WhatsappSettings> refreshWhatsapp() { return _refresh(_c); }
     QCoro::Task<WhatsappTestResult> testWhatsapp(QString phone) { return _test(_c, std::move(phone)); }
     // Sent by place: the replies' ids are not sent back.
@@ -232,7 +242,7 @@ private:
     static QCoro::Task<QByteArray> _media(BusinessController& c, QString chatId, QString mediaId);
     static QCoro::Task<QList<QuickReply>> _quickReplies(BusinessController& c);
     static QCoro::Task<WhatsappSettings> _settings(BusinessController& c);
-    static QCoro::Task<WhatsappSettings> _saveIds(BusinessController& c, QJsonObject ids);
+    static QCoro::Task<WhatsappSettings> _saveIds(BusinessController& c, WhatsappIds ids);
     static QCoro::Task<WhatsappSettings> _refresh(BusinessController& c);
     static QCoro::Task<WhatsappTestResult> _test(BusinessController& c, QString phone);
     static QCoro::Task<QList<QuickReply>> _saveQuickReplies(BusinessController& c, QList<QuickReply> replies);

@@ -72,8 +72,11 @@ QCoro::Task<AnalyticsSettings> AnalyticsApi::analyticsSettings(BusinessControlle
     return answerRecord<AnalyticsSettings>(_get(c, QStringLiteral("/analytics/settings")));
 }
 
-QCoro::Task<AnalyticsSettings> AnalyticsApi::saveAnalyticsSettings(BusinessController& c,
-                                                                   QJsonObject settings) {
+QCoro::Task<AnalyticsSettings> AnalyticsApi::saveAnalyticsSettings(BusinessController& c, QList<KeyedNumber> goals,
+                                                                   std::optional<QString> reason) {
+    QJsonObject settings = keyedNumbersBody(goals);
+    if (reason)
+        settings.insert(QStringLiteral("reason"), *reason);
     return answerRecord<AnalyticsSettings>(
         objectOf(c.api().put(QStringLiteral("/analytics/settings"), settings)));
 }

@@ -7,6 +7,7 @@
 // needs to outlive the first suspension.
 
 #include "state/common/business_controller.h"
+#include "state/common/keyed_numbers.h"
 #include "state/common/rights.h"
 #include "state/purchase/purchase_report_records.h"
 #include "state/reports/analytics_settings_records.h"
@@ -103,7 +104,9 @@ public:
     static QCoro::Task<void> deletePivotView(BusinessController& c, QString id);
     static QCoro::Task<AnalyticsSettings> analyticsSettings(BusinessController& c);
     // The body as the goals dialog wrote it; the answer is the saved settings.
-    static QCoro::Task<AnalyticsSettings> saveAnalyticsSettings(BusinessController& c, QJsonObject settings);
+    // The goals given, with the reason of the change when there is one.
+    static QCoro::Task<AnalyticsSettings> saveAnalyticsSettings(BusinessController& c, QList<KeyedNumber> goals,
+                                                                std::optional<QString> reason);
     static QCoro::Task<CashiersAnswer> cashiers(BusinessController& c, ReportFilter filter);
     static QCoro::Task<CostReportAnswer> costReport(BusinessController& c, ReportFilter filter);
     static QCoro::Task<MenuAbcReport> menuAbc(BusinessController& c, ReportFilter filter);

@@ -95,8 +95,11 @@ QCoro::Task<void> BranchSettingsApi::saveBranchSettings(BusinessController& c, B
     co_await std::move(saveCall);
 }
 
-QCoro::Task<void> BranchSettingsApi::saveErtSettings(BusinessController& c, QJsonObject changes) {
-    auto saveCall = c.api().put(branchPath(c, QStringLiteral("ert-settings")), changes);
+QCoro::Task<void> BranchSettingsApi::saveErtSettings(BusinessController& c, QList<ErtValue> changes) {
+    QJsonObject body;
+    for (const ErtValue& value : changes)
+        body.insert(value.key, value.whole ? QJsonValue(*value.whole) : QJsonValue(value.decimal));
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("ert-settings")), body);
     co_await std::move(saveCall);
 }
 

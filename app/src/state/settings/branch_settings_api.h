@@ -40,6 +40,15 @@ struct BranchSettingsChange {
 };
 
 // A change of one kitchen station: only the members given are sent.
+// One changed parameter of the kitchen's time estimate: a whole number, or a decimal one.
+struct ErtValue {
+    QString key;
+    std::optional<qint64> whole;
+    double decimal = 0;
+
+    bool operator==(const ErtValue&) const = default;
+};
+
 struct KitchenStationEdit {
     // None inside sends null: the station follows the branch again.
     std::optional<std::optional<QString>> kdsMarks{};
@@ -73,7 +82,8 @@ public:
 
     // The screen reads the settings again after a save, so the answer is not kept.
     static QCoro::Task<void> saveBranchSettings(BusinessController& c, BranchSettingsChange change);
-    static QCoro::Task<void> saveErtSettings(BusinessController& c, QJsonObject changes);
+    // Only the parameters given, each as a number.
+    static QCoro::Task<void> saveErtSettings(BusinessController& c, QList<ErtValue> changes);
     // No minutes drop the branch's own norm.
     static QCoro::Task<void> saveNorm(BusinessController& c, QString productVariantId, QString stationId,
                                       std::optional<double> minutesPerUnit);

@@ -23,7 +23,7 @@ struct Channels : KindOf<QStringList, true> {
 } // namespace
 
 RECORD_TABLE(CompanySettingsChange, FIELD(networkNameKk, Text), FIELD(discountOverPromotion, Text),
-             FIELD(shiftCloseCheck, Truth))
+             FIELD(shiftCloseCheck, Truth), FIELD(guestCodeChannels, Texts))
 
 RECORD_TABLE(CompanySettings, FIELD(networkName, LooseString), FIELD(networkNameKk, LooseString),
              FIELD(discountOverPromotion, LooseOptString), FIELD(shiftCloseCheck, LooseTrue),
@@ -31,8 +31,10 @@ RECORD_TABLE(CompanySettings, FIELD(networkName, LooseString), FIELD(networkName
 
 QJsonObject CompanySettings::changes(const std::optional<QString>& networkNameKk,
                                      const std::optional<QString>& discountOverPromotion,
-                                     std::optional<bool> shiftCloseCheck) {
+                                     std::optional<bool> shiftCloseCheck,
+                                     const std::optional<QStringList>& guestCodeChannels) {
     return recordBody(CompanySettingsChange{.networkNameKk = networkNameKk,
                                             .discountOverPromotion = discountOverPromotion,
-                                            .shiftCloseCheck = shiftCloseCheck});
+                                            .shiftCloseCheck = shiftCloseCheck,
+                                            .guestCodeChannels = guestCodeChannels});
 }

@@ -15,6 +15,7 @@ struct CompanySettingsChange {
     std::optional<QString> networkNameKk;
     std::optional<QString> discountOverPromotion;
     std::optional<bool> shiftCloseCheck;
+    std::optional<QStringList> guestCodeChannels;
 
     RECORD_FIELDS(CompanySettingsChange)
     bool operator==(const CompanySettingsChange&) const = default;
@@ -36,6 +37,7 @@ struct CompanySettings {
     // The changes a save sends: only the members given.
     static QJsonObject changes(const std::optional<QString>& networkNameKk,
                                const std::optional<QString>& discountOverPromotion = std::nullopt,
-                               std::optional<bool> shiftCloseCheck = std::nullopt);
+                               std::optional<bool> shiftCloseCheck = std::nullopt,
+                               const std::optional<QStringList>& guestCodeChannels = std::nullopt);
     bool operator==(const CompanySettings&) const = default;
 };

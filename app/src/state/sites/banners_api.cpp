@@ -186,12 +186,12 @@ QCoro::Task<BannerChoices> BannersApi::bannerChoices() {
     return readChoices(_c.api().get(u"/site-banners/choices"_s));
 }
 
-QCoro::Task<Banner> BannersApi::createBanner(QJsonObject payload) {
-    return readBanner(_c.api().post(u"/site-banners"_s, payload));
+QCoro::Task<Banner> BannersApi::createBanner(BannerForm form) {
+    return readBanner(_c.api().post(u"/site-banners"_s, form.toJson()));
 }
 
-QCoro::Task<Banner> BannersApi::updateBanner(QString id, QJsonObject payload) {
-    return readBanner(_c.api().patch(apiPath({u"site-banners"_s, id}), payload));
+QCoro::Task<Banner> BannersApi::updateBanner(QString id, BannerForm form) {
+    return readBanner(_c.api().patch(apiPath({u"site-banners"_s, id}), form.toJson()));
 }
 
 QCoro::Task<Banner> BannersApi::publishBanner(QString id) {
@@ -248,12 +248,14 @@ QCoro::Task<QList<InfoPage>> BannersApi::infoPages() {
     return readPages(_c.api().get(u"/site-info-pages"_s));
 }
 
-QCoro::Task<InfoPage> BannersApi::createInfoPage(QJsonObject body) {
-    return readPage(_c.api().post(u"/site-info-pages"_s, body));
+QCoro::Task<InfoPage> BannersApi::createInfoPage(InfoPageText page) {
+    return readPage(_c.api().post(u"/site-info-pages"_s,
+                                  infoPageBody(page.titleRu, page.bodyRu, page.titleKk, page.bodyKk)));
 }
 
-QCoro::Task<InfoPage> BannersApi::updateInfoPage(QString id, QJsonObject body) {
-    return readPage(_c.api().patch(apiPath({u"site-info-pages"_s, id}), body));
+QCoro::Task<InfoPage> BannersApi::updateInfoPage(QString id, InfoPageText page) {
+    return readPage(_c.api().patch(apiPath({u"site-info-pages"_s, id}),
+                                   infoPageBody(page.titleRu, page.bodyRu, page.titleKk, page.bodyKk)));
 }
 
 QCoro::Task<InfoPage> BannersApi::uploadInfoPagePicture(QString id, QByteArray bytes, QString contentType) {

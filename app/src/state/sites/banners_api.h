@@ -167,6 +167,15 @@ struct InfoPage {
 QJsonObject infoPageBody(const QString& titleRu, const QString& bodyRu, const QString& titleKk,
                          const QString& bodyKk);
 
+// A page's four texts as typed; the call sends them as infoPageBody writes them.
+struct InfoPageText {
+    QString titleRu;
+    QString bodyRu;
+    QString titleKk{};
+    QString bodyKk{};
+    bool operator==(const InfoPageText&) const = default;
+};
+
 class BannersApi {
 public:
     explicit BannersApi(BusinessController& c) : _c(c) {}
@@ -177,9 +186,9 @@ public:
     // The ids in their new order; the answer is the whole list again.
     QCoro::Task<QList<Banner>> reorderBanners(QStringList ids);
     QCoro::Task<BannerChoices> bannerChoices();
-    QCoro::Task<Banner> createBanner(QJsonObject payload);
+    QCoro::Task<Banner> createBanner(BannerForm form);
     // No version: the banner record carries none.
-    QCoro::Task<Banner> updateBanner(QString id, QJsonObject payload);
+    QCoro::Task<Banner> updateBanner(QString id, BannerForm form);
     QCoro::Task<Banner> publishBanner(QString id);
     QCoro::Task<Banner> withdrawBanner(QString id);
     // The file's bytes as they are, under their content type; slot "desktop", "mobile-kk", ...
@@ -187,9 +196,9 @@ public:
     QCoro::Task<Banner> removeBannerPicture(QString id, QString slot);
 
     QCoro::Task<QList<InfoPage>> infoPages();
-    QCoro::Task<InfoPage> createInfoPage(QJsonObject body);
+    QCoro::Task<InfoPage> createInfoPage(InfoPageText page);
     // No version travels with a page: no "If-Match".
-    QCoro::Task<InfoPage> updateInfoPage(QString id, QJsonObject body);
+    QCoro::Task<InfoPage> updateInfoPage(QString id, InfoPageText page);
     QCoro::Task<InfoPage> uploadInfoPagePicture(QString id, QByteArray bytes, QString contentType);
     QCoro::Task<InfoPage> removeInfoPagePicture(QString id);
     QCoro::Task<InfoPage> publishInfoPage(QString id);

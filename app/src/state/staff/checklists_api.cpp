@@ -72,16 +72,16 @@ QCoro::Task<QList<ChecklistTemplate>> ChecklistsApi::checklistTemplates() const 
 }
 
 QCoro::Task<ChecklistTemplate> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id,
-                                                                    QJsonObject body) const {
-    return templatesCall(_c, std::move(id), std::move(body));
+                                                                    ChecklistTemplateDraft draft) const {
+    return templatesCall(_c, std::move(id), recordBody(draft));
 }
 
 QCoro::Task<void> ChecklistsApi::archiveChecklistTemplate(QString id) const {
     return checkedWrite(_c.api().post(apiPath({u"checklist-templates"_s, id, u"archive"_s})));
 }
 
-QCoro::Task<void> ChecklistsApi::assignChecklist(QJsonObject body) const {
-    return branchPost(_c, u"/checklist-assignments"_s, std::move(body));
+QCoro::Task<void> ChecklistsApi::assignChecklist(ChecklistHandout handout) const {
+    return branchPost(_c, u"/checklist-assignments"_s, recordBody(handout));
 }
 
 QCoro::Task<void> ChecklistsApi::endChecklistAssignment(QString id) const {
@@ -96,8 +96,8 @@ QCoro::Task<ChecklistRun> ChecklistsApi::checklistRun(QString id) const {
     return runOf(_c.api().get(apiPath({u"checklist-runs"_s, id})));
 }
 
-QCoro::Task<void> ChecklistsApi::issueChecklist(QJsonObject body) const {
-    return branchPost(_c, u"/checklist-runs"_s, std::move(body));
+QCoro::Task<void> ChecklistsApi::issueChecklist(ChecklistHandout handout) const {
+    return branchPost(_c, u"/checklist-runs"_s, recordBody(handout));
 }
 
 QCoro::Task<QByteArray> ChecklistsApi::checklistPhoto(QString id, int size) const {

@@ -7,6 +7,7 @@
 // calls of the current branch fail before sending when none is chosen.
 
 #include "state/common/business_controller.h"
+#include "state/staff/checklist_drafts.h"
 #include "state/staff/checklist_records.h"
 
 #include <QByteArray>
@@ -34,16 +35,17 @@ public:
     // The network's templates.
     QCoro::Task<QList<ChecklistTemplate>> checklistTemplates() const;
     // A new template (no id) or a changed one; the saved template.
-    QCoro::Task<ChecklistTemplate> saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const;
+    QCoro::Task<ChecklistTemplate> saveChecklistTemplate(std::optional<QString> id,
+                                                         ChecklistTemplateDraft draft) const;
     QCoro::Task<void> archiveChecklistTemplate(QString id) const;
     // The caller's fields, then the current branch.
-    QCoro::Task<void> assignChecklist(QJsonObject body) const;
+    QCoro::Task<void> assignChecklist(ChecklistHandout handout) const;
     QCoro::Task<void> endChecklistAssignment(QString id) const;
     // The current branch's runs of a day.
     QCoro::Task<QList<ChecklistRun>> checklistRuns(QDate date) const;
     QCoro::Task<ChecklistRun> checklistRun(QString id) const;
     // One run handed out by hand: the caller's fields, then the current branch.
-    QCoro::Task<void> issueChecklist(QJsonObject body) const;
+    QCoro::Task<void> issueChecklist(ChecklistHandout handout) const;
     // The photo's bytes at a size (400 for thumbnails, 1600 enlarged), at most photoCap.
     QCoro::Task<QByteArray> checklistPhoto(QString id, int size = 400) const;
 

@@ -3,6 +3,7 @@
 #include "api/core_api.h"
 #include "format/display_forms.h"
 #include "state/common/answers.h"
+#include "state/common/record_edits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,8 @@ QCoro::Task<TeamMood> TeamMoodApi::teamMood(QDate from, QDate to, QString by) co
         _c.api().get(u"/team-mood"_s, ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}, {u"by"_s, by}}));
 }
 
-QCoro::Task<TeamMoodSettings> TeamMoodApi::saveTeamMoodSettings(QJsonObject changes) const {
-    return recordOf<TeamMoodSettings>(_c.api().put(u"/team-mood/settings"_s, changes));
+QCoro::Task<TeamMoodSettings> TeamMoodApi::saveTeamMoodSettings(const TeamMoodSettings& given,
+                                                                const TeamMoodSettings& edited) const {
+    return recordOf<TeamMoodSettings>(
+        _c.api().put(u"/team-mood/settings"_s, changesBody(changedMembers(given, edited))));
 }

@@ -18,7 +18,8 @@ public:
     // from and to as days, by "day" or "week".
     QCoro::Task<TeamMood> teamMood(QDate from, QDate to, QString by) const;
     // Only the changed key goes: {"enabled": …} or {"showNames": …}; answers the settings after it.
-    QCoro::Task<TeamMoodSettings> saveTeamMoodSettings(QJsonObject changes) const;
+    QCoro::Task<TeamMoodSettings> saveTeamMoodSettings(const TeamMoodSettings& given,
+                                                       const TeamMoodSettings& edited) const;
 
 private:
     BusinessController& _c;

@@ -373,7 +373,7 @@ QCoro::Task<bool> BannerEditorScreen::_save(const TabroCallTicket& ticket, bool 
         co_return false;
     BusinessController* c = &controller();
     const std::optional<QString> id = _banner ? std::optional(_banner->id) : std::nullopt;
-    const QJsonObject body = form().toJson();
+    const BannerForm body = form();
     auto saveCall = guard(this, [c, id, body] {
         return id ? BannersApi(*c).updateBanner(*id, body) : BannersApi(*c).createBanner(body);
     });

@@ -173,8 +173,11 @@ std::optional<QString> InfoPageEditorScreen::check() const {
     return std::nullopt;
 }
 
-QJsonObject InfoPageEditorScreen::body() const {
-    return infoPageBody(_titleRu->text(), _bodyRu->toPlainText(), _titleKk->text(), _bodyKk->toPlainText());
+InfoPageText InfoPageEditorScreen::body() const {
+    return InfoPageText{.titleRu = _titleRu->text(),
+                        .bodyRu = _bodyRu->toPlainText(),
+                        .titleKk = _titleKk->text(),
+                        .bodyKk = _bodyKk->toPlainText()};
 }
 
 void InfoPageEditorScreen::_fill(const InfoPage& page) {
@@ -192,7 +195,7 @@ QCoro::Task<bool> InfoPageEditorScreen::_save(const TabroCallTicket& ticket, boo
         co_return false;
     BusinessController* c = &controller();
     const std::optional<QString> id = _page ? std::optional(_page->id) : std::nullopt;
-    const QJsonObject sent = body();
+    const InfoPageText sent = body();
     auto saveCall = guard(this, [c, id, sent] {
         return id ? BannersApi(*c).updateInfoPage(*id, sent) : BannersApi(*c).createInfoPage(sent);
     });

@@ -60,7 +60,7 @@ public:
     bool changed() const { return _changed; }
     // The first problem of the form, in the order the user reads it.
     std::optional<QString> check() const override;
-    QJsonObject body() const;
+    InfoPageText body() const;
 
     void publish();
     void withdraw();

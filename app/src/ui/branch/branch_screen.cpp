@@ -590,16 +590,16 @@ void BranchScreen::_saveCourierRules() {
 
 void BranchScreen::_saveErt() {
     const SettingsTexts& t = Strings::of(this).settings();
-    QJsonObject changes;
+    QList<ErtValue> changes;
     QList<QLineEdit*> fields;
     for (const QString& key : ertKeys()) {
         QLineEdit* field = _ertFields.value(key).edit;
         const QString text = field->text().replace(u',', u'.').trimmed();
-        QJsonValue number;
+        ErtValue number{.key = key};
         if (const std::optional<qint64> whole = wholeOf(text))
-            number = *whole;
+            number.whole = *whole;
         else if (const std::optional<double> decimal = decimalOf(text))
-            number = *decimal;
+            number.decimal = *decimal;
         else {
             _refuse(t.enterNumber(t.ertLabel(key)));
             return;
@@ -608,8 +608,9 @@ void BranchScreen::_saveErt() {
         const std::optional<QString> loaded = _ert.byKey(key);
         bool isNumber = false;
         const double held = loaded ? loaded->toDouble(&isNumber) : 0;
-        if (!isNumber || held != number.toDouble()) {
-            changes.insert(key, number);
+        const double typed = number.whole ? double(*number.whole) : number.decimal;
+        if (!isNumber || held != typed) {
+            changes.append(number);
             fields.append(field);
         }
     }

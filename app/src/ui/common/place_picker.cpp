@@ -107,14 +107,14 @@ void PlacePicker::fill() {
     const TabroTheme& t = theme();
     for (const PlaceChoice& choice : rows) {
         TabroRoute* route = _route;
-        const QJsonObject place = choice.place.toJson();
+        const ViewPlace place = choice.place;
         _rows->addWidget(new ChoiceRow(ChoiceRow::Params{.label = choice.label,
                                                          .key = keyOf(choice.place),
                                                          .selected = choice.place == _current,
                                                          .indent = choice.depth * 20 + 12,
                                                          .icon = placeIcon(choice.place, t.neutrals.muted),
                                                          .check = true},
-                                       [route, place] { route->pop(place); }));
+                                       [route, place] { route->pop(QVariant::fromValue(place)); }));
     }
     if (rows.isEmpty()) {
         QLabel* nothing = tabroMakeLabel(nullptr, Strings::of(this).placeNothing());

@@ -202,9 +202,9 @@ QCoro::Task<void> showPlacePicker(QWidget* context, BusinessController& controll
     const std::optional<QVariant> chosen = co_await page.step(chosenCall);
     if (!chosen)
         co_return;
-    const std::optional<ViewPlace> place = ViewPlace::fromJson(chosen->toJsonObject());
-    if (!place)
+    if (!chosen->canConvert<ViewPlace>())
         co_return;
+    const std::optional<ViewPlace> place = chosen->value<ViewPlace>();
     auto allowCall = LeaveGuard::allow();
     if (!co_await page.step(allowCall))
         co_return;

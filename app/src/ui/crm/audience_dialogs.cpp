@@ -17,7 +17,6 @@
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -51,24 +50,20 @@ QLineEdit* field(const QString& key, const QString& text, QString* into, const F
 
 } // namespace
 
-QJsonObject AudienceDialog::body(const AudienceSource& source, const QString& name,
-                                 const std::optional<QString>& channel, const QString& control,
-                                 const QString& days, const CrmTexts& t) {
+NewAudience AudienceDialog::audience(const AudienceSource& source, const QString& name,
+                                     const std::optional<QString>& channel, const QString& control,
+                                     const QString& days, const CrmTexts& t) {
     static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[+-]?[0-9]{1,9}"_s));
     const QString dayText = days.trimmed();
     if (!whole.match(dayText).hasMatch())
         throw UserTextException(t.wholeNumber());
-    QJsonObject out{{u"name"_s, name.trimmed()}};
-    if (source.segmentId)
-        out.insert(u"segmentId"_s, *source.segmentId);
-    else if (source.systemSegment)
-        out.insert(u"systemSegment"_s, *source.systemSegment);
-    if (channel)
-        out.insert(u"channel"_s, *channel);
-    // The server judges the percent: it goes as typed.
-    out.insert(u"controlPercent"_s, control.trimmed());
-    out.insert(u"attributionDays"_s, dayText.toInt());
-    return out;
+    // An own segment wins over a system one.
+    return NewAudience{.name = name.trimmed(),
+                       .segmentId = source.segmentId,
+                       .systemSegment = source.segmentId ? std::nullopt : source.systemSegment,
+                       .channel = channel,
+                       .controlPercent = control.trimmed(),
+                       .attributionDays = dayText.toInt()};
 }
 
 QCoro::Task<std::optional<CrmAudience>> AudienceDialog::show(QWidget* context, BusinessController& controller,
@@ -119,8 +114,8 @@ QCoro::Task<std::optional<CrmAudience>> AudienceDialog::show(QWidget* context, B
                                    const CrmTexts* t) -> QCoro::Task<void> {
                              // Built inside the task: days that are no whole number fail it, and nothing
                              // goes out.
-                             QJsonObject made =
-                                 body(source, state->name, state->channel, state->control, state->days, *t);
+                             NewAudience made =
+                                 audience(source, state->name, state->channel, state->control, state->days, *t);
                              auto createCall = CrmApi(*c).createAudience(std::move(made));
                              state->answer = co_await std::move(createCall);
                          }(c, source, state, &t);

@@ -5,9 +5,9 @@
 
 #include "state/guests/campaign_records.h"
 #include "state/guests/crm_customer_records.h"
+#include "state/guests/crm_write_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -33,9 +33,9 @@ public:
     // The audience as the server made it; none when the dialog was left.
     static QCoro::Task<std::optional<CrmAudience>> show(QWidget* context, BusinessController& controller,
                                                         AudienceSource source);
-    // The body as it is sent; days that are not a whole number fail with the text of
+    // The audience as it is sent; days that are not a whole number fail with the text of
     // UserTextException.
-    static QJsonObject body(const AudienceSource& source, const QString& name,
+    static NewAudience audience(const AudienceSource& source, const QString& name,
                             const std::optional<QString>& channel, const QString& control,
                             const QString& days, const CrmTexts& texts);
 };

@@ -90,15 +90,6 @@ QString NewTaskDialog::utcText(const QDateTime& moment) {
     return moment.toUTC().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'Z';
 }
 
-QJsonObject NewTaskDialog::body(const QString& customerId, const QString& reason, const QString& description,
-                                const QString& assigneeUserId, const QDateTime& due) {
-    return QJsonObject{{u"customerId"_s, customerId},
-                       {u"reason"_s, reason},
-                       {u"description"_s, description.trimmed()},
-                       {u"assigneeUserId"_s, assigneeUserId},
-                       {u"dueAt"_s, utcText(due)}};
-}
-
 QCoro::Task<bool> NewTaskDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
     const TabroOwnerWatch<QWidget> watched(context);
     const CrmTexts& t = Strings::of(context).crm();
@@ -173,8 +164,11 @@ QCoro::Task<bool> NewTaskDialog::show(QWidget* context, BusinessController& cont
             .valid =
                 [state] { return state->assignee.has_value() && state->description.trimmed().size() >= 3; },
             .submit = [state, c, customerId]() -> QCoro::Task<void> {
-                return GuestCareApi(*c).createCrmTask(body(customerId, state->reason, state->description,
-                                                           state->assignee.value_or(QString()), state->due));
+                return GuestCareApi(*c).createCrmTask(NewCrmTask{.customerId = customerId,
+                                                                 .reason = state->reason,
+                                                                 .description = state->description.trimmed(),
+                                                                 .assigneeUserId = state->assignee.value_or(QString()),
+                                                                 .dueAt = state->due});
             },
             .texts =
                 [](const Strings& s) {

@@ -4,7 +4,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QString>
 
 class BusinessController;
@@ -16,9 +15,6 @@ public:
                                                    u"COMPLAINT", u"SERVICE_RECOVERY", u"OTHER"};
     // True once a task was created; false after "Назад" or a dismissal.
     static QCoro::Task<bool> show(QWidget* context, BusinessController& controller, QString customerId);
-    // The task as it is sent: the keys in the order the server documents them.
-    static QJsonObject body(const QString& customerId, const QString& reason, const QString& description,
-                            const QString& assigneeUserId, const QDateTime& due);
     // The moment in UTC with milliseconds and "Z".
     static QString utcText(const QDateTime& moment);
 };

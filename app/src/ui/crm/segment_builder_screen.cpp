@@ -20,7 +20,6 @@
 #include "widgets/painted_list.h"
 
 #include <QPainter>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,42 +190,41 @@ void SegmentRuleGroup::remove(const void* item) {
     });
 }
 
-QJsonObject segmentCondition(const SegmentCond& cond, const CrmTexts& t) {
+SegmentNode segmentCondition(const SegmentCond& cond, const CrmTexts& t) {
     const SegmentField* field = segmentField(cond.field);
     const SegmentFieldKind kind = field ? field->kind : SegmentFieldKind::number;
-    QJsonObject out{{u"field"_s, cond.field}};
+    SegmentNode out{.field = cond.field, .windowDays = cond.windowDays};
     switch (kind) {
     case SegmentFieldKind::pick:
-        out.insert(u"cmp"_s, u"in"_s);
-        out.insert(u"value"_s, cond.field == u"orderWeekday" ? QJsonArray{wholeOrFail(cond.value, t)}
-                                                             : QJsonArray{cond.value});
+        out.cmp = u"in"_s;
+        if (cond.field == u"orderWeekday")
+            out.wholes = QList<qint64>{wholeOrFail(cond.value, t)};
+        else
+            out.codes = QStringList{cond.value};
         break;
     case SegmentFieldKind::hours:
-        out.insert(u"cmp"_s, u"between"_s);
-        out.insert(u"value"_s, QJsonObject{{u"from"_s, wholeOrFail(cond.value, t)},
-                                           {u"to"_s, wholeOrFail(cond.upper, t)}});
+        out.cmp = u"between"_s;
+        out.span = SegmentSpan{.from = wholeOrFail(cond.value, t), .to = wholeOrFail(cond.upper, t)};
         break;
     case SegmentFieldKind::number:
     case SegmentFieldKind::date:
         // The carried-over comparator goes as it stands: the server judges it.
-        out.insert(u"cmp"_s, cond.cmp);
-        out.insert(u"value"_s, cond.value);
+        out.cmp = cond.cmp;
+        out.value = cond.value;
         break;
     }
-    if (cond.windowDays)
-        out.insert(u"windowDays"_s, *cond.windowDays);
     return out;
 }
 
-QJsonObject segmentDefinition(const SegmentRuleGroup& group, const CrmTexts& t) {
-    QJsonArray items;
+SegmentNode segmentDefinition(const SegmentRuleGroup& group, const CrmTexts& t) {
+    QList<SegmentNode> items;
     for (const SegmentItem& item : group.items) {
         if (const auto* cond = std::get_if<std::shared_ptr<SegmentCond>>(&item))
             items.append(segmentCondition(**cond, t));
         else
             items.append(segmentDefinition(*std::get<std::shared_ptr<SegmentRuleGroup>>(item), t));
     }
-    return QJsonObject{{u"op"_s, group.op}, {u"items"_s, items}};
+    return SegmentNode{.op = group.op, .items = items};
 }
 
 // ---- a condition's row
@@ -604,7 +602,7 @@ void SegmentBuilderScreen::_count() {
         // The definition is built inside the guarded call: a weekday or hour that is no whole
         // number shows as its failure, and nothing goes out.
         auto previewCall = guard(this, [c, t, root]() -> QCoro::Task<SegmentPreview> {
-            return [](BusinessController* c, QJsonObject definition) -> QCoro::Task<SegmentPreview> {
+            return [](BusinessController* c, SegmentNode definition) -> QCoro::Task<SegmentPreview> {
                 auto sendCall = CrmApi(*c).previewSegment(std::move(definition));
                 co_return co_await std::move(sendCall);
             }(c, segmentDefinition(*root, *t));
@@ -630,7 +628,7 @@ void SegmentBuilderScreen::_save() {
     calls().run(kSave, [this, c, t, root, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c, t, root, name]() -> QCoro::Task<OwnSegment> {
             return
-                [](BusinessController* c, QString name, QJsonObject definition) -> QCoro::Task<OwnSegment> {
+                [](BusinessController* c, QString name, SegmentNode definition) -> QCoro::Task<OwnSegment> {
                     auto sendCall = CrmApi(*c).saveSegment(std::move(name), std::move(definition));
                     co_return co_await std::move(sendCall);
                 }(c, name, segmentDefinition(*root, *t));

@@ -5,11 +5,11 @@
 // its page with true once saved.
 
 #include "state/guests/crm_customer_records.h"
+#include "state/guests/crm_write_records.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -72,8 +72,8 @@ struct SegmentRuleGroup {
 
 // The definition as it travels. A weekday or hour that is not a whole number fails with the
 // text of UserTextException, before anything is sent.
-QJsonObject segmentDefinition(const SegmentRuleGroup& group, const CrmTexts& texts);
-QJsonObject segmentCondition(const SegmentCond& cond, const CrmTexts& texts);
+SegmentNode segmentDefinition(const SegmentRuleGroup& group, const CrmTexts& texts);
+SegmentNode segmentCondition(const SegmentCond& cond, const CrmTexts& texts);
 
 class SegmentGroupCard;
 

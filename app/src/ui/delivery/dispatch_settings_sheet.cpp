@@ -82,7 +82,7 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     auto* save = new TabroButton({.action =
                                  [this, route] {
                                      if (route)
-                                         route->pop(QVariant::fromValue(toBody(_changes())));
+                                         route->pop(QVariant::fromValue(_edited));
                                  },
                              .fullWidth = true,
                              .key = u"dispatchSettingsSave"_s});
@@ -106,29 +106,22 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     restyle();
 }
 
-QCoro::Task<std::optional<QJsonObject>> DispatchSettingsSheet::ask(QWidget* context,
-                                                                   DispatchSettings settings) {
+QCoro::Task<std::optional<DispatchSettings>> DispatchSettingsSheet::ask(QWidget* context,
+                                                                        DispatchSettings settings) {
     TabroRoute* route = showTabroSheet(
         context, [settings](TabroRoute* r) -> QWidget* { return new DispatchSettingsSheet(settings, r); });
-    return [](TabroRoute* opened) -> QCoro::Task<std::optional<QJsonObject>> {
+    return [](TabroRoute* opened) -> QCoro::Task<std::optional<DispatchSettings>> {
         auto closedCall = TabroRoute::result(opened);
         const std::optional<QVariant> closed = co_await std::move(closedCall);
-        if (!closed || !closed->canConvert<QJsonObject>())
+        if (!closed || !closed->canConvert<DispatchSettings>())
             co_return std::nullopt;
-        co_return closed->value<QJsonObject>();
+        co_return closed->value<DispatchSettings>();
     }(route);
 }
 
 DispatchChanges DispatchSettingsSheet::_changes() const {
     // In the table's order, which is the sheet's.
     return changedMembers(_given, _edited);
-}
-
-QJsonObject DispatchSettingsSheet::toBody(const DispatchChanges& changes) {
-    QJsonObject body;
-    for (const auto& [key, value] : changes)
-        body.insert(key, value);
-    return body;
 }
 
 void DispatchSettingsSheet::apply() {

@@ -4,12 +4,11 @@
 // It edits a copy of the settings it is given and hands back only what the user changed; it
 // talks to no server.
 
+#include "state/common/record_edits.h"
 #include "state/delivery/dispatch_records.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPair>
 
@@ -27,15 +26,14 @@ using DispatchChanges = QList<QPair<QString, QJsonValue>>;
 class DispatchSettingsSheet : public TabroControl {
     Q_OBJECT
 public:
-    // Save pops the route with the changes as a QJsonObject; the close button dismisses it.
+    // Save pops the route with the edited settings; the close button dismisses it.
     DispatchSettingsSheet(DispatchSettings settings, TabroRoute* route, QWidget* parent = nullptr);
 
-    // Opens the sheet over the context's window: the changes on Save (possibly none), nothing
-    // when the sheet is closed or dismissed.
-    static QCoro::Task<std::optional<QJsonObject>> ask(QWidget* context, DispatchSettings settings);
+    // Opens the sheet over the context's window: the edited settings on Save (possibly
+    // unchanged), nothing when the sheet is closed or dismissed.
+    static QCoro::Task<std::optional<DispatchSettings>> ask(QWidget* context, DispatchSettings settings);
 
     DispatchChanges _changes() const;
-    static QJsonObject toBody(const DispatchChanges& changes);
 
 protected:
     // The choices and their notes are worded with the settings.

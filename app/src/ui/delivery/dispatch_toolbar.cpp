@@ -280,12 +280,13 @@ QCoro::Task<void> DispatchScreen::_settings(DispatchSettings settings) {
         if (!offersAction(controller(), u"dispatch/assign"_s))
             co_return;
         auto sheetCall = DispatchSettingsSheet::ask(this, settings);
-        const std::optional<QJsonObject> changes = co_await ticket.step(sheetCall);
-        if (!changes || changes->isEmpty())
+        const std::optional<DispatchSettings> edited = co_await ticket.step(sheetCall);
+        if (!edited || differingKeys(settings, *edited).isEmpty())
             co_return;
         BusinessController* c = &controller();
-        auto saveCall =
-            guard(this, [c, body = *changes] { return DispatchApi(*c).patchDispatchSettings(body); });
+        auto saveCall = guard(this, [c, settings, edited = *edited] {
+            return DispatchApi(*c).patchDispatchSettings(settings, edited);
+        });
         const bool saved = co_await ticket.step(saveCall);
         // Also after a refusal: the next opening shows what the server holds.
         auto loadCall = _load(false);

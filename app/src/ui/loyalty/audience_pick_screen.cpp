@@ -16,7 +16,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -38,8 +37,8 @@ constexpr int kSearchFrom = 2;
 const QString kSystem = u"system:"_s;
 const QString kSegment = u"segment:"_s;
 
-QJsonArray stripped(const QStringList& keys, const QString& prefix) {
-    QJsonArray out;
+QStringList stripped(const QStringList& keys, const QString& prefix) {
+    QStringList out;
     for (const QString& key : keys)
         if (key.startsWith(prefix))
             out.append(key.mid(prefix.size()));
@@ -133,19 +132,18 @@ bool AudiencePick::isSingleGroup() const {
     return scope == u"GROUPS" && groupKeys.size() == 1 && added.isEmpty() && removed.isEmpty();
 }
 
-QJsonObject AudiencePick::toCore() const {
-    QJsonObject out{{u"scope"_s, scope}};
+CampaignAudience AudiencePick::toCore() const {
+    CampaignAudience out{.scope = scope, .removeCustomerIds = removed};
     if (scope == u"GROUPS") {
-        out.insert(u"segmentIds"_s, stripped(groupKeys, kSegment));
-        out.insert(u"systemSegments"_s, stripped(groupKeys, kSystem));
+        out.segmentIds = stripped(groupKeys, kSegment);
+        out.systemSegments = stripped(groupKeys, kSystem);
     }
     if (scope != u"ALL") {
-        QJsonArray ids;
+        QStringList ids;
         for (const auto& [id, guest] : added)
             ids.append(id);
-        out.insert(u"addCustomerIds"_s, ids);
+        out.addCustomerIds = ids;
     }
-    out.insert(u"removeCustomerIds"_s, QJsonArray::fromStringList(removed));
     return out;
 }
 
@@ -213,16 +211,15 @@ void AudiencePickScreen::hideEvent(QHideEvent* event) {
     AppScreen::hideEvent(event);
 }
 
-QJsonObject AudiencePickScreen::previewRequest() const {
-    QJsonObject body{{u"pick"_s, _pick.toCore()},
-                     {u"channel"_s, _params.channel},
-                     {u"list"_s, _list},
-                     {u"limit"_s, kListLimit}};
-    if (_params.controlPercent)
-        body.insert(u"controlPercent"_s, *_params.controlPercent);
+AudiencePreviewQuery AudiencePickScreen::previewRequest() const {
+    AudiencePreviewQuery query{.pick = _pick.toCore(),
+                               .channel = _params.channel,
+                               .list = _list,
+                               .limit = kListLimit,
+                               .controlPercent = _params.controlPercent};
     if (_listSearch.size() >= kSearchFrom)
-        body.insert(u"q"_s, _listSearch);
-    return body;
+        query.q = _listSearch;
+    return query;
 }
 
 void AudiencePickScreen::_count() {
@@ -238,9 +235,9 @@ void AudiencePickScreen::_count() {
         return;
     }
     BusinessController* c = &controller();
-    const QJsonObject body = previewRequest();
-    calls().run(kCount, [this, c, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto previewCall = previewOrNone(LoyaltyApi(*c).previewAudience(body));
+    const AudiencePreviewQuery query = previewRequest();
+    calls().run(kCount, [this, c, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto previewCall = previewOrNone(LoyaltyApi(*c).previewAudience(query));
         const std::optional<AudiencePreview> preview = co_await ticket.step(previewCall);
         if (preview)
             _preview = preview;

@@ -4,9 +4,9 @@
 // server counts who will and who will not receive the message (AudiencePickScreen).
 
 #include "state/guests/campaign_records.h"
+#include "state/guests/loyalty_write_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -40,8 +40,8 @@ public:
     AudiencePick copy() const { return *this; }
     bool ready() const;
     bool isSingleGroup() const;
-    // The audience object the server reads.
-    QJsonObject toCore() const;
+    // The audience as the server reads it.
+    CampaignAudience toCore() const;
 
     bool isAdded(const QString& id) const;
     void setGroup(const QString& key, bool on);
@@ -80,7 +80,7 @@ public:
     QTimer* findTimer() const { return _findTimer; }
 
     // The preview request as it would go now.
-    QJsonObject previewRequest() const;
+    AudiencePreviewQuery previewRequest() const;
 
     void _count();
     void _countSoon();

@@ -32,7 +32,6 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -273,38 +272,38 @@ bool CampaignForm::valid() const {
     return true;
 }
 
-QJsonObject CampaignForm::request() const {
-    QJsonObject out{{u"name"_s, name.trimmed()}};
+NewCampaign CampaignForm::request() const {
+    NewCampaign out{.name = name.trimmed(),
+                    .channel = channel,
+                    .controlPercent = amountOrNull(control).value_or(QString()),
+                    .attributionDays = wholeDays(attributionDays).value_or(0),
+                    .offerType = offerType};
     if (audience.isSingleGroup()) {
         const QString key = audience.groupKeys.first();
         if (key.startsWith(u"system:"))
-            out.insert(u"systemSegment"_s, key.mid(7));
+            out.systemSegment = key.mid(7);
         else
-            out.insert(u"segmentId"_s, key.mid(8));
+            out.segmentId = key.mid(8);
     } else {
-        out.insert(u"audience"_s, audience.toCore());
+        out.audience = audience.toCore();
     }
-    out.insert(u"channel"_s, channel);
     const std::optional<Template> chosen = chosenTemplate();
     if (chosen)
-        out.insert(u"templateId"_s, chosen->id);
+        out.templateId = chosen->id;
     else
-        out.insert(u"body"_s, toCoreTokens(body.trimmed()));
+        out.body = toCoreTokens(body.trimmed());
     if (channel == u"WHATSAPP" && chosen) {
-        QJsonArray params;
+        QStringList params;
         for (int i = 1; i <= chosen->paramsCount; ++i)
             params.append(paramValue(i).value_or(QString()));
-        out.insert(u"params"_s, params);
+        out.params = params;
     }
-    out.insert(u"controlPercent"_s, amountOrNull(control).value_or(QString()));
-    out.insert(u"attributionDays"_s, wholeDays(attributionDays).value_or(0));
-    out.insert(u"offerType"_s, offerType);
     if (offerType == u"BONUS") {
-        out.insert(u"bonusAmount"_s, amountOrNull(bonusAmount).value_or(QString()));
-        out.insert(u"bonusLifetimeDays"_s, wholeDays(bonusDays).value_or(0));
+        out.bonusAmount = amountOrNull(bonusAmount).value_or(QString());
+        out.bonusLifetimeDays = wholeDays(bonusDays).value_or(0);
     }
     if (offerType == u"PROMO_CODE" && promoCodeId)
-        out.insert(u"promoCodeId"_s, *promoCodeId);
+        out.promoCodeId = *promoCodeId;
     return out;
 }
 

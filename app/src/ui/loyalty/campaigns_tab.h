@@ -12,7 +12,6 @@
 #include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -89,8 +88,8 @@ struct CampaignForm {
     // What the parameter sends now, or none.
     std::optional<QString> paramValue(int number) const;
     bool valid() const;
-    // The create body.
-    QJsonObject request() const;
+    // The campaign as it is created.
+    NewCampaign request() const;
     QString summary(const CrmTexts& texts) const;
 };
 

@@ -68,17 +68,14 @@ struct CodeForm {
         return !promotionId.isEmpty() && kindOk && emptyOrWhole(perGuest) && emptyOrWhole(total);
     }
     // promotionId, then count or code and its total, then the per-guest limit.
-    QJsonObject request() const {
-        QJsonObject out{{u"promotionId"_s, promotionId}};
+    NewPromoCodes request() const {
+        NewPromoCodes out{.promotionId = promotionId, .maxUsesPerCustomer = wholeNumber(perGuest)};
         if (batch) {
-            out.insert(u"count"_s, *wholeNumber(count));
+            out.count = *wholeNumber(count);
         } else {
-            out.insert(u"code"_s, code.toUpper());
-            if (const std::optional<qint64> limit = wholeNumber(total))
-                out.insert(u"maxUsesTotal"_s, *limit);
+            out.code = code.toUpper();
+            out.maxUsesTotal = wholeNumber(total);
         }
-        if (const std::optional<qint64> limit = wholeNumber(perGuest))
-            out.insert(u"maxUsesPerCustomer"_s, *limit);
         return out;
     }
 };

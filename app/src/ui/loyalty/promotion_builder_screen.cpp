@@ -177,7 +177,6 @@ PromotionForm PromotionForm::filled(const Promotion& promotion) {
         f.birthdayAfter = conditions.birthdayDays->after;
     }
     f.inactiveDays = conditions.inactiveDays.value_or(QString());
-    f.otherConditions = conditions.others;
 
     f.priority = current.priority.value_or(u"0"_s);
     f.group = current.compatibilityGroup.value_or(QString());
@@ -186,7 +185,7 @@ PromotionForm PromotionForm::filled(const Promotion& promotion) {
     f.bonusSpend = current.allowBonusSpend;
     f.requiresCode = current.requiresCode;
     f.perGuest = current.usageLimitPerCustomer.value_or(QString());
-    f.usageLimitTotal = current.usageLimitTotalLoaded;
+    f.loaded = current;
     f.validTo = current.validTo;
     return f;
 }
@@ -289,7 +288,7 @@ PromotionVersion PromotionForm::toVersion(bool version, const QString& templateC
     }
 
     PromotionConditions& c = v.conditions;
-    c.others = otherConditions;
+    c.others = loaded.conditions.others;
     c.categoryIds = categories;
     c.channels = channels;
     for (int day : weekdays)
@@ -313,16 +312,12 @@ PromotionVersion PromotionForm::toVersion(bool version, const QString& templateC
     v.allowBonusSpend = bonusSpend;
     v.requiresCode = requiresCode;
     v.usageLimitPerCustomer = number(perGuest);
-    v.usageLimitTotalLoaded = usageLimitTotal;
+    v.usageLimitTotalLoaded = loaded.usageLimitTotalLoaded;
     if (version)
         v.validTo = validTo;
     if (!templateCode.isEmpty())
         v.templateCode = templateCode;
     return v;
-}
-
-QJsonObject PromotionForm::versionFields(bool version, const QString& templateCode) const {
-    return toVersion(version, templateCode).toJson();
 }
 
 // ---- the page ---------------------------------------------------------------------------------
@@ -577,19 +572,17 @@ void PromotionBuilderScreen::_save() {
         _redraw();
         return;
     }
-    QJsonObject body = _form.versionFields(_mode == Mode::version, _ready ? _ready->code : QString());
-    if (!_promotionId) {
-        // Made once and kept: a second attempt after a lost answer sends the same code, which
-        // the server can recognise, rather than a second promotion under a new one.
-        if (_form.code.isEmpty())
-            _form.code = newPromotionCode(_form.name);
-        body.insert(u"code"_s, _form.code);
-    }
+    const PromotionVersion version = _form.toVersion(_mode == Mode::version, _ready ? _ready->code : QString());
+    // Made once and kept: a second attempt after a lost answer sends the same code, which the
+    // server can recognise, rather than a second promotion under a new one.
+    if (!_promotionId && _form.code.isEmpty())
+        _form.code = newPromotionCode(_form.name);
     BusinessController* c = &controller();
     const std::optional<QString> id = _promotionId;
-    calls().run(kSave, [this, c, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = guard(this, [c, id, body] {
-            return id ? LoyaltyApi(*c).promotionVersion(*id, body) : LoyaltyApi(*c).createPromotion(body);
+    const QString code = _form.code;
+    calls().run(kSave, [this, c, id, version, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = guard(this, [c, id, version, code] {
+            return id ? LoyaltyApi(*c).promotionVersion(*id, version) : LoyaltyApi(*c).createPromotion(version, code);
         });
         const bool saved = co_await ticket.step(saveCall);
         if (!saved)

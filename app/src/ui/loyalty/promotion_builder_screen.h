@@ -9,7 +9,6 @@
 #include "ui/app_screen.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,7 +46,6 @@ struct PromotionForm {
     std::optional<QString> giftVariant;
     std::optional<QString> segment;
     std::optional<qint64> orderNo;
-    std::optional<QJsonValue> usageLimitTotal;
     std::optional<QString> validTo;
     // In the order they were chosen; ids the references lack stay.
     QStringList bundleProducts;
@@ -57,8 +55,9 @@ struct PromotionForm {
     QHash<QString, qint64> bundleQuantities;
     // Steps of a loaded threshold after the first, sent back as they came.
     QList<PromotionStep> furtherSteps;
-    // Condition keys the page does not edit (the branches), sent back as they came.
-    QJsonObject otherConditions;
+    // The version as it was loaded: the condition keys the page does not edit (the branches)
+    // and the total limit go back as they came.
+    PromotionVersion loaded;
     bool birthday = false;
     bool exclusive = false;
     bool withManual = false;
@@ -86,7 +85,6 @@ struct PromotionForm {
 
     // The version fields; validTo only for a version, templateCode when given.
     PromotionVersion toVersion(bool version, const QString& templateCode) const;
-    QJsonObject versionFields(bool version, const QString& templateCode) const;
 };
 
 // A menu category, or a product with its variants, as the choices show them.

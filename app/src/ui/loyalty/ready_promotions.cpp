@@ -87,7 +87,8 @@ QCoro::Task<void> archiveAll(BusinessController* c, QStringList ids, QString rea
     }
 }
 
-QCoro::Task<void> saveNumbers(BusinessController* c, QString code, QJsonObject values, qint64 version) {
+QCoro::Task<void> saveNumbers(BusinessController* c, QString code, QList<KeyedNumber> values,
+                              qint64 version) {
     if (!LoyaltyApi(*c).canManageLoyalty())
         co_return;
     auto saveCall = LoyaltyApi(*c).savePromotionTemplate(std::move(code), std::move(values), version);
@@ -243,11 +244,11 @@ void ReadyPromotions::_numbers(const PromotionTemplate& ready) {
                     },
                 .errors = std::make_shared<FormErrors>(),
                 .submit = [c, texts, code = ready.code, version = ready.version]() -> QCoro::Task<void> {
-                    QJsonObject values;
+                    QList<KeyedNumber> values;
                     for (const auto& [key, text] : *texts)
-                        values.insert(key, PromotionTemplate::amountKey(key)
-                                               ? QJsonValue(amountOrNull(text).value_or(QString()))
-                                               : QJsonValue(qint64(menuWholeNumber(text).value_or(0))));
+                        values << (PromotionTemplate::amountKey(key)
+                                       ? KeyedNumber{.key = key, .decimal = amountOrNull(text).value_or(QString())}
+                                       : KeyedNumber{.key = key, .whole = menuWholeNumber(text).value_or(0)});
                     return saveNumbers(c, code, values, version);
                 }});
         const bool saved = co_await ticket.step(dialogCall);

@@ -86,16 +86,18 @@ struct TemplateForm {
     }
     // The record as the dialog writes it (name, channel, kind, title, waName, body, bodyKk);
     // the fields of other channels, and empty optional ones, are not sent.
-    QJsonObject record() const {
-        QJsonObject out{{u"name"_s, name.trimmed()}, {u"channel"_s, channel}, {u"kind"_s, kind}};
+    NewMessageTemplate record() const {
         const bool whatsApp = channel == u"WHATSAPP";
+        NewMessageTemplate out{.name = name.trimmed(),
+                               .channel = channel,
+                               .kind = kind,
+                               .body = whatsApp ? body.trimmed() : toCoreTokens(body.trimmed())};
         if (channel == u"PUSH" && !title.trimmed().isEmpty())
-            out.insert(u"title"_s, title.trimmed());
+            out.title = title.trimmed();
         if (whatsApp)
-            out.insert(u"waName"_s, waName.trimmed());
-        out.insert(u"body"_s, whatsApp ? body.trimmed() : toCoreTokens(body.trimmed()));
+            out.waName = waName.trimmed();
         if (whatsApp && !bodyKk.trimmed().isEmpty())
-            out.insert(u"bodyKk"_s, bodyKk.trimmed());
+            out.bodyKk = bodyKk.trimmed();
         return out;
     }
 };

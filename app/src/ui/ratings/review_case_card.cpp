@@ -457,16 +457,16 @@ void ReviewCaseCard::_sendReply() {
 
 void ReviewCaseCard::_give() {
     const QString id = _case.id;
-    QJsonObject body;
+    ReviewGift body;
     if (_fields.compensationKind == u"POINTS") {
         const std::optional<QString> amount = reviewBonusAmount(_fields.amount);
         if (!amount)
             return;
-        body = {{u"kind"_s, u"POINTS"_s}, {u"amount"_s, *amount}};
+        body = {.kind = u"POINTS"_s, .amount = *amount};
     } else {
         if (!_fields.promotionId)
             return;
-        body = {{u"kind"_s, u"PROMO_CODE"_s}, {u"promotionId"_s, *_fields.promotionId}};
+        body = {.kind = u"PROMO_CODE"_s, .promotionId = *_fields.promotionId};
     }
     _run({.send = [id, body](BusinessController& c) { return ReviewsApi(c).reviewCompensate(id, body); },
           .told =

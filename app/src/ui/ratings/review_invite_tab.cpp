@@ -15,7 +15,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -29,9 +28,6 @@ namespace {
 const QString kLoad = u"inviteSettings"_s;
 const QString kSave = u"inviteSave"_s;
 
-QJsonValue linkValue(const std::optional<QString>& link) {
-    return link ? QJsonValue(*link) : QJsonValue(QJsonValue::Null);
-}
 } // namespace
 
 std::optional<QString> inviteLink(const QString& typed) {
@@ -222,21 +218,18 @@ void ReviewInviteTab::_fillFrom(const ReviewInviteSettings& settings) {
     apply();
 }
 
-std::optional<QJsonObject> ReviewInviteTab::_body() {
+std::optional<ReviewInviteSettings> ReviewInviteTab::_body() {
     QList<QLineEdit*> wrong;
     const auto link = [&](QLineEdit* field) {
         const std::optional<QString> value = inviteLink(field->text());
         if (!inviteLinkValid(value))
             wrong.append(field);
-        return linkValue(value);
+        return value;
     };
-    QJsonArray branches;
-    QJsonObject body{{u"minFood"_s, _minFood}, {u"gisUrl"_s, link(_networkGis)}, {u"googleUrl"_s, link(_networkGoogle)}};
+    ReviewInviteSettings body{.minFood = _minFood, .gisUrl = link(_networkGis), .googleUrl = link(_networkGoogle)};
     for (const Pair& pair : _branches)
-        branches.append(QJsonObject{{u"restaurantId"_s, pair.restaurantId},
-                                    {u"gisUrl"_s, link(pair.gis)},
-                                    {u"googleUrl"_s, link(pair.google)}});
-    body.insert(u"branches"_s, branches);
+        body.branches.append(
+            ReviewInviteBranch{.restaurantId = pair.restaurantId, .gisUrl = link(pair.gis), .googleUrl = link(pair.google)});
     if (!wrong.isEmpty()) {
         _error->setText(Strings::of(this).settings().linkNotValid());
         wrong.first()->setFocus();
@@ -249,7 +242,7 @@ std::optional<QJsonObject> ReviewInviteTab::_body() {
 void ReviewInviteTab::save() {
     if (!_canManage() || !_settings || calls().busy(kSave))
         return;
-    const std::optional<QJsonObject> body = _body();
+    const std::optional<ReviewInviteSettings> body = _body();
     if (!body)
         return;
     calls().run(kSave, [this, body = *body](TabroCallTicket& ticket) -> QCoro::Task<void> {

@@ -55,7 +55,7 @@ private:
     void _fillFrom(const ReviewInviteSettings& settings);
     QLineEdit* _linkField(const QString& key);
     bool _canManage() const;
-    std::optional<QJsonObject> _body();
+    std::optional<ReviewInviteSettings> _body();
 
     std::optional<ReviewInviteSettings> _settings;
     int _minFood = 5;

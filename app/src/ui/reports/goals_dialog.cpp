@@ -295,46 +295,46 @@ void GoalsDialog::_refresh() {
                                        : std::function<void()>([this] { _save(); }));
 }
 
-std::variant<QJsonObject, QString> GoalsDialog::_body() const {
+std::variant<QList<KeyedNumber>, QString> GoalsDialog::_body() const {
     // ASCII digits only: other scripts' digits would reach the server as typed. A whole goal
     // stays within nine digits, so it always fits the integer sent.
     static const QRegularExpression decimal(
         QRegularExpression::anchoredPattern(u"[0-9]{1,12}(\\.[0-9]{1,2})?"_s));
     static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[+-]?[0-9]{1,9}"_s));
-    QJsonObject body;
+    QList<KeyedNumber> body;
     for (const Goal& goal : goalList()) {
         QString value = withoutSpaces(_fields.value(goal.key)->text().trimmed());
         value.replace(u',', u'.');
         if (value.isEmpty())
             continue;
         if (goal.decimal && decimal.match(value).hasMatch())
-            body.insert(goal.key, value);
+            body << KeyedNumber{.key = goal.key, .decimal = value};
         else if (!goal.decimal && whole.match(value).hasMatch())
-            body.insert(goal.key, value.toLongLong());
+            body << KeyedNumber{.key = goal.key, .whole = value.toLongLong()};
         else
             return Strings::of(this).reports().goal(goal.key);
     }
-    const QString reason = _reason ? _reason->text().trimmed() : QString();
-    if (!reason.isEmpty())
-        body.insert(u"reason"_s, reason);
     return body;
 }
 
 void GoalsDialog::_save() {
     if (_saving || !_canManage())
         return;
-    const std::variant<QJsonObject, QString> built = _body();
+    const std::variant<QList<KeyedNumber>, QString> built = _body();
     if (const QString* label = std::get_if<QString>(&built)) {
         showError(this, std::make_exception_ptr(
                             UserTextException(Strings::of(this).reports().checkNumber(*label))));
         return;
     }
-    const QJsonObject body = std::get<QJsonObject>(built);
+    const QList<KeyedNumber> body = std::get<QList<KeyedNumber>>(built);
+    const QString typedReason = _reason ? _reason->text().trimmed() : QString();
+    const std::optional<QString> reason = typedReason.isEmpty() ? std::nullopt : std::optional(typedReason);
     _saving = true;
     _refresh();
-    _calls.run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _calls.run(u"save"_s, [this, body, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_controller;
-        auto saveCall = guard(this, [c, body] { return AnalyticsApi::saveAnalyticsSettings(*c, body); });
+        auto saveCall =
+            guard(this, [c, body, reason] { return AnalyticsApi::saveAnalyticsSettings(*c, body, reason); });
         const std::optional<AnalyticsSettings> saved = co_await ticket.step(saveCall);
         _saving = false;
         _refresh();

@@ -4,11 +4,11 @@
 // optional reason, by those the server lets manage them.
 
 #include "async/screen_calls.h"
+#include "state/common/keyed_numbers.h"
 #include "state/reports/analytics_settings_records.h"
 #include "widgets/kit_control.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QPointer>
 
 #include <QCoro/QCoroTask>
@@ -67,7 +67,8 @@ public:
 
     bool _canManage() const;
     // The body to send, or the label of the first goal that is no number of its kind.
-    std::variant<QJsonObject, QString> _body() const;
+    // The goals typed, or the label of the first that is no number.
+    std::variant<QList<KeyedNumber>, QString> _body() const;
     void _save();
     bool saving() const { return _saving; }
     QLineEdit* field(const QString& key) const { return _fields.value(key); }

@@ -109,7 +109,7 @@ BonusForm bonusFormOf(const std::optional<BonusRule>& rule, const QString& from)
         form.tiers.append({plainOf(tier.from), plainOf(tier.amount)});
     if (form.tiers.isEmpty())
         form.tiers.append({QString(), QString()});
-    form.group = formula.conditions;
+    form.stored = formula;
     if (!form.daily) {
         const bool plain = formula.conditionsOp == u"AND" &&
                            std::none_of(formula.items.begin(), formula.items.end(),
@@ -201,7 +201,7 @@ BonusRuleDraft bonusBody(const BonusForm& form, const std::optional<BonusRule>& 
         return draft;
     }
     if (form.complex)
-        draft.keptConditions = form.group;
+        draft.keptConditions = form.stored.conditions;
     else
         for (const BonusCondition& condition : form.conditions)
             draft.conditions.append({.metric = condition.metric,

@@ -6,7 +6,6 @@
 #include "state/staff/pay_rule_records.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,8 +26,9 @@ struct BonusForm {
     QString name;
     // (threshold, amount) as typed.
     QList<QPair<QString, QString>> tiers{{QString(), QString()}};
-    // The stored condition group, sent back unchanged when it is more than the form can show.
-    QJsonObject group;
+    // The stored formula: its condition group goes back unchanged when it is more than the form
+    // can show.
+    BonusFormula stored;
     bool complex = false;
     QList<BonusCondition> conditions{BonusCondition()};
     QString awardType = QStringLiteral("FIXED");

@@ -16,7 +16,6 @@
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -268,23 +267,20 @@ QString AssignSheet::dueAtText(const BranchClock& clock, QDate today, bool tomor
     return due.toUTC().toString(Qt::ISODate);
 }
 
-QJsonObject AssignSheet::_body() const {
-    QJsonObject body{{u"templateId"_s, _templateId}, {u"target"_s, _target}};
+ChecklistHandout AssignSheet::_body() const {
+    ChecklistHandout body{.templateId = _templateId, .target = _target};
     if (_target == kPosition && _positionId)
-        body.insert(u"positionId"_s, *_positionId);
+        body.positionId = *_positionId;
     if (_target == kEmployee && _employeeId)
-        body.insert(u"employeeId"_s, *_employeeId);
+        body.employeeId = *_employeeId;
     const QString time = _time->text().trimmed();
     if (_issuing) {
-        body.insert(u"dueAt"_s, dueAtText(*_clock, branchToday(*_clock), _tomorrow, time));
+        body.dueAt = dueAtText(*_clock, branchToday(*_clock), _tomorrow, time);
     } else {
         QList<int> days = _days.values();
         std::sort(days.begin(), days.end());
-        QJsonArray list;
-        for (const int day : days)
-            list.append(day);
-        body.insert(u"days"_s, list);
-        body.insert(u"dueTime"_s, time);
+        body.days = days;
+        body.dueTime = time;
     }
     return body;
 }
@@ -295,7 +291,7 @@ void AssignSheet::_save() {
     if (!_ready() || calls().busy(kSave))
         return;
     BusinessController* c = &controller();
-    const QJsonObject body = _body();
+    const ChecklistHandout body = _body();
     const bool issuing = _issuing;
     calls().run(kSave, [this, c, body, issuing](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall = guard(this, [c, body, issuing] {

@@ -3,6 +3,7 @@
 // chosen weekdays with a due time, or (issue mode) hands one template out once, for today or
 // tomorrow, with a due time. It closes with true after a save; any other close gives nothing.
 
+#include "state/staff/checklist_drafts.h"
 #include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
@@ -10,7 +11,6 @@
 #include <QCoro/QCoroTask>
 #include "state/staff/checklist_records.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -66,7 +66,7 @@ protected:
 
 private:
     void _build(std::function<void()> onClose);
-    QJsonObject _body() const;
+    ChecklistHandout _body() const;
     std::function<void()> _retext;
 
     bool _issuing = false;

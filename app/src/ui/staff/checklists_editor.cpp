@@ -15,7 +15,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -226,22 +225,21 @@ void ChecklistEditorPage::_setKind(int index, const QString& kind) {
     _rebuildItems();
 }
 
-QJsonObject ChecklistEditorPage::_body() const {
-    QJsonArray items;
+ChecklistTemplateDraft ChecklistEditorPage::_body() const {
+    ChecklistTemplateDraft draft{.name = _name->text().trimmed()};
     for (const ChecklistDraftItem& item : _items) {
-        QJsonObject out{
-            {u"kind"_s, item.kind}, {u"title"_s, item.title.trimmed()}, {u"required"_s, item.required}};
+        ChecklistDraftLine out{.kind = item.kind, .title = item.title.trimmed(), .required = item.required};
         if (item.kind == kNumber) {
             if (!item.unit.trimmed().isEmpty())
-                out.insert(u"unit"_s, item.unit.trimmed());
+                out.unit = item.unit.trimmed();
             if (!item.min.trimmed().isEmpty())
-                out.insert(u"min"_s, sentBound(item.min));
+                out.min = sentBound(item.min);
             if (!item.max.trimmed().isEmpty())
-                out.insert(u"max"_s, sentBound(item.max));
+                out.max = sentBound(item.max);
         }
-        items.append(out);
+        draft.items.append(out);
     }
-    return QJsonObject{{u"name"_s, _name->text().trimmed()}, {u"items"_s, items}};
+    return draft;
 }
 
 void ChecklistEditorPage::_save() {
@@ -252,7 +250,7 @@ void ChecklistEditorPage::_save() {
     BusinessController* c = &controller();
     const std::optional<QString> id =
         _template ? std::optional<QString>(_template->id) : std::nullopt;
-    const QJsonObject body = _body();
+    const ChecklistTemplateDraft body = _body();
     calls().run(kSave, [this, c, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto saveCall =
             guard(this, [c, id, body] { return ChecklistsApi(*c).saveChecklistTemplate(id, body); });

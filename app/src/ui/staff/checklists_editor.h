@@ -3,11 +3,11 @@
 // and its ordered items, each with a kind, a required flag and, for numbers, a unit and a norm.
 // It closes with the saved template; its back button drops the edits without a question.
 
+#include "state/staff/checklist_drafts.h"
 #include "ui/app_screen.h"
 
 #include "state/staff/checklist_records.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -55,7 +55,7 @@ public:
     void _setRequired(int index, bool on);
     void _save();
     // What the save sends.
-    QJsonObject _body() const;
+    ChecklistTemplateDraft _body() const;
 
     const QList<ChecklistDraftItem>& items() const { return _items; }
     QString name() const;

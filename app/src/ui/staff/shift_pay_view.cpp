@@ -76,8 +76,6 @@ ShiftPayView::ShiftPayView(ShiftPay pay, QWidget* parent) : TabroControl(parent)
     _build();
 }
 
-ShiftPayView::ShiftPayView(const QJsonObject& pay, QWidget* parent)
-    : ShiftPayView(ShiftPay::fromJson(pay), parent) {}
 
 bool ShiftPayView::waitingLine(const PayTimeTexts& texts, const ShiftPay& pay, const QString& line) {
     return pay.awaiting() && line.contains(texts.awaiting());

@@ -8,7 +8,6 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,8 +28,6 @@ class ShiftPayView : public TabroControl {
     Q_OBJECT
 public:
     explicit ShiftPayView(ShiftPay pay, QWidget* parent = nullptr);
-    // The pay object as the server wrote it.
-    explicit ShiftPayView(const QJsonObject& pay, QWidget* parent = nullptr);
     // Whether a further line (not of the first row) stands out as waiting for approval.
     static bool waitingLine(const PayTimeTexts& texts, const ShiftPay& pay, const QString& line);
 

@@ -371,9 +371,12 @@ void TeamMoodTab::_set(const QString& key, bool value) {
     _saving = true;
     _applySettings();
     BusinessController* c = &controller();
-    const QJsonObject changes{{key, value}};
-    calls().run(kSave, [this, c, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = guard(this, [c, changes] { return TeamMoodApi(*c).saveTeamMoodSettings(changes); });
+    const TeamMoodSettings given = _settings.value_or(TeamMoodSettings{});
+    TeamMoodSettings edited = given;
+    (key == u"enabled" ? edited.enabled : edited.showNames) = value;
+    calls().run(kSave, [this, c, given, edited](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall =
+            guard(this, [c, given, edited] { return TeamMoodApi(*c).saveTeamMoodSettings(given, edited); });
         const std::optional<TeamMoodSettings> saved = co_await ticket.step(saveCall);
         _saving = false;
         if (!saved) {

@@ -16,7 +16,6 @@
 #include "widgets/components.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -556,14 +555,9 @@ void WhatsappSettingsTab::_refresh() {
 void WhatsappSettingsTab::_saveIds() {
     if (!_idsChanged() || !_idsValid())
         return;
-    QJsonObject ids;
-    const auto put = [&ids](const QString& key, const QLineEdit* field) {
-        const std::optional<QString> id = typedIdentifier(field->text());
-        ids.insert(key, id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null));
-    };
-    put(u"phoneNumberId"_s, _phoneNumberId);
-    put(u"wabaId"_s, _wabaId);
-    put(u"appId"_s, _appId);
+    const WhatsappIds ids{.phoneNumberId = typedIdentifier(_phoneNumberId->text()),
+                          .wabaId = typedIdentifier(_wabaId->text()),
+                          .appId = typedIdentifier(_appId->text())};
     _act<WhatsappSettings>([ids](BusinessController& c) { return WhatsappApi(c).saveWhatsappIds(ids); },
                            [this](const WhatsappSettings& answer) { _fill(answer); },
                            [](const WhatsappTexts& t) { return t.saved(); });
@@ -577,7 +571,7 @@ void WhatsappSettingsTab::_switchChannel(const QString& code) {
         channels.removeAll(code);
     else
         channels.append(code);
-    const QJsonObject changes{{u"guestCodeChannels"_s, QJsonArray::fromStringList(channels)}};
+    const auto changes = CompanySettings::changes(std::nullopt, std::nullopt, std::nullopt, channels);
     _act<CompanySettings>(
         [changes](BusinessController& c) { return ReceiptsControlApi::saveCompanySettings(c, changes); },
         [this](const CompanySettings& company) {

@@ -363,7 +363,7 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(4);
             column->addWidget(textLine(dayOf(shift.date), {}, 600));
-            column->addWidget(new ShiftPayView(shift.raw));
+            column->addWidget(new ShiftPayView(shift.pay));
             parts << block;
         }
     }
