@@ -1,13 +1,16 @@
 // The account card against the fake server: what shows and loads by rights, type and status;
 // the operations and counts cut to their last and first; the signs of count differences; the
 // recount's difference, rule, body and operation name; a recorded count; a card closed while
-// it loads.
+// it loads; its words after a change of language.
 #include "accounts_fixture.h"
+#include "app_language.h"
 #include "kit_test_theme.h"
+#include "shown_texts.h"
 #include "test_main.h"
 
 #include "api/operation_keys.h"
 #include "state/common/record_answers.h"
+#include "widgets/components.h"
 
 using namespace acc;
 
@@ -244,6 +247,26 @@ private Q_SLOTS:
         QTRY_COMPARE(w.reloads, 1);
         QTRY_VERIFY(w.message().has_value());
         QVERIFY(w.message()->text.startsWith(u"Предыдущая операция уже записана"_s));
+    }
+
+    // Switched to Kazakh, the card reads as one made in Kazakh: its section titles, notes and type
+    // chip too, which were made once in the old language.
+    void wordsFollowALanguageChange() {
+        const QStringList rights{u"dds.view"_s};
+        CardWindow shown(rights, account("a1", "SAFE", "10.00"));
+        QVERIFY(shown.loaded());
+        const auto back = switchAppLanguage(u"kk"_s);
+        CardWindow made(rights, account("a1", "SAFE", "10.00"));
+        QVERIFY(made.loaded());
+        QCOMPARE(shownTexts(shown.card), shownTexts(made.card));
+        const auto chips = [](const AccountCard* card) {
+            QStringList out;
+            for (const TabroChip* chip : card->findChildren<TabroChip*>())
+                out << chip->text();
+            return out;
+        };
+        QCOMPARE(chips(shown.card), chips(made.card));
+        QVERIFY(shownTexts(shown.card).contains(stringsFor(u"kk"_s).finance().balanceNote()));
     }
 
     void closedWhileLoading() {

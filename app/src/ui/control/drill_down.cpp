@@ -9,6 +9,7 @@
 #include "state/control/control_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -195,8 +196,10 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    _bar = new TitledBar(QString());
-    column->addWidget(_bar);
+    BoundTexts& texts = boundTexts(this);
+    auto* bar = new TitledBar(QString());
+    texts.text(bar->title(), [name = _params.kpi.name](const Strings& s) { return s.control().drillTitle(name); });
+    column->addWidget(bar);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"drillDown"_s);
     scroll->setWidgetResizable(true);
@@ -219,12 +222,13 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     auto* divider = new TabroDivider(Qt::Horizontal, body);
     divider->setObjectName(u"drillDivider"_s);
     lines->addWidget(divider);
-    _empty = tabroMakeLabel(body, QString());
+    _empty = texts.text(tabroMakeLabel(body, QString()), &ControlTexts::noOperations);
     _empty->setObjectName(u"drillEmpty"_s);
     lines->addWidget(_empty);
     _rows = new DrillRows([this](const DrillRow& row) { openRow(row); }, body);
     lines->addWidget(_rows);
-    _more = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = u"drillMore"_s}, body);
+    _more = texts.text(new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = u"drillMore"_s}, body),
+                       &ControlTexts::showMore);
     lines->addWidget(_more, 0, Qt::AlignLeft);
     lines->addStretch(1);
     scroll->setWidget(body);
@@ -267,11 +271,7 @@ void DrillDownPage::restyle() {
 }
 
 void DrillDownPage::retranslate() {
-    const ControlTexts& t = Strings::of(this).control();
-    _bar->title()->setText(t.drillTitle(_params.kpi.name));
     _formula->setVisible(!_formula->text().isEmpty());
-    _empty->setText(t.noOperations());
-    _more->setLabel(t.showMore());
     // The rows' kinds and values are words of the language: made again, in order.
     _rows->setRows(rowsOf(_raw));
     apply();

@@ -96,7 +96,6 @@ private:
     QLabel* _empty;
     DrillRows* _rows;
     TabroButton* _more;
-    TitledBar* _bar;
     // The rows shown so far, as the answers gave them: the texts are made again in another
     // language.
     QList<DrillItem> _raw;

@@ -4,6 +4,7 @@
 #include "i18n/control/control_texts.h"
 #include "state/common/business_controller.h"
 #include "ui/common/area_registry.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/view_bar.h"
 #include "ui/control/board_tab.h"
@@ -34,8 +35,7 @@ OverviewScreen::OverviewScreen(BusinessController& controller, QWidget* parent)
     auto* trailingRow = new QHBoxLayout(trailing);
     trailingRow->setContentsMargins(0, 0, 0, 0);
     _indicators =
-        new TabroButton({.label = Strings::of(this).control().indicators(),
-                         .action =
+        new TabroButton({.action =
                              [this] {
                                  if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
                                      scope->data().open(u"reports/indicators"_s);
@@ -44,7 +44,7 @@ OverviewScreen::OverviewScreen(BusinessController& controller, QWidget* parent)
                          .kind = TabroButtonKind::secondary,
                          .compact = true,
                          .key = u"kpiDictionary"_s});
-    trailingRow->addWidget(_indicators);
+    trailingRow->addWidget(boundTexts(this).text(_indicators, &ControlTexts::indicators));
     _root->addWidget(new PageTitle(trailing));
     _bodyHolder = new QWidget;
     _bodyHolder->setObjectName(u"overviewBody"_s);
@@ -88,10 +88,6 @@ bool OverviewScreen::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange)
         _offerIndicators();
     return AppScreen::event(event);
-}
-
-void OverviewScreen::retranslate() {
-    _indicators->setLabel(Strings::of(this).control().indicators());
 }
 
 namespace {

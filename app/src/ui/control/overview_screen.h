@@ -20,7 +20,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-    void retranslate() override;
 
 private:
     void _follow();

@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/control/control_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/offered_action.h"
 #include "store/settings_store.h"
 #include "theme/tabro_theme.h"
@@ -368,6 +369,17 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
                                    .wrap = true},
                                   filters);
     _domains->setObjectName(u"problemsDomain"_s);
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_domains, [this](const Strings& s) {
+        const ControlTexts& t = s.control();
+        std::vector<TabroSegment> domains{{.value = QString(), .label = s.common().allSections(), .key = u"domain-all"_s}};
+        for (const QString& code : kDomains)
+            domains.push_back({.value = code, .label = t.domain(code), .key = u"domain-"_s + code});
+        TabroSegmented::Params dp = _domains->params();
+        dp.segments = domains;
+        dp.selected = _domain.value_or(QString());
+        _domains->setParams(dp);
+    });
     wrap->addWidget(_domains);
     _severities = new TabroSegmented({.onChanged =
                                           [this](const QVariant& v) {
@@ -399,7 +411,7 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     auto* list = new QVBoxLayout(listBody);
     list->setContentsMargins(0, 0, 0, 12);
     list->setSpacing(8);
-    _noProblems = tabroMakeLabel(listBody, QString());
+    _noProblems = texts.text(tabroMakeLabel(listBody, QString()), &ControlTexts::noProblems);
     _noProblems->setObjectName(u"noProblems"_s);
     list->addWidget(_noProblems);
     _table = new TabroTable({.fitRows = true}, listBody);
@@ -424,8 +436,8 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
                              .kind = TabroButtonKind::row,
                              .key = u"showMore"_s},
                             listBody);
-    list->addWidget(_more, 0, Qt::AlignLeft);
-    _cap = tabroMakeLabel(listBody, QString());
+    list->addWidget(texts.text(_more, &ControlTexts::showMore), 0, Qt::AlignLeft);
+    _cap = texts.text(tabroMakeLabel(listBody, QString()), &ControlTexts::capped);
     _cap->setObjectName(u"problemsCapped"_s);
     list->addWidget(_cap);
     list->addStretch(1);
@@ -583,6 +595,7 @@ void ProblemsTab::_header() {
                               .compact = true,
                               .key = u"checkNow"_s},
                              row);
+    boundTexts(this).text(_check, &ControlTexts::checkNow);
     offerAction(_check, _c, u"problem/work"_s);
     if (!isWide)
         line->setAlignment(Qt::AlignLeft);
@@ -607,19 +620,7 @@ void ProblemsTab::_header() {
 void ProblemsTab::retranslate() {
     if (!_view)
         return;
-    const ControlTexts& t = Strings::of(this).control();
-    _check->setLabel(t.checkNow());
-    _more->setLabel(t.showMore());
-    _noProblems->setText(t.noProblems());
-    _cap->setText(t.capped());
-    std::vector<TabroSegment> domains{
-        {.value = QString(), .label = TabroStrings::of(this).allSections(), .key = u"domain-all"_s}};
-    for (const QString& code : kDomains)
-        domains.push_back({.value = code, .label = t.domain(code), .key = u"domain-"_s + code});
-    TabroSegmented::Params dp = _domains->params();
-    dp.segments = domains;
-    dp.selected = _domain.value_or(QString());
-    _domains->setParams(dp);
+    // The counts and the rows are worded from the answer.
     _counts();
     if (_answer)
         _redraw();

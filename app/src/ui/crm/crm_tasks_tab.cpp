@@ -8,6 +8,7 @@
 #include "state/guests/guest_care_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/first_load.h"
@@ -299,7 +300,7 @@ CrmTasksTab::CrmTasksTab(BusinessController& c, QWidget* parent)
     _rows->setObjectName(u"crmTasks"_s);
     const FirstLoadParts first = addFirstLoadParts(this, _column, _rows, u"crmTasksLoading"_s, u"noTasks"_s);
     _pageLoading = first.loading;
-    _noTasks = first.none;
+    _noTasks = boundTexts(this).text(first.none, &CrmTexts::noTasks);
     _list->setWidget(body);
     root->addWidget(_list, 1);
 
@@ -407,9 +408,8 @@ void CrmTasksTab::_act(const QString& id, std::optional<Ask> ask, Change change)
 }
 
 void CrmTasksTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
+    // The switch and the rows are worded from the tasks.
     _drawSwitch();
-    _noTasks->setText(t.noTasks());
     _redraw();
 }
 

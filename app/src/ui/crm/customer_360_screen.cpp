@@ -11,6 +11,7 @@
 #include "state/guests/guest_care_api.h"
 #include "state/guests/loyalty_api.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -846,8 +847,9 @@ Customer360Screen::Customer360Screen(BusinessController& c, QString id, QWidget*
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    _bar = new TitledBar(Strings::of(this).crm().guest());
-    column->addWidget(_bar);
+    auto* bar = new TitledBar(QString());
+    boundTexts(this).text(bar->title(), &CrmTexts::guest);
+    column->addWidget(bar);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"customerPage"_s);
     scroll->setWidgetResizable(true);
@@ -859,11 +861,6 @@ Customer360Screen::Customer360Screen(BusinessController& c, QString id, QWidget*
     bodyColumn->addWidget(_view);
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
-    retranslate();
-}
-
-void Customer360Screen::retranslate() {
-    _bar->title()->setText(Strings::of(this).crm().guest());
 }
 
 #include "moc_customer_360_screen.cpp"

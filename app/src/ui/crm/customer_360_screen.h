@@ -88,10 +88,6 @@ public:
     Customer360Screen(BusinessController& controller, QString id, QWidget* parent = nullptr);
     Customer360View* view() const { return _view; }
 
-protected:
-    void retranslate() override;
-
 private:
-    class TitledBar* _bar;
     Customer360View* _view;
 };

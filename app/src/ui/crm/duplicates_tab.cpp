@@ -199,7 +199,7 @@ DuplicatesTab::DuplicatesTab(BusinessController& c, QWidget* parent) : AppScreen
     const FirstLoadParts first =
         addFirstLoadParts(this, column, _rows, u"duplicatesLoading"_s, u"noDuplicates"_s);
     _pageLoading = first.loading;
-    _none = first.none;
+    _none = boundTexts(this).text(first.none, &CrmTexts::noDuplicates);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
@@ -297,7 +297,7 @@ void DuplicatesTab::_dismiss(const QString& pairId) {
 }
 
 void DuplicatesTab::retranslate() {
-    _none->setText(Strings::of(this).crm().noDuplicates());
+    // The pairs are worded from the list.
     _redraw();
 }
 

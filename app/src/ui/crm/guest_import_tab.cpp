@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "native/tabro_file_dialogs.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/file_choice.h"
 #include "ui/common/import_parts.h"
 #include "ui/common/page.h"
@@ -51,24 +52,18 @@ GuestKindCard::GuestKindCard(int number, QString code, std::function<void()> onT
     : NumberedCard(number, u"guestKind-"_s + code,
                    {.badge = 28, .numberSize = 13, .tone = TabroStatus::info, .titleSize = 15}, parent),
       _code(std::move(code)) {
-    _template = new TabroButton({.action = std::move(onTemplate),
-                                 .glyph = TabroIcon::named(u"download"),
-                                 .kind = TabroButtonKind::secondary,
-                                 .key = u"guestTemplate-"_s + _code});
-    _pick = new TabroButton({.action = std::move(onPick),
-                             .glyph = TabroIcon::named(u"upload_file"),
-                             .kind = TabroButtonKind::secondary,
-                             .key = u"guestPick-"_s + _code});
-    addButton(_template);
-    addButton(_pick);
-    retranslate();
-}
-
-void GuestKindCard::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    setTexts(t.guestImportKind(_code), t.guestImportAbout(_code));
-    _template->setLabel(t.templateLabel());
-    _pick->setLabel(t.pickFile());
+    BoundTexts& texts = boundTexts(this);
+    addButton(texts.text(new TabroButton({.action = std::move(onTemplate),
+                                          .glyph = TabroIcon::named(u"download"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"guestTemplate-"_s + _code}),
+                         &CrmTexts::templateLabel));
+    addButton(texts.text(new TabroButton({.action = std::move(onPick),
+                                          .glyph = TabroIcon::named(u"upload_file"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"guestPick-"_s + _code}),
+                         &CrmTexts::pickFile));
+    texts.bind(this, [this](const Strings& s) { setTexts(s.crm().guestImportKind(_code), s.crm().guestImportAbout(_code)); });
 }
 
 // ---- the tab

@@ -41,13 +41,8 @@ public:
     GuestKindCard(int number, QString code, std::function<void()> onTemplate, std::function<void()> onPick,
                   QWidget* parent = nullptr);
 
-protected:
-    void retranslate() override;
-
 private:
     QString _code;
-    TabroButton* _template;
-    TabroButton* _pick;
 };
 
 class GuestImportTab : public ImportTabFrame {

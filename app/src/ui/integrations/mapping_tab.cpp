@@ -4,6 +4,7 @@
 #include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/integrations/card_list.h"
@@ -40,14 +41,13 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     setObjectName(u"mappingTab"_s);
     auto* page = new QWidget;
     auto* column = columnOf(page);
-    _title = tabroMakeLabel(page, QString());
-    column->addWidget(_title);
-    _note = tabroMakeLabel(page, QString());
-    column->addWidget(_note);
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
+    column->addWidget(texts.text(_styles.make(page, 16, 700, Tone::text), &SitesTexts::unmappedTitle));
+    column->addWidget(texts.text(_styles.make(page, 13, 400, Tone::muted), &SitesTexts::unmappedNote));
     _progress = loadingLine(u"exceptionsProgress"_s);
     column->addWidget(_progress);
-    _empty = tabroMakeLabel(page, QString());
-    _empty->setObjectName(u"noExceptions"_s);
+    _empty = texts.text(_styles.make(page, 14, 400, Tone::muted, u"noExceptions"_s), &SitesTexts::queueEmpty);
     column->addWidget(_empty);
     _cards = new IntegrationCardList(page);
     _cards->setObjectName(u"exceptionsList"_s);
@@ -60,15 +60,15 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     auto* head = new QWidget;
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
-    _heading = tabroMakeLabel(head, QString(), false);
-    headRow->addWidget(_heading, 1);
+    QLabel* heading = texts.text(_styles.make(head, 16, 700, Tone::text), &SitesTexts::mappingTitle);
+    heading->setWordWrap(false);
+    headRow->addWidget(heading, 1);
     _chooser = new TabroSelect({});
     _chooser->setObjectName(u"mappingIntegration"_s);
     _chooser->setMinimumWidth(240);
     headRow->addWidget(_chooser);
     column->addWidget(head);
-    _noMappings = tabroMakeLabel(page, QString());
-    _noMappings->setObjectName(u"noMappings"_s);
+    _noMappings = texts.text(_styles.make(page, 14, 400, Tone::muted, u"noMappings"_s), &SitesTexts::noMappings);
     column->addWidget(_noMappings);
     _table = new TabroTable({.fitRows = true}, page);
     _table->setObjectName(u"mappingTable"_s);
@@ -77,27 +77,16 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
 
     scrollingTab(this, page, u"mappingPage"_s, [this] { _load(); });
 
-    retranslate();
+    apply();
 }
 
 void MappingTab::firstShow() {
     _load();
 }
 
-void MappingTab::retranslate() {
-    const SitesTexts& t = Strings::of(this).sites();
-    const TabroTheme& theme = this->theme();
-    _title->setText(t.unmappedTitle());
-    tabroStyleLabel(_title, 16, 700, theme.neutrals.text);
-    _note->setText(t.unmappedNote());
-    tabroStyleLabel(_note, 13, 400, theme.neutrals.muted);
-    _empty->setText(t.queueEmpty());
-    tabroStyleLabel(_empty, 14, 400, theme.neutrals.muted);
-    _heading->setText(t.mappingTitle());
-    tabroStyleLabel(_heading, 16, 700, theme.neutrals.text);
-    _noMappings->setText(t.noMappings());
-    tabroStyleLabel(_noMappings, 14, 400, theme.neutrals.muted);
-    apply();
+void MappingTab::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void MappingTab::apply() {

@@ -41,7 +41,7 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
+    void restyle() override;
     void firstShow() override;
 
 private:
@@ -53,12 +53,10 @@ private:
     std::optional<QString> _chosen;
     std::optional<QList<IntegrationMapping>> _mappings;
 
-    QLabel* _title;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     QProgressBar* _progress;
     QLabel* _empty;
     IntegrationCardList* _cards;
-    QLabel* _heading;
     TabroSelect* _chooser;
     TabroTable* _table;
     QLabel* _noMappings;

@@ -7,6 +7,7 @@
 #include "state/common/model_reader.h"
 #include "state/guests/guest_care_api.h"
 #include "state/guests/loyalty_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "ui/common/windows/floating_windows.h"
@@ -309,8 +310,10 @@ void AudiencePickScreen::_build() {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    _bar = new TitledBar(QString(), {}, nullptr, u"audienceTitle"_s, this);
-    page->addWidget(_bar);
+    BoundTexts& texts = boundTexts(this);
+    auto* bar = new TitledBar(QString(), {}, nullptr, u"audienceTitle"_s, this);
+    texts.text(bar->title(), &CrmTexts::audienceTitle);
+    page->addWidget(bar);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"audienceScroll"_s);
@@ -329,8 +332,9 @@ void AudiencePickScreen::_build() {
     centred->addWidget(column, 100);
     centred->addStretch(1);
 
-    _consent = new TabroNotice({.tone = TabroStatus::neutral, .title = u" "_s, .key = u"audienceConsentNote"_s});
-    stack->addWidget(_consent);
+    auto* consent = new TabroNotice({.tone = TabroStatus::neutral, .title = u" "_s, .key = u"audienceConsentNote"_s});
+    texts.bind(consent, [consent](const Strings& s) { consent->setTexts(s.crm().audienceConsentNote()); });
+    stack->addWidget(consent);
 
     // The scope card: three radio rows, then the groups under GROUPS.
     auto* scopeBody = new QWidget;
@@ -352,8 +356,8 @@ void AudiencePickScreen::_build() {
         groupsColumn->addWidget(row);
         _groups.append({key, row});
     }
-    _groupsHint = line(QString(), 12, 400, th.neutrals.muted, u"audienceGroupsHint"_s);
-    groupsColumn->addWidget(_groupsHint);
+    groupsColumn->addWidget(
+        texts.text(line(QString(), 12, 400, th.neutrals.muted, u"audienceGroupsHint"_s), &CrmTexts::audienceGroupsHint));
     scopeColumn->addWidget(_groupsBox);
     stack->addWidget(card(scopeBody, u"audienceScopeCard"_s));
 
@@ -365,6 +369,8 @@ void AudiencePickScreen::_build() {
     _addTitle = line(QString(), 16, 600, th.neutrals.text, u"audienceAddTitle"_s);
     addColumn->addWidget(_addTitle);
     _findField = searchField(u"audienceFind"_s, addBody);
+    texts.placeholder(_findField, &CrmTexts::audienceFind);
+    texts.bind(_findField, [field = _findField](const Strings& s) { field->setAccessibleName(s.crm().audienceFind()); });
     connect(_findField, &QLineEdit::textChanged, this, [this](const QString& text) { _findSoon(text); });
     addColumn->addWidget(_findField);
     auto* foundBox = new QWidget;
@@ -377,9 +383,10 @@ void AudiencePickScreen::_build() {
     _addCard = card(addBody, u"audienceAddCard"_s);
     stack->addWidget(_addCard);
 
-    _failed = line(QString(), 14, 400, th.problem.foreground, u"audienceCountFailed"_s);
+    _failed = texts.text(line(QString(), 14, 400, th.problem.foreground, u"audienceCountFailed"_s),
+                         &CrmTexts::audienceCountFailed);
     stack->addWidget(_failed);
-    _counting = line(QString(), 14, 400, th.neutrals.muted, u"audienceCounting"_s);
+    _counting = texts.text(line(QString(), 14, 400, th.neutrals.muted, u"audienceCounting"_s), &CrmTexts::audienceCounting);
     _counting->setAlignment(Qt::AlignHCenter);
     stack->addWidget(_counting);
 
@@ -398,6 +405,8 @@ void AudiencePickScreen::_build() {
     _listChoice->setObjectName(u"audienceList"_s);
     peopleColumn->addWidget(_listChoice);
     _listFind = searchField(u"audienceListSearch"_s, peopleBody);
+    texts.placeholder(_listFind, &CrmTexts::audienceFind);
+    texts.bind(_listFind, [field = _listFind](const Strings& s) { field->setAccessibleName(s.crm().audienceFind()); });
     connect(_listFind, &QLineEdit::textChanged, this, [this](const QString& text) {
         _listSearch = text.trimmed();
         _countSoon();
@@ -423,16 +432,7 @@ void AudiencePickScreen::_build() {
 }
 
 void AudiencePickScreen::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    _bar->title()->setText(t.audienceTitle());
-    _consent->setTexts(t.audienceConsentNote());
-    _groupsHint->setText(t.audienceGroupsHint());
-    _findField->setPlaceholderText(t.audienceFind());
-    _findField->setAccessibleName(t.audienceFind());
-    _listFind->setPlaceholderText(t.audienceFind());
-    _listFind->setAccessibleName(t.audienceFind());
-    _failed->setText(t.audienceCountFailed());
-    _counting->setText(t.audienceCounting());
+    // The groups, the people and the count are worded from what was chosen and read.
     _redraw();
     _drawFound();
 }

@@ -120,12 +120,9 @@ private:
     QTimer* _countTimer = nullptr;
     QTimer* _findTimer = nullptr;
 
-    class TitledBar* _bar = nullptr;
-    TabroNotice* _consent = nullptr;
     QList<std::pair<QString, TabroRadioTile*>> _scopes;
     QWidget* _groupsBox = nullptr;
     QList<std::pair<QString, TabroCheckRow*>> _groups;
-    QLabel* _groupsHint = nullptr;
     QWidget* _addCard = nullptr;
     QLabel* _addTitle = nullptr;
     QLineEdit* _findField = nullptr;

@@ -496,6 +496,8 @@ CampaignsTab::CampaignsTab(BusinessController& c, QWidget* parent) : AppScreen(c
     _frame = buildListFrame(this, {.key = u"campaigns"_s,
                                    .newKey = u"newCampaign"_s,
                                    .noneKey = u"noCampaigns"_s,
+                                   .newText = &CrmTexts::campaign,
+                                   .noneText = &CrmTexts::noCampaigns,
                                    .rows = _rows,
                                    .onNew = [this] { _create(); },
                                    .onRefresh = [this] { spawn(_load(), u"campaigns"_s); }});
@@ -770,9 +772,7 @@ void CampaignsTab::_create() {
 }
 
 void CampaignsTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    _frame.newButton->setLabel(t.campaign());
-    _frame.none->setText(t.noCampaigns());
+    // The rows are worded from the list.
     _redraw();
 }
 

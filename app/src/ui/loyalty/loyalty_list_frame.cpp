@@ -1,5 +1,6 @@
 #include "ui/loyalty/loyalty_list_frame.h"
 
+#include "ui/common/bound_texts.h"
 #include "ui/common/page_loading.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -25,6 +26,7 @@ ListFrame buildListFrame(QWidget* tab, ListFrameParams params) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
+    BoundTexts& texts = boundTexts(tab);
     ListFrame frame;
     frame.newButton = new TabroButton({.action = params.onNew,
                                        .glyph = TabroIcon::named(u"add"),
@@ -33,12 +35,12 @@ ListFrame buildListFrame(QWidget* tab, ListFrameParams params) {
                                       body);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(frame.newButton);
+    row->addWidget(texts.text(frame.newButton, std::move(params.newText)));
     column->addLayout(row);
     frame.loading = new PageLoading(tab, nullptr, body);
     frame.loading->setObjectName(params.key + QStringLiteral("Loading"));
     column->addWidget(frame.loading);
-    frame.none = tabroMakeLabel(body, QString());
+    frame.none = texts.text(tabroMakeLabel(body, QString()), std::move(params.noneText));
     frame.none->setObjectName(params.noneKey);
     frame.none->hide();
     column->addWidget(frame.none);

@@ -4,6 +4,7 @@
 // reload) and the reading of a list answer into typed records.
 
 #include "state/common/model_reader.h"
+#include "ui/common/bound_texts.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -31,6 +32,8 @@ struct ListFrameParams {
     QString key;        // the tab's own: "<key>Tab", "<key>List", "<key>Loading"
     QString newKey;     // the "new" button
     QString noneKey;    // the empty list's line
+    TextOf newText;
+    TextOf noneText;
     QWidget* rows = nullptr;
     std::function<void()> onNew;
     std::function<void()> onRefresh;

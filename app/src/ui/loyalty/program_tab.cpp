@@ -10,6 +10,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_errors.h"
@@ -274,6 +275,12 @@ void ProgramTab::_build() {
         f->labeled = new LabeledField(QString(), f->edit);
         boxColumn->addWidget(f->labeled);
         f->helpLabel = styled(f->box, 12, 400, theme().neutrals.muted);
+        boundTexts(this).bind(f->labeled, [f = f.get()](const Strings& s) {
+            const QString label = f->label(s.bonus());
+            f->labeled->setLabel(label);
+            f->edit->setAccessibleName(label);
+            f->helpLabel->setText(f->help(s.bonus()));
+        });
         boxColumn->addWidget(f->helpLabel);
         f->error = styled(f->box, 13, 400, theme().status(TabroStatus::problem).foreground);
         f->error->setObjectName(key + u"Error"_s);
@@ -289,7 +296,8 @@ void ProgramTab::_build() {
     auto* settingsColumn = new QVBoxLayout(settingsBody);
     settingsColumn->setContentsMargins(0, 0, 0, 0);
     settingsColumn->setSpacing(12);
-    _settingsTitle = styled(settingsBody, 17, 600, th.neutrals.text);
+    BoundTexts& texts = boundTexts(this);
+    _settingsTitle = texts.text(styled(settingsBody, 17, 600, th.neutrals.text), &BonusTexts::bonusesTitle);
     settingsColumn->addWidget(_settingsTitle);
     settingsColumn->addWidget(
         new FieldGrid({field(u"lifetimeDays"_s, &BonusTexts::lifetime, &BonusTexts::lifetimeHelp),
@@ -316,7 +324,7 @@ void ProgramTab::_build() {
     auto* tiersColumn = new QVBoxLayout(tiersBody);
     tiersColumn->setContentsMargins(0, 0, 0, 0);
     tiersColumn->setSpacing(12);
-    _tiersTitle = styled(tiersBody, 17, 600, th.neutrals.text);
+    _tiersTitle = texts.text(styled(tiersBody, 17, 600, th.neutrals.text), &BonusTexts::tiers);
     tiersColumn->addWidget(_tiersTitle);
     _tiersNote = styled(tiersBody, 13, 400, th.neutrals.muted);
     _tiersNote->setObjectName(u"tiersNote"_s);
@@ -365,12 +373,16 @@ void ProgramTab::_build() {
 
     // The cashback rules.
     auto* rulesHead = new QHBoxLayout;
-    _rulesTitle = styled(page, 17, 600, th.neutrals.text, false);
+    _rulesTitle = texts.text(styled(page, 17, 600, th.neutrals.text, false), &BonusTexts::cashbackRules);
     rulesHead->addWidget(_rulesTitle, 1);
-    _newRuleButton = new TabroButton({.glyph = TabroIcon::named(u"add"), .key = u"newRule"_s}, page);
-    rulesHead->addWidget(_newRuleButton);
+    auto* newRule = new TabroButton(
+        {.action = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_newRule, Qt::QueuedConnection); },
+         .glyph = TabroIcon::named(u"add"),
+         .key = u"newRule"_s},
+        page);
+    rulesHead->addWidget(texts.text(newRule, &CrmTexts::rule));
     column->addLayout(rulesHead);
-    _noRules = styled(page, 14, 400, th.neutrals.muted);
+    _noRules = texts.text(styled(page, 14, 400, th.neutrals.muted), &CrmTexts::noRules);
     _noRules->setObjectName(u"noRules"_s);
     column->addWidget(_noRules);
     _ruleList = new TabroRowList({}, page);
@@ -657,23 +669,8 @@ void ProgramTab::_archive(const CashbackRule& rule) {
 }
 
 void ProgramTab::retranslate() {
-    const BonusTexts& t = Strings::of(this).bonus();
-    const CrmTexts& crm = Strings::of(this).crm();
-    for (const auto& f : _fields) {
-        f->labeled->setLabel(f->label(t));
-        f->helpLabel->setText(f->help(t));
-        f->edit->setAccessibleName(f->label(t));
-    }
-    _settingsTitle->setText(t.bonusesTitle());
-    _tiersTitle->setText(t.tiers());
+    // The switches' rows and the rules are worded from the settings.
     _setSwitches();
-    _rulesTitle->setText(t.cashbackRules());
-    _noRules->setText(crm.noRules());
-    _newRuleButton->setParams(
-        {.label = crm.rule(),
-         .action = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_newRule, Qt::QueuedConnection); },
-         .glyph = TabroIcon::named(u"add"),
-         .key = u"newRule"_s});
     if (_settings)
         _drawRules();
     _apply();

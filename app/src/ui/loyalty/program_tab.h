@@ -139,7 +139,6 @@ private:
     QPointer<SaveBar> _saveBar;
     QString _saveBarState;
     QLabel* _rulesTitle = nullptr;
-    TabroButton* _newRuleButton = nullptr;
     QLabel* _noRules = nullptr;
     TabroRowList* _ruleList = nullptr;
     bool _wideTiers = false;

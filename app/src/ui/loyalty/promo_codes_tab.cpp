@@ -192,6 +192,8 @@ PromoCodesTab::PromoCodesTab(BusinessController& c, QWidget* parent) : AppScreen
     _frame = buildListFrame(this, {.key = u"promoCodes"_s,
                                    .newKey = u"newCode"_s,
                                    .noneKey = u"noCodes"_s,
+                                   .newText = &CrmTexts::addPromoCode,
+                                   .noneText = &CrmTexts::noCodes,
                                    .rows = _rows,
                                    .onNew = [this] { _create(); },
                                    .onRefresh = [this] { spawn(_load(), u"promo codes"_s); }});
@@ -342,9 +344,7 @@ void PromoCodesTab::_deactivate(const QString& id) {
 }
 
 void PromoCodesTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    _frame.newButton->setLabel(t.addPromoCode());
-    _frame.none->setText(t.noCodes());
+    // The rows are worded from the list.
     _redraw();
 }
 

@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
@@ -128,7 +129,7 @@ ReadyPromotions::ReadyPromotions(BusinessController& c, std::function<void()> on
     auto* column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    _note = tabroMakeLabel(_content, QString());
+    _note = boundTexts(this).text(tabroMakeLabel(_content, QString()), &BonusTexts::readyNote);
     _note->setObjectName(u"readyNote"_s);
     column->addWidget(_note);
     _grid = new QGridLayout;
@@ -141,7 +142,6 @@ ReadyPromotions::ReadyPromotions(BusinessController& c, std::function<void()> on
 
     new ReloadOnLanguage(this, c.language(), [this] { _load(); });
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { _draw(); });
-    retranslate();
     restyle();
     _load();
 }
@@ -260,11 +260,7 @@ void ReadyPromotions::_numbers(const PromotionTemplate& ready) {
     });
 }
 
-void ReadyPromotions::retranslate() {
-    _note->setText(Strings::of(this).bonus().readyNote());
-    _draw();
-}
-
+// The cards take the new words in place; their captions come again with the reload in the new language.
 void ReadyPromotions::restyle() {
     tabroStyleLabel(_note, 14, QFont::Normal, theme().neutrals.muted);
     _draw();
@@ -284,7 +280,7 @@ void ReadyPromotions::_draw() {
     _cards.clear();
     if (!_templates)
         return;
-    const BonusTexts& b = Strings::of(this).bonus();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     for (const PromotionTemplate& t : *_templates) {
         auto* inner = new QWidget;
@@ -299,7 +295,8 @@ void ReadyPromotions::_draw() {
         caption->setObjectName(u"caption-"_s + t.code);
         head->addWidget(caption, 1);
         if (t.active > 0) {
-            auto* chip = new TabroChip(b.enabledCount(int(t.active)), TabroStatus::success, inner);
+            auto* chip = texts.text(new TabroChip(QString(), TabroStatus::success, inner),
+                                    [active = int(t.active)](const Strings& s) { return s.bonus().enabledCount(active); });
             chip->setObjectName(u"enabledChip-"_s + t.code);
             head->addWidget(chip, 0, Qt::AlignTop);
         }
@@ -307,7 +304,8 @@ void ReadyPromotions::_draw() {
         QLabel* summary = tabroMakeLabel(inner, t.summary);
         tabroStyleLabel(summary, 14, QFont::Normal, th.neutrals.muted);
         column->addWidget(summary);
-        QLabel* source = tabroMakeLabel(inner, t.ownValues ? b.networkNumbers() : b.tabroSuggestion());
+        QLabel* source = texts.text(tabroMakeLabel(inner, QString()),
+                                    t.ownValues ? TextOf(&BonusTexts::networkNumbers) : TextOf(&BonusTexts::tabroSuggestion));
         tabroStyleLabel(source, 12, QFont::Normal, th.neutrals.muted);
         source->setObjectName(u"numbersSource-"_s + t.code);
         column->addWidget(source);
@@ -316,24 +314,24 @@ void ReadyPromotions::_draw() {
         const bool busy = calls().busy(kChange + t.code);
         const auto when = [busy](std::function<void()> action) { return busy ? std::function<void()>() : action; };
         if (t.active < 1)
-            wrap->addWidget(new TabroButton({.label = b.enable(),
-                                             .action = when([this, t] { _enable(t); }),
-                                             .compact = true,
-                                             .key = u"enable-"_s + t.code},
-                                            buttons));
+            wrap->addWidget(texts.text(new TabroButton({.action = when([this, t] { _enable(t); }),
+                                                        .compact = true,
+                                                        .key = u"enable-"_s + t.code},
+                                                       buttons),
+                                       &BonusTexts::enable));
         else
-            wrap->addWidget(new TabroButton({.label = b.disable(),
-                                             .action = when([this, t] { _disable(t); }),
-                                             .kind = TabroButtonKind::secondary,
-                                             .compact = true,
-                                             .key = u"disable-"_s + t.code},
-                                            buttons));
-        wrap->addWidget(new TabroButton({.label = b.templateNumbers(),
-                                         .action = when([this, t] { _numbers(t); }),
-                                         .kind = TabroButtonKind::text,
-                                         .compact = true,
-                                         .key = u"numbers-"_s + t.code},
-                                        buttons));
+            wrap->addWidget(texts.text(new TabroButton({.action = when([this, t] { _disable(t); }),
+                                                        .kind = TabroButtonKind::secondary,
+                                                        .compact = true,
+                                                        .key = u"disable-"_s + t.code},
+                                                       buttons),
+                                       &BonusTexts::disable));
+        wrap->addWidget(texts.text(new TabroButton({.action = when([this, t] { _numbers(t); }),
+                                                    .kind = TabroButtonKind::text,
+                                                    .compact = true,
+                                                    .key = u"numbers-"_s + t.code},
+                                                   buttons),
+                                   &BonusTexts::templateNumbers));
         column->addWidget(buttons);
         auto* card = new TabroCard({.child = inner});
         card->setObjectName(u"template-"_s + t.code);

@@ -37,7 +37,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -279,6 +279,8 @@ TemplatesTab::TemplatesTab(BusinessController& c, QWidget* parent) : AppScreen(c
     _frame = buildListFrame(this, {.key = u"templates"_s,
                                    .newKey = u"newTemplate"_s,
                                    .noneKey = u"noTemplates"_s,
+                                   .newText = &CrmTexts::templateLabel,
+                                   .noneText = &CrmTexts::noTemplates,
                                    .rows = _rows,
                                    .onNew = [this] { _create(); },
                                    .onRefresh = [this] { spawn(_load(), u"message templates"_s); }});
@@ -486,9 +488,7 @@ void TemplatesTab::_deactivate(const QString& id) {
 }
 
 void TemplatesTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    _frame.newButton->setLabel(t.templateLabel());
-    _frame.none->setText(t.noTemplates());
+    // The rows are worded from the list.
     _redraw();
 }
 

@@ -5,6 +5,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
 #include "state/guests/guest_care_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -68,61 +69,57 @@ ReviewInviteTab::ReviewInviteTab(BusinessController& controller, QWidget* parent
     column->setContentsMargins(0, 0, 0, 24);
     column->setSpacing(0);
 
-    _title = _styles.make(body, 22, QFont::DemiBold, TabroLabelStyles::Tone::text, u"reviewInviteTitle"_s);
-    column->addWidget(_title);
+    BoundTexts& texts = boundTexts(this);
+    column->addWidget(texts.text(_styles.make(body, 22, QFont::DemiBold, TabroLabelStyles::Tone::text, u"reviewInviteTitle"_s),
+                                 &SettingsTexts::mapReviews));
     column->addSpacing(8);
-    _intro = _styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"reviewInviteIntro"_s);
-    column->addWidget(_intro);
+    column->addWidget(texts.text(_styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"reviewInviteIntro"_s),
+                                 &SettingsTexts::mapReviewsIntro));
     column->addSpacing(20);
 
     auto* whenBox = new QWidget(body);
     auto* whenColumn = new QVBoxLayout(whenBox);
     whenColumn->setContentsMargins(0, 0, 0, 0);
     whenColumn->setSpacing(8);
-    _foodLabel = _styles.make(whenBox, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-    whenColumn->addWidget(_foodLabel);
+    whenColumn->addWidget(
+        texts.text(_styles.make(whenBox, 13, QFont::Medium, TabroLabelStyles::Tone::muted), &SettingsTexts::foodScore));
     _score = new TabroSegmented({}, whenBox);
     _score->setObjectName(u"inviteMinFood"_s);
     whenColumn->addWidget(_score, 0, Qt::AlignLeft);
-    _when = new TabroPanel({.title = u" "_s, .child = whenBox}, body);
-    column->addWidget(_when);
+    column->addWidget(texts.text(new TabroPanel({.title = u" "_s, .child = whenBox}, body), &SettingsTexts::whenToInvite));
     column->addSpacing(16);
 
     auto* networkBox = new QWidget(body);
     auto* networkColumn = new QVBoxLayout(networkBox);
     networkColumn->setContentsMargins(0, 0, 0, 0);
     networkColumn->setSpacing(0);
-    _networkNote = _styles.make(networkBox, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
-    networkColumn->addWidget(_networkNote);
+    networkColumn->addWidget(texts.text(_styles.make(networkBox, 13, QFont::Normal, TabroLabelStyles::Tone::muted),
+                                        &SettingsTexts::forBranchesWithoutLink));
     networkColumn->addSpacing(12);
     _networkGis = _linkField(u"inviteGis"_s);
-    _networkGisField = new LabeledField(u" "_s, _networkGis, networkBox);
-    networkColumn->addWidget(_networkGisField);
+    networkColumn->addWidget(texts.text(new LabeledField(u" "_s, _networkGis, networkBox), &SettingsTexts::gisCard));
     networkColumn->addSpacing(14);
     _networkGoogle = _linkField(u"inviteGoogle"_s);
-    _networkGoogleField = new LabeledField(u" "_s, _networkGoogle, networkBox);
-    networkColumn->addWidget(_networkGoogleField);
-    _network = new TabroPanel({.title = u" "_s, .child = networkBox}, body);
-    column->addWidget(_network);
+    networkColumn->addWidget(texts.text(new LabeledField(u" "_s, _networkGoogle, networkBox), &SettingsTexts::googleCard));
+    column->addWidget(texts.text(new TabroPanel({.title = u" "_s, .child = networkBox}, body), &SettingsTexts::networkLinks));
     column->addSpacing(16);
 
     auto* branchBox = new QWidget(body);
     _branchColumn = new QVBoxLayout(branchBox);
     _branchColumn->setContentsMargins(0, 0, 0, 0);
     _branchColumn->setSpacing(0);
-    _branchPanel = new TabroPanel({.title = u" "_s, .child = branchBox}, body);
-    column->addWidget(_branchPanel);
+    column->addWidget(texts.text(new TabroPanel({.title = u" "_s, .child = branchBox}, body), &SettingsTexts::branchLinks));
 
     _error = _styles.make(body, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"inviteError"_s);
     column->addSpacing(12);
     column->addWidget(_error);
     if (_canManage()) {
         column->addSpacing(4);
-        _save = new TabroButton({.label = u" "_s, .kind = TabroButtonKind::main, .key = u"inviteSave"_s}, body);
+        _save = texts.text(new TabroButton({.kind = TabroButtonKind::main, .key = u"inviteSave"_s}, body), &TabroStrings::save);
         column->addWidget(_save, 0, Qt::AlignRight);
     } else {
-        _viewOnly = _styles.make(body, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"inviteViewOnly"_s);
-        column->addWidget(_viewOnly);
+        column->addWidget(texts.text(_styles.make(body, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"inviteViewOnly"_s),
+                                     &SettingsTexts::ownerAndMarketing));
     }
     column->addStretch(1);
     scroll->setWidget(outer);
@@ -144,6 +141,7 @@ QLineEdit* ReviewInviteTab::_linkField(const QString& key) {
     field->setObjectName(key);
     field->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     field->setEnabled(_canManage());
+    boundTexts(this).placeholder(field, &SettingsTexts::cardLink);
     connect(field, &QLineEdit::textEdited, this, [this] { _error->clear(), apply(); });
     return field;
 }
@@ -187,12 +185,11 @@ void ReviewInviteTab::_fillFrom(const ReviewInviteSettings& settings) {
             lines->addWidget(pair.heading);
             lines->addSpacing(8);
             pair.gis = _linkField(u"inviteGis-"_s + branch.restaurantId);
-            pair.gisField = new LabeledField(Strings::of(this).settings().gisCard(), pair.gis, pair.block);
-            lines->addWidget(pair.gisField);
+            lines->addWidget(boundTexts(this).text(new LabeledField(QString(), pair.gis, pair.block), &SettingsTexts::gisCard));
             lines->addSpacing(14);
             pair.google = _linkField(u"inviteGoogle-"_s + branch.restaurantId);
-            pair.googleField = new LabeledField(Strings::of(this).settings().googleCard(), pair.google, pair.block);
-            lines->addWidget(pair.googleField);
+            lines->addWidget(
+                boundTexts(this).text(new LabeledField(QString(), pair.google, pair.block), &SettingsTexts::googleCard));
         }
         pair.heading->setText(branch.name + u" · "_s + branch.cityName);
         pair.gis->setText(branch.gisUrl.value_or(QString()));
@@ -213,7 +210,6 @@ void ReviewInviteTab::_fillFrom(const ReviewInviteSettings& settings) {
         _branchColumn->addWidget(_branches[i].block);
     }
     restyle();
-    retranslate();
     _stack->setCurrentIndex(1);
     apply();
 }
@@ -257,29 +253,9 @@ void ReviewInviteTab::save() {
 }
 
 void ReviewInviteTab::retranslate() {
-    const Strings& strings = Strings::of(this);
-    const SettingsTexts& s = strings.settings();
-    _title->setText(s.mapReviews());
-    _intro->setText(s.mapReviewsIntro());
-    _when->setTitle(s.whenToInvite());
-    _foodLabel->setText(s.foodScore());
-    _network->setTitle(s.networkLinks());
-    _networkNote->setText(s.forBranchesWithoutLink());
-    _networkGisField->setLabel(s.gisCard());
-    _networkGoogleField->setLabel(s.googleCard());
-    _branchPanel->setTitle(s.branchLinks());
-    for (const Pair& pair : _branches) {
-        pair.gisField->setLabel(s.gisCard());
-        pair.googleField->setLabel(s.googleCard());
-    }
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->setPlaceholderText(s.cardLink());
-    if (_save)
-        _save->setLabel(strings.common().save());
-    if (_viewOnly)
-        _viewOnly->setText(s.ownerAndMarketing());
+    // A shown refusal of the links is worded again; the rest is bound where it is made.
     if (!_error->text().isEmpty())
-        _error->setText(s.linkNotValid());
+        _error->setText(Strings::of(this).settings().linkNotValid());
     apply();
 }
 

@@ -8,6 +8,7 @@
 #include "state/common/business_controller.h"
 #include "state/reports/analytics_api.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "widgets/controls.h"
@@ -144,7 +145,6 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, Anal
     : _route(route), _controller(controller), _settings(std::move(settings)) {
     const Strings& s = Strings::of(route);
     const ReportsTexts& t = s.reports();
-    const TabroStrings& k = TabroStrings::of(route);
     setObjectName(u"goalsDialog"_s);
     MessageArea::host(this);
     const bool manage = _canManage();
@@ -156,10 +156,12 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, Anal
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    _intro = tabroMakeLabel(content, manage ? t.goalsManage() : t.goalsRead());
-    _intro->setObjectName(u"goalsIntro"_s);
-    _muted.append(_intro);
-    column->addWidget(_intro);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* intro = texts.text(tabroMakeLabel(content, QString()),
+                               manage ? TextOf(&ReportsTexts::goalsManage) : TextOf(&ReportsTexts::goalsRead));
+    intro->setObjectName(u"goalsIntro"_s);
+    _muted.append(intro);
+    column->addWidget(intro);
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -180,17 +182,18 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, Anal
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(4);
         stack->addWidget(edit);
-        if (const std::optional<QString> example = t.goalExample(goal.key)) {
-            QLabel* line = tabroMakeLabel(box, *example);
-            line->setObjectName(u"example-"_s + goal.key);
+        const QString key = goal.key;
+        if (t.goalExample(key)) {
+            QLabel* line = texts.text(tabroMakeLabel(box, QString()),
+                                      [key](const Strings& s) { return s.reports().goalExample(key).value_or(QString()); });
+            line->setObjectName(u"example-"_s + key);
             line->setTextFormat(Qt::PlainText);
             _muted.append(line);
-            _examples.insert(goal.key, line);
             stack->addWidget(line);
         }
-        auto* group = new TabroFieldGroup({.label = t.goal(goal.key), .child = box});
-        group->setObjectName(u"goal-"_s + goal.key);
-        _groups.insert(goal.key, group);
+        auto* group = new TabroFieldGroup({.child = box});
+        group->setObjectName(u"goal-"_s + key);
+        texts.bind(group, [group, key](const Strings& s) { group->setTexts(s.reports().goal(key)); });
         grid->addWidget(group, index / perLine, index % perLine, Qt::AlignTop);
         ++index;
     }
@@ -207,11 +210,12 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, Anal
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(4);
         stack->addWidget(_reason);
-        _hint = tabroMakeLabel(box, t.mayBeEmpty());
-        _muted.append(_hint);
-        stack->addWidget(_hint);
-        _reasonGroup = new TabroFieldGroup({.label = t.changeReason(), .child = box});
-        column->addWidget(_reasonGroup);
+        QLabel* hint = texts.text(tabroMakeLabel(box, QString()), &ReportsTexts::mayBeEmpty);
+        _muted.append(hint);
+        stack->addWidget(hint);
+        auto* reasonGroup = new TabroFieldGroup({.child = box});
+        texts.bind(reasonGroup, [reasonGroup](const Strings& s) { reasonGroup->setTexts(s.reports().changeReason()); });
+        column->addWidget(reasonGroup);
     }
 
     const QPointer<TabroRoute> open(route);
@@ -224,24 +228,21 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, Anal
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     if (manage) {
-        _backButton = new TabroButton({.label = k.back(),
-                                       .action = back,
-                                       .kind = TabroButtonKind::secondary,
-                                       .compact = true,
-                                       .key = u"goalsBack"_s});
-        row->addWidget(_backButton);
-        _saveButton = new TabroButton({.label = k.save(), .compact = true, .key = u"saveGoals"_s});
+        row->addWidget(texts.text(new TabroButton({.action = back,
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"goalsBack"_s}),
+                                  &TabroStrings::back));
+        _saveButton = texts.text(new TabroButton({.compact = true, .key = u"saveGoals"_s}), &TabroStrings::save);
         row->addWidget(_saveButton);
     } else {
-        _backButton = new TabroButton({.label = k.close(),
-                                       .action = back,
-                                       .kind = TabroButtonKind::secondary,
-                                       .compact = true,
-                                       .key = u"closeGoals"_s});
-        row->addWidget(_backButton);
+        row->addWidget(texts.text(new TabroButton({.action = back,
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"closeGoals"_s}),
+                                  &TabroStrings::close));
     }
-    _frame = new TabroDialogFrame({.title = t.goals(),
-                                        .content = content,
+    auto* frame = new TabroDialogFrame({.content = content,
                                         .footer = footer,
                                         .onClose =
                                             [open] {
@@ -249,32 +250,12 @@ GoalsDialog::GoalsDialog(TabroRoute* route, BusinessController& controller, Anal
                                                     open->dismiss();
                                             }},
                                        this);
+    texts.text(frame->titleLabel(), &ReportsTexts::goals);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_frame);
+    layout->addWidget(frame);
     restyle();
     _refresh();
-}
-
-void GoalsDialog::retranslate() {
-    const ReportsTexts& t = Strings::of(this).reports();
-    const TabroStrings& k = TabroStrings::of(this);
-    _frame->titleLabel()->setText(t.goals());
-    _intro->setText(_canManage() ? t.goalsManage() : t.goalsRead());
-    for (const Goal& goal : goalList()) {
-        if (TabroFieldGroup* group = _groups.value(goal.key))
-            group->setTexts(t.goal(goal.key));
-        if (QLabel* line = _examples.value(goal.key))
-            line->setText(t.goalExample(goal.key).value_or(QString()));
-    }
-    if (_reasonGroup)
-        _reasonGroup->setTexts(t.changeReason());
-    if (_hint)
-        _hint->setText(t.mayBeEmpty());
-    if (_backButton)
-        _backButton->setLabel(_saveButton ? k.back() : k.close());
-    if (_saveButton)
-        _saveButton->setLabel(k.save());
 }
 
 bool GoalsDialog::_canManage() const {

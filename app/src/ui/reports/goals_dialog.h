@@ -75,7 +75,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     void _refresh();
@@ -85,13 +84,6 @@ private:
     QHash<QString, QLineEdit*> _fields;
     QLineEdit* _reason = nullptr;
     TabroButton* _saveButton = nullptr;
-    TabroButton* _backButton = nullptr;
-    TabroDialogFrame* _frame = nullptr;
-    QLabel* _intro = nullptr;
-    QLabel* _hint = nullptr;
-    TabroFieldGroup* _reasonGroup = nullptr;
-    QHash<QString, QLabel*> _examples;
-    QHash<QString, TabroFieldGroup*> _groups;
     QList<QLabel*> _muted;
     bool _saving = false;
     TabroScreenCalls _calls;

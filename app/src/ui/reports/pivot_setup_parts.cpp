@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -55,12 +56,14 @@ PinnedSheet::PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) 
     headerRow->setSpacing(12);
     _title = tabroPlainLabel(params.title, 22, 700, theme().neutrals.text, u"sheetTitle"_s);
     headerRow->addWidget(_title, 1);
-    _close = new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(), [this] {
+    auto* close = new TabroRoundButton(TabroRoundButton::Glyph::close, QString(), [this] {
         if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
             route->dismiss();
     });
-    _close->setObjectName(params.closeKey);
-    headerRow->addWidget(_close, 0, Qt::AlignTop);
+    close->setObjectName(params.closeKey);
+    // The tip alone, as before: the button's accessible name stays the kit's own.
+    boundTexts(this).toolTip(close, &TabroStrings::close);
+    headerRow->addWidget(close, 0, Qt::AlignTop);
     layout->addWidget(header);
 
     auto* scroll = new FitScroll;
@@ -125,10 +128,6 @@ void PinnedSheet::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 22, 700, t.neutrals.text);
     update();
-}
-
-void PinnedSheet::retranslate() {
-    _close->setToolTip(TabroStrings::of(this).close());
 }
 
 void PinnedSheet::showEvent(QShowEvent* event) {

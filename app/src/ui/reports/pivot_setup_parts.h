@@ -39,7 +39,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,7 +48,6 @@ private:
     QWidget* _header;
     QWidget* _footer;
     QLabel* _title;
-    TabroRoundButton* _close;
     QScrollArea* _scroll;
     QWidget* _body;
     QVBoxLayout* _column;

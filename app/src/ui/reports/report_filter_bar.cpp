@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/reports/report_filter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/report_page.h"
@@ -43,12 +44,11 @@ ReportFilterBar::ReportFilterBar(ReportFilterBarParams params, QWidget* parent)
     for (QWidget* extra : _params.extra)
         row->addWidget(extra);
     if (_params.onExcel) {
-        _excel = new ReportBarButton({.label = texts.downloadExcel(),
-                                      .glyph = TabroIcon::named(u"download"),
-                                      .onTap = _params.onExcel,
-                                      .key = QStringLiteral("reportExcel")},
-                                     rowHolder);
-        row->addWidget(_excel);
+        auto* excel = new ReportBarButton({.glyph = TabroIcon::named(u"download"),
+                                           .onTap = _params.onExcel,
+                                           .key = QStringLiteral("reportExcel")},
+                                          rowHolder);
+        row->addWidget(boundTexts(this).text(excel, &ReportsTexts::downloadExcel));
     }
     if (_params.trailing)
         row->addWidget(_params.trailing);
@@ -83,11 +83,7 @@ void ReportFilterBar::setNote(std::optional<QString> note) {
     refresh();
 }
 
-void ReportFilterBar::retranslate() {
-    if (_excel)
-        _excel->setLabel(Strings::of(this).reports().downloadExcel());
-    refresh();
-}
+
 
 void ReportFilterBar::restyle() {
     tabroStyleLabel(_period, 13, 400, theme().neutrals.muted);

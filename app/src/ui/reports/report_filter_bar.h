@@ -36,13 +36,13 @@ public:
     void setNote(std::optional<QString> note);
 
 protected:
-    void retranslate() override;
+    // The channel and the period are worded from the filter.
+    void retranslate() override { refresh(); }
     void restyle() override;
 
 private:
     void refresh();
     ReportFilterBarParams _params;
     TabroSelectButton* _channel = nullptr;
-    ReportBarButton* _excel = nullptr;
     QLabel* _period;
 };

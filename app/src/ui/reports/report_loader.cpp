@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/error_message.h"
 #include "widgets/components.h"
 #include "widgets/tabro_spinner.h"
@@ -86,8 +87,7 @@ ReportWaiting::ReportWaiting(std::function<void()> onRetry, QWidget* parent)
     _failureColumn = new QVBoxLayout(_failure);
     _failureColumn->setContentsMargins(0, 0, 0, 0);
     _failureColumn->setSpacing(10);
-    _retry = new TabroButton({.label = TabroStrings::of(this).retry(),
-                              .action =
+    auto* retry = new TabroButton({.action =
                                   [this] {
                                       if (_onRetry)
                                           _onRetry();
@@ -96,7 +96,7 @@ ReportWaiting::ReportWaiting(std::function<void()> onRetry, QWidget* parent)
                               .kind = TabroButtonKind::secondary,
                               .key = QStringLiteral("reportRetry")});
     auto* retryRow = new QHBoxLayout;
-    retryRow->addWidget(_retry);
+    retryRow->addWidget(boundTexts(this).text(retry, &TabroStrings::retry));
     retryRow->addStretch(1);
     _failureColumn->addLayout(retryRow);
     _stack->addWidget(_failure);
@@ -107,20 +107,17 @@ void ReportWaiting::showLoading() {
 }
 
 void ReportWaiting::showFailure(const QString& text) {
-    _failureText = text;
     delete _notice;
-    _notice = new TabroNotice({.tone = TabroStatus::problem,
-                               .title = Strings::of(this).reports().reportFailed(),
-                               .text = text,
-                               .key = QStringLiteral("reportError")});
+    // Made with its text: a notice made without one has no line to show it in.
+    auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                    .title = Strings::of(this).reports().reportFailed(),
+                                    .text = text,
+                                    .key = QStringLiteral("reportError")});
+    boundTexts(this).bind(notice, [notice, text](const Strings& s) { notice->setTexts(s.reports().reportFailed(), text); });
+    _notice = notice;
     _failureColumn->insertWidget(0, _notice);
     _stack->setCurrentIndex(1);
 }
 
-void ReportWaiting::retranslate() {
-    _retry->setLabel(TabroStrings::of(this).retry());
-    if (auto* notice = qobject_cast<TabroNotice*>(_notice))
-        notice->setTexts(Strings::of(this).reports().reportFailed(), _failureText);
-}
 
 #include "moc_report_loader.cpp"

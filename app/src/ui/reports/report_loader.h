@@ -35,17 +35,12 @@ public:
     void showLoading();
     void showFailure(const QString& text);
 
-protected:
-    void retranslate() override;
-
 private:
     std::function<void()> _onRetry;
     QStackedLayout* _stack;
     QWidget* _failure;
     QVBoxLayout* _failureColumn;
     QWidget* _notice = nullptr;
-    class TabroButton* _retry;
-    QString _failureText;
 };
 
 // The loading, the placeholder and the signal, whatever the answer's record; ReportLoaderOf holds

@@ -7,6 +7,7 @@
 #include "state/common/recent_places.h"
 #include "state/reports/report_filter.h"
 #include "state/common/rights_table.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/common/view_bar.h"
@@ -20,7 +21,8 @@ ReportsPnlLink::ReportsPnlLink(QWidget* parent) : TabroControl(parent) {
     setObjectName(u"reportsPnlLink"_s);
     const ReportsTexts& t = Strings::of(this).reports();
     auto* column = new QVBoxLayout(this);
-    column->addWidget(_empty = new TabroEmpty({.icon = TabroIcon::named(u"account_balance_wallet"),
+    TabroEmpty* empty;
+    column->addWidget(empty = new TabroEmpty({.icon = TabroIcon::named(u"account_balance_wallet"),
                                       .title = t.pnlMoved(),
                                       .text = t.pnlMovedText(),
                                       .actionLabel = t.pnlOpen(),
@@ -33,13 +35,10 @@ ReportsPnlLink::ReportsPnlLink(QWidget* parent) : TabroControl(parent) {
                                           },
                                       .actionKey = u"reportsPnlOpen"_s}));
     column->addStretch(1);
-}
-
-void ReportsPnlLink::retranslate() {
-    const ReportsTexts& t = Strings::of(this).reports();
-    _empty->titleLabel()->setText(t.pnlMoved());
-    _empty->textLabel()->setText(t.pnlMovedText());
-    _empty->action()->setLabel(t.pnlOpen());
+    BoundTexts& texts = boundTexts(this);
+    texts.text(empty->titleLabel(), &ReportsTexts::pnlMoved);
+    texts.text(empty->textLabel(), &ReportsTexts::pnlMovedText);
+    texts.text(empty->action(), &ReportsTexts::pnlOpen);
 }
 
 KeyedReportPage::KeyedReportPage(BusinessController& controller, std::function<QString()> key,

@@ -29,12 +29,6 @@ class ReportsPnlLink : public TabroControl {
     Q_OBJECT
 public:
     explicit ReportsPnlLink(QWidget* parent = nullptr);
-
-protected:
-    void retranslate() override;
-
-private:
-    class TabroEmpty* _empty;
 };
 
 // A page made afresh whenever its key changes (the "noRevenue" tab, keyed by the branch).

@@ -1,4 +1,5 @@
 #include "ui/reports/stats_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/reports/report_parts.h"
 
 #include "async/owner_watch.h"
@@ -827,12 +828,12 @@ const QStringList& ExportSheet::sectionIds() {
 
 ExportSheet::ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(parent), _route(route) {
     setObjectName(u"statsExportSheet"_s);
-    const DeliveryTexts& t = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     std::vector<QWidget*> children;
-    _note = tabroPlainLabel(t.exportNote(), 14, 400, theme().neutrals.text, u"exportNote"_s);
-    children.push_back(_note);
+    children.push_back(texts.text(_styles.make(this, 14, 400, Tone::text, u"exportNote"_s), &DeliveryTexts::exportNote));
     for (const QString& id : sectionIds()) {
         // The box first and the label wrapping beside it: the labels are longer than a narrow sheet.
         auto* face = new QWidget;
@@ -841,7 +842,8 @@ ExportSheet::ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pare
         line->setSpacing(10);
         auto* box = new QCheckBox;
         box->setObjectName(u"exportSection-"_s + id);
-        box->setAccessibleName(t.statsSection(id));
+        const auto section = [id](const Strings& s) { return s.delivery().statsSection(id); };
+        texts.bind(box, [box, section](const Strings& s) { box->setAccessibleName(section(s)); });
         box->setChecked(_chosen.contains(id));
         connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
             if (on && !_chosen.contains(id))
@@ -851,27 +853,21 @@ ExportSheet::ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pare
             apply();
         });
         line->addWidget(box, 0, Qt::AlignTop);
-        QLabel* label = tabroPlainLabel(t.statsSection(id), 14, 400, theme().neutrals.text);
-        line->addWidget(label, 1);
-        _labels.append(label);
-        auto* row = new TabroPressable(
-            face, [box] { box->toggle(); }, 8);
-        _boxes.append(box);
-        children.push_back(row);
+        line->addWidget(texts.text(_styles.make(face, 14, 400, Tone::text), section), 1);
+        children.push_back(new TabroPressable(
+            face, [box] { box->toggle(); }, 8));
     }
-    _none = tabroPlainLabel(t.exportNone(), 13, 400, theme().status(TabroStatus::problem).foreground,
-                            u"exportNone"_s);
+    _none = texts.text(_styles.make(this, 13, 400, Tone::problem, u"exportNone"_s), &DeliveryTexts::exportNone);
     children.push_back(_none);
-    _do = new TabroButton({.label = t.exportButton(),
-                           .action =
+    _do = new TabroButton({.action =
                                [this] {
                                    if (_route && !_chosen.isEmpty())
                                        _route->pop(chosen());
                                },
                            .fullWidth = true,
                            .key = u"exportDo"_s});
-    _sheet = new TabroSheet({.title = t.exportTitle(),
-                                  .children = std::move(children),
+    texts.text(_do, &DeliveryTexts::exportButton);
+    auto* sheet = new TabroSheet({.children = std::move(children),
                                   .footer = _do,
                                   .closeKey = u"exportClose"_s,
                                   .onClose =
@@ -880,20 +876,9 @@ ExportSheet::ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pare
                                               _route->dismiss();
                                       }},
                                  this);
-    outer->addWidget(_sheet);
+    texts.text(sheet, &DeliveryTexts::exportTitle);
+    outer->addWidget(sheet);
     apply();
-}
-
-void ExportSheet::retranslate() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    _sheet->setTitle(t.exportTitle());
-    _note->setText(t.exportNote());
-    for (qsizetype i = 0; i < sectionIds().size() && i < _labels.size(); ++i) {
-        _labels[i]->setText(t.statsSection(sectionIds()[i]));
-        _boxes[i]->setAccessibleName(t.statsSection(sectionIds()[i]));
-    }
-    _none->setText(t.exportNone());
-    _do->setLabel(t.exportButton());
 }
 
 QStringList ExportSheet::chosen() const {
@@ -910,10 +895,7 @@ void ExportSheet::apply() {
 }
 
 void ExportSheet::restyle() {
-    tabroStyleLabel(_note, 14, 400, theme().neutrals.text);
-    for (QLabel* label : _labels)
-        tabroStyleLabel(label, 14, 400, theme().neutrals.text);
-    tabroStyleLabel(_none, 13, 400, theme().status(TabroStatus::problem).foreground);
+    _styles.restyle(theme());
 }
 
 #include "moc_stats_screen.cpp"

@@ -194,18 +194,14 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     void apply();
     QPointer<TabroRoute> _route;
     QStringList _chosen{QStringLiteral("MAIN")};
-    QList<QCheckBox*> _boxes;
-    QList<QLabel*> _labels;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     QLabel* _none;
     TabroButton* _do;
-    TabroSheet* _sheet;
 };
 
 // dd.MM.yyyy of an ISO date text, no time zone applied; a shorter text as it is.

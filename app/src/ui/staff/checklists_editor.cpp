@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/staff/checklists_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"
@@ -65,8 +66,7 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
                                          QWidget* parent)
     : AppScreen(controller, parent), _template(std::move(templ)) {
     setObjectName(u"checklistEditorPage"_s);
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& t = strings.staff();
+    BoundTexts& texts = boundTexts(this);
     if (_template) {
         for (const ChecklistItem& item : _template->items)
             _items << ChecklistDraftItem::fromTemplate(item);
@@ -77,11 +77,12 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, strings.common().back(),
-                                      [this] { closeWindowOf(this); });
+    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, QString(), [this] { closeWindowOf(this); });
     back->setObjectName(u"editorBack"_s);
-    _bar = new TitledBar(_template ? t.editChecklist() : t.newChecklist(), {}, back, u"editorTitle"_s);
-    root->addWidget(_bar);
+    texts.tip(back, &TabroStrings::back);
+    auto* bar = new TitledBar(QString(), {}, back, u"editorTitle"_s);
+    texts.text(bar->title(), _template ? TextOf(&StaffTexts::editChecklist) : TextOf(&StaffTexts::newChecklist));
+    root->addWidget(bar);
 
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(u"checklistEditor"_s);
@@ -94,28 +95,26 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     _name = editField(page, u"checklistName"_s, _template ? _template->name : QString(),
                   nameMost);
     connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
-    _nameField = new LabeledField(QString(), _name);
-    _column->addWidget(_nameField);
+    texts.placeholder(_name, &StaffTexts::nameExample);
+    _column->addWidget(texts.text(new LabeledField(QString(), _name), &StaffTexts::nameLabel));
 
-    _inOrder = tabroMakeLabel(page, QString());
-    tabroStyleLabel(_inOrder, 14, 600, theme().neutrals.text);
-    _column->addWidget(_inOrder);
+    using Tone = TabroLabelStyles::Tone;
+    _column->addWidget(texts.text(_styles.make(page, 14, 600, Tone::text), &StaffTexts::itemsInOrder));
     _itemsHolder = new QWidget(page);
     _itemsBox = new QVBoxLayout(_itemsHolder);
     _itemsBox->setContentsMargins(0, 0, 0, 0);
     _itemsBox->setSpacing(12);
     _column->addWidget(_itemsHolder);
 
-    _addButton = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"addItem"_s});
+    _addButton = texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .key = u"addItem"_s}),
+                            &StaffTexts::addItem);
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(_addButton);
     addRow->addStretch(1);
     _column->addLayout(addRow);
-    _keep = tabroMakeLabel(page, QString());
-    _keep->setObjectName(u"issuedKeepItems"_s);
-    tabroStyleLabel(_keep, 13, 400, theme().neutrals.muted);
-    _column->addWidget(_keep);
-    _saveButton = new TabroButton({.kind = TabroButtonKind::main, .key = u"saveChecklist"_s});
+    _column->addWidget(texts.text(_styles.make(page, 13, 400, Tone::muted, u"issuedKeepItems"_s), &StaffTexts::issuedKeepItems));
+    _saveButton = texts.text(new TabroButton({.kind = TabroButtonKind::main, .key = u"saveChecklist"_s}),
+                             &TabroStrings::save);
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
     saveRow->addWidget(_saveButton);
@@ -126,19 +125,11 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
 
     _fitMargins();
     _rebuildItems();
-    retranslate();
 }
 
-void ChecklistEditorPage::retranslate() {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& t = strings.staff();
-    _bar->title()->setText(_template ? t.editChecklist() : t.newChecklist());
-    _name->setPlaceholderText(t.nameExample());
-    _nameField->setLabel(t.nameLabel());
-    _inOrder->setText(t.itemsInOrder());
-    _addButton->setLabel(t.addItem());
-    _keep->setText(t.issuedKeepItems());
-    _saveButton->setLabel(strings.common().save());
+void ChecklistEditorPage::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void ChecklistEditorPage::resizeEvent(QResizeEvent* event) {

@@ -63,7 +63,7 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     void widthChanged(WidthClass now) override;
 
@@ -84,8 +84,5 @@ private:
     QWidget* _itemsHolder = nullptr;
     TabroButton* _addButton = nullptr;
     TabroButton* _saveButton = nullptr;
-    TitledBar* _bar = nullptr;
-    LabeledField* _nameField = nullptr;
-    QLabel* _inOrder = nullptr;
-    QLabel* _keep = nullptr;
+    TabroLabelStyles _styles;
 };

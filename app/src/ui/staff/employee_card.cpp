@@ -14,6 +14,7 @@
 #include "state/staff/staff_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/guard.h"
@@ -255,9 +256,10 @@ QWidget* EmployeeCard::_mainSection() {
     _name = new QLineEdit;
     _name->setObjectName(u"employeeName"_s);
     _name->setMaxLength(200);
-    FieldBox name = fieldBox(texts.fullName(), _name, texts.fullNameHelp());
-    _nameCaption = name.caption;
-    _nameHint = name.hint;
+    BoundTexts& bound = boundTexts(this);
+    FieldBox name = fieldBox(QString(), _name, QString());
+    bound.text(name.caption, &StaffTexts::fullName);
+    bound.text(name.hint, &StaffTexts::fullNameHelp);
     _nameErrorLabel = errorLine(name.box, u"employeeNameError"_s);
     connect(_name, &QLineEdit::textEdited, this, [this] { _change([this] { _nameError.reset(); }); });
 
@@ -265,9 +267,9 @@ QWidget* EmployeeCard::_mainSection() {
     _phone->setObjectName(u"employeePhone"_s);
     _phone->setMaxLength(40);
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    FieldBox phone = fieldBox(texts.cardPhone(), _phone, inviteMode() ? texts.phoneHelp() : texts.phoneHelpCard());
-    _phoneCaption = phone.caption;
-    _phoneHint = phone.hint;
+    FieldBox phone = fieldBox(QString(), _phone, QString());
+    bound.text(phone.caption, &StaffTexts::cardPhone);
+    bound.text(phone.hint, inviteMode() ? TextOf(&StaffTexts::phoneHelp) : TextOf(&StaffTexts::phoneHelpCard));
     _phoneErrorLabel = errorLine(phone.box, u"employeePhoneError"_s);
     connect(_phone, &QLineEdit::textEdited, this, [this] { _change([this] { _phoneError.reset(); }); });
     lines->addWidget(new FieldGrid({name.box, phone.box}, 260));
@@ -276,24 +278,24 @@ QWidget* EmployeeCard::_mainSection() {
     if (inviteMode()) {
         _roleSelect = new TabroSelect({});
         _roleSelect->setObjectName(u"employeeRole"_s);
-        FieldBox role = fieldBox(texts.programsAccess(), _roleSelect, texts.roleHelp());
+        FieldBox role = fieldBox(QString(), _roleSelect, QString());
         roleBox = role.box;
-        _roleCaption = role.caption;
-        _roleHint = role.hint;
+        bound.text(role.caption, &StaffTexts::programsAccess);
+        bound.text(role.hint, &StaffTexts::roleHelp);
     } else {
         _roleText = tabroMakeLabel(nullptr, QString());
         _roleText->setObjectName(u"employeeRoleText"_s);
         tabroStyleLabel(_roleText, 15, 400, theme().neutrals.text);
-        FieldBox role = fieldBox(texts.programsAccess(), _roleText, isNew() ? texts.roleByOwner() : texts.roleHelp());
+        FieldBox role = fieldBox(QString(), _roleText, QString());
         roleBox = role.box;
-        _roleCaption = role.caption;
-        _roleHint = role.hint;
+        bound.text(role.caption, &StaffTexts::programsAccess);
+        bound.text(role.hint, isNew() ? TextOf(&StaffTexts::roleByOwner) : TextOf(&StaffTexts::roleHelp));
     }
     _positionSelect = new TabroSelect({});
     _positionSelect->setObjectName(u"employeePosition"_s);
     _positionEmpty = whenEmpty(_positionSelect, 0, s.emptyChoice(u"positions"_s));
-    FieldBox position = fieldBox(texts.positionInTimesheet(), _positionEmpty);
-    _positionCaption = position.caption;
+    FieldBox position = fieldBox(QString(), _positionEmpty);
+    bound.text(position.caption, &StaffTexts::positionInTimesheet);
     _positionHint = position.hint;
     _positionErrorLabel = errorLine(position.box, u"employeePositionError"_s);
     lines->addWidget(new FieldGrid({roleBox, position.box}, 260));
@@ -307,9 +309,9 @@ QWidget* EmployeeCard::_mainSection() {
 
     QVBoxLayout* branchLines = nullptr;
     QWidget* branches = column(body, 8, &branchLines);
-    _branchesCaption = tabroMakeLabel(branches, texts.cardBranches());
-    tabroStyleLabel(_branchesCaption, 13, 400, theme().neutrals.muted);
-    branchLines->addWidget(_branchesCaption);
+    QLabel* branchesCaption = bound.text(tabroMakeLabel(branches, QString()), &StaffTexts::cardBranches);
+    tabroStyleLabel(branchesCaption, 13, 400, theme().neutrals.muted);
+    branchLines->addWidget(branchesCaption);
     auto* chipBox = new QWidget(branches);
     auto* chips = new WrapLayout(chipBox, 8);
     for (const Branch& branch : c.branches()) {
@@ -747,18 +749,9 @@ void EmployeeCard::apply() {
 }
 
 void EmployeeCard::retranslate() {
-    if (!_name)
-        return;
-    const StaffTexts& texts = Strings::of(this).staff();
-    _nameCaption->setText(texts.fullName());
-    _nameHint->setText(texts.fullNameHelp());
-    _phoneCaption->setText(texts.cardPhone());
-    _phoneHint->setText(inviteMode() ? texts.phoneHelp() : texts.phoneHelpCard());
-    _roleCaption->setText(texts.programsAccess());
-    _roleHint->setText(inviteMode() || !isNew() ? texts.roleHelp() : texts.roleByOwner());
-    _positionCaption->setText(texts.positionInTimesheet());
-    _branchesCaption->setText(texts.cardBranches());
-    _redraw();
+    // The role, the assignments and the access are worded from the record.
+    if (_name)
+        _redraw();
 }
 
 // ---- Roles and rights ------------------------------------------------------------------------------

@@ -161,27 +161,19 @@ private:
     std::optional<StaffUser> _signIn;
 
     QLineEdit* _name = nullptr;
-    QLabel* _nameCaption = nullptr;
-    QLabel* _nameHint = nullptr;
     QLabel* _nameErrorLabel = nullptr;
     QLineEdit* _phone = nullptr;
-    QLabel* _phoneCaption = nullptr;
-    QLabel* _phoneHint = nullptr;
     QLabel* _phoneErrorLabel = nullptr;
     TabroSelect* _roleSelect = nullptr;
     QLabel* _roleText = nullptr;
-    QLabel* _roleCaption = nullptr;
-    QLabel* _roleHint = nullptr;
     TabroSelect* _positionSelect = nullptr;
     WhenEmpty* _positionEmpty = nullptr;
-    QLabel* _positionCaption = nullptr;
     QLabel* _positionHint = nullptr;
     QLabel* _positionErrorLabel = nullptr;
     QVBoxLayout* _assignmentsColumn = nullptr;
     QWidget* _assignmentsBox = nullptr;
     QVBoxLayout* _accessColumn = nullptr;
     QWidget* _accessBox = nullptr;
-    QLabel* _branchesCaption = nullptr;
     std::vector<QAbstractButton*> _chips;
     QLabel* _branchNote = nullptr;
     QWidget* _policyHolder = nullptr;

@@ -4,6 +4,7 @@
 #include "i18n/staff/staff_texts.h"
 #include "state/common/business_controller.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
@@ -110,24 +111,19 @@ Reasons::Reasons(QStringList codes, std::optional<QString> selected,
             if (_onChoose)
                 _onChoose(code);
         });
+        boundTexts(this).bind(chip, [chip, code](const Strings& s) {
+            chip->setText(s.staff().shiftReasonName(code));
+            chip->updateGeometry();
+        });
         row->addWidget(chip);
         _chips.push_back(chip);
     }
-    retranslate();
 }
 
 void Reasons::setSelected(std::optional<QString> code) {
     _selected = std::move(code);
     for (size_t i = 0; i < _chips.size(); ++i)
         _chips[i]->setChecked(_selected == _codes[qsizetype(i)]);
-}
-
-void Reasons::retranslate() {
-    const StaffTexts& texts = Strings::of(this).staff();
-    for (size_t i = 0; i < _chips.size(); ++i) {
-        _chips[i]->setText(texts.shiftReasonName(_codes[qsizetype(i)]));
-        _chips[i]->updateGeometry();
-    }
 }
 
 // ---- what both sheets share

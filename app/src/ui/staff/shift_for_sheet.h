@@ -38,9 +38,6 @@ public:
             QWidget* parent = nullptr);
     void setSelected(std::optional<QString> code);
 
-protected:
-    void retranslate() override;
-
 private:
     QStringList _codes;
     std::optional<QString> _selected;

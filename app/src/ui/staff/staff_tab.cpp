@@ -12,6 +12,7 @@
 #include "state/common/rights_table.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -374,9 +375,14 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
         _query = text.trimmed().toLower();
         _drawRows();
     });
+    BoundTexts& bound = boundTexts(this);
+    bound.placeholder(_searchField, &StaffTexts::searchPeople);
+    bound.bind(_searchField, [field = _searchField](const Strings& s) { field->setAccessibleName(s.staff().searchPeople()); });
     column->addWidget(_searchField);
-    _newEmployee = new TabroButton(
-        {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"newEmployee"_s}, _master);
+    _newEmployee = bound.text(
+        new TabroButton({.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"newEmployee"_s},
+                        _master),
+        &StaffTexts::newEmployeeButton);
     column->addWidget(_newEmployee, 0, Qt::AlignLeft);
     column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
@@ -393,6 +399,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _listBox->addWidget(_pageLoading);
     _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, listBody);
     _newRow->setObjectName(u"employee-new"_s);
+    bound.bind(_newRow, [row = _newRow](const Strings& s) { row->setTexts(s.staff().newEmployee(), s.staff().notSavedYet()); });
     _listBox->addWidget(_newRow);
     _tiles = new StaffTiles(listBody);
     _tiles->setObjectName(u"staffStats"_s);
@@ -402,7 +409,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(8);
     _listBox->addWidget(_panels);
-    _noEmployees = mutedLabel(listBody, QString(), u"noEmployees"_s);
+    _noEmployees = bound.text(mutedLabel(listBody, QString(), u"noEmployees"_s), &StaffTexts::noEmployees);
     _listBox->addWidget(_noEmployees);
     _rows = new StaffRows([this](const QString& id) { spawn(_select(id), u"staff select"_s); }, listBody);
     _rows->setObjectName(u"employeeRows"_s);
@@ -419,6 +426,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
         },
         listBody);
     _dismissedRows->setObjectName(u"dismissedRows"_s);
+    bound.bind(_dismissedRows, [rows = _dismissedRows](const Strings& s) { rows->setIconTip(s.staff().reinstate()); });
     _listBox->addWidget(_dismissedRows);
     _listBox->addStretch(1);
     _list->setWidget(listBody);
@@ -434,6 +442,11 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
                                 .onClose = [this] { spawn(_select(std::nullopt), u"staff back"_s); }});
     _body = page.frame;
     _placeholder = page.placeholder;
+    bound.bind(_body, [this](const Strings& s) {
+        if (auto* placeholder = qobject_cast<CardPlaceholder*>(_placeholder.data()))
+            placeholder->setTexts(s.staff().pickPerson(), s.staff().pickPersonText());
+        _body->setBackLabel(s.common().back());
+    });
     root->addWidget(_body, 1);
 
     // Leaving the section or the page while the card holds edits asks as another selection does.
@@ -733,17 +746,6 @@ void StaffTab::_reinstate(const StaffEmployee& employee) {
 // ---- drawing
 
 void StaffTab::retranslate() {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& texts = strings.staff();
-    _searchField->setPlaceholderText(texts.searchPeople());
-    _searchField->setAccessibleName(texts.searchPeople());
-    _newEmployee->setLabel(texts.newEmployeeButton());
-    _noEmployees->setText(texts.noEmployees());
-    _dismissedRows->setIconTip(texts.reinstate());
-    _newRow->setTexts(texts.newEmployee(), texts.notSavedYet());
-    if (auto* placeholder = qobject_cast<CardPlaceholder*>(_placeholder.data()))
-        placeholder->setTexts(texts.pickPerson(), texts.pickPersonText());
-    _body->setBackLabel(strings.common().back());
     _index();
     // The words only: the tiles, panels and rows keep their widgets, the typed search and focus.
     _drawTiles();

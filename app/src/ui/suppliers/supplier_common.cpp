@@ -10,6 +10,7 @@
 #include "state/purchase/purchase_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "widgets/controls.h"
@@ -147,6 +148,8 @@ SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QSt
     _field->setObjectName(u"supplierSearch"_s);
     _field->setClearButtonEnabled(true);
     _field->addAction(TabroIcon::named(u"search").toIcon(theme().neutrals.muted), QLineEdit::LeadingPosition);
+    BoundTexts& texts = boundTexts(this);
+    texts.placeholder(_field, &SupplierTexts::supplierHint);
     column->addWidget(_field);
 
     _states = new QStackedWidget(this);
@@ -157,7 +160,7 @@ SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QSt
     spinner->setObjectName(u"supplierPickerWaiting"_s);
     waitingRow->addWidget(spinner, 0, Qt::AlignCenter);
     _states->addWidget(waiting);
-    _nothing = tabroMakeLabel(_states, {});
+    _nothing = texts.text(tabroMakeLabel(_states, {}), &SupplierTexts::nothingFound);
     _nothing->setObjectName(u"supplierPickerNothing"_s);
     _nothing->setAlignment(Qt::AlignCenter);
     _states->addWidget(_nothing);
@@ -180,7 +183,6 @@ SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QSt
     // The text of the last change: it is the field's text when the pause ends.
     connect(_timer, &QTimer::timeout, this, [this] { _search(_field->text()); });
 
-    retranslate();
     restyle();
     _search({});
 }
@@ -188,12 +190,6 @@ SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QSt
 void SupplierPicker::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     _field->setFocus();
-}
-
-void SupplierPicker::retranslate() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    _field->setPlaceholderText(t.supplierHint());
-    _nothing->setText(t.nothingFound());
 }
 
 void SupplierPicker::restyle() {

@@ -100,7 +100,6 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void restyle() override;
-    void retranslate() override;
 
 private:
     void _search(const QString& text);

@@ -12,6 +12,7 @@
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -98,9 +99,8 @@ struct CountDraft {
 
 AccountCard::AccountCard(BusinessController& controller, AccountCardParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)), _account(_params.account) {
-    const Strings& s = Strings::of(this);
-    const FinanceTexts& f = s.finance();
     const QString type = _account.type;
+    BoundTexts& texts = boundTexts(this);
 
     // The head: name, type, holder, balance and the account's actions.
     auto* head = new QWidget;
@@ -110,7 +110,7 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     _holder = tabroMakeLabel(head, QString());
     _holder->setObjectName(u"accountHolder"_s);
     headColumn->addWidget(_holder);
-    _balanceCaption = tabroMakeLabel(head, QString());
+    _balanceCaption = texts.text(tabroMakeLabel(head, QString()), &FinanceTexts::acBalance);
     headColumn->addWidget(_balanceCaption);
     _balance = tabroMakeLabel(head, QString(), false);
     _balance->setObjectName(u"accountBalance"_s);
@@ -118,7 +118,7 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     auto* buttons = new QWidget(head);
     auto* buttonRow = new WrapLayout(buttons);
     BusinessController* c = &controller;
-    _register = new TabroButton(
+    auto* registerButton = new TabroButton(
         {.action =
              [this, c] {
                  calls().run(kWindow, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -134,12 +134,13 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
          .kind = TabroButtonKind::secondary,
          .key = u"openRegister"_s},
         buttons);
-    buttonRow->addWidget(_register);
+    buttonRow->addWidget(texts.text(registerButton, &AccountantTexts::register_));
     _recountButton = new TabroButton({.action = [this] { _recount(); },
                                       .glyph = TabroIcon::named(u"calculate"),
                                       .kind = TabroButtonKind::secondary,
                                       .key = u"recount"_s},
                                      buttons);
+    texts.text(_recountButton, &CashDeskTexts::recount);
     buttonRow->addWidget(_recountButton);
     _salary = new TabroButton(
         {.action =
@@ -165,17 +166,18 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
          .kind = TabroButtonKind::secondary,
          .key = u"salaryPayout"_s},
         buttons);
+    texts.text(_salary, &EmployeeDebtTexts::salaryPayout);
     buttonRow->addWidget(_salary);
     headColumn->addWidget(buttons);
-    auto* headSection =
-        new CardSection({.title = _params.account.title(),
-                         .badges = {new TabroChip(mapLabel(f.accountTypes(), type), TabroStatus::neutral)},
-                         .body = head,
-                         .note = f.balanceNote()});
+    auto* typeChip = texts.text(new TabroChip(QString(), TabroStatus::neutral),
+                                [type](const Strings& s) { return mapLabel(s.finance().accountTypes(), type); });
+    auto* headSection = new CardSection(
+        {.title = _params.account.title(), .badges = {typeChip}, .body = head, .note = QString()});
+    texts.bind(headSection, [headSection](const Strings& s) { headSection->setNote(s.finance().balanceNote()); });
 
     // Counts.
     _countRows = rowList(u"counts"_s);
-    _countsSection = new CardSection({.title = s.cashDesk().counts(), .body = _countRows});
+    _countsSection = texts.text(new CardSection({.body = _countRows}), &CashDeskTexts::counts);
 
     // Arrivals, for money on its way to the bank.
     if (oneOf(type, {u"ACQUIRING_CLEARING", u"AGGREGATOR_CLEARING", u"MONEY_IN_TRANSIT"}) &&
@@ -194,29 +196,34 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     auto* checksBody = new QWidget;
     auto* checksColumn = new QVBoxLayout(checksBody);
     checksColumn->setContentsMargins(0, 0, 0, 0);
-    _noChecks = tabroMakeLabel(checksBody, QString());
+    _noChecks = texts.text(tabroMakeLabel(checksBody, QString()), &FinanceTexts::acNoChecks);
     _noChecks->setObjectName(u"accountNoChecks"_s);
     checksColumn->addWidget(_noChecks);
     _checkRows = rowList(u"accountChecks"_s);
     checksColumn->addWidget(_checkRows);
-    _checksSection = new CardSection({.title = f.acShiftChecks(), .body = checksBody, .note = f.acShiftChecksNote()});
+    auto* checksSection = new CardSection({.body = checksBody, .note = QString()});
+    texts.bind(checksSection, [checksSection](const Strings& s) {
+        checksSection->setTitle(s.finance().acShiftChecks());
+        checksSection->setNote(s.finance().acShiftChecksNote());
+    });
+    _checksSection = checksSection;
 
     // Operations.
     auto* entriesBody = new QWidget;
     auto* entriesColumn = new QVBoxLayout(entriesBody);
     entriesColumn->setContentsMargins(0, 0, 0, 0);
-    _entriesFailedText = tabroMakeLabel(entriesBody, QString());
+    _entriesFailedText = texts.text(tabroMakeLabel(entriesBody, QString()), &FinanceTexts::operationsFailed);
     _entriesFailedText->setObjectName(u"entriesFailed"_s);
     entriesColumn->addWidget(_entriesFailedText);
     _entriesLoading = new TabroSpinner(20, entriesBody);
     _entriesLoading->setObjectName(u"entriesLoading"_s);
     entriesColumn->addWidget(_entriesLoading, 0, Qt::AlignLeft);
-    _noEntries = tabroMakeLabel(entriesBody, QString());
+    _noEntries = texts.text(tabroMakeLabel(entriesBody, QString()), &FinanceTexts::noEntries);
     _noEntries->setObjectName(u"noEntries"_s);
     entriesColumn->addWidget(_noEntries);
     _entryRows = rowList(u"entries"_s);
     entriesColumn->addWidget(_entryRows);
-    auto* entriesSection = new CardSection({.title = f.acEntries(), .body = entriesBody});
+    auto* entriesSection = texts.text(new CardSection({.body = entriesBody}), &FinanceTexts::acEntries);
 
     std::vector<QWidget*> sections{headSection, _countsSection};
     if (_arrivals)
@@ -230,7 +237,8 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     root->addWidget(body);
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"account card"_s); });
-    retranslate();
+    restyle();
+    apply();
     spawn(_load(), u"account card"_s);
 }
 
@@ -407,19 +415,6 @@ void AccountCard::_openShift(const AccountTillCheck& check) {
           u"account shift"_s);
 }
 
-void AccountCard::retranslate() {
-    const FinanceTexts& f = Strings::of(this).finance();
-    const CashDeskTexts& t = Strings::of(this).cashDesk();
-    _register->setLabel(Strings::of(this).accountant().register_());
-    _recountButton->setLabel(t.recount());
-    _salary->setLabel(Strings::of(this).employeeDebts().salaryPayout());
-    _balanceCaption->setText(f.acBalance());
-    _noChecks->setText(f.acNoChecks());
-    _entriesFailedText->setText(f.operationsFailed());
-    _noEntries->setText(f.noEntries());
-    restyle();
-    apply();
-}
 
 void AccountCard::restyle() {
     const TabroTheme& t = theme();

@@ -69,7 +69,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    // The holder and the balance are worded from the account.
+    void retranslate() override { apply(); }
     void restyle() override;
     void apply() override;
 
@@ -91,7 +92,6 @@ private:
     QLabel* _holder;
     QLabel* _balanceCaption;
     QLabel* _balance;
-    TabroButton* _register;
     TabroButton* _recountButton;
     TabroButton* _salary;
     QWidget* _countsSection;

@@ -8,6 +8,7 @@
 #include "state/common/money.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
@@ -168,17 +169,19 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
                                    .compact = true,
                                    .key = u"newAccount"_s},
                                   headRow);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_newAccount, &FinanceTexts::newAccount);
     headLine->addWidget(_newAccount);
     column->addWidget(headRow);
-    _note = tabroMakeLabel(_master, QString());
+    _note = texts.text(tabroMakeLabel(_master, QString()), &FinanceTexts::pettyNote);
     _note->setObjectName(u"pettyNote"_s);
     column->addWidget(_note);
-    _totalCaption = tabroMakeLabel(_master, QString());
+    _totalCaption = texts.text(tabroMakeLabel(_master, QString()), &FinanceTexts::totalSystem);
     column->addWidget(_totalCaption);
     _total = tabroMakeLabel(_master, QString(), false);
     _total->setObjectName(u"accountsTotal"_s);
     column->addWidget(_total);
-    _totalHint = tabroMakeLabel(_master, QString());
+    _totalHint = texts.text(tabroMakeLabel(_master, QString()), &FinanceTexts::accountsTotalHint);
     column->addWidget(_totalHint);
     column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
@@ -193,7 +196,8 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
     _progress = new TabroSpinner(28, listBody);
     _progress->setObjectName(u"accountsLoading"_s);
     listBox->addWidget(_progress, 0, Qt::AlignHCenter);
-    _empty = tabroMakeLabel(listBody, QString());
+    _empty = texts.text(tabroMakeLabel(listBody, QString()),
+                        _pettyCash ? TextOf(&FinanceTexts::noPettyCash) : TextOf(&FinanceTexts::noAccounts));
     _empty->setObjectName(u"accountsEmpty"_s);
     _empty->setAlignment(Qt::AlignCenter);
     _empty->setContentsMargins(16, 24, 16, 24);
@@ -218,7 +222,8 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
     addRefreshKey(this, [this] { spawn(_load(), u"accounts"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(false), u"accounts"_s); });
 
-    retranslate();
+    restyle();
+    apply();
     spawn(_load(), u"accounts"_s);
 }
 
@@ -408,16 +413,6 @@ void AccountsScreen::_create() {
     });
 }
 
-void AccountsScreen::retranslate() {
-    const FinanceTexts& f = Strings::of(this).finance();
-    _newAccount->setLabel(f.newAccount());
-    _note->setText(f.pettyNote());
-    _totalCaption->setText(f.totalSystem());
-    _totalHint->setText(f.accountsTotalHint());
-    _empty->setText(_pettyCash ? f.noPettyCash() : f.noAccounts());
-    restyle();
-    apply();
-}
 
 void AccountsScreen::restyle() {
     const TabroTheme& t = theme();

@@ -89,8 +89,9 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void restyle() override;
+    // The rows and the total are worded from the dashboard.
+    void retranslate() override { apply(); }
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 

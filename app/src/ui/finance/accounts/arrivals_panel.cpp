@@ -11,6 +11,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -254,8 +255,9 @@ ArrivedOnField::ArrivedOnField(std::function<void()> onTap, QWidget* parent) : T
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    _label = tabroMakeLabel(this, QString());
-    column->addWidget(_label);
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
+    column->addWidget(texts.text(_styles.make(this, 12, QFont::Normal, Tone::muted), &AccountantTexts::arrivedOn));
     _field = new QPushButton(this);
     _field->setObjectName(u"arrivalsDateField"_s);
     _field->setCursor(Qt::PointingHandCursor);
@@ -265,9 +267,7 @@ ArrivedOnField::ArrivedOnField(std::function<void()> onTap, QWidget* parent) : T
             onTap();
     });
     column->addWidget(_field);
-    _hint = tabroMakeLabel(this, QString());
-    column->addWidget(_hint);
-    retranslate();
+    column->addWidget(texts.text(_styles.make(this, 12, QFont::Normal, Tone::muted), &AccountantTexts::arrivedOnHint));
     restyle();
 }
 
@@ -275,16 +275,9 @@ void ArrivedOnField::setDate(const QDate& date) {
     _field->setText(dmy(ymd(date)));
 }
 
-void ArrivedOnField::retranslate() {
-    const AccountantTexts& a = Strings::of(this).accountant();
-    _label->setText(a.arrivedOn());
-    _hint->setText(a.arrivedOnHint());
-}
-
 void ArrivedOnField::restyle() {
     const TabroTheme& t = theme();
-    tabroStyleLabel(_label, 12, QFont::Normal, t.neutrals.muted);
-    tabroStyleLabel(_hint, 12, QFont::Normal, t.neutrals.muted);
+    _styles.restyle(t);
     _field->setIcon(TabroIcon::named(u"event").toIcon(t.neutrals.icon));
 }
 
@@ -351,13 +344,16 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    _note = tabroMakeLabel(content, QString());
-    column->addWidget(_note);
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
+    const auto muted = [&](TextOf text) { return texts.text(_styles.make(content, 12, QFont::Normal, Tone::muted), std::move(text)); };
+    column->addWidget(muted(&FinanceTexts::acArrivedNote));
     auto* periodRow = new QWidget(content);
     auto* periodLine = new QHBoxLayout(periodRow);
     periodLine->setContentsMargins(0, 0, 0, 0);
-    _daysTitle = tabroMakeLabel(periodRow, QString(), false);
-    periodLine->addWidget(_daysTitle);
+    QLabel* daysTitle = texts.text(_styles.make(periodRow, 14, QFont::DemiBold, Tone::text), &FinanceTexts::acDaysTitle);
+    daysTitle->setWordWrap(false);
+    periodLine->addWidget(daysTitle);
     periodLine->addStretch(1);
     _periodButton = new TabroButton({.action = [this] { _period(); },
                                      .glyph = TabroIcon::named(u"date_range"),
@@ -373,9 +369,9 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     _closedBox = new QWidget(content);
     auto* closedLine = new QHBoxLayout(_closedBox);
     closedLine->setContentsMargins(0, 0, 0, 0);
-    _closed = new TabroChip(QString(), TabroStatus::success, _closedBox);
-    _closed->setObjectName(u"transitClosed"_s);
-    closedLine->addWidget(_closed);
+    auto* closed = texts.text(new TabroChip(QString(), TabroStatus::success, _closedBox), &AccountantTexts::transitClosed);
+    closed->setObjectName(u"transitClosed"_s);
+    closedLine->addWidget(closed);
     closedLine->addStretch(1);
     column->addWidget(_closedBox);
     _days = new ArrivalDays(content);
@@ -389,36 +385,36 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     _late->setAlignment(Qt::AlignRight);
     column->addWidget(_late);
 
-    _bankLabel = fieldLabel(content, 12);
+    QLabel* bankLabel = muted(&FinanceTexts::acBank);
     _bank = new TabroSelect({}, content);
     _bank->setObjectName(u"arrivalsBank"_s);
-    _bankHint = fieldLabel(content, 12);
+    QLabel* bankHint = muted(&FinanceTexts::acBankHint);
     _arrivedField = new ArrivedOnField([this] { _pickArrivedOn(); }, content);
-    _documentLabel = fieldLabel(content, 12);
+    QLabel* documentLabel = muted(&FinanceTexts::acDocument);
     _document = new QLineEdit(content);
     _document->setObjectName(u"arrivalsDocument"_s);
     _document->setMaxLength(200);
-    _documentHint = fieldLabel(content, 12);
-    _closeLabel = fieldLabel(content, 12);
+    QLabel* documentHint = muted(&FinanceTexts::acDocumentHint);
+    QLabel* closeLabel = muted(&FinanceTexts::acClose);
     _close = amountField(u"arrivalsClose"_s, content);
     _closeHint = fieldLabel(content, 12);
-    _receivedLabel = fieldLabel(content, 12);
+    QLabel* receivedLabel = muted(&FinanceTexts::acReceived);
     _received = amountField(u"arrivalsReceived"_s, content);
-    _receivedHint = fieldLabel(content, 12);
+    QLabel* receivedHint = muted(&FinanceTexts::acReceivedHint);
     for (QLineEdit* amount : {_close, _received})
         connect(amount, &QLineEdit::textChanged, this, [this] { apply(); });
-    _fields = new FieldGrid({helped(_bankLabel, _bank, _bankHint), _arrivedField,
-                             helped(_documentLabel, _document, _documentHint), helped(_closeLabel, _close, _closeHint),
-                             helped(_receivedLabel, _received, _receivedHint)},
+    _fields = new FieldGrid({helped(bankLabel, _bank, bankHint), _arrivedField,
+                             helped(documentLabel, _document, documentHint), helped(closeLabel, _close, _closeHint),
+                             helped(receivedLabel, _received, receivedHint)},
                             260, content);
     column->addWidget(_fields);
-    _noBank = tabroMakeLabel(content, QString());
+    _noBank = texts.text(tabroMakeLabel(content, QString()), &FinanceTexts::acNoBank);
     _noBank->setObjectName(u"arrivalsNoBank"_s);
     column->addWidget(_noBank);
     _commissionLine = tabroMakeLabel(content, QString());
     _commissionLine->setObjectName(u"arrivalsCommission"_s);
     column->addWidget(_commissionLine);
-    _commissionHint = tabroMakeLabel(content, QString());
+    _commissionHint = muted(&FinanceTexts::acCommissionHint);
     column->addWidget(_commissionHint);
     _category = new CommissionCategory(content);
     column->addWidget(_category);
@@ -428,15 +424,18 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     _errorLine = tabroMakeLabel(content, QString());
     _errorLine->setObjectName(u"arrivalsError"_s);
     column->addWidget(_errorLine);
-    _postButton = new TabroButton({.kind = TabroButtonKind::main, .compact = true, .key = u"arrivalsPost"_s}, content);
+    _postButton = texts.text(new TabroButton({.kind = TabroButtonKind::main, .compact = true, .key = u"arrivalsPost"_s}, content),
+                             &FinanceTexts::post);
     column->addWidget(_postButton, 0, Qt::AlignRight);
 
-    auto* section = new CardSection({.title = Strings::of(this).finance().acArrived(), .body = content});
+    auto* section = new CardSection({.body = content});
+    texts.bind(section, [section](const Strings& s) { section->setTitle(s.finance().acArrived()); });
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(section);
 
-    retranslate();
+    restyle();
+    apply();
     spawn(_load(), u"arrivals"_s);
     spawn(_loadCategories(), u"commission categories"_s);
 }
@@ -677,31 +676,11 @@ void ArrivalsPanel::_post() {
     });
 }
 
-void ArrivalsPanel::retranslate() {
-    const FinanceTexts& f = Strings::of(this).finance();
-    _note->setText(f.acArrivedNote());
-    _daysTitle->setText(f.acDaysTitle());
-    _bankLabel->setText(f.acBank());
-    _bankHint->setText(f.acBankHint());
-    _documentLabel->setText(f.acDocument());
-    _documentHint->setText(f.acDocumentHint());
-    _closeLabel->setText(f.acClose());
-    _receivedLabel->setText(f.acReceived());
-    _receivedHint->setText(f.acReceivedHint());
-    _noBank->setText(f.acNoBank());
-    _commissionHint->setText(f.acCommissionHint());
-    _postButton->setLabel(f.post());
-    _closed->setText(Strings::of(this).accountant().transitClosed());
-    restyle();
-    apply();
-}
-
 void ArrivalsPanel::restyle() {
     const TabroTheme& t = theme();
-    for (QLabel* label : {_note, _bankLabel, _bankHint, _documentLabel, _documentHint, _closeLabel, _closeHint,
-                          _receivedLabel, _receivedHint, _commissionHint, _leftAfter})
+    _styles.restyle(t);
+    for (QLabel* label : {_closeHint, _leftAfter})
         tabroStyleLabel(label, 12, QFont::Normal, t.neutrals.muted);
-    tabroStyleLabel(_daysTitle, 14, QFont::DemiBold, t.neutrals.text);
     tabroStyleLabel(_leftTotal, 14, QFont::DemiBold, t.neutrals.text);
     tabroStyleLabel(_commissionLine, 14, QFont::DemiBold, t.neutrals.text);
     for (QLabel* label : {_late, _noBank, _errorLine})

@@ -92,13 +92,11 @@ public:
     void setDate(const QDate& date);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
-    QLabel* _label;
+    TabroLabelStyles _styles;
     class QPushButton* _field;
-    QLabel* _hint;
 };
 
 // The commission's category: the network default first when there is none, and the box that
@@ -172,7 +170,8 @@ Q_SIGNALS:
     void posted();
 
 protected:
-    void retranslate() override;
+    // The figures and the period are worded from what was loaded.
+    void retranslate() override { apply(); }
     void restyle() override;
     void apply() override;
 
@@ -196,29 +195,20 @@ private:
     std::optional<QString> _defaultCategoryId;
     bool _remember = false;
 
-    QLabel* _note;
-    QLabel* _daysTitle;
+    TabroLabelStyles _styles;
     TabroButton* _periodButton;
     TabroSpinner* _loading;
-    TabroChip* _closed = nullptr;
     QWidget* _closedBox;
     ArrivalDays* _days;
     QLabel* _leftTotal;
     QLabel* _late;
     QWidget* _fields;
     TabroSelect* _bank;
-    QLabel* _bankLabel;
-    QLabel* _bankHint;
     ArrivedOnField* _arrivedField;
     QLineEdit* _document;
-    QLabel* _documentLabel;
-    QLabel* _documentHint;
     QLineEdit* _close;
-    QLabel* _closeLabel;
     QLabel* _closeHint;
     QLineEdit* _received;
-    QLabel* _receivedLabel;
-    QLabel* _receivedHint;
     QLabel* _noBank;
     QLabel* _commissionLine;
     QLabel* _commissionHint;

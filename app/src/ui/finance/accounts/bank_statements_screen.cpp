@@ -12,6 +12,7 @@
 #include "state/finance/finance_window_ref.h"
 #include "state/finance/statement_format_records.h"
 #include "ui/common/bar_button.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -281,16 +282,17 @@ StatementHead::StatementHead(BankStatement statement, QWidget* parent)
     _loadedBy = tabroMakeLabel(this, QString());
     _loadedBy->setObjectName(u"statementLoadedBy"_s);
     column->addWidget(_loadedBy);
-    retranslate();
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_period, [from = dmy(_statement.from.value_or(QString())),
+                         to = dmy(_statement.to.value_or(QString()))](const Strings& s) {
+        return s.accountant().statementPeriod(from, to);
+    });
+    texts.text(_counts, [lines = _statement.lines, open = _statement.open](const Strings& s) {
+        return s.accountant().statementCounts(lines, open);
+    });
+    texts.text(_loadedBy, [who = _statement.createdByName, at = dmy(_statement.createdAt.value_or(QString()))](
+                              const Strings& s) { return s.accountant().statementLoadedBy(who, at); });
     restyle();
-}
-
-void StatementHead::retranslate() {
-    const AccountantTexts& a = Strings::of(this).accountant();
-    _period->setText(
-        a.statementPeriod(dmy(_statement.from.value_or(QString())), dmy(_statement.to.value_or(QString()))));
-    _counts->setLabel(a.statementCounts(_statement.lines, _statement.open));
-    _loadedBy->setText(a.statementLoadedBy(_statement.createdByName, dmy(_statement.createdAt.value_or(QString()))));
 }
 
 void StatementHead::restyle() {
@@ -307,7 +309,7 @@ StatementsScreen::StatementsScreen(BusinessController& controller, MoneyAccount 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(statementPageBar(this, Strings::of(this).accountant().statements()));
+    root->addWidget(statementPageBar(this, &AccountantTexts::statements));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"statements"_s);
     scroll->setWidgetResizable(true);
@@ -316,17 +318,19 @@ StatementsScreen::StatementsScreen(BusinessController& controller, MoneyAccount 
     _column = new QVBoxLayout(body);
     _column->setSpacing(12);
     _column->setContentsMargins(pagePadding(this));
-    _name = tabroMakeLabel(body, QString());
+    _name = tabroMakeLabel(body, _account.title());
     _name->setObjectName(u"statementsAccount"_s);
     _column->addWidget(_name);
     auto* buttons = new QWidget(body);
     auto* wrap = new WrapLayout(buttons, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
+    BoundTexts& texts = boundTexts(this);
     _uploadButton =
         new TabroButton({.action = [this] { _upload(); }, .glyph = TabroIcon::named(u"upload_file"), .key = u"statementUpload"_s},
                         buttons);
+    texts.text(_uploadButton, &AccountantTexts::statementUpload);
     wrap->addWidget(_uploadButton);
-    _formatsButton = barButton(
+    TabroButton* formatsButton = barButton(
         u"statementFormats"_s, QString(), TabroIcon::named(u"tune"),
         [this] {
             BusinessController* c = &this->controller();
@@ -336,7 +340,7 @@ StatementsScreen::StatementsScreen(BusinessController& controller, MoneyAccount 
                   u"statement formats"_s);
         },
         buttons);
-    wrap->addWidget(_formatsButton);
+    wrap->addWidget(texts.text(formatsButton, &AccountantTexts::statementFormats));
     _column->addWidget(buttons);
     auto* spinner = new TabroSpinner(36, body);
     spinner->setObjectName(u"statementsLoading"_s);
@@ -349,7 +353,7 @@ StatementsScreen::StatementsScreen(BusinessController& controller, MoneyAccount 
     // Pull-to-refresh, on a desktop the refresh key.
     addRefreshKey(this, [this] { spawn(_load(), u"statements"_s); });
 
-    retranslate();
+    restyle();
     apply();
     spawn(_load(), u"statements"_s);
 }
@@ -358,13 +362,9 @@ QString StatementsScreen::_id() const {
     return _account.id;
 }
 
-void StatementsScreen::retranslate() {
-    const AccountantTexts& a = Strings::of(this).accountant();
-    _name->setText(_account.title());
+void StatementsScreen::restyle() {
     tabroStyleLabel(_name, 22, QFont::Bold, theme().neutrals.text);
-    _uploadButton->setLabel(a.statementUpload());
-    _formatsButton->setLabel(a.statementFormats());
-    _redraw();
+    AppScreen::restyle();
 }
 
 void StatementsScreen::apply() {
@@ -387,7 +387,7 @@ void StatementsScreen::_redraw() {
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(10);
     if (_statements->isEmpty()) {
-        QLabel* none = tabroMakeLabel(list, Strings::of(this).accountant().statementNone());
+        QLabel* none = boundTexts(this).text(tabroMakeLabel(list, QString()), &AccountantTexts::statementNone);
         none->setObjectName(u"statementsEmpty"_s);
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
         cards->addWidget(none);

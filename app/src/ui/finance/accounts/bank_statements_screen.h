@@ -59,7 +59,6 @@ public:
     QLabel* loadedBy() const { return _loadedBy; }
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -83,7 +82,7 @@ public:
     const std::optional<QList<BankStatement>>& statements() const { return _statements; }
 
 protected:
-    void retranslate() override;
+    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -95,7 +94,6 @@ private:
     QVBoxLayout* _column;
     QLabel* _name;
     TabroButton* _uploadButton;
-    TabroButton* _formatsButton;
     QWidget* _list = nullptr;
 };
 

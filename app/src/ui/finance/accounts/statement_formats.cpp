@@ -248,16 +248,20 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
     co_return co_await page.step(dialogCall);
 }
 
-QWidget* statementPageBar(QWidget* screen, const QString& title) {
+QWidget* statementPageBar(QWidget* screen, TextOf title) {
+    BoundTexts& texts = boundTexts(screen);
     auto* back = new TabroRoundButton(
-        TabroRoundButton::Glyph::back, Strings::of(screen).common().back(),
+        TabroRoundButton::Glyph::back, QString(),
         [screen] {
             if (TabroRoute* route = TabroRoute::of(screen))
                 route->dismiss();
         },
         false, screen);
     back->setObjectName(u"back"_s);
-    return new TitledBar(title, {}, back, {}, screen);
+    texts.tip(back, &TabroStrings::back);
+    auto* bar = new TitledBar(QString(), {}, back, {}, screen);
+    texts.text(bar->title(), std::move(title));
+    return bar;
 }
 
 // ---- The screen ---------------------------------------------------------------------------------
@@ -268,7 +272,7 @@ StatementFormatsScreen::StatementFormatsScreen(BusinessController& controller, Q
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(statementPageBar(this, Strings::of(this).accountant().statementFormats()));
+    root->addWidget(statementPageBar(this, &AccountantTexts::statementFormats));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"statementFormatsList"_s);
     scroll->setWidgetResizable(true);
@@ -277,13 +281,16 @@ StatementFormatsScreen::StatementFormatsScreen(BusinessController& controller, Q
     _column = new QVBoxLayout(body);
     _column->setSpacing(12);
     _column->setContentsMargins(pagePadding(this));
-    _newButton = new TabroButton(
-        {.action = [this] { spawn(_edit(std::nullopt), u"new statement format"_s); }, .glyph = TabroIcon::named(u"add"), .key = u"formatNew"_s},
-        body);
+    BoundTexts& texts = boundTexts(this);
+    _newButton = texts.text(new TabroButton({.action = [this] { spawn(_edit(std::nullopt), u"new statement format"_s); },
+                                             .glyph = TabroIcon::named(u"add"),
+                                             .key = u"formatNew"_s},
+                                            body),
+                            &AccountantTexts::formatNew);
     _newButton->hide();
     _column->addWidget(_newButton, 0, Qt::AlignLeft);
-    _hint = tabroMakeLabel(body, QString());
-    _hint->setObjectName(u"formatColumnsHint"_s);
+    _hint = texts.text(_styles.make(body, 12, 400, TabroLabelStyles::Tone::muted, u"formatColumnsHint"_s),
+                       &AccountantTexts::formatColumnsHint);
     _hint->hide();
     _column->addWidget(_hint);
     auto* spinner = new TabroSpinner(36, body);
@@ -293,16 +300,12 @@ StatementFormatsScreen::StatementFormatsScreen(BusinessController& controller, Q
     _column->addStretch(1);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
-    retranslate();
     spawn(_load(), u"statement formats"_s);
 }
 
-void StatementFormatsScreen::retranslate() {
-    const AccountantTexts& a = Strings::of(this).accountant();
-    _newButton->setLabel(a.formatNew());
-    _hint->setText(a.formatColumnsHint());
-    tabroStyleLabel(_hint, 12, 400, theme().neutrals.muted);
-    // The cards word their summaries themselves.
+void StatementFormatsScreen::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void StatementFormatsScreen::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 
 #include "state/finance/statement_format_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -21,7 +22,7 @@ struct StatementFormat;
 
 // A column number as typed: a whole number from 1 to 100, else none.
 // The bar of the statement pages: their title and a back button that closes the page.
-QWidget* statementPageBar(QWidget* screen, const QString& title);
+QWidget* statementPageBar(QWidget* screen, TextOf title);
 
 std::optional<int> statementColumnNumber(const QString& text);
 // Header rows as typed: any whole number (a negative one too), else none.
@@ -70,7 +71,7 @@ public:
     const std::optional<StatementFormats>& answer() const { return _answer; }
 
 protected:
-    void retranslate() override;
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -78,6 +79,7 @@ private:
 
     std::optional<StatementFormats> _answer;
     QVBoxLayout* _column;
+    TabroLabelStyles _styles;
     TabroButton* _newButton;
     QLabel* _hint;
     QWidget* _list = nullptr;

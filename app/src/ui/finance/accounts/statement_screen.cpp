@@ -270,7 +270,7 @@ StatementScreen::StatementScreen(BusinessController& controller, MoneyAccount ac
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(statementPageBar(this, Strings::of(this).accountant().statements()));
+    root->addWidget(statementPageBar(this, &AccountantTexts::statements));
 
     // The loading view until a statement is there: it shows a failed first load with a retry.
     _loading = new PageLoading(this, nullptr, this);

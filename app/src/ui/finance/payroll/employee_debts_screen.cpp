@@ -13,6 +13,7 @@
 #include "state/finance/finance_api.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/money_form_parts.h"
@@ -290,12 +291,12 @@ EmployeeDebtsScreen::EmployeeDebtsScreen(BusinessController& controller, QWidget
                                     .key = u"edRecord"_s},
                                    inner);
     _recordButton = record;
-    _column->addWidget(record, 0, Qt::AlignLeft);
-    _note = tabroMakeLabel(inner, QString());
-    _column->addWidget(_note);
+    BoundTexts& texts = boundTexts(this);
+    _column->addWidget(texts.text(record, &EmployeeDebtTexts::record), 0, Qt::AlignLeft);
+    _column->addWidget(texts.text(_styles.make(inner, 13, 400, TabroLabelStyles::Tone::muted), &EmployeeDebtTexts::note));
     _column->addWidget(pageBody(u"edLoading"_s));
     _column->addStretch(1);
-    retranslate();
+    apply();
 }
 
 bool EmployeeDebtsScreen::loading() const {
@@ -310,16 +311,9 @@ bool EmployeeDebtsScreen::_wideNow() const {
     return wideWidth();
 }
 
-void EmployeeDebtsScreen::retranslate() {
-    const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
-    auto* record = static_cast<TabroButton*>(_recordButton);
-    TabroButtonParams params = record->params();
-    params.label = t.record();
-    record->setParams(params);
-    record->setVisible(_manages());
-    _note->setText(t.note());
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    // The cards word themselves.
+// The cards word themselves.
+void EmployeeDebtsScreen::apply() {
+    _recordButton->setVisible(_manages());
 }
 
 void EmployeeDebtsScreen::firstShow() {

@@ -127,7 +127,11 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    void apply() override;
+    void restyle() override {
+        _styles.restyle(theme());
+        AppScreen::restyle();
+    }
     void widthChanged(WidthClass now) override;
     void firstShow() override;
     QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
@@ -153,7 +157,7 @@ private:
     std::exception_ptr _error;
     bool _wide = false;
 
-    QLabel* _note;
+    TabroLabelStyles _styles;
     QVBoxLayout* _column;
     QWidget* _recordButton;
 };

@@ -5,6 +5,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/common/text_map.h"
 #include "i18n/finance/accountant_texts.h"
+#include "i18n/reports/reports_texts.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
@@ -13,6 +14,7 @@
 #include "state/purchase/purchase_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/bar_button.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
@@ -496,20 +498,26 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, Mon
     _toButton = barButton(u"registerTo"_s, {}, TabroIcon::named(u"calendar_today"), [this] { _pick(false); }, bar);
     _kindsButton = barButton(u"registerKinds"_s, {}, TabroIcon::named(u"filter_list"), [this] { _chooseKinds(); }, bar);
     _excelButton = barButton(u"registerExcel"_s, {}, TabroIcon::named(u"download"), {}, bar);
-    _statementsButton =
+    TabroButton* statementsButton =
         barButton(u"registerStatements"_s, {}, TabroIcon::named(u"receipt_long"), [this] { _statements(); }, bar);
     _printButton = barButton(u"registerPrint"_s, {}, TabroIcon::named(u"print"), {}, bar);
     for (QWidget* button : {static_cast<QWidget*>(_fromButton), static_cast<QWidget*>(_toButton),
                             static_cast<QWidget*>(_kindsButton), static_cast<QWidget*>(_excelButton),
-                            static_cast<QWidget*>(_statementsButton), static_cast<QWidget*>(_printButton)})
+                            static_cast<QWidget*>(statementsButton), static_cast<QWidget*>(_printButton)})
         barRow->addWidget(button);
-    _statementsButton->setVisible(_account.type == u"BANK");
+    statementsButton->setVisible(_account.type == u"BANK");
     column->addWidget(bar);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_excelButton, &AccountantTexts::excel);
+    texts.text(statementsButton, &AccountantTexts::statements);
+    texts.text(_printButton, &FinanceTexts::print);
 
     _search = new QLineEdit(body);
     _search->setObjectName(u"registerSearch"_s);
     _search->setClearButtonEnabled(true);
     _search->addAction(TabroIcon::named(u"search").toIcon(theme().neutrals.muted), QLineEdit::LeadingPosition);
+    texts.placeholder(_search, &AccountantTexts::searchHint);
+    texts.toolTip(_search, &AccountantTexts::searchHint);
     column->addWidget(_search);
     _searchTimer = new QTimer(this);
     _searchTimer->setSingleShot(true);
@@ -527,14 +535,18 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, Mon
     _totals = new QWidget(body);
     _totals->setObjectName(u"registerTotals"_s);
     auto* figures = new WrapLayout(_totals, 12);
-    for (const QString& key :
-         {u"registerOpening"_s, u"registerIn"_s, u"registerOut"_s, u"registerChange"_s, u"registerClosing"_s}) {
+    const std::pair<QString, TextOf> figureCaptions[] = {{u"registerOpening"_s, &AccountantTexts::opening},
+                                                         {u"registerIn"_s, &AccountantTexts::colIn},
+                                                         {u"registerOut"_s, &FinanceTexts::expense},
+                                                         {u"registerChange"_s, &ReportsTexts::colChange},
+                                                         {u"registerClosing"_s, &FinanceTexts::closingBalance}};
+    for (const auto& [key, captionText] : figureCaptions) {
         auto* figure = new QWidget(_totals);
         figure->setMinimumWidth(150);
         auto* stack = new QVBoxLayout(figure);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(2);
-        QLabel* caption = tabroMakeLabel(figure, QString(), false);
+        QLabel* caption = texts.text(tabroMakeLabel(figure, QString(), false), captionText);
         QLabel* amount = tabroMakeLabel(figure, QString(), false);
         amount->setObjectName(key);
         stack->addWidget(caption);
@@ -594,7 +606,9 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, Mon
         apply();
     });
 
-    retranslate();
+    _fillList();
+    restyle();
+    apply();
     _load();
     _loadSides();
 }
@@ -917,20 +931,11 @@ void AccountRegisterScreen::_fillList() {
 }
 
 void AccountRegisterScreen::retranslate() {
-    const Strings& s = Strings::of(this);
-    const AccountantTexts& a = s.accountant();
-    _search->setPlaceholderText(a.searchHint());
-    _search->setToolTip(a.searchHint());
-    _excelButton->setLabel(a.excel());
-    _statementsButton->setLabel(a.statements());
-    _printButton->setLabel(s.finance().print());
-    const QString captions[] = {a.opening(), a.colIn(), s.finance().expense(), s.reports().colChange(),
-                                s.finance().closingBalance()};
-    for (int i = 0; i < _figures.size(); ++i)
-        _figures[i].first->setText(captions[i]);
+    // The lines, the totals and the selection's count are worded from what was read.
     _fillList();
+    _applyTotals();
+    _quickPlace->retext();
     _selectionPlace->setCount(int(_selection.size()));
-    restyle();
     apply();
 }
 

@@ -259,7 +259,6 @@ private:
     TabroButton* _toButton;
     TabroButton* _kindsButton;
     TabroButton* _excelButton;
-    TabroButton* _statementsButton;
     TabroButton* _printButton;
     QLineEdit* _search;
     QLabel* _errorText;

@@ -6,6 +6,7 @@
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/finance/finance_common.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -234,18 +235,25 @@ RegisterSidePicker::RegisterSidePicker(QList<RegisterSide> sides, QStringList re
     _search->setClearButtonEnabled(true);
     _search->addAction(TabroIcon::named(u"search").toIcon(theme().neutrals.muted), QLineEdit::LeadingPosition);
     connect(_search, &QLineEdit::textChanged, this, [this] { _rebuild(); });
+    BoundTexts& texts = boundTexts(this);
+    texts.placeholder(_search, &AccountantTexts::sideSearch);
     column->addWidget(_search);
 
     auto* chips = new QWidget(this);
     auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(6);
-    for (const QString& filter : {u"ALL"_s, kAccount, kCategory, kSupplier}) {
-        auto* chip = new TabroButton({.action = [this, filter] { setFilter(filter); },
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"sideOnly-"_s + filter},
-                                     chips);
+    const std::pair<QString, TextOf> filters[] = {{u"ALL"_s, &AccountantTexts::all},
+                                                  {kAccount, &AccountantTexts::sideAccounts},
+                                                  {kCategory, &AccountantTexts::sideCategories},
+                                                  {kSupplier, &AccountantTexts::suppliers}};
+    for (const auto& [filter, label] : filters) {
+        auto* chip = texts.text(new TabroButton({.action = [this, filter] { setFilter(filter); },
+                                                 .kind = TabroButtonKind::secondary,
+                                                 .compact = true,
+                                                 .key = u"sideOnly-"_s + filter},
+                                                chips),
+                                label);
         chipRow->addWidget(chip);
         _chips.append({filter, chip});
     }
@@ -270,13 +278,13 @@ RegisterSidePicker::RegisterSidePicker(QList<RegisterSide> sides, QStringList re
         _scroll);
     _scroll->setWidget(_rows);
     column->addWidget(_scroll);
-    _none = tabroMakeLabel(this, QString());
-    _none->setObjectName(u"sideNone"_s);
+    _none = texts.text(_styles.make(this, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"sideNone"_s),
+                       &AccountantTexts::nothingMatches);
     _none->setAlignment(Qt::AlignCenter);
     _none->setContentsMargins(0, 16, 0, 16);
     column->addWidget(_none);
 
-    retranslate();
+    _rebuild();
     // Focused once the dialog stands.
     QTimer::singleShot(0, _search, [search = _search] { search->setFocus(); });
     _search->setFocus();
@@ -287,15 +295,9 @@ void RegisterSidePicker::setFilter(const QString& filter) {
     _rebuild();
 }
 
-void RegisterSidePicker::retranslate() {
-    const AccountantTexts& a = Strings::of(this).accountant();
-    _search->setPlaceholderText(a.sideSearch());
-    const QStringList labels{a.all(), a.sideAccounts(), a.sideCategories(), a.suppliers()};
-    for (int i = 0; i < _chips.size(); ++i)
-        _chips[i].second->setLabel(labels[i]);
-    _none->setText(a.nothingMatches());
-    tabroStyleLabel(_none, 14, QFont::Normal, theme().neutrals.muted);
-    _rebuild();
+void RegisterSidePicker::restyle() {
+    _styles.restyle(theme());
+    TabroControl::restyle();
 }
 
 void RegisterSidePicker::_rebuild() {

@@ -100,7 +100,9 @@ public:
     SideRows* list() const { return _rows; }
 
 protected:
-    void retranslate() override;
+    // The rows' notes are worded from the sides.
+    void retranslate() override { _rebuild(); }
+    void restyle() override;
 
 private:
     void _rebuild();
@@ -113,6 +115,7 @@ private:
     std::vector<int> _shown;
     QLineEdit* _search;
     QList<QPair<QString, TabroButton*>> _chips;
+    TabroLabelStyles _styles;
     QScrollArea* _scroll;
     SideRows* _rows;
     QLabel* _none;

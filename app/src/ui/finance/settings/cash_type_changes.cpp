@@ -5,6 +5,7 @@
 #include "i18n/finance/cash_desk_texts.h"
 #include "state/common/business_controller.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
@@ -39,36 +40,37 @@ CashTypeChanges::CashTypeChanges(BusinessController& controller,
 
     auto* head = new QWidget(inside);
     auto* wrap = new WrapLayout(head, 12, true);
-    _title = tabroMakeLabel(head, QString(), false);
-    wrap->addWidget(_title);
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
+    QLabel* title = texts.text(_styles.make(head, 17, 600, Tone::text), &CashDeskTexts::changesTitle);
+    title->setWordWrap(false);
+    wrap->addWidget(title);
     _period = new TabroSegmented({.selected = _days, .onChanged = [this](const QVariant& v) { setDays(v.toInt()); },
                                   .compact = true},
                                  head);
     _period->setObjectName(u"ctPeriod"_s);
+    texts.bind(_period, [this](const Strings& s) {
+        const CashDeskTexts& t = s.cashDesk();
+        TabroSegmented::Params period = _period->params();
+        period.segments = {{.value = 7, .label = t.week(), .key = u"ctChanges7"_s},
+                           {.value = 30, .label = t.month(), .key = u"ctChanges30"_s}};
+        period.selected = _days;
+        _period->setParams(std::move(period));
+    });
     wrap->addWidget(_period);
     _column->addWidget(head);
     _column->addSpacing(4);
-    _note = tabroMakeLabel(inside, QString());
-    _column->addWidget(_note);
+    _column->addWidget(texts.text(_styles.make(inside, 13, 400, Tone::muted), &CashDeskTexts::changesNote));
     _column->addSpacing(12);
     _spinner = new TabroSpinner(28, inside);
     _column->addWidget(_spinner, 0, Qt::AlignHCenter);
-    retranslate();
     spawn(_load(), u"category changes"_s);
 }
 
-void CashTypeChanges::retranslate() {
-    const CashDeskTexts& t = Strings::of(this).cashDesk();
-    _title->setText(t.changesTitle());
-    tabroStyleLabel(_title, 17, 600, theme().neutrals.text);
-    _note->setText(t.changesNote());
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    TabroSegmented::Params period = _period->params();
-    period.segments = {{.value = 7, .label = t.week(), .key = u"ctChanges7"_s},
-                       {.value = 30, .label = t.month(), .key = u"ctChanges30"_s}};
-    period.selected = _days;
-    _period->setParams(std::move(period));
-    // The items word themselves.
+// The items word themselves.
+void CashTypeChanges::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void CashTypeChanges::setDays(int days) {

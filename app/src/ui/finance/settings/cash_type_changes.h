@@ -33,7 +33,7 @@ public:
     bool failed() const { return bool(_error); }
 
 protected:
-    void retranslate() override;
+    void restyle() override;
 
 private:
     void _redraw();
@@ -44,8 +44,7 @@ private:
     std::optional<CashTypeChangeList> _data;
     // Why the last load brought no answer; none after an answer.
     std::exception_ptr _error;
-    QLabel* _title;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     TabroSegmented* _period;
     TabroSpinner* _spinner;
     QWidget* _items = nullptr;

@@ -10,6 +10,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -206,16 +207,17 @@ CashTypesScreen::CashTypesScreen(BusinessController& controller, QWidget* parent
     setObjectName(u"cashTypesScreen"_s);
     _column = referencePage(this, u"cashTypesScroll"_s);
     QWidget* body = _column->parentWidget();
-    _note = tabroMakeLabel(body, QString());
-    _note->setObjectName(u"cashTypesNote"_s);
-    referenceAdd(_column, referenceNote(_note));
-    _newButton = new TabroButton(
-        {.action = [this] { spawn(_edit(), u"new cash type"_s); }, .glyph = TabroIcon::named(u"add"), .key = u"newCashType"_s},
-        body);
+    BoundTexts& texts = boundTexts(this);
+    referenceAdd(_column, referenceNote(texts.text(_styles.make(body, 14, 400, TabroLabelStyles::Tone::muted, u"cashTypesNote"_s),
+                                                   &FinanceTexts::cashTypesNote)));
+    _newButton = texts.text(new TabroButton({.action = [this] { spawn(_edit(), u"new cash type"_s); },
+                                             .glyph = TabroIcon::named(u"add"),
+                                             .key = u"newCashType"_s},
+                                            body),
+                            &FinanceTexts::newType);
     referenceAdd(_column, _newButton, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
     referenceAdd(_column, _loading);
-    retranslate();
     spawn(_load(), u"cash types"_s);
 }
 
@@ -227,12 +229,10 @@ QList<MoneyCategory> CashTypesScreen::_categoriesFor(const QString& direction, b
     return cashTypeCategories(_categories, direction, smallPurchase);
 }
 
-void CashTypesScreen::retranslate() {
-    const FinanceTexts& f = Strings::of(this).finance();
-    _note->setText(f.cashTypesNote());
-    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
-    _newButton->setLabel(f.newType());
-    // The list words itself: a table its heads and cells, a card its facts and status.
+// The list words itself: a table its heads and cells, a card its facts and status.
+void CashTypesScreen::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void CashTypesScreen::apply() {

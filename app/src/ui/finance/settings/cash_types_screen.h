@@ -94,7 +94,7 @@ public:
     bool showsTable() const { return _table; }
 
 protected:
-    void retranslate() override;
+    void restyle() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 
@@ -110,7 +110,7 @@ private:
     QList<TillAccount> _accounts;
     bool _table = false;
     bool _shownCreates = false;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     TabroButton* _newButton;
     PageLoading* _loading;
     QVBoxLayout* _column;

@@ -7,6 +7,7 @@
 #include "state/common/record_answers.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
@@ -216,13 +217,14 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
     setObjectName(u"categoriesScreen"_s);
     QVBoxLayout* column = referencePage(this, u"categoriesScroll"_s);
     QWidget* body = column->parentWidget();
-    _note = tabroMakeLabel(body, QString());
-    _note->setObjectName(u"catNote"_s);
-    referenceAdd(column, referenceNote(_note));
-    _addButton = new TabroButton({.action = [this] { spawn(_add(), u"add category"_s); },
-                                  .glyph = TabroIcon::named(u"add"),
-                                  .key = u"newCategory"_s},
-                                 body);
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
+    referenceAdd(column, referenceNote(texts.text(_styles.make(body, 14, 400, Tone::muted, u"catNote"_s), &FinanceTexts::catNote)));
+    _addButton = texts.text(new TabroButton({.action = [this] { spawn(_add(), u"add category"_s); },
+                                             .glyph = TabroIcon::named(u"add"),
+                                             .key = u"newCategory"_s},
+                                            body),
+                            &FinanceTexts::catAdd);
     referenceAdd(column, _addButton, Qt::AlignLeft);
     _chip = new TabroFilterChip({.onChanged =
                                      [this](bool on) {
@@ -231,11 +233,15 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
                                      },
                                  .key = u"categoriesShowOff"_s},
                                 body);
+    texts.bind(_chip, [chip = _chip](const Strings& s) {
+        TabroFilterChipParams params = chip->params();
+        params.label = s.finance().catShowOff();
+        chip->setParams(std::move(params));
+    });
     referenceAdd(column, _chip, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
     referenceAdd(column, _loading);
-    _empty = tabroMakeLabel(body, QString());
-    _empty->setObjectName(u"categoriesEmpty"_s);
+    _empty = texts.text(_styles.make(body, 14, 400, Tone::muted, u"categoriesEmpty"_s), &FinanceTexts::catEmpty);
     referenceAdd(column, _empty);
     // Without buttons until the rights are read (_redraw).
     _list = new CategoryRows();
@@ -248,7 +254,6 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
     addRefreshKey(this, [this] { spawn(_load(), u"categories"_s); })->setObjectName(u"categoriesRefresh"_s);
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"categories"_s); });
-    retranslate();
     _redraw();
     spawn(_load(), u"categories"_s);
 }
@@ -269,17 +274,9 @@ std::optional<MoneyCategory> CategoriesScreen::_category(const QString& id) cons
     return std::nullopt;
 }
 
-void CategoriesScreen::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    _note->setText(t.catNote());
-    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
-    _addButton->setLabel(t.catAdd());
-    TabroFilterChipParams chip = _chip->params();
-    chip.label = t.catShowOff();
-    _chip->setParams(std::move(chip));
-    _empty->setText(t.catEmpty());
-    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
-    _redraw();
+void CategoriesScreen::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void CategoriesScreen::apply() {

@@ -90,7 +90,9 @@ public:
     std::vector<TabroMenuItem> actionsOf(const MoneyCategory& category);
 
 protected:
-    void retranslate() override;
+    // The rows are worded from the tree.
+    void retranslate() override { _redraw(); }
+    void restyle() override;
     void apply() override;
 
 private:
@@ -101,7 +103,7 @@ private:
 
     std::optional<QList<MoneyCategory>> _categories;
     bool _showOff = false;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     TabroButton* _addButton;
     TabroFilterChip* _chip;
     PageLoading* _loading;

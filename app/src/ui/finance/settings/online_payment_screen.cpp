@@ -7,6 +7,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/settings/payment_connection_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
@@ -325,13 +326,13 @@ OnlinePaymentScreen::OnlinePaymentScreen(BusinessController& controller, QWidget
     _intro = new QLabel(holder);
     _intro->setWordWrap(true);
     _intro->setTextFormat(Qt::PlainText);
+    boundTexts(this).text(_intro, &OnlinePaymentTexts::intro);
     _column->addWidget(_intro);
     _column->addStretch(1);
     _scroll->setWidget(page);
     root->addWidget(_scroll);
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"online payment"_s); });
-    retranslate();
     restyle();
     _show();
     spawn(_load(), u"online payment"_s);
@@ -494,11 +495,7 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
     });
 }
 
-void OnlinePaymentScreen::retranslate() {
-    // The connections come again in the new language (ReloadOnLanguage) and are drawn with them.
-    _intro->setText(Strings::of(this).onlinePayment().intro());
-}
-
+// The connections come again in the new language (ReloadOnLanguage) and are drawn with them.
 void OnlinePaymentScreen::restyle() {
     tabroStyleLabel(_intro, 13, QFont::Normal, theme().neutrals.muted);
     AppScreen::restyle();

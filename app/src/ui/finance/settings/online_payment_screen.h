@@ -87,7 +87,6 @@ Q_SIGNALS:
     void shown();
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/record_answers.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
@@ -61,7 +62,7 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     if (_isNew()) {
         _kindSelect = new TabroSelect({}, main);
         _kindSelect->setObjectName(QStringLiteral("paymentTypeKind"));
-        _kindField = _field(_kindSelect, QStringLiteral("paymentTypeKind"));
+        _kindField = _field(_kindSelect, QStringLiteral("paymentTypeKind"), &SettingsTexts::kind, &FinanceTexts::ptKindHint);
         _mainColumn->addWidget(_kindField.box);
     } else {
         _kindText = _styles.make(main, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
@@ -72,15 +73,16 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _mainColumn->addWidget(_kindHint);
     _terminalSelect = new TabroSelect({}, main);
     _terminalSelect->setObjectName(QStringLiteral("paymentTypeTerminal"));
-    _terminalField = _field(_terminalSelect, QStringLiteral("paymentTypeTerminal"));
+    _terminalField = _field(_terminalSelect, QStringLiteral("paymentTypeTerminal"), &SettingsTexts::terminal);
     _name = new QLineEdit(_draft.name, main);
     _name->setObjectName(QStringLiteral("paymentTypeName"));
     _name->setMaxLength(PaymentTypeDraft::nameLength);
-    _nameField = _field(_name, QStringLiteral("paymentTypeName"));
+    _nameField = _field(_name, QStringLiteral("paymentTypeName"), &SettingsTexts::name, &FinanceTexts::ptNameHint);
     _receipt = new QLineEdit(_draft.receiptName, main);
     _receipt->setObjectName(QStringLiteral("paymentTypeReceipt"));
     _receipt->setMaxLength(PaymentTypeDraft::receiptLength);
-    _receiptField = _field(_receipt, QStringLiteral("paymentTypeReceipt"));
+    _receiptField =
+        _field(_receipt, QStringLiteral("paymentTypeReceipt"), &SettingsTexts::receiptName, &FinanceTexts::ptReceiptHint);
 
     std::vector<QWidget*> mainBadges;
     if (!_isNew())
@@ -99,23 +101,26 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _accountColumn = new QVBoxLayout(account);
     _accountColumn->setContentsMargins(0, 0, 0, 0);
     _accountColumn->setSpacing(10);
-    _cashText = _styles.make(account, 15, QFont::Normal, TabroLabelStyles::Tone::text);
+    BoundTexts& texts = boundTexts(this);
+    _cashText = texts.text(_styles.make(account, 15, QFont::Normal, TabroLabelStyles::Tone::text), &FinanceTexts::ptCashAccount);
     _cashText->setWordWrap(true);
     _accountColumn->addWidget(_cashText);
     _categorySelect = new TabroSelect({}, account);
     _categorySelect->setObjectName(QStringLiteral("paymentTypeCategory"));
-    _categoryField = _field(_categorySelect, QStringLiteral("paymentTypeCategory"));
+    _categoryField = _field(_categorySelect, QStringLiteral("paymentTypeCategory"), &SettingsTexts::expenseCategory,
+                            &FinanceTexts::ptCategoryHint);
     _limit = new QLineEdit(account);
     _limit->setObjectName(QStringLiteral("paymentTypeLimit"));
     _limit->setValidator(new AmountInputFormatter(_limit));
     _limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _limit->setText(_draft.limit);
-    _limitField = _field(_limit, QStringLiteral("paymentTypeLimit"));
+    _limitField = _field(_limit, QStringLiteral("paymentTypeLimit"), &SettingsTexts::orderLimit, &FinanceTexts::ptLimitHint);
     _accountSelect = new TabroSelect({}, account);
     _accountSelect->setObjectName(QStringLiteral("paymentTypeAccount"));
-    _accountField = _field(_accountSelect, QStringLiteral("paymentTypeAccount"));
+    _accountField = _field(_accountSelect, QStringLiteral("paymentTypeAccount"), &FinanceTexts::ptDefaultAccount,
+                           &FinanceTexts::ptAccountHint);
     _accountColumn->addWidget(_accountField.box);
-    auto* accountSection = new CardSection({.title = ft.ptDefaultAccount(), .body = account}, this);
+    auto* accountSection = texts.text(new CardSection({.body = account}, this), &FinanceTexts::ptDefaultAccount);
     accountSection->setObjectName(QStringLiteral("paymentTypeAccountSection"));
 
     // When the bank pays the money out.
@@ -129,11 +134,12 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _daysEdit = new QLineEdit(_reach().days, arrival);
     _daysEdit->setObjectName(QStringLiteral("paymentTypeArrivalDays"));
     _daysEdit->setInputMethodHints(Qt::ImhDigitsOnly);
-    _daysField = _field(_daysEdit, QStringLiteral("paymentTypeArrivalDays"));
+    _daysField = _field(_daysEdit, QStringLiteral("paymentTypeArrivalDays"), &AccountantTexts::arrivalDaysField,
+                        &AccountantTexts::arrivalDaysHint);
     arrivalColumn->addWidget(_daysField.box);
     _weekdaySelect = new TabroSelect({}, arrival);
     _weekdaySelect->setObjectName(QStringLiteral("paymentTypeArrivalWeekday"));
-    _weekdayField = _field(_weekdaySelect, QStringLiteral("paymentTypeArrivalWeekday"));
+    _weekdayField = _field(_weekdaySelect, QStringLiteral("paymentTypeArrivalWeekday"), &AccountantTexts::arrivalWeekday);
     arrivalColumn->addWidget(_weekdayField.box);
     _arrivalSection = new CardSection({.title = at.arrivalTitle(), .body = arrival, .note = at.arrivalNote()}, this);
     _arrivalSection->setObjectName(QStringLiteral("paymentTypeArrival"));
@@ -224,26 +230,32 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
                 [this, text](const QString& now) { _edit([text, &now] { *text = now; }); });
     }
 
-    retranslate();
     restyle();
+    apply();
 }
 
-PaymentTypeCard::Field PaymentTypeCard::_field(QWidget* control, const QString& key) {
+PaymentTypeCard::Field PaymentTypeCard::_field(QWidget* control, const QString& key, TextOf caption, TextOf note) {
     Field f;
     f.box = new QWidget(control->parentWidget());
     auto* column = new QVBoxLayout(f.box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    f.caption = _styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-    f.note = _styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-    f.note->setWordWrap(true);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* captionLabel = texts.text(_styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::muted), caption);
+    // A typed field is named by its caption for assistive technology.
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        texts.bind(edit, [edit, caption](const Strings& s) { edit->setAccessibleName(caption(s)); });
     f.error = _styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::problem, key + QStringLiteral("Error"));
     f.error->setWordWrap(true);
     f.error->hide();
     control->setParent(f.box);
-    column->addWidget(f.caption);
+    column->addWidget(captionLabel);
     column->addWidget(control);
-    column->addWidget(f.note);
+    if (note) {
+        QLabel* noteLabel = texts.text(_styles.make(f.box, 12, QFont::Normal, TabroLabelStyles::Tone::muted), std::move(note));
+        noteLabel->setWordWrap(true);
+        column->addWidget(noteLabel);
+    }
     column->addWidget(f.error);
     return f;
 }
@@ -333,36 +345,9 @@ void PaymentTypeCard::_save() {
 }
 
 void PaymentTypeCard::retranslate() {
-    const Strings& s = Strings::of(this);
-    const SettingsTexts& st = s.settings();
-    const FinanceTexts& ft = s.finance();
-    const AccountantTexts& at = s.accountant();
-    if (!_saveBar)
-        return;
-    if (_kindSelect) {
-        _kindField.caption->setText(st.kind());
-        _kindField.note->setText(ft.ptKindHint());
-    }
-    _terminalField.caption->setText(st.terminal());
-    _terminalField.note->hide();
-    _nameField.caption->setText(st.name());
-    _nameField.note->setText(ft.ptNameHint());
-    _receiptField.caption->setText(st.receiptName());
-    _receiptField.note->setText(ft.ptReceiptHint());
-    _cashText->setText(ft.ptCashAccount());
-    _categoryField.caption->setText(st.expenseCategory());
-    _categoryField.note->setText(ft.ptCategoryHint());
-    _limitField.caption->setText(st.orderLimit());
-    _limitField.note->setText(ft.ptLimitHint());
-    _accountField.caption->setText(ft.ptDefaultAccount());
-    _accountField.note->setText(ft.ptAccountHint());
-    _daysField.caption->setText(at.arrivalDaysField());
-    _daysField.note->setText(at.arrivalDaysHint());
-    _weekdayField.caption->setText(at.arrivalWeekday());
-    _weekdayField.note->hide();
-    for (const Field* field : {&_nameField, &_receiptField, &_limitField, &_daysField})
-        field->box->findChild<QLineEdit*>()->setAccessibleName(field->caption->text());
-    apply();
+    // The choices, the kind's words and the badges are worded in apply().
+    if (_saveBar)
+        apply();
 }
 
 void PaymentTypeCard::restyle() {

@@ -8,6 +8,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/finance/payment_type_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_errors.h"
 
 #include <QList>
@@ -61,11 +62,9 @@ private:
     // A caption over a control, its note under it, then its error line.
     struct Field {
         QWidget* box = nullptr;
-        QLabel* caption = nullptr;
-        QLabel* note = nullptr;
         QLabel* error = nullptr;
     };
-    Field _field(QWidget* control, const QString& key);
+    Field _field(QWidget* control, const QString& key, TextOf caption, TextOf note = {});
     void _setError(const Field& field, const std::optional<QString>& error);
     // Every change of a control: apply it, drop the server's marks, show the card again.
     void _edit(const std::function<void()>& change);

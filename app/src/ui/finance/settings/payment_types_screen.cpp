@@ -9,6 +9,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -108,26 +109,31 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
                 _query = text.trimmed().toLower();
                 _rebuildRows();
             });
+            BoundTexts& texts = boundTexts(this);
+            texts.placeholder(_search, &FinanceTexts::ptSearch);
+            texts.bind(_search, [search = _search](const Strings& s) { search->setAccessibleName(s.finance().ptSearch()); });
             head->addWidget(_search);
             _newType = new TabroButton({.glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::secondary,
                                         .key = QStringLiteral("newPaymentType")},
                                        master);
-            head->addWidget(_newType, 0, Qt::AlignLeft);
+            head->addWidget(texts.text(_newType, &SettingsTexts::newType), 0, Qt::AlignLeft);
         });
     _master = column.master;
-    _intro = column.intro;
+    BoundTexts& texts = boundTexts(this);
+    _intro = texts.text(column.intro, &SettingsTexts::paymentTypesIntro);
     _list = column.list;
     _progress = new TabroSpinner(28, column.listBody);
     _progress->setObjectName(QStringLiteral("paymentTypesLoading"));
     column.add(_progress, Qt::AlignHCenter);
-    _empty = mutedListLine(QStringLiteral("paymentTypesEmpty"), column.listBody);
+    _empty = texts.text(mutedListLine(QStringLiteral("paymentTypesEmpty"), column.listBody), &SettingsTexts::noPaymentTypes);
     column.add(_empty);
     // The row of a type not saved yet; its texts come with the language.
     _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, column.listBody);
     _newRow->setObjectName(QStringLiteral("paymentType-new"));
+    texts.bind(_newRow, [row = _newRow](const Strings& s) { row->setTexts(s.settings().newPaymentType(), s.finance().ptNotSaved()); });
     column.add(_newRow);
-    _notFound = mutedListLine(QStringLiteral("paymentTypesNotFound"), column.listBody);
+    _notFound = texts.text(mutedListLine(QStringLiteral("paymentTypesNotFound"), column.listBody), &FinanceTexts::ptNotFound);
     column.add(_notFound);
     _rows = new PaymentTypeRows([this](const QString& id) { spawn(_select(id, false), u"payment type"_s); },
                                 column.listBody);
@@ -146,7 +152,7 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"payment types"_s); });
 
-    retranslate();
+    restyle();
     apply();
     spawn(_load(), u"payment types"_s);
 }
@@ -213,21 +219,6 @@ void PaymentTypesScreen::_saved(const PaymentType& type) {
     }
     apply();
     spawn(_load(), u"payment types"_s);
-}
-
-void PaymentTypesScreen::retranslate() {
-    const Strings& s = Strings::of(this);
-    const SettingsTexts& st = s.settings();
-    const FinanceTexts& ft = s.finance();
-    _intro->setText(st.paymentTypesIntro());
-    _search->setPlaceholderText(ft.ptSearch());
-    _search->setAccessibleName(ft.ptSearch());
-    _newType->setLabel(st.newType());
-    _empty->setText(st.noPaymentTypes());
-    _notFound->setText(ft.ptNotFound());
-    _newRow->setTexts(st.newPaymentType(), ft.ptNotSaved());
-    restyle();
-    apply();
 }
 
 void PaymentTypesScreen::restyle() {

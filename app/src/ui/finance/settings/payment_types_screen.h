@@ -62,7 +62,6 @@ Q_SIGNALS:
     void typesLoaded();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;

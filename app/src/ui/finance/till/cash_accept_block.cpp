@@ -6,6 +6,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
@@ -252,7 +253,16 @@ CashAcceptBlock::CashAcceptBlock(BusinessController& controller, CashAcceptParam
     connect(_deductBox, &QCheckBox::toggled, this, [this](bool on) { _count->deduct = on; });
     _deductBox->setChecked(_count->deduct);
 
-    retranslate();
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_withShift, &FinanceTexts::trCashWithShift);
+    texts.text(_recountLabel, &FinanceTexts::trRecount);
+    texts.text(_recountHint, &FinanceTexts::trRecountHint);
+    texts.text(_commentLabel, _params.count ? TextOf(&FinanceTexts::trCashShiftComment) : TextOf(&FinanceTexts::trCashComment));
+    texts.text(_commentHint, &FinanceTexts::trCashCommentHint);
+    texts.text(_otherNote, &FinanceTexts::closedByOtherNote);
+    texts.text(_deductText, &FinanceTexts::deductFromCashier);
+    texts.bind(_deductBox, [box = _deductBox](const Strings& s) { box->setAccessibleName(s.finance().deductFromCashier()); });
+    texts.text(_acceptButton, &FinanceTexts::trCashAccept);
     apply();
 }
 
@@ -278,20 +288,6 @@ bool CashAcceptBlock::busy() const {
 
 bool CashAcceptBlock::_waiting() const {
     return waitingStatus(_params.shift.status);
-}
-
-void CashAcceptBlock::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    _withShift->setText(t.trCashWithShift());
-    _recountLabel->setText(t.trRecount());
-    _recountHint->setText(t.trRecountHint());
-    _commentLabel->setText(_params.count ? t.trCashShiftComment() : t.trCashComment());
-    _commentHint->setText(t.trCashCommentHint());
-    _otherNote->setText(t.closedByOtherNote());
-    _deductText->setText(t.deductFromCashier());
-    _deductBox->setAccessibleName(t.deductFromCashier());
-    _acceptButton->setLabel(t.trCashAccept());
-    apply();
 }
 
 void CashAcceptBlock::restyle() {

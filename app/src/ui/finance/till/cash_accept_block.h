@@ -88,7 +88,8 @@ public:
     bool busy() const;
 
 protected:
-    void retranslate() override;
+    // The shift's lines are worded in apply().
+    void retranslate() override { apply(); }
     void apply() override;
     void restyle() override;
     void resizeEvent(QResizeEvent* event) override;

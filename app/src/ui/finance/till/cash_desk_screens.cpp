@@ -9,6 +9,7 @@
 #include "state/common/business_controller.h"
 #include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -263,14 +264,16 @@ CashBookScreen::CashBookScreen(BusinessController& controller, QWidget* parent) 
         wrap->addWidget(w);
     _column->addWidget(bar);
     _column->addSpacing(6);
-    _note = tabroMakeLabel(content, QString());
-    _note->setObjectName(u"cbNote"_s);
-    _column->addWidget(_note);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_excelButton, &AccountantTexts::excel);
+    texts.text(_printButton, &FinanceTexts::print);
+    _column->addWidget(texts.text(_styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"cbNote"_s),
+                                  &CashDeskTexts::cashBookNote));
     _column->addSpacing(12);
     _column->addWidget(pageBody(u"cbLoading"_s));
 
     _wide = wideWidth();
-    retranslate();
+    _refreshBar();
     spawn(_load(), u"cash book"_s);
 }
 
@@ -282,18 +285,8 @@ QString CashBookScreen::_branchName() const {
     return {};
 }
 
-void CashBookScreen::retranslate() {
-    const CashDeskTexts& cd = Strings::of(this).cashDesk();
-    _note->setText(cd.cashBookNote());
-    _excelButton->setLabel(Strings::of(this).accountant().excel());
-    _printButton->setLabel(Strings::of(this).finance().print());
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    // The period and the branch choice take the new words; the sheets word themselves.
-    _refreshBar();
-}
-
 void CashBookScreen::restyle() {
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    _styles.restyle(theme());
     _redraw();
 }
 

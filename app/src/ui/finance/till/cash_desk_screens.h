@@ -103,7 +103,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    // The period and the branch choice are worded from the screen's choice; the sheets word themselves.
+    void retranslate() override { _refreshBar(); }
     void restyle() override;
     void widthChanged(WidthClass now) override;
     QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
@@ -128,7 +129,7 @@ private:
     TabroSelect* _branchField;
     TabroButton* _excelButton;
     TabroButton* _printButton;
-    QLabel* _note;
+    TabroLabelStyles _styles;
     QVBoxLayout* _column;
     // What the branch field was last filled with.
     QString _branchesShown;

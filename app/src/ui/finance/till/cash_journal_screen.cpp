@@ -13,6 +13,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -316,14 +317,15 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     auto* numberColumn = new QVBoxLayout(numberBox);
     numberColumn->setContentsMargins(0, 0, 0, 0);
     numberColumn->setSpacing(4);
-    _numberLabel = tabroMakeLabel(numberBox, QString());
-    tabroStyleLabel(_numberLabel, 13, 400, theme().neutrals.muted);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* numberLabel = texts.text(tabroMakeLabel(numberBox, QString()), &FinanceTexts::cjFindNumber);
+    tabroStyleLabel(numberLabel, 13, 400, theme().neutrals.muted);
     _number = new QLineEdit(numberBox);
     _number->setObjectName(u"cjNumber"_s);
     _number->setInputMethodHints(Qt::ImhDigitsOnly);
     _number->setMaxLength(32);
     connect(_number, &QLineEdit::returnPressed, this, [this] { submitNumber(); });
-    numberColumn->addWidget(_numberLabel);
+    numberColumn->addWidget(numberLabel);
     numberColumn->addWidget(_number);
     for (QWidget* w : std::initializer_list<QWidget*>{_period, _branch, _kind, _check, numberBox})
         firstWrap->addWidget(w);
@@ -346,15 +348,20 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
                                                .compact = true,
                                                .key = u"cjExcel"_s},
                              second);
+    texts.bind(_withoutPhotoChip, [chip = _withoutPhotoChip](const Strings& s) {
+        TabroFilterChipParams params = chip->params();
+        params.label = s.finance().cjWithoutPhoto();
+        chip->setParams(std::move(params));
+    });
     secondWrap->addWidget(_withoutPhotoChip);
-    secondWrap->addWidget(_safeDeposit);
-    secondWrap->addWidget(_excel);
+    secondWrap->addWidget(texts.text(_safeDeposit, &FinanceTexts::safeDeposit));
+    secondWrap->addWidget(texts.text(_excel, &ReportsTexts::downloadExcel));
     barColumn->addWidget(second);
-    _note = tabroMakeLabel(bar, QString());
-    _note->setObjectName(u"cjNote"_s);
-    _note->setWordWrap(true);
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    barColumn->addWidget(_note);
+    QLabel* note = texts.text(tabroMakeLabel(bar, QString()), &FinanceTexts::cjNote);
+    note->setObjectName(u"cjNote"_s);
+    note->setWordWrap(true);
+    tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
+    barColumn->addWidget(note);
     column->addWidget(bar);
     master.addList(this, u"cj"_s, kSide, [this](QWidget* inner) {
         return _list = new CashJournalRows([this](const QString& id) { select(id); }, inner);
@@ -448,14 +455,7 @@ void CashJournalScreen::_changed(const CashOperation& operation) {
 }
 
 void CashJournalScreen::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    _numberLabel->setText(t.cjFindNumber());
-    TabroFilterChipParams chip = _withoutPhotoChip->params();
-    chip.label = t.cjWithoutPhoto();
-    _withoutPhotoChip->setParams(std::move(chip));
-    _safeDeposit->setLabel(t.safeDeposit());
-    _excel->setLabel(Strings::of(this).reports().downloadExcel());
-    _note->setText(t.cjNote());
+    // The filters' choices and the rows are worded from what the screen holds.
     _filtersShown.clear();
     _rowsStale = true;
     _refresh();

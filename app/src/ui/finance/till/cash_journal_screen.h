@@ -152,11 +152,9 @@ private:
     TabroSelect* _kind;
     TabroSelect* _check;
     QLineEdit* _number;
-    QLabel* _numberLabel;
     TabroFilterChip* _withoutPhotoChip;
     TabroButton* _safeDeposit;
     TabroButton* _excel;
-    QLabel* _note;
     QLabel* _line;
     CashJournalRows* _list;
     // What the drop-downs were last filled with, so an open one stays open while rows load.

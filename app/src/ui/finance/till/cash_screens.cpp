@@ -7,6 +7,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
@@ -171,6 +172,8 @@ DailyExpensesScreen::DailyExpensesScreen(BusinessController& controller, Today t
          .selected = _dayOffset,
          .onChanged = [this](const QVariant& value) { setDayOffset(value.toInt()); }});
     _day->setObjectName(u"expensesDay"_s);
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_day, [day = _day](const Strings& s) { day->setLabels({s.finance().today(), s.finance().yesterday()}); });
     const std::optional<Branch>& branch = controller.currentBranch();
     _scopeBar = new ScopeBar({.network = _network,
                               .onNetwork = [this](bool network) { setNetwork(network); },
@@ -185,16 +188,15 @@ DailyExpensesScreen::DailyExpensesScreen(BusinessController& controller, Today t
     loadingRow->addWidget(new TabroSpinner(28), 0, Qt::AlignHCenter | Qt::AlignTop);
     loading->setObjectName(u"expensesLoading"_s);
     _state->addWidget(loading);
-    _empty = tabroMakeLabel(nullptr, QString());
-    _empty->setObjectName(u"noDailyExpenses"_s);
-    _empty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    _state->addWidget(_empty);
+    QLabel* empty = texts.text(_styles.make(_state, 15, 400, TabroLabelStyles::Tone::muted, u"noDailyExpenses"_s),
+                               &FinanceTexts::noDailyExpenses);
+    empty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    _state->addWidget(empty);
     _rows = new DailyExpenseRows([this](int group, int entry) { _open(group, entry); });
     _state->addWidget(_rows);
     column->addWidget(_state);
     column->addStretch(1);
     scroll->setWidget(holder);
-    retranslate();
     apply();
     _load();
 }
@@ -278,12 +280,14 @@ void DailyExpensesScreen::_open(int group, int entry) {
 }
 
 void DailyExpensesScreen::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    _empty->setText(t.noDailyExpenses());
-    tabroStyleLabel(_empty, 15, 400, theme().neutrals.muted);
-    _day->setLabels({t.today(), t.yesterday()});
+    // The rows are worded from the groups.
     if (_groups)
         _refresh();
+}
+
+void DailyExpensesScreen::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
 void DailyExpensesScreen::apply() {

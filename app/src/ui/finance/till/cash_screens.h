@@ -99,6 +99,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
 
 private:
@@ -114,7 +115,7 @@ private:
     QWidget* _scopeBar = nullptr;
     FitSegmentedButton* _day = nullptr;
     QStackedWidget* _state = nullptr;
-    QLabel* _empty = nullptr;
+    TabroLabelStyles _styles;
     DailyExpenseRows* _rows = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "state/common/record_changes.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/inline_edit.h"
 #include "ui/common/message_area.h"
@@ -95,7 +96,10 @@ TillCashOpsStep::TillCashOpsStep(BusinessController& controller, TillCashOpsPara
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    _title = textLabel(this, u"trOpsTitle"_s);
+    BoundTexts& texts = boundTexts(this);
+    _title = texts.text(textLabel(this, u"trOpsTitle"_s), [out = _params.direction == u"OUT"](const Strings& s) {
+        return s.finance().trSteps().value(out ? 1 : 2);
+    });
     column->addWidget(_title);
     column->addSpacing(12);
     _spinner = new QWidget(this);
@@ -105,14 +109,14 @@ TillCashOpsStep::TillCashOpsStep(BusinessController& controller, TillCashOpsPara
     column->addWidget(_spinner);
     _state = textLabel(this, u"trOpsState"_s);
     column->addWidget(_state);
-    _allChecked = textLabel(this, u"trOpsAllChecked"_s);
+    _allChecked = texts.text(textLabel(this, u"trOpsAllChecked"_s), &FinanceTexts::trOpsAllChecked);
     column->addWidget(_allChecked);
     _allMatch = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"done_all"),
                                                   .kind = TabroButtonKind::secondary,
                                                   .compact = true,
                                                   .key = u"trOpsAllMatch-"_s + _params.direction},
                                 this);
-    column->addWidget(_allMatch, 0, Qt::AlignLeft);
+    column->addWidget(texts.text(_allMatch, &FinanceTexts::trOpsAllMatch), 0, Qt::AlignLeft);
     auto* rows = new QWidget(this);
     _rowsColumn = new QVBoxLayout(rows);
     _rowsColumn->setContentsMargins(0, 0, 0, 0);
@@ -187,17 +191,6 @@ QString& TillCashOpsStep::_field(const CashOperation& operation) {
     return *_amounts.insert(id, amountInputText(actual.value_or(operation.amount.value_or(QString()))));
 }
 
-void TillCashOpsStep::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const QStringList steps = t.trSteps();
-    _title->setText(steps.value(_params.direction == u"OUT" ? 1 : 2));
-    _allMatch->setLabel(t.trOpsAllMatch());
-    _allChecked->setText(t.trOpsAllChecked());
-    if (_operations)
-        _buildRows();
-    _show();
-}
-
 void TillCashOpsStep::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 17, 600, t.neutrals.text);
@@ -209,7 +202,7 @@ void TillCashOpsStep::restyle() {
     _show();
 }
 
-// The rows are made on a load (and a change of language or theme); a mark updates its row in place,
+// The rows are made on a load (and a change of theme); a mark updates its row in place,
 // so a field being typed in keeps its focus.
 void TillCashOpsStep::_buildRows() {
     for (const Row& row : std::as_const(_rows)) {
@@ -220,7 +213,7 @@ void TillCashOpsStep::_buildRows() {
     }
     _rows.clear();
     const TabroTheme& theme = this->theme();
-    const FinanceTexts& t = Strings::of(this).finance();
+    BoundTexts& texts = boundTexts(this);
     for (const CashOperation& operation : _operations.value_or(QList<CashOperation>{})) {
         const QString& id = operation.id;
         const std::optional<QString> zone = tillZone(controller(), operation.restaurantId);
@@ -231,9 +224,9 @@ void TillCashOpsStep::_buildRows() {
         factsColumn->setSpacing(0);
         row.title = textLabel(facts, u"trOpTitle-"_s + id);
         tabroStyleLabel(row.title, 15, 600, theme.neutrals.text);
-        const std::optional<QString>& number = operation.number;
-        const QString& type = operation.typeName;
-        row.title->setText(number ? t.cjNo(*number) + u" · "_s + type : type);
+        texts.text(row.title, [number = operation.number, type = operation.typeName](const Strings& s) -> QString {
+            return number ? s.finance().cjNo(*number) + u" · "_s + type : type;
+        });
         row.facts = textLabel(facts, u"trOpFacts-"_s + id);
         tabroStyleLabel(row.facts, 14, 400, theme.neutrals.muted);
         QStringList line{hm(operation.occurredAt, zone), personShort(operation.createdByName)};
@@ -266,11 +259,11 @@ void TillCashOpsStep::_buildRows() {
                                    .width = 150},
                 row.edit);
             row.actual->setObjectName(u"trOpActual-"_s + id);
-            row.check = new TabroButton(TabroButtonParams{.label = t.trChecked(),
-                                                          .kind = TabroButtonKind::secondary,
-                                                          .compact = true,
-                                                          .key = u"trOpCheck-"_s + id},
-                                        row.edit);
+            row.check = texts.text(new TabroButton(TabroButtonParams{.kind = TabroButtonKind::secondary,
+                                                                     .compact = true,
+                                                                     .key = u"trOpCheck-"_s + id},
+                                                   row.edit),
+                                   &FinanceTexts::trChecked);
             editLine->addWidget(row.actual);
             editLine->addWidget(row.check);
             editLine->addStretch(1);

@@ -83,7 +83,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    // The rows' amounts and states, the note and the empty line are worded in _show().
+    void retranslate() override { _show(); }
     void restyle() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
@@ -264,22 +265,25 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     _journalHead->setContentsMargins(16, 0, 16, 0);
     journalColumn->addWidget(journalHeadHolder, 0, Qt::AlignLeft);
     journalColumn->addWidget(divider(journalInner));
-    auto* journalNote = mutedLine(journalInner, u"tillJournalNote"_s);
+    BoundTexts& texts = boundTexts(this);
+    auto* journalNote = texts.text(mutedLine(journalInner, u"tillJournalNote"_s), &FinanceTexts::trHistoryNote);
     journalNote->setContentsMargins(TillCheckJournal::sidePadding, 0, TillCheckJournal::sidePadding, 0);
     journalColumn->addWidget(journalNote);
     auto* titles = new QWidget(journalInner);
     auto* titleLine = new QHBoxLayout(titles);
     titleLine->setContentsMargins(TillCheckJournal::sidePadding, 0, TillCheckJournal::sidePadding, 0);
     titleLine->setSpacing(TillCheckJournal::gap);
+    const TextOf titleTexts[] = {&FinanceTexts::trColWhen, &FinanceTexts::trColShift, &FinanceTexts::trColType,
+                                 &FinanceTexts::trColAmount, &FinanceTexts::trColWhere, &FinanceTexts::trColWho};
+    static_assert(std::size(titleTexts) == TillCheckJournal::weights.size());
     for (size_t i = 0; i < TillCheckJournal::weights.size(); ++i) {
-        QLabel* title = tabroMakeLabel(titles, QString());
+        QLabel* title = texts.text(tabroMakeLabel(titles, QString()), titleTexts[i]);
         title->setTextFormat(Qt::PlainText);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         tabroStyleLabel(title, 13, 600, TabroTheme::of(this).neutrals.muted);
         if (i == 3)
             title->setAlignment(Qt::AlignRight | Qt::AlignTop);
         titleLine->addWidget(title, TillCheckJournal::weights[i]);
-        _journalTitles << title;
     }
     journalColumn->addWidget(titles);
     journalColumn->addWidget(divider(journalInner));
@@ -408,16 +412,6 @@ QCoro::Task<void> TillReportsScreen::load() {
         }
         Q_EMIT loaded();
     });
-}
-
-void TillReportsScreen::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const QStringList titles{t.trColWhen(), t.trColShift(), t.trColType(), t.trColAmount(), t.trColWhere(), t.trColWho()};
-    for (qsizetype i = 0; i < _journalTitles.size(); ++i)
-        _journalTitles[i]->setText(titles[i]);
-    if (auto* note = _journal->findChild<QLabel*>(u"tillJournalNote"_s))
-        note->setText(t.trHistoryNote());
-    _refresh();
 }
 
 void TillReportsScreen::resizeEvent(QResizeEvent* event) {

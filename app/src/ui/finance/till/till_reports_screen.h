@@ -138,7 +138,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    // The head, the rows and the settings are worded from what was read.
+    void retranslate() override { _refresh(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -191,7 +192,6 @@ private:
     QVBoxLayout* _journalHead;
     QLabel* _journalLine;
     TillCheckJournal* _journalRows;
-    QList<QLabel*> _journalTitles;
     // The shift table's place, and the head over it while the table is narrow.
     QWidget* _table;
     QWidget* _tableHeadHolder;
