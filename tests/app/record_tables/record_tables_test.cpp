@@ -116,6 +116,8 @@
 #include "state/staff/work_calendar_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
+#include "state/stock/inventory_session_records.h"
+#include "state/stock/item_usage_records.h"
 #include "state/stock/production_records.h"
 #include "state/stock/production_station_records.h"
 #include "state/stock/stock_movement_records.h"
@@ -842,6 +844,39 @@ const QList<std::pair<QString, Check>>& records() {
          table<InventoryItemStock>({}, {QJsonObject{{"warehouseName", "Основной"}}})},
         {u"StockCategory"_s, table<StockCategory>({{u"inventory-item-categories.json"_s, u"items[]"_s}})},
         {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+        {u"ItemUsage"_s, table<ItemUsage>({{u"inventory-items/itm-flour/usage.json"_s, u""_s}})},
+        {u"ItemUsageRecipe"_s,
+         table<ItemUsageRecipe>({{u"inventory-items/itm-flour/usage.json"_s, u"recipes[]"_s}})},
+        {u"ItemUsageVersion"_s,
+         table<ItemUsageVersion>({{u"inventory-items/itm-flour/usage.json"_s, u"recipes[].versions[]"_s}})},
+        {u"ItemReplacePreview"_s,
+         table<ItemReplacePreview>({{u"inventory-items/itm-flour/replace-preview.post.json"_s, u"answer"_s}})},
+        {u"ItemReplaceChange"_s,
+         table<ItemReplaceChange>(
+             {{u"inventory-items/itm-flour/replace-preview.post.json"_s, u"answer.changes[]"_s}})},
+        {u"ItemReplaceResult"_s,
+         table<ItemReplaceResult>({{u"inventory-items/itm-flour/replace.post.json"_s, u"answer"_s}})},
+        {u"InventorySession"_s,
+         table<InventorySession>({{u"inventory-sessions.json"_s, u"items[]"_s},
+                                  {u"inventory-sessions/inv-counting/review.post.json"_s, u"answer"_s}},
+                                 {QJsonObject{{"id", "inv-9"},
+                                              {"version", 3},
+                                              {"status", "CANCELLED"},
+                                              {"approvedAt", "2026-12-21T05:00:00Z"},
+                                              {"postedAt", "2026-12-21T06:00:00Z"},
+                                              {"cancelReason", "Пересчёт"},
+                                              {"notCountedReason", "Нет доступа"},
+                                              {"adjustmentDocumentId", "doc-adj-1"}}})},
+        {u"InventorySessionLine"_s,
+         table<InventorySessionLine>({{u"inventory-sessions.json"_s, u"items[].lines[]"_s}},
+                                     {QJsonObject{{"id", "ln-9"},
+                                                  {"finalAttemptId", "a-9"},
+                                                  {"notCounted", true},
+                                                  {"finalReason", "Бой"}}})},
+        {u"InventoryAttempt"_s,
+         table<InventoryAttempt>({{u"inventory-sessions.json"_s, u"items[].lines[].attempts[]"_s}})},
+        {u"InventoryLineChange"_s,
+         table<InventoryLineChange>({{u"inventory-sessions.json"_s, u"items[].lines[].changes[]"_s}})},
         // Menu.
         {u"Dish"_s, table<Dish>({{u"products.json"_s, u"items[]"_s}})},
         {u"DishSize"_s,
