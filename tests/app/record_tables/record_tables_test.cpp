@@ -120,8 +120,12 @@
 #include "state/stock/item_usage_records.h"
 #include "state/stock/production_records.h"
 #include "state/stock/production_station_records.h"
+#include "state/stock/stock_balance_records.h"
+#include "state/stock/stock_document_records.h"
 #include "state/stock/stock_movement_records.h"
 #include "state/stock/stock_negatives_records.h"
+#include "state/stock/stock_report_records.h"
+#include "state/stock/warehouse_records.h"
 #include "state/stock/warehouse_settings_records.h"
 #include "state/stock/write_off_reason_records.h"
 #include "test_main.h"
@@ -844,6 +848,61 @@ const QList<std::pair<QString, Check>>& records() {
          table<InventoryItemStock>({}, {QJsonObject{{"warehouseName", "Основной"}}})},
         {u"StockCategory"_s, table<StockCategory>({{u"inventory-item-categories.json"_s, u"items[]"_s}})},
         {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+        {u"StockDocument"_s,
+         table<StockDocument>({{u"stock-documents.json"_s, u"items[]"_s},
+                               {u"stock-documents/doc-rcpt-draft/post.post.json"_s, u"answer"_s}},
+                              {QJsonObject{{"id", "doc-9"},
+                                           {"createdAt", "2026-12-20T04:00:00Z"},
+                                           {"destinationName", "Бар"},
+                                           {"cancelReason", "Ошибка"},
+                                           {"recosts", QJsonArray{QJsonObject{{"movementId", "mv-1"}}}}}})},
+        {u"StockDocumentPage"_s, table<StockDocumentPage>({{u"stock-documents.json"_s, u""_s}},
+                                                          {QJsonObject{{"items", QJsonArray{}}, {"nextCursor", "c2"}}})},
+        {u"StockDocumentLine"_s,
+         table<StockDocumentLine>({{u"stock-documents.json"_s, u"items[].lines[]"_s}},
+                                  {QJsonObject{{"itemId", "itm-egg"}, {"comment", "Бой"}, {"costShare", "0.25"}}})},
+        {u"StockDocumentSelection"_s,
+         table<StockDocumentSelection>({{u"stock-documents.json"_s, u"items[].selections[]"_s}},
+                                       {QJsonObject{{"id", 7},
+                                                    {"kind", "ITEM"},
+                                                    {"itemType", "RAW"},
+                                                    {"itemId", "itm-egg"},
+                                                    {"productVariantId", "v-plov-l"},
+                                                    {"modifierId", "mod-1"}}})},
+        {u"StockDocumentRecost"_s,
+         table<StockDocumentRecost>({}, {QJsonObject{{"movementId", "mv-1"},
+                                                     {"documentId", 42},
+                                                     {"documentType", "RECEIPT"},
+                                                     {"documentNo", 17},
+                                                     {"amount", -120.5}}})},
+        {u"StockDocumentMovement"_s,
+         table<StockDocumentMovement>({{u"stock-documents.json"_s, u"items[].movements[]"_s}},
+                                      {QJsonObject{{"id", "mv-2"}, {"type", "RECOST"}, {"recostOf", "mv-1"}}})},
+        {u"StockRevision"_s, table<StockRevision>({{u"stock-documents/doc-wo-rev1/revisions.json"_s, u"items[]"_s},
+                                                   {u"stock-documents/doc-wo-posted/revisions.json"_s, u"items[]"_s}})},
+        {u"StockRevisionSnapshot"_s,
+         table<StockRevisionSnapshot>({{u"stock-documents/doc-wo-rev1/revisions.json"_s, u"items[].after"_s}})},
+        {u"StockRevisionLine"_s,
+         table<StockRevisionSnapshot::Line>(
+             {{u"stock-documents/doc-wo-rev1/revisions.json"_s, u"items[].after.lines[]"_s}})},
+        {u"StockShortage"_s, table<StockShortage>({{u"stock-documents/doc-wo-draft/shortages.json"_s, u"items[]"_s}})},
+        {u"StockDuplicateCandidate"_s,
+         table<StockDuplicateCandidate>({{u"stock-documents/doc-rcpt-draft/post.post.json"_s,
+                                          u"otherwise.body.error.details.candidates[]"_s}},
+                                        {QJsonObject{{"documentId", "gr-4"}, {"path", "GOODS_RECEIPT"}}})},
+        {u"StockTurnover"_s, table<StockTurnover>({{u"stock/reports/turnover.json"_s, u""_s}})},
+        {u"TurnoverTotals"_s, table<TurnoverTotals>({{u"stock/reports/turnover.json"_s, u"totals"_s}})},
+        {u"TurnoverRow"_s, table<TurnoverRow>({{u"stock/reports/turnover.json"_s, u"rows[]"_s}})},
+        {u"StockFigure"_s, table<StockFigure>({{u"stock/reports/turnover.json"_s, u"rows[].opening"_s},
+                                               {u"stock/reports/item-card.json"_s, u"closing"_s}})},
+        {u"ItemCardReport"_s, table<ItemCardReport>({{u"stock/reports/item-card.json"_s, u""_s}})},
+        {u"ItemCardMovement"_s, table<ItemCardMovement>({{u"stock/reports/item-card.json"_s, u"rows[]"_s}})},
+        {u"StockBalances"_s, table<StockBalances>({{u"stock/balances*.json"_s, u""_s}})},
+        {u"StockBalance"_s,
+         table<StockBalance>({{u"stock/balances*.json"_s, u"items[]"_s}, {u"stock/balances*.json"_s, u"hidden[]"_s}})},
+        {u"StockMinLevel"_s, table<StockMinLevel>({{u"warehouses/wh-abay-main/min-levels.json"_s, u"items[]"_s}})},
+        {u"Warehouse"_s, table<Warehouse>({{u"warehouses.json"_s, u"items[]"_s}},
+                                          {QJsonObject{{"id", "wh-9"}, {"name", "Цех"}, {"kind", "BRANCH"}}})},
         {u"ItemUsage"_s, table<ItemUsage>({{u"inventory-items/itm-flour/usage.json"_s, u""_s}})},
         {u"ItemUsageRecipe"_s,
          table<ItemUsageRecipe>({{u"inventory-items/itm-flour/usage.json"_s, u"recipes[]"_s}})},
