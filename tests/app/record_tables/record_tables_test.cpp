@@ -3,7 +3,14 @@
 // reads again to the same record. A table with a misspelled key or a member it drops fails.
 #include "record_table_check.h"
 #include "stand_in_sample.h"
+#include "state/common/notification_records.h"
+#include "state/common/data_export_api.h"
+#include "state/common/page_ref.h"
+#include "state/common/phone_login_api.h"
 #include "state/common/record_fields.h"
+#include "state/common/search_records.h"
+#include "state/common/system_alert_records.h"
+#include "state/common/validation_failure_records.h"
 #include "state/control/control_records.h"
 #include "state/control/dashboard_records.h"
 #include "state/control/journal_records.h"
@@ -195,6 +202,33 @@ template <class R> Check table(QList<SampleAt> places, QList<QJsonObject> more =
 // them for members its samples never carry.
 const QList<std::pair<QString, Check>>& records() {
     static const QList<std::pair<QString, Check>> all{
+        // Shared records.
+        {u"SystemAlert"_s, table<SystemAlert>({{u"system-alerts.json"_s, u"items[]"_s}})},
+        {u"NotificationInbox"_s, table<NotificationInbox>({{u"me/notifications*.json"_s, u""_s}})},
+        {u"Notification"_s, table<Notification>({{u"me/notifications*.json"_s, u"items[]"_s}})},
+        {u"PhoneLoginCode"_s, table<PhoneLoginCode>({{u"auth/phone-code.post.json"_s, u"answer"_s}})},
+        {u"PageRef"_s, table<PageRef>({}, {QJsonObject{{"id", 42}, {"name", "ТОО «Алма Фуд»"}, {"title", "Касса"},
+                                                       {"userId", "u-courier"}, {"itemId", "itm-flour"},
+                                                       {"versionId", "rv-bread-1"}}})},
+        {u"ExportSections"_s, table<ExportSections>({{u"data-exports/sections.json"_s, u""_s}},
+                                                    {QJsonObject{{"items", QJsonArray{}}, {"keepHours", 48}}})},
+        {u"ExportSection"_s, table<ExportSection>({{u"data-exports/sections.json"_s, u"items[]"_s}})},
+        {u"DataExport"_s, table<DataExport>({{u"data-exports.json"_s, u"items[]"_s}})},
+        {u"ValidationFailure"_s,
+         table<ValidationFailure>(
+             {}, {QJsonObject{{"fields", QJsonArray{QJsonObject{{"field", "name"},
+                                                                {"reasons", QJsonArray{QJsonObject{{"message", "Пусто"}}}}},
+                                                    QJsonObject{{"field", "name"},
+                                                                {"reasons", QJsonArray{QJsonObject{{"message", "Длинно"}}}}},
+                                                    QJsonObject{{"field", 7}}}}}})},
+        {u"ValidationEntry"_s,
+         table<ValidationEntry>({}, {QJsonObject{{"field", "phone"},
+                                                 {"reasons", QJsonArray{QJsonObject{{"code", "FORMAT"}},
+                                                                        QJsonObject{{"message", "Не номер"}}}}}})},
+        {u"SearchDocument"_s, table<SearchDocument>({{u"stock-documents.json"_s, u"items[]"_s}})},
+        {u"SearchSupplier"_s, table<SearchSupplier>({{u"suppliers.json"_s, u"items[]"_s}})},
+        {u"SearchItem"_s, table<SearchItem>({{u"inventory-items.json"_s, u"items[]"_s}},
+                                            {QJsonObject{{"id", "itm-9"}, {"nameKk", "Кілегей"}}})},
         // Control.
         {u"CatalogueSection"_s, table<CatalogueSection>({{u"control/reports.json"_s, u"items[]"_s}})},
         {u"CatalogueReport"_s, table<CatalogueReport>({{u"control/reports.json"_s, u"items[].reports[]"_s}})},
