@@ -3,7 +3,14 @@
 // reads again to the same record. A table with a misspelled key or a member it drops fails.
 #include "record_table_check.h"
 #include "stand_in_sample.h"
+#include "state/common/notification_records.h"
+#include "state/common/data_export_api.h"
+#include "state/common/page_ref.h"
+#include "state/common/phone_login_api.h"
 #include "state/common/record_fields.h"
+#include "state/common/search_records.h"
+#include "state/common/system_alert_records.h"
+#include "state/common/validation_failure_records.h"
 #include "state/control/control_records.h"
 #include "state/control/dashboard_records.h"
 #include "state/control/journal_records.h"
@@ -116,10 +123,16 @@
 #include "state/staff/work_calendar_records.h"
 #include "state/stock/inventory_folder_records.h"
 #include "state/stock/inventory_item_records.h"
+#include "state/stock/inventory_session_records.h"
+#include "state/stock/item_usage_records.h"
 #include "state/stock/production_records.h"
 #include "state/stock/production_station_records.h"
+#include "state/stock/stock_balance_records.h"
+#include "state/stock/stock_document_records.h"
 #include "state/stock/stock_movement_records.h"
 #include "state/stock/stock_negatives_records.h"
+#include "state/stock/stock_report_records.h"
+#include "state/stock/warehouse_records.h"
 #include "state/stock/warehouse_settings_records.h"
 #include "state/stock/write_off_reason_records.h"
 #include "test_main.h"
@@ -189,6 +202,33 @@ template <class R> Check table(QList<SampleAt> places, QList<QJsonObject> more =
 // them for members its samples never carry.
 const QList<std::pair<QString, Check>>& records() {
     static const QList<std::pair<QString, Check>> all{
+        // Shared records.
+        {u"SystemAlert"_s, table<SystemAlert>({{u"system-alerts.json"_s, u"items[]"_s}})},
+        {u"NotificationInbox"_s, table<NotificationInbox>({{u"me/notifications*.json"_s, u""_s}})},
+        {u"Notification"_s, table<Notification>({{u"me/notifications*.json"_s, u"items[]"_s}})},
+        {u"PhoneLoginCode"_s, table<PhoneLoginCode>({{u"auth/phone-code.post.json"_s, u"answer"_s}})},
+        {u"PageRef"_s, table<PageRef>({}, {QJsonObject{{"id", 42}, {"name", "ТОО «Алма Фуд»"}, {"title", "Касса"},
+                                                       {"userId", "u-courier"}, {"itemId", "itm-flour"},
+                                                       {"versionId", "rv-bread-1"}}})},
+        {u"ExportSections"_s, table<ExportSections>({{u"data-exports/sections.json"_s, u""_s}},
+                                                    {QJsonObject{{"items", QJsonArray{}}, {"keepHours", 48}}})},
+        {u"ExportSection"_s, table<ExportSection>({{u"data-exports/sections.json"_s, u"items[]"_s}})},
+        {u"DataExport"_s, table<DataExport>({{u"data-exports.json"_s, u"items[]"_s}})},
+        {u"ValidationFailure"_s,
+         table<ValidationFailure>(
+             {}, {QJsonObject{{"fields", QJsonArray{QJsonObject{{"field", "name"},
+                                                                {"reasons", QJsonArray{QJsonObject{{"message", "Пусто"}}}}},
+                                                    QJsonObject{{"field", "name"},
+                                                                {"reasons", QJsonArray{QJsonObject{{"message", "Длинно"}}}}},
+                                                    QJsonObject{{"field", 7}}}}}})},
+        {u"ValidationEntry"_s,
+         table<ValidationEntry>({}, {QJsonObject{{"field", "phone"},
+                                                 {"reasons", QJsonArray{QJsonObject{{"code", "FORMAT"}},
+                                                                        QJsonObject{{"message", "Не номер"}}}}}})},
+        {u"SearchDocument"_s, table<SearchDocument>({{u"stock-documents.json"_s, u"items[]"_s}})},
+        {u"SearchSupplier"_s, table<SearchSupplier>({{u"suppliers.json"_s, u"items[]"_s}})},
+        {u"SearchItem"_s, table<SearchItem>({{u"inventory-items.json"_s, u"items[]"_s}},
+                                            {QJsonObject{{"id", "itm-9"}, {"nameKk", "Кілегей"}}})},
         // Control.
         {u"CatalogueSection"_s, table<CatalogueSection>({{u"control/reports.json"_s, u"items[]"_s}})},
         {u"CatalogueReport"_s, table<CatalogueReport>({{u"control/reports.json"_s, u"items[].reports[]"_s}})},
@@ -842,6 +882,94 @@ const QList<std::pair<QString, Check>>& records() {
          table<InventoryItemStock>({}, {QJsonObject{{"warehouseName", "Основной"}}})},
         {u"StockCategory"_s, table<StockCategory>({{u"inventory-item-categories.json"_s, u"items[]"_s}})},
         {u"KitchenItem"_s, table<KitchenItem>({{u"inventory-items.json"_s, u"items[]"_s}})},
+        {u"StockDocument"_s,
+         table<StockDocument>({{u"stock-documents.json"_s, u"items[]"_s},
+                               {u"stock-documents/doc-rcpt-draft/post.post.json"_s, u"answer"_s}},
+                              {QJsonObject{{"id", "doc-9"},
+                                           {"createdAt", "2026-12-20T04:00:00Z"},
+                                           {"destinationName", "Бар"},
+                                           {"cancelReason", "Ошибка"},
+                                           {"recosts", QJsonArray{QJsonObject{{"movementId", "mv-1"}}}}}})},
+        {u"StockDocumentPage"_s, table<StockDocumentPage>({{u"stock-documents.json"_s, u""_s}},
+                                                          {QJsonObject{{"items", QJsonArray{}}, {"nextCursor", "c2"}}})},
+        {u"StockDocumentLine"_s,
+         table<StockDocumentLine>({{u"stock-documents.json"_s, u"items[].lines[]"_s}},
+                                  {QJsonObject{{"itemId", "itm-egg"}, {"comment", "Бой"}, {"costShare", "0.25"}}})},
+        {u"StockDocumentSelection"_s,
+         table<StockDocumentSelection>({{u"stock-documents.json"_s, u"items[].selections[]"_s}},
+                                       {QJsonObject{{"id", 7},
+                                                    {"kind", "ITEM"},
+                                                    {"itemType", "RAW"},
+                                                    {"itemId", "itm-egg"},
+                                                    {"productVariantId", "v-plov-l"},
+                                                    {"modifierId", "mod-1"}}})},
+        {u"StockDocumentRecost"_s,
+         table<StockDocumentRecost>({}, {QJsonObject{{"movementId", "mv-1"},
+                                                     {"documentId", 42},
+                                                     {"documentType", "RECEIPT"},
+                                                     {"documentNo", 17},
+                                                     {"amount", -120.5}}})},
+        {u"StockDocumentMovement"_s,
+         table<StockDocumentMovement>({{u"stock-documents.json"_s, u"items[].movements[]"_s}},
+                                      {QJsonObject{{"id", "mv-2"}, {"type", "RECOST"}, {"recostOf", "mv-1"}}})},
+        {u"StockRevision"_s, table<StockRevision>({{u"stock-documents/doc-wo-rev1/revisions.json"_s, u"items[]"_s},
+                                                   {u"stock-documents/doc-wo-posted/revisions.json"_s, u"items[]"_s}})},
+        {u"StockRevisionSnapshot"_s,
+         table<StockRevisionSnapshot>({{u"stock-documents/doc-wo-rev1/revisions.json"_s, u"items[].after"_s}})},
+        {u"StockRevisionLine"_s,
+         table<StockRevisionSnapshot::Line>(
+             {{u"stock-documents/doc-wo-rev1/revisions.json"_s, u"items[].after.lines[]"_s}})},
+        {u"StockShortage"_s, table<StockShortage>({{u"stock-documents/doc-wo-draft/shortages.json"_s, u"items[]"_s}})},
+        {u"StockDuplicateCandidate"_s,
+         table<StockDuplicateCandidate>({{u"stock-documents/doc-rcpt-draft/post.post.json"_s,
+                                          u"otherwise.body.error.details.candidates[]"_s}},
+                                        {QJsonObject{{"documentId", "gr-4"}, {"path", "GOODS_RECEIPT"}}})},
+        {u"StockTurnover"_s, table<StockTurnover>({{u"stock/reports/turnover.json"_s, u""_s}})},
+        {u"TurnoverTotals"_s, table<TurnoverTotals>({{u"stock/reports/turnover.json"_s, u"totals"_s}})},
+        {u"TurnoverRow"_s, table<TurnoverRow>({{u"stock/reports/turnover.json"_s, u"rows[]"_s}})},
+        {u"StockFigure"_s, table<StockFigure>({{u"stock/reports/turnover.json"_s, u"rows[].opening"_s},
+                                               {u"stock/reports/item-card.json"_s, u"closing"_s}})},
+        {u"ItemCardReport"_s, table<ItemCardReport>({{u"stock/reports/item-card.json"_s, u""_s}})},
+        {u"ItemCardMovement"_s, table<ItemCardMovement>({{u"stock/reports/item-card.json"_s, u"rows[]"_s}})},
+        {u"StockBalances"_s, table<StockBalances>({{u"stock/balances*.json"_s, u""_s}})},
+        {u"StockBalance"_s,
+         table<StockBalance>({{u"stock/balances*.json"_s, u"items[]"_s}, {u"stock/balances*.json"_s, u"hidden[]"_s}})},
+        {u"StockMinLevel"_s, table<StockMinLevel>({{u"warehouses/wh-abay-main/min-levels.json"_s, u"items[]"_s}})},
+        {u"Warehouse"_s, table<Warehouse>({{u"warehouses.json"_s, u"items[]"_s}},
+                                          {QJsonObject{{"id", "wh-9"}, {"name", "Цех"}, {"kind", "BRANCH"}}})},
+        {u"ItemUsage"_s, table<ItemUsage>({{u"inventory-items/itm-flour/usage.json"_s, u""_s}})},
+        {u"ItemUsageRecipe"_s,
+         table<ItemUsageRecipe>({{u"inventory-items/itm-flour/usage.json"_s, u"recipes[]"_s}})},
+        {u"ItemUsageVersion"_s,
+         table<ItemUsageVersion>({{u"inventory-items/itm-flour/usage.json"_s, u"recipes[].versions[]"_s}})},
+        {u"ItemReplacePreview"_s,
+         table<ItemReplacePreview>({{u"inventory-items/itm-flour/replace-preview.post.json"_s, u"answer"_s}})},
+        {u"ItemReplaceChange"_s,
+         table<ItemReplaceChange>(
+             {{u"inventory-items/itm-flour/replace-preview.post.json"_s, u"answer.changes[]"_s}})},
+        {u"ItemReplaceResult"_s,
+         table<ItemReplaceResult>({{u"inventory-items/itm-flour/replace.post.json"_s, u"answer"_s}})},
+        {u"InventorySession"_s,
+         table<InventorySession>({{u"inventory-sessions.json"_s, u"items[]"_s},
+                                  {u"inventory-sessions/inv-counting/review.post.json"_s, u"answer"_s}},
+                                 {QJsonObject{{"id", "inv-9"},
+                                              {"version", 3},
+                                              {"status", "CANCELLED"},
+                                              {"approvedAt", "2026-12-21T05:00:00Z"},
+                                              {"postedAt", "2026-12-21T06:00:00Z"},
+                                              {"cancelReason", "Пересчёт"},
+                                              {"notCountedReason", "Нет доступа"},
+                                              {"adjustmentDocumentId", "doc-adj-1"}}})},
+        {u"InventorySessionLine"_s,
+         table<InventorySessionLine>({{u"inventory-sessions.json"_s, u"items[].lines[]"_s}},
+                                     {QJsonObject{{"id", "ln-9"},
+                                                  {"finalAttemptId", "a-9"},
+                                                  {"notCounted", true},
+                                                  {"finalReason", "Бой"}}})},
+        {u"InventoryAttempt"_s,
+         table<InventoryAttempt>({{u"inventory-sessions.json"_s, u"items[].lines[].attempts[]"_s}})},
+        {u"InventoryLineChange"_s,
+         table<InventoryLineChange>({{u"inventory-sessions.json"_s, u"items[].lines[].changes[]"_s}})},
         // Menu.
         {u"Dish"_s, table<Dish>({{u"products.json"_s, u"items[]"_s}})},
         {u"DishSize"_s,

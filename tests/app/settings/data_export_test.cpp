@@ -162,6 +162,20 @@ private Q_SLOTS:
         const ExportSections read = ExportSections::fromJson(sections(hours));
         QVERIFY2(SettingsTexts().exportIntro(read.keepHours).endsWith(u"можно " + end), qPrintable(end));
     }
+
+    // A number past the 64-bit range is no count and no size: none, never a wrapped number.
+    void numbersPastTheRangeReadAsNone() {
+        const DataExport read = DataExport::fromJson(exportOf(
+            "a", "RUNNING",
+            {{"sectionsTotal", 1e30}, {"sectionsDone", -1e30}, {"rowsWritten", 1e19}, {"fileBytes", 1e30},
+             {"downloads", 1e30}}));
+        QCOMPARE(read.sectionsTotal, std::nullopt);
+        QCOMPARE(read.sectionsDone, std::nullopt);
+        QCOMPARE(read.rowsWritten, std::nullopt);
+        QCOMPARE(read.fileBytes, QString());
+        QCOMPARE(read.downloads, 0);
+        QCOMPARE(ExportSections::fromJson(QJsonObject{{"items", QJsonArray{}}, {"keepHours", 1e30}}).keepHours, 24);
+    }
 };
 
 class DataExportJournalTest : public QObject {

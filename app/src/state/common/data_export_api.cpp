@@ -3,23 +3,21 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "format/display_forms.h"
+#include "format/json_number.h"
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
 
-std::optional<QString> textOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
-
-std::optional<qint64> numberOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
+// A number cut to a whole one, or a text of a whole number; none for anything else (a number
+// beyond 64 bits included).
+std::optional<qint64> numberOf(const QJsonValue& value) {
     if (value.isDouble())
-        return qint64(value.toDouble());
+        return jsonWhole(value);
     if (value.isString()) {
         bool ok = false;
         const qint64 n = value.toString().toLongLong(&ok);
@@ -29,69 +27,73 @@ std::optional<qint64> numberOf(const QJsonObject& json, const QString& key) {
     return std::nullopt;
 }
 
-QString plainText(const QJsonValue& value) {
-    if (value.isString())
+struct ServerNumber : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& value) { return numberOf(value); }
+};
+
+struct ServerCount : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> n = numberOf(value);
+        return n ? Value(int(*n)) : std::nullopt;
+    }
+};
+
+// How long a ready archive is kept: 24 hours unless the server says otherwise.
+struct KeepHours : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return ServerCount::read(value).value_or(24); }
+};
+
+struct Downloads : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return ServerCount::read(value).value_or(0); }
+};
+
+// A size as the server wrote it: a text as it came, a number by its whole digits; "" else.
+struct PlainText : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        if (value.isString())
+            return value.toString();
+        if (const std::optional<qint64> whole = jsonWhole(value))
+            return QString::number(*whole);
+        return {};
+    }
+};
+
+// A text the export cannot do without.
+template <const char* What> struct NeededText : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        if (!value.isString())
+            throw FormatException(QString::fromLatin1(What));
         return value.toString();
-    if (value.isDouble())
-        return QString::number(qint64(value.toDouble()));
-    return {};
-}
+    }
+};
+constexpr char noCode[] = "export section: no code";
+constexpr char noIdOrStatus[] = "export: no id or status";
+
+// The failure as a text, or the "message" of an error object.
+struct FailureText : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& error) {
+        if (error.isString())
+            return error.toString();
+        if (const QJsonValue message = error.toObject().value(QStringLiteral("message")); message.isString())
+            return message.toString();
+        return std::nullopt;
+    }
+};
 
 } // namespace
 
-ExportSections ExportSections::fromJson(const QJsonValue& value) {
-    const QJsonObject json = answerObject(value);
-    ExportSections sections;
-    for (const QJsonObject& item : objectsIn(json.value(QStringLiteral("items")))) {
-        const QJsonValue code = item.value(QStringLiteral("code"));
-        if (!code.isString())
-            throw FormatException(QStringLiteral("export section: no code"));
-        sections.items.append({.code = code.toString(),
-                               .name = item.value(QStringLiteral("name")).toString(),
-                               .description = item.value(QStringLiteral("description")).toString(),
-                               .dated = item.value(QStringLiteral("dated")).toBool()});
-    }
-    if (const std::optional<qint64> hours = numberOf(json, QStringLiteral("keepHours")))
-        sections.keepHours = int(*hours);
-    return sections;
-}
+RECORD_TABLE(ExportSection, FIELD(code, NeededText<noCode>), FIELD(name, LooseString),
+             FIELD(description, LooseString), FIELD(dated, LooseTrue))
 
-DataExport DataExport::fromJson(const QJsonValue& value) {
-    const QJsonObject json = answerObject(value);
-    const QJsonValue id = json.value(QStringLiteral("id"));
-    const QJsonValue status = json.value(QStringLiteral("status"));
-    if (!id.isString() || !status.isString())
-        throw FormatException(QStringLiteral("export: no id or status"));
-    DataExport e;
-    e.id = id.toString();
-    e.status = status.toString();
-    e.format = json.value(QStringLiteral("format")).toString();
-    for (const QJsonValue& name : json.value(QStringLiteral("sectionNames")).toArray())
-        if (name.isString())
-            e.sectionNames.append(name.toString());
-    if (const auto n = numberOf(json, QStringLiteral("sectionsTotal")))
-        e.sectionsTotal = int(*n);
-    if (const auto n = numberOf(json, QStringLiteral("sectionsDone")))
-        e.sectionsDone = int(*n);
-    e.rowsWritten = numberOf(json, QStringLiteral("rowsWritten"));
-    e.currentSection = textOf(json, QStringLiteral("currentSection"));
-    e.from = textOf(json, QStringLiteral("from"));
-    e.to = textOf(json, QStringLiteral("to"));
-    e.requestedByName = json.value(QStringLiteral("requestedByName")).toString();
-    e.createdAt = json.value(QStringLiteral("createdAt")).toString();
-    e.fileBytes = plainText(json.value(QStringLiteral("fileBytes")));
-    e.expiresAt = json.value(QStringLiteral("expiresAt")).toString();
-    e.downloads = int(numberOf(json, QStringLiteral("downloads")).value_or(0));
-    e.lastDownloadedAt = textOf(json, QStringLiteral("lastDownloadedAt"));
-    e.mine = json.value(QStringLiteral("mine")).toBool();
-    const QJsonValue error = json.value(QStringLiteral("error"));
-    if (error.isString())
-        e.error = error.toString();
-    else if (error.isObject() && error.toObject().value(QStringLiteral("message")).isString())
-        e.error = error.toObject().value(QStringLiteral("message")).toString();
-    e.fileName = textOf(json, QStringLiteral("fileName"));
-    return e;
-}
+RECORD_TABLE(ExportSections, FIELD(items, LooseObjects<ExportSection>), FIELD(keepHours, KeepHours))
+
+RECORD_TABLE(DataExport, FIELD(id, NeededText<noIdOrStatus>), FIELD(status, NeededText<noIdOrStatus>),
+             FIELD(format, LooseString), FIELD(sectionNames, LooseTexts), FIELD(sectionsTotal, ServerCount),
+             FIELD(sectionsDone, ServerCount), FIELD(rowsWritten, ServerNumber), FIELD(currentSection, LooseOptString),
+             FIELD(from, LooseOptString), FIELD(to, LooseOptString), FIELD(requestedByName, LooseString),
+             FIELD(createdAt, LooseString), FIELD(fileBytes, PlainText), FIELD(expiresAt, LooseString),
+             FIELD(downloads, Downloads), FIELD(lastDownloadedAt, LooseOptString), FIELD(mine, LooseTrue),
+             FIELD(error, FailureText), FIELD(fileName, LooseOptString))
 
 bool DataExportApi::canExportData() const {
     return _c.permissions().contains(QStringLiteral("data.export"));
@@ -100,7 +102,7 @@ bool DataExportApi::canExportData() const {
 QCoro::Task<ExportSections> DataExportApi::_sections(BusinessController& c) {
     auto sectionsCall = c.api().get(QStringLiteral("/data-exports/sections"));
     const QJsonValue answer = co_await std::move(sectionsCall);
-    co_return ExportSections::fromJson(answer);
+    co_return ExportSections::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QList<DataExport>> DataExportApi::_exports(BusinessController& c) {
@@ -122,7 +124,7 @@ QCoro::Task<DataExport> DataExportApi::_order(BusinessController& c, QString for
         body.insert(QStringLiteral("to"), ymd(*to));
     auto orderCall = c.api().post(QStringLiteral("/data-exports"), body);
     const QJsonValue answer = co_await std::move(orderCall);
-    co_return DataExport::fromJson(answer);
+    co_return DataExport::fromJson(answerObject(answer));
 }
 
 QCoro::Task<QByteArray> DataExportApi::_file(BusinessController& c, QString id) {

@@ -2,6 +2,8 @@
 // The export of the network's data: the sections that can be exported, the exports ordered,
 // a new order and the ready archive's bytes.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QJsonValue>
 #include <QList>
@@ -19,13 +21,16 @@ struct ExportSection {
     QString name;
     QString description;
     bool dated = false;
+
+    RECORD_FIELDS(ExportSection)
+    bool operator==(const ExportSection&) const = default;
 };
 
 struct ExportSections {
     QList<ExportSection> items;
     int keepHours = 24;
     // FormatException when a section has no code.
-    static ExportSections fromJson(const QJsonValue& value);
+    RECORD_FIELDS(ExportSections)
 };
 
 struct DataExport {
@@ -53,7 +58,7 @@ struct DataExport {
     int total() const { return sectionsTotal.value_or(int(sectionNames.size())); }
     bool inProgress() const { return status == u"QUEUED" || status == u"RUNNING"; }
     // FormatException when "id" or "status" is not a text.
-    static DataExport fromJson(const QJsonValue& value);
+    RECORD_FIELDS(DataExport)
 };
 
 class DataExportApi {

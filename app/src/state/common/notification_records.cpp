@@ -1,25 +1,25 @@
 #include "state/common/notification_records.h"
 
 #include "format/json_number.h"
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
-using namespace Qt::StringLiterals;
+namespace {
 
-Notification Notification::fromJson(const QJsonObject& json) {
-    const QJsonValue readAt = json.value("readAt"_L1);
-    return {.id = looseString(json, "id"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .important = looseTrue(json.value("important"_L1)),
-            .title = looseString(json, "title"_L1),
-            .body = looseOptString(json, "body"_L1),
-            .createdAt = looseString(json, "createdAt"_L1),
-            .unread = readAt.isNull() || readAt.isUndefined(),
-            .entityType = looseString(json, "entityType"_L1),
-            .entityId = looseString(json, "entityId"_L1),
-            .restaurantId = looseOptString(json, "restaurantId"_L1)};
-}
+// Unread while the notification has no "readAt" (absent or null); the mark is never sent.
+struct NotReadYet : KindOf<bool, true> {
+    static bool read(const QJsonValue& readAt) { return !record_fields::given(readAt); }
+};
 
-NotificationInbox NotificationInbox::fromJson(const QJsonObject& json) {
-    return {.items = looseList(json, "items"_L1, Notification::fromJson),
-            .unread = clampedInt(jsonWhole(json.value("unread"_L1)).value_or(0))};
-}
+// A number cut to a whole one and into int; 0 when beyond 64 bits or no number.
+struct UnreadCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) { return clampedInt(jsonWhole(value).value_or(0)); }
+};
+
+} // namespace
+
+RECORD_TABLE(Notification, FIELD(id, LooseString), FIELD(kind, LooseString), FIELD(important, LooseTrue),
+             FIELD(title, LooseString), FIELD(body, LooseOptString), FIELD(createdAt, LooseString),
+             member<&R::unread, NotReadYet>("readAt").readOnly(), FIELD(entityType, LooseString),
+             FIELD(entityId, LooseString), FIELD(restaurantId, LooseOptString))
+
+RECORD_TABLE(NotificationInbox, FIELD(items, LooseList<Notification>), FIELD(unread, UnreadCount))

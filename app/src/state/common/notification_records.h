@@ -3,6 +3,8 @@
 // read once: the notifications in the server's order and the unread count. A member of another
 // type reads as absent (texts as "", truth values as false).
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -27,7 +29,7 @@ struct Notification {
     std::optional<QString> restaurantId;
 
     bool operator==(const Notification&) const = default;
-    static Notification fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Notification)
 };
 
 struct NotificationInbox {
@@ -36,5 +38,5 @@ struct NotificationInbox {
     // The number cut to a whole one and into int; 0 when absent, beyond 64 bits or no number.
     int unread = 0;
 
-    static NotificationInbox fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NotificationInbox)
 };

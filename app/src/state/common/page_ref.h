@@ -3,6 +3,8 @@
 // wrote, read once. The shell carries it as its JSON object (pinned windows keep it so); each
 // area builds its page from the members it wrote. A member of another type reads as none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct PageRef {
     QString itemId;
     std::optional<QString> versionId;
 
-    static PageRef fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PageRef)
     // The members that are set; an empty text is left out.
     QJsonObject toJson() const;
     bool operator==(const PageRef&) const = default;

@@ -2,21 +2,26 @@
 
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 using namespace Qt::StringLiterals;
 
-PhoneLoginCode PhoneLoginCode::fromJson(const QJsonObject& json) {
-    const QJsonObject links = json.value("storeLinks"_L1).toObject();
-    std::optional<QDateTime> expires;
-    if (const QJsonValue end = json.value("expiresAt"_L1); end.isString())
-        if (const QDateTime at = QDateTime::fromString(end.toString(), Qt::ISODateWithMs); at.isValid())
-            expires = at;
-    return {.qr = looseString(json, "qr"_L1),
-            .expiresAt = expires,
-            .androidLink = looseOptString(links, "android"_L1),
-            .iosLink = looseOptString(links, "ios"_L1)};
-}
+namespace {
+
+// An ISO 8601 date-time; none when absent or no date-time.
+struct CodeExpiry : KindOf<std::optional<QDateTime>, true> {
+    static Value read(const QJsonValue& end) {
+        const QDateTime at = end.isString() ? QDateTime::fromString(end.toString(), Qt::ISODateWithMs) : QDateTime();
+        return at.isValid() ? Value(at) : std::nullopt;
+    }
+    static QJsonValue write(const Value& at) { return at ? Instant::write(*at) : QJsonValue(); }
+};
+
+} // namespace
+
+RECORD_TABLE(PhoneLoginCode, FIELD(qr, LooseString), FIELD(expiresAt, CodeExpiry),
+             member<&R::androidLink, LooseOptString>("storeLinks.android"),
+             member<&R::iosLink, LooseOptString>("storeLinks.ios"))
 
 QCoro::Task<PhoneLoginCode> PhoneLoginApi::_code(BusinessController& c) {
     auto codeCall = c.api().post(QStringLiteral("/auth/phone-code"), QJsonObject());

@@ -1,6 +1,8 @@
 #pragma once
 // A one-time code with which a phone signs in as this user.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -21,7 +23,7 @@ struct PhoneLoginCode {
     std::optional<QString> androidLink;
     std::optional<QString> iosLink;
 
-    static PhoneLoginCode fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PhoneLoginCode)
     bool operator==(const PhoneLoginCode&) const = default;
 };
 

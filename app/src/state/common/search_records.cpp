@@ -1,6 +1,7 @@
 #include "state/common/search_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
@@ -8,39 +9,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString keyOf(const QJsonObject& json, QLatin1StringView key) {
-    return looseKey(json.value(key)).value_or(QString());
-}
+// The supplier's name whenever the key is there at all (null included, as ""), none without it.
+struct PresentKey : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isUndefined() ? std::nullopt : Value(LooseKey::read(value));
+    }
+};
 
 } // namespace
 
-SearchDocument SearchDocument::fromJson(const QJsonObject& json) {
-    return SearchDocument{.id = keyOf(json, "id"_L1),
-                          .type = keyOf(json, "type"_L1),
-                          .docNo = keyOf(json, "docNo"_L1),
-                          .supplierName = json.contains("supplierName"_L1)
-                                              ? std::optional(keyOf(json, "supplierName"_L1))
-                                              : std::nullopt,
-                          .reasonName = keyOf(json, "reasonName"_L1),
-                          .occurredAt = looseOptString(json, "occurredAt"_L1),
-                          .raw = json};
-}
+RECORD_TABLE(SearchDocument, FIELD(id, LooseKey), FIELD(type, LooseKey), FIELD(docNo, LooseKey),
+             FIELD(supplierName, PresentKey), FIELD(reasonName, LooseKey), FIELD(occurredAt, LooseOptString),
+             member<&R::raw, WholeObject>("").readOnly())
 
-SearchSupplier SearchSupplier::fromJson(const QJsonObject& json) {
-    const QJsonValue merged = json.value("mergedIntoId"_L1);
-    return SearchSupplier{.id = keyOf(json, "id"_L1),
-                          .name = keyOf(json, "name"_L1),
-                          .taxId = keyOf(json, "taxId"_L1),
-                          .phone = looseOptString(json, "phone"_L1),
-                          .merged = !merged.isUndefined() && !merged.isNull()};
-}
+RECORD_TABLE(SearchSupplier, FIELD(id, LooseKey), FIELD(name, LooseKey), FIELD(taxId, LooseKey),
+             FIELD(phone, LooseOptString), member<&R::merged, Given>("mergedIntoId"))
 
-SearchItem SearchItem::fromJson(const QJsonObject& json) {
-    return SearchItem{.id = keyOf(json, "id"_L1),
-                      .name = keyOf(json, "name"_L1),
-                      .nameKk = keyOf(json, "nameKk"_L1),
-                      .type = keyOf(json, "type"_L1)};
-}
+RECORD_TABLE(SearchItem, FIELD(id, LooseKey), FIELD(name, LooseKey), FIELD(nameKk, LooseKey), FIELD(type, LooseKey))
 
 SearchDish SearchDish::of(const Dish& dish) {
     SearchDish found{.id = dish.id, .name = dish.name, .nameKk = dish.nameKk};

@@ -5,6 +5,8 @@
 #include "state/menu/dish_records.h"
 #include "state/staff/staff_records.h"
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ struct SearchDocument {
     std::optional<QString> occurredAt; // the instant's text; the shown zone is the branch's
     QJsonObject raw;                   // for the stock area's own state label
 
-    static SearchDocument fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SearchDocument)
     bool operator==(const SearchDocument&) const = default;
 };
 
@@ -32,7 +34,7 @@ struct SearchSupplier {
     std::optional<QString> phone;
     bool merged = false; // `mergedIntoId` is set: the supplier lives on under another
 
-    static SearchSupplier fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SearchSupplier)
     bool operator==(const SearchSupplier&) const = default;
 };
 
@@ -42,7 +44,7 @@ struct SearchItem {
     QString nameKk;
     QString type; // as it came
 
-    static SearchItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SearchItem)
     bool operator==(const SearchItem&) const = default;
 };
 

@@ -2,6 +2,8 @@
 // An open system signal as GET /system-alerts lists it. Read once; a member of another type
 // reads as none, codes stay as they came, the time stays the text the server wrote.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -18,6 +20,6 @@ struct SystemAlert {
     std::optional<QString> createdAt;
 
     bool critical() const { return severity == QLatin1String("CRITICAL"); }
-    static SystemAlert fromJson(const QJsonObject& json);
+    RECORD_FIELDS(SystemAlert)
     bool operator==(const SystemAlert&) const = default;
 };

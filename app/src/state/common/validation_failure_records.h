@@ -3,6 +3,8 @@
 // about and what it says of each. Read once; entries that are no map are left out, a field that
 // is no text reads as none, and only text messages count.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -24,6 +26,7 @@ struct ValidationEntry {
     // The text messages of its reasons, in their order.
     QStringList messages;
 
+    RECORD_FIELDS(ValidationEntry)
     bool operator==(const ValidationEntry&) const = default;
 };
 
@@ -37,6 +40,6 @@ struct ValidationFailure {
     // Whether an entry names this field, with or without a message.
     bool names(const QString& field) const;
 
-    static ValidationFailure fromJson(const QJsonObject& details);
+    RECORD_FIELDS(ValidationFailure)
     bool operator==(const ValidationFailure&) const = default;
 };

@@ -5,6 +5,8 @@
 // when they do not read. Lists the server leaves out read as empty; entries that are no object
 // are left out.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -21,7 +23,7 @@ struct InventoryAttempt {
     // The book balance at the attempt's moment.
     std::optional<QString> provisionalSystemQty;
 
-    static InventoryAttempt fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventoryAttempt)
     bool operator==(const InventoryAttempt&) const = default;
 };
 
@@ -34,7 +36,7 @@ struct InventoryLineChange {
     std::optional<QDateTime> occurredAt;
     std::optional<QDateTime> postedAt;
 
-    static InventoryLineChange fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventoryLineChange)
     bool operator==(const InventoryLineChange&) const = default;
 };
 
@@ -64,7 +66,7 @@ struct InventorySessionLine {
     // The final attempt when named, else the last; none before the first.
     const InventoryAttempt* chosenAttempt() const;
 
-    static InventorySessionLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventorySessionLine)
     bool operator==(const InventorySessionLine&) const = default;
 };
 
@@ -87,7 +89,7 @@ struct InventorySession {
     std::optional<QString> adjustmentDocumentId;
     QList<InventorySessionLine> lines;
 
-    static InventorySession fromJson(const QJsonObject& json);
+    RECORD_FIELDS(InventorySession)
     // The positions a review refusal ("UNCOUNTED_LINES") names in its details; none when the
     // details hold no list of them.
     static std::optional<QList<InventorySessionLine>> uncountedOf(const QJsonObject& details);

@@ -1,6 +1,8 @@
 #include "state/stock/item_usage_records.h"
 
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -9,30 +11,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString keyOf(const QJsonValue& value) {
-    return looseKey(value).value_or(QString());
-}
-
-QString shownOf(const QJsonValue& value) {
-    return looseOptText(value).value_or(QString());
-}
-
-qint64 countOf(const QJsonValue& value) {
-    return looseWhole(value).value_or(0);
-}
+// How many of the answer's changes name a new version, in any form.
+struct NewVersionCount : KindOf<int, true> {
+    static int read(const QJsonValue& changes) {
+        int count = 0;
+        for (const QJsonValue& change : changes.toArray())
+            if (looseShown(change.toObject().value("newVersionId"_L1)))
+                ++count;
+        return count;
+    }
+};
 
 } // namespace
 
-ItemUsageVersion ItemUsageVersion::fromJson(const QJsonObject& json) {
-    return {.versionId = keyOf(json.value("versionId"_L1)),
-            .versionNo = shownOf(json.value("versionNo"_L1)),
-            .status = looseString(json, "status"_L1),
-            .scopeType = looseString(json, "scopeType"_L1),
-            .scopeName = looseOptString(json, "scopeName"_L1),
-            .effectiveFrom = looseInstant(json.value("effectiveFrom"_L1)),
-            .grossQty = looseOptText(json.value("grossQty"_L1)),
-            .current = looseTrue(json.value("current"_L1))};
-}
+RECORD_TABLE(ItemUsageVersion, FIELD(versionId, LooseKey), FIELD(versionNo, LooseText), FIELD(status, LooseString),
+             FIELD(scopeType, LooseString), FIELD(scopeName, LooseOptString), FIELD(effectiveFrom, LooseInstant),
+             FIELD(grossQty, LooseOptText), FIELD(current, LooseTrue))
 
 std::optional<QString> ItemUsageRecipe::versionToOpen() const {
     for (const ItemUsageVersion& version : versions)
@@ -43,29 +37,15 @@ std::optional<QString> ItemUsageRecipe::versionToOpen() const {
     return versions.first().versionId;
 }
 
-ItemUsageRecipe ItemUsageRecipe::fromJson(const QJsonObject& json) {
-    return {.recipeId = keyOf(json.value("recipeId"_L1)),
-            .name = looseString(json, "name"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .versions = looseList(json, "versions"_L1, ItemUsageVersion::fromJson)};
-}
+RECORD_TABLE(ItemUsageRecipe, FIELD(recipeId, LooseKey), FIELD(name, LooseString), FIELD(kind, LooseString),
+             FIELD(versions, LooseList<ItemUsageVersion>))
 
-ItemUsage ItemUsage::fromJson(const QJsonObject& json) {
-    return {.baseUnit = looseString(json, "baseUnit"_L1),
-            .recipes = looseList(json, "recipes"_L1, ItemUsageRecipe::fromJson),
-            .modifiers = countOf(json.value("modifiers"_L1)),
-            .packaging = countOf(json.value("packaging"_L1))};
-}
+RECORD_TABLE(ItemUsage, FIELD(baseUnit, LooseString), FIELD(recipes, LooseList<ItemUsageRecipe>),
+             FIELD(modifiers, OrEmpty<LooseSafeWhole>), FIELD(packaging, OrEmpty<LooseSafeWhole>))
 
-ItemReplaceChange ItemReplaceChange::fromJson(const QJsonObject& json) {
-    return {.versionId = keyOf(json.value("versionId"_L1)),
-            .name = looseString(json, "name"_L1),
-            .versionNo = shownOf(json.value("versionNo"_L1)),
-            .scopeType = looseString(json, "scopeType"_L1),
-            .scopeName = looseOptString(json, "scopeName"_L1),
-            // Any reason the server gives blocks the version, whatever its form.
-            .blocked = looseShown(json.value("blocked"_L1))};
-}
+// Any reason the server gives blocks the version, whatever its form.
+RECORD_TABLE(ItemReplaceChange, FIELD(versionId, LooseKey), FIELD(name, LooseString), FIELD(versionNo, LooseText),
+             FIELD(scopeType, LooseString), FIELD(scopeName, LooseOptString), FIELD(blocked, LooseShown))
 
 QList<ItemReplaceChange> ItemReplacePreview::doable() const {
     QList<ItemReplaceChange> out;
@@ -83,16 +63,8 @@ QList<ItemReplaceChange> ItemReplacePreview::blockedChanges() const {
     return out;
 }
 
-ItemReplacePreview ItemReplacePreview::fromJson(const QJsonObject& json) {
-    return {.replacementItemId = keyOf(json.value("replacementItemId"_L1)),
-            .replacementName = shownOf(json.value("replacementName"_L1)),
-            .changes = looseList(json, "changes"_L1, ItemReplaceChange::fromJson)};
-}
+RECORD_TABLE(ItemReplacePreview, FIELD(replacementItemId, LooseKey), FIELD(replacementName, LooseText),
+             FIELD(changes, LooseList<ItemReplaceChange>))
 
-ItemReplaceResult ItemReplaceResult::fromJson(const QJsonObject& json) {
-    ItemReplaceResult result{.effectiveFrom = looseInstant(json.value("effectiveFrom"_L1))};
-    for (const QJsonValue& change : json.value("changes"_L1).toArray())
-        if (looseShown(change.toObject().value("newVersionId"_L1)))
-            ++result.newVersions;
-    return result;
-}
+RECORD_TABLE(ItemReplaceResult, member<&R::newVersions, NewVersionCount>("changes").readOnly(),
+             FIELD(effectiveFrom, LooseInstant))

@@ -5,6 +5,8 @@
 // them. A member of another type reads as absent; statuses, kinds and scopes stay as they came;
 // quantities are their exact decimal texts; counts are whole numbers, none past the 64-bit range.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -29,7 +31,7 @@ struct ItemUsageVersion {
     // Only a truth value true counts.
     bool current = false;
 
-    static ItemUsageVersion fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemUsageVersion)
     bool operator==(const ItemUsageVersion&) const = default;
 };
 
@@ -44,7 +46,7 @@ struct ItemUsageRecipe {
     // The version the recipe opens with: the first current one, else the first; none without
     // versions.
     std::optional<QString> versionToOpen() const;
-    static ItemUsageRecipe fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemUsageRecipe)
     bool operator==(const ItemUsageRecipe&) const = default;
 };
 
@@ -55,7 +57,7 @@ struct ItemUsage {
     qint64 modifiers = 0;
     qint64 packaging = 0;
 
-    static ItemUsage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemUsage)
     bool operator==(const ItemUsage&) const = default;
 };
 
@@ -70,7 +72,7 @@ struct ItemReplaceChange {
     // can.
     std::optional<QString> blocked;
 
-    static ItemReplaceChange fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemReplaceChange)
     bool operator==(const ItemReplaceChange&) const = default;
 };
 
@@ -83,7 +85,7 @@ struct ItemReplacePreview {
     // The changes that can be made, and those that cannot, in the server's order.
     QList<ItemReplaceChange> doable() const;
     QList<ItemReplaceChange> blockedChanges() const;
-    static ItemReplacePreview fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemReplacePreview)
     bool operator==(const ItemReplacePreview&) const = default;
 };
 
@@ -93,6 +95,6 @@ struct ItemReplaceResult {
     int newVersions = 0;
     std::optional<QDateTime> effectiveFrom;
 
-    static ItemReplaceResult fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemReplaceResult)
     bool operator==(const ItemReplaceResult&) const = default;
 };

@@ -1,43 +1,43 @@
 #include "state/stock/stock_balance_records.h"
 
-#include "format/json_number.h"
-#include "state/common/answers.h"
-#include "state/common/loose_fields.h"
+#include "api/api_exception.h"
+#include "state/common/record_fields.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-StockBalance StockBalance::fromJson(const QJsonObject& json) {
-    return {.itemId = looseKey(json.value("itemId"_L1)).value_or(QString()),
-            .itemName = looseString(json, "itemName"_L1),
-            .itemType = looseString(json, "itemType"_L1),
-            .itemArticle = looseOptText(json.value("itemArticle"_L1)),
-            .itemCategory = looseOptText(json.value("itemCategory"_L1)),
-            .baseUnit = looseString(json, "baseUnit"_L1),
-            .onHand = looseOptText(json.value("onHand"_L1)),
-            .reserved = looseOptText(json.value("reserved"_L1)),
-            .available = looseOptText(json.value("available"_L1)),
-            .avgUnitCost = looseOptText(json.value("avgUnitCost"_L1)),
-            .value = looseOptText(json.value("value"_L1))};
-}
+namespace {
+
+// The answer's rows: anything but a list of objects is a malformed answer, not an empty one.
+struct BalanceRows : KindOf<QList<StockBalance>, true> {
+    static Value read(const QJsonValue& items) {
+        if (!items.isArray())
+            throw FormatException(u"the answer has no list of items"_s);
+        Value rows;
+        rows.reserve(items.toArray().size());
+        for (const QJsonValue& row : items.toArray()) {
+            if (!row.isObject())
+                throw FormatException(u"an item of the answer is not an object"_s);
+            rows << StockBalance::fromJson(row.toObject());
+        }
+        return rows;
+    }
+    static QJsonValue write(const Value& rows) { return LooseObjects<StockBalance>::write(rows); }
+    static bool kept(const Value& a, const Value& b) { return LooseObjects<StockBalance>::kept(a, b); }
+};
+
+} // namespace
+
+RECORD_TABLE(StockBalance, FIELD(itemId, LooseKey), FIELD(itemName, LooseString), FIELD(itemType, LooseString),
+             FIELD(itemArticle, LooseOptText), FIELD(itemCategory, LooseOptText), FIELD(baseUnit, LooseString),
+             FIELD(onHand, LooseOptText), FIELD(reserved, LooseOptText), FIELD(available, LooseOptText),
+             FIELD(avgUnitCost, LooseOptText), FIELD(value, LooseOptText))
 
 QJsonObject StockBalance::toJson() const {
-    QJsonObject json{{u"itemId"_s, itemId},
-                     {u"itemName"_s, itemName},
-                     {u"itemType"_s, itemType},
-                     {u"baseUnit"_s, baseUnit}};
-    const auto put = [&json](const QString& key, const std::optional<QString>& text) {
-        if (text)
-            json.insert(key, *text);
-    };
-    put(u"itemArticle"_s, itemArticle);
-    put(u"itemCategory"_s, itemCategory);
-    put(u"onHand"_s, onHand);
-    put(u"reserved"_s, reserved);
-    put(u"available"_s, available);
-    put(u"avgUnitCost"_s, avgUnitCost);
-    put(u"value"_s, value);
+    QJsonObject json = recordBody(*this);
+    // A summary row's figures by warehouse are made here, never read.
     if (!qty.isEmpty()) {
         QJsonObject byWarehouse;
         for (auto it = qty.cbegin(); it != qty.cend(); ++it)
@@ -47,18 +47,6 @@ QJsonObject StockBalance::toJson() const {
     return json;
 }
 
-StockBalances StockBalances::fromJson(const QJsonObject& json) {
-    StockBalances balances;
-    const QList<QJsonObject> items = answerItems(json);
-    balances.items.reserve(items.size());
-    for (const QJsonObject& row : items)
-        balances.items << StockBalance::fromJson(row);
-    balances.hidden = looseObjects(json.value("hidden"_L1), StockBalance::fromJson);
-    return balances;
-}
+RECORD_TABLE(StockBalances, FIELD(items, BalanceRows), FIELD(hidden, LooseObjects<StockBalance>))
 
-StockMinLevel StockMinLevel::fromJson(const QJsonObject& json) {
-    return {.itemId = looseKey(json.value("itemId"_L1)).value_or(QString()),
-            .minQty = looseOptText(json.value("minQty"_L1)),
-            .version = jsonInteger(json.value("version"_L1))};
-}
+RECORD_TABLE(StockMinLevel, FIELD(itemId, LooseKey), FIELD(minQty, LooseOptText), FIELD(version, LooseWhole))

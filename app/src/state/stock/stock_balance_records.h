@@ -4,6 +4,8 @@
 // another type reads as absent; the item type stays as it came; quantities and amounts are their
 // exact decimal texts (a number the server writes keeps its digits).
 
+#include "state/common/record_info.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -33,7 +35,7 @@ struct StockBalance {
     // a figure for the item.
     QHash<QString, QString> qty;
 
-    static StockBalance fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockBalance)
     // The row in the server's shape (a summary row with its "qty"), for the pages that take a
     // balance row whole.
     QJsonObject toJson() const;
@@ -46,7 +48,7 @@ struct StockBalances {
     QList<StockBalance> hidden;
 
     // FormatException when "items" is no list of objects.
-    static StockBalances fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockBalances)
 };
 
 // An item's minimum level in a warehouse (GET /warehouses/{id}/min-levels).
@@ -58,6 +60,6 @@ struct StockMinLevel {
     // A whole number only; sent back with a change.
     std::optional<qint64> version;
 
-    static StockMinLevel fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockMinLevel)
     bool operator==(const StockMinLevel&) const = default;
 };

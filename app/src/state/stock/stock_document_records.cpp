@@ -2,6 +2,7 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
@@ -9,128 +10,92 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> keyOf(const QJsonObject& json, QLatin1StringView key) {
-    return looseKey(json.value(key));
-}
-
-std::optional<QString> decimalOf(const QJsonObject& json, QLatin1StringView key) {
-    return looseOptText(json.value(key));
-}
-
 // A member in its text form, as the history shows it: a text, a number's digits, "true" or
 // "false"; none for null or absent, "" for a list or an object.
-std::optional<QString> shownOf(const QJsonObject& json, QLatin1StringView key) {
-    const QJsonValue value = json.value(key);
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return looseOptText(value).value_or(QString());
-}
+struct HistoryShown : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        if (value.isNull() || value.isUndefined())
+            return std::nullopt;
+        if (value.isBool())
+            return value.toBool() ? u"true"_s : u"false"_s;
+        return looseOptText(value).value_or(QString());
+    }
+};
+using HistoryText = OrEmpty<HistoryShown>;
+
+// A whole number within int; none for anything else.
+struct RevisionNo : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> revision = jsonInteger(value);
+        return revision && *revision == clampedInt(*revision) ? Value(int(*revision)) : std::nullopt;
+    }
+};
+
+// The lines when the answer has a list of them at all; none else.
+struct DocumentLines : KindOf<std::optional<QList<StockDocumentLine>>, true> {
+    using Lines = LooseList<StockDocumentLine>;
+    static Value read(const QJsonValue& value) {
+        return value.isArray() ? Value(Lines::read(value)) : std::nullopt;
+    }
+    static QJsonValue write(const Value& lines) { return lines ? Lines::write(*lines) : QJsonValue(); }
+    static bool kept(const Value& a, const Value& b) {
+        return a.has_value() == b.has_value() && (!a || Lines::kept(*a, *b));
+    }
+};
+
+// One side of a revision, told only when both sides are objects.
+template <bool After> struct RevisionSide : KindOf<std::optional<StockRevisionSnapshot>, true> {
+    static Value read(const QJsonValue& revision) {
+        const QJsonValue before = revision.toObject().value("before"_L1);
+        const QJsonValue after = revision.toObject().value("after"_L1);
+        if (!before.isObject() || !after.isObject())
+            return std::nullopt;
+        return StockRevisionSnapshot::fromJson((After ? after : before).toObject());
+    }
+    static QJsonValue write(const Value& side) { return side ? recordBody(*side) : QJsonValue(); }
+};
 
 } // namespace
 
-StockDocumentLine StockDocumentLine::fromJson(const QJsonObject& json) {
-    return {.id = keyOf(json, "id"_L1),
-            .lineNo = looseOptText(json.value("lineNo"_L1)),
-            .itemId = keyOf(json, "itemId"_L1),
-            .itemName = looseOptString(json, "itemName"_L1),
-            .role = looseOptString(json, "role"_L1),
-            .origin = looseOptString(json, "origin"_L1),
-            .selectionId = keyOf(json, "selectionId"_L1),
-            .lotNo = looseOptText(json.value("lotNo"_L1)),
-            .comment = looseOptString(json, "comment"_L1),
-            .expiryDate = looseOptString(json, "expiryDate"_L1),
-            .inputQty = decimalOf(json, "inputQty"_L1),
-            .inputUnit = looseOptString(json, "inputUnit"_L1),
-            .baseQty = decimalOf(json, "baseQty"_L1),
-            .baseUnit = looseOptString(json, "baseUnit"_L1),
-            .conversionFactor = decimalOf(json, "conversionFactor"_L1),
-            .inputUnitPrice = decimalOf(json, "inputUnitPrice"_L1),
-            .amount = decimalOf(json, "amount"_L1),
-            .costShare = decimalOf(json, "costShare"_L1),
-            .receivedQty = decimalOf(json, "receivedQty"_L1),
-            .inTransitQty = decimalOf(json, "inTransitQty"_L1),
-            .discrepancyReason = looseOptString(json, "discrepancyReason"_L1)};
-}
+RECORD_TABLE(StockDocumentLine, FIELD(id, LooseOptKey), FIELD(lineNo, LooseOptText), FIELD(itemId, LooseOptKey),
+             FIELD(itemName, LooseOptString), FIELD(role, LooseOptString), FIELD(origin, LooseOptString),
+             FIELD(selectionId, LooseOptKey), FIELD(lotNo, LooseOptText), FIELD(comment, LooseOptString),
+             FIELD(expiryDate, LooseOptString), FIELD(inputQty, LooseOptText), FIELD(inputUnit, LooseOptString),
+             FIELD(baseQty, LooseOptText), FIELD(baseUnit, LooseOptString), FIELD(conversionFactor, LooseOptText),
+             FIELD(inputUnitPrice, LooseOptText), FIELD(amount, LooseOptText), FIELD(costShare, LooseOptText),
+             FIELD(receivedQty, LooseOptText), FIELD(inTransitQty, LooseOptText),
+             FIELD(discrepancyReason, LooseOptString))
 
-StockDocumentSelection StockDocumentSelection::fromJson(const QJsonObject& json) {
-    return {.id = keyOf(json, "id"_L1),
-            .name = looseString(json, "name"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .itemType = looseOptString(json, "itemType"_L1),
-            .itemId = keyOf(json, "itemId"_L1),
-            .productVariantId = keyOf(json, "productVariantId"_L1),
-            .modifierId = keyOf(json, "modifierId"_L1),
-            .inputQty = decimalOf(json, "inputQty"_L1),
-            .inputUnit = looseOptString(json, "inputUnit"_L1),
-            .amount = decimalOf(json, "amount"_L1)};
-}
+RECORD_TABLE(StockDocumentSelection, FIELD(id, LooseOptKey), FIELD(name, LooseString), FIELD(kind, LooseString),
+             FIELD(itemType, LooseOptString), FIELD(itemId, LooseOptKey), FIELD(productVariantId, LooseOptKey),
+             FIELD(modifierId, LooseOptKey), FIELD(inputQty, LooseOptText), FIELD(inputUnit, LooseOptString),
+             FIELD(amount, LooseOptText))
 
-StockDocumentRecost StockDocumentRecost::fromJson(const QJsonObject& json) {
-    return {.movementId = keyOf(json, "movementId"_L1),
-            .documentId = keyOf(json, "documentId"_L1),
-            .documentType = looseString(json, "documentType"_L1),
-            .documentNo = looseOptText(json.value("documentNo"_L1)),
-            .amount = decimalOf(json, "amount"_L1)};
-}
+RECORD_TABLE(StockDocumentRecost, FIELD(movementId, LooseOptKey), FIELD(documentId, LooseOptKey),
+             FIELD(documentType, LooseString), FIELD(documentNo, LooseOptText), FIELD(amount, LooseOptText))
 
-StockDocumentMovement StockDocumentMovement::fromJson(const QJsonObject& json) {
-    return {.id = keyOf(json, "id"_L1),
-            .type = looseString(json, "type"_L1),
-            .recostOf = keyOf(json, "recostOf"_L1),
-            .itemId = keyOf(json, "itemId"_L1),
-            .quantity = decimalOf(json, "quantity"_L1),
-            .baseUnit = looseOptString(json, "baseUnit"_L1),
-            .amount = decimalOf(json, "amount"_L1)};
-}
+RECORD_TABLE(StockDocumentMovement, FIELD(id, LooseOptKey), FIELD(type, LooseString), FIELD(recostOf, LooseOptKey),
+             FIELD(itemId, LooseOptKey), FIELD(quantity, LooseOptText), FIELD(baseUnit, LooseOptString),
+             FIELD(amount, LooseOptText))
 
-StockDocument StockDocument::fromJson(const QJsonObject& json) {
-    StockDocument d{.id = keyOf(json, "id"_L1).value_or(QString()),
-                    .version = jsonInteger(json.value("version"_L1)),
-                    .type = looseString(json, "type"_L1),
-                    .status = looseString(json, "status"_L1),
-                    .docNo = looseOptText(json.value("docNo"_L1)),
-                    .occurredAt = looseInstant(json.value("occurredAt"_L1)),
-                    .receivedAt = looseInstant(json.value("receivedAt"_L1)),
-                    .createdAt = looseInstant(json.value("createdAt"_L1)),
-                    .postedAt = looseInstant(json.value("postedAt"_L1)),
-                    .invoiceDate = looseOptString(json, "invoiceDate"_L1),
-                    .warehouseId = keyOf(json, "warehouseId"_L1),
-                    .warehouseName = looseOptString(json, "warehouseName"_L1),
-                    .destinationWarehouseId = keyOf(json, "destinationWarehouseId"_L1),
-                    .destinationName = looseOptString(json, "destinationName"_L1),
-                    .supplierId = keyOf(json, "supplierId"_L1),
-                    .supplierName = looseOptString(json, "supplierName"_L1),
-                    .externalNo = looseOptText(json.value("externalNo"_L1)),
-                    .reasonCode = looseOptString(json, "reasonCode"_L1),
-                    .reasonName = looseOptString(json, "reasonName"_L1),
-                    .expenseCategoryId = keyOf(json, "expenseCategoryId"_L1),
-                    .createdByName = looseOptString(json, "createdByName"_L1),
-                    .postedByName = looseOptString(json, "postedByName"_L1),
-                    .totalAmount = decimalOf(json, "totalAmount"_L1),
-                    .comment = looseOptString(json, "comment"_L1),
-                    .cancelReason = looseOptString(json, "cancelReason"_L1),
-                    .sourceType = looseOptString(json, "sourceType"_L1),
-                    .sourceId = keyOf(json, "sourceId"_L1),
-                    .reversalOfDocumentId = keyOf(json, "reversalOfDocumentId"_L1),
-                    .reversedByDocumentId = keyOf(json, "reversedByDocumentId"_L1),
-                    .correctionOfDocumentId = keyOf(json, "correctionOfDocumentId"_L1),
-                    .correctedByDocumentId = keyOf(json, "correctedByDocumentId"_L1),
-                    .settlementDocumentId = keyOf(json, "settlementDocumentId"_L1),
-                    .latestRevisionId = keyOf(json, "latestRevisionId"_L1),
-                    .deleted = json.value("deleted"_L1) == QJsonValue(true),
-                    .selections = looseObjects(json.value("selections"_L1), StockDocumentSelection::fromJson),
-                    .recosts = looseObjects(json.value("recosts"_L1), StockDocumentRecost::fromJson),
-                    .movements = looseObjects(json.value("movements"_L1), StockDocumentMovement::fromJson),
-                    .raw = json};
-    if (const std::optional<qint64> revision = jsonInteger(json.value("revisionNo"_L1));
-        revision && *revision == clampedInt(*revision))
-        d.revisionNo = int(*revision);
-    if (const QJsonValue lines = json.value("lines"_L1); lines.isArray())
-        d.lines = looseList(json, "lines"_L1, StockDocumentLine::fromJson);
-    return d;
-}
+RECORD_TABLE(StockDocument, FIELD(id, LooseKey), FIELD(version, LooseWhole), FIELD(type, LooseString),
+             FIELD(status, LooseString), FIELD(docNo, LooseOptText), FIELD(occurredAt, LooseInstant),
+             FIELD(receivedAt, LooseInstant), FIELD(createdAt, LooseInstant), FIELD(postedAt, LooseInstant),
+             FIELD(invoiceDate, LooseOptString), FIELD(warehouseId, LooseOptKey),
+             FIELD(warehouseName, LooseOptString), FIELD(destinationWarehouseId, LooseOptKey),
+             FIELD(destinationName, LooseOptString), FIELD(supplierId, LooseOptKey),
+             FIELD(supplierName, LooseOptString), FIELD(externalNo, LooseOptText), FIELD(reasonCode, LooseOptString),
+             FIELD(reasonName, LooseOptString), FIELD(expenseCategoryId, LooseOptKey),
+             FIELD(createdByName, LooseOptString), FIELD(postedByName, LooseOptString),
+             FIELD(totalAmount, LooseOptText), FIELD(comment, LooseOptString), FIELD(cancelReason, LooseOptString),
+             FIELD(sourceType, LooseOptString), FIELD(sourceId, LooseOptKey),
+             FIELD(reversalOfDocumentId, LooseOptKey), FIELD(reversedByDocumentId, LooseOptKey),
+             FIELD(correctionOfDocumentId, LooseOptKey), FIELD(correctedByDocumentId, LooseOptKey),
+             FIELD(settlementDocumentId, LooseOptKey), FIELD(latestRevisionId, LooseOptKey),
+             FIELD(revisionNo, RevisionNo), FIELD(deleted, LooseTrue), FIELD(lines, DocumentLines),
+             FIELD(selections, LooseObjects<StockDocumentSelection>),
+             FIELD(recosts, LooseObjects<StockDocumentRecost>), FIELD(movements, LooseObjects<StockDocumentMovement>),
+             member<&R::raw, WholeObject>("").readOnly())
 
 std::optional<QString> StockDocument::linked(const std::optional<QString>& id) {
     return id && !id->isEmpty() ? id : std::nullopt;
@@ -231,55 +196,29 @@ std::optional<QString> stockNextCursor(const QJsonObject& page) {
     return StockDocument::linked(looseOptString(page, "nextCursor"_L1));
 }
 
-StockDocumentPage StockDocumentPage::fromJson(const QJsonObject& json) {
-    return {.items = looseList(json, "items"_L1, StockDocument::fromJson),
-            .nextCursor = stockNextCursor(json)};
-}
+RECORD_TABLE(StockDocumentPage, FIELD(items, LooseList<StockDocument>), FIELD(nextCursor, Filled<LooseOptString>))
 
-StockRevisionSnapshot StockRevisionSnapshot::fromJson(const QJsonObject& json) {
-    return {.occurredAt = looseInstant(json.value("occurredAt"_L1)),
-            .totalAmount = decimalOf(json, "totalAmount"_L1),
-            .lines = looseList(json, "lines"_L1, [](const QJsonObject& line) {
-                return Line{.name = shownOf(line, "name"_L1).value_or(QString()),
-                            .qty = shownOf(line, "qty"_L1).value_or(QString()),
-                            .unit = shownOf(line, "unit"_L1)};
-            })};
-}
+RECORD_TABLE(StockRevisionSnapshot::Line, FIELD(name, HistoryText), FIELD(qty, HistoryText), FIELD(unit, HistoryShown))
 
-StockRevision StockRevision::fromJson(const QJsonObject& json) {
-    StockRevision r{.revisionNo = shownOf(json, "revisionNo"_L1).value_or(QString()),
-                    .action = shownOf(json, "action"_L1).value_or(QString()),
-                    .versionId = keyOf(json, "versionId"_L1),
-                    .createdAt = looseInstant(json.value("createdAt"_L1)),
-                    .actorName = shownOf(json, "actorName"_L1),
-                    .reason = shownOf(json, "reason"_L1)};
-    const QJsonValue before = json.value("before"_L1);
-    const QJsonValue after = json.value("after"_L1);
-    if (before.isObject() && after.isObject()) {
-        r.before = StockRevisionSnapshot::fromJson(before.toObject());
-        r.after = StockRevisionSnapshot::fromJson(after.toObject());
-    }
-    return r;
-}
+RECORD_TABLE(StockRevisionSnapshot, FIELD(occurredAt, LooseInstant), FIELD(totalAmount, LooseOptText),
+             FIELD(lines, LooseList<StockRevisionSnapshot::Line>))
+
+// The snapshots are read from the revision's object: a change is told only between two of them.
+RECORD_TABLE(StockRevision, FIELD(revisionNo, HistoryText), FIELD(action, HistoryText), FIELD(versionId, LooseOptKey),
+             FIELD(createdAt, LooseInstant), FIELD(actorName, HistoryShown), FIELD(reason, HistoryShown),
+             member<&R::before, RevisionSide<false>>("").readOnly(),
+             member<&R::after, RevisionSide<true>>("").readOnly())
 
 QList<StockRevision> StockRevision::listFromJson(const QJsonObject& answer) {
     return looseList(answer, "items"_L1, StockRevision::fromJson);
 }
 
-StockShortage StockShortage::fromJson(const QJsonObject& json) {
-    return {.itemName = looseString(json, "itemName"_L1),
-            .shortQty = decimalOf(json, "short"_L1),
-            .baseUnit = looseString(json, "baseUnit"_L1)};
-}
+RECORD_TABLE(StockShortage, FIELD(itemName, LooseString), member<&R::shortQty, LooseOptText>("short"),
+             FIELD(baseUnit, LooseString))
 
-StockDuplicateCandidate StockDuplicateCandidate::fromJson(const QJsonObject& json) {
-    return {.documentId = shownOf(json, "documentId"_L1).value_or(QString()),
-            .path = looseString(json, "path"_L1),
-            .externalNo = shownOf(json, "externalNo"_L1).value_or(QString()),
-            .supplierName = shownOf(json, "supplierName"_L1).value_or(QString()),
-            .warehouseName = shownOf(json, "warehouseName"_L1).value_or(QString()),
-            .occurredAt = looseInstant(json.value("occurredAt"_L1))};
-}
+RECORD_TABLE(StockDuplicateCandidate, FIELD(documentId, HistoryText), FIELD(path, LooseString),
+             FIELD(externalNo, HistoryText), FIELD(supplierName, HistoryText), FIELD(warehouseName, HistoryText),
+             FIELD(occurredAt, LooseInstant))
 
 QList<StockDuplicateCandidate> StockDuplicateCandidate::listFromDetails(const QJsonObject& details) {
     return looseList(details, "candidates"_L1, StockDuplicateCandidate::fromJson);
@@ -295,7 +234,7 @@ KeptStockDocument KeptStockDocument::fromPress(const QJsonObject& first, const Q
             .reason = looseOptString(view, "reason"_L1),
             .lines = looseList(view, "lines"_L1, [](const QJsonObject& line) {
                 return Line{.name = looseOptString(line, "name"_L1),
-                            .qty = decimalOf(line, "qty"_L1),
+                            .qty = looseOptText(line.value("qty"_L1)),
                             .unit = looseOptString(line, "unit"_L1)};
             })};
 }

@@ -5,6 +5,8 @@
 // whole number's digits; quantities, prices and amounts are their exact decimal texts; moments
 // are instants, none when they do not read.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,7 +44,7 @@ struct StockDocumentLine {
     std::optional<QString> inTransitQty;
     std::optional<QString> discrepancyReason;
 
-    static StockDocumentLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDocumentLine)
     bool operator==(const StockDocumentLine&) const = default;
 };
 
@@ -61,7 +63,7 @@ struct StockDocumentSelection {
     std::optional<QString> inputUnit;
     std::optional<QString> amount;
 
-    static StockDocumentSelection fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDocumentSelection)
     bool operator==(const StockDocumentSelection&) const = default;
 };
 
@@ -73,7 +75,7 @@ struct StockDocumentRecost {
     std::optional<QString> documentNo;
     std::optional<QString> amount;
 
-    static StockDocumentRecost fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDocumentRecost)
     bool operator==(const StockDocumentRecost&) const = default;
 };
 
@@ -88,7 +90,7 @@ struct StockDocumentMovement {
     std::optional<QString> baseUnit;
     std::optional<QString> amount;
 
-    static StockDocumentMovement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDocumentMovement)
     bool operator==(const StockDocumentMovement&) const = default;
 };
 
@@ -143,7 +145,7 @@ struct StockDocument {
     // the editor's copy, a receipt's fix form).
     QJsonObject raw;
 
-    static StockDocument fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDocument)
     // A link that names a document: none for an absent or empty one.
     static std::optional<QString> linked(const std::optional<QString>& id);
     // The lines, none counting as empty.
@@ -194,7 +196,7 @@ struct StockDocumentPage {
     QList<StockDocument> items;
     std::optional<QString> nextCursor;
 
-    static StockDocumentPage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDocumentPage)
 };
 
 // A member of a corrected document's versions, oldest first; a reversed member carries its
@@ -212,13 +214,14 @@ struct StockRevisionSnapshot {
         QString name;
         QString qty;
         std::optional<QString> unit;
+        RECORD_FIELDS(Line)
         bool operator==(const Line&) const = default;
     };
     std::optional<QDateTime> occurredAt;
     std::optional<QString> totalAmount;
     QList<Line> lines;
 
-    static StockRevisionSnapshot fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockRevisionSnapshot)
     bool operator==(const StockRevisionSnapshot&) const = default;
 };
 
@@ -236,7 +239,7 @@ struct StockRevision {
     std::optional<StockRevisionSnapshot> before;
     std::optional<StockRevisionSnapshot> after;
 
-    static StockRevision fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockRevision)
     // The answer's "items".
     static QList<StockRevision> listFromJson(const QJsonObject& answer);
     bool operator==(const StockRevision&) const = default;
@@ -249,7 +252,7 @@ struct StockShortage {
     std::optional<QString> shortQty;
     QString baseUnit;
 
-    static StockShortage fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockShortage)
     bool operator==(const StockShortage&) const = default;
 };
 
@@ -263,7 +266,7 @@ struct StockDuplicateCandidate {
     QString warehouseName;
     std::optional<QDateTime> occurredAt;
 
-    static StockDuplicateCandidate fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockDuplicateCandidate)
     static QList<StockDuplicateCandidate> listFromDetails(const QJsonObject& details);
     bool operator==(const StockDuplicateCandidate&) const = default;
 };

@@ -1,6 +1,8 @@
 #include "state/stock/stock_report_records.h"
 
+#include "state/common/lazy_rows.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -9,11 +11,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<TurnoverEntry> entriesOf(const QJsonValue& side) {
-    return looseObjects(side, [](const QJsonObject& entry) {
-        return TurnoverEntry{.kind = looseString(entry, "kind"_L1), .figure = StockFigure::fromJson(entry)};
-    });
-}
+// A side of a row: each entry's kind beside its figure, in one object.
+struct TurnoverEntries : KindOf<QList<TurnoverEntry>, true> {
+    static Value read(const QJsonValue& side) {
+        return looseObjects(side, [](const QJsonObject& entry) {
+            return TurnoverEntry{.kind = looseString(entry, "kind"_L1), .figure = StockFigure::fromJson(entry)};
+        });
+    }
+    static QJsonValue write(const Value& entries) {
+        QJsonArray out;
+        for (const TurnoverEntry& entry : entries) {
+            QJsonObject json = recordBody(entry.figure);
+            json.insert("kind"_L1, entry.kind);
+            out.append(json);
+        }
+        return out;
+    }
+};
 
 QStringList kindsIn(const QList<TurnoverEntry>& entries) {
     QStringList kinds;
@@ -34,9 +48,7 @@ QStringList kindsIn(const QJsonValue& side) {
 
 } // namespace
 
-StockFigure StockFigure::fromJson(const QJsonObject& json) {
-    return {.qty = looseOptText(json.value("qty"_L1)), .amount = looseOptText(json.value("amount"_L1))};
-}
+RECORD_TABLE(StockFigure, FIELD(qty, LooseOptText), FIELD(amount, LooseOptText))
 
 std::optional<TurnoverEntry> TurnoverRow::entryOf(TurnoverSide side, const QString& kind) const {
     for (const TurnoverEntry& entry : side == TurnoverSide::incoming ? incoming : outgoing)
@@ -49,19 +61,11 @@ TurnoverKinds TurnoverRow::kinds() const {
     return {.incoming = kindsIn(incoming), .outgoing = kindsIn(outgoing)};
 }
 
-TurnoverRow TurnoverRow::fromJson(const QJsonObject& json) {
-    return {.itemId = looseKey(json.value("itemId"_L1)).value_or(QString()),
-            .itemName = looseString(json, "itemName"_L1),
-            .itemType = looseString(json, "itemType"_L1),
-            .baseUnit = looseString(json, "baseUnit"_L1),
-            .opening = StockFigure::fromJson(json.value("opening"_L1).toObject()),
-            .incoming = entriesOf(json.value("incoming"_L1)),
-            .outgoing = entriesOf(json.value("outgoing"_L1)),
-            .totalIn = looseOptText(json.value("totalIn"_L1).toObject().value("amount"_L1)),
-            .totalOut = looseOptText(json.value("totalOut"_L1).toObject().value("amount"_L1)),
-            .revaluation = looseOptText(json.value("revaluation"_L1)),
-            .closing = StockFigure::fromJson(json.value("closing"_L1).toObject())};
-}
+RECORD_TABLE(TurnoverRow, FIELD(itemId, LooseKey), FIELD(itemName, LooseString), FIELD(itemType, LooseString),
+             FIELD(baseUnit, LooseString), FIELD(opening, LooseNested<StockFigure>),
+             FIELD(incoming, TurnoverEntries), FIELD(outgoing, TurnoverEntries),
+             member<&R::totalIn, LooseOptText>("totalIn.amount"), member<&R::totalOut, LooseOptText>("totalOut.amount"),
+             FIELD(revaluation, LooseOptText), FIELD(closing, LooseNested<StockFigure>))
 
 QString TurnoverRows::nameOf(qsizetype i) const {
     if (const std::optional<TurnoverRow>& made = readAlready(i))
@@ -76,32 +80,17 @@ TurnoverKinds TurnoverRows::kindsOf(qsizetype i) const {
     return {.incoming = kindsIn(row.value("incoming"_L1)), .outgoing = kindsIn(row.value("outgoing"_L1))};
 }
 
-StockTurnover StockTurnover::fromJson(const QJsonObject& json) {
-    const QJsonObject totals = json.value("totals"_L1).toObject();
-    return {.totals = {.opening = looseOptText(totals.value("opening"_L1)),
-                       .totalIn = looseOptText(totals.value("totalIn"_L1)),
-                       .totalOut = looseOptText(totals.value("totalOut"_L1)),
-                       .closing = looseOptText(totals.value("closing"_L1))},
-            .rows = TurnoverRows(json.value("rows"_L1).toArray())};
-}
+RECORD_TABLE(TurnoverTotals, FIELD(opening, LooseOptText), FIELD(totalIn, LooseOptText),
+             FIELD(totalOut, LooseOptText), FIELD(closing, LooseOptText))
 
-ItemCardMovement ItemCardMovement::fromJson(const QJsonObject& json) {
-    return {.movementId = looseKey(json.value("movementId"_L1)).value_or(QString()),
-            .documentId = looseKey(json.value("documentId"_L1)).value_or(QString()),
-            .documentType = looseString(json, "documentType"_L1),
-            .documentExternalNo = looseOptText(json.value("documentExternalNo"_L1)),
-            .documentSupplierName = looseOptString(json, "documentSupplierName"_L1),
-            .documentReasonCode = looseOptString(json, "documentReasonCode"_L1),
-            .movementType = looseString(json, "movementType"_L1),
-            .kind = looseString(json, "kind"_L1),
-            .occurredAt = looseInstant(json.value("occurredAt"_L1)),
-            .actorName = looseOptString(json, "actorName"_L1),
-            .quantity = looseOptText(json.value("quantity"_L1)),
-            .unitCost = looseOptText(json.value("unitCost"_L1)),
-            .amount = looseOptText(json.value("amount"_L1)),
-            .balanceAfter = looseOptText(json.value("balanceAfter"_L1)),
-            .valueAfter = looseOptText(json.value("valueAfter"_L1))};
-}
+RECORD_TABLE(StockTurnover, FIELD(totals, LooseNested<TurnoverTotals>), FIELD(rows, LazyRows<TurnoverRows>))
+
+RECORD_TABLE(ItemCardMovement, FIELD(movementId, LooseKey), FIELD(documentId, LooseKey),
+             FIELD(documentType, LooseString), FIELD(documentExternalNo, LooseOptText),
+             FIELD(documentSupplierName, LooseOptString), FIELD(documentReasonCode, LooseOptString),
+             FIELD(movementType, LooseString), FIELD(kind, LooseString), FIELD(occurredAt, LooseInstant),
+             FIELD(actorName, LooseOptString), FIELD(quantity, LooseOptText), FIELD(unitCost, LooseOptText),
+             FIELD(amount, LooseOptText), FIELD(balanceAfter, LooseOptText), FIELD(valueAfter, LooseOptText))
 
 std::optional<QString> ItemCardRows::quantityOf(qsizetype i) const {
     if (const std::optional<ItemCardMovement>& made = readAlready(i))
@@ -109,10 +98,6 @@ std::optional<QString> ItemCardRows::quantityOf(qsizetype i) const {
     return looseOptText(object(i).value("quantity"_L1));
 }
 
-ItemCardReport ItemCardReport::fromJson(const QJsonObject& json) {
-    return {.baseUnit = looseString(json, "baseUnit"_L1),
-            .opening = StockFigure::fromJson(json.value("opening"_L1).toObject()),
-            .closing = StockFigure::fromJson(json.value("closing"_L1).toObject()),
-            .truncated = looseTrue(json.value("truncated"_L1)),
-            .rows = ItemCardRows(json.value("rows"_L1).toArray())};
-}
+RECORD_TABLE(ItemCardReport, FIELD(baseUnit, LooseString), FIELD(opening, LooseNested<StockFigure>),
+             FIELD(closing, LooseNested<StockFigure>), FIELD(truncated, LooseTrue),
+             FIELD(rows, LazyRows<ItemCardRows>))

@@ -6,6 +6,7 @@
 // for: a statement holds tens of thousands of items.
 
 #include "state/common/lazy_records.h"
+#include "state/common/record_info.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -20,7 +21,7 @@ struct StockFigure {
     std::optional<QString> qty;
     std::optional<QString> amount;
 
-    static StockFigure fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockFigure)
     bool operator==(const StockFigure&) const = default;
 };
 
@@ -59,7 +60,7 @@ struct TurnoverRow {
     // The first entry of the kind on the side; none without one.
     std::optional<TurnoverEntry> entryOf(TurnoverSide side, const QString& kind) const;
     TurnoverKinds kinds() const;
-    static TurnoverRow fromJson(const QJsonObject& json);
+    RECORD_FIELDS(TurnoverRow)
     bool operator==(const TurnoverRow&) const = default;
 };
 
@@ -78,6 +79,7 @@ struct TurnoverTotals {
     std::optional<QString> totalOut;
     std::optional<QString> closing;
 
+    RECORD_FIELDS(TurnoverTotals)
     bool operator==(const TurnoverTotals&) const = default;
 };
 
@@ -86,7 +88,7 @@ struct StockTurnover {
     // No rows: an empty report.
     TurnoverRows rows;
 
-    static StockTurnover fromJson(const QJsonObject& json);
+    RECORD_FIELDS(StockTurnover)
     bool operator==(const StockTurnover&) const = default;
 };
 
@@ -113,7 +115,7 @@ struct ItemCardMovement {
     std::optional<QString> balanceAfter;
     std::optional<QString> valueAfter;
 
-    static ItemCardMovement fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemCardMovement)
     bool operator==(const ItemCardMovement&) const = default;
 };
 
@@ -133,6 +135,6 @@ struct ItemCardReport {
     // In time order.
     ItemCardRows rows;
 
-    static ItemCardReport fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ItemCardReport)
     bool operator==(const ItemCardReport&) const = default;
 };

@@ -2,6 +2,8 @@
 // A warehouse as GET /warehouses lists it, read once. A member of another type reads as none;
 // the kind stays as it came.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -19,6 +21,6 @@ struct Warehouse {
     // The map as it came, for the pages that still take maps.
     QJsonObject json;
 
-    static Warehouse fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Warehouse)
     bool operator==(const Warehouse&) const = default;
 };
