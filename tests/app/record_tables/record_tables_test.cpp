@@ -103,6 +103,7 @@
 #include "state/settings/device_records.h"
 #include "state/settings/kitchen_records.h"
 #include "state/settings/payment_connection_records.h"
+#include "state/settings/receipt_template_records.h"
 #include "state/sites/banners_api.h"
 #include "state/sites/site_documents_api.h"
 #include "state/sites/store_review_api.h"
@@ -380,6 +381,20 @@ const QList<std::pair<QString, Check>>& records() {
         {u"PaymentConnection"_s, table<PaymentConnection>({{u"payment-connections.json"_s, u"items[]"_s}})},
         {u"BranchPaymentConnection"_s,
          table<BranchPaymentConnection>({{u"payment-connections.json"_s, u"branches[]"_s}})},
+        // Receipt templates and their previews.
+        {u"ReceiptTemplateAnswer"_s, table<ReceiptTemplateAnswer>({{u"receipt-templates/*.json"_s, u""_s},
+                                                                   {u"receipt-templates/*.post.json"_s, u"answer"_s}})},
+        {u"ReceiptBlock"_s, table<ReceiptBlock>({{u"receipt-templates/*.json"_s, u"template.blocks[]"_s}},
+                                                {QJsonObject{{"type", "TEXT"}, {"text", "Спасибо"}, {"textKk", "Рақмет"}}})},
+        {u"ReceiptItemDetail"_s,
+         table<ReceiptItemDetail>({{u"receipt-templates/*.json"_s, u"template.blocks[].details[]"_s}})},
+        {u"ReceiptPreview"_s, table<ReceiptPreview>({{u"receipt-templates/RECEIPT/preview.post.json"_s, u"answer"_s},
+                                                     {u"receipt-templates/KITCHEN/preview.post.json"_s, u"answer"_s}},
+                                                    {QJsonObject{{"seller", QJsonObject{{"bin", "123456789012"}}}}})},
+        {u"ReceiptPrintLine"_s,
+         table<ReceiptPrintLine>({{u"receipt-templates/RECEIPT/preview.post.json"_s, u"answer.lines[]"_s}})},
+        {u"ReceiptDevice"_s, table<ReceiptDevice>({{u"production-stations.json"_s, u"items[]"_s},
+                                                   {u"printers.json"_s, u"items[]"_s}})},
         // Dispatch board.
         {u"Courier"_s,
          table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
