@@ -97,6 +97,8 @@
 #include "state/reports/report_orders_records.h"
 #include "state/reports/sales_records.h"
 #include "state/settings/branch_list_records.h"
+#include "state/settings/branches_api.h"
+#include "state/settings/hours_records.h"
 #include "state/settings/branch_settings_records.h"
 #include "state/settings/branch_timezone_records.h"
 #include "state/settings/company_settings_records.h"
@@ -381,6 +383,20 @@ const QList<std::pair<QString, Check>>& records() {
         {u"PaymentConnection"_s, table<PaymentConnection>({{u"payment-connections.json"_s, u"items[]"_s}})},
         {u"BranchPaymentConnection"_s,
          table<BranchPaymentConnection>({{u"payment-connections.json"_s, u"branches[]"_s}})},
+        // New branches and opening hours.
+        {u"BranchCopyPreview"_s, table<BranchCopyPreview>({{u"restaurants/r-abay/copy-preview.json"_s, u""_s},
+                                                          {u"restaurants/r-dostyk/copy-preview.json"_s, u""_s}})},
+        {u"BranchCopyPerson"_s,
+         table<BranchCopyPerson>({{u"restaurants/r-abay/copy-preview.json"_s, u"people[]"_s}})},
+        {u"BranchCopyCounts"_s,
+         table<BranchCopyCounts>({{u"restaurants/r-abay/copy-preview.json"_s, u"counts"_s}})},
+        {u"AddressHint"_s, table<AddressHint>({{u"geo/suggest.json"_s, u"items[]"_s}})},
+        {u"CreatedBranch"_s, table<CreatedBranch>({{u"restaurants/copy.post.json"_s, u"answer"_s}},
+                                                  {QJsonObject{{"id", "r-new"}, {"name", "Абая 52"}}})},
+        {u"BranchHours"_s, table<BranchHours>({{u"restaurants/r-abay/hours.json"_s, u""_s},
+                                              {u"restaurants/r-mangilik/hours.json"_s, u""_s}})},
+        {u"HoursWeekday"_s, table<HoursWeekday>({{u"restaurants/r-abay/hours.json"_s, u"week[]"_s}})},
+        {u"HoursSpecialDay"_s, table<HoursSpecialDay>({{u"restaurants/r-abay/hours.json"_s, u"specialDays[]"_s}})},
         // Receipt templates and their previews.
         {u"ReceiptTemplateAnswer"_s, table<ReceiptTemplateAnswer>({{u"receipt-templates/*.json"_s, u""_s},
                                                                    {u"receipt-templates/*.post.json"_s, u"answer"_s}})},
