@@ -103,7 +103,10 @@
 #include "state/settings/branch_timezone_records.h"
 #include "state/settings/company_settings_records.h"
 #include "state/settings/device_records.h"
+#include "state/settings/import_api.h"
+#include "state/settings/integrations_api.h"
 #include "state/settings/kitchen_records.h"
+#include "state/settings/network_rules_api.h"
 #include "state/settings/payment_connection_records.h"
 #include "state/settings/receipt_template_records.h"
 #include "state/sites/banners_api.h"
@@ -180,6 +183,14 @@ QList<QJsonObject> samples(const QList<SampleAt>& places, const QList<QJsonObjec
         }
     }
     return out + more;
+}
+
+// A sample as the stand-in answers it, with the members it fills in from the request ("@body.…").
+QJsonObject answered(const SampleAt& at, const QJsonObject& fromBody) {
+    QJsonObject out = samples({at}, {}).value(0);
+    for (auto it = fromBody.begin(); it != fromBody.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
 }
 
 using Check = std::function<QStringList()>;
@@ -397,6 +408,59 @@ const QList<std::pair<QString, Check>>& records() {
                                               {u"restaurants/r-mangilik/hours.json"_s, u""_s}})},
         {u"HoursWeekday"_s, table<HoursWeekday>({{u"restaurants/r-abay/hours.json"_s, u"week[]"_s}})},
         {u"HoursSpecialDay"_s, table<HoursSpecialDay>({{u"restaurants/r-abay/hours.json"_s, u"specialDays[]"_s}})},
+        // The network's rules.
+        {u"NetworkRule"_s, table<NetworkRule>({{u"network-rules.json"_s, u"items[]"_s}})},
+        {u"RuleOption"_s, table<RuleOption>({{u"network-rules.json"_s, u"items[].options[]"_s}})},
+        {u"ScheduledRuleChange"_s, table<ScheduledRuleChange>({{u"network-rules.json"_s, u"items[].scheduled[]"_s}})},
+        {u"RuleHistoryEntry"_s,
+         table<RuleHistoryEntry>({{u"network-rules/money.delivery_fee/history.json"_s, u"items[]"_s},
+                                  {u"network-rules/_any/history.json"_s, u"items[]"_s}})},
+        // Integrations: aggregators, their events, mappings and orders, partner sites and the hub.
+        {u"Integration"_s, table<Integration>({{u"integrations.json"_s, u"items[]"_s}})},
+        {u"IntegrationHealth"_s, table<IntegrationHealth>({{u"integrations.json"_s, u"items[].health"_s}})},
+        {u"IntegrationVenue"_s, table<IntegrationVenue>({{u"integrations.json"_s, u"items[].venues[]"_s}})},
+        {u"IntegrationEvent"_s, table<IntegrationEvent>({{u"integration-events.json"_s, u"items[]"_s}})},
+        {u"IntegrationMapping"_s, table<IntegrationMapping>({{u"integrations/int-glovo/mappings.json"_s, u"items[]"_s},
+                                                            {u"integrations/int-wolt/mappings.json"_s, u"items[]"_s},
+                                                            {u"integrations/_any/mappings.json"_s, u"items[]"_s}})},
+        {u"ExternalOrder"_s, table<ExternalOrder>({{u"external-orders.json"_s, u"items[]"_s}})},
+        {u"ExternalOrderLine"_s, table<ExternalOrderLine>({{u"external-orders.json"_s, u"items[].lines[]"_s}})},
+        {u"PartnerConnection"_s, table<PartnerConnection>({{u"partner-connections.json"_s, u"items[]"_s},
+                                                          {u"hub-connections.json"_s, u"items[]"_s}})},
+        {u"PartnerKey"_s, table<PartnerKey>({{u"partner-connections.json"_s, u"items[].keys[]"_s}})},
+        {u"HubHealth"_s, table<HubHealth>({{u"hub-connections.json"_s, u"items[].health"_s}})},
+        {u"HubSettings"_s, table<HubSettings>({{u"hub-connections.json"_s, u"items[]"_s}})},
+        {u"HubBranch"_s, table<HubBranch>({{u"hub-connections.json"_s, u"items[].restaurants[]"_s}})},
+        // The data import and the guest import.
+        {u"ImportPreview"_s,
+         table<ImportPreview>({}, {answered({u"imports/preview.post.json"_s, u"answer"_s},
+                                            {{"kind", "ITEMS"}, {"sheet", 1}})})},
+        {u"ImportRow"_s, table<ImportRow>({{u"imports/preview.post.json"_s, u"answer.rows[]"_s}})},
+        {u"ImportSection"_s, table<ImportSection>({{u"imports/preview.post.json"_s, u"answer.sections[]"_s}})},
+        {u"ImportSpecialRow"_s,
+         table<ImportSpecialRow>({{u"imports/preview.post.json"_s, u"answer.manual[]"_s},
+                                  {u"imports/preview.post.json"_s, u"answer.aggregatorCopies[]"_s}})},
+        {u"ImportChefCheck"_s, table<ImportChefCheck>({{u"imports/preview.post.json"_s, u"answer.chefChecks[]"_s}})},
+        {u"ImportCopySuffixOffer"_s,
+         table<ImportCopySuffixOffer>({{u"imports/preview.post.json"_s, u"answer.offers.copySuffix"_s}})},
+        {u"ImportResult"_s,
+         table<ImportResult>({{u"imports.post.json"_s, u"answer"_s}},
+                             {QJsonObject{{"documents", QJsonArray{QJsonObject{{"id", "doc-1"},
+                                                                               {"docNo", "ОС-12"},
+                                                                               {"warehouse", "Кухня"},
+                                                                               {"lines", 14}}}}}})},
+        {u"ImportDocument"_s, table<ImportDocument>({}, {QJsonObject{{"id", "doc-1"},
+                                                                     {"docNo", "ОС-12"},
+                                                                     {"warehouse", "Кухня"},
+                                                                     {"lines", 14}}})},
+        {u"GuestImportPreview"_s, table<GuestImportPreview>({{u"guest-imports/preview.post.json"_s, u"answer"_s}})},
+        {u"GuestImportColumn"_s,
+         table<GuestImportColumn>({{u"guest-imports/preview.post.json"_s, u"answer.header.columns[]"_s}})},
+        {u"GuestImportField"_s, table<GuestImportField>({{u"guest-imports/preview.post.json"_s, u"answer.fields[]"_s},
+                                                        {u"imports/preview.post.json"_s, u"answer.fields[]"_s}})},
+        {u"GuestImportIgnored"_s,
+         table<GuestImportIgnored>({{u"guest-imports/preview.post.json"_s, u"answer.ignoredColumns[]"_s}})},
+        {u"GuestImportRow"_s, table<GuestImportRow>({{u"guest-imports/preview.post.json"_s, u"answer.rows[]"_s}})},
         // Receipt templates and their previews.
         {u"ReceiptTemplateAnswer"_s, table<ReceiptTemplateAnswer>({{u"receipt-templates/*.json"_s, u""_s},
                                                                    {u"receipt-templates/*.post.json"_s, u"answer"_s}})},
