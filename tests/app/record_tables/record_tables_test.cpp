@@ -12,7 +12,9 @@
 #include "state/delivery/address_check_records.h"
 #include "state/delivery/courier_stats_records.h"
 #include "state/delivery/dispatch_records.h"
+#include "state/delivery/door_payment_records.h"
 #include "state/delivery/street_rename_records.h"
+#include "state/delivery/zone_records.h"
 #include "state/finance/account_card_records.h"
 #include "state/finance/account_register_records.h"
 #include "state/finance/accountant_day_records.h"
@@ -76,6 +78,9 @@
 #include "state/guests/rating_records.h"
 #include "state/guests/reviews_api.h"
 #include "state/guests/whatsapp_api.h"
+#include "state/orders/order_history_records.h"
+#include "state/orders/order_reason_records.h"
+#include "state/orders/order_receipt_records.h"
 #include "state/orders/order_records.h"
 #include "state/purchase/goods_receipt_records.h"
 #include "state/purchase/opening_debt_records.h"
@@ -542,7 +547,42 @@ const QList<std::pair<QString, Check>>& records() {
         {u"StreetRenames"_s, table<StreetRenames>({{u"geo/street-renames.json"_s, u"c-almaty"_s}})},
         {u"StreetRename"_s, table<StreetRename>({{u"geo/street-renames.json"_s, u"c-almaty.renames[]"_s},
                                                  {u"geo/street-renames.json"_s, u"c-almaty.suggested[]"_s}})},
+        // The delivery map, its zones and zone files.
+        {u"DeliveryMap"_s,
+         table<DeliveryMap>({{u"restaurants/r-abay/delivery-map.json"_s, u""_s},
+                             {u"restaurants/r-dostyk/delivery-map.json"_s, u""_s}},
+                            {answered({u"restaurants/r-mangilik/delivery-map.json"_s, u""_s},
+                                      {{"view", QJsonObject{{"lat", 51.13}, {"lng", 71.43}}}})})},
+        {u"Zone"_s, table<Zone>({{u"restaurants/r-abay/delivery-map.json"_s, u"zones[]"_s},
+                                 {u"restaurants/r-dostyk/delivery-map.json"_s, u"zones[]"_s}},
+                                {QJsonObject{{"id", "z9"},
+                                             {"code", "Z9"},
+                                             {"name", "Левый берег"},
+                                             {"fee", "900.00"},
+                                             {"promisedMinutes", 50},
+                                             {"cityId", "c-astana"}}})},
+        {u"ZoneArea"_s, table<ZoneArea>({{u"restaurants/r-abay/delivery-map.json"_s, u"areas[]"_s}})},
+        {u"GeoPoint"_s, table<GeoPoint>({{u"restaurants/r-abay/delivery-map.json"_s, u"center"_s}})},
+        {u"ParsedZoneFile"_s,
+         table<ParsedZoneFile>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer"_s},
+                                {u"restaurants/r-dostyk/delivery-map/parse.post.json"_s, u"answer"_s}})},
+        {u"ParsedPolygon"_s,
+         table<ParsedPolygon>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer.items[]"_s}})},
+        {u"ProposedZone"_s,
+         table<ProposedZone>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer.items[].newZone"_s}})},
+        {u"CollectedPayment"_s, table<CollectedPayment>({{u"orders.json"_s, u"items[].payments[]"_s}})},
         // Orders.
+        {u"OrderHistory"_s, table<OrderHistory>({{u"orders/_any/history.json"_s, u""_s}})},
+        {u"OrderHistoryEvent"_s, table<OrderHistoryEvent>({{u"orders/_any/history.json"_s, u"items[]"_s}})},
+        {u"OrderHistoryItem"_s, table<OrderHistoryItem>({{u"orders/_any/history.json"_s, u"items[].item"_s}})},
+        {u"OrderHistoryState"_s, table<OrderHistoryState>({{u"orders/_any/history.json"_s, u"items[].before"_s},
+                                                          {u"orders/_any/history.json"_s, u"items[].after"_s}})},
+        {u"OrderHistoryDetails"_s,
+         table<OrderHistoryDetails>({{u"orders/_any/history.json"_s, u"items[].details"_s}})},
+        {u"OrderReason"_s, table<OrderReason>({{u"cancel-reasons.json"_s, u"items[]"_s},
+                                              {u"delivery-reasons.json"_s, u"items[]"_s}})},
+        {u"OrderUnitEconomics"_s, table<OrderUnitEconomics>({{u"orders/ord-1/unit-economics.json"_s, u""_s},
+                                                            {u"orders/ord-2/unit-economics.json"_s, u""_s}})},
         {u"Order"_s, table<Order>({{u"orders.json"_s, u"items[]"_s}, {u"orders/*.json"_s, u""_s}})},
         {u"OrderItem"_s,
          table<OrderItem>({{u"orders.json"_s, u"items[].items[]"_s}, {u"orders/*.json"_s, u"items[]"_s}})},
