@@ -19,7 +19,9 @@
 #include "state/delivery/address_check_records.h"
 #include "state/delivery/courier_stats_records.h"
 #include "state/delivery/dispatch_records.h"
+#include "state/delivery/door_payment_records.h"
 #include "state/delivery/street_rename_records.h"
+#include "state/delivery/zone_records.h"
 #include "state/finance/account_card_records.h"
 #include "state/finance/account_register_records.h"
 #include "state/finance/accountant_day_records.h"
@@ -83,6 +85,9 @@
 #include "state/guests/rating_records.h"
 #include "state/guests/reviews_api.h"
 #include "state/guests/whatsapp_api.h"
+#include "state/orders/order_history_records.h"
+#include "state/orders/order_reason_records.h"
+#include "state/orders/order_receipt_records.h"
 #include "state/orders/order_records.h"
 #include "state/purchase/goods_receipt_records.h"
 #include "state/purchase/opening_debt_records.h"
@@ -104,12 +109,18 @@
 #include "state/reports/report_orders_records.h"
 #include "state/reports/sales_records.h"
 #include "state/settings/branch_list_records.h"
+#include "state/settings/branches_api.h"
+#include "state/settings/hours_records.h"
 #include "state/settings/branch_settings_records.h"
 #include "state/settings/branch_timezone_records.h"
 #include "state/settings/company_settings_records.h"
 #include "state/settings/device_records.h"
+#include "state/settings/import_api.h"
+#include "state/settings/integrations_api.h"
 #include "state/settings/kitchen_records.h"
+#include "state/settings/network_rules_api.h"
 #include "state/settings/payment_connection_records.h"
+#include "state/settings/receipt_template_records.h"
 #include "state/sites/banners_api.h"
 #include "state/sites/site_documents_api.h"
 #include "state/sites/store_review_api.h"
@@ -190,6 +201,14 @@ QList<QJsonObject> samples(const QList<SampleAt>& places, const QList<QJsonObjec
         }
     }
     return out + more;
+}
+
+// A sample as the stand-in answers it, with the members it fills in from the request ("@body.…").
+QJsonObject answered(const SampleAt& at, const QJsonObject& fromBody) {
+    QJsonObject out = samples({at}, {}).value(0);
+    for (auto it = fromBody.begin(); it != fromBody.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
 }
 
 using Check = std::function<QStringList()>;
@@ -420,6 +439,87 @@ const QList<std::pair<QString, Check>>& records() {
         {u"PaymentConnection"_s, table<PaymentConnection>({{u"payment-connections.json"_s, u"items[]"_s}})},
         {u"BranchPaymentConnection"_s,
          table<BranchPaymentConnection>({{u"payment-connections.json"_s, u"branches[]"_s}})},
+        // New branches and opening hours.
+        {u"BranchCopyPreview"_s, table<BranchCopyPreview>({{u"restaurants/r-abay/copy-preview.json"_s, u""_s},
+                                                          {u"restaurants/r-dostyk/copy-preview.json"_s, u""_s}})},
+        {u"BranchCopyPerson"_s,
+         table<BranchCopyPerson>({{u"restaurants/r-abay/copy-preview.json"_s, u"people[]"_s}})},
+        {u"BranchCopyCounts"_s,
+         table<BranchCopyCounts>({{u"restaurants/r-abay/copy-preview.json"_s, u"counts"_s}})},
+        {u"AddressHint"_s, table<AddressHint>({{u"geo/suggest.json"_s, u"items[]"_s}})},
+        {u"CreatedBranch"_s, table<CreatedBranch>({{u"restaurants/copy.post.json"_s, u"answer"_s}},
+                                                  {QJsonObject{{"id", "r-new"}, {"name", "Абая 52"}}})},
+        {u"BranchHours"_s, table<BranchHours>({{u"restaurants/r-abay/hours.json"_s, u""_s},
+                                              {u"restaurants/r-mangilik/hours.json"_s, u""_s}})},
+        {u"HoursWeekday"_s, table<HoursWeekday>({{u"restaurants/r-abay/hours.json"_s, u"week[]"_s}})},
+        {u"HoursSpecialDay"_s, table<HoursSpecialDay>({{u"restaurants/r-abay/hours.json"_s, u"specialDays[]"_s}})},
+        // The network's rules.
+        {u"NetworkRule"_s, table<NetworkRule>({{u"network-rules.json"_s, u"items[]"_s}})},
+        {u"RuleOption"_s, table<RuleOption>({{u"network-rules.json"_s, u"items[].options[]"_s}})},
+        {u"ScheduledRuleChange"_s, table<ScheduledRuleChange>({{u"network-rules.json"_s, u"items[].scheduled[]"_s}})},
+        {u"RuleHistoryEntry"_s,
+         table<RuleHistoryEntry>({{u"network-rules/money.delivery_fee/history.json"_s, u"items[]"_s},
+                                  {u"network-rules/_any/history.json"_s, u"items[]"_s}})},
+        // Integrations: aggregators, their events, mappings and orders, partner sites and the hub.
+        {u"Integration"_s, table<Integration>({{u"integrations.json"_s, u"items[]"_s}})},
+        {u"IntegrationHealth"_s, table<IntegrationHealth>({{u"integrations.json"_s, u"items[].health"_s}})},
+        {u"IntegrationVenue"_s, table<IntegrationVenue>({{u"integrations.json"_s, u"items[].venues[]"_s}})},
+        {u"IntegrationEvent"_s, table<IntegrationEvent>({{u"integration-events.json"_s, u"items[]"_s}})},
+        {u"IntegrationMapping"_s, table<IntegrationMapping>({{u"integrations/int-glovo/mappings.json"_s, u"items[]"_s},
+                                                            {u"integrations/int-wolt/mappings.json"_s, u"items[]"_s},
+                                                            {u"integrations/_any/mappings.json"_s, u"items[]"_s}})},
+        {u"ExternalOrder"_s, table<ExternalOrder>({{u"external-orders.json"_s, u"items[]"_s}})},
+        {u"ExternalOrderLine"_s, table<ExternalOrderLine>({{u"external-orders.json"_s, u"items[].lines[]"_s}})},
+        {u"PartnerConnection"_s, table<PartnerConnection>({{u"partner-connections.json"_s, u"items[]"_s},
+                                                          {u"hub-connections.json"_s, u"items[]"_s}})},
+        {u"PartnerKey"_s, table<PartnerKey>({{u"partner-connections.json"_s, u"items[].keys[]"_s}})},
+        {u"HubHealth"_s, table<HubHealth>({{u"hub-connections.json"_s, u"items[].health"_s}})},
+        {u"HubSettings"_s, table<HubSettings>({{u"hub-connections.json"_s, u"items[]"_s}})},
+        {u"HubBranch"_s, table<HubBranch>({{u"hub-connections.json"_s, u"items[].restaurants[]"_s}})},
+        // The data import and the guest import.
+        {u"ImportPreview"_s,
+         table<ImportPreview>({}, {answered({u"imports/preview.post.json"_s, u"answer"_s},
+                                            {{"kind", "ITEMS"}, {"sheet", 1}})})},
+        {u"ImportRow"_s, table<ImportRow>({{u"imports/preview.post.json"_s, u"answer.rows[]"_s}})},
+        {u"ImportSection"_s, table<ImportSection>({{u"imports/preview.post.json"_s, u"answer.sections[]"_s}})},
+        {u"ImportSpecialRow"_s,
+         table<ImportSpecialRow>({{u"imports/preview.post.json"_s, u"answer.manual[]"_s},
+                                  {u"imports/preview.post.json"_s, u"answer.aggregatorCopies[]"_s}})},
+        {u"ImportChefCheck"_s, table<ImportChefCheck>({{u"imports/preview.post.json"_s, u"answer.chefChecks[]"_s}})},
+        {u"ImportCopySuffixOffer"_s,
+         table<ImportCopySuffixOffer>({{u"imports/preview.post.json"_s, u"answer.offers.copySuffix"_s}})},
+        {u"ImportResult"_s,
+         table<ImportResult>({{u"imports.post.json"_s, u"answer"_s}},
+                             {QJsonObject{{"documents", QJsonArray{QJsonObject{{"id", "doc-1"},
+                                                                               {"docNo", "ОС-12"},
+                                                                               {"warehouse", "Кухня"},
+                                                                               {"lines", 14}}}}}})},
+        {u"ImportDocument"_s, table<ImportDocument>({}, {QJsonObject{{"id", "doc-1"},
+                                                                     {"docNo", "ОС-12"},
+                                                                     {"warehouse", "Кухня"},
+                                                                     {"lines", 14}}})},
+        {u"GuestImportPreview"_s, table<GuestImportPreview>({{u"guest-imports/preview.post.json"_s, u"answer"_s}})},
+        {u"GuestImportColumn"_s,
+         table<GuestImportColumn>({{u"guest-imports/preview.post.json"_s, u"answer.header.columns[]"_s}})},
+        {u"GuestImportField"_s, table<GuestImportField>({{u"guest-imports/preview.post.json"_s, u"answer.fields[]"_s},
+                                                        {u"imports/preview.post.json"_s, u"answer.fields[]"_s}})},
+        {u"GuestImportIgnored"_s,
+         table<GuestImportIgnored>({{u"guest-imports/preview.post.json"_s, u"answer.ignoredColumns[]"_s}})},
+        {u"GuestImportRow"_s, table<GuestImportRow>({{u"guest-imports/preview.post.json"_s, u"answer.rows[]"_s}})},
+        // Receipt templates and their previews.
+        {u"ReceiptTemplateAnswer"_s, table<ReceiptTemplateAnswer>({{u"receipt-templates/*.json"_s, u""_s},
+                                                                   {u"receipt-templates/*.post.json"_s, u"answer"_s}})},
+        {u"ReceiptBlock"_s, table<ReceiptBlock>({{u"receipt-templates/*.json"_s, u"template.blocks[]"_s}},
+                                                {QJsonObject{{"type", "TEXT"}, {"text", "Спасибо"}, {"textKk", "Рақмет"}}})},
+        {u"ReceiptItemDetail"_s,
+         table<ReceiptItemDetail>({{u"receipt-templates/*.json"_s, u"template.blocks[].details[]"_s}})},
+        {u"ReceiptPreview"_s, table<ReceiptPreview>({{u"receipt-templates/RECEIPT/preview.post.json"_s, u"answer"_s},
+                                                     {u"receipt-templates/KITCHEN/preview.post.json"_s, u"answer"_s}},
+                                                    {QJsonObject{{"seller", QJsonObject{{"bin", "123456789012"}}}}})},
+        {u"ReceiptPrintLine"_s,
+         table<ReceiptPrintLine>({{u"receipt-templates/RECEIPT/preview.post.json"_s, u"answer.lines[]"_s}})},
+        {u"ReceiptDevice"_s, table<ReceiptDevice>({{u"production-stations.json"_s, u"items[]"_s},
+                                                   {u"printers.json"_s, u"items[]"_s}})},
         // Dispatch board.
         {u"Courier"_s,
          table<Courier>({{u"dispatch/board.json"_s, u"couriers[]"_s}},
@@ -487,7 +587,42 @@ const QList<std::pair<QString, Check>>& records() {
         {u"StreetRenames"_s, table<StreetRenames>({{u"geo/street-renames.json"_s, u"c-almaty"_s}})},
         {u"StreetRename"_s, table<StreetRename>({{u"geo/street-renames.json"_s, u"c-almaty.renames[]"_s},
                                                  {u"geo/street-renames.json"_s, u"c-almaty.suggested[]"_s}})},
+        // The delivery map, its zones and zone files.
+        {u"DeliveryMap"_s,
+         table<DeliveryMap>({{u"restaurants/r-abay/delivery-map.json"_s, u""_s},
+                             {u"restaurants/r-dostyk/delivery-map.json"_s, u""_s}},
+                            {answered({u"restaurants/r-mangilik/delivery-map.json"_s, u""_s},
+                                      {{"view", QJsonObject{{"lat", 51.13}, {"lng", 71.43}}}})})},
+        {u"Zone"_s, table<Zone>({{u"restaurants/r-abay/delivery-map.json"_s, u"zones[]"_s},
+                                 {u"restaurants/r-dostyk/delivery-map.json"_s, u"zones[]"_s}},
+                                {QJsonObject{{"id", "z9"},
+                                             {"code", "Z9"},
+                                             {"name", "Левый берег"},
+                                             {"fee", "900.00"},
+                                             {"promisedMinutes", 50},
+                                             {"cityId", "c-astana"}}})},
+        {u"ZoneArea"_s, table<ZoneArea>({{u"restaurants/r-abay/delivery-map.json"_s, u"areas[]"_s}})},
+        {u"GeoPoint"_s, table<GeoPoint>({{u"restaurants/r-abay/delivery-map.json"_s, u"center"_s}})},
+        {u"ParsedZoneFile"_s,
+         table<ParsedZoneFile>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer"_s},
+                                {u"restaurants/r-dostyk/delivery-map/parse.post.json"_s, u"answer"_s}})},
+        {u"ParsedPolygon"_s,
+         table<ParsedPolygon>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer.items[]"_s}})},
+        {u"ProposedZone"_s,
+         table<ProposedZone>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer.items[].newZone"_s}})},
+        {u"CollectedPayment"_s, table<CollectedPayment>({{u"orders.json"_s, u"items[].payments[]"_s}})},
         // Orders.
+        {u"OrderHistory"_s, table<OrderHistory>({{u"orders/_any/history.json"_s, u""_s}})},
+        {u"OrderHistoryEvent"_s, table<OrderHistoryEvent>({{u"orders/_any/history.json"_s, u"items[]"_s}})},
+        {u"OrderHistoryItem"_s, table<OrderHistoryItem>({{u"orders/_any/history.json"_s, u"items[].item"_s}})},
+        {u"OrderHistoryState"_s, table<OrderHistoryState>({{u"orders/_any/history.json"_s, u"items[].before"_s},
+                                                          {u"orders/_any/history.json"_s, u"items[].after"_s}})},
+        {u"OrderHistoryDetails"_s,
+         table<OrderHistoryDetails>({{u"orders/_any/history.json"_s, u"items[].details"_s}})},
+        {u"OrderReason"_s, table<OrderReason>({{u"cancel-reasons.json"_s, u"items[]"_s},
+                                              {u"delivery-reasons.json"_s, u"items[]"_s}})},
+        {u"OrderUnitEconomics"_s, table<OrderUnitEconomics>({{u"orders/ord-1/unit-economics.json"_s, u""_s},
+                                                            {u"orders/ord-2/unit-economics.json"_s, u""_s}})},
         {u"Order"_s, table<Order>({{u"orders.json"_s, u"items[]"_s}, {u"orders/*.json"_s, u""_s}})},
         {u"OrderItem"_s,
          table<OrderItem>({{u"orders.json"_s, u"items[].items[]"_s}, {u"orders/*.json"_s, u"items[]"_s}})},

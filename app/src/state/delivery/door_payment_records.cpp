@@ -3,6 +3,7 @@
 #include "format/display_forms.h"
 #include "state/common/loose_fields.h"
 #include "state/common/model_reader.h"
+#include "state/common/record_fields.h"
 #include "state/orders/orders_api.h"
 
 #include <QJsonArray>
@@ -81,10 +82,5 @@ DoorTotal DoorPayments::card() const {
     return DoorTotal{.amount = added(halyk.amount, card.amount), .count = added(halyk.count, card.count)};
 }
 
-CollectedPayment CollectedPayment::fromJson(const QJsonObject& json) {
-    return {.id = keyOf(json, "id"_L1),
-            .method = looseString(json, "method"_L1),
-            .collectedByName = looseString(json, "collectedByName"_L1),
-            .externalRef = looseString(json, "externalRef"_L1),
-            .slipPhotoId = keyOf(json, "slipPhotoId"_L1)};
-}
+RECORD_TABLE(CollectedPayment, FIELD(id, LooseKey), FIELD(method, LooseString), FIELD(collectedByName, LooseString),
+             FIELD(externalRef, LooseString), FIELD(slipPhotoId, LooseKey))

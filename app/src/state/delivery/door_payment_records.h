@@ -4,6 +4,8 @@
 // it arrives: a sum that is no money text or a count that is no whole number throws, naming
 // where, so a malformed answer fails the load rather than a paint.
 
+#include "state/common/record_info.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -59,6 +61,6 @@ struct CollectedPayment {
     // Empty: no slip photo.
     QString slipPhotoId;
 
-    static CollectedPayment fromJson(const QJsonObject& json);
+    RECORD_FIELDS(CollectedPayment)
     bool operator==(const CollectedPayment&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "state/common/model_reader.h"
 #include "state/common/money.h"
+#include "state/common/record_fields.h"
 
 #include <QLocale>
 
@@ -49,28 +50,83 @@ QJsonArray pairOf(double lat, double lng) {
     return QJsonArray{six(lat), six(lng)};
 }
 
+const QString earthProblem = u"must be a latitude from -90 to 90 and a longitude from -180 to 180"_s;
+
 // A point on the earth: a latitude within ±90 and a longitude within ±180. Anything else would
 // send the map's camera beyond its plane.
-GeoPoint earthPoint(double lat, double lng, const QString& path) {
-    if (!(std::abs(lat) <= 90) || !(std::abs(lng) <= 180))
-        throw ModelReadError(path, u"must be a latitude from -90 to 90 and a longitude from -180 to 180"_s);
-    return GeoPoint{lat, lng};
+bool onEarth(double lat, double lng) {
+    return std::abs(lat) <= 90 && std::abs(lng) <= 180;
 }
 
-// A polygon is a list of [latitude, longitude] lists.
-QList<GeoPoint> polygonOf(const JsonFields& f, const QString& key) {
-    const QJsonArray points = f.list(key);
-    QList<GeoPoint> out;
-    out.reserve(points.size());
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const QString path = f.pathOf(key) + u"[%1]"_s.arg(i);
-        const QJsonArray pair = points.at(i).toArray();
-        if (!points.at(i).isArray() || pair.size() < 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
-            throw ModelReadError(path, u"must be a list of a latitude and a longitude"_s);
-        out.append(earthPoint(pair.at(0).toDouble(), pair.at(1).toDouble(), path));
+struct Real : KindOf<double> {
+    static double read(const QJsonValue& value) {
+        if (!value.isDouble())
+            record_fields::fail(u"must be a number, not "_s + jsonKindName(value));
+        return value.toDouble();
     }
-    return withoutRepeats(std::move(out));
-}
+};
+
+// The point's latitude, once both halves are read: a point off the earth fails as a whole.
+struct EarthLatitude : KindOf<double> {
+    static double read(const QJsonValue& point) {
+        const double lat = point[u"lat"_s].toDouble();
+        if (!onEarth(lat, point[u"lng"_s].toDouble()))
+            record_fields::fail(earthProblem);
+        return lat;
+    }
+};
+
+// A polygon is a list of [latitude, longitude] lists, written back rounded to six decimals.
+struct Polygon : KindOf<QList<GeoPoint>> {
+    static QList<GeoPoint> read(const QJsonValue& value) {
+        if (!value.isArray())
+            record_fields::fail(u"must be a list, not "_s + jsonKindName(value));
+        const QJsonArray points = value.toArray();
+        QList<GeoPoint> out;
+        out.reserve(points.size());
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QString path = u"[%1]"_s.arg(i);
+            const QJsonArray pair = points.at(i).toArray();
+            if (!points.at(i).isArray() || pair.size() < 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+                throw ModelReadError(path, u"must be a list of a latitude and a longitude"_s);
+            const GeoPoint point{pair.at(0).toDouble(), pair.at(1).toDouble()};
+            if (!onEarth(point.lat, point.lng))
+                throw ModelReadError(path, earthProblem);
+            out.append(point);
+        }
+        return withoutRepeats(std::move(out));
+    }
+    static QJsonValue write(const QList<GeoPoint>& polygon) {
+        QJsonArray points;
+        for (const GeoPoint& point : polygon)
+            points.append(point.toPair());
+        return points;
+    }
+};
+
+// The tiles' address template; "tiles" itself must be there, an object.
+struct TilesUrl : KindOf<QString> {
+    static QString read(const QJsonValue& tiles) {
+        if (!tiles.isObject())
+            record_fields::fail(u"must be an object, not "_s + jsonKindName(tiles));
+        return JsonFields(tiles.toObject()).text(u"urlTemplate"_s);
+    }
+    static QJsonValue write(const QString& url) { return QJsonObject{{u"urlTemplate"_s, url}}; }
+};
+
+// The inactive list may omit "active" or even say true; being in it is what counts.
+struct InactiveZones : Records<Zone> {
+    static Value read(const QJsonValue& value) {
+        QJsonArray zones = value.toArray();
+        for (qsizetype i = 0; value.isArray() && i < zones.size(); ++i)
+            if (zones.at(i).isObject()) {
+                QJsonObject zone = zones.at(i).toObject();
+                zone.insert(u"active"_s, false);
+                zones.replace(i, zone);
+            }
+        return Records<Zone>::read(value.isArray() ? QJsonValue(zones) : value);
+    }
+};
 
 } // namespace
 
@@ -91,78 +147,28 @@ QList<GeoPoint> withoutRepeats(QList<GeoPoint> points) {
     return out;
 }
 
-GeoPoint GeoPoint::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    // The reader of the record puts the record's own path in front.
-    return earthPoint(f.real(u"lat"_s), f.real(u"lng"_s), QString());
-}
+RECORD_TABLE(GeoPoint, FIELD(lat, Real), FIELD(lng, Real), member<&R::lat, EarthLatitude>("").readOnly())
 
 QJsonArray GeoPoint::toPair() const {
     return pairOf(lat, lng);
 }
 
-Zone Zone::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    Zone out;
-    out.id = f.text(u"id"_s);
-    out.code = f.text(u"code"_s);
-    out.name = f.text(u"name"_s);
-    out.color = f.optText(u"color"_s);
-    out.fee = f.decimal(u"fee"_s);
-    out.slaMinutes = f.optNumber(u"slaMinutes"_s);
-    out.promisedMinutes = f.optNumber(u"promisedMinutes"_s);
-    out.minOrder = f.optDecimal(u"minOrder"_s);
-    out.freeFrom = f.optDecimal(u"freeFrom"_s);
-    out.cityId = f.optText(u"cityId"_s);
-    f.optInteger(u"sortOrder"_s);
-    f.optTruth(u"active"_s);
-    return out;
-}
+RECORD_TABLE(Zone, FIELD(id, Text), FIELD(code, Text), FIELD(name, Text), FIELD(color, Text), FIELD(fee, Decimal),
+             FIELD(slaMinutes, Number), FIELD(promisedMinutes, Number), FIELD(minOrder, Decimal),
+             FIELD(freeFrom, Decimal), FIELD(cityId, Text), FIELD(sortOrder, Whole), FIELD(active, Truth))
 
-ZoneArea ZoneArea::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ZoneArea out;
-    out.zoneId = f.text(u"zoneId"_s);
-    out.polygon = polygonOf(f, u"polygon"_s);
-    return out;
-}
+RECORD_TABLE(ZoneArea, FIELD(zoneId, Text), FIELD(polygon, Polygon))
 
 QJsonObject ZoneArea::toJson() const {
-    QJsonArray points;
-    for (const GeoPoint& point : polygon)
-        points.append(point.toPair());
-    return QJsonObject{{u"zoneId"_s, zoneId}, {u"polygon"_s, points}};
+    return recordBody(*this);
 }
 
-DeliveryMap DeliveryMap::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    DeliveryMap out;
-    out.restaurantName = f.text(u"restaurantName"_s);
-    out.cityName = f.text(u"cityName"_s);
-    out.center = f.optRecord(u"center"_s, GeoPoint::fromJson);
-    out.view = f.optRecord(u"view"_s, GeoPoint::fromJson);
-    const JsonFields tiles = f.fields(u"tiles"_s);
-    out.urlTemplate = tiles.text(u"urlTemplate"_s);
-    const QJsonArray subdomains = tiles.list(u"subdomains"_s);
-    for (qsizetype i = 0; i < subdomains.size(); ++i) {
-        if (!subdomains.at(i).isString())
-            throw ModelReadError(tiles.pathOf(u"subdomains"_s) + u"[%1]"_s.arg(i), u"must be a text"_s);
-        out.subdomains.append(subdomains.at(i).toString());
-    }
-    out.attribution = tiles.text(u"attribution"_s);
-    out.crs = tiles.optText(u"crs"_s).value_or(u"EPSG:3857"_s);
-    out.zones = f.records(u"zones"_s, Zone::fromJson);
-    // The inactive list may omit "active" or even say true; being in it is what counts.
-    out.inactiveZones = f.optRecords(u"inactiveZones"_s, [](QJsonObject zone) {
-        zone.insert(u"active"_s, false);
-        return Zone::fromJson(zone);
-    });
-    out.areas = f.records(u"areas"_s, ZoneArea::fromJson);
-    out.editable = f.truth(u"editable"_s);
-    f.optText(u"cityId"_s);
-    f.text(u"geoProvider"_s);
-    return out;
-}
+RECORD_TABLE(DeliveryMap, FIELD(restaurantName, Text), FIELD(cityName, Text), FIELD(center, Nested<GeoPoint>),
+             FIELD(view, Nested<GeoPoint>), member<&R::urlTemplate, TilesUrl>("tiles"),
+             member<&R::subdomains, Texts>("tiles.subdomains"), member<&R::attribution, Text>("tiles.attribution"),
+             member<&R::crs, Text>("tiles.crs").orElse("EPSG:3857"), FIELD(zones, Records<Zone>),
+             FIELD(inactiveZones, InactiveZones).orDefault(), FIELD(areas, Records<ZoneArea>),
+             FIELD(editable, Truth), FIELD(cityId, Text), FIELD(geoProvider, Text))
 
 std::optional<Zone> DeliveryMap::zone(const QString& id) const {
     for (const Zone& z : zones) {
@@ -172,38 +178,11 @@ std::optional<Zone> DeliveryMap::zone(const QString& id) const {
     return std::nullopt;
 }
 
-ProposedZone ProposedZone::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ProposedZone out;
-    out.name = f.text(u"name"_s);
-    out.color = f.optText(u"color"_s);
-    out.fee = f.optDecimal(u"fee"_s);
-    return out;
-}
+RECORD_TABLE(ProposedZone, FIELD(name, Text), FIELD(color, Text), FIELD(fee, Decimal))
 
-ParsedPolygon ParsedPolygon::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ParsedPolygon out;
-    out.name = f.text(u"name"_s);
-    out.text = f.optText(u"text"_s);
-    out.fee = f.optDecimal(u"fee"_s);
-    out.color = f.optText(u"color"_s);
-    out.zoneId = f.optText(u"zoneId"_s);
-    out.newZone = f.optRecord(u"newZone"_s, ProposedZone::fromJson);
-    out.polygon = polygonOf(f, u"polygon"_s);
-    out.problem = f.optText(u"problem"_s);
-    f.optText(u"zoneCode"_s);
-    f.number(u"verticesInFile"_s);
-    return out;
-}
+RECORD_TABLE(ParsedPolygon, FIELD(name, Text), FIELD(text, Text), FIELD(fee, Decimal), FIELD(color, Text),
+             FIELD(zoneId, Text), FIELD(newZone, Nested<ProposedZone>), FIELD(polygon, Polygon),
+             FIELD(problem, Text), FIELD(zoneCode, Text), FIELD(verticesInFile, Number))
 
-ParsedZoneFile ParsedZoneFile::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    ParsedZoneFile out;
-    out.items = f.records(u"items"_s, ParsedPolygon::fromJson);
-    if (const auto point = f.optFields(u"branchPoint"_s)) {
-        out.branchPoint = earthPoint(point->real(u"lat"_s), point->real(u"lng"_s), f.pathOf(u"branchPoint"_s));
-        out.branchPointName = point->optText(u"name"_s);
-    }
-    return out;
-}
+RECORD_TABLE(ParsedZoneFile, FIELD(items, Records<ParsedPolygon>), FIELD(branchPoint, Nested<GeoPoint>),
+             member<&R::branchPointName, Text>("branchPoint.name"))

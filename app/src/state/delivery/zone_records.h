@@ -2,6 +2,8 @@
 // Delivery map, zones and zone files as the server answers them, and the points and
 // polygons written back with coordinates rounded to six decimals.
 
+#include "state/common/record_info.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -14,7 +16,8 @@ struct GeoPoint {
     double lat = 0;
     double lng = 0;
 
-    static GeoPoint fromJson(const QJsonObject& json);
+    bool operator==(const GeoPoint&) const = default;
+    RECORD_FIELDS(GeoPoint)
     // [latitude, longitude], each rounded to six decimals.
     QJsonArray toPair() const;
 };
@@ -41,15 +44,21 @@ struct Zone {
     std::optional<QString> minOrder;
     std::optional<QString> freeFrom;
     std::optional<QString> cityId;
+    // Checked when read, not used.
+    std::optional<qint64> sortOrder;
+    // False in the inactive list, whatever the server said there.
+    std::optional<bool> active;
 
-    static Zone fromJson(const QJsonObject& json);
+    bool operator==(const Zone&) const = default;
+    RECORD_FIELDS(Zone)
 };
 
 struct ZoneArea {
     QString zoneId;
     QList<GeoPoint> polygon;
 
-    static ZoneArea fromJson(const QJsonObject& json);
+    bool operator==(const ZoneArea&) const = default;
+    RECORD_FIELDS(ZoneArea)
     QJsonObject toJson() const;
 };
 
@@ -66,8 +75,12 @@ struct DeliveryMap {
     QList<Zone> inactiveZones;
     QList<ZoneArea> areas;
     bool editable = false;
+    // Checked when read, not used.
+    std::optional<QString> cityId;
+    QString geoProvider;
 
-    static DeliveryMap fromJson(const QJsonObject& json);
+    bool operator==(const DeliveryMap&) const = default;
+    RECORD_FIELDS(DeliveryMap)
     // An active zone by id; inactive zones are not looked at.
     std::optional<Zone> zone(const QString& id) const;
 };
@@ -77,7 +90,8 @@ struct ProposedZone {
     std::optional<QString> color;
     std::optional<QString> fee;
 
-    static ProposedZone fromJson(const QJsonObject& json);
+    bool operator==(const ProposedZone&) const = default;
+    RECORD_FIELDS(ProposedZone)
 };
 
 struct ParsedPolygon {
@@ -89,8 +103,12 @@ struct ParsedPolygon {
     std::optional<ProposedZone> newZone;
     QList<GeoPoint> polygon;
     std::optional<QString> problem;
+    // Checked when read, not used.
+    std::optional<QString> zoneCode;
+    qint64 verticesInFile = 0;
 
-    static ParsedPolygon fromJson(const QJsonObject& json);
+    bool operator==(const ParsedPolygon&) const = default;
+    RECORD_FIELDS(ParsedPolygon)
 };
 
 struct ParsedZoneFile {
@@ -98,7 +116,8 @@ struct ParsedZoneFile {
     std::optional<GeoPoint> branchPoint;
     std::optional<QString> branchPointName;
 
-    static ParsedZoneFile fromJson(const QJsonObject& json);
+    bool operator==(const ParsedZoneFile&) const = default;
+    RECORD_FIELDS(ParsedZoneFile)
 };
 
 // The optional terms of a new zone: times in whole minutes, sums as decimal texts in tenge.

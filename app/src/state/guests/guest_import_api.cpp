@@ -6,66 +6,32 @@
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
 #include "state/common/record_fields.h"
+#include "state/finance/finance_kinds.h"
+#include "state/guests/import_answer_kinds.h"
 #include "state/settings/import_api.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
-namespace import_answers {
-
-QString text(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-qint64 count(const QJsonObject& object, const QString& key) {
-    return jsonInteger(object.value(key)).value_or(0);
-}
-
-QStringList texts(const QJsonValue& value) {
-    QStringList out;
-    for (const QJsonValue& entry : value.toArray())
-        if (entry.isString())
-            out << entry.toString();
-    return out;
-}
-
-Header header(const QJsonObject& answer) {
-    Header h;
-    if (!answer.value(u"header"_s).isObject())
-        return h;
-    const QJsonObject header = answer.value(u"header"_s).toObject();
-    h.row = count(header, u"row"_s);
-    for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
-        const QJsonValue field = column.value(u"field"_s);
-        h.columns.append({.index = clampedInt(count(column, u"index"_s)),
-                          .header = text(column, u"header"_s),
-                          .field = field.isString() && !field.toString().isEmpty()
-                                       ? std::optional<QString>(field.toString())
-                                       : std::nullopt});
-    }
-    return h;
-}
-
-QList<GuestImportField> fields(const QJsonObject& answer) {
-    QList<GuestImportField> out;
-    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
-        out.append({.field = text(field, u"field"_s),
-                    .label = text(field, u"label"_s),
-                    .required = field.value(u"required"_s).toBool(false)});
-    return out;
-}
-
-} // namespace import_answers
-
 namespace {
 
-using import_answers::count;
-using import_answers::text;
-using import_answers::texts;
+// The answer has the object at all.
+struct IsObject : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value.isObject(); }
+};
 
 } // namespace
+
+RECORD_TABLE(GuestImportColumn, FIELD(index, ClampedInt), FIELD(header, LooseString),
+             FIELD(field, Filled<LooseOptString>))
+
+RECORD_TABLE(GuestImportField, FIELD(field, LooseString), FIELD(label, LooseString), FIELD(required, LooseTrue))
+
+RECORD_TABLE(GuestImportIgnored, FIELD(index, ClampedInt), FIELD(header, LooseString), FIELD(reason, LooseString))
+
+RECORD_TABLE(GuestImportRow, FIELD(row, LooseCount), FIELD(action, LooseString), FIELD(phone, LooseString),
+             FIELD(name, LooseString), FIELD(errors, LooseTexts), FIELD(changes, LooseTexts), FIELD(notes, LooseTexts))
 
 RECORD_TABLE(GuestImportCounts, FIELD(create, LooseCount), FIELD(update, LooseCount),
              FIELD(unchanged, LooseCount), FIELD(skip, LooseCount), FIELD(error, LooseCount))
@@ -112,34 +78,13 @@ QJsonObject GuestImportOptions::json() const {
     return out;
 }
 
-GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
-    GuestImportPreview p;
-    if (answer.value(u"source"_s).isObject()) {
-        const QJsonObject source = answer.value(u"source"_s).toObject();
-        p.hasSource = true;
-        p.sourceTitle = text(source, u"title"_s);
-        p.format = text(source, u"format"_s);
-    }
-    auto [headerRow, columns] = import_answers::header(answer);
-    p.headerRow = headerRow;
-    p.columns = std::move(columns);
-    p.fields = import_answers::fields(answer);
-    for (const QJsonObject& column : objectsIn(answer.value(u"ignoredColumns"_s)))
-        p.ignored.append({.index = clampedInt(count(column, u"index"_s)),
-                          .header = text(column, u"header"_s),
-                          .reason = text(column, u"reason"_s)});
-    p.rows = import_answers::rows<GuestImportRow>(answer, [](const QJsonObject& row) {
-        return GuestImportRow{.row = count(row, u"row"_s),
-                              .action = text(row, u"action"_s),
-                              .phone = text(row, u"phone"_s),
-                              .name = text(row, u"name"_s),
-                              .errors = texts(row.value(u"errors"_s)),
-                              .changes = texts(row.value(u"changes"_s)),
-                              .notes = texts(row.value(u"notes"_s))};
-    });
-    p.summary = GuestImportCounts::fromJson(answer.value(u"summary"_s));
-    return p;
-}
+RECORD_TABLE(GuestImportPreview, member<&R::hasSource, IsObject>("source").readOnly(),
+             member<&R::sourceTitle, LooseString>("source.title"), member<&R::format, LooseString>("source.format"),
+             member<&R::headerRow, import_answers::HeaderRow>("header"),
+             member<&R::columns, LooseObjects<GuestImportColumn>>("header.columns"),
+             FIELD(fields, LooseObjects<GuestImportField>),
+             member<&R::ignored, LooseObjects<GuestImportIgnored>>("ignoredColumns"),
+             FIELD(rows, LooseList<GuestImportRow>), FIELD(summary, LooseNested<GuestImportCounts>))
 
 RECORD_TABLE(GuestImportResult, FIELD(summary, LooseNested<GuestImportCounts>), FIELD(kind, LooseString))
 

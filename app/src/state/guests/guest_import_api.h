@@ -28,6 +28,8 @@ struct GuestImportColumn {
     int index = 0;
     QString header;
     std::optional<QString> field; // none: not recognised or not taken
+    bool operator==(const GuestImportColumn&) const = default;
+    RECORD_FIELDS(GuestImportColumn)
 };
 
 // The user's changes of the column mapping, in the order made: a field taken from a column's
@@ -58,33 +60,9 @@ struct GuestImportField {
     QString field;
     QString label;
     bool required = false;
+    bool operator==(const GuestImportField&) const = default;
+    RECORD_FIELDS(GuestImportField)
 };
-
-// Lenient readers of the import answers, shared by the guest and the data import: a value of
-// another type reads as empty, or 0.
-namespace import_answers {
-QString text(const QJsonObject& object, const QString& key);
-qint64 count(const QJsonObject& object, const QString& key);
-QStringList texts(const QJsonValue& value);
-
-// The answer's "header": its row (none: the answer has none) and its columns.
-struct Header {
-    std::optional<qint64> row;
-    QList<GuestImportColumn> columns;
-};
-Header header(const QJsonObject& answer);
-QList<GuestImportField> fields(const QJsonObject& answer);
-
-// The answer's "rows", each read from its object (a value that is none reads as an empty one).
-template <class Row, class Read> QList<Row> rows(const QJsonObject& answer, Read read) {
-    const QJsonArray values = answer.value(QStringLiteral("rows")).toArray();
-    QList<Row> out;
-    out.reserve(values.size());
-    for (const QJsonValue& value : values)
-        out.append(read(value.toObject()));
-    return out;
-}
-} // namespace import_answers
 
 struct GuestImportCounts {
     qint64 create = 0;
@@ -102,6 +80,8 @@ struct GuestImportIgnored {
     int index = 0;
     QString header;
     QString reason;
+    bool operator==(const GuestImportIgnored&) const = default;
+    RECORD_FIELDS(GuestImportIgnored)
 };
 
 struct GuestImportRow {
@@ -112,6 +92,8 @@ struct GuestImportRow {
     QStringList errors;
     QStringList changes;
     QStringList notes;
+    bool operator==(const GuestImportRow&) const = default;
+    RECORD_FIELDS(GuestImportRow)
 };
 
 // The server's reading of the file.
@@ -126,7 +108,8 @@ struct GuestImportPreview {
     QList<GuestImportRow> rows;
     GuestImportCounts summary;
 
-    static GuestImportPreview fromJson(const QJsonObject& answer);
+    bool operator==(const GuestImportPreview&) const = default;
+    RECORD_FIELDS(GuestImportPreview)
 };
 
 struct GuestImportResult {

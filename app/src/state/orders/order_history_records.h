@@ -3,6 +3,8 @@
 // dialog. A member of another type reads as absent; codes stay as they came. Amounts and
 // quantities are texts as they came, or a number's shortest digits.
 
+#include "state/common/record_info.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -19,7 +21,7 @@ struct OrderHistoryItem {
     QStringList modifiers;
 
     bool operator==(const OrderHistoryItem&) const = default;
-    static OrderHistoryItem fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderHistoryItem)
 };
 
 // A state before or after a change, or the data of a payment, refund or print: the members of
@@ -43,7 +45,7 @@ struct OrderHistoryState {
     std::optional<int> reprintNo;
 
     bool operator==(const OrderHistoryState&) const = default;
-    static OrderHistoryState fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderHistoryState)
 };
 
 // The data of a discount change or a risky operation.
@@ -57,7 +59,7 @@ struct OrderHistoryDetails {
     bool approved = false; // "approvedBy" sent
 
     bool operator==(const OrderHistoryDetails&) const = default;
-    static OrderHistoryDetails fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderHistoryDetails)
 };
 
 struct OrderHistoryEvent {
@@ -74,7 +76,7 @@ struct OrderHistoryEvent {
     QString comment;
 
     bool operator==(const OrderHistoryEvent&) const = default;
-    static OrderHistoryEvent fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderHistoryEvent)
 };
 
 struct OrderHistory {
@@ -84,5 +86,5 @@ struct OrderHistory {
     QList<OrderHistoryEvent> items;
 
     bool operator==(const OrderHistory&) const = default;
-    static OrderHistory fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderHistory)
 };

@@ -3,6 +3,8 @@
 // /delivery-reasons, which have no write-off). Read once; a member of another type reads as
 // none, and only a JSON true switches a reason on or makes it write products off.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -14,6 +16,6 @@ struct OrderReason {
     bool active = false;
     bool writeOff = false;
 
-    static OrderReason fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderReason)
     bool operator==(const OrderReason&) const = default;
 };

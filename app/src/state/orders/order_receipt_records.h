@@ -3,6 +3,7 @@
 // /orders/{id}/unit-economics) and its money movements (GET /orders/{id}/financial-transactions).
 // Amounts are the texts the server sent (a JSON number by its shortest digits); none else.
 
+#include "state/common/record_info.h"
 #include "state/finance/money_transaction_records.h"
 
 #include <QJsonObject>
@@ -16,7 +17,7 @@ struct OrderUnitEconomics {
     std::optional<QString> cogsFood;
     std::optional<QString> packaging;
 
-    static OrderUnitEconomics fromJson(const QJsonObject& json);
+    RECORD_FIELDS(OrderUnitEconomics)
     bool operator==(const OrderUnitEconomics&) const = default;
 };
 

@@ -3,63 +3,59 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/common/answers.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
 // A count of the preview; anything but a whole number in range counts as none.
-int countOf(const QJsonObject& counts, QLatin1StringView key) {
-    const QJsonValue value = counts.value(key);
-    if (!value.isDouble())
-        return 0;
-    const qint64 n = value.toInteger(-1);
-    return n < 0 ? 0 : int(std::min<qint64>(n, std::numeric_limits<int>::max()));
-}
+struct PreviewCount : KindOf<int, true> {
+    static int read(const QJsonValue& value) {
+        if (!value.isDouble())
+            return 0;
+        const qint64 n = value.toInteger(-1);
+        return n < 0 ? 0 : int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+    }
+};
+
+// The answer named any counts at all: its "counts" is an object with members.
+struct AnyCounts : KindOf<bool, true> {
+    static bool read(const QJsonValue& counts) { return !counts.toObject().isEmpty(); }
+};
+
+// Latitude and longitude of a "point", when it has both as numbers.
+struct LatLng : KindOf<std::optional<std::pair<double, double>>, true> {
+    static Value read(const QJsonValue& value) {
+        const QJsonValue lat = value.toObject().value("lat"_L1);
+        const QJsonValue lng = value.toObject().value("lng"_L1);
+        return lat.isDouble() && lng.isDouble() ? Value(std::pair(lat.toDouble(), lng.toDouble())) : std::nullopt;
+    }
+    static QJsonValue write(const Value& point) {
+        return point ? QJsonObject{{u"lat"_s, point->first}, {u"lng"_s, point->second}} : QJsonValue();
+    }
+};
+
 } // namespace
 
-BranchCopyPreview BranchCopyPreview::fromJson(const QJsonObject& json) {
-    BranchCopyPreview preview;
-    for (const QJsonValue& entry : json.value(QLatin1StringView("people")).toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject p = entry.toObject();
-        BranchCopyPerson person{.employeeId = p.value(QLatin1StringView("employeeId")).toString(),
-                                .userId = p.value(QLatin1StringView("userId")).toString(),
-                                .name = p.value(QLatin1StringView("name")).toString()};
-        for (const QJsonValue& role : p.value(QLatin1StringView("roles")).toArray())
-            if (role.isString())
-                person.roles << role.toString();
-        preview.people << person;
-    }
-    const QJsonObject counts = json.value(QLatin1StringView("counts")).toObject();
-    preview.counts = {.known = !counts.isEmpty(),
-                      .dishes = countOf(counts, QLatin1StringView("dishes")),
-                      .warehouses = countOf(counts, QLatin1StringView("warehouses")),
-                      .stations = countOf(counts, QLatin1StringView("stations")),
-                      .paymentTypes = countOf(counts, QLatin1StringView("paymentTypes")),
-                      .screens = countOf(counts, QLatin1StringView("screens")),
-                      .recipes = countOf(counts, QLatin1StringView("recipes")),
-                      .hours = counts.value(QLatin1StringView("hours")).toBool()};
-    return preview;
-}
+RECORD_TABLE(BranchCopyPerson, FIELD(employeeId, LooseString), FIELD(userId, LooseString), FIELD(name, LooseString),
+             FIELD(roles, LooseTexts))
 
-AddressHint AddressHint::fromJson(const QJsonObject& json) {
-    AddressHint hint{.text = json.value(QLatin1StringView("text")).toString()};
-    const QJsonObject point = json.value(QLatin1StringView("point")).toObject();
-    const QJsonValue lat = point.value(QLatin1StringView("lat"));
-    const QJsonValue lng = point.value(QLatin1StringView("lng"));
-    if (lat.isDouble() && lng.isDouble())
-        hint.latLng = std::pair(lat.toDouble(), lng.toDouble());
-    return hint;
-}
+RECORD_TABLE(BranchCopyCounts, member<&R::known, AnyCounts>("").readOnly(), FIELD(dishes, PreviewCount),
+             FIELD(warehouses, PreviewCount), FIELD(stations, PreviewCount), FIELD(paymentTypes, PreviewCount),
+             FIELD(screens, PreviewCount), FIELD(recipes, PreviewCount), FIELD(hours, LooseTrue))
 
-CreatedBranch CreatedBranch::fromJson(const QJsonObject& json) {
-    return {.id = json.value(QLatin1StringView("id")).toString(),
-            .name = json.value(QLatin1StringView("name")).toString()};
-}
+RECORD_TABLE(BranchCopyPreview, FIELD(people, LooseObjects<BranchCopyPerson>),
+             FIELD(counts, LooseNested<BranchCopyCounts>))
+
+RECORD_TABLE(AddressHint, FIELD(text, LooseString), member<&R::latLng, LatLng>("point"))
+
+RECORD_TABLE(CreatedBranch, FIELD(id, LooseString), FIELD(name, LooseString))
 
 QJsonObject BranchCopy::toJson() const {
     QJsonObject body{{QStringLiteral("name"), name},

@@ -3,6 +3,7 @@
 // branch's city, and the creation itself under the page's own idempotency key.
 
 #include "state/common/business_controller.h"
+#include "state/common/record_info.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -21,6 +22,7 @@ struct BranchCopyPerson {
     QStringList roles;
 
     bool operator==(const BranchCopyPerson&) const = default;
+    RECORD_FIELDS(BranchCopyPerson)
     // The employee's id, else the user's: what the page ticks the person by.
     QString key() const { return employeeId.isEmpty() ? userId : employeeId; }
 };
@@ -38,6 +40,7 @@ struct BranchCopyCounts {
     bool hours = false;
 
     bool operator==(const BranchCopyCounts&) const = default;
+    RECORD_FIELDS(BranchCopyCounts)
 };
 
 struct BranchCopyPreview {
@@ -45,7 +48,7 @@ struct BranchCopyPreview {
     BranchCopyCounts counts;
 
     bool operator==(const BranchCopyPreview&) const = default;
-    static BranchCopyPreview fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchCopyPreview)
 };
 
 // An address known near the branch's city, with its place when the server knows it.
@@ -54,7 +57,7 @@ struct AddressHint {
     std::optional<std::pair<double, double>> latLng;
 
     bool operator==(const AddressHint&) const = default;
-    static AddressHint fromJson(const QJsonObject& json);
+    RECORD_FIELDS(AddressHint)
 };
 
 // The new branch as created.
@@ -62,7 +65,8 @@ struct CreatedBranch {
     QString id;
     QString name;
 
-    static CreatedBranch fromJson(const QJsonObject& json);
+    bool operator==(const CreatedBranch&) const = default;
+    RECORD_FIELDS(CreatedBranch)
 };
 
 // A branch to create (POST /restaurants/copy), empty or as a copy of another one.

@@ -2,6 +2,7 @@
 // A branch's opening hours (GET and PUT /restaurants/{id}/hours): the week and the special days.
 // Read once; a member of another type reads as absent.
 
+#include "state/common/record_info.h"
 #include "state/staff/work_calendar_records.h"
 
 #include <QJsonObject>
@@ -15,6 +16,7 @@ struct HoursWeekday {
     CalendarMark hours;
 
     bool operator==(const HoursWeekday&) const = default;
+    RECORD_FIELDS(HoursWeekday)
     // {"weekday"} and the four times, an empty one as null.
     QJsonObject toJson() const;
 };
@@ -25,6 +27,7 @@ struct HoursSpecialDay {
     CalendarMark mark;
 
     bool operator==(const HoursSpecialDay&) const = default;
+    RECORD_FIELDS(HoursSpecialDay)
 };
 
 struct BranchHours {
@@ -34,6 +37,6 @@ struct BranchHours {
     QList<HoursWeekday> week;
     QList<HoursSpecialDay> specialDays;
 
-    static BranchHours fromJson(const QJsonObject& json);
+    RECORD_FIELDS(BranchHours)
     bool operator==(const BranchHours&) const = default;
 };

@@ -5,7 +5,9 @@
 #include "format/json_number.h"
 #include "state/common/answers.h"
 #include "state/common/record_answers.h"
+#include "state/common/record_fields.h"
 #include "state/guests/guest_import_api.h"
+#include "state/guests/import_answer_kinds.h"
 
 #include <QJsonArray>
 
@@ -13,34 +15,49 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using import_answers::count;
-using import_answers::text;
-using import_answers::texts;
-
-QList<ImportChefCheck> chefChecksOf(const QJsonValue& value) {
-    QList<ImportChefCheck> checks;
-    for (const QJsonObject& check : objectsIn(value))
-        checks.append({.target = text(check, u"target"_s),
-                       .lineNo = jsonInteger(check.value(u"lineNo"_s)),
-                       .message = text(check, u"message"_s)});
-    return checks;
-}
-
-QList<ImportSpecialRow> specialRowsOf(const QJsonValue& value) {
-    QList<ImportSpecialRow> rows;
-    for (const QJsonObject& row : objectsIn(value)) {
-        ImportSpecialRow r{.row = count(row, u"row"_s), .name = text(row, u"name"_s), .reason = text(row, u"reason"_s)};
-        // A decimal as the server wrote it, a number by its exact digits; a number that may stand
-        // for other digits is no price to show.
-        const QJsonValue price = row.value(u"price"_s);
+// A price as the server wrote it, a number by its exact digits; a number that may stand for
+// other digits is no price to show.
+struct SpecialPrice : KindOf<std::optional<QString>, true> {
+    static Value read(const QJsonValue& price) {
         if (price.isString() && !price.toString().isEmpty())
-            r.price = price.toString();
-        else
-            r.price = jsonDecimal(price);
-        rows.append(r);
+            return price.toString();
+        return jsonDecimal(price);
     }
-    return rows;
-}
+};
+
+// Sheet names of any kind, as texts.
+struct SheetNames : KindOf<QStringList, true> {
+    static QStringList read(const QJsonValue& list) {
+        QStringList names;
+        for (const QJsonValue& name : list.toArray())
+            names << (name.isString() ? name.toString() : name.toVariant().toString());
+        return names;
+    }
+    static QJsonValue write(const QStringList& names) { return Texts::write(names); }
+};
+
+// A sheet's index from 0, held within int; none for anything else.
+struct SheetIndex : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> sheet = jsonInteger(value);
+        return sheet && *sheet >= 0 ? Value(clampedInt(*sheet)) : std::nullopt;
+    }
+};
+
+// Only the number of a list's entries is kept: a mark derived by the reader.
+struct EntryCount : KindOf<qint64, true> {
+    static qint64 read(const QJsonValue& list) { return list.toArray().size(); }
+};
+
+// The "count" of an offer's object; none when the offer is not there.
+struct OfferCount : KindOf<std::optional<qint64>, true> {
+    static Value read(const QJsonValue& offer) {
+        if (!offer.isObject())
+            return std::nullopt;
+        return jsonInteger(offer.toObject().value("count"_L1)).value_or(0);
+    }
+    static QJsonValue write(const Value& count) { return count ? QJsonValue(QJsonObject{{u"count"_s, *count}}) : QJsonValue(); }
+};
 
 } // namespace
 
@@ -62,63 +79,36 @@ QJsonObject ImportOptions::json() const {
     return out;
 }
 
-ImportPreview ImportPreview::fromJson(const QJsonObject& answer) {
-    ImportPreview p;
-    p.kind = text(answer, u"kind"_s);
-    const QJsonObject source = answer.value(u"source"_s).toObject();
-    p.sourceTitle = text(source, u"title"_s);
-    p.format = text(source, u"format"_s);
-    auto [headerRow, columns] = import_answers::header(answer);
-    p.headerRow = headerRow;
-    p.columns = std::move(columns);
-    p.fields = import_answers::fields(answer);
-    // Names of any kind are shown as texts.
-    for (const QJsonValue& name : answer.value(u"sheets"_s).toArray())
-        p.sheets << (name.isString() ? name.toString() : name.toVariant().toString());
-    if (const std::optional<qint64> sheet = jsonInteger(answer.value(u"sheet"_s)); sheet && *sheet >= 0)
-        p.sheet = clampedInt(*sheet);
-    p.summary = ImportCounts::fromJson(answer.value(u"summary"_s));
-    p.rows = import_answers::rows<ImportRow>(answer, [](const QJsonObject& row) {
-        return ImportRow{.section = text(row, u"section"_s),
-                         .row = count(row, u"row"_s),
-                         .name = text(row, u"name"_s),
-                         .action = text(row, u"action"_s),
-                         .errors = texts(row.value(u"errors"_s)),
-                         .changes = texts(row.value(u"changes"_s)),
-                         .notes = texts(row.value(u"notes"_s))};
-    });
-    for (const QJsonObject& section : objectsIn(answer.value(u"sections"_s)))
-        p.sections.append({.title = text(section, u"title"_s),
-                           .summary = ImportCounts::fromJson(section.value(u"summary"_s))});
-    p.aggregatorCopies = specialRowsOf(answer.value(u"aggregatorCopies"_s));
-    p.manual = specialRowsOf(answer.value(u"manual"_s));
-    p.chefChecks = chefChecksOf(answer.value(u"chefChecks"_s));
-    p.unsold = answer.value(u"unsold"_s).toArray().size();
-    const QJsonObject offers = answer.value(u"offers"_s).toObject();
-    if (offers.value(u"copySuffix"_s).isObject()) {
-        const QJsonObject offer = offers.value(u"copySuffix"_s).toObject();
-        p.copySuffix = ImportCopySuffixOffer{.applied = offer.value(u"applied"_s).toBool(false),
-                                             .pairs = count(offer, u"pairs"_s),
-                                             .suffix = text(offer, u"suffix"_s)};
-    }
-    if (offers.value(u"modifiers"_s).isObject())
-        p.modifiersOffer = count(offers.value(u"modifiers"_s).toObject(), u"count"_s);
-    return p;
-}
+RECORD_TABLE(ImportRow, FIELD(section, LooseString), FIELD(row, LooseCount), FIELD(name, LooseString),
+             FIELD(action, LooseString), FIELD(errors, LooseTexts), FIELD(changes, LooseTexts), FIELD(notes, LooseTexts))
 
-ImportResult ImportResult::fromJson(const QJsonObject& answer) {
-    ImportResult r{.batchId = text(answer, u"batchId"_s),
-                   .kind = text(answer, u"kind"_s),
-                   .summary = ImportCounts::fromJson(answer.value(u"summary"_s)),
-                   .chefChecks = chefChecksOf(answer.value(u"chefChecks"_s)),
-                   .documents = {}};
-    for (const QJsonObject& document : objectsIn(answer.value(u"documents"_s)))
-        r.documents.append({.id = text(document, u"id"_s),
-                            .docNo = text(document, u"docNo"_s),
-                            .warehouse = text(document, u"warehouse"_s),
-                            .lines = count(document, u"lines"_s)});
-    return r;
-}
+RECORD_TABLE(ImportChefCheck, FIELD(target, LooseString), FIELD(lineNo, LooseWhole), FIELD(message, LooseString))
+
+RECORD_TABLE(ImportSpecialRow, FIELD(row, LooseCount), FIELD(name, LooseString), FIELD(price, SpecialPrice),
+             FIELD(reason, LooseString))
+
+RECORD_TABLE(ImportSection, FIELD(title, LooseString), FIELD(summary, LooseNested<ImportCounts>))
+
+RECORD_TABLE(ImportCopySuffixOffer, FIELD(applied, LooseTrue), FIELD(pairs, LooseCount), FIELD(suffix, LooseString))
+
+RECORD_TABLE(ImportPreview, FIELD(kind, LooseString), member<&R::sourceTitle, LooseString>("source.title"),
+             member<&R::format, LooseString>("source.format"),
+             member<&R::headerRow, import_answers::HeaderRow>("header"),
+             member<&R::columns, LooseObjects<ImportColumn>>("header.columns"),
+             FIELD(fields, LooseObjects<ImportField>), FIELD(sheets, SheetNames), FIELD(sheet, SheetIndex),
+             FIELD(summary, LooseNested<ImportCounts>), FIELD(rows, LooseList<ImportRow>),
+             FIELD(sections, LooseObjects<ImportSection>), FIELD(aggregatorCopies, LooseObjects<ImportSpecialRow>),
+             FIELD(manual, LooseObjects<ImportSpecialRow>), FIELD(chefChecks, LooseObjects<ImportChefCheck>),
+             member<&R::unsold, EntryCount>("unsold").readOnly(),
+             member<&R::copySuffix, LooseOptNested<ImportCopySuffixOffer>>("offers.copySuffix"),
+             member<&R::modifiersOffer, OfferCount>("offers.modifiers"))
+
+RECORD_TABLE(ImportDocument, FIELD(id, LooseString), FIELD(docNo, LooseString), FIELD(warehouse, LooseString),
+             FIELD(lines, LooseCount))
+
+RECORD_TABLE(ImportResult, FIELD(batchId, LooseString), FIELD(kind, LooseString),
+             FIELD(summary, LooseNested<ImportCounts>), FIELD(chefChecks, LooseObjects<ImportChefCheck>),
+             FIELD(documents, LooseObjects<ImportDocument>))
 
 QJsonObject ImportApi::importBody(const ImportRequest& request) {
     QJsonObject body;

@@ -5,6 +5,7 @@
 // chef, with their resolution.
 
 #include "state/common/business_controller.h"
+#include "state/common/record_info.h"
 #include "state/guests/guest_import_api.h"
 #include "state/menu/recipe_records.h"
 
@@ -48,12 +49,16 @@ struct ImportRow {
     QStringList errors;
     QStringList changes;
     QStringList notes;
+    bool operator==(const ImportRow&) const = default;
+    RECORD_FIELDS(ImportRow)
 };
 
 struct ImportChefCheck {
     QString target;
     std::optional<qint64> lineNo;
     QString message;
+    bool operator==(const ImportChefCheck&) const = default;
+    RECORD_FIELDS(ImportChefCheck)
 };
 
 // A row the import treats apart: a price copy for the aggregators, or one to move by hand.
@@ -62,11 +67,15 @@ struct ImportSpecialRow {
     QString name;
     std::optional<QString> price; // decimal tenge, as the server wrote it
     QString reason;
+    bool operator==(const ImportSpecialRow&) const = default;
+    RECORD_FIELDS(ImportSpecialRow)
 };
 
 struct ImportSection {
     QString title;
     ImportCounts summary;
+    bool operator==(const ImportSection&) const = default;
+    RECORD_FIELDS(ImportSection)
 };
 
 // Pairs of an item and its copy with the suffix, offered as the aggregators' price.
@@ -74,6 +83,8 @@ struct ImportCopySuffixOffer {
     bool applied = false;
     qint64 pairs = 0;
     QString suffix;
+    bool operator==(const ImportCopySuffixOffer&) const = default;
+    RECORD_FIELDS(ImportCopySuffixOffer)
 };
 
 // The server's reading of the file.
@@ -96,7 +107,8 @@ struct ImportPreview {
     std::optional<ImportCopySuffixOffer> copySuffix;
     std::optional<qint64> modifiersOffer; // the iiko modifiers the file holds, when offered
 
-    static ImportPreview fromJson(const QJsonObject& answer);
+    bool operator==(const ImportPreview&) const = default;
+    RECORD_FIELDS(ImportPreview)
 };
 
 // An opening-balance draft the load made.
@@ -105,6 +117,8 @@ struct ImportDocument {
     QString docNo;
     QString warehouse;
     qint64 lines = 0;
+    bool operator==(const ImportDocument&) const = default;
+    RECORD_FIELDS(ImportDocument)
 };
 
 struct ImportResult {
@@ -113,7 +127,8 @@ struct ImportResult {
     ImportCounts summary;
     QList<ImportChefCheck> chefChecks;
     QList<ImportDocument> documents;
-    static ImportResult fromJson(const QJsonObject& answer);
+    bool operator==(const ImportResult&) const = default;
+    RECORD_FIELDS(ImportResult)
 };
 
 // What a preview and the load send besides the file.

@@ -6,6 +6,8 @@
 #include "async/off_thread.h"
 #include "state/common/answers.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
+#include "state/common/record_fields.h"
 #include "state/common/money.h"
 #include "state/menu/menu_api.h"
 
@@ -26,10 +28,6 @@ std::optional<qint64> milliseconds(const QJsonValue& value) {
     if (!value.isDouble() || !(std::abs(value.toDouble()) < 9.0e15))
         return std::nullopt;
     return qRound64(value.toDouble());
-}
-
-bool truth(const QJsonObject& json, const QString& key) {
-    return json.value(key).toBool(false);
 }
 
 // Any JSON value as the text a screen shows for it; none for absent or null.
@@ -69,29 +67,47 @@ template <typename Record> QList<Record> recordsFreeing(QJsonValue&& answer, Rec
     return records;
 }
 
-PartnerKey keyOf(const QJsonObject& json) {
-    return PartnerKey{.id = looseText(json, QStringLiteral("id")),
-                      .mode = looseOptText(json, QStringLiteral("mode")),
-                      .state = looseText(json, QStringLiteral("state")),
-                      .prefix = looseText(json, QStringLiteral("prefix")),
-                      .expiresAt = looseOptText(json, QStringLiteral("expiresAt")),
-                      .revokedAt = looseOptText(json, QStringLiteral("revokedAt")),
-                      .lastUsedAt = looseOptText(json, QStringLiteral("lastUsedAt"))};
-}
+constexpr char integrationWhat[] = "integration";
+constexpr char eventWhat[] = "integration event";
+constexpr char mappingWhat[] = "integration mapping";
+constexpr char externalOrderWhat[] = "external order";
+constexpr char connectionWhat[] = "partner connection";
 
-HubSettings hubSettingsOf(const QJsonObject& json) {
-    HubSettings hub;
-    for (const QJsonObject& r : objectsIn(json.value(QStringLiteral("restaurants"))))
-        hub.restaurants.append({.restaurantId = looseText(r, QStringLiteral("restaurantId")),
-                                .externalId = looseOptText(r, QStringLiteral("externalId")),
-                                .name = looseText(r, QStringLiteral("name"))});
-    hub.aggregators = looseTexts(json.value(QStringLiteral("aggregators")));
-    const QJsonObject commissions = json.value(QStringLiteral("commissions")).toObject();
-    for (auto it = commissions.begin(); it != commissions.end(); ++it)
-        hub.commissions.append({it.key(), looseOptText(commissions, it.key())});
-    hub.mismatchThreshold = looseOptText(json, QStringLiteral("mismatchThreshold"));
-    return hub;
-}
+// Commission percents by aggregator code, in the order given: a map keyed by what the server
+// sends, so it is read by hand.
+struct Commissions : KindOf<QList<std::pair<QString, std::optional<QString>>>, true> {
+    static Value read(const QJsonValue& value) {
+        const QJsonObject commissions = value.toObject();
+        Value out;
+        for (auto it = commissions.begin(); it != commissions.end(); ++it)
+            out.append({it.key(), looseOptText(it.value())});
+        return out;
+    }
+    static QJsonValue write(const Value& commissions) {
+        QJsonObject out;
+        for (const auto& [code, percent] : commissions)
+            out.insert(code, percent ? QJsonValue(*percent) : QJsonValue(QJsonValue::Null));
+        return out;
+    }
+};
+
+// The hub's settings stand among the connection's own members; only a hub connection has any.
+struct HubMembers : KindOf<std::optional<HubSettings>, true> {
+    static Value read(const QJsonValue& value) {
+        const QJsonObject json = value.toObject();
+        for (const char* member : {"restaurants", "aggregators", "commissions", "mismatchThreshold"})
+            if (json.contains(QLatin1String(member)))
+                return HubSettings::fromJson(json);
+        return std::nullopt;
+    }
+    // Read only: the settings go back through the hub's own body.
+    static QJsonValue write(const Value&) { return QJsonValue(); }
+};
+
+// Only a cancellation by the aggregator: a mark read from "cancelledBy", never sent back.
+struct ByAggregator : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value == QJsonValue(QStringLiteral("AGGREGATOR")); }
+};
 
 QJsonObject hubSettingsJson(const HubSettings& hub) {
     QJsonArray restaurants;
@@ -122,14 +138,14 @@ QString connectionPath(const QString& base, std::initializer_list<QString> rest)
 
 } // namespace
 
-IntegrationVenue IntegrationVenue::fromJson(const QJsonObject& json) {
-    return IntegrationVenue{.externalVenueId = looseText(json, QStringLiteral("externalVenueId")),
-                            .restaurantId = looseText(json, QStringLiteral("restaurantId")),
-                            .restaurantName = looseOptText(json, QStringLiteral("restaurantName")),
-                            .active = truth(json, QStringLiteral("active")),
-                            .credentialsCode = looseOptText(json, QStringLiteral("credentialsCode")),
-                            .credentialsConfigured = truth(json, QStringLiteral("credentialsConfigured"))};
-}
+RECORD_TABLE(IntegrationHealth, FIELD(state, LooseText), FIELD(lastSuccessAt, LooseOptText),
+             FIELD(lastInboundAt, LooseOptText), FIELD(pending, LooseSafeWhole), FIELD(dead, LooseSafeWhole),
+             FIELD(failed24h, LooseSafeWhole), FIELD(awaitingAcceptance, LooseSafeWhole),
+             FIELD(mappingErrors, LooseSafeWhole), FIELD(unmappedSkus, LooseSafeWhole))
+
+RECORD_TABLE(IntegrationVenue, FIELD(externalVenueId, LooseText), FIELD(restaurantId, LooseText),
+             FIELD(restaurantName, LooseOptText), FIELD(active, LooseTrue), FIELD(credentialsCode, LooseOptText),
+             FIELD(credentialsConfigured, LooseTrue))
 
 QJsonObject IntegrationVenue::toJson() const {
     QJsonObject out{{QStringLiteral("externalVenueId"), externalVenueId},
@@ -140,126 +156,57 @@ QJsonObject IntegrationVenue::toJson() const {
     return out;
 }
 
-Integration Integration::fromJson(const QJsonObject& json) {
-    Integration integration;
-    integration.id = recordId(json, "integration");
-    integration.version = whole(json, QStringLiteral("version"));
-    integration.code = looseText(json, QStringLiteral("code"));
-    integration.provider = looseText(json, QStringLiteral("provider"));
-    integration.name = looseText(json, QStringLiteral("name"));
-    integration.status = looseText(json, QStringLiteral("status"));
-    integration.autoAccept = truth(json, QStringLiteral("autoAccept"));
-    integration.linkCustomers = truth(json, QStringLiteral("linkCustomers"));
-    integration.commissionPercent = looseOptText(json, QStringLiteral("commissionPercent"));
-    const QJsonObject health = json.value(QStringLiteral("health")).toObject();
-    integration.health = IntegrationHealth{.state = looseText(health, QStringLiteral("state")),
-                                           .lastSuccessAt = looseOptText(health, QStringLiteral("lastSuccessAt")),
-                                           .lastInboundAt = looseOptText(health, QStringLiteral("lastInboundAt")),
-                                           .pending = whole(health, QStringLiteral("pending")),
-                                           .dead = whole(health, QStringLiteral("dead")),
-                                           .failed24h = whole(health, QStringLiteral("failed24h")),
-                                           .awaitingAcceptance = whole(health, QStringLiteral("awaitingAcceptance")),
-                                           .mappingErrors = whole(health, QStringLiteral("mappingErrors")),
-                                           .unmappedSkus = whole(health, QStringLiteral("unmappedSkus"))};
-    const QJsonObject credentials = json.value(QStringLiteral("credentials")).toObject();
-    integration.webhookSecretSet = credentials.value(QStringLiteral("webhookSecret")) == QJsonValue(true);
-    integration.apiTokenSet = credentials.value(QStringLiteral("apiToken")) == QJsonValue(true);
-    for (const QJsonObject& venue : objectsIn(json.value(QStringLiteral("venues"))))
-        integration.venues.append(IntegrationVenue::fromJson(venue));
-    integration.availabilitySync =
-        json.value(QStringLiteral("capabilities")).toObject().value(QStringLiteral("availabilitySync")) == QJsonValue(true);
-    integration.webhookPath = looseOptText(json, QStringLiteral("webhookPath"));
-    integration.statusTableDraft = truth(json, QStringLiteral("statusTableDraft"));
-    return integration;
-}
+RECORD_TABLE(Integration, FIELD(id, RecordIdOf<integrationWhat>), FIELD(version, LooseSafeWhole),
+             FIELD(code, LooseText), FIELD(provider, LooseText), FIELD(name, LooseText), FIELD(status, LooseText),
+             FIELD(autoAccept, LooseTrue), FIELD(linkCustomers, LooseTrue), FIELD(commissionPercent, LooseOptText),
+             FIELD(health, LooseNested<IntegrationHealth>),
+             member<&R::webhookSecretSet, LooseTrue>("credentials.webhookSecret"),
+             member<&R::apiTokenSet, LooseTrue>("credentials.apiToken"),
+             FIELD(venues, LooseObjects<IntegrationVenue>),
+             member<&R::availabilitySync, LooseTrue>("capabilities.availabilitySync"),
+             FIELD(webhookPath, LooseOptText), FIELD(statusTableDraft, LooseTrue))
 
-IntegrationEvent IntegrationEvent::fromJson(const QJsonObject& json) {
-    return IntegrationEvent{.id = recordId(json, "integration event"),
-                            .integrationCode = looseText(json, QStringLiteral("integrationCode")),
-                            .kindName = looseText(json, QStringLiteral("kindName")),
-                            .status = looseText(json, QStringLiteral("status")),
-                            .attempts = whole(json, QStringLiteral("attempts")),
-                            .maxAttempts = whole(json, QStringLiteral("maxAttempts")),
-                            .lastAttemptAt = looseOptText(json, QStringLiteral("lastAttemptAt")),
-                            .nextAttemptAt = looseOptText(json, QStringLiteral("nextAttemptAt")),
-                            .lastError = looseOptText(json, QStringLiteral("lastError")),
-                            .externalOrderRef = looseOptText(json, QStringLiteral("externalOrderRef")),
-                            .orderNumber = looseOptText(json, QStringLiteral("orderNumber")),
-                            .retriedByName = looseOptText(json, QStringLiteral("retriedByName")),
-                            .retriedAt = looseOptText(json, QStringLiteral("retriedAt")),
-                            .dismissReason = looseOptText(json, QStringLiteral("dismissReason"))};
-}
+RECORD_TABLE(IntegrationEvent, FIELD(id, RecordIdOf<eventWhat>), FIELD(integrationCode, LooseText),
+             FIELD(kindName, LooseText), FIELD(status, LooseText), FIELD(attempts, LooseSafeWhole),
+             FIELD(maxAttempts, LooseSafeWhole), FIELD(lastAttemptAt, LooseOptText), FIELD(nextAttemptAt, LooseOptText),
+             FIELD(lastError, LooseOptText), FIELD(externalOrderRef, LooseOptText), FIELD(orderNumber, LooseOptText),
+             FIELD(retriedByName, LooseOptText), FIELD(retriedAt, LooseOptText), FIELD(dismissReason, LooseOptText))
 
-IntegrationMapping IntegrationMapping::fromJson(const QJsonObject& json) {
-    return IntegrationMapping{.id = recordId(json, "integration mapping"),
-                              .externalSku = looseText(json, QStringLiteral("externalSku")),
-                              .externalName = looseOptText(json, QStringLiteral("externalName")),
-                              .kind = looseText(json, QStringLiteral("kind")),
-                              .productVariantId = looseOptText(json, QStringLiteral("productVariantId")),
-                              .productVariantName = looseOptText(json, QStringLiteral("productVariantName")),
-                              .modifierId = looseOptText(json, QStringLiteral("modifierId")),
-                              .modifierName = looseOptText(json, QStringLiteral("modifierName")),
-                              .status = looseText(json, QStringLiteral("status")),
-                              .seenCount = whole(json, QStringLiteral("seenCount")),
-                              .integrationCode = looseText(json, QStringLiteral("integrationCode")),
-                              .waitingOrders = looseOptText(json, QStringLiteral("waitingOrders")),
-                              .lastSeenAt = looseOptText(json, QStringLiteral("lastSeenAt"))};
-}
+RECORD_TABLE(IntegrationMapping, FIELD(id, RecordIdOf<mappingWhat>), FIELD(externalSku, LooseText),
+             FIELD(externalName, LooseOptText), FIELD(kind, LooseText), FIELD(productVariantId, LooseOptText),
+             FIELD(productVariantName, LooseOptText), FIELD(modifierId, LooseOptText),
+             FIELD(modifierName, LooseOptText), FIELD(status, LooseText), FIELD(seenCount, LooseSafeWhole),
+             FIELD(integrationCode, LooseText), FIELD(waitingOrders, LooseOptText), FIELD(lastSeenAt, LooseOptText))
 
-ExternalOrder ExternalOrder::fromJson(const QJsonObject& json) {
-    ExternalOrder order;
-    order.id = recordId(json, "external order");
-    order.status = looseText(json, QStringLiteral("status"));
-    for (const QJsonObject& line : objectsIn(json.value(QStringLiteral("lines"))))
-        order.lines.append({.quantity = looseOptText(line, QStringLiteral("quantity")),
-                            .name = looseText(line, QStringLiteral("name")),
-                            .problem = looseOptText(line, QStringLiteral("problem"))});
-    order.integrationName = looseText(json, QStringLiteral("integrationName"));
-    order.externalNumber = looseOptText(json, QStringLiteral("externalNumber"));
-    order.externalOrderId = looseOptText(json, QStringLiteral("externalOrderId"));
-    order.orderNumber = looseOptText(json, QStringLiteral("orderNumber"));
-    order.orderStatus = looseOptText(json, QStringLiteral("orderStatus"));
-    order.fulfillment = looseOptText(json, QStringLiteral("fulfillment"));
-    order.restaurantName = looseOptText(json, QStringLiteral("restaurantName"));
-    order.receivedAt = looseOptText(json, QStringLiteral("receivedAt"));
-    order.externalTotal = looseOptText(json, QStringLiteral("externalTotal"));
-    order.coreTotal = looseOptText(json, QStringLiteral("coreTotal"));
-    order.commissionPercent = looseOptText(json, QStringLiteral("commissionPercent"));
-    order.commissionAmount = looseOptText(json, QStringLiteral("commissionAmount"));
-    order.commissionDefault = truth(json, QStringLiteral("commissionDefault"));
-    order.priceMismatch = truth(json, QStringLiteral("priceMismatch"));
-    order.customerName = looseOptText(json, QStringLiteral("customerName"));
-    order.error = looseOptText(json, QStringLiteral("error"));
-    order.cancelReason = looseOptText(json, QStringLiteral("cancelReason"));
-    order.cancelledByAggregator = json.value(QStringLiteral("cancelledBy")) == QJsonValue(QStringLiteral("AGGREGATOR"));
-    return order;
-}
+RECORD_TABLE(ExternalOrderLine, FIELD(quantity, LooseOptText), FIELD(name, LooseText), FIELD(problem, LooseOptText))
 
-PartnerConnection PartnerConnection::fromJson(const QJsonObject& json) {
-    PartnerConnection connection;
-    connection.id = recordId(json, "partner connection");
-    connection.version = whole(json, QStringLiteral("version"));
-    connection.name = looseText(json, QStringLiteral("name"));
-    connection.status = looseText(json, QStringLiteral("status"));
-    connection.sandboxRestaurantName = looseOptText(json, QStringLiteral("sandboxRestaurantName"));
-    for (const QJsonObject& key : objectsIn(json.value(QStringLiteral("keys"))))
-        connection.keys.append(keyOf(key));
-    connection.webhookUrl = looseOptText(json, QStringLiteral("webhookUrl"));
-    if (const QJsonValue health = json.value(QStringLiteral("health")); health.isObject()) {
-        const QJsonObject h = health.toObject();
-        connection.health = HubHealth{.text = looseOptText(h, QStringLiteral("text")),
-                                      .state = looseText(h, QStringLiteral("state")),
-                                      .lastRequestAt = looseOptText(h, QStringLiteral("lastRequestAt")),
-                                      .lastOrderAt = looseOptText(h, QStringLiteral("lastOrderAt")),
-                                      .dead = whole(h, QStringLiteral("dead"))};
-    }
-    for (const char* member : {"restaurants", "aggregators", "commissions", "mismatchThreshold"})
-        if (json.contains(QLatin1String(member))) {
-            connection.hub = hubSettingsOf(json);
-            break;
-        }
-    return connection;
-}
+RECORD_TABLE(ExternalOrder, FIELD(id, RecordIdOf<externalOrderWhat>), FIELD(status, LooseText),
+             FIELD(lines, LooseObjects<ExternalOrderLine>), FIELD(integrationName, LooseText),
+             FIELD(externalNumber, LooseOptText), FIELD(externalOrderId, LooseOptText), FIELD(orderNumber, LooseOptText),
+             FIELD(orderStatus, LooseOptText), FIELD(fulfillment, LooseOptText), FIELD(restaurantName, LooseOptText),
+             FIELD(receivedAt, LooseOptText), FIELD(externalTotal, LooseOptText), FIELD(coreTotal, LooseOptText),
+             FIELD(commissionPercent, LooseOptText), FIELD(commissionAmount, LooseOptText),
+             FIELD(commissionDefault, LooseTrue), FIELD(priceMismatch, LooseTrue), FIELD(customerName, LooseOptText),
+             FIELD(error, LooseOptText), FIELD(cancelReason, LooseOptText),
+             member<&R::cancelledByAggregator, ByAggregator>("cancelledBy").readOnly())
+
+RECORD_TABLE(PartnerKey, FIELD(id, LooseText), FIELD(mode, LooseOptText), FIELD(state, LooseText),
+             FIELD(prefix, LooseText), FIELD(expiresAt, LooseOptText), FIELD(revokedAt, LooseOptText),
+             FIELD(lastUsedAt, LooseOptText))
+
+RECORD_TABLE(HubHealth, FIELD(text, LooseOptText), FIELD(state, LooseText), FIELD(lastRequestAt, LooseOptText),
+             FIELD(lastOrderAt, LooseOptText), FIELD(dead, LooseSafeWhole))
+
+RECORD_TABLE(HubBranch, FIELD(restaurantId, LooseText), FIELD(externalId, LooseOptText), FIELD(name, LooseText))
+
+RECORD_TABLE(HubSettings, FIELD(restaurants, LooseObjects<HubBranch>), FIELD(aggregators, LooseTexts),
+             FIELD(commissions, Commissions), FIELD(mismatchThreshold, LooseOptText))
+
+// A hub connection's settings are its own members, read beside the connection's.
+RECORD_TABLE(PartnerConnection, FIELD(id, RecordIdOf<connectionWhat>), FIELD(version, LooseSafeWhole),
+             FIELD(name, LooseText), FIELD(status, LooseText), FIELD(sandboxRestaurantName, LooseOptText),
+             FIELD(keys, LooseObjects<PartnerKey>), FIELD(webhookUrl, LooseOptText),
+             FIELD(health, LooseOptNested<HubHealth>), member<&R::hub, HubMembers>("").readOnly())
 
 QCoro::Task<QList<Integration>> IntegrationsApi::_integrations(BusinessController& c) {
     auto call = c.api().get(QStringLiteral("/integrations"));

@@ -6,6 +6,7 @@
 
 #include "state/common/business_controller.h"
 #include "state/common/lazy_records.h"
+#include "state/common/record_info.h"
 #include "state/common/rights.h"
 
 #include <QCoro/QCoroTask>
@@ -29,6 +30,7 @@ struct IntegrationHealth {
     std::optional<qint64> mappingErrors;
     std::optional<qint64> unmappedSkus;
     bool operator==(const IntegrationHealth&) const = default;
+    RECORD_FIELDS(IntegrationHealth)
 };
 
 struct IntegrationVenue {
@@ -39,7 +41,7 @@ struct IntegrationVenue {
     std::optional<QString> credentialsCode; // none: the network-wide key
     bool credentialsConfigured = false;
     bool operator==(const IntegrationVenue&) const = default;
-    static IntegrationVenue fromJson(const QJsonObject& json);
+    RECORD_FIELDS(IntegrationVenue)
     // As the venue list is saved: the number, the branch, on or off, and the own key's name
     // only when it has one.
     QJsonObject toJson() const;
@@ -63,7 +65,7 @@ struct Integration {
     std::optional<QString> webhookPath;
     bool statusTableDraft = false;
     bool operator==(const Integration&) const = default;
-    static Integration fromJson(const QJsonObject& json);
+    RECORD_FIELDS(Integration)
 };
 
 struct IntegrationEvent {
@@ -82,7 +84,7 @@ struct IntegrationEvent {
     std::optional<QString> retriedAt;
     std::optional<QString> dismissReason;
     bool operator==(const IntegrationEvent&) const = default;
-    static IntegrationEvent fromJson(const QJsonObject& json);
+    RECORD_FIELDS(IntegrationEvent)
 };
 
 // The events answer whole: the events and the server's counts.
@@ -117,7 +119,7 @@ struct IntegrationMapping {
     std::optional<QString> lastSeenAt;
     bool operator==(const IntegrationMapping&) const = default;
     bool isProduct() const { return kind == u"PRODUCT"; }
-    static IntegrationMapping fromJson(const QJsonObject& json);
+    RECORD_FIELDS(IntegrationMapping)
 };
 
 // What a position is paired with: exactly one of the three.
@@ -149,6 +151,7 @@ struct ExternalOrderLine {
     QString name;
     std::optional<QString> problem; // present when the position has no pair in the menu
     bool operator==(const ExternalOrderLine&) const = default;
+    RECORD_FIELDS(ExternalOrderLine)
 };
 
 struct ExternalOrder {
@@ -174,7 +177,7 @@ struct ExternalOrder {
     std::optional<QString> cancelReason;
     bool cancelledByAggregator = false;
     bool operator==(const ExternalOrder&) const = default;
-    static ExternalOrder fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ExternalOrder)
 };
 
 // An answer's orders, read when first shown.
@@ -190,6 +193,7 @@ struct PartnerKey {
     std::optional<QString> revokedAt;
     std::optional<QString> lastUsedAt;
     bool operator==(const PartnerKey&) const = default;
+    RECORD_FIELDS(PartnerKey)
     bool live() const { return mode == u"LIVE"; }
 };
 
@@ -200,6 +204,7 @@ struct HubHealth {
     std::optional<QString> lastOrderAt;
     std::optional<qint64> dead;
     bool operator==(const HubHealth&) const = default;
+    RECORD_FIELDS(HubHealth)
 };
 
 struct HubBranch {
@@ -207,6 +212,7 @@ struct HubBranch {
     std::optional<QString> externalId; // the hub's own number; none sends no number
     QString name;
     bool operator==(const HubBranch&) const = default;
+    RECORD_FIELDS(HubBranch)
 };
 
 // The hub's branches, aggregators, commissions and sum threshold: as read, and as a change.
@@ -217,6 +223,7 @@ struct HubSettings {
     QList<std::pair<QString, std::optional<QString>>> commissions;
     std::optional<QString> mismatchThreshold;
     bool operator==(const HubSettings&) const = default;
+    RECORD_FIELDS(HubSettings)
 };
 
 struct PartnerConnection {
@@ -232,7 +239,7 @@ struct PartnerConnection {
     std::optional<HubSettings> hub;
     bool operator==(const PartnerConnection&) const = default;
     bool accepting() const { return status != u"PAUSED"; }
-    static PartnerConnection fromJson(const QJsonObject& json);
+    RECORD_FIELDS(PartnerConnection)
 };
 
 // One change of a connection; what is unset is not sent.

@@ -3,18 +3,28 @@
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
 #include "format/json_number.h"
+#include "state/common/loose_kinds.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-RuleValue optionalValue(const QJsonObject& json, const QString& key) {
-    const auto found = json.constFind(key);
-    if (found == json.constEnd() || found->isUndefined())
-        return std::nullopt;
-    return *found;
-}
+// A value of any JSON kind, as it came; undefined when absent.
+struct AnyValue : KindOf<QJsonValue, true> {
+    static QJsonValue read(const QJsonValue& value) { return value; }
+    static QJsonValue write(const QJsonValue& value) { return value; }
+};
 
+// The rule's "key", or its "id" where the key is empty.
+struct KeyOrId : KindOf<QString, true> {
+    static QString read(const QJsonValue& rule) {
+        const QString key = rule.toObject().value("key"_L1).toString();
+        return key.isEmpty() ? rule.toObject().value("id"_L1).toString() : key;
+    }
+};
 
 std::optional<ApiQuery> idsQuery(const std::optional<QString>& cityId,
                                  const std::optional<QString>& restaurantId) {
@@ -30,55 +40,25 @@ std::optional<ApiQuery> idsQuery(const std::optional<QString>& cityId,
 
 } // namespace
 
-NetworkRule NetworkRule::fromJson(const QJsonObject& json) {
-    NetworkRule rule{
-        .key = json.value(u"key").toString(),
-        .section = json.value(u"section").toString(),
-        .sectionTitle = json.value(u"sectionTitle").toString(),
-        .title = json.value(u"title").toString(),
-        .hint = json.value(u"hint").toString(),
-        .type = json.value(u"type").toString(),
-        .value = optionalValue(json, QStringLiteral("value")),
-        .unit = json.value(u"unit").toString(),
-        .unitCode = json.value(u"unitCode").toString(),
-        .min = jsonInteger(json.value(u"min")),
-        .max = jsonInteger(json.value(u"max")),
-        .setHere = json.value(u"setHere") == QJsonValue(true),
-        .source = json.value(u"source").toString(),
-        .inheritedFrom = json.value(u"inheritedFrom").toString(),
-        .inherited = optionalValue(json, QStringLiteral("inherited")),
-        .canChange = json.value(u"canChange") == QJsonValue(true),
-        .editor = json.value(u"editor").toString(),
-        .money = json.value(u"money") == QJsonValue(true),
-        .comingSoon = json.value(u"comingSoon") == QJsonValue(true),
-    };
-    if (rule.key.isEmpty())
-        rule.key = json.value(u"id").toString();
-    for (const QJsonObject& option : objectsIn(json.value(u"options")))
-        rule.options.append({.value = option.value(u"value"), .title = option.value(u"title").toString()});
-    for (const QJsonObject& change : objectsIn(json.value(u"scheduled")))
-        rule.scheduled.append({.id = change.value(u"id").toString(),
-                               .effectiveDate = change.value(u"effectiveDate").toString(),
-                               .value = optionalValue(change, QStringLiteral("value"))});
-    for (const QJsonValue& level : json.value(u"levels").toArray())
-        if (level.isString())
-            rule.levels.append(level.toString());
-    return rule;
-}
+RECORD_TABLE(RuleOption, FIELD(value, AnyValue), FIELD(title, LooseString))
 
-RuleHistoryEntry RuleHistoryEntry::fromJson(const QJsonObject& json) {
-    return {
-        .changedAtLocal = json.value(u"changedAtLocal").toString(),
-        .level = json.value(u"level").toString(),
-        .placeName = json.value(u"placeName").toString(),
-        .previous = optionalValue(json, QStringLiteral("previous")),
-        .value = optionalValue(json, QStringLiteral("value")),
-        .source = json.value(u"source").toString(),
-        .changedByName = json.value(u"changedByName").toString(),
-        .cancelsScheduled = json.value(u"cancelsScheduled") == QJsonValue(true),
-        .effectiveDate = json.value(u"effectiveDate").toString(),
-    };
-}
+RECORD_TABLE(ScheduledRuleChange, FIELD(id, LooseString), FIELD(effectiveDate, LooseString), FIELD(value, KeptValue))
+
+RECORD_TABLE(NetworkRule, FIELD(key, LooseString), member<&R::key, KeyOrId>("").readOnly(), FIELD(section, LooseString),
+             FIELD(sectionTitle, LooseString), FIELD(title, LooseString), FIELD(hint, LooseString),
+             FIELD(type, LooseString), FIELD(value, KeptValue), FIELD(unit, LooseString), FIELD(unitCode, LooseString),
+             FIELD(min, LooseWhole), FIELD(max, LooseWhole), FIELD(options, LooseObjects<RuleOption>),
+             FIELD(setHere, LooseTrue), FIELD(source, LooseString), FIELD(inheritedFrom, LooseString),
+             FIELD(inherited, KeptValue), FIELD(scheduled, LooseObjects<ScheduledRuleChange>),
+             FIELD(canChange, LooseTrue), FIELD(levels, LooseTexts), FIELD(editor, LooseString),
+             FIELD(money, LooseTrue), FIELD(comingSoon, LooseTrue))
+
+// A history entry's values tell null from absent, which a written body cannot carry: they are
+// only read (nothing sends an entry back).
+RECORD_TABLE(RuleHistoryEntry, FIELD(changedAtLocal, LooseString), FIELD(level, LooseString),
+             FIELD(placeName, LooseString), FIELD(previous, KeptValue).readOnly(), FIELD(value, KeptValue).readOnly(),
+             FIELD(source, LooseString), FIELD(changedByName, LooseString), FIELD(cancelsScheduled, LooseTrue),
+             FIELD(effectiveDate, LooseString))
 
 bool NetworkRulesApi::canSeeRules() const {
     return _c.canSeeRules();

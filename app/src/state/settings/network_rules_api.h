@@ -1,6 +1,8 @@
 #pragma once
 // The network's rules, for the whole network, a city or a restaurant, with scheduled changes.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -20,12 +22,18 @@ using RuleValue = std::optional<QJsonValue>;
 struct RuleOption {
     QJsonValue value;
     QString title;
+
+    bool operator==(const RuleOption&) const = default;
+    RECORD_FIELDS(RuleOption)
 };
 
 struct ScheduledRuleChange {
     QString id;
     QString effectiveDate; // yyyy-MM-dd
     RuleValue value;
+
+    bool operator==(const ScheduledRuleChange&) const = default;
+    RECORD_FIELDS(ScheduledRuleChange)
 };
 
 // A network rule at one level, as the server sends it.
@@ -53,7 +61,8 @@ struct NetworkRule {
     bool money = false;
     bool comingSoon = false; // modules only
 
-    static NetworkRule fromJson(const QJsonObject& json);
+    bool operator==(const NetworkRule&) const = default;
+    RECORD_FIELDS(NetworkRule)
 };
 
 struct NetworkRuleList {
@@ -72,7 +81,8 @@ struct RuleHistoryEntry {
     bool cancelsScheduled = false;
     QString effectiveDate;
 
-    static RuleHistoryEntry fromJson(const QJsonObject& json);
+    bool operator==(const RuleHistoryEntry&) const = default;
+    RECORD_FIELDS(RuleHistoryEntry)
 };
 
 // A call group is made for a call and is often gone before the call ends: each public member

@@ -2,6 +2,8 @@
 
 #include "format/json_number.h"
 #include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
+#include "state/finance/finance_kinds.h"
 
 #include <QJsonDocument>
 
@@ -9,20 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A whole number within lo … hi, none for anything else.
-std::optional<int> wholeIn(const QJsonValue& value, int lo, int hi) {
-    const std::optional<qint64> n = jsonInteger(value);
-    if (!n || *n < lo || *n > hi)
-        return std::nullopt;
-    return int(*n);
-}
-
 std::optional<int> anyInt(const QJsonValue& value) {
-    return wholeIn(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
-
-QString codeOr(const QJsonObject& json, QLatin1StringView key, const QString& fallback) {
-    return looseOptString(json, key).value_or(fallback);
+    return WholeWithin<>::read(value);
 }
 
 // Through JSON text, so nothing is shared with the loaded answer.
@@ -30,26 +20,37 @@ QJsonObject deepCopy(const QJsonObject& object) {
     return QJsonDocument::fromJson(QJsonDocument(object).toJson(QJsonDocument::Compact)).object();
 }
 
+constexpr char normalSize[] = "NORMAL";
+constexpr char leftAlign[] = "LEFT";
+constexpr char nothingAfter[] = "NONE";
+
+// A code as it came, or the one the form shows when it is absent or no text.
+template <const char* Fallback> struct CodeOr : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        return value.isString() ? value.toString() : QString::fromLatin1(Fallback);
+    }
+};
+
+// Only a JSON false switches a device off; written back as "active".
+struct SwitchedOff : KindOf<bool, true> {
+    static bool read(const QJsonValue& value) { return value == QJsonValue(false); }
+    static QJsonValue write(bool off) { return !off; }
+};
+
+// The template as its own working copy; written back whole, as it stands.
+struct TemplateCopy : KindOf<ReceiptTemplate, true> {
+    static ReceiptTemplate read(const QJsonValue& value) { return ReceiptTemplate::fromJson(value.toObject()); }
+    static QJsonValue write(const ReceiptTemplate& templ) { return templ.toJson(); }
+};
+
 } // namespace
 
-ReceiptItemDetail ReceiptItemDetail::fromJson(const QJsonObject& json) {
-    return {.type = looseString(json, "type"_L1),
-            .size = codeOr(json, "size"_L1, u"NORMAL"_s),
-            .bold = looseTrue(json.value("bold"_L1)),
-            .inverse = looseTrue(json.value("inverse"_L1))};
-}
+RECORD_TABLE(ReceiptItemDetail, FIELD(type, LooseString), FIELD(size, CodeOr<normalSize>), FIELD(bold, LooseTrue),
+             FIELD(inverse, LooseTrue))
 
-ReceiptBlock ReceiptBlock::fromJson(const QJsonObject& json) {
-    return {.type = looseString(json, "type"_L1),
-            .size = codeOr(json, "size"_L1, u"NORMAL"_s),
-            .bold = looseTrue(json.value("bold"_L1)),
-            .inverse = looseTrue(json.value("inverse"_L1)),
-            .align = codeOr(json, "align"_L1, u"LEFT"_s),
-            .after = codeOr(json, "after"_L1, u"NONE"_s),
-            .text = looseString(json, "text"_L1),
-            .textKk = looseOptString(json, "textKk"_L1),
-            .details = looseList(json, "details"_L1, ReceiptItemDetail::fromJson)};
-}
+RECORD_TABLE(ReceiptBlock, FIELD(type, LooseString), FIELD(size, CodeOr<normalSize>), FIELD(bold, LooseTrue),
+             FIELD(inverse, LooseTrue), FIELD(align, CodeOr<leftAlign>), FIELD(after, CodeOr<nothingAfter>),
+             FIELD(text, LooseString), FIELD(textKk, LooseOptString), FIELD(details, LooseList<ReceiptItemDetail>))
 
 ReceiptTemplate ReceiptTemplate::fromJson(const QJsonObject& json) {
     ReceiptTemplate t;
@@ -63,7 +64,7 @@ int ReceiptTemplate::feedLines() const {
 }
 
 QString ReceiptTemplate::cut() const {
-    return codeOr(_json, "cut"_L1, u"PARTIAL"_s);
+    return looseOptString(_json, "cut"_L1).value_or(u"PARTIAL"_s);
 }
 
 std::optional<int> ReceiptTemplate::copies() const {
@@ -202,39 +203,17 @@ void ReceiptTemplate::setCopies(std::optional<int> copies) {
     _json.insert(u"copies"_s, copies ? QJsonValue(*copies) : QJsonValue(QJsonValue::Null));
 }
 
-ReceiptTemplateAnswer ReceiptTemplateAnswer::fromJson(const QJsonObject& json) {
-    return {.templ = ReceiptTemplate::fromJson(json.value("template"_L1).toObject()),
-            .version = jsonInteger(json.value("version"_L1)),
-            .own = looseTrue(json.value("own"_L1)),
-            .inheritedFrom = looseOptString(json, "inheritedFrom"_L1),
-            .blocks = looseTexts(json.value("blocks"_L1)),
-            .required = looseTexts(json.value("required"_L1)),
-            .details = looseTexts(json.value("details"_L1)),
-            .paperWidth = jsonInteger(json.value("paperWidth"_L1))};
-}
+RECORD_TABLE(ReceiptTemplateAnswer, member<&R::templ, TemplateCopy>("template"), FIELD(version, LooseWhole),
+             FIELD(own, LooseTrue), FIELD(inheritedFrom, LooseOptString), FIELD(blocks, LooseTexts),
+             FIELD(required, LooseTexts), FIELD(details, LooseTexts), FIELD(paperWidth, LooseWhole))
 
-ReceiptPrintLine ReceiptPrintLine::fromJson(const QJsonObject& json) {
-    return {.kind = looseString(json, "kind"_L1),
-            .text = looseString(json, "text"_L1),
-            .size = looseString(json, "size"_L1),
-            .bold = looseTrue(json.value("bold"_L1)),
-            .inverse = looseTrue(json.value("inverse"_L1))};
-}
+RECORD_TABLE(ReceiptPrintLine, FIELD(kind, LooseString), FIELD(text, LooseString), FIELD(size, LooseString),
+             FIELD(bold, LooseTrue), FIELD(inverse, LooseTrue))
 
-ReceiptPreview ReceiptPreview::fromJson(const QJsonObject& json) {
-    return {.lines = looseList(json, "lines"_L1, ReceiptPrintLine::fromJson),
-            .logoUrl = looseOptString(json, "logoUrl"_L1),
-            .width = wholeIn(json.value("width"_L1), kReceiptMinWidth, kReceiptMaxWidth),
-            .feedLines = wholeIn(json.value("feedLines"_L1), 0, kReceiptMaxFeedLines),
-            .cut = looseOptString(json, "cut"_L1),
-            .copies = anyInt(json.value("copies"_L1)),
-            .hasSeller = !json.value("seller"_L1).isNull() && !json.value("seller"_L1).isUndefined()};
-}
+RECORD_TABLE(ReceiptPreview, FIELD(lines, LooseList<ReceiptPrintLine>), FIELD(logoUrl, LooseOptString),
+             FIELD(width, WholeWithin<kReceiptMinWidth, kReceiptMaxWidth>),
+             FIELD(feedLines, WholeWithin<0, kReceiptMaxFeedLines>), FIELD(cut, LooseOptString),
+             FIELD(copies, WholeWithin<>), member<&R::hasSeller, Given>("seller").readOnly())
 
-ReceiptDevice ReceiptDevice::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1),
-            .name = looseString(json, "name"_L1),
-            .nameKk = looseString(json, "nameKk"_L1),
-            .purpose = looseString(json, "purpose"_L1),
-            .inactive = json.value("active"_L1) == QJsonValue(false)};
-}
+RECORD_TABLE(ReceiptDevice, FIELD(id, LooseString), FIELD(name, LooseString), FIELD(nameKk, LooseString),
+             FIELD(purpose, LooseString), member<&R::inactive, SwitchedOff>("active"))

@@ -7,6 +7,8 @@
 // changed in place, so the preview and the save send every member back, also those this program
 // does not know.
 
+#include "state/common/record_info.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -30,7 +32,8 @@ struct ReceiptItemDetail {
     bool bold = false;
     bool inverse = false;
 
-    static ReceiptItemDetail fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReceiptItemDetail)
+    bool operator==(const ReceiptItemDetail&) const = default;
 };
 
 // One line of the template. Codes default as the form shows them when absent.
@@ -47,7 +50,8 @@ struct ReceiptBlock {
     std::optional<QString> textKk;
     QList<ReceiptItemDetail> details;
 
-    static ReceiptBlock fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReceiptBlock)
+    bool operator==(const ReceiptBlock&) const = default;
 };
 
 class ReceiptTemplate {
@@ -117,7 +121,8 @@ struct ReceiptTemplateAnswer {
     // Characters per line of the level's paper; none when absent or no whole number.
     std::optional<qint64> paperWidth;
 
-    static ReceiptTemplateAnswer fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReceiptTemplateAnswer)
+    bool operator==(const ReceiptTemplateAnswer&) const = default;
 };
 
 // One printed line of a preview.
@@ -130,7 +135,8 @@ struct ReceiptPrintLine {
     bool bold = false;
     bool inverse = false;
 
-    static ReceiptPrintLine fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReceiptPrintLine)
+    bool operator==(const ReceiptPrintLine&) const = default;
 };
 
 struct ReceiptPreview {
@@ -145,7 +151,8 @@ struct ReceiptPreview {
     // A branch's guest receipt only: its "seller" is there and not null.
     bool hasSeller = false;
 
-    static ReceiptPreview fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReceiptPreview)
+    bool operator==(const ReceiptPreview&) const = default;
 };
 
 // A kitchen or production station, or a printer of the branch, as the receipt screens need it.
@@ -159,5 +166,6 @@ struct ReceiptDevice {
     // Only a JSON false switches a device off.
     bool inactive = false;
 
-    static ReceiptDevice fromJson(const QJsonObject& json);
+    RECORD_FIELDS(ReceiptDevice)
+    bool operator==(const ReceiptDevice&) const = default;
 };
