@@ -827,6 +827,11 @@ private Q_SLOTS:
                          {"/returns", "items/0/lines/1", 2},
                          {"/stock/s2", "returnId", "=id"},
                          {"/stock/s2", "status", "DRAFT"}}};
+        QTest::newRow("a create fills what the body leaves out, as the collection's rules say")
+            << RuleCase{{{"stock.json", stock}, {"stock.rules.json", R"({"fills": {"status": "DRAFT"}})"}},
+                        {{"POST", "/stock", R"({"name": "Мука"})", 201, {{"name", "Мука"}, {"status", "DRAFT"}}},
+                         {"POST", "/stock", R"({"name": "Рис", "status": "POSTED"})", 201, {{"status", "POSTED"}}}},
+                        {{"/stock?status=DRAFT", "items/2/name", "Мука"}, {"/stock?status=POSTED", "items/0/name", "Рис"}}};
         QTest::newRow("a scripted create of the collection itself")
             << RuleCase{{{"returns.json", R"({"items": []})"},
                          {"returns.post.json", R"({"creates": "returns", "answer": {"warehouseId": "w1", "lines": "@body.lines"}})"}},

@@ -2576,6 +2576,11 @@ FakeResponse DevServer::State::toCollection(const FakeRequest& request, const QS
         return notAnObject();
     const QJsonValue value = file(key);
     QJsonArray records = *recordsOf(value);
+    // What the server gives a new record the body leaves out (a document starts as a draft).
+    const QJsonObject fills = readRules(key).rules.value(QStringLiteral("fills")).toObject();
+    for (auto it = fills.begin(); it != fills.end(); ++it)
+        if (!record->contains(it.key()))
+            record->insert(it.key(), it.value());
     record->insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
     record->insert(kVersion, 1);
     records.append(*record);

@@ -107,6 +107,8 @@
 //                               meet the query but for "s" and hold "where" (a report's totals)
 //     "hides": {"m": v}         records whose "m" reads as v are left out, unless the query
 //                               names "m" (an archived template leaves the list)
+//     "fills": {"m": v}         a record a POST creates without "m" gets v (a new document
+//                               starts as a draft)
 //     "order": "-m"             the records read in the order of "m" ("-": down) before any
 //                               sort the query asks (the newest upload first)
 //     "names": [{"in": "c", "key": "k", "sets": {"m": "t"}}]   every object of the answer
