@@ -1,5 +1,6 @@
 #include "widgets/row_shape.h"
 
+#include "theme/kept_by_key.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
@@ -25,53 +26,35 @@ constexpr int kGap = 8;      // between the texts, the parts and the trailing pa
 constexpr int kIcon = 20;
 constexpr int kChipGap = 6;
 
-// Never below the kit's smallest text, whatever the sizes here become.
-QFont rowFont(double size, int weight) {
-    return tabroKitFont(std::max(size, kTabroSmallestText), weight);
+// At the list's text scale, never below the kit's smallest text.
+QFont rowFont(double size, int weight, double scale) {
+    return tabroKitFont(std::max(size * scale, kTabroSmallestText), weight);
 }
-const QFont& titleFont() {
-    static const QFont font = rowFont(15, 600);
+QFont titleFont(double scale) { return rowFont(15, 600, scale); }
+QFont lineFont(bool toned, double scale) { return rowFont(13, toned ? 600 : 400, scale); }
+QFont valueFont(double scale, bool struck = false) {
+    QFont font = rowFont(14, 600, scale);
+    font.setStrikeOut(struck);
     return font;
 }
-const QFont& lineFont(bool toned) {
-    static const QFont muted = rowFont(13, 400);
-    static const QFont strong = rowFont(13, 600);
-    return toned ? strong : muted;
-}
-const QFont& valueFont(bool struck = false) {
-    static const QFont font = rowFont(14, 600);
-    static const QFont crossed = [] {
-        QFont out = rowFont(14, 600);
-        out.setStrikeOut(true);
-        return out;
-    }();
-    return struck ? crossed : font;
-}
-const QFont& headingFont() {
-    static const QFont font = rowFont(13, 600);
-    return font;
-}
-const QFont& noteFont() {
-    static const QFont font = rowFont(13, 400);
-    return font;
-}
+QFont headingFont(double scale) { return rowFont(13, 600, scale); }
+QFont noteFont(double scale) { return rowFont(13, 400, scale); }
 
 // A line's height in a font, as a wrapped text of one line takes it (the master row's measure).
 double measuredLine(const QFont& font) {
     return QFontMetricsF(font).boundingRect(QRectF(0, 0, 1000, 1e6), Qt::TextWordWrap, u"X"_s).height();
 }
-double titleLine() {
-    static const double height = measuredLine(titleFont());
-    return height;
+// Measured once a scale: thousands of rows are measured by these alone.
+double titleLine(double scale) {
+    return tabroKeptByKey<std::pair<double, int>, double>({scale, 0}, [scale] { return measuredLine(titleFont(scale)); });
 }
-double mutedLine(bool toned) {
-    static const double muted = measuredLine(lineFont(false));
-    static const double strong = measuredLine(lineFont(true));
-    return toned ? strong : muted;
+double mutedLine(bool toned, double scale) {
+    return tabroKeptByKey<std::pair<double, int>, double>({scale, toned ? 2 : 1},
+                                                         [=] { return measuredLine(lineFont(toned, scale)); });
 }
-double valueLine() {
-    static const double height = std::ceil(QFontMetricsF(valueFont()).height());
-    return height;
+double valueLine(double scale) {
+    return tabroKeptByKey<std::pair<double, int>, double>(
+        {scale, 3}, [scale] { return std::ceil(QFontMetricsF(valueFont(scale)).height()); });
 }
 
 // A text wrapped at words in the room, as the master row measures it: a text that fits is one line.
@@ -97,7 +80,7 @@ qsizetype lineCount(const QString& subtitle) {
 }
 
 int valueWidth(const TabroRowShape& shape) {
-    return shape.value.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(valueFont(), shape.value))) + 4;
+    return shape.value.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(valueFont(shape.textScale), shape.value))) + 4;
 }
 
 int chipsWidth(const TabroRowShape& shape) {
@@ -121,7 +104,7 @@ int trailingWidth(const TabroRowShape& shape) {
 }
 
 int trailingHeight(const TabroRowShape& shape) {
-    const int value = shape.value.isEmpty() ? 0 : int(valueLine());
+    const int value = shape.value.isEmpty() ? 0 : int(valueLine(shape.textScale));
     const int chips = chipsHeight(shape);
     return value + chips + (value > 0 && chips > 0 ? 4 : 0);
 }
@@ -201,22 +184,22 @@ void paintHeading(QPainter& p, const TabroRowShape& shape, const TabroRowShapes:
     const QRectF text(box.left() + kSide, box.top(), std::max(0.0, box.width() - 16 - laid.valueRoom), box.height());
     if (!shape.value.isEmpty()) {
         const QRectF value(box.right() + 1 - kSide - laid.valueRoom, box.top(), laid.valueRoom, box.height());
-        p.setFont(headingFont());
+        p.setFont(headingFont(shape.textScale));
         p.setPen(t.neutrals.muted);
         p.drawText(value, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, shape.value);
-        tabroTellDrawn(p, value, headingFont(), shape.value, true, false);
+        tabroTellDrawn(p, value, headingFont(shape.textScale), shape.value, true, false);
     }
-    p.setFont(headingFont());
+    p.setFont(headingFont(shape.textScale));
     p.setPen(t.neutrals.icon);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, laid.headingTitle);
-    tabroTellDrawn(p, text, headingFont(), shape.title, laid.headingTitle == shape.title, laid.headingTitle != shape.title);
+    tabroTellDrawn(p, text, headingFont(shape.textScale), shape.title, laid.headingTitle == shape.title, laid.headingTitle != shape.title);
     if (shape.subtitle.isEmpty())
         return;
     const QRectF rest = text.adjusted(laid.noteLeft, 0, 0, 0);
-    p.setFont(noteFont());
+    p.setFont(noteFont(shape.textScale));
     p.setPen(t.neutrals.muted);
     p.drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, laid.headingNote);
-    tabroTellDrawn(p, rest, noteFont(), shape.subtitle, laid.headingNote == shape.subtitle,
+    tabroTellDrawn(p, rest, noteFont(shape.textScale), shape.subtitle, laid.headingNote == shape.subtitle,
                    laid.headingNote != shape.subtitle);
 }
 } // namespace
@@ -225,8 +208,10 @@ namespace TabroRowShapes {
 
 QString measureKey(const TabroRowShape& shape) {
     if (shape.heading)
-        return u"h"_s;
+        return shape.textScale != 1.0 ? u"h"_s + QString::number(shape.textScale) : u"h"_s;
     QString key = QString::number(lineCount(shape.subtitle)) + (shape.subtitleTone ? u"t" : u"m");
+    if (shape.textScale != 1.0)
+        key += u's' + QString::number(shape.textScale);
     if (shape.wrap)
         key += u'\x1f' + shape.title + u'\x1f' + shape.subtitle + u'\x1f' + QString::number(trailingWidth(shape)) +
                (shape.icon ? u"i" : u"") + QString::number(shape.parts.size());
@@ -239,12 +224,12 @@ int height(const TabroRowShape& shape, int width) {
     if (shape.heading)
         return headingHeight;
     const bool toned = bool(shape.subtitleTone);
-    double texts = titleLine() + double(lineCount(shape.subtitle)) * (2 + mutedLine(toned));
+    double texts = titleLine(shape.textScale) + double(lineCount(shape.subtitle)) * (2 + mutedLine(toned, shape.textScale));
     if (shape.wrap) {
         const double room = textRoom(shape, width).second;
-        texts = wrappedHeight(titleFont(), titleLine(), room, shape.title);
+        texts = wrappedHeight(titleFont(shape.textScale), titleLine(shape.textScale), room, shape.title);
         for (const QString& line : linesOf(shape.subtitle))
-            texts += 2 + wrappedHeight(lineFont(toned), mutedLine(toned), room, line);
+            texts += 2 + wrappedHeight(lineFont(toned, shape.textScale), mutedLine(toned, shape.textScale), room, line);
     }
     int h = std::max(minimumHeight, int(std::ceil(texts)) + 16);
     if (!shape.value.isEmpty() && !shape.chips.empty())
@@ -256,13 +241,13 @@ Laid lay(const TabroRowShape& shape, int width) {
     Laid laid;
     if (shape.heading) {
         if (!shape.value.isEmpty())
-            laid.valueRoom = std::min(std::max(0, width - 16), int(std::ceil(TabroCellParts::advance(headingFont(), shape.value))) + 12);
+            laid.valueRoom = std::min(std::max(0, width - 16), int(std::ceil(TabroCellParts::advance(headingFont(shape.textScale), shape.value))) + 12);
         const double room = std::max(0.0, width - 16 - laid.valueRoom);
-        laid.headingTitle = fitted(headingFont(), room, shape.title).first;
+        laid.headingTitle = fitted(headingFont(shape.textScale), room, shape.title).first;
         if (!shape.subtitle.isEmpty()) {
-            const double used = TabroCellParts::advance(headingFont(), laid.headingTitle + u"  "_s);
+            const double used = TabroCellParts::advance(headingFont(shape.textScale), laid.headingTitle + u"  "_s);
             laid.noteLeft = used;
-            laid.headingNote = fitted(noteFont(), std::max(0.0, room - used), shape.subtitle).first;
+            laid.headingNote = fitted(noteFont(shape.textScale), std::max(0.0, room - used), shape.subtitle).first;
         }
         return laid;
     }
@@ -275,7 +260,7 @@ Laid lay(const TabroRowShape& shape, int width) {
     for (const TabroRowChip& chip : shape.chips)
         laid.chips.push_back(TabroChip::chipSize(chip.text));
     const bool toned = bool(shape.subtitleTone);
-    const QFont& font = lineFont(toned);
+    const QFont font = lineFont(toned, shape.textScale);
     laid.lineTexts = linesOf(shape.subtitle);
     if (shape.wrap) {
         const auto wrapped = [room](const QFont& in, const QString& text) {
@@ -285,7 +270,7 @@ Laid lay(const TabroRowShape& shape, int width) {
             laidOut.prepare(QTransform(), in);
             return laidOut;
         };
-        laid.title = wrapped(titleFont(), shape.title);
+        laid.title = wrapped(titleFont(shape.textScale), shape.title);
         laid.titleHeight = laid.title.size().height();
         for (const QString& line : laid.lineTexts) {
             laid.lines.push_back(wrapped(font, line));
@@ -294,16 +279,16 @@ Laid lay(const TabroRowShape& shape, int width) {
         }
         return laid;
     }
-    auto [title, titleCut] = laidFitted(titleFont(), room, shape.title);
+    auto [title, titleCut] = laidFitted(titleFont(shape.textScale), room, shape.title);
     laid.title = std::move(title);
     laid.titleCut = titleCut;
-    laid.titleHeight = titleLine();
+    laid.titleHeight = titleLine(shape.textScale);
     laid.cut = titleCut;
     for (const QString& line : laid.lineTexts) {
         auto [shown, cut] = laidFitted(font, room, line);
         laid.lines.push_back(std::move(shown));
         laid.linesCut.push_back(cut);
-        laid.lineHeights.push_back(mutedLine(toned));
+        laid.lineHeights.push_back(mutedLine(toned, shape.textScale));
         laid.cut = laid.cut || cut;
     }
     return laid;
@@ -325,7 +310,7 @@ void paint(QPainter& p, const TabroRowShape& shape, const Laid& laid, const QRec
     const double left = laid.left;
     const double room = laid.room;
     const double titleHeight = laid.titleHeight;
-    const QFont& font = lineFont(bool(shape.subtitleTone));
+    const QFont font = lineFont(bool(shape.subtitleTone), shape.textScale);
     double textHeight = titleHeight;
     for (const double line : laid.lineHeights)
         textHeight += 2 + line;
@@ -334,10 +319,10 @@ void paint(QPainter& p, const TabroRowShape& shape, const Laid& laid, const QRec
         shape.icon.paint(p, QRectF(box.left() + kSide, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon),
                     shape.selected ? t.palette.onSoft : t.neutrals.icon);
     const double x = box.left() + left;
-    p.setFont(titleFont());
+    p.setFont(titleFont(shape.textScale));
     p.setPen(shape.selected ? t.palette.onSoft : t.neutrals.text);
     p.drawStaticText(QPointF(x, y), laid.title);
-    tabroTellDrawn(p, QRectF(x, y, room, titleHeight), titleFont(), shape.title, !laid.titleCut, laid.titleCut);
+    tabroTellDrawn(p, QRectF(x, y, room, titleHeight), titleFont(shape.textScale), shape.title, !laid.titleCut, laid.titleCut);
     if (!laid.lines.empty()) {
         p.setFont(font);
         p.setPen(shape.subtitleTone ? t.status(*shape.subtitleTone).foreground : t.neutrals.muted);
@@ -353,8 +338,8 @@ void paint(QPainter& p, const TabroRowShape& shape, const Laid& laid, const QRec
     const int trailing = laid.trailing;
     int top = box.top() + (box.height() - laid.trailingTall) / 2;
     if (!shape.value.isEmpty()) {
-        const int h = int(valueLine());
-        p.setFont(valueFont(shape.valueStruck));
+        const int h = int(valueLine(shape.textScale));
+        p.setFont(valueFont(shape.textScale, shape.valueStruck));
         p.setPen(shape.valueTone ? t.status(*shape.valueTone).foreground
                  : shape.selected ? t.palette.onSoft
                                  : t.neutrals.text);
@@ -425,8 +410,10 @@ TabroShapeList::Made& TabroShapeList::_made(int row) const {
     if (_rows.size() != size_t(rowCount()))
         _rows.resize(size_t(rowCount()));
     std::unique_ptr<Made>& made = _rows[size_t(row)];
-    if (!made)
+    if (!made) {
         made.reset(new Made{.shape = makeShape(row), .laid = std::nullopt});
+        made->shape.textScale = tabroTextScale(this);
+    }
     return *made;
 }
 

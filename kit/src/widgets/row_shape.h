@@ -52,6 +52,8 @@ struct TabroRowShape {
     std::function<void()> onTap{};
     // The title and the lines wrap at words instead of being cut.
     bool wrap = false;
+    // The texts' scale: a list sets its own (tabroTextScale) on the shapes it makes.
+    double textScale = 1.0;
 };
 
 namespace TabroRowShapes {

@@ -165,6 +165,29 @@ private Q_SLOTS:
         QCOMPARE(page.rows->height(), one + three);
     }
 
+    // A list at a larger text scale lays its rows out in larger texts: a row of three lines
+    // stands taller, and a row measured at one scale is not taken for the other's.
+    void rowsFollowTheListsTextScale() {
+        const TabroRowShape three{.title = u"Смена"_qs, .subtitle = u"08:00-14:00\nИванова А."_qs};
+        TabroRowShape larger = three;
+        larger.textScale = 1.5;
+        QVERIFY(TabroRowShapes::height(larger, 320) > TabroRowShapes::height(three, 320));
+        QVERIFY(TabroRowShapes::measureKey(larger) != TabroRowShapes::measureKey(three));
+
+        Page plain({{"a", three}});
+        QScrollArea scaled;
+        tabroSetTextScale(&scaled, 1.5);
+        auto* rows = new Rows([](const Row& row) { return row.shape; });
+        rows->setRows({{"a", three}});
+        scaled.setWidget(rows);
+        scaled.setWidgetResizable(true);
+        scaled.resize(320, 600);
+        scaled.show();
+        QVERIFY(plain.exposed && QTest::qWaitForWindowExposed(&scaled));
+        QCOMPARE(rows->rowRect("a").height(), TabroRowShapes::height(larger, rows->width()));
+        QVERIFY(rows->rowRect("a").height() > plain.rows->rowRect("a").height());
+    }
+
     // Amounts lined up in one column: rows given the column's width leave their texts the same
     // room whatever their own value, and a wrapping row measures its texts in that room; a
     // struck value is drawn crossed; a heading's value stands whole at the right, its title
