@@ -5,6 +5,7 @@
 #include "format/json_number.h"
 #include "state/common/lazy_rows.h"
 #include "state/common/loose_fields.h"
+#include "state/common/loose_kinds.h"
 #include "state/common/loose_money.h"
 #include "state/common/record_fields.h"
 #include "state/finance/till_shift_records.h"
@@ -126,12 +127,6 @@ struct TextEntries : KindOf<QStringList, true> {
 // A value's text form as a variant gives it: a number as its digits, null or absent as "".
 struct ValueText : KindOf<QString, true> {
     static QString read(const QJsonValue& value) { return value.toVariant().toString(); }
-};
-
-// The value as it came, when the key is there (null included).
-struct AsSent : KindOf<std::optional<QJsonValue>, true> {
-    static Value read(const QJsonValue& value) { return value.isUndefined() ? std::nullopt : Value(value); }
-    static QJsonValue write(const Value& value) { return value.value_or(QJsonValue()); }
 };
 
 // A nested record present only when it is an object with members.

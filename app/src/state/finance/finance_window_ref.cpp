@@ -34,7 +34,7 @@ struct Time : KindOf<std::optional<QDateTime>, true> {
 // Each kind of window writes its own shape (below); one reader takes them all.
 RECORD_TABLE(FinanceWindowRef, FIELD(id, ValueText), FIELD(ids, ValueTexts), FIELD(shifts, ValueText),
              FIELD(account, LooseOptNested<MoneyAccount>), FIELD(from, Time), FIELD(to, Time),
-             FIELD(number, AsSent))
+             FIELD(number, KeptValue))
 
 QJsonObject FinanceWindowRef::ofId(const QString& id) {
     return {{u"id"_s, id}};

@@ -19,7 +19,7 @@ struct DayOf : KindOf<std::optional<QDate>, true> {
 
 // The order number is read twice: as a text and as it came, for the order window.
 RECORD_TABLE(TillJournalLine, FIELD(id, LooseText), FIELD(kind, LooseString), FIELD(orderId, LooseOptText),
-             FIELD(orderNo, LooseOptText), member<&R::orderNoAsSent, AsSent>("orderNo").readOnly(),
+             FIELD(orderNo, LooseOptText), member<&R::orderNoAsSent, KeptValue>("orderNo").readOnly(),
              FIELD(name, LooseOptText), FIELD(businessDate, DayOf), FIELD(at, TillMoment),
              FIELD(sessionNumber, LooseOptText), FIELD(restaurantName, LooseOptText), FIELD(cashierName, LooseOptText),
              FIELD(fullAmount, LooseOptText), FIELD(discountAmount, LooseOptText),
