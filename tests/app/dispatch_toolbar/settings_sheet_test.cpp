@@ -103,7 +103,10 @@ private Q_SLOTS:
             p.press(press);
         }
         QCOMPARE(p.changes(), changes);
-        QCOMPARE(changesBody(p.sheet->_changes()).keys().size(), changes.size());
+        QJsonObject body;
+        for (const auto& [key, value] : p.sheet->_changes())
+            body.insert(key, value);
+        QCOMPARE(body.keys().size(), changes.size());
     }
 
     void steppers() {

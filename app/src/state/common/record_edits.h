@@ -36,11 +36,3 @@ template <class R> QJsonObject changedBody(const R& given, const R& edited) {
         body.insert(key, value.isUndefined() ? QJsonValue(QJsonValue::Null) : value);
     return body;
 }
-
-// Changes as the body of a partial update.
-inline QJsonObject changesBody(const QList<QPair<QString, QJsonValue>>& changes) {
-    QJsonObject body;
-    for (const auto& [key, value] : changes)
-        body.insert(key, value);
-    return body;
-}

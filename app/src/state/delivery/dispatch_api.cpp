@@ -168,7 +168,7 @@ QCoro::Task<void> DispatchApi::patchDispatchSettings(QJsonObject changes) const 
 
 QCoro::Task<void> DispatchApi::patchDispatchSettings(const DispatchSettings& given,
                                                      const DispatchSettings& edited) const {
-    return patchDispatchSettings(changesBody(changedMembers(given, edited)));
+    return patchDispatchSettings(changedBody(given, edited));
 }
 
 QCoro::Task<DispatchMetrics> DispatchApi::dispatchMetrics(QDate from, QDate to) const {

@@ -28,5 +28,5 @@ QCoro::Task<TeamMood> TeamMoodApi::teamMood(QDate from, QDate to, QString by) co
 QCoro::Task<TeamMoodSettings> TeamMoodApi::saveTeamMoodSettings(const TeamMoodSettings& given,
                                                                 const TeamMoodSettings& edited) const {
     return recordOf<TeamMoodSettings>(
-        _c.api().put(u"/team-mood/settings"_s, changesBody(changedMembers(given, edited))));
+        _c.api().put(u"/team-mood/settings"_s, changedBody(given, edited)));
 }
