@@ -412,7 +412,10 @@ TabroShapeList::Made& TabroShapeList::_made(int row) const {
     std::unique_ptr<Made>& made = _rows[size_t(row)];
     if (!made) {
         made.reset(new Made{.shape = makeShape(row), .laid = std::nullopt});
-        made->shape.textScale = tabroTextScale(this);
+        // Read once per set of rows, not per row: it walks the ancestors.
+        if (_textScale <= 0)
+            _textScale = tabroTextScale(this);
+        made->shape.textScale = _textScale;
     }
     return *made;
 }
@@ -422,6 +425,7 @@ const TabroRowShape& TabroShapeList::shape(int row) const {
 }
 
 void TabroShapeList::shapesChanged() {
+    _textScale = 0;
     _rows.clear();
     _rows.resize(size_t(rowCount()));
     rowsChanged();
@@ -475,6 +479,11 @@ std::vector<TabroPlacedPart> TabroShapeList::rowParts(int row, const QRect& box)
 }
 
 bool TabroShapeList::event(QEvent* event) {
+    // Moved under another parent: its text scale may differ, so the rows are described again.
+    if (event->type() == QEvent::ParentChange && _textScale > 0) {
+        _textScale = 0;
+        shapesChanged();
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = rowAt(help->pos());

@@ -132,6 +132,7 @@ private:
     };
     Made& _made(int row) const;
     mutable std::vector<std::unique_ptr<Made>> _rows;
+    mutable double _textScale = 0; // none read yet
     int _laidWidth = -1;
 };
 
