@@ -51,7 +51,10 @@ bool switchToNetwork(PayrollPage& p) {
     if (!segment)
         return false;
     pressControl(segment);
-    return tabroWaitFor([&] { return shown.count() > 0; }, kTabroTestWaitMs) && p.screen->network() && queuedWorkDone();
+    // The page shows the period, then reads its chosen line, whose answer redraws the page: a
+    // press made before it lands may meet the menu of a head that is going.
+    return tabroWaitFor([&] { return shown.count() > 0; }, kTabroTestWaitMs) && p.screen->network() &&
+           allAnswered(*p.x.controller().api().client());
 }
 } // namespace
 
