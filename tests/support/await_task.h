@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-template <typename T> T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 20000) {
+template <typename T> T awaitTask(QCoro::Task<T>&& task, int timeoutMs = kTabroTestWaitMs) {
     const TabroSharedTask<T> shared(std::move(task));
     QDeadlineTimer deadline(timeoutMs);
     while (!shared.isDone()) {

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -279,6 +280,13 @@ struct FakeServer::Connection : QObject {
     Connection(FakeServer* server, QTcpSocket* socket) : QObject(socket), _server(server), _socket(socket) {
         connect(socket, &QIODevice::readyRead, this, &Connection::process);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        // A client that gives up on a held answer after this long has met its own time limit:
+        // the test waited for something the held answer was keeping back, and lost that time.
+        connect(socket, &QAbstractSocket::disconnected, this, [this] {
+            if (_heldSince.isValid() && _heldSince.elapsed() >= 10000)
+                qWarning("fake server: the client gave up on the held answer to %s after %lld ms",
+                         _heldWhat.constData(), static_cast<long long>(_heldSince.elapsed()));
+        });
     }
 
     void process() {
@@ -290,6 +298,7 @@ struct FakeServer::Connection : QObject {
             if (_server->_keepLog)
                 _server->_log.append(request);
             Q_EMIT _server->requestReceived(request);
+            _heldWhat = request.method + ' ' + request.rawTarget;
             respond(_server->answer(request));
         }
     }
@@ -350,10 +359,12 @@ struct FakeServer::Connection : QObject {
     }
 
     void respond(const FakeResponse& response) {
+        _heldSince.invalidate();
         if (response.holdAt && !response.holdAt->released) {
             // Nothing else is read on this connection until the held answer has gone, as a
             // server busy with a request would do.
             _busy = true;
+            _heldSince.start();
             FakeResponse later = response;
             later.holdAt.reset();
             // The gate outlives a connection the client closed meanwhile.
@@ -439,6 +450,8 @@ struct FakeServer::Connection : QObject {
     QTcpSocket* _socket;
     QByteArray _buffer;
     bool _busy = false;
+    QElapsedTimer _heldSince;
+    QByteArray _heldWhat;
 };
 
 FakeServer::FakeServer(Scheme scheme, QObject* parent) : QObject(parent), _scheme(scheme) {

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -118,21 +119,45 @@ double luminance(const QColor& c) {
 }
 
 // The contrast of the text drawn in an area of the picture: its most common colour is taken as
-// the background, its most distant colour as the ink.
+// the background, its most distant colour as the ink. The pixels are sorted and counted in runs
+// (every shot of a gallery reads thousands of areas; a hash per pixel was slow).
 double inkContrast(const QImage& picture, const QRect& area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y) | 0xff000000u];
-    if (counts.isEmpty())
+    if (area.isEmpty())
         return 21;
-    QRgb background = counts.constBegin().key();
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        if (it.value() > counts.value(background))
-            background = it.key();
+    std::vector<QRgb> pixels;
+    pixels.reserve(size_t(area.width()) * size_t(area.height()));
+    const bool raw = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32 ||
+                     picture.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (raw) {
+            // As pixel() gives them for these formats.
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            pixels.insert(pixels.end(), line + area.left(), line + area.right() + 1);
+        } else {
+            for (int x = area.left(); x <= area.right(); ++x)
+                pixels.push_back(picture.pixel(x, y));
+        }
+    }
+    for (QRgb& pixel : pixels)
+        pixel |= 0xff000000u;
+    std::sort(pixels.begin(), pixels.end());
+    std::vector<QRgb> colours;
+    QRgb background = pixels.front();
+    size_t most = 0;
+    for (size_t run = 0; run < pixels.size();) {
+        size_t end = run;
+        while (end < pixels.size() && pixels[end] == pixels[run])
+            ++end;
+        colours.push_back(pixels[run]);
+        if (end - run > most) {
+            most = end - run;
+            background = pixels[run];
+        }
+        run = end;
+    }
     double best = 1;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
-        best = std::max(best, contrastRatio(QColor(background), QColor(it.key())));
+    for (const QRgb colour : colours)
+        best = std::max(best, contrastRatio(QColor(background), QColor(colour)));
     return best;
 }
 

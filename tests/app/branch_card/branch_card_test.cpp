@@ -239,8 +239,9 @@ private Q_SLOTS:
         p.press(u"refresh"_s);
         QVERIFY(first.waitForRequest());
         p.press(u"refresh"_s);
-        p.reloaded(before);
-        QCOMPARE(p.text(u"dayCloseTime"_s), u"02:00"_s);
+        // The first answer is still held, so nothing may wait for every answer before it goes.
+        QTRY_VERIFY(p.server().count("GET", kNormsPath) > before);
+        QTRY_COMPARE(p.text(u"dayCloseTime"_s), u"02:00"_s);
         first.release();
         QVERIFY(allAnswered(*p.c().api().client()));
         QCOMPARE(p.text(u"dayCloseTime"_s), u"02:00"_s);

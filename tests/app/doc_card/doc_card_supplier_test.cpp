@@ -90,9 +90,10 @@ private Q_SLOTS:
         QTRY_VERIFY(shownWidget(u"payPost"_s));
         press(shownWidget(u"payPost"_s));
         QTRY_COMPARE(card.server().count("POST", kBase + "/supplier-payments"), 1);
+        // The page re-reads on the change notice, which may come a turn after the payment's answer.
+        QTRY_COMPARE(card.server().count("GET", kInvoicesPath), 2);
         QVERIFY(card.answered());
-        QCOMPARE(card.server().count("GET", kInvoicesPath), 2);
-        QCOMPARE(debts.firstRow(), QString());
+        QTRY_COMPARE(debts.firstRow(), QString());
     }
 };
 

@@ -290,8 +290,11 @@ private Q_SLOTS:
         h.server().queue("GET", kPivot, FakeResponse::json(fresh).held(late));
         h.hand.fire();
         QVERIFY(late.waitForRequest());
+        const qsizetype sent = h.pivotRequests().size();
         r->_apply(PivotSetup::make({.rows = {u"branch"_s}, .measures = {u"revenue"_s, u"orders"_s}}));
-        QVERIFY(h.loaded());
+        // The new definition's answer comes while the silent one is still held.
+        QTRY_VERIFY(h.pivotRequests().size() > sent && h.c().api().client()->inFlight() <= 1);
+        QTRY_VERIFY(r->loader()->data().has_value());
         late.release();
         QTRY_VERIFY(!r->refreshing());
         QVERIFY(allAnswered(*h.c().api().client()));
