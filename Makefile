@@ -48,8 +48,9 @@ wincheck: deps
 test: deps wincheck
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS)
-	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(TEST_JOBS)
-	@$(MAKE) --no-print-directory shipped-walk
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target test_shipped_walk
+	@scripts/suite-and-walk $(TEST_JOBS)
 
 # The whole-program walk built as the program ships (the release build: no run-time type
 # descriptions, the kit and app libraries static), which the sanitizer build cannot show.
