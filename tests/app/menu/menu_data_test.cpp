@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(data.flagsOf("i1").isEmpty());
         QVERIFY(data.sizesWithoutRecipe(dish(QJsonArray{size("item:i1")})).isEmpty());
         QCOMPARE(data.semis().size(), 1);
-        const MenuData more = data.withItem(QJsonObject{{"id", "i3"}, {"type", "SEMI_FINISHED"}});
+        const MenuData more = data.withItem(InventoryItem{.id = "i3", .type = "SEMI_FINISHED"});
         QCOMPARE(more.semis().size(), 2);
         QVERIFY(more.item("i3"));
         QVERIFY(!data.item("i3"));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         for (const QJsonObject& m : data.groupModifiers("g1"))
             wholeGroup.append(m["id"].toString());
         QCOMPARE(wholeGroup, QStringList({"m1", "m2", "m3"}));
-        QVERIFY(data.withItem(QJsonObject{{"id", "i1"}}).modifier("m2"));
+        QVERIFY(data.withItem(InventoryItem{.id = "i1"}).modifier("m2"));
         QVERIFY(!data.modifierStopped("m1"));
         QVERIFY(data.modifierStopped("m3"));
         QVERIFY(data.group("g1"));

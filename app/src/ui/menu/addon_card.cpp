@@ -125,9 +125,9 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                                   [card](const InventoryItem& item) {
                                       if (!card)
                                           return;
-                                      card->_data = card->_data.withItem(item.json);
+                                      card->_data = card->_data.withItem(item);
                                       if (card->_calls.onItemCreated)
-                                          card->_calls.onItemCreated(item.json);
+                                          card->_calls.onItemCreated(item);
                                   }},
                              deltas);
     _picker->setObjectName(QStringLiteral("addonItemPicker"));

@@ -220,8 +220,8 @@ void AddonCard::redrawChoices() {
         choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
     if (_draft.kind == u"REPLACE") {
         std::vector<std::pair<QVariant, QString>> items;
-        for (const QJsonObject& json : _data.items())
-            if (const MenuStockItem item = MenuStockItem::fromJson(json); item.offered)
+        for (const MenuStockItem& item : _data.stockItems())
+            if (item.offered)
                 items.emplace_back(item.id, plainText(item.name));
         _replacesSelect = new TabroSelect(
             {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,
@@ -278,7 +278,7 @@ void AddonCard::redrawDeltas(bool edit) {
         return;
     _deltasShape = shape;
     _deltasWide = wide();
-    _picker->setItems(recordsOf<InventoryItem>(_data.items()), taken);
+    _picker->setItems(_data.items(), taken);
     tabroDropLater(_deltaRowsBox);
     _netFields.clear();
     const MenuTexts& m = Strings::of(this).menu();

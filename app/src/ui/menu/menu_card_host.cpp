@@ -93,7 +93,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             return nullptr;
         auto* card = new SemiCard({.controller = &_c,
                                    .data = data,
-                                   .item = InventoryItem::fromJson(*item),
+                                   .item = *item,
                                    .onChanged = [reload = _calls.card.onReload] { reload(false); },
                                    .onItemCreated = _calls.card.onItemCreated,
                                    .recipeVersionId = pick.recipeVersionId});

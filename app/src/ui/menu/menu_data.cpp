@@ -25,8 +25,9 @@ template <typename Record> QHash<QString, qsizetype> indexById(const QList<Recor
     return index;
 }
 
-std::optional<QJsonObject> lookUp(const QList<QJsonObject>& records, const QHash<QString, qsizetype>& index,
-                                  const QString& id) {
+template <typename Record>
+std::optional<Record> lookUp(const QList<Record>& records, const QHash<QString, qsizetype>& index,
+                             const QString& id) {
     const auto found = index.constFind(id);
     if (found == index.constEnd())
         return std::nullopt;
@@ -73,11 +74,10 @@ struct MenuData::State {
     QHash<QString, QList<qsizetype>> flagsByVariant, flagsByItem;
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
     // The maps the records came as, for the cards that still take maps; adds: those of kind "ADD".
-    QList<QJsonObject> categoryMaps, productMaps, groupMaps, everyModifier, addMaps, itemMaps;
+    QList<QJsonObject> categoryMaps, productMaps, groupMaps, everyModifier, addMaps;
     // The stock items as the menu's cards name and offer them, in f.items' order.
     QList<MenuStockItem> stockItems;
-    // The semi-finished items: their places in f.items and their records.
-    QList<qsizetype> semiAt;
+    // The semi-finished items, in f.items' order.
     QList<InventoryItem> semis;
     // The add-ons of kind "ADD" (f.modifiers keeps every kind), and the branch's rows.
     QList<Addon> adds;
@@ -97,12 +97,9 @@ struct MenuData::State {
         categoryMaps = mapsOf(f.categories);
         productMaps = mapsOf(f.products);
         groupMaps = mapsOf(f.groups);
-        itemMaps.reserve(f.items.size());
         stockItems.reserve(f.items.size());
-        for (const InventoryItem& item : std::as_const(f.items)) {
-            itemMaps.append(item.json);
-            stockItems.append(MenuStockItem::fromJson(item.json));
-        }
+        for (const InventoryItem& item : std::as_const(f.items))
+            stockItems.append(MenuStockItem::of(item));
         categoryAt = indexById(f.categories);
         productAt = indexById(f.products);
         groupAt = indexById(f.groups);
@@ -112,10 +109,8 @@ struct MenuData::State {
         for (auto it = f.availability.constBegin(); it != f.availability.constEnd(); ++it)
             rows.insert(it.key(), it->stop);
         for (qsizetype i = 0; i < f.items.size(); ++i)
-            if (f.items[i].type == u"SEMI_FINISHED") {
-                semiAt.append(i);
+            if (f.items[i].type == u"SEMI_FINISHED")
                 semis.append(f.items[i]);
-            }
         if (f.recipes) {
             for (const Recipe& recipe : std::as_const(*f.recipes)) {
                 if (!recipe.hasActiveVersion)
@@ -215,8 +210,8 @@ const QList<QJsonObject>& MenuData::groups() const {
 const QList<QJsonObject>& MenuData::modifiers() const {
     return _s->addMaps;
 }
-const QList<QJsonObject>& MenuData::items() const {
-    return _s->itemMaps;
+const QList<InventoryItem>& MenuData::items() const {
+    return _s->f.items;
 }
 const std::optional<QList<Recipe>>& MenuData::recipes() const {
     return _s->f.recipes;
@@ -263,7 +258,7 @@ QList<Addon> MenuData::addonsOf(const QString& groupId) const {
     return _s->pick(_s->adds, _s->modifiersByGroup.value(groupId));
 }
 
-QList<InventoryItem> MenuData::semiItems() const {
+QList<InventoryItem> MenuData::semis() const {
     return _s->semis;
 }
 
@@ -387,12 +382,8 @@ std::optional<MenuStockItem> MenuData::stockItem(const QString& id) const {
     return found == _s->itemAt.constEnd() ? std::nullopt : std::optional(_s->stockItems[*found]);
 }
 
-std::optional<QJsonObject> MenuData::item(const QString& id) const {
-    return lookUp(_s->itemMaps, _s->itemAt, id);
-}
-
-QList<QJsonObject> MenuData::semis() const {
-    return _s->pick(_s->itemMaps, _s->semiAt);
+std::optional<InventoryItem> MenuData::item(const QString& id) const {
+    return lookUp(_s->f.items, _s->itemAt, id);
 }
 
 std::optional<QJsonObject> MenuData::category(const QString& id) const {
@@ -428,9 +419,9 @@ DishMark MenuData::markOf(const Dish& dish) const {
     return DishMark::onSale;
 }
 
-MenuData MenuData::withItem(const QJsonObject& item) const {
+MenuData MenuData::withItem(const InventoryItem& item) const {
     MenuCatalogue catalogue = _s->f;
-    catalogue.items.append(InventoryItem::fromJson(item));
+    catalogue.items.append(item);
     return MenuData(std::move(catalogue));
 }
 

@@ -70,7 +70,7 @@ public:
     const QList<KitchenStation>& stations() const;
     const QList<QJsonObject>& groups() const;
     const QList<QJsonObject>& modifiers() const;
-    const QList<QJsonObject>& items() const;
+    const QList<InventoryItem>& items() const;
     const std::optional<QList<Recipe>>& recipes() const;
     // The current branch's POS menu by size id.
     const QHash<QString, BranchMenuSize>& availability() const;
@@ -85,7 +85,8 @@ public:
     // The add-ons of kind "ADD" (as modifiers()), and those of a group, in snapshot order.
     const QList<Addon>& addons() const;
     QList<Addon> addonsOf(const QString& groupId) const;
-    QList<InventoryItem> semiItems() const;
+    // The semi-finished stock items, in snapshot order.
+    QList<InventoryItem> semis() const;
 
     static QList<QJsonObject> variantsOf(const QJsonObject& product);
     // The dish record of a product: the snapshot's own, read when it was made, when the product
@@ -114,11 +115,10 @@ public:
     QList<QJsonObject> groupModifiers(const QString& groupId) const;
     // Flags shown on no dish card, by target name ("null" for none) in the order first met.
     QList<QPair<QString, QList<RecipeReviewFlag>>> orphanFlags() const;
-    std::optional<QJsonObject> item(const QString& id) const;
+    std::optional<InventoryItem> item(const QString& id) const;
     // The stock items (as items()) as the menu's cards name and offer them.
     const QList<MenuStockItem>& stockItems() const;
     std::optional<MenuStockItem> stockItem(const QString& id) const;
-    QList<QJsonObject> semis() const;
 
     std::optional<QJsonObject> category(const QString& id) const;
     std::optional<QJsonObject> product(const QString& id) const;
@@ -127,7 +127,7 @@ public:
     // Both are copies of one snapshot.
     bool sameAs(const MenuData& other) const { return _s == other._s; }
     // A new snapshot with one more stock item (made inside a card).
-    MenuData withItem(const QJsonObject& item) const;
+    MenuData withItem(const InventoryItem& item) const;
 
 private:
     // The flags of orphanFlags by their places in the snapshot's list.

@@ -284,7 +284,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     // 1. Semi-finished items a search finds.
     if (!v.search.isEmpty() && state.seesRecipes) {
         QList<InventoryItem> semis;
-        for (const InventoryItem& item : data.semiItems())
+        for (const InventoryItem& item : data.semis())
             if (item.name.toLower().contains(v.search))
                 semis.append(item);
         for (const InventoryItem& item : std::as_const(semis)) {
