@@ -92,8 +92,8 @@ void AddonCard::redraw() {
     const std::optional<Addon> stored = storedAddon();
     QStringList subtitle{stored ? s.goods().modifierKindName(stored->kind) : m.addon()};
     if (_draft.groupId)
-        if (const std::optional<QJsonObject> group = _data.group(*_draft.groupId))
-            subtitle << AddonGroup::fromJson(*group).name;
+        if (const std::optional<AddonGroup> group = _data.group(*_draft.groupId))
+            subtitle << group->name;
     if (_cost)
         subtitle << s.goods().costLine(moneyWhole(*_cost));
     _header->setTitle(name.isEmpty() ? m.newAddonTitle() : name, subtitle.join(QStringLiteral(" · ")));
@@ -241,8 +241,8 @@ void AddonCard::redrawChoices() {
                                      "addonReplaces", t));
     }
     std::vector<std::pair<QVariant, QString>> groups;
-    for (const QJsonObject& json : _data.groups())
-        if (const AddonGroup group = AddonGroup::fromJson(json); group.active)
+    for (const AddonGroup& group : _data.groups())
+        if (group.active)
             groups.emplace_back(group.id, plainText(group.name));
     _groupSelect =
         new TabroSelect({.value = _draft.groupId ? std::optional<QVariant>(*_draft.groupId) : std::nullopt,

@@ -678,12 +678,12 @@ void MenuScreen::newDish() {
     else if (_pick && _pick->kind == MenuKind::dish) {
         if (_pick->id) {
             if (const auto dish = _data->product(*_pick->id))
-                category = Dish::fromJson(*dish).categoryId;
+                category = dish->categoryId;
         } else
             category = _pick->parentId;
     }
     if (!category)
-        category = _data->categoryRecords().first().id;
+        category = _data->categories().first().id;
     spawn(select(MenuPick{.kind = MenuKind::dish, .parentId = category}), QStringLiteral("menu new dish"));
 }
 
