@@ -5,6 +5,7 @@
 // end (the goal is at most 2). Also a switch of the theme, light to dark and back, of the shown
 // list until its next frame.
 #include "bench_run.h"
+#include "menu_maps.h"
 #include "ui/menu/menu_list.h"
 #include "ui/menu/menu_screen.h"
 
@@ -18,7 +19,7 @@ constexpr int kCategories = 60;
 constexpr int kStops = 6000;
 
 MenuData bigMenu() {
-    MenuData::Fields f;
+    MenuMaps f;
     for (int c = 0; c < kCategories; ++c)
         f.categories.append(QJsonObject{{"id", QStringLiteral("c%1").arg(c)},
                                         {"name", QStringLiteral("Категория %1").arg(c)},
@@ -42,7 +43,7 @@ MenuData bigMenu() {
         f.variantStops.append(
             QJsonObject{{"productVariantId", QStringLiteral("v%1-%2").arg(s % kDishes).arg(s % 3)},
                         {"status", s % 2 ? "STOP_LIST" : "ACTIVE"}});
-    return MenuData(std::move(f));
+    return menuDataOf(f);
 }
 
 QJsonObject bigSummary() {

@@ -2,6 +2,7 @@
 // switch, the dishes and their size prices, and the stock rows.
 #include "../menu_cards/card_host.h"
 #include "kit_test_theme.h"
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "ui/common/card_parts.h"
@@ -79,13 +80,13 @@ MenuData
 snapshot(QList<QJsonObject> modifiers = {addon()}, QList<QJsonObject> dishes = sampleDishes(),
          QList<QJsonObject> groups = {QJsonObject{{"id", "g1"}, {"name", "Соусы"}, {"active", true}}},
          QList<QJsonObject> modifierStops = {}) {
-    return MenuData(MenuData::Fields{.categories = {QJsonObject{{"id", "cat1"}, {"name", "Пицца"}},
-                                                    QJsonObject{{"id", "cat2"}, {"name", "Напитки"}}},
-                                     .products = dishes,
-                                     .groups = groups,
-                                     .modifiers = modifiers,
-                                     .items = sampleItems(),
-                                     .modifierStops = modifierStops});
+    return menuDataOf(MenuMaps{.categories = {QJsonObject{{"id", "cat1"}, {"name", "Пицца"}},
+                                              QJsonObject{{"id", "cat2"}, {"name", "Напитки"}}},
+                               .products = dishes,
+                               .groups = groups,
+                               .modifiers = modifiers,
+                               .items = sampleItems(),
+                               .modifierStops = modifierStops});
 }
 
 // The add-on as the server keeps it: every write answers with the record, a version behind is
@@ -242,8 +243,8 @@ private Q_SLOTS:
             QTRY_VERIFY(h.find("deltaGross-itm-cheese"));
             h.type("deltaGross-itm-cheese", "20");
         } else {
-            card = h.show(
-                new AddonCard(m.c(), snapshot({stored}), stored, std::nullopt, h.calls(), "card-addon-m1"));
+            card = h.show(new AddonCard(m.c(), snapshot({stored}), Addon::fromJson(stored), std::nullopt,
+                                        h.calls(), "card-addon-m1"));
             if (edit == u"nameKk" || edit == u"readOnly")
                 h.type("addonNameKk", "Ірімшік соусы");
             else if (edit == u"tick")
@@ -411,7 +412,8 @@ private Q_SLOTS:
         MenuFixture m;
         AddonStore store(m);
         CardHost h;
-        h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, h.calls(),
+                             "card-addon-m1"));
         h.type("deltaGross-itm-cheese", gross);
         h.type("deltaNet-itm-cheese", net);
         QTRY_VERIFY(h.enabled("saveAddon"));
@@ -501,8 +503,8 @@ private Q_SLOTS:
         stopsAnswer(m, "r3", {stopRecord("*")});
         m.server().on("PUT", m.path("/modifiers/m1/availability"), FakeResponse::json(QJsonObject{}));
         CardHost h;
-        auto* card =
-            h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card = h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt,
+                                          h.calls(), "card-addon-m1"));
         QTRY_VERIFY(h.shows("stopsSection"));
         QStringList asked;
         for (const FakeRequest& r : m.server().requests())
@@ -545,7 +547,8 @@ private Q_SLOTS:
         m.server().queue("PUT", m.path("/modifiers/m1/availability"),
                          FakeResponse::error(403, "FORBIDDEN", "no"));
         CardHost h;
-        h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, h.calls(),
+                             "card-addon-m1"));
         QTRY_VERIFY(h.find("saleStop"));
         m.server().clearLog();
         h.press("saleStop");
@@ -582,7 +585,7 @@ private Q_SLOTS:
             new AddonCard(m.c(),
                           snapshot({addon()}, sampleDishes(), {QJsonObject{{"id", "g1"}, {"name", "Соусы"}}},
                                    {QJsonObject{{"modifierId", "m1"}, {"status", "STOP_LIST"}}}),
-                          addon(), std::nullopt, h.calls(), "card-addon-m1"));
+                          Addon::fromJson(addon()), std::nullopt, h.calls(), "card-addon-m1"));
         QTRY_COMPARE(card->stops().size(), 2);
         QTRY_VERIFY(h.find<TabroSegmented>("saleSwitch"));
         QCOMPARE(h.find<TabroSegmented>("saleSwitch")->params().selected, QVariant(true));
@@ -594,7 +597,8 @@ private Q_SLOTS:
         stopsAnswer(viewer, "r2", {});
         stopsAnswer(viewer, "r3", {});
         CardHost v;
-        v.show(new AddonCard(viewer.c(), snapshot(), addon(), std::nullopt, v.calls(), "card-addon-m1"));
+        v.show(new AddonCard(viewer.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, v.calls(),
+                             "card-addon-m1"));
         QTRY_VERIFY(v.shows("stopsSection"));
         QVERIFY(!v.find("saleSwitch"));
         QVERIFY(!v.find("lift-r1"));
@@ -618,8 +622,8 @@ private Q_SLOTS:
             dishes << dish(QStringLiteral("x%1").arg(i), QStringLiteral("Суп %1").arg(i), "cat2",
                            {size(QStringLiteral("xs%1").arg(i), "300 г")});
         CardHost h;
-        auto* card = h.show(new AddonCard(m.c(), snapshot({addon()}, dishes), addon(), std::nullopt,
-                                          h.calls(), "card-addon-m1"));
+        auto* card = h.show(new AddonCard(m.c(), snapshot({addon()}, dishes), Addon::fromJson(addon()),
+                                          std::nullopt, h.calls(), "card-addon-m1"));
         QCOMPARE(card->candidates().size(), 2 + extra);
         QVERIFY(h.shows("addonDish-p1") && h.shows("addonSizePrice-s1"));
         for (const char* unlisted : {"addonDish-p3", "addonDish-p4", "addonDish-p5"})
@@ -642,8 +646,8 @@ private Q_SLOTS:
         CardHost h;
         QJsonObject bare = addon();
         bare.insert("variants", QJsonArray{});
-        auto* card =
-            h.show(new AddonCard(m.c(), snapshot({bare}), bare, std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card = h.show(new AddonCard(m.c(), snapshot({bare}), Addon::fromJson(bare), std::nullopt,
+                                          h.calls(), "card-addon-m1"));
         auto* chip = h.find<TabroChip>("addonDishesCount");
         QCOMPARE(chip->text(), QStringLiteral("нигде"));
         QVERIFY(chip->tone() == TabroStatus::attention);
@@ -651,8 +655,8 @@ private Q_SLOTS:
         // The stored pizza offers both sizes: unticked it drops them, ticked again it appends
         // them at the end, and the card is clean again.
         CardHost p;
-        auto* pizza =
-            p.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, p.calls(), "card-addon-m1"));
+        auto* pizza = p.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt,
+                                           p.calls(), "card-addon-m1"));
         QVERIFY(p.find("addonSizePrice-s1") && p.find("addonSizePrice-s2"));
         QCOMPARE(p.find<NumField>("addonSizePrice-s1")->placeholderText().startsWith(u"150"), true);
         QCOMPARE(p.find<QLineEdit>("addonSizePrice-s2")->text(), QStringLiteral("200"));
@@ -674,7 +678,8 @@ private Q_SLOTS:
                                                        {"productVariantId", QJsonValue::Null},
                                                        {"grossQtyDelta", -30},
                                                        {"netQtyDelta", -30}}});
-        r.show(new AddonCard(m.c(), snapshot({unknown}), unknown, std::nullopt, r.calls(), "card-addon-m1"));
+        r.show(new AddonCard(m.c(), snapshot({unknown}), Addon::fromJson(unknown), std::nullopt, r.calls(),
+                             "card-addon-m1"));
         QVERIFY(!r.find<QLineEdit>("deltaGross-itm-gone")->isEnabled());
         QCOMPARE(r.find<QLineEdit>("deltaGross-itm-gone")->text(), QStringLiteral("-30"));
         QVERIFY(!r.find("removeDelta-itm-gone"));
@@ -690,8 +695,8 @@ private Q_SLOTS:
                                                         {"productVariantId", QJsonValue::Null},
                                                         {"grossQtyDelta", "-30"},
                                                         {"netQtyDelta", "-30"}}});
-        n.show(
-            new AddonCard(m.c(), snapshot({negative}), negative, std::nullopt, n.calls(), "card-addon-m1"));
+        n.show(new AddonCard(m.c(), snapshot({negative}), Addon::fromJson(negative), std::nullopt, n.calls(),
+                             "card-addon-m1"));
         QCOMPARE(n.find<QLineEdit>("deltaGross-itm-cheese")->text(), QStringLiteral("-30"));
         n.type("addonNameKk", "Ірімшік соусы");
         n.press("saveAddon");
@@ -699,8 +704,8 @@ private Q_SLOTS:
         QVERIFY(n.enabled("saveAddon"));
 
         CardHost h;
-        auto* card =
-            h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        auto* card = h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt,
+                                          h.calls(), "card-addon-m1"));
         // A net equal to the gross shows empty, the gross as its hint.
         QCOMPARE(h.find<QLineEdit>("deltaGross-itm-cheese")->text(), QStringLiteral("30"));
         QCOMPARE(h.find<QLineEdit>("deltaNet-itm-cheese")->text(), QString());
@@ -731,14 +736,15 @@ private Q_SLOTS:
         replacing.insert("kind", "REPLACE");
         const MenuData data = snapshot({addon(), replacing});
         QVERIFY(data.modifier("m2"));
-        QCOMPARE(data.modifiersOf("g1").size(), 1);
+        QCOMPARE(data.addonsOf("g1").size(), 1);
         CardHost h;
-        h.show(new AddonCard(m.c(), data, replacing, std::nullopt, h.calls(), "card-addon-m2"));
+        h.show(
+            new AddonCard(m.c(), data, Addon::fromJson(replacing), std::nullopt, h.calls(), "card-addon-m2"));
         QCOMPARE(h.find("addonHeader")->findChild<QLabel*>("cardSubtitle")->text(),
                  QStringLiteral("Замена · Соусы"));
         CardHost g;
         const QJsonObject group{{"id", "g1"}, {"name", "Соусы"}, {"active", true}, {"version", 1}};
-        g.show(new GroupCard(m.c(), data, group, g.calls(), "card-group-g1"));
+        g.show(new GroupCard(m.c(), data, AddonGroup::fromJson(group), g.calls(), "card-group-g1"));
         QVERIFY(g.find("groupAddon-m1") && g.find("groupAddon-m2"));
         bool said = false;
         for (QLabel* l : g.find("groupAddon-m2")->findChildren<QLabel*>())
@@ -751,7 +757,8 @@ private Q_SLOTS:
         MenuFixture m;
         m.slow("PATCH", "/modifiers/m1", addon(), 300);
         auto h = std::make_unique<CardHost>();
-        h->show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h->calls(), "card-addon-m1"));
+        h->show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, h->calls(),
+                              "card-addon-m1"));
         h->type("addonNameKk", "Ірімшік соусы");
         h->press("saveAddon");
         QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
@@ -777,12 +784,14 @@ private Q_SLOTS:
         QVERIFY(g.shoot(&fresh.window, QStringLiteral("addon_card_new")));
         CardHost h;
         h.window.resize(760, 1500);
-        h.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, h.calls(), "card-addon-m1"));
+        h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, h.calls(),
+                             "card-addon-m1"));
         QTRY_VERIFY(h.shows("stopsSection"));
         QVERIFY(g.shoot(&h.window, QStringLiteral("addon_card_existing")));
         CardHost narrow;
         narrow.window.resize(420, 1500);
-        narrow.show(new AddonCard(m.c(), snapshot(), addon(), std::nullopt, narrow.calls(), "card-addon-m1"));
+        narrow.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, narrow.calls(),
+                                  "card-addon-m1"));
         QTRY_VERIFY(narrow.shows("stopsSection"));
         QVERIFY(g.shoot(&narrow.window, QStringLiteral("addon_card_narrow")));
     }

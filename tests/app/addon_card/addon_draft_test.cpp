@@ -1,5 +1,6 @@
 // The add-on card's choices and rows as a value, without widgets: a stored add-on taken and
 // sent back unchanged, the size prices a save refuses, and the stock rows it sends.
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "ui/menu/addon_draft.h"
@@ -25,10 +26,10 @@ QJsonObject stored() {
 }
 
 MenuData items() {
-    MenuData::Fields f;
+    MenuMaps f;
     f.items = {QJsonObject{{"id", "i1"}, {"name", "Сыр"}, {"baseUnit", "KG"}},
                QJsonObject{{"id", "i2"}, {"name", "Соус"}, {"baseUnit", "L"}}};
-    return MenuData(f);
+    return menuDataOf(f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // loads around every action.
 #include "../menu_cards/card_host.h"
 #include "kit_test_theme.h"
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "i18n/common/strings.h"
@@ -37,7 +38,7 @@ QJsonObject addon(const QString& id, const QString& groupId, QJsonValue price, Q
 }
 
 MenuData snapshot() {
-    MenuData::Fields f;
+    MenuMaps f;
     f.products = {dish()};
     f.groups = {group("g1", "Сиропы", 0, QJsonValue::Null), group("g2", "Молоко", 1, 1),
                 group("g3", "Старые", 0, QJsonValue::Null, false), group("g4", "Пустая", 0, 2),
@@ -54,7 +55,7 @@ MenuData snapshot() {
         addon("m4", "g4", "100", {}, 1, false),
     };
     f.modifierStops = {QJsonObject{{"modifierId", "m3"}, {"status", "STOP_LIST"}}};
-    return MenuData(f);
+    return menuDataOf(f);
 }
 
 QJsonObject link(const QString& product, const QString& groupId, int position) {
@@ -300,7 +301,7 @@ private Q_SLOTS:
     void offerKeepsOwnPrices() {
         // Rows for other dishes' sizes (a bundle size counts as one) stay first and unchanged;
         // an existing row of a size keeps its own price.
-        const QJsonObject m1 = snapshot().modifier("m1").value();
+        const QJsonObject m1 = snapshot().modifier("m1").value().raw;
         QJsonObject withBundle = m1;
         QJsonArray rows = m1.value("variants").toArray();
         rows.append(QJsonObject{{"productVariantId", "combo"}});
@@ -466,10 +467,10 @@ private Q_SLOTS:
         MenuFixture m;
         m.server().on("POST", m.path("/modifier-groups"), FakeResponse::json(group("g9", "Соус", 0, 1), 201));
         m.server().on("POST", m.path("/modifier-groups/g9/attach"), FakeResponse::error(500, "INTERNAL_ERROR", "boom"));
-        MenuData::Fields f;
+        MenuMaps f;
         f.products = {dish()};
         f.groups = {group("g9", "Соус", 0, QJsonValue::Null)};
-        Section s(m, {}, MenuData(f));
+        Section s(m, {}, menuDataOf(f));
         QTRY_VERIFY(s.ready());
         s.openGroupForm();
         s.h.type("addonGroupName", "Соус");
@@ -596,7 +597,7 @@ private Q_SLOTS:
         serveLinks(m, sampleLinks());
         CardHost h;
         const MenuData data = snapshot();
-        h.show(new DishCard(m.c(), data, dish(), h.calls(), "card-dish-p1"));
+        h.show(new DishCard(m.c(), data, Dish::fromJson(dish()), h.calls(), "card-dish-p1"));
         QTRY_VERIFY(h.shows("dishAddons"));
         // The card's reload and select reach the section.
         h.press("openGroup-g2");

@@ -4,6 +4,7 @@
 #include "app_language.h"
 #include "block_host.h"
 #include "kit_test_theme.h"
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "i18n/common/strings.h"
@@ -24,7 +25,7 @@ namespace {
 const QJsonObject plovSize{{"id", "v1"}, {"version", 7}, {"name", "Плов 300 г"}};
 
 MenuData snapshot() {
-    MenuData::Fields f;
+    MenuMaps f;
     f.items = {QJsonObject{{"id", "box"}, {"name", "Коробка"}, {"type", "PACKAGING"}},
                QJsonObject{{"id", "fork"}, {"name", "Вилка"}, {"type", "CONSUMABLE"}},
                QJsonObject{{"id", "old"}, {"name", "Старый пакет"}, {"type", "PACKAGING"}, {"active", false}},
@@ -37,7 +38,7 @@ MenuData snapshot() {
                                  QJsonObject{{"id", "pizza40"}, {"name", "Пицца 40 см"}}}),
                   product("p3", {QJsonObject{{"id", "cola"}, {"name", "Кола"}},
                                  QJsonObject{{"id", "combo"}, {"name", "Комбо"}, {"kind", "COMPOSITE"}}})};
-    return MenuData(f);
+    return menuDataOf(f);
 }
 
 using requestlog::writes;

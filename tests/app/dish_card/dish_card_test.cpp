@@ -3,6 +3,7 @@
 #include "../menu_cards/card_host.h"
 #include "dish_json.h"
 #include "kit_test_theme.h"
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "state/common/branch_records.h"
@@ -22,12 +23,12 @@ Q_DECLARE_METATYPE(ViewPlace)
 namespace {
 
 MenuData snapshot(const QList<QJsonObject>& products, bool categories = true) {
-    MenuData::Fields f;
+    MenuMaps f;
     if (categories)
         f.categories = {QJsonObject{{"id", "cat1"}, {"name", "Горячее"}}};
     f.stations = {QJsonObject{{"id", "st1"}, {"name", "Горячий цех"}, {"active", true}}};
     f.products = products;
-    return MenuData(f);
+    return menuDataOf(f);
 }
 
 // The server of one dish: reads from maps the test fills, writes answered as the server does.
@@ -116,7 +117,8 @@ struct Shown {
     DishCard* card = nullptr;
     Shown(MenuFixture& fixture, const MenuData& data, std::optional<QJsonObject> product) : m(fixture) {
         card =
-            h.show(new DishCard(m.c(), data, product, h.calls(), product ? "card-dish-p1" : "card-dish-new"));
+            h.show(new DishCard(m.c(), data, product ? std::optional(Dish::fromJson(*product)) : std::nullopt,
+                                h.calls(), product ? "card-dish-p1" : "card-dish-new"));
         settle();
     }
     void settle() { QTRY_COMPARE(m.c().api().client()->inFlight(), 0); }

@@ -2,6 +2,7 @@
 #include "api/api_exception.h"
 #include "i18n/common/strings.h"
 #include "i18n/menu/menu_texts.h"
+#include "menu_maps.h"
 #include "state/common/record_answers.h"
 #include "test_main.h"
 #include "ui/menu/menu_data.h"
@@ -96,27 +97,27 @@ private Q_SLOTS:
         QFETCH(QJsonObject, availability);
         QFETCH(QJsonArray, stops);
         QFETCH(bool, recipesSeen);
-        MenuData::Fields fields{.products = {product}};
+        MenuMaps fields{.products = {product}};
         if (recipesSeen)
             fields.recipes = QList<QJsonObject>{recipeOf("v2")};
         for (auto it = availability.begin(); it != availability.end(); ++it)
             fields.availability.insert(it.key(), it.value().toObject());
         for (const QJsonValue& stop : stops)
             fields.variantStops.append(stop.toObject());
-        const MenuData data(fields);
-        const DishMark mark = dishMark(data, product);
+        const MenuData data = menuDataOf(fields);
+        const DishMark mark = dishMark(data, Dish::fromJson(product));
         QTEST(mark, "mark");
-        QTEST(dishMarkText(mark, texts(), data, data.dishOf(product)), "text");
+        QTEST(dishMarkText(mark, texts(), data, Dish::fromJson(product)), "text");
     }
 
     // Without a branch there is no selling state, so nothing is stopped.
     void withoutBranchNothingStops() {
         const QJsonObject product = dish(QJsonArray{size("v1")});
-        const MenuData data(
-            MenuData::Fields{.products = {product}, .recipes = QList<QJsonObject>{recipeOf("v1")}});
-        QCOMPARE(dishMark(data, product), DishMark::onSale);
-        QVERIFY(!data.autoStopped(product));
-        QVERIFY(data.manualStops(product).isEmpty());
+        const MenuData data =
+            menuDataOf(MenuMaps{.products = {product}, .recipes = QList<QJsonObject>{recipeOf("v1")}});
+        QCOMPARE(dishMark(data, Dish::fromJson(product)), DishMark::onSale);
+        QVERIFY(!data.autoStopOf(Dish::fromJson(product)));
+        QVERIFY(data.manualStops(Dish::fromJson(product)).isEmpty());
     }
 
     void autoStopReasons_data() {
@@ -138,8 +139,8 @@ private Q_SLOTS:
         // The list's mark reads the dish's time from the branch row.
         record.insert("productAvailableFrom", availableFrom);
         const QJsonObject product = dish(QJsonArray{size("v1")});
-        const MenuData data(MenuData::Fields{.products = {product}, .availability = {{"v1", record}}});
-        QTEST(dishMarkText(DishMark::autoStop, texts(), data, data.dishOf(product)), "text");
+        const MenuData data = menuDataOf(MenuMaps{.products = {product}, .availability = {{"v1", record}}});
+        QTEST(dishMarkText(DishMark::autoStop, texts(), data, Dish::fromJson(product)), "text");
     }
 
     // A gap is a kitchen size without an active recipe of its own that sells in the branch.
@@ -152,34 +153,35 @@ private Q_SLOTS:
             size("v5"),                                                      // no label
             size("v6", {{"sizeLabel", "z"}}),                                // has its recipe
         });
-        const MenuData data(MenuData::Fields{
+        const MenuData data = menuDataOf(MenuMaps{
             .products = {product},
             .recipes = QList<QJsonObject>{recipeOf("v6"), recipeOf("v2", false), recipeOf("v9")},
             .availability = {{"v4", row("INACTIVE")}},
         });
         QStringList gaps;
-        for (const QJsonObject& s : data.sizesWithoutRecipe(product))
-            gaps.append(s["id"].toString());
+        for (const DishSize& s : data.sizesWithoutRecipe(Dish::fromJson(product)))
+            gaps.append(s.id);
         QCOMPARE(gaps, QStringList({"v1", "v2", "v5"}));
-        QCOMPARE(recipeGapNote(data, data.dishOf(product), texts()),
+        QCOMPARE(recipeGapNote(data, Dish::fromJson(product), texts()),
                  u"без техкарты: 0,3\u00A0л, Большая\u00A0порция"_qs);
         const QJsonObject unlabelled = dish(QJsonArray{size("v5")});
-        QCOMPARE(recipeGapNote(data, data.dishOf(unlabelled), texts()), std::nullopt);
+        QCOMPARE(recipeGapNote(data, Dish::fromJson(unlabelled), texts()), std::nullopt);
     }
 
     // A semi-finished item's recipe is found under "item:" and its id.
     void itemRecipesAndFlags() {
         const QJsonObject recipe{{"id", "r"}, {"outputItemId", "i1"}, {"hasActiveVersion", true}};
         const QJsonObject flag{{"id", "f"}, {"outputItemId", "i1"}, {"targetName", "Бульон"}};
-        const MenuData data(MenuData::Fields{.items = {QJsonObject{{"id", "i1"}, {"type", "SEMI_FINISHED"}},
-                                                       QJsonObject{{"id", "i2"}, {"type", "RAW"}}},
-                                             .recipes = QList<QJsonObject>{recipe},
-                                             .flags = {flag}});
+        const MenuData data =
+            menuDataOf(MenuMaps{.items = {QJsonObject{{"id", "i1"}, {"type", "SEMI_FINISHED"}},
+                                          QJsonObject{{"id", "i2"}, {"type", "RAW"}}},
+                                .recipes = QList<QJsonObject>{recipe},
+                                .flags = {flag}});
         QCOMPARE(data.flagsOf("item:i1"), recordsOf<RecipeReviewFlag>({flag}));
         QVERIFY(data.flagsOf("i1").isEmpty());
-        QVERIFY(data.sizesWithoutRecipe(dish(QJsonArray{size("item:i1")})).isEmpty());
+        QVERIFY(data.sizesWithoutRecipe(Dish::fromJson(dish(QJsonArray{size("item:i1")}))).isEmpty());
         QCOMPARE(data.semis().size(), 1);
-        const MenuData more = data.withItem(QJsonObject{{"id", "i3"}, {"type", "SEMI_FINISHED"}});
+        const MenuData more = data.withItem(InventoryItem{.id = "i3", .type = "SEMI_FINISHED"});
         QCOMPARE(more.semis().size(), 2);
         QVERIFY(more.item("i3"));
         QVERIFY(!data.item("i3"));
@@ -196,14 +198,14 @@ private Q_SLOTS:
             {{"id", "f4"}, {"productVariantId", "v2"}, {"outputItemId", "i1"}, {"targetName", "Бульон"}},
             {{"id", "f5"}, {"productVariantId", "gone2"}, {"targetName", QJsonValue::Null}},
         };
-        const MenuData data(MenuData::Fields{.products = {product}, .flags = flags});
+        const MenuData data = menuDataOf(MenuMaps{.products = {product}, .flags = flags});
         const auto orphans = data.orphanFlags();
         QCOMPARE(orphans.size(), 2);
         QCOMPARE(orphans[0].first, u"Бульон"_qs);
         QCOMPARE(orphans[0].second, recordsOf<RecipeReviewFlag>({flags[1], flags[3]}));
         QCOMPARE(orphans[1].first, u"null"_qs);
         QCOMPARE(orphans[1].second, recordsOf<RecipeReviewFlag>({flags[2], flags[4]}));
-        QVERIFY(data.dishFlagged(product));
+        QVERIFY(data.dishFlagged(Dish::fromJson(product)));
         QCOMPARE(data.flagsOf("v2"), recordsOf<RecipeReviewFlag>({flags[3]}));
     }
 
@@ -216,29 +218,29 @@ private Q_SLOTS:
             {{"productVariantId", "v1"}, {"status", "STOP_LIST"}, {"channel", "WEB"}},
             {{"productVariantId", "v9"}, {"status", "STOP_LIST"}},
         };
-        const MenuData data(
-            MenuData::Fields{.products = {product},
-                             .groups = {QJsonObject{{"id", "g1"}}},
-                             .modifiers = {QJsonObject{{"id", "m1"}, {"groupId", "g1"}, {"kind", "ADD"}},
-                                           QJsonObject{{"id", "m2"}, {"groupId", "g1"}, {"kind", "REMOVE"}},
-                                           QJsonObject{{"id", "m3"}, {"groupId", "g1"}, {"kind", "ADD"}}},
-                             .variantStops = stops,
-                             .modifierStops = {QJsonObject{{"modifierId", "m1"}, {"status", "ACTIVE"}},
-                                               QJsonObject{{"modifierId", "m3"}, {"status", "STOP_LIST"}}}});
-        QCOMPARE(data.manualStops(product),
+        const MenuData data = menuDataOf(
+            MenuMaps{.products = {product},
+                     .groups = {QJsonObject{{"id", "g1"}}},
+                     .modifiers = {QJsonObject{{"id", "m1"}, {"groupId", "g1"}, {"kind", "ADD"}},
+                                   QJsonObject{{"id", "m2"}, {"groupId", "g1"}, {"kind", "REMOVE"}},
+                                   QJsonObject{{"id", "m3"}, {"groupId", "g1"}, {"kind", "ADD"}}},
+                     .variantStops = stops,
+                     .modifierStops = {QJsonObject{{"modifierId", "m1"}, {"status", "ACTIVE"}},
+                                       QJsonObject{{"modifierId", "m3"}, {"status", "STOP_LIST"}}}});
+        QCOMPARE(data.manualStops(Dish::fromJson(product)),
                  (QList<MenuStop>{MenuStop::fromJson(stops[0]), MenuStop::fromJson(stops[2])}));
-        QCOMPARE(data.modifiers().size(), 2);
+        QCOMPARE(data.addons().size(), 2);
         // Another kind is offered to no dish, yet found by id and listed with its group.
         QVERIFY(data.modifier("m2"));
         QStringList ofGroup;
-        for (const QJsonObject& m : data.modifiersOf("g1"))
-            ofGroup.append(m["id"].toString());
+        for (const Addon& m : data.addonsOf("g1"))
+            ofGroup.append(m.id);
         QCOMPARE(ofGroup, QStringList({"m1", "m3"}));
         QStringList wholeGroup;
-        for (const QJsonObject& m : data.groupModifiers("g1"))
-            wholeGroup.append(m["id"].toString());
+        for (const Addon& m : data.groupModifiers("g1"))
+            wholeGroup.append(m.id);
         QCOMPARE(wholeGroup, QStringList({"m1", "m2", "m3"}));
-        QVERIFY(data.withItem(QJsonObject{{"id", "i1"}}).modifier("m2"));
+        QVERIFY(data.withItem(InventoryItem{.id = "i1"}).modifier("m2"));
         QVERIFY(!data.modifierStopped("m1"));
         QVERIFY(data.modifierStopped("m3"));
         QVERIFY(data.group("g1"));

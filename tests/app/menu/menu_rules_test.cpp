@@ -1,6 +1,7 @@
 // The list rules read straight from values, with no page: which add-ons a filter keeps, the
 // filters that read the place's summary and the add-on links, and how a summary and prices
 // answer become the look-ups the rules use.
+#include "menu_maps.h"
 #include "test_main.h"
 #include "ui/menu/menu_rules.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Cheese on sale, sauce on the stop list, a hidden crouton.
 MenuData addons() {
-    MenuData::Fields f;
+    MenuMaps f;
     f.groups = {QJsonObject{{"id", "g1"}, {"name", "Добавки"}}};
     f.modifiers = {
         QJsonObject{{"id", "m1"}, {"groupId", "g1"}, {"kind", "ADD"}, {"name", "Сыр"}, {"active", true}},
@@ -21,7 +22,7 @@ MenuData addons() {
         QJsonObject{{"id", "m3"}, {"groupId", "g1"}, {"kind", "ADD"}, {"name", "Гренки"}, {"active", false}}};
     f.modifierStops = {QJsonObject{{"modifierId", "m2"}, {"status", "STOP_LIST"}},
                        QJsonObject{{"modifierId", "m1"}, {"status", "ACTIVE"}}};
-    return MenuData(std::move(f));
+    return menuDataOf(f);
 }
 
 QJsonObject dish(const QString& id) {
@@ -43,7 +44,7 @@ QJsonObject webOff(const QString& id, int off) {
 // (hidden, no photo, untranslated, a size without its recipe, stopped by hand or in the branch,
 // flagged by the chef), three add-ons and a flag on no dish.
 MenuData mixedMenu() {
-    MenuData::Fields f;
+    MenuMaps f;
     f.categories = {QJsonObject{{"id", "c1"}, {"name", "Супы"}, {"active", true}},
                     QJsonObject{{"id", "c2"}, {"name", "Горячее"}, {"active", true}}};
     f.recipes = QList<QJsonObject>{};
@@ -77,7 +78,7 @@ MenuData mixedMenu() {
         QJsonObject{{"id", "m2"}, {"groupId", "g1"}, {"kind", "ADD"}, {"name", "Соус"}, {"active", true}},
         QJsonObject{{"id", "m3"}, {"groupId", "g1"}, {"kind", "ADD"}, {"name", "Гренки"}, {"active", false}}};
     f.modifierStops = {QJsonObject{{"modifierId", "m2"}, {"status", "STOP_LIST"}}};
-    return MenuData(std::move(f));
+    return menuDataOf(f);
 }
 
 // What a filter's chip counted on its own: the dishes and add-ons it keeps with the search left
@@ -124,10 +125,10 @@ private Q_SLOTS:
     // "Not on the site" reads the place's summary, the first entry of a dish; "no add-ons"
     // reads the links, and keeps nothing while they are unknown.
     void filtersOverTheSummaryAndTheLinks() {
-        MenuData::Fields f;
+        MenuMaps f;
         f.categories = {QJsonObject{{"id", "c1"}, {"name", "Супы"}, {"active", true}}};
         f.products = {dish("a"), dish("b"), dish("c")};
-        const MenuData data(std::move(f));
+        const MenuData data = menuDataOf(f);
         MenuView view{.filter = MenuFilter::notOnWeb};
         QCOMPARE(MenuRules::byFilter(view, data).size(), 0);
         const QJsonObject summary{{"restaurantIds", QJsonArray{"r1", "r2"}},

@@ -49,8 +49,8 @@ private Q_SLOTS:
         QCOMPARE(c.currentBranch()->id, u"r-abay"_qs);
         const MenuData data = load(c);
         QCOMPARE(data.categories().size(), 4);
-        QVERIFY(data.products().size() >= 20);
-        QCOMPARE(data.modifiers().size(), 9); // the add-on samples add the jalapeno and the latte's five
+        QVERIFY(data.dishes().size() >= 20);
+        QCOMPARE(data.addons().size(), 9); // the add-on samples add the jalapeno and the latte's five
         const MenuTexts& texts = stringsFor("ru").menu();
         const QList<std::tuple<const char*, DishMark, QString>> expected{
             {"p-old-steak", DishMark::hidden, "Скрыто"},
@@ -68,10 +68,10 @@ private Q_SLOTS:
             {"p-kazy", DishMark::onSale, "В продаже"},
         };
         for (const auto& [id, mark, text] : expected) {
-            const std::optional<QJsonObject> product = data.product(id);
+            const std::optional<Dish> product = data.product(id);
             QVERIFY2(product, id);
             QCOMPARE(dishMark(data, *product), mark);
-            QCOMPARE(dishMarkText(mark, texts, data, data.dishOf(*product)), text);
+            QCOMPARE(dishMarkText(mark, texts, data, *product), text);
         }
         QVERIFY(data.modifierStopped("m-garlic"));
         QVERIFY(data.dishFlagged(*data.product("p-plov")));

@@ -3,6 +3,7 @@
 // undo and price questions, the page's widths, the pick behind the unsaved-changes question.
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
+#include "menu_maps.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 
@@ -97,7 +98,7 @@ QJsonObject dish(const QString& id, const QString& name, const QString& category
 }
 
 MenuData smallMenu() {
-    MenuData::Fields f;
+    MenuMaps f;
     f.categories = {QJsonObject{{"id", "c1"}, {"name", "Супы"}, {"active", true}},
                     QJsonObject{{"id", "c2"}, {"name", "Горячее"}, {"active", true}}};
     f.products = {dish("a", "Борщ", "c1"), dish("b", "Лагман", "c2", true, {{"imageUrl", QJsonValue::Null}}),
@@ -111,7 +112,7 @@ MenuData smallMenu() {
     f.flags = {QJsonObject{{"productVariantId", "v-e"}, {"targetName", "Манты"}},
                QJsonObject{{"outputItemId", "i1"}, {"targetName", "Тесто"}}};
     f.variantStops = {QJsonObject{{"productVariantId", "v-a"}, {"status", "STOP_LIST"}}};
-    return MenuData(std::move(f));
+    return menuDataOf(f);
 }
 
 // Counts the widgets given to an object and taken from it.
@@ -140,12 +141,12 @@ void clickRow(const MenuScreen& screen, const MenuDishRow* row, const QPoint& at
 // A menu of one category holding the dishes given.
 MenuData oneCategory(QList<QJsonObject> dishes, QList<QJsonObject> stops = {},
                      QList<QJsonObject> flags = {}) {
-    MenuData::Fields f;
+    MenuMaps f;
     f.categories = {QJsonObject{{"id", "c1"}, {"name", "Супы"}, {"active", true}}};
     f.products = std::move(dishes);
     f.variantStops = std::move(stops);
     f.flags = std::move(flags);
-    return MenuData(std::move(f));
+    return menuDataOf(f);
 }
 
 QJsonObject sizeOf(const QString& id, const QString& label, bool active) {
@@ -196,7 +197,7 @@ private Q_SLOTS:
                                    "GET /menu/availability-summary",
                                    "GET /menu/prices"};
         QCOMPARE(pathsOf(m.server()).mid(0, expected.size()), expected);
-        QCOMPARE(page.screen->data()->products().size(), 21);
+        QCOMPARE(page.screen->data()->dishes().size(), 21);
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 
@@ -223,13 +224,13 @@ private Q_SLOTS:
         Page page(m.c(), 800);
         QTRY_VERIFY(page.screen->prices());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        const auto before = page.screen->data()->products().size();
+        const auto before = page.screen->data()->dishes().size();
         m.server().clearLog();
         m.failAt(1);
         page.screen->refreshQuietly();
         QTRY_COMPARE(m.server().requests().size(), 1);
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        QCOMPARE(page.screen->data()->products().size(), before);
+        QCOMPARE(page.screen->data()->dishes().size(), before);
         QVERIFY(!MessageArea::of(page.screen)->shown());
         QCOMPARE(m.server().requests().size(), 1);
     }
@@ -415,7 +416,7 @@ private Q_SLOTS:
     }
 
     void tableAndPrintedPage() {
-        MenuData::Fields f;
+        MenuMaps f;
         f.categories = {QJsonObject{{"id", "c1"}, {"name", "<b>Супы</b>"}, {"active", true}}};
         f.products = {
             QJsonObject{{"id", "a"},
@@ -426,7 +427,7 @@ private Q_SLOTS:
                          QJsonArray{QJsonObject{{"id", "v1"}, {"sizeLabel", "300 г"}, {"price", "1890.00"}},
                                     QJsonObject{{"id", "v2"}}}}},
             QJsonObject{{"id", "b"}, {"name", "Без размеров"}, {"categoryId", "c1"}, {"active", true}}};
-        const auto [header, rows] = MenuRules::table({}, MenuData(f), QStringLiteral("нет"));
+        const auto [header, rows] = MenuRules::table({}, menuDataOf(f), QStringLiteral("нет"));
         QCOMPARE(header, (QStringList{"Категория", "Блюдо", "Размер", "Цена"}));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0],
@@ -449,7 +450,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
         m.server().clearLog();
-        const Dish dishRecord = Dish::fromJson(*page.screen->data()->product("p-lagman"));
+        const Dish dishRecord = *page.screen->data()->product("p-lagman");
         spawn(page.screen->rowActions().stop(dishRecord, 0));
         QTRY_VERIFY(page.find<QLineEdit>("reason"));
         QTest::keyClicks(page.find<QLineEdit>("reason"), "no meat");
@@ -1044,7 +1045,7 @@ private Q_SLOTS:
         Page page(m.c(), 800);
         QTRY_VERIFY(page.screen->summary());
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
-        spawn(page.screen->rowActions().stop(Dish::fromJson(*page.screen->data()->product("p-lagman")), 3));
+        spawn(page.screen->rowActions().stop(*page.screen->data()->product("p-lagman"), 3));
         QTRY_VERIFY(page.find("confirmAction"));
         QVERIFY2(page.find<QLabel>("confirmAction.text")->text().startsWith(u"Стоп снимется в 3 филиалах:"),
                  qPrintable(page.find<QLabel>("confirmAction.text")->text()));

@@ -32,7 +32,7 @@ struct Page {
     void pick(const QStringList& ids) const {
         QList<Dish> dishes;
         for (const QString& id : ids)
-            dishes.append(screen->data()->dishOf(*screen->data()->product(id)));
+            dishes.append(*screen->data()->product(id));
         screen->bulk().pickAll(dishes);
     }
     // Clicks a control once the band around it was laid out: a click lands where it is drawn.

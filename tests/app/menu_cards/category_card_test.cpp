@@ -2,6 +2,7 @@
 // its create key, reordering, stops and lifts, and new inputs while dirty.
 #include "card_host.h"
 #include "kit_test_theme.h"
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "async/spawn.h"
@@ -36,11 +37,10 @@ const QList<QJsonObject> abc{category("cA", "Супы", 10), category("cB", "Г�
                              category("cC", "Напитки", 30)};
 
 MenuData snapshot(QList<QJsonObject> categories = abc, QList<QJsonObject> stops = {}) {
-    return MenuData(
-        MenuData::Fields{.categories = std::move(categories),
-                         .products = {dish("d1", "Борщ", "cA", {size("v1", true), size("v2", true)}),
-                                      dish("d2", "Солянка", "cA", {size("v3", false)})},
-                         .variantStops = std::move(stops)});
+    return menuDataOf(MenuMaps{.categories = std::move(categories),
+                               .products = {dish("d1", "Борщ", "cA", {size("v1", true), size("v2", true)}),
+                                            dish("d2", "Солянка", "cA", {size("v3", false)})},
+                               .variantStops = std::move(stops)});
 }
 
 QJsonObject body(const FakeRequest& r) {
@@ -77,7 +77,8 @@ private Q_SLOTS:
         QFETCH(QString, orderError);
         MenuFixture m;
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[1], h.calls(), "card-category-cB"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[1]), h.calls(),
+                                "card-category-cB"));
         h.type("categoryName", name);
         h.type("categoryOrder", order);
         h.press("saveCategory");
@@ -95,7 +96,8 @@ private Q_SLOTS:
         MenuFixture m;
         Records records(m, "menu-categories", abc);
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[1], h.calls(), "card-category-cB"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[1]), h.calls(),
+                                "card-category-cB"));
         h.type("categoryOrder", "-5");
         h.press("saveCategory");
         QTRY_COMPARE(h.saved, QStringList{"cB"});
@@ -120,7 +122,8 @@ private Q_SLOTS:
         QCOMPARE(fresh.find<QLabel>("cardTitle")->text(), QStringLiteral("Салаты"));
 
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                "card-category-cA"));
         QVERIFY(!h.find("saveCategory"));
         h.type("categoryName", "Супы и бульоны");
         QVERIFY(h.enabled("saveCategory"));
@@ -178,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(h.saved.isEmpty());
         QVERIFY(h.shows("saveError"));
         QVERIFY(card->dirty());
-        QCOMPARE(card->record()->value("id").toString(), h.created.front());
+        QCOMPARE(card->record()->id, h.created.front());
         h.press("saveCategory");
         QTRY_COMPARE(h.saved, h.created);
         const QList<FakeRequest> sent = requestlog::writes(m.server());
@@ -225,7 +228,8 @@ private Q_SLOTS:
         MenuFixture m;
         Records records(m, "menu-categories", {category("cA", "Супы", 10, 4), abc[1], abc[2]});
         CardHost h;
-        auto* card = h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        auto* card = h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                             "card-category-cA"));
         h.type("categoryName", "Первые блюда");
         // Someone else moved the category meanwhile: the untouched order takes the new value
         // and is not sent back over it.
@@ -242,8 +246,8 @@ private Q_SLOTS:
 
         // A clean card takes the reloaded fields.
         CardHost clean;
-        auto* other =
-            clean.show(new CategoryCard(m.c(), snapshot(), abc[1], clean.calls(), "card-category-cB"));
+        auto* other = clean.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[1]),
+                                                  clean.calls(), "card-category-cB"));
         other->takeInputs(snapshot({abc[0], category("cB", "Вторые блюда", 25, 2), abc[2]}));
         QCOMPARE(clean.find<QLineEdit>("categoryName")->text(), QStringLiteral("Вторые блюда"));
         QCOMPARE(clean.find<QLineEdit>("categoryOrder")->text(), QStringLiteral("25"));
@@ -270,7 +274,8 @@ private Q_SLOTS:
         MenuFixture m;
         Records records(m, "menu-categories", categories);
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(categories), categories[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(categories), MenuCategory::fromJson(categories[0]), h.calls(),
+                                "card-category-cA"));
         auto* order = h.find<OrderSection>("categoryOrder-cA");
         QVERIFY(order && order->isVisibleTo(&h.window));
         const QString moved = categories[from].value("id").toString();
@@ -306,7 +311,8 @@ private Q_SLOTS:
         m.server().queue("POST", m.path("/menu-categories/cA/product-order"),
                          FakeResponse::error(409, "CONFLICT", "changed"));
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                "card-category-cA"));
         auto* order = h.find<OrderSection>("productOrder-cA");
         QVERIFY(order && order->isVisibleTo(&h.window));
         h.press("orderDown-d1");
@@ -344,7 +350,8 @@ private Q_SLOTS:
         QFETCH(bool, lift);
         MenuFixture m;
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(abc, stops), abc[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(abc, stops), MenuCategory::fromJson(abc[0]), h.calls(),
+                                "card-category-cA"));
         QCOMPARE(h.find<QLabel>("categoryStopState")->text(), line);
         QCOMPARE(h.shows("categoryStopOn"), stopAll);
         QCOMPARE(h.shows("categoryStopOff"), lift);
@@ -353,8 +360,8 @@ private Q_SLOTS:
     void stopSectionNeedsABranchAndDishes() {
         MenuFixture m;
         CardHost withoutDishes;
-        withoutDishes.show(
-            new CategoryCard(m.c(), snapshot(), abc[1], withoutDishes.calls(), "card-category-cB"));
+        withoutDishes.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[1]),
+                                            withoutDishes.calls(), "card-category-cB"));
         QVERIFY(!withoutDishes.shows("categoryStop"));
         QVERIFY(!withoutDishes.shows("productOrder-cB"));
         // The user's branches are gone since the sign-in: no branch is current.
@@ -363,7 +370,8 @@ private Q_SLOTS:
         awaitTask(m.c().reloadBranches());
         QVERIFY(!m.c().currentBranch());
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                "card-category-cA"));
         QVERIFY(!h.shows("categoryStop"));
         QVERIFY(h.shows("productOrder-cA"));
     }
@@ -377,7 +385,8 @@ private Q_SLOTS:
         m.server().queue("PUT", m.path("/menu-categories/cA/availability"),
                          FakeResponse::error(403, "FORBIDDEN", "no"));
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                "card-category-cA"));
         h.press("categoryStopOn");
         QTRY_VERIFY(h.find("stopDialog"));
         h.press("stopBranch-r1");
@@ -397,7 +406,7 @@ private Q_SLOTS:
         m.server().on("PUT", m.path("/menu-categories/cA/availability"), FakeResponse::json(QJsonObject{}));
         CardHost h;
         h.show(new CategoryCard(m.c(), snapshot(abc, {stopOf("v1", "POS"), stopOf("v2"), stopOf("v1")}),
-                                abc[0], h.calls(), "card-category-cA"));
+                                MenuCategory::fromJson(abc[0]), h.calls(), "card-category-cA"));
         h.press("categoryStopOff");
         QTRY_VERIFY(h.find("confirmCategoryLift"));
         h.press("confirmCategoryLift");
@@ -415,8 +424,8 @@ private Q_SLOTS:
         hidden.remove("active");
         Records records(m, "menu-categories", {abc[0], abc[1], hidden});
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot({abc[0], abc[1], hidden}), hidden, h.calls(),
-                                "card-category-cC"));
+        h.show(new CategoryCard(m.c(), snapshot({abc[0], abc[1], hidden}), MenuCategory::fromJson(hidden),
+                                h.calls(), "card-category-cC"));
         QVERIFY(h.shows("cardHidden"));
         QVERIFY(!h.shows("removeCategory"));
         h.press("returnCard");
@@ -429,7 +438,8 @@ private Q_SLOTS:
         MenuFixture m;
         m.slow("PATCH", "/menu-categories/cA", category("cA", "Первые", 10, 2), 300);
         auto h = std::make_unique<CardHost>();
-        h->show(new CategoryCard(m.c(), snapshot(), abc[0], h->calls(), "card-category-cA"));
+        h->show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h->calls(),
+                                 "card-category-cA"));
         h->type("categoryName", "Первые");
         h->press("saveCategory");
         QTRY_COMPARE(requestlog::writes(m.server()).size(), 1);
@@ -442,7 +452,8 @@ private Q_SLOTS:
         const Gallery g(false, QColor(0x1f, 0x6f, 0xeb));
         MenuFixture m;
         CardHost h;
-        h.show(new CategoryCard(m.c(), snapshot(), abc[0], h.calls(), "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                "card-category-cA"));
         const QImage shot = h.window.grab().toImage();
         int seen = 0;
         for (QWidget* line : h.window.findChildren<QWidget*>(QStringLiteral("cardDivider"))) {
@@ -468,8 +479,8 @@ private Q_SLOTS:
         QVERIFY(g.shoot(&fresh.window, QStringLiteral("category_card_new")));
         CardHost h;
         h.window.resize(720, 1300);
-        h.show(new CategoryCard(m.c(), snapshot(abc, {stopOf("v1", "POS")}), abc[0], h.calls(),
-                                "card-category-cA"));
+        h.show(new CategoryCard(m.c(), snapshot(abc, {stopOf("v1", "POS")}), MenuCategory::fromJson(abc[0]),
+                                h.calls(), "card-category-cA"));
         h.type("categoryNameKk", "Сорпалар");
         QVERIFY(g.shoot(&h.window, QStringLiteral("category_card")));
     }

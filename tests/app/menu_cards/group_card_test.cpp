@@ -1,6 +1,7 @@
 // The add-on group card: the rule of its two number fields, what a save sends, and its add-ons.
 #include "card_host.h"
 #include "kit_test_theme.h"
+#include "menu_maps.h"
 #include "test_main.h"
 
 #include "ui/menu/group_card.h"
@@ -20,7 +21,7 @@ QJsonObject group(const QString& id, int min, std::optional<int> max, QJsonValue
 }
 
 MenuData snapshot(const QList<QJsonObject>& groups) {
-    return MenuData(MenuData::Fields{
+    return menuDataOf(MenuMaps{
         .groups = groups,
         .modifiers = {QJsonObject{{"id", "m1"},
                                   {"groupId", "g1"},
@@ -89,8 +90,8 @@ private Q_SLOTS:
         MenuFixture m;
         Records records(m, "modifier-groups", {group("g1", 0, 3)});
         CardHost h;
-        h.show(new GroupCard(m.c(), snapshot({group("g1", 0, 3)}), group("g1", 0, 3), h.calls(),
-                             "card-group-g1"));
+        h.show(new GroupCard(m.c(), snapshot({group("g1", 0, 3)}), AddonGroup::fromJson(group("g1", 0, 3)),
+                             h.calls(), "card-group-g1"));
         h.type("addonGroupMax", "");
         h.press("saveGroup");
         QTRY_COMPARE(h.saved, QStringList{"g1"});
@@ -105,7 +106,8 @@ private Q_SLOTS:
         // "active" missing: shown.
         CardHost shown;
         const QJsonObject plain = group("g1", 0, std::nullopt, QJsonValue::Undefined);
-        shown.show(new GroupCard(m.c(), snapshot({plain}), plain, shown.calls(), "card-group-g1"));
+        shown.show(new GroupCard(m.c(), snapshot({plain}), AddonGroup::fromJson(plain), shown.calls(),
+                                 "card-group-g1"));
         QVERIFY(!shown.shows("cardHidden"));
         QVERIFY(shown.shows("removeGroup"));
         QVERIFY(shown.shows("addonNew-g1"));
@@ -128,7 +130,8 @@ private Q_SLOTS:
         // Hidden: its add-ons stay listed, without the new-add-on button.
         CardHost hidden;
         const QJsonObject off = group("g1", 0, std::nullopt, false);
-        hidden.show(new GroupCard(m.c(), snapshot({off}), off, hidden.calls(), "card-group-g1"));
+        hidden.show(new GroupCard(m.c(), snapshot({off}), AddonGroup::fromJson(off), hidden.calls(),
+                                  "card-group-g1"));
         QVERIFY(hidden.shows("cardHidden"));
         QVERIFY(hidden.shows("groupAddon-m1"));
         QVERIFY(!hidden.find("addonNew-g1"));
@@ -146,8 +149,8 @@ private Q_SLOTS:
         QVERIFY(g.shoot(&fresh.window, QStringLiteral("group_card_new")));
         CardHost h;
         h.window.resize(720, 800);
-        h.show(new GroupCard(m.c(), snapshot({group("g1", 0, 2)}), group("g1", 0, 2), h.calls(),
-                             "card-group-g1"));
+        h.show(new GroupCard(m.c(), snapshot({group("g1", 0, 2)}), AddonGroup::fromJson(group("g1", 0, 2)),
+                             h.calls(), "card-group-g1"));
         QVERIFY(g.shoot(&h.window, QStringLiteral("group_card")));
     }
 };

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(name->text(), QStringLiteral("Первые блюда"));
         // The field left untouched shows the other change, and the save does not undo it.
         QCOMPARE(window.findChild<QLineEdit*>("categoryNameKk")->text(), QStringLiteral("Сорпа"));
-        QCOMPARE(card->record()->value("version").toInteger(), *before.version + 1);
+        QCOMPARE(card->record()->version, *before.version + 1);
 
         m.server().clearLog();
         QTest::mouseClick(window.findChild<TabroButton*>("saveCategory")->face(), Qt::LeftButton);

@@ -312,22 +312,23 @@ class SemiRecipeWindowTest : public QObject {
 private Q_SLOTS:
     void windowDescribesTheItemAndIsNotRestored() {
         MenuFixture m;
-        const WindowSpec plain = semiRecipeWindow(m.c(), QJsonObject{{"id", "i-x"}, {"name", "Старый соус"}});
+        const WindowSpec plain = semiRecipeWindow(m.c(), InventoryItem{.id = "i-x", .name = "Старый соус"});
         QCOMPARE(plain.kind, QStringLiteral("SEMI_RECIPE"));
         QCOMPARE(plain.ref, (QJsonObject{{"itemId", "i-x"}}));
         QCOMPARE(plain.title, QStringLiteral("Старый соус"));
         QCOMPARE(plain.heightShare, std::optional<double>(0.85));
         const WindowSpec versioned =
-            semiRecipeWindow(m.c(), QJsonObject{{"id", "i-x"}, {"name", "Соус"}}, QStringLiteral("rv1"));
+            semiRecipeWindow(m.c(), InventoryItem{.id = "i-x", .name = "Соус"}, QStringLiteral("rv1"));
         QCOMPARE(versioned.ref, (QJsonObject{{"itemId", "i-x"}, {"versionId", "rv1"}}));
         QVERIFY(!windowKinds(m.c()).contains(QStringLiteral("SEMI_RECIPE")));
     }
 
-    // An inactive item is shown from the given map; without the recipe rights no flags are asked.
+    // An inactive item is shown from the given record; without the recipe rights no flags are asked.
     void inactiveItemWithoutRights() {
         MenuFixture m(QStringList{"stock.view"});
         Shown<SemiRecipeWindow> s(800, [&m](QWidget* parent) {
-            return new SemiRecipeWindow(m.c(), QJsonObject{{"id", "i-gone"}, {"name", "Старый соус"}, {"baseUnit", "g"}},
+            return new SemiRecipeWindow(m.c(),
+                                        InventoryItem{.id = "i-gone", .name = "Старый соус", .baseUnit = "g"},
                                         std::nullopt, parent);
         });
         QTRY_VERIFY(s.page->card());
@@ -346,7 +347,8 @@ private Q_SLOTS:
     void flagsWithTheRight() {
         MenuFixture m;
         Shown<SemiRecipeWindow> s(800, [&m](QWidget* parent) {
-            return new SemiRecipeWindow(m.c(), QJsonObject{{"id", "i-broth"}, {"name", "Бульон"}}, QStringLiteral("rv1"), parent);
+            return new SemiRecipeWindow(m.c(), InventoryItem{.id = "i-broth", .name = "Бульон"},
+                                        QStringLiteral("rv1"), parent);
         });
         QTRY_VERIFY(s.page->card());
         QCOMPARE(sent(m.server(), "GET", "/recipe-review-flags").size(), 1);

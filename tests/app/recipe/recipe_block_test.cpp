@@ -3,6 +3,7 @@
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "recipe_test_parts.h"
+#include "state/common/record_answers.h"
 #include "test_main.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
@@ -422,8 +423,9 @@ private Q_SLOTS:
         ServedRecipe r{.item = "i-new", .recipe = "rc-new"};
         *r.versions = {versionOf("e1", 1, "DRAFT")};
         r.serve(m.server());
-        const QList<Obj> items{Obj{{"id", "itm-flour"}, {"name", "Мука пшеничная"}, {"baseUnit", "g"}},
-                               Obj{{"id", "itm-egg"}, {"name", "Яйцо"}, {"baseUnit", "pcs"}}};
+        const QList<InventoryItem> items =
+            recordsOf<InventoryItem>({Obj{{"id", "itm-flour"}, {"name", "Мука пшеничная"}, {"baseUnit", "g"}},
+                                      Obj{{"id", "itm-egg"}, {"name", "Яйцо"}, {"baseUnit", "pcs"}}});
         // The server keeps the lines it was sent.
         const auto versions = r.versions;
         m.server().on("PUT", api("/recipe-versions/e1/lines"), [versions](const FakeRequest& put) {
@@ -528,13 +530,13 @@ private Q_SLOTS:
 
     void inTheSemiFinishedCard() {
         MenuFixture m;
-        const QList<Obj> items{Obj{{"id", "i-broth"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}},
-                               Obj{{"id", "itm-flour"}, {"name", "Мука пшеничная"}, {"baseUnit", "g"}}};
+        const QList<InventoryItem> items = recordsOf<InventoryItem>(
+            {Obj{{"id", "i-broth"}, {"name", "Бульон говяжий"}, {"baseUnit", "ml"}},
+             Obj{{"id", "itm-flour"}, {"name", "Мука пшеничная"}, {"baseUnit", "g"}}});
         QWidget window;
         auto* column = new QVBoxLayout(&window);
-        auto* card = new SemiCard({.controller = &m.c(),
-                                   .data = MenuData(MenuData::Fields{.items = items}),
-                                   .item = InventoryItem::fromJson(items.first())});
+        auto* card = new SemiCard(
+            {.controller = &m.c(), .data = MenuData(MenuCatalogue{.items = items}), .item = items.first()});
         column->addWidget(card);
         window.resize(900, 900);
         window.show();
@@ -558,8 +560,9 @@ private Q_SLOTS:
         QFETCH(int, width);
         const Gallery g(dark, QColor(0x1f, 0x6f, 0xeb));
         MenuFixture m;
-        const QList<Obj> items{Obj{{"id", "itm-flour"}, {"name", "Мука пшеничная"}, {"baseUnit", "g"}},
-                               Obj{{"id", "itm-milk"}, {"name", "Молоко 3,2%"}, {"baseUnit", "ml"}}};
+        const QList<InventoryItem> items =
+            recordsOf<InventoryItem>({Obj{{"id", "itm-flour"}, {"name", "Мука пшеничная"}, {"baseUnit", "g"}},
+                                      Obj{{"id", "itm-milk"}, {"name", "Молоко 3,2%"}, {"baseUnit", "ml"}}});
         Shown s = showBlock(m, {.id = "item:i-broth", .title = "Техкарта", .items = items}, width);
         // Tall enough for the whole block: in a card it scrolls.
         s.window->resize(width, 1300);

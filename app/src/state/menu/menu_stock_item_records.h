@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct InventoryItem;
+
 struct MenuStockItem {
     // Texts in their text form: a number by its digits, "" for none.
     QString id;
@@ -21,5 +23,7 @@ struct MenuStockItem {
     bool offered = true;
 
     RECORD_FIELDS(MenuStockItem)
+    // The item's own object read as the menu's cards read it (the item lists send both alike).
+    static MenuStockItem of(const InventoryItem& item);
     bool operator==(const MenuStockItem&) const = default;
 };

@@ -238,3 +238,10 @@ KeptStockDocument KeptStockDocument::fromPress(const QJsonObject& first, const Q
                             .unit = looseOptString(line, "unit"_L1)};
             })};
 }
+
+StockDocument StockDocument::withAnswer(const StockDocument& answer) const {
+    QJsonObject merged = raw;
+    for (auto it = answer.raw.begin(); it != answer.raw.end(); ++it)
+        merged.insert(it.key(), it.value());
+    return fromJson(merged);
+}

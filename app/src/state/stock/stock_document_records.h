@@ -151,6 +151,9 @@ struct StockDocument {
     // The lines, none counting as empty.
     const QList<StockDocumentLine>& lineList() const;
     bool reversed() const { return reversedByDocumentId.has_value(); }
+    // The document with an action's answer laid over it: what the answer sends replaces what was
+    // loaded, what it leaves out stays.
+    StockDocument withAnswer(const StockDocument& answer) const;
     bool operator==(const StockDocument&) const = default;
 };
 

@@ -69,11 +69,11 @@ QCoro::Task<bool> liftIn(BusinessController* c, QString modifierId, QString bran
 
 } // namespace
 
-AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> modifier,
+AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optional<Addon> modifier,
                      std::optional<QString> groupId, MenuCardCalls calls, const QString& cardKey,
                      QWidget* parent)
-    : MenuEditCard(controller, std::move(data), std::move(modifier), std::move(calls), cardKey,
-                   QStringLiteral("addonCard"), parent),
+    : MenuRecordCard(controller, std::move(data), std::move(modifier), std::move(calls), cardKey,
+                     QStringLiteral("addonCard"), parent),
       _draft{.groupId = std::move(groupId)} {
     const QPointer<AddonCard> card(this);
     // The base header cannot carry the sale switch; this one does.
@@ -125,9 +125,9 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
                                   [card](const InventoryItem& item) {
                                       if (!card)
                                           return;
-                                      card->_data = card->_data.withItem(item.json);
+                                      card->_data = card->_data.withItem(item);
                                       if (card->_calls.onItemCreated)
-                                          card->_calls.onItemCreated(item.json);
+                                          card->_calls.onItemCreated(item);
                                   }},
                              deltas);
     _picker->setObjectName(QStringLiteral("addonItemPicker"));
@@ -155,7 +155,7 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
 
 // ---- state ------------------------------------------------------------------------------------
 
-std::optional<QJsonObject> AddonCard::recordIn(const MenuData& data, const QString& id) const {
+std::optional<Addon> AddonCard::recordIn(const MenuData& data, const QString& id) const {
     return data.modifier(id);
 }
 
@@ -176,7 +176,7 @@ void AddonCard::fill() {
     _nameKkField->setText(m.nameKk);
     _articleField->setText(m.article);
     _priceInput->setText(AddonDraft::priceShown(m.priceDelta));
-    // A dirty card keeps its sizes and rows against a reloaded map.
+    // A dirty card keeps its sizes and rows against a reloaded record.
     if (_dirty)
         return;
     _draft.take(m);
@@ -198,7 +198,7 @@ bool AddonCard::sizesDiffer(const Addon& stored) const {
 }
 
 std::optional<Addon> AddonCard::storedAddon() const {
-    return _record ? std::optional(Addon::fromJson(*_record)) : std::nullopt;
+    return _record;
 }
 
 bool AddonCard::_deltasEditable() const {
@@ -208,7 +208,7 @@ bool AddonCard::_deltasEditable() const {
 bool AddonCard::fieldsDiffer() const {
     if (!_record)
         return !_nameField->text().trimmed().isEmpty();
-    const Addon m = Addon::fromJson(*_record);
+    const Addon& m = *_record;
     return _nameField->text().trimmed() != m.name || _nameKkField->text().trimmed() != m.nameKk ||
            _articleField->text().trimmed() != m.article ||
            _priceInput->text().trimmed() != AddonDraft::priceShown(m.priceDelta) || sizesDiffer(m) ||
@@ -220,16 +220,15 @@ const AddonCard::DishesRead& AddonCard::dishesRead() const {
         return *_dishesRead;
     DishesRead read{.from = _data};
     QList<Dish> dishes;
-    dishes.reserve(_data.products().size());
-    for (const QJsonObject& json : _data.products()) {
-        dishes << Dish::fromJson(json);
+    dishes.reserve(_data.dishes().size());
+    for (const Dish& dish : _data.dishes()) {
+        dishes << dish;
         // The first dish's size of an id names it.
         for (const DishSize& size : dishes.last().sizes)
             if (!read.sizeNames.contains(size.id))
                 read.sizeNames.insert(size.id, size.name);
     }
-    for (const QJsonObject& json : _data.categories()) {
-        const MenuCategory category = MenuCategory::fromJson(json);
+    for (const MenuCategory& category : _data.categories()) {
         read.categoryNames.insert(category.id, category.name);
         for (const Dish& dish : dishes)
             if (dish.categoryId.value_or(QString()) == category.id && dish.active &&
@@ -334,7 +333,7 @@ QCoro::Task<void> AddonCard::_save() {
     const bool wasNew = !_record;
     const QString rowsKey = _deltasKey();
     BusinessController* c = &controller();
-    const SaveSteps<Addon> steps{
+    const SaveSteps steps{
         .create =
             [c, groupId = *_draft.groupId, name, price = *price, key = _createKey, kind = _draft.kind,
              replaces = _draft.kind == u"REPLACE" ? _draft.replacesItemId : std::nullopt] {
@@ -371,14 +370,14 @@ QCoro::Task<void> AddonCard::_save() {
 void AddonCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = storedAddon().value_or(Addon()).name;
-    spawn(setShown<Addon>(active,
-                          {.title = m.removeAddonTitle(name),
-                           .text = m.removeAddonText(),
-                           .confirmLabel = m.removeAddon(),
-                           .confirmKey = QStringLiteral("confirmRemoveAddon")},
-                          [c = &controller()](Addon addon, Addon edited) {
-                              return MenuApi(*c).updateModifier(addon, edited);
-                          }),
+    spawn(setShown(active,
+                   {.title = m.removeAddonTitle(name),
+                    .text = m.removeAddonText(),
+                    .confirmLabel = m.removeAddon(),
+                    .confirmKey = QStringLiteral("confirmRemoveAddon")},
+                   [c = &controller()](Addon addon, Addon edited) {
+                       return MenuApi(*c).updateModifier(addon, edited);
+                   }),
           QStringLiteral("addon shown"));
 }
 
@@ -426,7 +425,7 @@ QCoro::Task<void> AddonCard::_stop() {
                 branches << qMakePair(b.id, b.name);
             const std::optional<QString> current =
                 c->currentBranch() ? std::optional(c->currentBranch()->id) : std::nullopt;
-            const QString name = Addon::fromJson(*_record).name;
+            const QString name = _record->name;
             const QString modifierId = id();
             auto askCall = askStop(this, branches, current, {}, name);
             const std::optional<StopChoice> choice = co_await ticket.step(askCall);
@@ -448,7 +447,7 @@ QCoro::Task<void> AddonCard::_lift(QString branchId, QList<MenuStop> records) {
     return calls().runAwaited(QStringLiteral("addonLift-") + branchId,
                               [this, branchId, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   BusinessController* c = &controller();
-                                  const QString name = Addon::fromJson(*_record).name;
+                                  const QString name = _record->name;
                                   const QString modifierId = id();
                                   auto liftCall = guard(this, [c, modifierId, branchId, records] {
                                       return liftIn(c, modifierId, branchId, records);

@@ -62,10 +62,10 @@ private:
     QString _shape;
 };
 
-class AddonCard : public MenuEditCard {
+class AddonCard : public MenuRecordCard<Addon> {
     Q_OBJECT
 public:
-    AddonCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> modifier,
+    AddonCard(BusinessController& controller, MenuData data, std::optional<Addon> modifier,
               std::optional<QString> groupId, MenuCardCalls calls, const QString& cardKey,
               QWidget* parent = nullptr);
 
@@ -81,7 +81,7 @@ public:
     QList<MenuStop> _stopsHere() const;
 
 protected:
-    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    std::optional<Addon> recordIn(const MenuData& data, const QString& id) const override;
     void fill() override;
     bool fieldsDiffer() const override;
     void redraw() override;

@@ -92,8 +92,8 @@ void AddonCard::redraw() {
     const std::optional<Addon> stored = storedAddon();
     QStringList subtitle{stored ? s.goods().modifierKindName(stored->kind) : m.addon()};
     if (_draft.groupId)
-        if (const std::optional<QJsonObject> group = _data.group(*_draft.groupId))
-            subtitle << AddonGroup::fromJson(*group).name;
+        if (const std::optional<AddonGroup> group = _data.group(*_draft.groupId))
+            subtitle << group->name;
     if (_cost)
         subtitle << s.goods().costLine(moneyWhole(*_cost));
     _header->setTitle(name.isEmpty() ? m.newAddonTitle() : name, subtitle.join(QStringLiteral(" · ")));
@@ -220,8 +220,8 @@ void AddonCard::redrawChoices() {
         choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
     if (_draft.kind == u"REPLACE") {
         std::vector<std::pair<QVariant, QString>> items;
-        for (const QJsonObject& json : _data.items())
-            if (const MenuStockItem item = MenuStockItem::fromJson(json); item.offered)
+        for (const MenuStockItem& item : _data.stockItems())
+            if (item.offered)
                 items.emplace_back(item.id, plainText(item.name));
         _replacesSelect = new TabroSelect(
             {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,
@@ -241,8 +241,8 @@ void AddonCard::redrawChoices() {
                                      "addonReplaces", t));
     }
     std::vector<std::pair<QVariant, QString>> groups;
-    for (const QJsonObject& json : _data.groups())
-        if (const AddonGroup group = AddonGroup::fromJson(json); group.active)
+    for (const AddonGroup& group : _data.groups())
+        if (group.active)
             groups.emplace_back(group.id, plainText(group.name));
     _groupSelect =
         new TabroSelect({.value = _draft.groupId ? std::optional<QVariant>(*_draft.groupId) : std::nullopt,
@@ -278,7 +278,7 @@ void AddonCard::redrawDeltas(bool edit) {
         return;
     _deltasShape = shape;
     _deltasWide = wide();
-    _picker->setItems(recordsOf<InventoryItem>(_data.items()), taken);
+    _picker->setItems(_data.items(), taken);
     tabroDropLater(_deltaRowsBox);
     _netFields.clear();
     const MenuTexts& m = Strings::of(this).menu();

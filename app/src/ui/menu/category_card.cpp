@@ -70,10 +70,11 @@ QCoro::Task<bool> liftChannels(BusinessController& c, QString categoryId, QStrin
 
 } // namespace
 
-CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> category,
-                           MenuCardCalls calls, const QString& cardKey, QWidget* parent)
-    : MenuEditCard(controller, std::move(data), std::move(category), std::move(calls), cardKey,
-                   QStringLiteral("categoryCard"), parent) {
+CategoryCard::CategoryCard(BusinessController& controller, MenuData data,
+                           std::optional<MenuCategory> category, MenuCardCalls calls, const QString& cardKey,
+                           QWidget* parent)
+    : MenuRecordCard(controller, std::move(data), std::move(category), std::move(calls), cardKey,
+                     QStringLiteral("categoryCard"), parent) {
     addHiddenSection();
     _name = new MenuTextField(QStringLiteral("categoryName"));
     _nameKk = new MenuTextField(QStringLiteral("categoryNameKk"));
@@ -116,7 +117,7 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
          .onSave =
              [c = &controller, card = QPointer<CategoryCard>(this)](QList<OrderSectionItem> ordered) {
                  // Without the card there is no record to renumber: the walk fails before sending.
-                 return renumber(*c, ordered, card ? card->_data.categoryRecords() : QList<MenuCategory>());
+                 return renumber(*c, ordered, card ? card->_data.categories() : QList<MenuCategory>());
              },
          .onDone =
              [this] {
@@ -169,12 +170,12 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data, std::o
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
 }
 
-std::optional<QJsonObject> CategoryCard::recordIn(const MenuData& data, const QString& id) const {
+std::optional<MenuCategory> CategoryCard::recordIn(const MenuData& data, const QString& id) const {
     return data.category(id);
 }
 
 std::optional<MenuCategory> CategoryCard::category() const {
-    return _record ? std::optional(MenuCategory::fromJson(*_record)) : std::nullopt;
+    return _record;
 }
 
 QString CategoryCard::id() const {
@@ -186,9 +187,9 @@ QList<Dish> CategoryCard::dishes() const {
     if (!_record)
         return found;
     const QString categoryId = id();
-    for (const QJsonObject& product : _data.products())
-        if (Dish dish = _data.dishOf(product); dish.categoryId.value_or(QString()) == categoryId)
-            found << std::move(dish);
+    for (const Dish& dish : _data.dishes())
+        if (dish.categoryId.value_or(QString()) == categoryId)
+            found << dish;
     return found;
 }
 
@@ -200,8 +201,7 @@ CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QStr
     StopState state;
     QSet<QString> onSale;
     QSet<QString> stopped;
-    for (const QJsonObject& product : data.products()) {
-        const Dish dish = data.dishOf(product);
+    for (const Dish& dish : data.dishes()) {
         if (dish.categoryId.value_or(QString()) != categoryId)
             continue;
         for (const DishSize& size : dish.sizes) {
@@ -210,7 +210,7 @@ CategoryCard::StopState CategoryCard::stopState(const MenuData& data, const QStr
                 onSale.insert(size.id);
             }
         }
-        for (const MenuStop& stop : data.manualStops(product)) {
+        for (const MenuStop& stop : data.manualStops(dish)) {
             // Only sizes on sale count, so the line never names more stopped than there are.
             if (onSale.contains(stop.productVariantId))
                 stopped.insert(stop.productVariantId);
@@ -280,10 +280,8 @@ void CategoryCard::redraw() {
         for (const Dish& dish : ownDishes)
             dishItems << OrderSectionItem{dish.id, dish.name};
         QList<OrderSectionItem> categoryItems;
-        for (const QJsonObject& json : _data.categories()) {
-            const MenuCategory category = MenuCategory::fromJson(json);
+        for (const MenuCategory& category : _data.categories())
             categoryItems << OrderSectionItem{category.id, category.name};
-        }
         _dishOrder->setItems(dishItems);
         _categoryOrder->setItems(categoryItems);
     }
@@ -338,7 +336,7 @@ QCoro::Task<void> CategoryCard::saveCategory() {
             }
             const QString nameKk = _nameKk->text().trimmed();
             BusinessController* c = &controller();
-            auto saveCall = save<MenuCategory>(
+            auto saveCall = save(
                 {.create = [c, name, order,
                             key = _createKey] { return MenuApi(*c).createCategory(name, *order, key); },
                  .edited = [name, nameKk,
@@ -352,14 +350,14 @@ QCoro::Task<void> CategoryCard::saveCategory() {
 void CategoryCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = category().value_or(MenuCategory()).name;
-    spawn(setShown<MenuCategory>(active,
-                                 {.title = m.removeCategoryTitle(name),
-                                  .text = m.categoryHiddenWarning(),
-                                  .confirmLabel = m.removeFromMenu(),
-                                  .confirmKey = QStringLiteral("confirmRemoveCategory")},
-                                 [c = &controller()](MenuCategory category, MenuCategory edited) {
-                                     return MenuApi(*c).updateCategory(category, edited);
-                                 }),
+    spawn(setShown(active,
+                   {.title = m.removeCategoryTitle(name),
+                    .text = m.categoryHiddenWarning(),
+                    .confirmLabel = m.removeFromMenu(),
+                    .confirmKey = QStringLiteral("confirmRemoveCategory")},
+                   [c = &controller()](MenuCategory category, MenuCategory edited) {
+                       return MenuApi(*c).updateCategory(category, edited);
+                   }),
           QStringLiteral("category shown"));
 }
 

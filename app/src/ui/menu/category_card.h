@@ -13,10 +13,10 @@ class RemoveButton;
 class TabroButton;
 class TabroNotice;
 
-class CategoryCard : public MenuEditCard {
+class CategoryCard : public MenuRecordCard<MenuCategory> {
     Q_OBJECT
 public:
-    CategoryCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> category,
+    CategoryCard(BusinessController& controller, MenuData data, std::optional<MenuCategory> category,
                  MenuCardCalls calls, const QString& cardKey, QWidget* parent = nullptr);
 
     // The stop figures of a category in the current branch: sizes on sale, how many of those
@@ -29,7 +29,7 @@ public:
     static StopState stopState(const MenuData& data, const QString& categoryId);
 
 protected:
-    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    std::optional<MenuCategory> recordIn(const MenuData& data, const QString& id) const override;
     void fill() override;
     bool fieldsDiffer() const override;
     void redraw() override;

@@ -118,8 +118,8 @@ void DishAddons::start(QCoro::Task<void>&& task, const QString& what) {
 
 void DishAddons::takeInputs(const MenuData& data) {
     _params.data = data;
-    if (const std::optional<QJsonObject> product = data.product(_productId()))
-        _params.product = Dish::fromJson(*product);
+    if (const std::optional<Dish> product = data.product(_productId()))
+        _params.product = *product;
     _read();
     if (loaded())
         rebuild();
@@ -133,12 +133,11 @@ void DishAddons::_read() {
     _groups.clear();
     _groupAt.clear();
     _activeAddons.clear();
-    for (const QJsonObject& json : _params.data.groups()) {
-        const AddonGroup group = AddonGroup::fromJson(json);
+    for (const AddonGroup& group : _params.data.groups()) {
         QList<Addon> active;
-        for (const QJsonObject& addon : _params.data.modifiersOf(group.id))
-            if (Addon a = Addon::fromJson(addon); a.active)
-                active << std::move(a);
+        for (const Addon& addon : _params.data.addonsOf(group.id))
+            if (addon.active)
+                active << addon;
         _activeAddons.insert(group.id, active);
         // A later group of the same id wins, as in the snapshot's look-up.
         _groupAt.insert(group.id, _groups.size());

@@ -123,10 +123,6 @@ void replaceContent(QWidget* holder, QWidget* content) {
     }
 }
 
-QString text(const QJsonValue& value) {
-    return menuText(value);
-}
-
 } // namespace dish_block
 
 #include "moc_dish_block.cpp"

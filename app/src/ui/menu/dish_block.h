@@ -11,7 +11,6 @@
 
 class PageLoading;
 class QColor;
-class QJsonValue;
 class QLabel;
 
 class DishBlock : public AppScreen {
@@ -58,6 +57,4 @@ struct BlockActions {
 QWidget* actionsRow(QWidget* parent, const BlockActions& actions);
 // Drops what the holder's layout holds (later: a click may come from it) and puts content in.
 void replaceContent(QWidget* holder, QWidget* content);
-// The text form of a member: numbers as their digits, missing as "".
-QString text(const QJsonValue& value);
 } // namespace dish_block

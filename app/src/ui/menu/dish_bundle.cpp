@@ -28,8 +28,8 @@ BundleComposition::BundleComposition(BusinessController& controller, Params para
                 parent),
       _params(std::move(params)) {
     // The snapshot does not change for the block's life: its sizes are read once.
-    for (const QJsonObject& product : _params.data.products())
-        for (const DishSize& size : _params.data.dishOf(product).sizes)
+    for (const Dish& dish : _params.data.dishes())
+        for (const DishSize& size : dish.sizes)
             if (size.kind != u"COMPOSITE" && size.id != _id())
                 _componentList << std::pair{size.id, size.name};
     spawn(_load(), QStringLiteral("bundle composition"));

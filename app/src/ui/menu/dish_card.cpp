@@ -37,10 +37,10 @@ using dish_block::column;
 
 // ---- DishCard ----------------------------------------------------------------------------------
 
-DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> product,
+DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<Dish> product,
                    MenuCardCalls calls, const QString& cardKey, Options options, QWidget* parent)
-    : MenuEditCard(controller, std::move(data), std::move(product), std::move(calls), cardKey,
-                   QStringLiteral("dishCard"), parent),
+    : MenuRecordCard(controller, std::move(data), std::move(product), std::move(calls), cardKey,
+                     QStringLiteral("dishCard"), parent),
       _options(options) {
     header()->hide();
     _figuresHolder = column(this);
@@ -207,10 +207,10 @@ QStringList DishCard::whereBranches() const {
 }
 
 void DishCard::takeDish() {
-    _dish = _record ? std::optional(Dish::fromJson(*_record)) : std::nullopt;
+    _dish = _record;
 }
 
-std::optional<QJsonObject> DishCard::recordIn(const MenuData& data, const QString& id) const {
+std::optional<Dish> DishCard::recordIn(const MenuData& data, const QString& id) const {
     return data.product(id);
 }
 
@@ -220,7 +220,7 @@ DishDraft::Source DishCard::source() const {
     DishDraft::Source given{
         .categoryId = _options.categoryId, .prices = _prices, .now = BranchClock::menuNow()()};
     if (!_data.categories().isEmpty())
-        given.firstCategoryId = MenuCategory::fromJson(_data.categories().first()).id;
+        given.firstCategoryId = _data.categories().first().id;
     for (const DishSizeRow& row : _draft.rows)
         if (row.open && row.variant)
             given.open.insert(row.id());
@@ -244,7 +244,7 @@ void DishCard::takeInputs(const MenuData& data) {
     _data = data;
     if (_addons)
         _addons->takeInputs(data);
-    std::optional<QJsonObject> fresh;
+    std::optional<Dish> fresh;
     if (_record)
         fresh = recordIn(_data, productId());
     if (!fresh) {
@@ -266,10 +266,9 @@ void DishCard::takeInputs(const MenuData& data) {
     }
     // A dirty card keeps what was typed and nothing else: untouched fields take the reloaded
     // values, so another person's change is not sent back over.
-    const Dish freshDish = Dish::fromJson(*fresh);
-    _draft = DishDraft::retaken(typed(), _dish, freshDish, source());
+    _draft = DishDraft::retaken(typed(), _dish, *fresh, source());
     _record = fresh;
-    _dish = freshDish;
+    _dish = fresh;
     _fields->clearErrors();
     _fields->showTexts(_draft, true);
     _fields->fillChoices();
@@ -351,14 +350,14 @@ QCoro::Task<void> DishCard::_loadDetails() {
 void DishCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = _dish ? _dish->name : QString();
-    run(setShown<Dish>(active,
-                       {.title = m.removeDishTitle(name),
-                        .text = m.productHiddenWarning(),
-                        .confirmLabel = m.removeFromMenu(),
-                        .confirmKey = QStringLiteral("confirmRemoveDish")},
-                       [c = &controller()](Dish product, Dish edited) {
-                           return MenuApi(*c).updateProduct(product, edited);
-                       }),
+    run(setShown(active,
+                 {.title = m.removeDishTitle(name),
+                  .text = m.productHiddenWarning(),
+                  .confirmLabel = m.removeFromMenu(),
+                  .confirmKey = QStringLiteral("confirmRemoveDish")},
+                 [c = &controller()](Dish product, Dish edited) {
+                     return MenuApi(*c).updateProduct(product, edited);
+                 }),
         QStringLiteral("dish shown"));
 }
 
@@ -435,7 +434,7 @@ QCoro::Task<void> DishCard::_save() {
             }
             if (progress->created) {
                 // The product exists now: the next attempt patches it.
-                _record = progress->created->raw;
+                _record = progress->created;
                 takeDish();
                 _sizes->rebuild();
                 redraw();

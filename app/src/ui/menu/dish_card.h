@@ -31,12 +31,12 @@ struct DishCardOptions {
     DishWhereSold* whereSold = nullptr;
 };
 
-class DishCard : public MenuEditCard {
+class DishCard : public MenuRecordCard<Dish> {
     Q_OBJECT
 public:
     using Options = DishCardOptions;
-    DishCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> product,
-             MenuCardCalls calls, const QString& cardKey, Options options = {}, QWidget* parent = nullptr);
+    DishCard(BusinessController& controller, MenuData data, std::optional<Dish> product, MenuCardCalls calls,
+             const QString& cardKey, Options options = {}, QWidget* parent = nullptr);
     ~DishCard() override;
 
     void takeInputs(const MenuData& data) override;
@@ -46,7 +46,7 @@ public:
     QStringList whereBranches() const;
 
 protected:
-    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    std::optional<Dish> recordIn(const MenuData& data, const QString& id) const override;
     void fill() override;
     bool fieldsDiffer() const override;
     void redraw() override;

@@ -101,7 +101,7 @@ QWidget* DishHeader::makeTexts(const QString& name, const QString& nameKk) const
     QStringList parts;
     if (draft.categoryId)
         if (const auto cat = data.category(*draft.categoryId))
-            parts << MenuCategory::fromJson(*cat).name;
+            parts << cat->name;
     if (!nameKk.isEmpty())
         parts << m.inKazakh(nameKk);
     if (draft.stationId && !draft.stationId->isEmpty())

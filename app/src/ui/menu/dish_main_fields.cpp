@@ -100,8 +100,7 @@ void DishMainFields::fillChoices() {
         const QSignalBlocker block(_category);
         _category->clear();
         int chosen = -1;
-        for (const QJsonObject& json : _p.link.data->categories()) {
-            const MenuCategory cat = MenuCategory::fromJson(json);
+        for (const MenuCategory& cat : _p.link.data->categories()) {
             if (draft().categoryId == cat.id)
                 chosen = _category->count();
             _category->addItem(cat.name, cat.id);

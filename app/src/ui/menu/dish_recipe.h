@@ -5,12 +5,13 @@
 
 #include "ui/menu/dish_card_part.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+
+struct InventoryItem;
 
 class RecipeBlock;
 
@@ -23,7 +24,7 @@ public:
         // The recipe to open: of that size, at that version.
         std::optional<QString> focusSizeId{};
         std::optional<QString> focusVersionId{};
-        std::function<void(const QJsonObject&)> onItemCreated;
+        std::function<void(const InventoryItem&)> onItemCreated;
         // The recipe changed: the menu and the card's details load again.
         std::function<void()> onChanged;
         // Another size was chosen: the card draws again.

@@ -20,7 +20,7 @@ public:
     // What the stops read of their card each time, and what they ask of it.
     struct Params {
         DishCardLink link;
-        const std::optional<QJsonObject>* record = nullptr;
+        const std::optional<Dish>* record = nullptr;
         // The stops loaded: the card draws them.
         std::function<void()> onLoaded;
     };

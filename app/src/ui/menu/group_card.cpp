@@ -24,10 +24,10 @@ QString wholeText(const std::optional<qint64>& whole) {
 
 } // namespace
 
-GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> group,
+GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optional<AddonGroup> group,
                      MenuCardCalls calls, const QString& cardKey, QWidget* parent)
-    : MenuEditCard(controller, std::move(data), std::move(group), std::move(calls), cardKey,
-                   QStringLiteral("groupCard"), parent) {
+    : MenuRecordCard(controller, std::move(data), std::move(group), std::move(calls), cardKey,
+                     QStringLiteral("groupCard"), parent) {
     addHiddenSection();
     _name = new MenuTextField(QStringLiteral("addonGroupName"));
     _nameKk = new MenuTextField(QStringLiteral("addonGroupNameKk"));
@@ -76,12 +76,12 @@ std::optional<GroupCard::Rule> GroupCard::ruleOf(const QString& least, const QSt
     return rule;
 }
 
-std::optional<QJsonObject> GroupCard::recordIn(const MenuData& data, const QString& id) const {
+std::optional<AddonGroup> GroupCard::recordIn(const MenuData& data, const QString& id) const {
     return data.group(id);
 }
 
 std::optional<AddonGroup> GroupCard::group() const {
-    return _record ? std::optional(AddonGroup::fromJson(*_record)) : std::nullopt;
+    return _record;
 }
 
 QString GroupCard::id() const {
@@ -125,8 +125,7 @@ void GroupCard::rebuildAddons() {
     const bool hidden = _record && !group()->active;
     QList<Addon> addons;
     if (_record)
-        for (const QJsonObject& json : _data.groupModifiers(id()))
-            addons << Addon::fromJson(json);
+        addons = _data.groupModifiers(id());
     // Rows only change with the add-ons themselves.
     const AddonRows shape{.addons = addons, .mark = QString(QChar(edit && !hidden ? u'+' : u'-')) + id()};
     if (shape == _addonShape)
@@ -240,7 +239,7 @@ QCoro::Task<void> GroupCard::saveGroup() {
             }
             const QString nameKk = _nameKk->text().trimmed();
             BusinessController* c = &controller();
-            auto saveCall = save<AddonGroup>(
+            auto saveCall = save(
                 {.create =
                      [c, name, rule = *rule, key = _createKey] {
                          return MenuApi(*c).createModifierGroup(name, key, rule.most, rule.least);
@@ -259,14 +258,14 @@ QCoro::Task<void> GroupCard::saveGroup() {
 void GroupCard::shownWanted(bool active) {
     const MenuTexts& m = Strings::of(this).menu();
     const QString name = group().value_or(AddonGroup()).name;
-    spawn(setShown<AddonGroup>(active,
-                               {.title = m.removeGroupTitle(name),
-                                .text = m.removeGroupText(),
-                                .confirmLabel = m.removeGroup(),
-                                .confirmKey = QStringLiteral("confirmRemoveGroup")},
-                               [c = &controller()](AddonGroup group, AddonGroup edited) {
-                                   return MenuApi(*c).updateModifierGroup(group, edited);
-                               }),
+    spawn(setShown(active,
+                   {.title = m.removeGroupTitle(name),
+                    .text = m.removeGroupText(),
+                    .confirmLabel = m.removeGroup(),
+                    .confirmKey = QStringLiteral("confirmRemoveGroup")},
+                   [c = &controller()](AddonGroup group, AddonGroup edited) {
+                       return MenuApi(*c).updateModifierGroup(group, edited);
+                   }),
           QStringLiteral("group shown"));
 }
 

@@ -11,10 +11,10 @@ class RemoveButton;
 class TabroButton;
 class TabroNotice;
 
-class GroupCard : public MenuEditCard {
+class GroupCard : public MenuRecordCard<AddonGroup> {
     Q_OBJECT
 public:
-    GroupCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> group,
+    GroupCard(BusinessController& controller, MenuData data, std::optional<AddonGroup> group,
               MenuCardCalls calls, const QString& cardKey, QWidget* parent = nullptr);
 
     struct Rule {
@@ -25,7 +25,7 @@ public:
     static std::optional<Rule> ruleOf(const QString& least, const QString& most);
 
 protected:
-    std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const override;
+    std::optional<AddonGroup> recordIn(const MenuData& data, const QString& id) const override;
     void fill() override;
     bool fieldsDiffer() const override;
     void redraw() override;

@@ -225,7 +225,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
         listButton(m.tabAddons(), QStringLiteral("bulkAddons"), BulkIcon::puzzle, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             std::vector<TabroMenuItem> items;
-            for (const AddonGroup& group : _host.menu()->groupRecords()) {
+            for (const AddonGroup& group : _host.menu()->groups()) {
                 if (!group.active)
                     continue;
                 for (const bool attach : {true, false})
@@ -238,7 +238,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
         });
         listButton(m.category(), QStringLiteral("bulkCategory"), BulkIcon::folder, [this, entry] {
             std::vector<TabroMenuItem> items;
-            for (const MenuCategory& category : _host.menu()->categoryRecords())
+            for (const MenuCategory& category : _host.menu()->categories())
                 items.push_back(entry(category.name, QStringLiteral("bulkMove-") + category.id,
                                       [this, category] { move(selectedDishes(), category); }));
             return items;

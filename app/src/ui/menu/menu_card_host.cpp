@@ -67,8 +67,8 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
         if (dish && scope.summary) {
             std::function<void(const QString&, bool)> onChannel;
             if (state.editor)
-                onChannel = [actions = &_actions, name = data.dishOf(*dish).name,
-                             id = *pick.id](const QString& code, bool on) {
+                onChannel = [actions = &_actions, name = dish->name, id = *pick.id](const QString& code,
+                                                                                    bool on) {
                     spawn(actions->channel({.name = name, .code = code, .on = on, .productId = id}),
                           QStringLiteral("menu channel"));
                 };
@@ -93,7 +93,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             return nullptr;
         auto* card = new SemiCard({.controller = &_c,
                                    .data = data,
-                                   .item = InventoryItem::fromJson(*item),
+                                   .item = *item,
                                    .onChanged = [reload = _calls.card.onReload] { reload(false); },
                                    .onItemCreated = _calls.card.onItemCreated,
                                    .recipeVersionId = pick.recipeVersionId});
@@ -112,7 +112,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             return nullptr;
         std::optional<QString> groupId = pick.parentId;
         if (!groupId)
-            for (const AddonGroup& group : data.groupRecords())
+            for (const AddonGroup& group : data.groups())
                 if (group.active) {
                     groupId = group.id;
                     break;
@@ -220,9 +220,9 @@ QString MenuCardHost::caption(const MenuCardState& state) const {
         QString categoryId = pick.parentId.value_or(QString());
         if (pick.id)
             if (const auto dish = data.product(*pick.id))
-                categoryId = data.dishOf(*dish).categoryId.value_or(QString());
+                categoryId = dish->categoryId.value_or(QString());
         if (const auto category = data.category(categoryId))
-            extra = MenuCategory::fromJson(*category).name;
+            extra = category->name;
         break;
     }
     case MenuKind::semi:

@@ -19,14 +19,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-QString menuText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return {};
-}
-
 std::optional<int> menuWholeNumber(const QString& text) {
     static const QRegularExpression whole(
         QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]{1,9}")));
@@ -166,11 +158,9 @@ TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::
 
 // ---- MenuEditCard -----------------------------------------------------------------------------
 
-MenuEditCard::MenuEditCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> record,
-                           MenuCardCalls calls, const QString& cardKey, const QString& bodyKey,
-                           QWidget* parent)
-    : AppScreen(controller, parent), _data(std::move(data)), _record(std::move(record)),
-      _calls(std::move(calls)), _createKey(uuidV7()) {
+MenuEditCard::MenuEditCard(BusinessController& controller, MenuData data, MenuCardCalls calls,
+                           const QString& cardKey, const QString& bodyKey, QWidget* parent)
+    : AppScreen(controller, parent), _data(std::move(data)), _calls(std::move(calls)), _createKey(uuidV7()) {
     setObjectName(cardKey);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -266,12 +256,14 @@ void MenuEditCard::dropHidden() {
     _hidden = nullptr;
 }
 
-QCoro::Task<void> MenuEditCard::setShownMap(bool active, HideQuestion question, MapUpdate update) {
-    if (!_record)
+QCoro::Task<void> MenuEditCard::setShownWith(bool active, HideQuestion question,
+                                             std::function<QCoro::Task<bool>()> change) {
+    const std::optional<QString> id = recordId();
+    if (!id || !change)
         return doneTask();
     return calls().runAwaited(
         QStringLiteral("cardShown"),
-        [this, active, question, update, record = *_record](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        [this, active, question, change, id = *id](TabroCallTicket& ticket) -> QCoro::Task<void> {
             if (!active) {
                 auto askCall = confirmAction(this, question.confirmLabel, question.confirmKey, question.text,
                                              question.title);
@@ -279,10 +271,10 @@ QCoro::Task<void> MenuEditCard::setShownMap(bool active, HideQuestion question, 
                 if (!yes)
                     co_return;
             }
-            auto changeCall = guard(this, [update, record] { return update(record); });
-            const std::optional<QJsonObject> done = co_await ticket.step(changeCall);
+            auto changeCall = guard(this, change);
+            const std::optional<bool> done = co_await ticket.step(changeCall);
             if (done && _calls.onSaved)
-                _calls.onSaved(menuRecordId(record));
+                _calls.onSaved(id);
         });
 }
 
@@ -334,12 +326,10 @@ void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections
 
 void MenuEditCard::takeInputs(const MenuData& data) {
     _data = data;
-    std::optional<QJsonObject> fresh;
-    if (_record)
-        fresh = recordIn(_data, menuRecordId(*_record));
+    const bool fresh = findFresh(_data);
     if (!_dirty || !fresh) {
         if (fresh)
-            _record = fresh;
+            useFresh();
         if (!_dirty)
             refill();
         redraw();
@@ -355,7 +345,7 @@ void MenuEditCard::takeInputs(const MenuData& data) {
     QStringList shown;
     for (const MenuTextField* field : fields)
         shown.append(field->text());
-    _record = fresh;
+    useFresh();
     refill();
     _filling = true;
     for (qsizetype i = 0; i < fields.size(); ++i) {
@@ -394,30 +384,29 @@ void MenuEditCard::revert() {
         _calls.onDirty(false);
 }
 
-QCoro::Task<void> MenuEditCard::saveMaps(MapSave save) {
+QCoro::Task<void> MenuEditCard::runSave(RecordSave save) {
     _saving = true;
     redraw();
     return calls().runAwaited(QStringLiteral("cardSave"),
                               [this, save](TabroCallTicket& ticket) -> QCoro::Task<void> {
                                   auto saveCall = saveGuard(this, save.run, saveErrorSetter());
-                                  const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+                                  const std::optional<bool> saved = co_await ticket.step(saveCall);
                                   _saving = false;
                                   if (saved) {
                                       _dirty = false;
-                                      _record = *saved;
+                                      save.keepSaved();
                                       redraw();
                                       if (_calls.onDirty)
                                           _calls.onDirty(false);
                                       if (_calls.onSaved)
-                                          _calls.onSaved(menuRecordId(*saved));
+                                          _calls.onSaved(recordId().value_or(QString()));
                                       co_return;
                                   }
-                                  if (const std::optional<QJsonObject> created = save.created()) {
+                                  if (save.keepCreated()) {
                                       // The create went through: from now on this card edits that record.
-                                      _record = *created;
                                       redraw();
                                       if (_calls.onCreated)
-                                          _calls.onCreated(menuRecordId(*_record));
+                                          _calls.onCreated(recordId().value_or(QString()));
                                       co_return;
                                   }
                                   redraw();

@@ -1,7 +1,7 @@
 #pragma once
 // What the menu's editing cards share: a labelled text field with its help and error, the
-// "hidden" notice, and the frame of a card that edits one record: fields filled from the server
-// map, a dirty flag reported to the screen, sections that show as the state decides, a save bar,
+// "hidden" notice, and the frame of a card that edits one record: fields filled from the
+// record, a dirty flag reported to the screen, sections that show as the state decides, a save bar,
 // one idempotency key per card for its create, and the chain that saves.
 //
 // Qt has no hook for new inputs: the screen hands a card the reloaded snapshot through
@@ -17,7 +17,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 
 #include <functional>
 #include <memory>
@@ -33,8 +32,6 @@ class RemoveButton;
 class SaveBar;
 class TabroNotice;
 
-// The text of a record's member: a number as its digits, a missing member as "".
-QString menuText(const QJsonValue& value);
 // "-5", "+7", "10": a whole number with an optional sign that fits an int; none otherwise.
 std::optional<int> menuWholeNumber(const QString& text);
 
@@ -78,18 +75,20 @@ QVariant stopMoment(const MenuStop& stop);
 TabroNotice* hiddenNotice(const QString& text, const QString& actionLabel, std::function<void()> onAction,
                           QWidget* parent = nullptr);
 
-// A record call's answer as the card keeps its record: the map it came as.
-template <typename Record> QCoro::Task<QJsonObject> menuMapOf(QCoro::Task<Record> call) {
-    const Record record = co_await std::move(call);
-    co_return record.raw;
+// A record call that went through: its answer is not kept, the screen reloads the record.
+template <typename Record> QCoro::Task<bool> menuChangeDone(QCoro::Task<Record> call) {
+    co_await std::move(call);
+    co_return true;
 }
 
+// The save chain, its last answer kept in saved.
 template <typename Record>
-QCoro::Task<QJsonObject> savedMenuMap(std::optional<Record> base, MenuSaveSteps<Record> steps,
-                                      std::shared_ptr<std::optional<Record>> created) {
+QCoro::Task<bool> savedMenuRecord(std::optional<Record> base, MenuSaveSteps<Record> steps,
+                                  std::shared_ptr<std::optional<Record>> created,
+                                  std::shared_ptr<std::optional<Record>> saved) {
     auto saveCall = saveMenuRecord(std::move(base), std::move(steps), std::move(created));
-    const Record saved = co_await std::move(saveCall);
-    co_return saved.raw;
+    *saved = co_await std::move(saveCall);
+    co_return true;
 }
 
 class MenuEditCard : public AppScreen {
@@ -99,15 +98,17 @@ public:
     virtual void takeInputs(const MenuData& data);
     bool dirty() const { return _dirty; }
     bool saving() const { return _saving; }
-    const std::optional<QJsonObject>& record() const { return _record; }
     const QString& createKey() const { return _createKey; }
 
 protected:
-    MenuEditCard(BusinessController& controller, MenuData data, std::optional<QJsonObject> record,
-                 MenuCardCalls calls, const QString& cardKey, const QString& bodyKey, QWidget* parent);
+    MenuEditCard(BusinessController& controller, MenuData data, MenuCardCalls calls, const QString& cardKey,
+                 const QString& bodyKey, QWidget* parent);
 
-    // The card's record in a snapshot, by id.
-    virtual std::optional<QJsonObject> recordIn(const MenuData& data, const QString& id) const = 0;
+    // The record the card edits (MenuRecordCard keeps it): its id, none for a new card; whether
+    // a snapshot holds it, kept aside; and taking the one kept aside.
+    virtual std::optional<QString> recordId() const = 0;
+    virtual bool findFresh(const MenuData& data) = 0;
+    virtual void useFresh() = 0;
     // The fields from the record (or the new card's defaults).
     virtual void fill() = 0;
     virtual bool fieldsDiffer() const = 0;
@@ -141,18 +142,10 @@ protected:
         QString confirmLabel;
         QString confirmKey;
     };
-    template <typename Record>
-    using RecordUpdate = std::function<QCoro::Task<Record>(Record record, Record edited)>;
-    // Hiding asks first; either way the change goes at once and the screen reloads the record.
-    template <typename Record>
-    QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate<Record> update) {
-        return setShownMap(active, std::move(question), [update, active](QJsonObject record) {
-            const Record given = Record::fromJson(record);
-            Record edited = given;
-            edited.active = active;
-            return menuMapOf(update(given, edited));
-        });
-    }
+    // Hiding asks first; either way the change (none: no record) goes at once and the screen
+    // reloads the record.
+    QCoro::Task<void> setShownWith(bool active, HideQuestion question,
+                                   std::function<QCoro::Task<bool>()> change);
 
     // Lays the sections out (each shown or not) and the bar (none: no bar).
     void layOut(const std::vector<std::pair<QWidget*, bool>>& sections, std::optional<BarShape> bar);
@@ -166,36 +159,18 @@ protected:
     void changed();
     void revert();
 
-    // The chain of a save: the create (new cards), then one PATCH of what differs from the map
-    // the previous step returned, then the card's further steps.
-    template <typename Record> using SaveSteps = MenuSaveSteps<Record>;
-    template <typename Record> QCoro::Task<void> save(SaveSteps<Record> steps) {
-        std::optional<Record> base;
-        if (_record)
-            base = Record::fromJson(*_record);
-        auto created = std::make_shared<std::optional<Record>>();
-        return saveMaps({.run = [base, steps, created] { return savedMenuMap(base, steps, created); },
-                         .created = [created]() -> std::optional<QJsonObject> {
-                             if (*created)
-                                 return (*created)->raw;
-                             return std::nullopt;
-                         }});
-    }
+    // The chain run; then the card edits the saved record, or, when only the create went
+    // through, the created one (false: nothing was created).
+    struct RecordSave {
+        std::function<QCoro::Task<bool>()> run;
+        std::function<void()> keepSaved;
+        std::function<bool()> keepCreated;
+    };
+    QCoro::Task<void> runSave(RecordSave save);
     // Where a save shows its failure: the bar's error, set while the card is still there.
     std::function<void(std::optional<QString>)> saveErrorSetter();
 
     MenuData _data;
-    std::optional<QJsonObject> _record;
-
-private:
-    // The chain run, and the created record's map once the create went through.
-    struct MapSave {
-        std::function<QCoro::Task<QJsonObject>()> run;
-        std::function<std::optional<QJsonObject>()> created;
-    };
-    QCoro::Task<void> saveMaps(MapSave save);
-    using MapUpdate = std::function<QCoro::Task<QJsonObject>(QJsonObject record)>;
-    QCoro::Task<void> setShownMap(bool active, HideQuestion question, MapUpdate update);
 
 protected:
     MenuCardCalls _calls;
@@ -222,4 +197,69 @@ protected:
     void restyle() override;
     // Fills without the field edits counting as typing.
     void refill();
+};
+
+// A card that edits one record of the snapshot: the record itself, compared and saved as one.
+template <typename Record> class MenuRecordCard : public MenuEditCard {
+public:
+    const std::optional<Record>& record() const { return _record; }
+
+protected:
+    MenuRecordCard(BusinessController& controller, MenuData data, std::optional<Record> record,
+                   MenuCardCalls calls, const QString& cardKey, const QString& bodyKey, QWidget* parent)
+        : MenuEditCard(controller, std::move(data), std::move(calls), cardKey, bodyKey, parent),
+          _record(std::move(record)) {}
+
+    // The card's record in a snapshot, by id.
+    virtual std::optional<Record> recordIn(const MenuData& data, const QString& id) const = 0;
+
+    std::optional<QString> recordId() const override {
+        return _record ? std::optional(_record->id) : std::nullopt;
+    }
+    bool findFresh(const MenuData& data) override {
+        _fresh = _record ? recordIn(data, _record->id) : std::nullopt;
+        return _fresh.has_value();
+    }
+    void useFresh() override {
+        if (_fresh)
+            _record = *_fresh;
+    }
+
+    using RecordUpdate = std::function<QCoro::Task<Record>(Record record, Record edited)>;
+    QCoro::Task<void> setShown(bool active, HideQuestion question, RecordUpdate update) {
+        std::function<QCoro::Task<bool>()> change;
+        if (_record) {
+            Record edited = *_record;
+            edited.active = active;
+            change = [update, given = *_record, edited] { return menuChangeDone(update(given, edited)); };
+        }
+        return setShownWith(active, std::move(question), std::move(change));
+    }
+
+    // The chain of a save: the create (new cards), then one PATCH of what differs from the record
+    // the previous step returned, then the card's further steps.
+    using SaveSteps = MenuSaveSteps<Record>;
+    QCoro::Task<void> save(SaveSteps steps) {
+        auto created = std::make_shared<std::optional<Record>>();
+        auto saved = std::make_shared<std::optional<Record>>();
+        return runSave({.run = [base = _record, steps, created,
+                                saved] { return savedMenuRecord(base, steps, created, saved); },
+                        .keepSaved =
+                            [this, saved] {
+                                if (*saved)
+                                    _record = **saved;
+                            },
+                        .keepCreated =
+                            [this, created] {
+                                if (!*created)
+                                    return false;
+                                _record = **created;
+                                return true;
+                            }});
+    }
+
+    std::optional<Record> _record;
+
+private:
+    std::optional<Record> _fresh;
 };

@@ -1,14 +1,12 @@
 #include "ui/menu/menu_data.h"
 
 #include "i18n/menu/menu_texts.h"
-#include "state/common/record_answers.h"
 #include "state/menu/addon_records.h"
 #include "state/menu/menu_stop_records.h"
 #include "state/menu/recipe_records.h"
 #include "state/stock/inventory_item_records.h"
 #include "ui/menu/menu_rows.h"
 
-#include <QJsonArray>
 #include <QSet>
 
 #include <algorithm>
@@ -25,39 +23,13 @@ template <typename Record> QHash<QString, qsizetype> indexById(const QList<Recor
     return index;
 }
 
-std::optional<QJsonObject> lookUp(const QList<QJsonObject>& records, const QHash<QString, qsizetype>& index,
-                                  const QString& id) {
+template <typename Record>
+std::optional<Record> lookUp(const QList<Record>& records, const QHash<QString, qsizetype>& index,
+                             const QString& id) {
     const auto found = index.constFind(id);
     if (found == index.constEnd())
         return std::nullopt;
     return records[*found];
-}
-
-template <typename Record> QList<QJsonObject> mapsOf(const QList<Record>& records) {
-    QList<QJsonObject> maps;
-    maps.reserve(records.size());
-    for (const Record& record : records)
-        maps.append(record.raw);
-    return maps;
-}
-
-MenuCatalogue catalogueOf(MenuMaps maps) {
-    MenuCatalogue f{.categories = recordsOf<MenuCategory>(maps.categories),
-                    .products = recordsOf<Dish>(maps.products),
-                    .stations = recordsOf<KitchenStation>(maps.stations),
-                    .groups = recordsOf<AddonGroup>(maps.groups),
-                    .modifiers = recordsOf<Addon>(maps.modifiers),
-                    .items = recordsOf<InventoryItem>(maps.items),
-                    .recipes = std::nullopt,
-                    .availability = {},
-                    .variantStops = recordsOf<MenuStop>(maps.variantStops),
-                    .modifierStops = recordsOf<MenuStop>(maps.modifierStops),
-                    .flags = recordsOf<RecipeReviewFlag>(maps.flags)};
-    if (maps.recipes)
-        f.recipes = recordsOf<Recipe>(*maps.recipes);
-    for (auto it = maps.availability.constBegin(); it != maps.availability.constEnd(); ++it)
-        f.availability.insert(it.key(), BranchMenuSize::fromJson(it.value()));
-    return f;
 }
 
 } // namespace
@@ -72,12 +44,9 @@ struct MenuData::State {
     QSet<QString> stoppedModifiers;
     QHash<QString, QList<qsizetype>> flagsByVariant, flagsByItem;
     QHash<QString, QList<qsizetype>> modifiersByGroup, everyByGroup;
-    // The maps the records came as, for the cards that still take maps; adds: those of kind "ADD".
-    QList<QJsonObject> categoryMaps, productMaps, groupMaps, everyModifier, addMaps, itemMaps;
     // The stock items as the menu's cards name and offer them, in f.items' order.
     QList<MenuStockItem> stockItems;
-    // The semi-finished items: their places in f.items and their records.
-    QList<qsizetype> semiAt;
+    // The semi-finished items, in f.items' order.
     QList<InventoryItem> semis;
     // The add-ons of kind "ADD" (f.modifiers keeps every kind), and the branch's rows.
     QList<Addon> adds;
@@ -87,22 +56,14 @@ struct MenuData::State {
         for (qsizetype i = 0; i < f.modifiers.size(); ++i) {
             const Addon& addon = f.modifiers[i];
             everyByGroup[addon.groupId.value_or(QString())].append(i);
-            everyModifier.append(addon.raw);
             if (addon.kind != u"ADD")
                 continue;
             modifiersByGroup[addon.groupId.value_or(QString())].append(adds.size());
-            addMaps.append(addon.raw);
             adds.append(addon);
         }
-        categoryMaps = mapsOf(f.categories);
-        productMaps = mapsOf(f.products);
-        groupMaps = mapsOf(f.groups);
-        itemMaps.reserve(f.items.size());
         stockItems.reserve(f.items.size());
-        for (const InventoryItem& item : std::as_const(f.items)) {
-            itemMaps.append(item.json);
-            stockItems.append(MenuStockItem::fromJson(item.json));
-        }
+        for (const InventoryItem& item : std::as_const(f.items))
+            stockItems.append(MenuStockItem::of(item));
         categoryAt = indexById(f.categories);
         productAt = indexById(f.products);
         groupAt = indexById(f.groups);
@@ -112,10 +73,8 @@ struct MenuData::State {
         for (auto it = f.availability.constBegin(); it != f.availability.constEnd(); ++it)
             rows.insert(it.key(), it->stop);
         for (qsizetype i = 0; i < f.items.size(); ++i)
-            if (f.items[i].type == u"SEMI_FINISHED") {
-                semiAt.append(i);
+            if (f.items[i].type == u"SEMI_FINISHED")
                 semis.append(f.items[i]);
-            }
         if (f.recipes) {
             for (const Recipe& recipe : std::as_const(*f.recipes)) {
                 if (!recipe.hasActiveVersion)
@@ -142,14 +101,6 @@ struct MenuData::State {
             if (flag.outputItemId)
                 flagsByItem[*flag.outputItemId].append(i);
         }
-    }
-
-    Dish dishOf(const QJsonObject& product) const {
-        // The snapshot's own object is the same shared data: the comparison ends at once.
-        const auto at = productAt.constFind(Dish::idIn(product));
-        if (at != productAt.constEnd() && productMaps[*at] == product)
-            return f.products[*at];
-        return Dish::fromJson(product);
     }
 
     QList<DishSize> withoutRecipe(const Dish& dish) const {
@@ -200,23 +151,20 @@ struct MenuData::State {
 
 MenuData::MenuData() : MenuData(MenuCatalogue{}) {}
 
-const QList<QJsonObject>& MenuData::categories() const {
-    return _s->categoryMaps;
+const QList<MenuCategory>& MenuData::categories() const {
+    return _s->f.categories;
 }
-const QList<QJsonObject>& MenuData::products() const {
-    return _s->productMaps;
+const QList<Dish>& MenuData::dishes() const {
+    return _s->f.products;
 }
 const QList<KitchenStation>& MenuData::stations() const {
     return _s->f.stations;
 }
-const QList<QJsonObject>& MenuData::groups() const {
-    return _s->groupMaps;
+const QList<AddonGroup>& MenuData::groups() const {
+    return _s->f.groups;
 }
-const QList<QJsonObject>& MenuData::modifiers() const {
-    return _s->addMaps;
-}
-const QList<QJsonObject>& MenuData::items() const {
-    return _s->itemMaps;
+const QList<InventoryItem>& MenuData::items() const {
+    return _s->f.items;
 }
 const std::optional<QList<Recipe>>& MenuData::recipes() const {
     return _s->f.recipes;
@@ -234,26 +182,7 @@ const QList<RecipeReviewFlag>& MenuData::flags() const {
     return _s->f.flags;
 }
 
-MenuData::MenuData(Fields fields) : MenuData(catalogueOf(std::move(fields))) {}
-
 MenuData::MenuData(MenuCatalogue catalogue) : _s(std::make_shared<const State>(std::move(catalogue))) {}
-
-QList<QJsonObject> MenuData::variantsOf(const QJsonObject& product) {
-    QList<QJsonObject> sizes;
-    for (const DishSize& size : Dish::fromJson(product).sizes)
-        sizes.append(size.raw);
-    return sizes;
-}
-
-const QList<MenuCategory>& MenuData::categoryRecords() const {
-    return _s->f.categories;
-}
-const QList<Dish>& MenuData::dishes() const {
-    return _s->f.products;
-}
-const QList<AddonGroup>& MenuData::groupRecords() const {
-    return _s->f.groups;
-}
 
 const QList<Addon>& MenuData::addons() const {
     return _s->adds;
@@ -263,7 +192,7 @@ QList<Addon> MenuData::addonsOf(const QString& groupId) const {
     return _s->pick(_s->adds, _s->modifiersByGroup.value(groupId));
 }
 
-QList<InventoryItem> MenuData::semiItems() const {
+QList<InventoryItem> MenuData::semis() const {
     return _s->semis;
 }
 
@@ -273,46 +202,17 @@ QList<RecipeReviewFlag> MenuData::flagsOf(const QString& target) const {
     return _s->pick(_s->f.flags, _s->flagsByVariant.value(target));
 }
 
-Dish MenuData::dishOf(const QJsonObject& product) const {
-    return _s->dishOf(product);
-}
-
-bool MenuData::dishFlagged(const QJsonObject& product) const {
-    return dishFlagged(dishOf(product));
-}
-
 bool MenuData::dishFlagged(const Dish& dish) const {
     return std::any_of(dish.sizes.begin(), dish.sizes.end(),
                        [this](const DishSize& size) { return _s->flagsByVariant.contains(size.id); });
-}
-
-bool MenuData::untranslated(const QJsonObject& record) {
-    return Dish::untranslatedIn(record);
-}
-
-QList<QJsonObject> MenuData::sizesWithoutRecipe(const QJsonObject& product) const {
-    QList<QJsonObject> gaps;
-    for (const DishSize& size : _s->withoutRecipe(dishOf(product)))
-        gaps.append(size.raw);
-    return gaps;
 }
 
 QList<DishSize> MenuData::sizesWithoutRecipe(const Dish& dish) const {
     return _s->withoutRecipe(dish);
 }
 
-bool MenuData::lacksRecipe(const QJsonObject& product) const {
-    return lacksRecipe(dishOf(product));
-}
-
 bool MenuData::lacksRecipe(const Dish& dish) const {
     return !_s->withoutRecipe(dish).isEmpty();
-}
-
-std::optional<QJsonObject> MenuData::autoStopped(const QJsonObject& product) const {
-    if (const MenuAvailability* row = _s->autoStop(dishOf(product)))
-        return row->raw;
-    return std::nullopt;
 }
 
 std::optional<MenuAvailability> MenuData::autoStopOf(const Dish& dish) const {
@@ -321,9 +221,9 @@ std::optional<MenuAvailability> MenuData::autoStopOf(const Dish& dish) const {
     return std::nullopt;
 }
 
-QList<MenuStop> MenuData::manualStops(const QJsonObject& product) const {
+QList<MenuStop> MenuData::manualStops(const Dish& dish) const {
     QList<qsizetype> at;
-    for (const DishSize& size : dishOf(product).sizes)
+    for (const DishSize& size : dish.sizes)
         at += _s->stopsAt.value(size.id);
     // In the order of the stop records, each once even when a size is listed twice.
     std::sort(at.begin(), at.end());
@@ -331,20 +231,12 @@ QList<MenuStop> MenuData::manualStops(const QJsonObject& product) const {
     return _s->pick(_s->f.variantStops, at);
 }
 
-bool MenuData::stoppedByHand(const QJsonObject& product) const {
-    return _s->stoppedByHand(dishOf(product));
-}
-
 bool MenuData::modifierStopped(const QString& modifierId) const {
     return _s->stoppedModifiers.contains(modifierId);
 }
 
-QList<QJsonObject> MenuData::modifiersOf(const QString& groupId) const {
-    return _s->pick(_s->addMaps, _s->modifiersByGroup.value(groupId));
-}
-
-QList<QJsonObject> MenuData::groupModifiers(const QString& groupId) const {
-    return _s->pick(_s->everyModifier, _s->everyByGroup.value(groupId));
+QList<Addon> MenuData::groupModifiers(const QString& groupId) const {
+    return _s->pick(_s->f.modifiers, _s->everyByGroup.value(groupId));
 }
 
 QList<QPair<QString, QList<qsizetype>>> MenuData::orphanFlagsAt() const {
@@ -387,25 +279,21 @@ std::optional<MenuStockItem> MenuData::stockItem(const QString& id) const {
     return found == _s->itemAt.constEnd() ? std::nullopt : std::optional(_s->stockItems[*found]);
 }
 
-std::optional<QJsonObject> MenuData::item(const QString& id) const {
-    return lookUp(_s->itemMaps, _s->itemAt, id);
+std::optional<InventoryItem> MenuData::item(const QString& id) const {
+    return lookUp(_s->f.items, _s->itemAt, id);
 }
 
-QList<QJsonObject> MenuData::semis() const {
-    return _s->pick(_s->itemMaps, _s->semiAt);
+std::optional<MenuCategory> MenuData::category(const QString& id) const {
+    return lookUp(_s->f.categories, _s->categoryAt, id);
 }
-
-std::optional<QJsonObject> MenuData::category(const QString& id) const {
-    return lookUp(_s->categoryMaps, _s->categoryAt, id);
+std::optional<Dish> MenuData::product(const QString& id) const {
+    return lookUp(_s->f.products, _s->productAt, id);
 }
-std::optional<QJsonObject> MenuData::product(const QString& id) const {
-    return lookUp(_s->productMaps, _s->productAt, id);
+std::optional<AddonGroup> MenuData::group(const QString& id) const {
+    return lookUp(_s->f.groups, _s->groupAt, id);
 }
-std::optional<QJsonObject> MenuData::group(const QString& id) const {
-    return lookUp(_s->groupMaps, _s->groupAt, id);
-}
-std::optional<QJsonObject> MenuData::modifier(const QString& id) const {
-    return lookUp(_s->everyModifier, _s->modifierAt, id);
+std::optional<Addon> MenuData::modifier(const QString& id) const {
+    return lookUp(_s->f.modifiers, _s->modifierAt, id);
 }
 
 DishMark MenuData::markOf(const Dish& dish) const {
@@ -428,14 +316,10 @@ DishMark MenuData::markOf(const Dish& dish) const {
     return DishMark::onSale;
 }
 
-MenuData MenuData::withItem(const QJsonObject& item) const {
+MenuData MenuData::withItem(const InventoryItem& item) const {
     MenuCatalogue catalogue = _s->f;
-    catalogue.items.append(InventoryItem::fromJson(item));
+    catalogue.items.append(item);
     return MenuData(std::move(catalogue));
-}
-
-DishMark dishMark(const MenuData& data, const QJsonObject& product) {
-    return data.markOf(data.dishOf(product));
 }
 
 DishMark dishMark(const MenuData& data, const Dish& dish) {

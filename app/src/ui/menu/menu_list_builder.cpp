@@ -284,7 +284,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     // 1. Semi-finished items a search finds.
     if (!v.search.isEmpty() && state.seesRecipes) {
         QList<InventoryItem> semis;
-        for (const InventoryItem& item : data.semiItems())
+        for (const InventoryItem& item : data.semis())
             if (item.name.toLower().contains(v.search))
                 semis.append(item);
         for (const InventoryItem& item : std::as_const(semis)) {
@@ -314,7 +314,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
         bool newHere;
     };
     QList<Listed> listed;
-    for (const MenuCategory& category : data.categoryRecords()) {
+    for (const MenuCategory& category : data.categories()) {
         const QString id = category.id;
         const QList<Dish> dishes = byCategory.value(id);
         const bool newHere = pick && pick->kind == MenuKind::dish && !pick->id && pick->parentId == id;
@@ -444,7 +444,7 @@ std::vector<MenuList::Entry> MenuListBuilder::entries() const {
     };
     if (pick && pick->kind == MenuKind::group && !pick->id)
         addAddon(newRecordRow(m.newAddonGroup(), QStringLiteral("group-new")), 44);
-    for (const AddonGroup& group : data.groupRecords()) {
+    for (const AddonGroup& group : data.groups()) {
         const QString gid = group.id;
         QList<Addon> addons;
         for (const Addon& addon : data.addonsOf(gid))

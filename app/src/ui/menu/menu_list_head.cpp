@@ -129,7 +129,7 @@ void MenuListHead::show(const MenuHeadState& state) {
                 ++active[dish.categoryId.value_or(QString())];
             }
         options.emplace_back(QVariant(QString()), m.allCategories(all));
-        for (const MenuCategory& category : data->categoryRecords())
+        for (const MenuCategory& category : data->categories())
             options.emplace_back(QVariant(category.id),
                                  category.name + u' ' + QString::number(active.value(category.id)));
         const QString current = state.view.category.value_or(QString());

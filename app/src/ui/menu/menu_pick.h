@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-class QJsonObject;
+struct InventoryItem;
 
 // In this order; the names stand in card keys.
 enum class MenuKind { category, dish, semi, group, addon, checks };
@@ -31,6 +31,6 @@ struct MenuCardCalls {
     std::function<void(const QString&)> onSaved{};
     std::function<void(const QString&)> onCreated{};
     std::function<void(bool quiet)> onReload{};
-    std::function<void(const QJsonObject&)> onItemCreated{};
+    std::function<void(const InventoryItem&)> onItemCreated{};
     std::function<void(const MenuPick&)> onSelect{};
 };

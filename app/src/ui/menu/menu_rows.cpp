@@ -593,9 +593,9 @@ SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _para
     _header = new CardHeader(QString());
     const QString itemId = _params.item.id;
     // The recipe offers every other stock item: an item is never made of itself.
-    QList<QJsonObject> items;
-    for (const QJsonObject& each : _params.data.items())
-        if (InventoryItem::fromJson(each).id != itemId)
+    QList<InventoryItem> items;
+    for (const InventoryItem& each : _params.data.items())
+        if (each.id != itemId)
             items.append(each);
     auto* recipe = new RecipeBlock({.controller = _params.controller,
                                     .id = QStringLiteral("item:") + itemId,

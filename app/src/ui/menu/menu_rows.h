@@ -13,7 +13,6 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -187,7 +186,7 @@ public:
         MenuData data;
         InventoryItem item;
         std::function<void()> onChanged{};
-        std::function<void(const QJsonObject&)> onItemCreated{};
+        std::function<void(const InventoryItem&)> onItemCreated{};
         std::optional<QString> recipeVersionId{};
     };
     explicit SemiCard(Params params, QWidget* parent = nullptr);

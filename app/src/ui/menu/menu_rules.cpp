@@ -172,7 +172,7 @@ QPair<QStringList, QList<QStringList>> MenuRules::table(const MenuView& view, co
                              QStringLiteral("Цена")};
     const QHash<QString, QList<Dish>> shown = byCategory(view, data);
     QList<QStringList> rows;
-    for (const MenuCategory& category : data.categoryRecords())
+    for (const MenuCategory& category : data.categories())
         for (const Dish& dish : shown.value(category.id))
             for (const DishSize& size : dish.sizes)
                 rows.append(

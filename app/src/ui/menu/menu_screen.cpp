@@ -185,7 +185,7 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
         MenuCardHostCalls{
             .card = {.onDirty = [this](bool dirty) { _dirty = dirty; },
                      .onReload = [this](bool quiet) { spawn(reload(quiet), QStringLiteral("menu reload")); },
-                     .onItemCreated = [this](const QJsonObject& item) { itemCreated(item); },
+                     .onItemCreated = [this](const InventoryItem& item) { itemCreated(item); },
                      .onSelect = [this](const MenuPick& p) { spawn(select(p), QStringLiteral("menu select")); }},
             // The mark stays as the card last reported it: an immediate action saves with edits
             // pending. A record just made keeps the card it was made in.
@@ -605,8 +605,8 @@ void MenuScreen::openFocusedVersion(QString versionId) {
                         }
             } else if (recipe->outputItemId) {
                 const QString itemId = *recipe->outputItemId;
-                QJsonObject item = _data->item(itemId).value_or(QJsonObject{
-                    {QStringLiteral("id"), itemId}, {QStringLiteral("name"), recipe->name.value_or(QString())}});
+                const InventoryItem item = _data->item(itemId).value_or(
+                    InventoryItem{.id = itemId, .name = recipe->name.value_or(QString())});
                 spawn(openSemiRecipe(this, c, item, versionId), QStringLiteral("semi recipe"));
             }
         } catch (const TabroFlowEnded&) {
@@ -678,12 +678,12 @@ void MenuScreen::newDish() {
     else if (_pick && _pick->kind == MenuKind::dish) {
         if (_pick->id) {
             if (const auto dish = _data->product(*_pick->id))
-                category = Dish::fromJson(*dish).categoryId;
+                category = dish->categoryId;
         } else
             category = _pick->parentId;
     }
     if (!category)
-        category = _data->categoryRecords().first().id;
+        category = _data->categories().first().id;
     spawn(select(MenuPick{.kind = MenuKind::dish, .parentId = category}), QStringLiteral("menu new dish"));
 }
 
@@ -697,7 +697,7 @@ void MenuScreen::afterSave(MenuKind kind, const QString& id, std::optional<QStri
     });
 }
 
-void MenuScreen::itemCreated(const QJsonObject& item) {
+void MenuScreen::itemCreated(const InventoryItem& item) {
     if (!_data)
         return;
     _data = _data->withItem(item);

@@ -21,7 +21,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -117,7 +116,7 @@ private:
 
     // A card's record was saved or made: the menu reloads, then shows it (made: in the same card).
     void afterSave(MenuKind kind, const QString& id, std::optional<QString> pinnedKey);
-    void itemCreated(const QJsonObject& item);
+    void itemCreated(const InventoryItem& item);
 
     std::optional<MenuData> _data;
     MenuScopeSnapshot _scope;

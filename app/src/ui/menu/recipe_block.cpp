@@ -576,7 +576,7 @@ void RecipeBlock::redraw() {
 // creation form outlive a redraw.
 QWidget* RecipeBlock::_picker() {
     const QSet<QString> present = _lines.itemIds();
-    const QList<InventoryItem> items = recordsOf<InventoryItem>(_params.items);
+    const QList<InventoryItem>& items = _params.items;
     if (!_itemPicker) {
         _itemPicker = new ItemPicker(*_params.controller,
                                      ItemPickerParams{.items = items,
@@ -586,7 +586,7 @@ QWidget* RecipeBlock::_picker() {
                                                       .onCreated =
                                                           [this](const InventoryItem& item) {
                                                               if (_params.onItemCreated)
-                                                                  _params.onItemCreated(item.json);
+                                                                  _params.onItemCreated(item);
                                                           }});
         _itemPicker->setObjectName(u"itemPicker"_s);
     } else {

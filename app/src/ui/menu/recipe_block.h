@@ -14,7 +14,6 @@
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -34,13 +33,13 @@ public:
         BusinessController* controller = nullptr;
         QString id;
         QString title;
-        QList<QJsonObject> items{};
+        QList<InventoryItem> items{};
         QList<RecipeReviewFlag> flags{};
         QWidget* sizeSwitch = nullptr;
         bool mainActions = true;
         std::function<QCoro::Task<void>(QString)> putOnSale{};
         std::function<void()> onChanged{};
-        std::function<void(const QJsonObject&)> onItemCreated{};
+        std::function<void(const InventoryItem&)> onItemCreated{};
         std::function<void()> onFlagResolved{};
         std::optional<QString> openVersionId{};
     };

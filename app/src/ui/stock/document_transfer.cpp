@@ -16,7 +16,6 @@
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -230,11 +229,7 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, StockDocumen
     if (!received || !answer || !isVisible())
         co_return;
     if (_loadedDocument) {
-        QJsonObject merged = _loadedDocument->raw;
-        const QJsonObject& answered = answer->raw;
-        for (auto it = answered.begin(); it != answered.end(); ++it)
-            merged.insert(it.key(), it.value());
-        StockDocument received = StockDocument::fromJson(merged);
+        StockDocument received = _loadedDocument->withAnswer(*answer);
         docparts::keepAddedNames(received, *_loadedDocument);
         _loadedDocument = std::move(received);
     }

@@ -1,9 +1,9 @@
 #pragma once
-// The rules of the items page without its widgets: the drag payload, the view state that decides
-// which items show, the price and sign of an item, and the table's rows made once per load.
+// The rules of the items page without its widgets: the view state that decides which items show,
+// the price and sign of an item, and the table's rows made once per load.
 
-#include "state/common/record_info.h"
 #include "state/stock/inventory_item_records.h"
+#include "state/stock/nomenclature_drag.h"
 #include "ui/stock/folder_tree.h"
 
 #include <QByteArray>
@@ -17,19 +17,6 @@
 class Strings;
 struct TabroTableColumn;
 struct TabroTableRow;
-
-// What an item or folder drag carries; a member of another type reads as none.
-struct NomenclatureDrag {
-    std::optional<QString> folderId;
-    std::optional<QString> itemId;
-    QString name;
-
-    RECORD_FIELDS(NomenclatureDrag)
-
-    static const QString mimeType;
-    QByteArray encode() const;
-    static std::optional<NomenclatureDrag> decode(const QByteArray& bytes);
-};
 
 // What decides the shown items; the page's state, as one value so the rules stay pure.
 struct NomenclatureView {

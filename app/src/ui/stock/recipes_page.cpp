@@ -20,7 +20,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -35,9 +34,9 @@ QList<RecipeLine> recipeLines(const QList<Recipe>& recipes, const QList<Dish>& p
         for (const DishSize& size : product.sizes)
             sizes.insert(size.id, {size.sizeLabel.isEmpty() ? product.name : product.name + QStringLiteral(", ") + size.sizeLabel,
                                    product.id});
-    QHash<QString, QPair<QString, QJsonObject>> byId;
+    QHash<QString, InventoryItem> byId;
     for (const InventoryItem& item : items)
-        byId.insert(item.id, {item.name, item.json});
+        byId.insert(item.id, item);
     QList<RecipeLine> lines;
     for (const Recipe& recipe : recipes) {
         const bool active = recipe.hasActiveVersion;
@@ -47,8 +46,9 @@ QList<RecipeLine> recipeLines(const QList<Recipe>& recipes, const QList<Dish>& p
             const auto& [label, productId] = sizes.value(variant);
             lines.append({.active = active, .dish = true, .name = label, .targetId = productId});
         } else if (!output.isEmpty() && byId.contains(output)) {
-            const auto& [name, item] = byId.value(output);
-            lines.append({.active = active, .dish = false, .item = item, .name = name, .targetId = output});
+            const InventoryItem item = byId.value(output);
+            lines.append(
+                {.active = active, .dish = false, .item = item, .name = item.name, .targetId = output});
         }
     }
     std::stable_sort(lines.begin(), lines.end(),
@@ -189,7 +189,7 @@ QCoro::Task<void> RecipesPage::open(RecipeLine line) {
                     scope->data().open(QStringLiteral("menu"));
                 co_return;
             }
-            auto windowCall = openSemiRecipe(this, controller(), line.item.value_or(QJsonObject()));
+            auto windowCall = openSemiRecipe(this, controller(), line.item.value_or(InventoryItem()));
             co_await ticket.step(windowCall);
             auto reloadCall = load();
             co_await ticket.step(reloadCall);

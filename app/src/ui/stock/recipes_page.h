@@ -8,7 +8,6 @@
 #include "state/stock/inventory_item_records.h"
 #include "ui/app_screen.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -25,7 +24,7 @@ struct RecipeLine {
     bool active = false;
     bool dish = false;
     // The made item as the item list sent it: the recipe window takes it so.
-    std::optional<QJsonObject> item;
+    std::optional<InventoryItem> item;
     QString name;
     QString targetId;
 };

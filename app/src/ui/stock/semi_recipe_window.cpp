@@ -15,8 +15,8 @@
 
 #include <QVBoxLayout>
 
-SemiRecipeWindow::SemiRecipeWindow(BusinessController& controller, QJsonObject item, std::optional<QString> versionId,
-                                   QWidget* parent)
+SemiRecipeWindow::SemiRecipeWindow(BusinessController& controller, InventoryItem item,
+                                   std::optional<QString> versionId, QWidget* parent)
     : AppScreen(controller, parent), _item(std::move(item)), _versionId(std::move(versionId)) {
     setObjectName(QStringLiteral("semiRecipeWindow"));
     _layout = new QVBoxLayout(this);
@@ -59,8 +59,8 @@ QCoro::Task<void> SemiRecipeWindow::load() {
 }
 
 void SemiRecipeWindow::_showCard() {
-    const QString id = InventoryItem::fromJson(_item).id;
-    QJsonObject item = _data->item(id).value_or(_item);
+    const QString id = _item.id;
+    const InventoryItem item = _data->item(id).value_or(_item);
     if (_waiting) {
         _waiting->hide();
         _waiting->deleteLater();
@@ -72,11 +72,11 @@ void SemiRecipeWindow::_showCard() {
     }
     _card = new SemiCard({.controller = &controller(),
                           .data = *_data,
-                          .item = InventoryItem::fromJson(item),
+                          .item = item,
                           // The card is the window's child, even while it waits for deletion.
                           .onChanged = [this] { spawn(load(), QStringLiteral("semi recipe reload")); },
                           .onItemCreated =
-                              [this](const QJsonObject& created) {
+                              [this](const InventoryItem& created) {
                                   // Offered at once: the card keeps its edits, the snapshot holds the item.
                                   if (_data)
                                       _data = _data->withItem(created);
@@ -87,7 +87,7 @@ void SemiRecipeWindow::_showCard() {
     _layout->addWidget(_card, 1);
 }
 
-QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, QJsonObject item,
+QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, InventoryItem item,
                                  std::optional<QString> versionId) {
     const TabroOwnerWatch<QWidget> page(context);
     auto windowCall = openWindow(context, semiRecipeWindow(c, std::move(item), std::move(versionId)));

@@ -5,7 +5,6 @@
 #include "ui/app_screen.h"
 #include "ui/menu/menu_data.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 
@@ -19,8 +18,8 @@ class SemiCard;
 class SemiRecipeWindow : public AppScreen {
     Q_OBJECT
 public:
-    SemiRecipeWindow(BusinessController& controller, QJsonObject item, std::optional<QString> versionId = std::nullopt,
-                     QWidget* parent = nullptr);
+    SemiRecipeWindow(BusinessController& controller, InventoryItem item,
+                     std::optional<QString> versionId = std::nullopt, QWidget* parent = nullptr);
 
     QCoro::Task<void> load();
     const std::optional<MenuData>& data() const { return _data; }
@@ -29,7 +28,7 @@ public:
 private:
     void _showCard();
 
-    QJsonObject _item;
+    InventoryItem _item;
     std::optional<QString> _versionId;
     std::optional<MenuData> _data;
     QVBoxLayout* _layout;
@@ -38,5 +37,5 @@ private:
 };
 
 // Opens the window (a full page where there is no window area); completes when it is closed.
-QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, QJsonObject item,
+QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, InventoryItem item,
                                  std::optional<QString> versionId = std::nullopt);

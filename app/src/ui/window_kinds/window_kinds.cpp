@@ -6,9 +6,9 @@
 #include "ui/purchase/suppliers_window.h"
 #include "ui/stock/semi_recipe_window.h"
 
-WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
+WindowSpec semiRecipeWindow(BusinessController& controller, InventoryItem item,
                             std::optional<QString> versionId) {
-    const InventoryItem record = InventoryItem::fromJson(item);
+    const InventoryItem record = item;
     BusinessController* c = &controller;
     return WindowSpec{.kind = QStringLiteral("SEMI_RECIPE"),
                       .ref = PageRef{.itemId = record.id, .versionId = versionId}.toJson(),

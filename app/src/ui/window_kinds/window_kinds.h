@@ -12,10 +12,11 @@
 #include <optional>
 
 class BusinessController;
+struct InventoryItem;
 
 // The windows of the kinds the shell knows itself (the problem window is the problem card's, the
 // suppliers window purchasing's).
 // The recipe window of a semi-finished item. Not among the kinds above: it is not opened
 // again after a restart.
-WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
+WindowSpec semiRecipeWindow(BusinessController& controller, InventoryItem item,
                             std::optional<QString> versionId = std::nullopt);
