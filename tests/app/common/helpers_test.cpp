@@ -288,7 +288,7 @@ private Q_SLOTS:
                 for (qsizetype i = 0; i < texts.size(); ++i) {
                     const QString& text = texts[backwards ? texts.size() - 1 - i : i];
                     const std::optional<QDateTime> expected = ::branchTime(text, clock);
-                    const std::optional<BranchWallClock::Wall> got = wall.of(text.isNull() ? QJsonValue() : QJsonValue(text));
+                    const std::optional<BranchWallClock::Wall> got = wall.of(text);
                     QVERIFY2(got.has_value() == expected.has_value(), qPrintable(zone + u' ' + text));
                     if (!got)
                         continue;
@@ -299,7 +299,7 @@ private Q_SLOTS:
                 }
             }
         }
-        QVERIFY(!BranchWallClock(BranchClock(u"UTC"_s)).of(QJsonValue(12.5)));
+        QVERIFY(!BranchWallClock(BranchClock(u"UTC"_s)).of(u"12.5"_s));
     }
 
     void documentNoonAndToday() {

@@ -181,7 +181,9 @@ private Q_SLOTS:
         row("settings", [](BusinessController& c) { return asJson(ControlApi(c).controlSettings()); }, "GET",
             "/control/settings", none, kRecord, QJsonValue("2"));
         row("save settings, the reason over the changes' own", [](BusinessController& c) {
-                return asJson(ControlApi(c).saveControlSettings({{"lateOrdersP1", 5}, {"reason", "старая"}}, "Новая причина"));
+                return asJson(ControlApi(c).saveControlSettings(
+                    {{.key = u"lateOrdersP1"_s, .value = u"5"_s, .whole = true}, {.key = u"reason"_s, .value = u"старая"_s}},
+                    u"Новая причина"_s));
             }, "PATCH", "/control/settings", QJsonObject{{"lateOrdersP1", 5}, {"reason", "Новая причина"}}, kRecord,
             QJsonValue("2"));
         row(

@@ -3,6 +3,7 @@
 #include "app_language.h"
 #include "cost_menu_fixture.h"
 #include "i18n/reports/reports_texts.h"
+#include "state/reports/report_count.h"
 #include "test_main.h"
 #include "ui/common/report_cells.h"
 #include "ui/reports/goals_button.h"
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
         QCOMPARE(
-            QString(_signedPct(report::valueText(value), appStrings().reports())).replace(u' ', u'\u00A0'),
+            QString(_signedPct(reportValueText(value), appStrings().reports())).replace(u' ', u'\u00A0'),
             shown);
     }
 

@@ -3,6 +3,7 @@
 #include "app_language.h"
 #include "fp_fixture.h"
 #include "i18n/reports/reports_texts.h"
+#include "state/reports/report_count.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/page.h"
@@ -255,13 +256,13 @@ private Q_SLOTS:
 
     void numbers() {
         const ReportsTexts& t = appStrings().reports();
-        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue("-4.25")), t), u"\u22124,3 %"_s);
-        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue(0)), t), u"+0 %"_s);
-        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue("7.8")), t), u"+7,8 %"_s);
-        QCOMPARE(ForecastReport::signedError(report::valueText(QJsonValue()), t), u"нет"_s);
-        QCOMPARE(ForecastReport::barValue(report::valueText(QJsonValue("1234.50"))), 1235.0);
-        QCOMPARE(ForecastReport::barValue(report::valueText(QJsonValue("-1234.50"))), -1235.0);
-        QCOMPARE(ForecastReport::barValue(report::valueText(QJsonValue("1234.49"))), 1234.0);
+        QCOMPARE(ForecastReport::signedError(reportValueText(QJsonValue("-4.25")), t), u"\u22124,3 %"_s);
+        QCOMPARE(ForecastReport::signedError(reportValueText(QJsonValue(0)), t), u"+0 %"_s);
+        QCOMPARE(ForecastReport::signedError(reportValueText(QJsonValue("7.8")), t), u"+7,8 %"_s);
+        QCOMPARE(ForecastReport::signedError(reportValueText(QJsonValue()), t), u"нет"_s);
+        QCOMPARE(ForecastReport::barValue(reportValueText(QJsonValue("1234.50"))), 1235.0);
+        QCOMPARE(ForecastReport::barValue(reportValueText(QJsonValue("-1234.50"))), -1235.0);
+        QCOMPARE(ForecastReport::barValue(reportValueText(QJsonValue("1234.49"))), 1234.0);
         QCOMPARE(ForecastReport::axisText(1234600, t), u"1235 тыс"_s);
         QCOMPARE(ForecastReport::axisText(0, t), u"0"_s);
         const TabroStrings& kit = appStrings().common();

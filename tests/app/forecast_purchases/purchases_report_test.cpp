@@ -5,6 +5,7 @@
 #include "fp_fixture.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/common/xlsx.h"
+#include "state/reports/report_count.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/report_cells.h"
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void signedChange() {
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
-        QCOMPARE(PurchasesReport::signedChange(report::valueText(value), appStrings().reports()), shown);
+        QCOMPARE(PurchasesReport::signedChange(reportValueText(value), appStrings().reports()), shown);
     }
 
     // The prices view: tiles, advice, the growth column and the narrow badge.

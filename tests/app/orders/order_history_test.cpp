@@ -190,7 +190,7 @@ private Q_SLOTS:
                                                    {"userName", "<b>Жанар</b>"},
                                                    {"after", QJsonObject{{"method", "CASH"}, {"amount", "1400"}}}})}}};
         w.f->server.on("GET", "/api/v1/orders/o1/history", FakeResponse::json(history));
-        auto* dialog = w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, QJsonValue(1041), u"Asia/Aqtau"_s));
+        auto* dialog = w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, u"1041"_s, u"Asia/Aqtau"_s));
         QTRY_VERIFY(w.shows(u"historyEvent-1"_s));
         QCOMPARE(w.text(u"historyNumber"_s), u"№ 1041"_s);
         const QList<QLabel*> notice = w.find(u"historyNotRecorded"_s)->findChildren<QLabel*>();
@@ -229,7 +229,7 @@ private Q_SLOTS:
     void dialogRefusals() {
         Window w;
         w.f->server.on("GET", "/api/v1/orders/o1/history", FakeResponse::error(403, "FORBIDDEN", "Нет доступа"));
-        w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, QJsonValue()));
+        w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, QString()));
         QTRY_VERIFY(w.shows(u"historyForbidden"_s));
         QVERIFY(!w.find(u"historyRetry"_s));
         QCOMPARE(w.text(u"historyNumber"_s), u"№ "_s);
@@ -238,7 +238,7 @@ private Q_SLOTS:
         other.f->server.queue("GET", "/api/v1/orders/o2/history",
                               FakeResponse::error(500, "INTERNAL_ERROR", "Сервер устал"));
         other.f->server.on("GET", "/api/v1/orders/o2/history", FakeResponse::json(QJsonObject{}));
-        other.put(new OrderHistoryDialog(*other.f->controller, u"o2"_s, QJsonValue(u"77"_s)));
+        other.put(new OrderHistoryDialog(*other.f->controller, u"o2"_s, u"77"_s));
         QTRY_VERIFY(other.shows(u"historyRetry"_s));
         QVERIFY(other.text(u"historyError"_s).contains(u"Сервер устал"_s));
         QVERIFY(!other.find(u"historyForbidden"_s));
@@ -349,7 +349,7 @@ private Q_SLOTS:
         FakeHold gate;
         w.f->server.on("GET", "/api/v1/orders/o1/history", FakeResponse::json(QJsonObject{}).held(gate));
         w.f->server.on("GET", "/api/v1/orders/o1", FakeResponse::json(QJsonObject{{"id", "o1"}}).held(gate));
-        auto* dialog = w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, QJsonValue(1)));
+        auto* dialog = w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, u"1"_s));
         auto* card = w.put(new OrderCardDialog(*w.f->controller, u"o1"_s));
         QTRY_COMPARE(gate.waiting(), 2);
         delete dialog;

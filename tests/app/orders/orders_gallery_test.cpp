@@ -51,7 +51,7 @@ private Q_SLOTS:
             QCOMPARE(order.source, u"AGGREGATOR"_s);
 
         const Order first = p.screen->items().first();
-        auto* dialog = new OrderHistoryDialog(*p.f->controller, first.id, QJsonValue(first.number),
+        auto* dialog = new OrderHistoryDialog(*p.f->controller, first.id, first.number,
                                               u"Asia/Almaty"_s, p.window.get());
         QTRY_VERIFY(dialog->history());
         QCOMPARE(dialog->history()->items.size(), 20);
@@ -95,7 +95,7 @@ private Q_SLOTS:
             p.open(width, 860);
             QTRY_VERIFY(!p.screen->loading());
             TabroRoute* route =
-                OrderHistoryDialog::show(p.screen, *p.f->controller, u"ord-a130"_s, QJsonValue(3130), u"Asia/Almaty"_s);
+                OrderHistoryDialog::show(p.screen, *p.f->controller, u"ord-a130"_s, u"3130"_s, u"Asia/Almaty"_s);
             QVERIFY(route);
             QTRY_VERIFY(p.window->findChild<OrderHistoryDialog*>());
             auto* dialog = p.window->findChild<OrderHistoryDialog*>();

@@ -448,7 +448,7 @@ private Q_SLOTS:
         delete events;
 
         auto* dialog =
-            new OrderHistoryDialog(*f->controller, u"o1"_s, QJsonValue(u"17"_s), std::nullopt, &window);
+            new OrderHistoryDialog(*f->controller, u"o1"_s, u"17"_s, std::nullopt, &window);
         layout->addWidget(dialog);
         QCOMPARE(dialog->tab(), u"operations"_s);
         QTRY_COMPARE(f->server.count("GET", "/api/v1/orders/o1/history"), 1);

@@ -55,7 +55,7 @@ private Q_SLOTS:
                                                            .rows = {"branch", "date"},
                                                            .columns = {"channel"},
                                                            .measures = {"revenue"},
-                                                           .filters = QJsonObject{{"branch", QJsonArray{"r1"}}},
+                                                           .filters = FigureFilters().keys(u"branch"_s, {u"r1"_s}),
                                                            .sort = u"revenue"_s}));
             },
             "GET", "/analytics/pivot",
@@ -176,7 +176,7 @@ private Q_SLOTS:
             [](BusinessController& c, const ReportFilter& f) {
                 return dropResult(
                     AnalyticsApi::analyticsOrders(c, {.filter = f,
-                                                       .filters = QJsonObject{{"item", QJsonArray{"x"}}},
+                                                       .filters = FigureFilters().keys(u"item"_s, {u"x"_s}),
                                                        .offset = 200,
                                                        .staffSales = true}));
             },

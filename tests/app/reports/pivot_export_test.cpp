@@ -17,21 +17,21 @@
 #include <QTest>
 
 namespace {
-QVariant num(const QJsonValue& value, const QString& measure = u"revenue"_s) {
+QVariant num(const std::optional<QString>& value, const QString& measure = u"revenue"_s) {
     return QVariant::fromValue(PivotNumber{measure, value});
 }
 
 PivotTable smallPivot() {
     return PivotTable{.title = u"Сводная"_s,
                       .header = {u"Филиал"_s, u"Выручка"_s, u"Заказы"_s},
-                      .rows = {{u"Абая <центр> & «Ко\"фе»"_s, num("1234.50"), num(12, u"orders"_s)},
-                               {u"Достык"_s, num(QJsonValue()), num(3, u"orders"_s)},
-                               {u"Всего"_s, num("1234.50"), num(15, u"orders"_s)}},
+                      .rows = {{u"Абая <центр> & «Ко\"фе»"_s, num("1234.50"), num(u"12"_s, u"orders"_s)},
+                               {u"Достык"_s, num(std::nullopt), num(u"3"_s, u"orders"_s)},
+                               {u"Всего"_s, num("1234.50"), num(u"15"_s, u"orders"_s)}},
                       .meta = {{u"Период"_s, u"01.03.2025 – 05.03.2025"_s}, {u"Место"_s, u"Алматы"_s}}};
 }
 
 QString shown(const PivotNumber& n) {
-    return u"["_s + n.measure + u":"_s + n.value.toVariant().toString() + u"]"_s;
+    return u"["_s + n.measure + u":"_s + n.value.value_or(QString()) + u"]"_s;
 }
 
 QString pdfText(const QString& pdf) {
@@ -58,7 +58,7 @@ private Q_SLOTS:
         PivotTable table{.title = u"Сводная"_s,
                          .header = {u"Категория"_s, u"Выручка"_s},
                          .rows = {{u"Кофе; чай"_s, num("1234.50")},
-                                  {u"Торт \"Наполеон\""_s, num(QJsonValue())},
+                                  {u"Торт \"Наполеон\""_s, num(std::nullopt)},
                                   {QVariant(), num("-12.5")}},
                          .meta = {{u"Период"_s, u"март"_s}}};
         const QByteArray expected = "\xEF\xBB\xBF"
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("carriage return") << QVariant(u"\rx"_s) << QByteArray("\"'\rx\"");
         QTest::newRow("plain text") << QVariant(u"Кофе"_s) << QByteArray("Кофе");
         QTest::newRow("negative number") << num("-1500.25") << QByteArray("-1500,25");
-        QTest::newRow("number as json") << num(-3) << QByteArray("-3");
+        QTest::newRow("count by its digits") << num(u"-3"_s) << QByteArray("-3");
         QTest::newRow("odd number value") << num("=1+2") << QByteArray("'=1+2");
         QTest::newRow("odd minus value") << num("-1e5") << QByteArray("'-1e5");
         QTest::newRow("minus value with a final line feed") << num("-5\n") << QByteArray("\"'-5\n\"");

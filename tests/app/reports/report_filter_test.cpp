@@ -64,6 +64,19 @@ private Q_SLOTS:
 
     // The channel is the reports' own: a change of period or place keeps it; copyWith sets,
     // keeps and clears it.
+    // What a figure stands for goes as one JSON text: its fields by name, one id as a text, chosen
+    // keys as a list where a key the figure's line lacks is null, a field set again replaced.
+    void figureFilters() {
+        QVERIFY(FigureFilters().isEmpty());
+        const FigureFilters filters = FigureFilters()
+                                          .keys(u"weekday"_s, {u"3"_s})
+                                          .id(u"branch"_s, u"r-abay"_s)
+                                          .keys(u"hall"_s, {std::nullopt, u"h1"_s})
+                                          .keys(u"weekday"_s, {u"5"_s});
+        QCOMPARE(filters.text(), uR"({"branch":"r-abay","hall":[null,"h1"],"weekday":["5"]})"_s);
+        QVERIFY(filters != FigureFilters().id(u"branch"_s, u"r-abay"_s));
+    }
+
     void channelSurvivesViewChanges() {
         auto f = reportsFixture();
         BusinessController& c = *f->controller;

@@ -98,7 +98,7 @@ private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 
     void pagesOfAHundred() {
-        Sheet s({.filters = QJsonObject{{"variant", "v1"}}});
+        Sheet s({.filters = FigureFilters().id(u"variant"_s, u"v1"_s)});
         s.f->server.on("GET", "/api/v1/analytics/orders", [](const FakeRequest& r) { return ordersPage(r); });
         s.open();
         QTRY_VERIFY(s.row(u"order-o100"_s));

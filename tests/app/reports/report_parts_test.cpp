@@ -3,6 +3,7 @@
 #include "kit_test_theme.h"
 #include "reports_fixture.h"
 #include "state/reports/analytics_api.h"
+#include "state/reports/report_count.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
@@ -85,11 +86,11 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(QString, text);
         if (helper == "percent")
-            QCOMPARE(report::percent(value), text);
+            QCOMPARE(report::percent(reportValueText(value)), text);
         else if (helper == "qty")
-            QCOMPARE(report::qty(value), text);
+            QCOMPARE(report::qty(reportValueText(value)), text);
         else if (helper == "signedMoney")
-            QCOMPARE(report::signedMoney(value), text);
+            QCOMPARE(report::signedMoney(reportValueText(value)), text);
         else
             QCOMPARE(report::round1(value.toString()), text);
     }
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(!report::moneySignPlus("-5"));
         QVERIFY(report::moneySignPlus("5"));
         QVERIFY(report::moneySignPlus("0.50"));
-        QCOMPARE(report::percent(QJsonValue(), &stringsFor(u"kk"_qs).reports()), u"жоқ"_s);
+        QCOMPARE(report::percent(std::nullopt, &stringsFor(u"kk"_qs).reports()), u"жоқ"_s);
     }
 
     void tiles_data() {

@@ -266,26 +266,27 @@ private Q_SLOTS:
     }
 
     void cmp_data() {
-        QTest::addColumn<QJsonValue>("a");
-        QTest::addColumn<QJsonValue>("b");
+        // A null text stands for a missing value.
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("1000.5 over 999.99") << QJsonValue("1000.5") << QJsonValue("999.99") << 1;
-        QTest::newRow("10.5 equals 10.50") << QJsonValue("10.5") << QJsonValue("10.50") << 0;
-        QTest::newRow("negatives") << QJsonValue("-10.5") << QJsonValue("-2") << -1;
-        QTest::newRow("negative under zero") << QJsonValue("-0.01") << QJsonValue() << -1;
-        QTest::newRow("missing is zero") << QJsonValue() << QJsonValue("0.00") << 0;
-        QTest::newRow("cut at four decimals") << QJsonValue("1.00009") << QJsonValue("1.00001") << 0;
-        QTest::newRow("fifth decimal no help") << QJsonValue("1.00019") << QJsonValue("1.0001") << 0;
-        QTest::newRow("beyond 64 bits")
-            << QJsonValue("123456789012345678901234.5") << QJsonValue("123456789012345678901234.4") << 1;
-        QTest::newRow("a number") << QJsonValue(12.5) << QJsonValue("12.49") << 1;
+        QTest::newRow("1000.5 over 999.99") << u"1000.5"_s << u"999.99"_s << 1;
+        QTest::newRow("10.5 equals 10.50") << u"10.5"_s << u"10.50"_s << 0;
+        QTest::newRow("negatives") << u"-10.5"_s << u"-2"_s << -1;
+        QTest::newRow("negative under zero") << u"-0.01"_s << QString() << -1;
+        QTest::newRow("missing is zero") << QString() << u"0.00"_s << 0;
+        QTest::newRow("cut at four decimals") << u"1.00009"_s << u"1.00001"_s << 0;
+        QTest::newRow("fifth decimal no help") << u"1.00019"_s << u"1.0001"_s << 0;
+        QTest::newRow("beyond 64 bits") << u"123456789012345678901234.5"_s << u"123456789012345678901234.4"_s << 1;
+        QTest::newRow("a number's digits") << u"12.5"_s << u"12.49"_s << 1;
     }
     void cmp() {
-        QFETCH(QJsonValue, a);
-        QFETCH(QJsonValue, b);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
         QFETCH(int, order);
-        QCOMPARE(SalesBreakdown::_cmp(a, b), order);
-        QCOMPARE(SalesBreakdown::_cmp(b, a), -order);
+        const auto given = [](const QString& text) { return text.isNull() ? std::nullopt : std::optional(text); };
+        QCOMPARE(SalesBreakdown::_cmp(given(a), given(b)), order);
+        QCOMPARE(SalesBreakdown::_cmp(given(b), given(a)), -order);
     }
 
     // Dish rows: gift and add-on names and ids, repeated ids, the no-revenue column, delivery.

@@ -200,10 +200,14 @@ QCoro::Task<QJsonObject> ControlApi::_controlSettings(BusinessController& c) {
     co_return answerObject(co_await std::move(settingsCall));
 }
 
-QCoro::Task<QJsonObject> ControlApi::_saveControlSettings(BusinessController& c, QJsonObject changes, QString reason) {
+QCoro::Task<QJsonObject> ControlApi::_saveControlSettings(BusinessController& c, QList<ThresholdChange> changes,
+                                                         QString reason) {
     CoreApi& api = c.api();
-    changes.insert(u"reason"_s, reason);
-    auto saveCall = api.patch(u"/control/settings"_s, changes);
+    QJsonObject body;
+    for (const ThresholdChange& change : changes)
+        body.insert(change.key, change.toJson());
+    body.insert(u"reason"_s, reason);
+    auto saveCall = api.patch(u"/control/settings"_s, body);
     co_return answerObject(co_await std::move(saveCall));
 }
 

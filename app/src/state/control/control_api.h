@@ -100,7 +100,8 @@ public:
     // The control settings; a save sends the changes with the reason under "reason", over any
     // reason among the changes, and answers with the settings saved.
     QCoro::Task<ControlSettings> controlSettings() { return answerRecord<ControlSettings>(_controlSettings(_c)); }
-    QCoro::Task<ControlSettings> saveControlSettings(QJsonObject changes, QString reason) {
+    // The changed thresholds with the reason; a change keyed "reason" gives way to the reason.
+    QCoro::Task<ControlSettings> saveControlSettings(QList<ThresholdChange> changes, QString reason) {
         return answerRecord<ControlSettings>(_saveControlSettings(_c, std::move(changes), std::move(reason)));
     }
     // A branch's online pause, its start and its end, each answered with the branch's pause; and
@@ -141,7 +142,8 @@ public:
 
 private:
     static QCoro::Task<QJsonObject> _controlSettings(BusinessController& c);
-    static QCoro::Task<QJsonObject> _saveControlSettings(BusinessController& c, QJsonObject changes, QString reason);
+    static QCoro::Task<QJsonObject> _saveControlSettings(BusinessController& c, QList<ThresholdChange> changes,
+                                                         QString reason);
     static QCoro::Task<QJsonObject> _onlinePause(BusinessController& c, QString restaurantId);
     static QCoro::Task<QJsonObject> _startOnlinePause(BusinessController& c, QString restaurantId, QString kind,
                                                       QString option);

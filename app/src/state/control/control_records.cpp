@@ -130,3 +130,11 @@ ControlSettings ControlSettings::fromJson(const QJsonObject& json) {
             settings.thresholds.insert(it.key(), *text);
     return settings;
 }
+
+QJsonValue ThresholdChange::toJson() const {
+    if (!value)
+        return QJsonValue::Null;
+    if (whole)
+        return value->toLongLong();
+    return *value;
+}

@@ -252,3 +252,14 @@ struct ControlSettings {
     static ControlSettings fromJson(const QJsonObject& json);
     bool operator==(const ControlSettings&) const = default;
 };
+
+// A changed threshold as it is sent: a whole one as its number, a decimal one as its text, and
+// one with no value (a cleared field) as null.
+struct ThresholdChange {
+    QString key;
+    std::optional<QString> value;
+    bool whole = false;
+
+    QJsonValue toJson() const;
+    bool operator==(const ThresholdChange&) const = default;
+};

@@ -211,4 +211,8 @@ struct ProblemWork {
     static ProblemWork action(const QString& code, const std::optional<QString>& targetId = std::nullopt,
                               const QJsonValue& value = QJsonValue::Undefined,
                               const std::optional<QString>& reason = std::nullopt);
+    // A question's answer, with its reason when one was asked.
+    static ProblemWork answer(const QString& code, const std::optional<QString>& reason) {
+        return action(code, std::nullopt, QJsonValue::Undefined, reason);
+    }
 };

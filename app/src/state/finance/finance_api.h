@@ -437,6 +437,7 @@ struct PnlBranchFigures;
 struct PnlDrillAnswer;
 struct SalesBranchRow;
 struct SalesDayOrders;
+struct SalesTotal;
 
 // The overview, planning, closing, debt and reference answers as records (state/*_record(s).h).
 struct MoneyDashboard;
@@ -706,12 +707,19 @@ public:
     QCoro::Task<PnlStatement> pnl(FinanceSpan span) const;
     QCoro::Task<PnlBranchFigures> pnlBranches(QDate from, QDate to) const;
     QCoro::Task<QList<SalesBranchRow>> pnlBranchesIn(QDate from, QDate to, std::optional<QString> cityId) const;
+    // The sales report's total of the period, of the city or the branch when given; an answer
+    // that is no object reads as no figures.
+    QCoro::Task<SalesTotal> salesTotal(QDate from, QDate to, std::optional<QString> cityId,
+                                       std::optional<QString> restaurantId) const;
     // The breakdown of the profit and loss, read as the dishes, the days or the revenue rows.
     QCoro::Task<PnlDishes> pnlDishes(PnlBreakdownQuery query) const;
     QCoro::Task<QList<SalesDayRow>> pnlDays(PnlBreakdownQuery query) const;
     QCoro::Task<QList<RevenueRow>> pnlRevenue(PnlBreakdownQuery query) const;
     QCoro::Task<PnlDrillAnswer> drillDown(QString line, FinanceSpan span) const;
     QCoro::Task<SalesDayOrders> salesOrders(QDate from, QDate to, QString restaurantId) const;
+    // The day's further orders after those read (GET /control/kpis/NET_REVENUE/drill-down from
+    // their offset, 500 at most), added to them.
+    QCoro::Task<SalesDayOrders> salesMoreOrders(SalesDayOrders orders, QString day, QString restaurantId) const;
     QCoro::Task<NoRevenueAnswer> noRevenueOf(ReportFilter filter) const;
 
     // Cash flow, forecast and the payment calendar.

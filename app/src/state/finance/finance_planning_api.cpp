@@ -85,6 +85,18 @@ QCoro::Task<QList<SalesBranchRow>> FinanceApi::pnlBranchesIn(QDate from, QDate t
     co_return SalesBranchRow::listOf(answer);
 }
 
+QCoro::Task<SalesTotal> FinanceApi::salesTotal(QDate from, QDate to, std::optional<QString> cityId,
+                                               std::optional<QString> restaurantId) const {
+    ApiQuery query{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    if (cityId)
+        query.append({u"cityId"_s, *cityId});
+    if (restaurantId)
+        query.append({u"restaurantId"_s, *restaurantId});
+    auto get = _c.api().get(u"/pnl"_s, query);
+    const QJsonValue answer = co_await std::move(get);
+    co_return SalesTotal::fromJson(answer.toObject());
+}
+
 QCoro::Task<QJsonObject> FinanceApi::_breakdown(PnlBreakdownQuery q) const {
     return _objectOf(_c.api().get(u"/pnl/breakdown"_s, _scope(true, {{u"by"_s, q.by},
                                                                      {u"from"_s, ymd(q.from)},
@@ -125,6 +137,18 @@ QCoro::Task<SalesDayOrders> FinanceApi::salesOrders(QDate from, QDate to, QStrin
     auto get = _objectOf(_c.api().get(u"/pnl/drill-down"_s, query));
     const QJsonObject answer = co_await std::move(get);
     co_return SalesDayOrders::fromJson(answer);
+}
+
+QCoro::Task<SalesDayOrders> FinanceApi::salesMoreOrders(SalesDayOrders orders, QString day,
+                                                        QString restaurantId) const {
+    const ApiQuery query{{u"board"_s, u"OWNER"_s},          {u"period"_s, u"custom"_s},
+                         {u"from"_s, day},                  {u"to"_s, day},
+                         {u"restaurantId"_s, restaurantId}, {u"offset"_s, QString::number(orders.offset)},
+                         {u"limit"_s, u"500"_s}};
+    auto get = _c.api().get(u"/control/kpis/NET_REVENUE/drill-down"_s, query);
+    const QJsonValue more = co_await std::move(get);
+    orders.addMore(more);
+    co_return orders;
 }
 
 QCoro::Task<NoRevenueAnswer> FinanceApi::noRevenueOf(ReportFilter filter) const {

@@ -85,6 +85,44 @@ QCoro::Task<OrderHistory> OrdersApi::orderHistory(QString id) const {
     return answerRecord<OrderHistory>(_read(_c, std::move(id), true));
 }
 
+QCoro::Task<OrderReceiptReads> OrdersApi::receipt(QString id) const {
+    return _receipt(_c, std::move(id));
+}
+
+namespace {
+// A read of one of the order's paths as its record; none on any failure, the others going on.
+template <typename Record>
+QCoro::Task<std::optional<Record>> quietRecord(BusinessController& c, QStringList segments,
+                                               Record (*read)(const QJsonObject&)) {
+    try {
+        QString path;
+        for (const QString& segment : segments)
+            path += u'/' + pathSegment(segment);
+        auto readCall = c.api().get(path);
+        const QJsonValue answer = co_await std::move(readCall);
+        if (!answer.isObject())
+            co_return std::nullopt;
+        co_return read(answer.toObject());
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+} // namespace
+
+QCoro::Task<OrderReceiptReads> OrdersApi::_receipt(BusinessController& c, QString id) {
+    // The three reads run together.
+    auto orderCall = quietRecord<Order>(c, {u"orders"_s, id}, &Order::fromJson);
+    auto economicsCall = quietRecord<OrderUnitEconomics>(c, {u"orders"_s, id, u"unit-economics"_s},
+                                                         &OrderUnitEconomics::fromJson);
+    auto moneyCall = quietRecord<QList<MoneyTransaction>>(c, {u"orders"_s, id, u"financial-transactions"_s},
+                                                          &orderTransactionsOf);
+    OrderReceiptReads reads;
+    reads.order = co_await std::move(orderCall);
+    reads.economics = co_await std::move(economicsCall);
+    reads.transactions = co_await std::move(moneyCall);
+    co_return reads;
+}
+
 QCoro::Task<QJsonObject> OrdersApi::_read(BusinessController& c, QString id, bool history) {
     // Made here, so that an id no path can carry fails the task rather than its caller.
     const QString path = history ? apiPath({u"orders"_s, id, u"history"_s}) : apiPath({u"orders"_s, id});

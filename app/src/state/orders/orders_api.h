@@ -6,6 +6,7 @@
 #include "state/common/rights.h"
 #include "state/delivery/door_payment_records.h"
 #include "state/orders/order_history_records.h"
+#include "state/orders/order_receipt_records.h"
 #include "state/orders/order_records.h"
 #include "state/orders/refund_plan.h"
 
@@ -48,6 +49,13 @@ struct OrdersPageQuery {
     bool counts = false;
 };
 
+// What an order's receipt reads: each part is none when its read or its record failed.
+struct OrderReceiptReads {
+    std::optional<Order> order{};
+    std::optional<OrderUnitEconomics> economics{};
+    std::optional<QList<MoneyTransaction>> transactions{};
+};
+
 // The ten statuses of orders still under way, in their order.
 const QStringList& activeOrderStatuses();
 
@@ -73,6 +81,9 @@ public:
     QCoro::Task<Order> order(QString id) const;
     // What happened to the order.
     QCoro::Task<OrderHistory> orderHistory(QString id) const;
+    // The order, its unit economics and its money movements, read together; one that fails
+    // leaves the others.
+    QCoro::Task<OrderReceiptReads> receipt(QString id) const;
 
     // Gives the parts back once: the operation is named after the first record's client
     // refund id, so the same records sent again reuse the stored key. Records must not be
@@ -98,6 +109,7 @@ public:
 private:
     static QCoro::Task<OrderListPage> _ordersPage(BusinessController& c, OrdersPageQuery page);
     static QCoro::Task<QJsonObject> _read(BusinessController& c, QString id, bool history);
+    static QCoro::Task<OrderReceiptReads> _receipt(BusinessController& c, QString id);
     static QCoro::Task<QJsonObject> _refund(BusinessController& c, QString orderId, QString channel,
                                             QString operationNumber, QList<RefundRecord> records, QString reason);
     static QCoro::Task<QJsonObject> _correct(BusinessController& c, QString orderId,

@@ -4,13 +4,8 @@
 #include "state/common/branch_records.h"
 #include "state/common/record_answers.h"
 
-#include <QJsonDocument>
 
 namespace {
-QString jsonText(const QJsonObject& object) {
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
 QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return answerObject(answer);
@@ -28,7 +23,7 @@ ApiQuery AnalyticsApi::_pivotQuery(const PivotQuery& query) {
         q.append({QStringLiteral("columns"), query.columns.join(u',')});
     q.append({QStringLiteral("measures"), query.measures.join(u',')});
     if (!query.filters.isEmpty())
-        q.append({QStringLiteral("filters"), jsonText(query.filters)});
+        q.append({QStringLiteral("filters"), query.filters.text()});
     if (query.sort) {
         q.append({QStringLiteral("sort"), *query.sort});
         q.append({QStringLiteral("sortDirection"), query.direction});
@@ -126,7 +121,7 @@ QCoro::Task<AnalyticsOrdersPage> AnalyticsApi::analyticsOrders(BusinessControlle
                                                                AnalyticsOrdersQuery query) {
     ApiQuery q = query.filter.query();
     if (!query.filters.isEmpty())
-        q.append({QStringLiteral("filters"), jsonText(query.filters)});
+        q.append({QStringLiteral("filters"), query.filters.text()});
     if (query.staffSales)
         q.append({QStringLiteral("staffSales"), QStringLiteral("true")});
     q.append({QStringLiteral("offset"), QString::number(query.offset)});

@@ -17,6 +17,7 @@
 #include "state/reports/hint_records.h"
 #include "state/reports/menu_report_records.h"
 #include "state/reports/pivot_records.h"
+#include "state/reports/pivot_setup.h"
 #include "state/reports/repeat_guest_records.h"
 #include "state/reports/report_filter.h"
 #include "state/reports/report_orders_records.h"
@@ -38,7 +39,7 @@ struct PivotQuery {
     QStringList rows{};
     QStringList columns{};
     QStringList measures{};
-    QJsonObject filters{};
+    FigureFilters filters{};
     std::optional<QString> sort{};
     QString direction = QStringLiteral("desc");
 };
@@ -55,7 +56,7 @@ struct PurchaseLinesQuery {
 // sales when asked.
 struct AnalyticsOrdersQuery {
     ReportFilter filter;
-    QJsonObject filters{};
+    FigureFilters filters{};
     int offset = 0;
     bool staffSales = false;
 };
@@ -101,6 +102,11 @@ public:
     static QCoro::Task<QList<PivotView>> pivotViews(BusinessController& c);
     static QCoro::Task<PivotView> savePivotView(BusinessController& c, QString name, QJsonObject definition,
                                                   bool shared);
+    // The same of a setup, saved with the channel it was made for.
+    static QCoro::Task<PivotView> savePivotView(BusinessController& c, QString name, const PivotSetup& setup,
+                                                  std::optional<QString> channel, bool shared) {
+        return savePivotView(c, std::move(name), setup.definition(channel), shared);
+    }
     static QCoro::Task<void> deletePivotView(BusinessController& c, QString id);
     static QCoro::Task<AnalyticsSettings> analyticsSettings(BusinessController& c);
     // The body as the goals dialog wrote it; the answer is the saved settings.

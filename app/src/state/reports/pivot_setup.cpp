@@ -143,10 +143,10 @@ QList<std::pair<QString, QStringList>> PivotSetup::filterKeys() const {
     return out;
 }
 
-QJsonObject PivotSetup::filterKeysJson() const {
-    QJsonObject out;
+FigureFilters PivotSetup::figureFilters() const {
+    FigureFilters out;
     for (const auto& [field, keys] : filterKeys())
-        out.insert(field, QJsonArray::fromStringList(keys));
+        out.keys(field, QList<std::optional<QString>>(keys.cbegin(), keys.cend()));
     return out;
 }
 

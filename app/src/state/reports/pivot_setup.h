@@ -4,6 +4,8 @@
 // by comparing values, so an edit always makes a new one with copyWith. Also the field and
 // measure catalogues and the rule on fields that may not be combined.
 
+#include "state/reports/report_filter.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -87,8 +89,8 @@ public:
     QStringList filterFields() const;
     // The chosen values' keys per filtered field, in order: how filters travel to the server.
     QList<std::pair<QString, QStringList>> filterKeys() const;
-    // The same as the JSON object the pivot call sends.
-    QJsonObject filterKeysJson() const;
+    // The same as the filters the pivot call sends.
+    FigureFilters figureFilters() const;
     // The saved-view object; channel none is written as null.
     QJsonObject definition(const std::optional<QString>& channel = std::nullopt) const;
     // The same as compact JSON text with its members in their fixed order (rows, columns,

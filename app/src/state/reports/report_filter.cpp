@@ -3,7 +3,35 @@
 #include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+
+FigureFilters& FigureFilters::id(const QString& field, const QString& value) {
+    _values.insert(field, value);
+    return *this;
+}
+
+FigureFilters& FigureFilters::keys(const QString& field, QList<std::optional<QString>> values) {
+    _values.insert(field, std::move(values));
+    return *this;
+}
+
+QString FigureFilters::text() const {
+    QJsonObject out;
+    for (auto it = _values.cbegin(); it != _values.cend(); ++it) {
+        if (const auto* one = std::get_if<QString>(&it.value())) {
+            out.insert(it.key(), *one);
+            continue;
+        }
+        QJsonArray keys;
+        for (const std::optional<QString>& key : std::get<QList<std::optional<QString>>>(it.value()))
+            keys.append(key ? QJsonValue(*key) : QJsonValue());
+        out.insert(it.key(), keys);
+    }
+    return QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Compact));
+}
 
 ApiQuery ReportScope::query() const {
     ApiQuery q;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 class BusinessController;
 
@@ -68,6 +69,22 @@ Q_SIGNALS:
 private:
     ReportFilter _value;
     quint64 _assignments = 0;
+};
+
+// What a report figure stands for, by field: one id ("variant": "v1") or the keys chosen
+// ("hall": ["h1"]), where a key the figure's line lacks is none (null). A field set again takes
+// the new value.
+class FigureFilters {
+public:
+    FigureFilters& id(const QString& field, const QString& value);
+    FigureFilters& keys(const QString& field, QList<std::optional<QString>> values);
+    bool isEmpty() const { return _values.isEmpty(); }
+    // The "filters" query: the JSON text of an object, its fields in the order of their names.
+    QString text() const;
+    bool operator==(const FigureFilters&) const = default;
+
+private:
+    QMap<QString, std::variant<QString, QList<std::optional<QString>>>> _values;
 };
 
 struct ReportFilterEntry {

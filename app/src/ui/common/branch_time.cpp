@@ -86,12 +86,10 @@ int BranchWallClock::_offsetAt(qint64 msecs) {
     return _offset;
 }
 
-std::optional<BranchWallClock::Wall> BranchWallClock::of(const QJsonValue& value) {
-    std::optional<qint64> msecs;
-    if (value.isString())
-        msecs = serverInstantMsecs(value.toString());
+std::optional<BranchWallClock::Wall> BranchWallClock::of(const QString& text) {
+    const std::optional<qint64> msecs = serverInstantMsecs(text);
     if (!msecs) {
-        const std::optional<QDateTime> moment = branchTime(value.toVariant(), _clock);
+        const std::optional<QDateTime> moment = branchTime(QVariant(text), _clock);
         if (!moment)
             return std::nullopt;
         return Wall{moment->date(), moment->time()};

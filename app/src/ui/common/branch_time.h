@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -29,7 +28,8 @@ public:
         QTime time;
     };
     explicit BranchWallClock(const BranchClock& clock);
-    std::optional<Wall> of(const QJsonValue& value);
+    // A server time as the server writes it, or any text branchTime reads.
+    std::optional<Wall> of(const QString& text);
     // A moment already read: one in UTC is moved to the zone, a local time stands as it is.
     std::optional<Wall> of(const std::optional<QDateTime>& moment);
 

@@ -7,19 +7,6 @@
 
 namespace report {
 
-std::optional<QString> valueText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        const qint64 whole = value.toInteger();
-        if (double(whole) == d)
-            return QString::number(whole);
-        return QString::number(d, 'f', QLocale::FloatingPointShortest);
-    }
-    return std::nullopt;
-}
-
 namespace {
 // A digit string plus one.
 QString incremented(QString digits) {
@@ -62,10 +49,6 @@ QString round1(const QString& text) {
     return negative ? u'-' + n : n;
 }
 
-QString percent(const QJsonValue& value, const ReportsTexts* texts) {
-    return percent(valueText(value), texts);
-}
-
 QString percent(const std::optional<QString>& text, const ReportsTexts* texts) {
     if (!text)
         return (texts ? *texts : appStrings().reports()).none();
@@ -73,10 +56,6 @@ QString percent(const std::optional<QString>& text, const ReportsTexts* texts) {
     if (rounded.startsWith(u'-') && zeroDigits(rounded))
         rounded.remove(0, 1);
     return decimalText(rounded) + QStringLiteral(" %");
-}
-
-QString qty(const QJsonValue& value) {
-    return qty(valueText(value));
 }
 
 QString qty(const std::optional<QString>& value) {
@@ -90,10 +69,6 @@ bool moneySignPlus(const QString& text) {
         if (c >= u'1' && c <= u'9')
             return true;
     return false;
-}
-
-QString signedMoney(const QJsonValue& value) {
-    return signedMoney(valueText(value));
 }
 
 QString signedMoney(const std::optional<QString>& value) {

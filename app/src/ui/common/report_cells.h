@@ -6,7 +6,6 @@
 #include "theme/tabro_theme.h"
 
 #include <QColor>
-#include <QJsonValue>
 #include <QString>
 
 #include <functional>
@@ -19,22 +18,15 @@ class QWidget;
 
 namespace report {
 
-// A server value as text: a decimal text as it is, a number in its shortest plain digits;
-// none for a missing or null value.
-std::optional<QString> valueText(const QJsonValue& value);
-
 // A plain decimal text rounded half up on its magnitude to one decimal place: 12.35 -> 12.4.
 QString round1(const QString& text);
 // 12,3 % with the U+2212 minus; a missing value reads the group's "нет". A value that rounds to
 // zero has no sign.
-QString percent(const QJsonValue& value, const ReportsTexts* texts = nullptr);
 QString percent(const std::optional<QString>& value, const ReportsTexts* texts = nullptr);
 // 2,5 with the U+2212 minus; a missing value is 0.
-QString qty(const QJsonValue& value);
 QString qty(const std::optional<QString>& value);
 // A money change in whole tenge with its sign: +1 235 ₸, −12 ₸; an amount that rounds to zero
 // has no sign.
-QString signedMoney(const QJsonValue& value);
 QString signedMoney(const std::optional<QString>& value);
 // A positive amount with a digit other than 0: one that earns a plus.
 bool moneySignPlus(const QString& text);

@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "format/file_names.h"
 #include "i18n/common/strings.h"
+#include "state/reports/report_count.h"
 #include "state/common/business_controller.h"
 #include "state/common/xlsx.h"
 #include "ui/common/message_area.h"
@@ -53,7 +54,7 @@ QVariant excelNumber(const std::optional<QString>& value) {
 }
 
 QVariant excelNumber(const QJsonValue& value) {
-    return excelNumber(report::valueText(value));
+    return excelNumber(reportValueText(value));
 }
 
 QString reportToday(const BusinessController& c) {

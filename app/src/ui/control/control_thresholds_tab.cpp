@@ -317,8 +317,8 @@ std::optional<QString> ControlThresholdsTab::_error(const Threshold& threshold) 
     return std::nullopt;
 }
 
-QJsonObject ControlThresholdsTab::_changes() const {
-    QJsonObject changes;
+QList<ThresholdChange> ControlThresholdsTab::_changes() const {
+    QList<ThresholdChange> changes;
     if (!_settings)
         return changes;
     static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,9}"_s));
@@ -326,15 +326,13 @@ QJsonObject ControlThresholdsTab::_changes() const {
         QString text = _fields.value(threshold.key)->text().trimmed();
         if (text == thresholdText(_settings->threshold(threshold.key)))
             continue;
-        if (!threshold.whole) {
-            text.replace(u',', u'.');
-            changes.insert(threshold.key, text);
-        } else if (digits.match(text).hasMatch()) {
-            changes.insert(threshold.key, text.toLongLong());
-        } else {
-            // A cleared field is still a change; its error keeps it from being sent.
-            changes.insert(threshold.key, QJsonValue::Null);
-        }
+        ThresholdChange change{.key = threshold.key, .value = std::nullopt, .whole = threshold.whole};
+        if (!threshold.whole)
+            change.value = text.replace(u',', u'.');
+        else if (digits.match(text).hasMatch())
+            change.value = text;
+        // else a cleared field: still a change; its error keeps it from being sent.
+        changes.append(change);
     }
     return changes;
 }
@@ -373,7 +371,7 @@ void ControlThresholdsTab::apply() {
 void ControlThresholdsTab::_save() {
     if (saving() || !_valid())
         return;
-    const QJsonObject changes = _changes();
+    const QList<ThresholdChange> changes = _changes();
     if (changes.isEmpty())
         return;
     const QString reason = _reason->text().trimmed();

@@ -6,7 +6,6 @@
 #include "ui/app_screen.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 
 #include <optional>
@@ -45,7 +44,7 @@ public:
     // The error shown under the threshold's field for what it holds; none when valid.
     std::optional<QString> _error(const Threshold& threshold) const;
     // The changed thresholds as they are sent.
-    QJsonObject _changes() const;
+    QList<ThresholdChange> _changes() const;
     bool _valid() const;
     bool saving() const;
     void _save();

@@ -5,6 +5,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/control/control_texts.h"
 #include "i18n/finance/finance_texts.h"
+#include "state/reports/report_count.h"
 #include "state/control/control_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -101,7 +102,7 @@ QString shortText(const QJsonValue& value) {
 QString plainValueText(const QJsonValue& value) {
     if (value.isArray() || value.isObject())
         return shortText(value);
-    return report::valueText(value).value_or(QString());
+    return reportValueText(value).value_or(QString());
 }
 
 void addLines(const QWidget* context, const QJsonValue& value, int depth, QList<ObjectLine>& out);

@@ -38,7 +38,6 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -732,7 +731,7 @@ void ProblemDetail::_answer(const ProblemAnswer& answer) {
             if (!given)
                 co_return;
         }
-        const ProblemWork work = ProblemWork::action(code, std::nullopt, QJsonValue::Undefined, reason);
+        const ProblemWork work = ProblemWork::answer(code, reason);
         BusinessController* c = &_c;
         const QString id = _params.id;
         auto actCall = _actIn(ticket, [c, id, work] { return ControlApi(*c).work(id, work); });

@@ -202,7 +202,7 @@ QString integrations::dmyHm(const std::optional<QString>& timestamp, const Sites
         wall.emplace(BranchClock(zone));
         zoneOfClock = zone;
     }
-    const std::optional<BranchWallClock::Wall> time = wall->of(QJsonValue(*timestamp));
+    const std::optional<BranchWallClock::Wall> time = wall->of(*timestamp);
     if (!time)
         return *timestamp;
     return time->date.toString(u"dd.MM.yyyy") + u' ' + time->time.toString(u"HH:mm");

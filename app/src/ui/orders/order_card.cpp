@@ -34,7 +34,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -595,8 +594,7 @@ void OrderCard::_openCounted() {
 void OrderCard::_openHistory() {
     if (!_order)
         return;
-    OrderHistoryDialog::show(this, controller(), _params.orderId,
-                             _order->number.isEmpty() ? QJsonValue() : QJsonValue(_order->number), _zone);
+    OrderHistoryDialog::show(this, controller(), _params.orderId, _order->number, _zone);
 }
 
 void OrderCard::_refund() {

@@ -21,7 +21,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -275,7 +274,7 @@ void OrderEvents::_show() {
 
 // ---- the dialog
 
-OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString orderId, QJsonValue number,
+OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString orderId, QString number,
                                        std::optional<QString> zone, QWidget* parent)
     : AppScreen(controller, parent), _orderId(std::move(orderId)), _number(std::move(number)),
       _zone(std::move(zone)) {
@@ -338,7 +337,7 @@ OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString o
 }
 
 TabroRoute* OrderHistoryDialog::show(QWidget* context, BusinessController& controller, const QString& orderId,
-                                     const QJsonValue& number, const std::optional<QString>& zone) {
+                                     const QString& number, const std::optional<QString>& zone) {
     BusinessController* c = &controller;
     return showTabroDialog(
         context,
@@ -387,7 +386,7 @@ void OrderHistoryDialog::retranslate() {
     const TabroTheme& t = theme();
     _title->setText(s.delivery().operationHistory());
     tabroStyleLabel(_title, 22, QFont::Bold, t.neutrals.text);
-    _numberLabel->setText(s.delivery().numberMark(orderNumberText(_number)));
+    _numberLabel->setText(s.delivery().numberMark(_number));
     tabroStyleLabel(_numberLabel, 14, QFont::Normal, t.neutrals.muted);
     _tabs->setParams({.segments = {{u"operations"_s, s.journal().orderOperations(), u"historyTab-operations"_s},
                                    {u"events"_s, s.journal().orderEvents(), u"historyTab-events"_s}},

@@ -9,8 +9,6 @@
 #include "ui/common/branch_clock.h"
 
 #include <QDateTime>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -94,13 +92,14 @@ private:
 class OrderHistoryDialog : public AppScreen {
     Q_OBJECT
 public:
-    // number: shown as text, may be absent; zone: the order's branch's, else the chosen one's.
-    OrderHistoryDialog(BusinessController& controller, QString orderId, QJsonValue number,
+    // number: the order's number, empty when it has none; zone: the order's branch's, else the
+    // chosen one's.
+    OrderHistoryDialog(BusinessController& controller, QString orderId, QString number,
                        std::optional<QString> zone = std::nullopt, QWidget* parent = nullptr);
 
     // Opens the dialog of the order over the context's window, 720 wide.
     static TabroRoute* show(QWidget* context, BusinessController& controller, const QString& orderId,
-                            const QJsonValue& number, const std::optional<QString>& zone = std::nullopt);
+                            const QString& number, const std::optional<QString>& zone = std::nullopt);
 
     // Reads the history again; the answer shown stays until a new one comes.
     void _load();
@@ -126,7 +125,7 @@ private:
     QWidget* _eventRow(const HistoryEventView& view, bool last) const;
 
     QString _orderId;
-    QJsonValue _number;
+    QString _number;
     std::optional<QString> _zone;
     std::optional<OrderHistory> _history;
     QString _tab = QStringLiteral("operations");

@@ -36,10 +36,6 @@ TabroStatus orderStatusTone(const QString& status) {
     return TabroStatus::attention;
 }
 
-QString orderNumberText(const QJsonValue& number) {
-    return orderNumberOf(number);
-}
-
 OrderRowMaker::OrderRowMaker(const BusinessController& controller, const Strings& strings, const QWidget* context,
                              bool oneDay)
     : _c(controller), _s(strings), _context(context), _oneDay(oneDay) {}

@@ -6,8 +6,6 @@
 #include "widgets/painted_list.h"
 
 #include <QHash>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 
 #include <functional>
@@ -16,10 +14,6 @@
 
 class BusinessController;
 class Strings;
-
-// An order's number as the server wrote it: an integer, or a text from older records; empty
-// when there is none.
-QString orderNumberText(const QJsonValue& number);
 
 // The tone of an order's status chip; attention for a code nobody knows.
 TabroStatus orderStatusTone(const QString& status);

@@ -172,7 +172,7 @@ std::vector<ReportRow> CancelOrdersList::lines(const QList<CancelledOrder>& orde
     // One clock for the whole list: a dialog may hold thousands of orders.
     BranchWallClock wall{chosenBranchClock()};
     for (const CancelledOrder& o : orders) {
-        const std::optional<BranchWallClock::Wall> at = wall.of(QJsonValue(o.cancelledAt));
+        const std::optional<BranchWallClock::Wall> at = wall.of(o.cancelledAt);
         QStringList second{at ? dmyDate(at->date) + u", "_s + at->time.toString(u"HH:mm"_s) : QString()};
         if (o.cancelledBy)
             second << *o.cancelledBy;

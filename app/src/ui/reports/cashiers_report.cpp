@@ -156,7 +156,7 @@ void CashiersReport::toggle(const QString& userId) {
 void CashiersReport::_shiftOrders(const QString& userId, const QString& name, const CashierShift& shift) {
     const QString label = _shift(shift, Strings::of(this).reports());
     spawn(showReportOrders(this, controller(), filterNow(), name + u": "_s + label,
-                           {.filters = QJsonObject{{"cashier", userId}, {"shift", shift.key()}}}),
+                           {.filters = FigureFilters().id(u"cashier"_s, userId).id(u"shift"_s, shift.key())}),
           u"cashier shift orders"_s);
 }
 

@@ -456,7 +456,7 @@ void CostReport::openRecipe(const CostRecipeCause& cause) {
                                      [self, route, filter, name, variantId] {
                                          route->pop(QVariant());
                                          if (self.lives())
-                                             self->_orders(filter, name, {{u"variant"_s, variantId}});
+                                             self->_orders(filter, name, FigureFilters().id(u"variant"_s, variantId));
                                      },
                                  .glyph = TabroIcon::named(u"receipt_long"),
                                  .kind = TabroButtonKind::secondary,
@@ -487,7 +487,7 @@ QWidget* CostReport::_categories(const CostReportAnswer& data) {
                       .subtitle = t.revenueAndShare(whole(row.revenue), share),
                       .value = whole(row.cost),
                       .onTap = [this, filter, name, id] {
-                          _orders(filter, name, {{u"category"_s, id}});
+                          _orders(filter, name, FigureFilters().id(u"category"_s, id));
                       }});
     }
     auto* categories = tablePart(_parts, std::move(table), u"costCategories"_s);
@@ -524,14 +524,14 @@ QWidget* CostReport::_items(const CostReportAnswer& data) {
                          .subtitle = t.portionSub(portion, was, share),
                          .value = cost,
                          .onTap = [this, filter, name, variantId] {
-                             _orders(filter, name, {{u"variant"_s, variantId}});
+                             _orders(filter, name, FigureFilters().id(u"variant"_s, variantId));
                          }};
     };
     auto* itemsTable = tablePart(_parts, std::move(table), u"costItems"_s);
     return _parts.retexting() ? nullptr : new TabroPanel({.child = itemsTable, .padding = QMargins(16, 6, 16, 8)});
 }
 
-void CostReport::_orders(ReportFilter filter, QString title, QJsonObject filters) {
+void CostReport::_orders(ReportFilter filter, QString title, FigureFilters filters) {
     spawn(showReportOrders(this, controller(), std::move(filter), std::move(title),
                            {.filters = std::move(filters), .staffSales = true}));
 }

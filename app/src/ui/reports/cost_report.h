@@ -9,7 +9,6 @@
 #include "ui/common/retext.h"
 #include "ui/reports/report_loader.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -100,7 +99,7 @@ private:
     QWidget* _causes(const CostReportAnswer& data);
     QWidget* _categories(const CostReportAnswer& data);
     QWidget* _items(const CostReportAnswer& data);
-    void _orders(ReportFilter filter, QString title, QJsonObject filters);
+    void _orders(ReportFilter filter, QString title, FigureFilters filters);
     void _excel();
     ReportLoaderOf<CostReportAnswer>* _loader;
     // The loader's answer, read once when it comes.

@@ -44,7 +44,7 @@ QString hourText(const std::optional<qint64>& hour) {
 
 // People as a count for the plural word: the digits of the text, 0 for other words.
 int peopleCount(const QString& people) {
-    return clampedInt(reportCount(QJsonValue(people)).value_or(0));
+    return clampedInt(reportCount(people).value_or(0));
 }
 
 QWidget* panel(QWidget* child) {

@@ -6,7 +6,6 @@
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -77,15 +76,6 @@ void LoadedReport::redraw() {
     tabroEmptyLayout(_bodyBox);
     if (_loader->loaded())
         body(_bodyBox);
-}
-
-qint64 countOf(const QJsonValue& value) {
-    if (!value.isDouble())
-        return 0;
-    const double v = value.toDouble();
-    if (std::trunc(v) != v || std::abs(v) > 9e15)
-        return 0;
-    return value.toInteger();
 }
 
 QScrollArea* sheetScroll(QWidget* owner, const QString& key) {

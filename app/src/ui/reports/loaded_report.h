@@ -8,7 +8,6 @@
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -69,9 +68,6 @@ private:
 
     ReportLoaderOf<Record>* _typed;
 };
-
-// A count as digits; a missing or fractional one is 0.
-qint64 countOf(const QJsonValue& value);
 
 // A sheet's scrolling column (20 at the sides, 4 at the top, 24 at the bottom), made anew on each
 // call; the old column goes later, since a tap inside it may still be running.

@@ -46,10 +46,10 @@ QString whole(const std::optional<QString>& value) {
     return moneyWhole(value);
 }
 QString qtyOf(const std::optional<QString>& value) {
-    return report::qty(value ? QJsonValue(*value) : QJsonValue());
+    return report::qty(value);
 }
 QString percentOf(const std::optional<QString>& value, const ReportsTexts& t) {
-    return report::percent(value ? QJsonValue(*value) : QJsonValue(), &t);
+    return report::percent(value, &t);
 }
 template <typename Row> QString dishNameOf(const Row& row) {
     return row.size.isEmpty() ? row.name : row.name + u' ' + row.size;
@@ -525,7 +525,7 @@ void MenuReport::_tapRow(const MenuAbcRow& row, bool repeatKnown) {
         openRepeat();
         return;
     }
-    ReportOrdersOptions options{.filters = {{u"variant"_s, variantId}}};
+    ReportOrdersOptions options{.filters = FigureFilters().id(u"variant"_s, variantId)};
     if (repeatKnown)
         options.action =
             ReportOrdersAction{.label = Strings::of(this).reports().whoOrderedAgain(), .onTap = openRepeat};
@@ -564,7 +564,7 @@ void MenuReport::_unsold(const UnsoldReport& unsold) {
             line.onTap = [this, filter, name, variantId] {
                 spawn(showReportOrders(this, controller(), filter,
                                        Strings::of(this).reports().lastSaleTitle(name),
-                                       {.filters = {{u"variant"_s, variantId}}}));
+                                       {.filters = FigureFilters().id(u"variant"_s, variantId)}));
             };
         }
         unsoldTable.rows.push_back(std::move(line));

@@ -6,7 +6,6 @@
 #include "i18n/common/strings.h"
 #include "state/common/branch_records.h"
 #include "state/common/business_controller.h"
-#include "state/control/control_api.h"
 #include "state/orders/orders_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/retext.h"
@@ -20,22 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A read of the order that gives nothing on any failure, the others going on.
-QCoro::Task<std::optional<QJsonObject>> quietRead(BusinessController& c, QStringList segments) {
-    try {
-        QString path = QStringLiteral("/") + segments.first();
-        for (qsizetype i = 1; i < segments.size(); ++i)
-            path += u'/' + pathSegment(segments[i]);
-        auto readCall = ControlApi(c).corePath(path);
-        const std::optional<QJsonValue> read = co_await std::move(readCall);
-        if (!read || !read->isObject())
-            co_return std::nullopt;
-        co_return read->toObject();
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
 
 // A path built from an id that may be unusable as a segment: none then.
 std::optional<QString> pathOf(std::initializer_list<QString> segments) {
@@ -147,22 +130,16 @@ void OrderReceipt::firstShow() {
 
 void OrderReceipt::_load() {
     calls().run(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        // The three reads run together; the receipt changes once, after the last.
-        auto orderCall = quietRead(_c, {QStringLiteral("orders"), _orderId});
-        auto economicsCall =
-            quietRead(_c, {QStringLiteral("orders"), _orderId, QStringLiteral("unit-economics")});
-        auto moneyCall =
-            quietRead(_c, {QStringLiteral("orders"), _orderId, QStringLiteral("financial-transactions")});
-        const std::optional<QJsonObject> order = co_await ticket.step(orderCall);
-        const std::optional<QJsonObject> economics = co_await ticket.step(economicsCall);
-        const std::optional<QJsonObject> money = co_await ticket.step(moneyCall);
-        if (order)
-            _order = Order::fromJson(*order);
+        // The receipt changes once, after the last of its reads.
+        auto receiptCall = OrdersApi(_c).receipt(_orderId);
+        OrderReceiptReads reads = co_await ticket.step(receiptCall);
+        if (reads.order)
+            _order = std::move(reads.order);
         _failed = !_order;
-        if (economics)
-            _economics = OrderUnitEconomics::fromJson(*economics);
-        if (money)
-            _transactions = orderTransactionsOf(*money);
+        if (reads.economics)
+            _economics = std::move(reads.economics);
+        if (reads.transactions)
+            _transactions = std::move(reads.transactions);
         _loaded = true;
         rebuild();
         Q_EMIT loadFinished();

@@ -38,7 +38,7 @@ QString guarded(const QString& text) {
 QString csvField(const QVariant& cell) {
     QString text;
     if (isNumber(cell)) {
-        const std::optional<QString> value = report::valueText(cell.value<PivotNumber>().value);
+        const std::optional<QString> value = cell.value<PivotNumber>().value;
         if (value) {
             text = *value;
             text.replace(u'.', u',');

@@ -7,7 +7,6 @@
 #include "ui/common/report_export.h"
 
 #include <QByteArray>
-#include <QJsonValue>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -17,15 +16,17 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class BusinessController;
 class QWidget;
 
-// A numeric cell: the measure it belongs to and the value as the server sent it.
+// A numeric cell: the measure it belongs to and the value as the server sent it (a decimal text,
+// a count by its digits), none when missing.
 struct PivotNumber {
     QString measure;
-    QJsonValue value;
+    std::optional<QString> value;
 };
 Q_DECLARE_METATYPE(PivotNumber)
 

@@ -735,7 +735,7 @@ QCoro::Task<PivotAnswer> PivotReport::fetch(ReportFilter filter) {
                                                         .rows = _setup->rows(),
                                                         .columns = _setup->columns(),
                                                         .measures = _setup->measures(),
-                                                        .filters = _setup->filterKeysJson(),
+                                                        .filters = _setup->figureFilters(),
                                                         .sort = _setup->sort(),
                                                         .direction = _setup->direction()});
 }
@@ -1162,11 +1162,11 @@ void PivotReport::_cell(const std::optional<int>& row, const std::optional<int>&
     if (!_answer)
         return;
     const PivotAnswer& answer = *_answer;
-    QJsonObject filters = _setup->filterKeysJson();
+    FigureFilters filters = _setup->figureFilters();
     QStringList title;
     const auto take = [&](const QStringList& fields, const PivotLine& entry) {
         for (int k = 0; k < fields.size(); ++k)
-            filters.insert(fields[k], QJsonArray{k < entry.key.size() ? QJsonValue(entry.key[k]) : QJsonValue()});
+            filters.keys(fields[k], {k < entry.key.size() ? std::optional(entry.key[k]) : std::nullopt});
         title << entry.label;
     };
     if (row)
@@ -1284,9 +1284,10 @@ void PivotReport::_saveViewAs() {
 void PivotReport::_save(QString name, bool shared) {
     calls().run(kSave, [this, name, shared](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        const QJsonObject definition = _setup->definition(_loader->filter().value().channel);
-        auto saveCall = guard(this, [c, name, definition, shared] {
-            return AnalyticsApi::savePivotView(*c, name, definition, shared);
+        const PivotSetupPtr setup = _setup;
+        const std::optional<QString> channel = _loader->filter().value().channel;
+        auto saveCall = guard(this, [c, name, setup, channel, shared] {
+            return AnalyticsApi::savePivotView(*c, name, *setup, channel, shared);
         });
         const std::optional<PivotView> saved = co_await ticket.step(saveCall);
         if (!saved)
@@ -1386,7 +1387,7 @@ void PivotReport::_exportAs(const QString& kind) {
         const ReportsTexts* t = &Strings::of(this).reports();
         // The printed page writes the numbers as the screen does.
         spawn(pivotPrint(this, controller(), std::move(table),
-                         [t](const PivotNumber& n) { return _value(n.measure, report::valueText(n.value), *t); }));
+                         [t](const PivotNumber& n) { return _value(n.measure, n.value, *t); }));
     }
 }
 
@@ -1409,8 +1410,7 @@ PivotTable PivotReport::_table() const {
     const auto number = [](const QString& m, const PivotValues* values) -> QVariant {
         if (!values)
             return QVariant();
-        const std::optional<QString> value = values->value(m);
-        return QVariant::fromValue(PivotNumber{.measure = m, .value = value ? QJsonValue(*value) : QJsonValue()});
+        return QVariant::fromValue(PivotNumber{.measure = m, .value = values->value(m)});
     };
     for (int r = 0; r < l.rows.size(); ++r) {
         QVariantList row;

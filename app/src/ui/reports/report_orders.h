@@ -9,7 +9,6 @@
 #include "ui/common/retext.h"
 #include "widgets/kit_control.h"
 
-#include <QJsonObject>
 #include <QPointer>
 #include <QString>
 
@@ -30,8 +29,8 @@ struct ReportOrdersAction {
 
 struct ReportOrdersOptions {
     std::optional<ReportOrdersAction> action{};
-    // What the figure stands for, by pivot field; sent as JSON when not empty.
-    QJsonObject filters{};
+    // What the figure stands for, by pivot field; sent when not empty.
+    FigureFilters filters{};
     bool staffSales = false;
 };
 

@@ -54,7 +54,7 @@ bool nonEmpty(const std::optional<QString>& text) {
 
 // The event's time as dmyHm writes it, through a clock made once for the whole list.
 QString whenText(const RiskEvent& event, BranchWallClock& clock) {
-    const std::optional<BranchWallClock::Wall> wall = clock.of(QJsonValue(event.occurredAt));
+    const std::optional<BranchWallClock::Wall> wall = clock.of(event.occurredAt);
     if (!wall)
         return dmyHm(event.occurredAt);
     return wall->date.toString(u"dd.MM.yyyy"_s) + u", "_s + wall->time.toString(u"HH:mm"_s);

@@ -52,10 +52,6 @@ using namespace sales_forms;
 
 namespace {
 
-std::optional<QString> textOf(const QJsonValue& value) {
-    return report::valueText(value);
-}
-
 // A decimal text as a whole number of ten-thousandths; none when it is no decimal.
 boost::multiprecision::cpp_int exact(const std::optional<QString>& value) {
     static const QRegularExpression form(QRegularExpression::anchoredPattern(u"(-?)(\\d*)(?:\\.(\\d*))?"_s));
@@ -323,9 +319,9 @@ ApiQuery SalesBreakdown::_query(const std::optional<QString>& by,
     return q;
 }
 
-int SalesBreakdown::_cmp(const QJsonValue& a, const QJsonValue& b) {
-    const auto x = exact(textOf(a));
-    const auto y = exact(textOf(b));
+int SalesBreakdown::_cmp(const std::optional<QString>& a, const std::optional<QString>& b) {
+    const auto x = exact(a);
+    const auto y = exact(b);
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
@@ -1020,13 +1016,13 @@ PivotTable SalesBreakdown::_table() const {
 QString SalesBreakdown::pageHtml() const {
     const ReportsTexts* t = &texts();
     const PivotFormat format = [t](const PivotNumber& n) -> QString {
-        if (n.value.isUndefined() || n.value.isNull())
+        if (!n.value)
             return t->none();
         if (n.measure == u"count")
-            return grouped(n.value.toInteger());
+            return grouped(n.value->toLongLong());
         if (n.measure == u"pct")
             return report::percent(n.value, t);
-        return moneyOf(textOf(n.value));
+        return moneyOf(n.value);
     };
     return pivotHtml(_table(), format, t->salesPrinted(reportToday(_c)));
 }

@@ -12,7 +12,6 @@
 #include "widgets/painted_list.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -116,7 +115,7 @@ public:
     ApiQuery _query(const std::optional<QString>& by = std::nullopt,
                     const std::optional<QString>& station = std::nullopt) const;
     // Exact order of two decimal texts at four decimals; a missing value counts as 0.
-    static int _cmp(const QJsonValue& a, const QJsonValue& b);
+    static int _cmp(const std::optional<QString>& a, const std::optional<QString>& b);
 
     QList<SalesRow> _rows() const;
     std::vector<ReportColumn> _columns() const;

@@ -6,7 +6,6 @@
 #include "ui/common/report_cells.h"
 #include "ui/common/value_texts.h"
 
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -29,15 +28,15 @@ inline QString moneyOf(const std::optional<QString>& amount) {
 inline QString groupedOf(const std::optional<qint64>& count) {
     return grouped(count.value_or(0));
 }
-// The printed page's numbers: the pivot export carries them as values.
-inline QJsonValue valueOf(const std::optional<QString>& text) {
-    return text ? QJsonValue(*text) : QJsonValue();
+// The printed page's numbers: the pivot export carries them as texts, a count by its digits.
+inline std::optional<QString> valueOf(const std::optional<QString>& text) {
+    return text;
 }
-inline QJsonValue valueOf(const std::optional<qint64>& count) {
-    return count ? QJsonValue(*count) : QJsonValue();
+inline std::optional<QString> valueOf(const std::optional<qint64>& count) {
+    return count ? std::optional(QString::number(*count)) : std::nullopt;
 }
 inline QString percentOf(const std::optional<QString>& share, const ReportsTexts* t) {
-    return report::percent(valueOf(share), t);
+    return report::percent(share, t);
 }
 inline QString joinParts(const QStringList& parts) {
     return parts.join(QStringLiteral(" · "));

@@ -2,13 +2,11 @@
 
 #include "api/api_exception.h"
 #include "api/api_paths.h"
-#include "api/core_api.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
-#include "state/control/control_api.h"
 #include "state/finance/finance_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/guard.h"
@@ -116,15 +114,10 @@ void SalesReport::_load() {
     _figures.clear();
     redraw();
     _calls.run(kLoad, [this, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        ApiQuery query{{u"from"_s, ymd(_s.from)}, {u"to"_s, ymd(_s.to)}};
-        if (_s.cityId)
-            query.append({u"cityId"_s, *_s.cityId});
-        if (_s.restaurantId)
-            query.append({u"restaurantId"_s, *_s.restaurantId});
         SalesTotal pnl;
         try {
-            auto pnlCall = _c.api().get(u"/pnl"_s, query);
-            pnl = SalesTotal::fromJson((co_await ticket.step(pnlCall)).toObject());
+            auto pnlCall = FinanceApi(_c).salesTotal(_s.from, _s.to, _s.cityId, _s.restaurantId);
+            pnl = co_await ticket.step(pnlCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (const ApiException& e) {
@@ -305,21 +298,14 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
     // A tap while the request runs does nothing: no offset is asked twice.
     if (!_s.orders.contains(d) || _s.moreLoading.contains(d))
         return;
-    const qsizetype n = _s.orders.value(d).offset;
-    const QString path =
-        u"/control/kpis/NET_REVENUE/drill-down?"_s + apiQuery({{u"board"_s, u"OWNER"_s},
-                                                               {u"period"_s, u"custom"_s},
-                                                               {u"from"_s, day},
-                                                               {u"to"_s, day},
-                                                               {u"restaurantId"_s, branchId},
-                                                               {u"offset"_s, QString::number(n)},
-                                                               {u"limit"_s, u"500"_s}});
+    const SalesDayOrders read = _s.orders.value(d);
     _s.moreLoading.insert(d);
     const int g = _s.generation;
-    _calls.run(u"more-"_s + d, [this, d, path, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _calls.run(u"more-"_s + d, [this, d, read, day, branchId, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
-        auto moreCall = guard(this, [c, path] { return ControlApi(*c).corePath(path); });
-        const std::optional<std::optional<QJsonValue>> answer = co_await ticket.step(moreCall);
+        auto moreCall =
+            guard(this, [c, read, day, branchId] { return FinanceApi(*c).salesMoreOrders(read, day, branchId); });
+        const std::optional<SalesDayOrders> answer = co_await ticket.step(moreCall);
         if (g != _s.generation)
             co_return;
         _s.moreLoading.remove(d);
@@ -327,10 +313,8 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
             redraw();
             co_return;
         }
-        SalesDayOrders a = _s.orders.value(d);
-        const qsizetype shownBefore = a.items.size();
-        a.addMore(answer->value_or(QJsonValue()));
-        _s.orders.insert(d, a);
+        const qsizetype shownBefore = _s.orders.value(d).items.size();
+        _s.orders.insert(d, *answer);
         keepOrderFigures(d);
         // Up to 20 rows more than were shown, even when more were allowed than there were.
         _s.shown.insert(d, int(std::min<qsizetype>(_s.shown.value(d, 5), shownBefore)) + 20);

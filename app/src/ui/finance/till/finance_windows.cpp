@@ -148,7 +148,7 @@ QWidget* orderPage(BusinessController& c, const QString& id, const std::optional
         const QJsonValue shown = *number;
         row->addWidget(new TabroButton({.label = s.finance().jrOrderHistory(),
                                         .action = [page, controller, id,
-                                                   shown] { OrderHistoryDialog::show(page, *controller, id, shown); },
+                                                   shown] { OrderHistoryDialog::show(page, *controller, id, orderNumberOf(shown)); },
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = u"jrOrderHistory"_s}));

@@ -74,7 +74,7 @@ int advance(const QFont& font, const QString& text) {
 } // namespace
 
 QString tillCellLabel(const PivotNumber& cell) {
-    return report::valueText(cell.value).value_or(QString());
+    return cell.value.value_or(QString());
 }
 
 TabroButton* tillBarAction(const TabroIcon& glyph, const QString& tooltip, const QString& key,
