@@ -12,7 +12,6 @@
 #include "state/common/pinned_window_records.h"
 #include "state/common/search_records.h"
 #include "state/common/system_alert_records.h"
-#include "state/common/validation_failure_records.h"
 #include "state/common/view_settings.h"
 #include "state/control/control_records.h"
 #include "state/control/dashboard_records.h"
@@ -61,7 +60,6 @@ const std::vector<RecordReader> readers = {
     {"SearchSupplier::fromJson", readRecord<&SearchSupplier::fromJson>},
     {"SearchItem::fromJson", readRecord<&SearchItem::fromJson>},
     {"SystemAlert::fromJson", readRecord<&SystemAlert::fromJson>},
-    {"ValidationFailure::fromJson", readRecord<&ValidationFailure::fromJson>},
     {"ViewPlace::fromJson", readRecord<&ViewPlace::fromJson>},
     {"ViewPeriod::fromJson", readRecord<&ViewPeriod::fromJson>},
     {"NavView::fromJson", readRecord<&NavView::fromJson>},

@@ -18,7 +18,8 @@
 ApiException::ApiException(int statusCode_, QString code_, QString message_, QJsonObject details_,
                            std::optional<QString> correlationId_)
     : statusCode(statusCode_), code(std::move(code_)), message(std::move(message_)),
-      details(std::move(details_)), correlationId(std::move(correlationId_)) {
+      details(std::move(details_)), correlationId(std::move(correlationId_)),
+      validation(ValidationFailure::ofDetails(details)) {
     _text = QString(QStringLiteral("ApiException(") + QString::number(statusCode) + u' ' + code +
                     QStringLiteral(": ") + message + u')')
                 .toStdString();

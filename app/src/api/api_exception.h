@@ -1,6 +1,8 @@
 #pragma once
 // How the server's refusals and an unreachable server reach the program's code.
 
+#include "api/validation_failure.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
@@ -29,6 +31,9 @@ public:
     QString message;
     QJsonObject details;
     std::optional<QString> correlationId;
+    // What "details" says of the fields, read with the refusal; empty when it says nothing
+    // readable.
+    ValidationFailure validation;
 
     // "details"."rule" when it is a text.
     std::optional<QString> rule() const;

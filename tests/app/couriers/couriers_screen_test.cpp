@@ -712,7 +712,7 @@ private Q_SLOTS:
         auto f = reportsFixture(kAssignRights);
         const WindowSpec opened = courierReconciliationWindow(*f->controller, u"u1"_s, u"Ерлан"_s);
         QCOMPARE(opened.kind, u"COURIER_RECONCILIATION"_s);
-        QCOMPARE(opened.ref, (QJsonObject{{"userId", "u1"}}));
+        QCOMPARE(opened.ref.saved(), (QJsonObject{{"userId", "u1"}}));
         QCOMPARE(opened.title, u"Сверка курьера · Ерлан"_s);
         QCOMPARE(opened.heightShare, std::optional(0.85));
         QWidget holder;

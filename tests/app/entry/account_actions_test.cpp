@@ -110,6 +110,21 @@ private Q_SLOTS:
         QTest::keyClick(input("repeat"), Qt::Key_Return);
         QTRY_COMPARE(shownText(h, u"passwordError"_qs), u"Совпадает с логином"_qs);
 
+        // Details of a shape nobody reads name no field: the refusal's own message shows, and
+        // what was typed stays.
+        h.server.on(
+            "POST", kPassword,
+            FakeResponse::json(
+                QJsonObject{{"error", QJsonObject{{"code", "VALIDATION_FAILED"},
+                                                  {"message", "Пароль не принят"},
+                                                  {"details", QJsonObject{{"fields", "newPassword"}}}}}},
+                422));
+        QTest::keyClick(input("repeat"), Qt::Key_Return);
+        QTRY_COMPARE(shownText(h, u"passwordError"_qs), u"Пароль не принят"_qs);
+        QVERIFY(!h.find<QLabel>(u"newPasswordError"_qs));
+        QCOMPARE(input("newPassword")->text(), u" new password "_qs);
+        QCOMPARE(input("code")->text(), u" 123456 "_qs);
+
         h.server.on("POST", kPassword, FakeResponse::gatewayPage(503));
         QTest::keyClick(input("repeat"), Qt::Key_Return);
         QTRY_COMPARE(shownText(h, u"passwordError"_qs),

@@ -73,10 +73,10 @@ private Q_SLOTS:
         auto f = financeFixture({"order.history.view"});
         const WindowKinds kinds = windowKinds(*f->controller);
         QVERIFY(kinds.contains(kind));
-        const WindowSpec made = kinds.value(kind)(stored);
+        const WindowSpec made = kinds.value(kind)(WindowRef::ofSaved(stored));
         QCOMPARE(made.kind, kind);
         QCOMPARE(made.title, title);
-        QCOMPARE(made.ref, ref);
+        QCOMPARE(made.ref.saved(), ref);
         QCOMPARE(made.place, std::nullopt);
         QCOMPARE(made.heightShare, std::nullopt);
         QVERIFY(made.page);

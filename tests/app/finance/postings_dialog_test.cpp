@@ -58,11 +58,11 @@ private Q_SLOTS:
     void windowOfItsKind() {
         const WindowSpec made = postingsWindow(postings());
         QCOMPARE(made.kind, u"POSTINGS"_qs);
-        QCOMPARE(made.ref, (Obj{{"ids", QJsonArray{"t1", "t2", "t3"}}}));
+        QCOMPARE(made.ref.saved(), (Obj{{"ids", QJsonArray{"t1", "t2", "t3"}}}));
         QCOMPARE(made.title, u"Проводки"_qs);
         QWidget probe;
         QCOMPARE(made.liveTitle(&probe), std::optional<QString>(u"Проводки"_qs));
-        QCOMPARE(postingsWindow({}).ref, (Obj{{"ids", QJsonArray{}}}));
+        QCOMPARE(postingsWindow({}).ref.saved(), (Obj{{"ids", QJsonArray{}}}));
     }
 
     void blocksPerPosting() {

@@ -396,6 +396,51 @@ private Q_SLOTS:
         QCOMPARE(saved.first().toObject(), unknown);
     }
 
+    // Windows pinned by an older build come back by their kinds' own references and are saved
+    // again with the very references they came with: nulls, numbers and times as they were.
+    void pinnedReferencesSurviveARestartUnchanged() {
+        Desk d;
+        const auto entry = [](const char* id, const char* kind, const QJsonObject& ref, double x) {
+            return QJsonObject{{"id", id},
+                               {"kind", kind},
+                               {"ref", ref},
+                               {"box", QJsonObject{{"x", x}, {"y", 0}, {"w", 0.5}, {"h", 0.5}}},
+                               {"minimized", false}};
+        };
+        const QJsonArray entries{entry("0190aaaa-0000-7000-8000-000000000001", "PROBLEM",
+                                       QJsonObject{{"id", "p7"}, {"title", "Нет сдачи"}}, 0),
+                                 entry("0190aaaa-0000-7000-8000-000000000002", "ORDER",
+                                       QJsonObject{{"id", "o7"}, {"number", 1042}}, 0.25),
+                                 entry("0190aaaa-0000-7000-8000-000000000003", "ACCOUNT_REGISTER",
+                                       QJsonObject{{"account", QJsonObject{{"id", "acc1"},
+                                                                           {"name", "Касса"},
+                                                                           {"displayName", QJsonValue()},
+                                                                           {"type", "CASH"},
+                                                                           {"status", QJsonValue()}}},
+                                                   {"from", "2026-03-01T00:00:00.000Z"}},
+                                       0.5)};
+        d.viewSettings.insert(u"pinnedWindows"_qs, entries);
+        d.start();
+        QTRY_COMPARE(d.area()->windows().size(), 3);
+        QCOMPARE(d.area()->windows().at(1)->content.title, u"Заказ № 1042"_qs);
+        QCOMPARE(d.area()->windows().at(2)->content.title, u"Реестр счёта: Касса"_qs);
+        QVERIFY(d.area()->keptEntries().isEmpty());
+
+        d.area()->minimize(d.area()->windows().first());
+        QTRY_COMPARE(pinnedPuts(d.server), 1);
+        const QJsonArray saved = lastPinned(d.server);
+        QCOMPARE(saved.size(), entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QJsonObject was = entries.at(i).toObject();
+            const QJsonObject now = saved.at(i).toObject();
+            QCOMPARE(now.value("id"), was.value("id"));
+            QCOMPARE(now.value("kind"), was.value("kind"));
+            QCOMPARE(now.value("ref").toObject(), was.value("ref").toObject());
+            QCOMPARE(now.value("box").toObject(), was.value("box").toObject());
+        }
+        QVERIFY(saved.first()[u"minimized"_qs].toBool());
+    }
+
     // Entries this build cannot rebuild may fill every place: pinning then offers to replace
     // the oldest of them, named by its kind.
     void keptEntriesAloneFillingTheLimitCanBeReplaced() {

@@ -314,12 +314,12 @@ private Q_SLOTS:
         MenuFixture m;
         const WindowSpec plain = semiRecipeWindow(m.c(), InventoryItem{.id = "i-x", .name = "Старый соус"});
         QCOMPARE(plain.kind, QStringLiteral("SEMI_RECIPE"));
-        QCOMPARE(plain.ref, (QJsonObject{{"itemId", "i-x"}}));
+        QCOMPARE(plain.ref.saved(), (QJsonObject{{"itemId", "i-x"}}));
         QCOMPARE(plain.title, QStringLiteral("Старый соус"));
         QCOMPARE(plain.heightShare, std::optional<double>(0.85));
         const WindowSpec versioned =
             semiRecipeWindow(m.c(), InventoryItem{.id = "i-x", .name = "Соус"}, QStringLiteral("rv1"));
-        QCOMPARE(versioned.ref, (QJsonObject{{"itemId", "i-x"}, {"versionId", "rv1"}}));
+        QCOMPARE(versioned.ref.saved(), (QJsonObject{{"itemId", "i-x"}, {"versionId", "rv1"}}));
         QVERIFY(!windowKinds(m.c()).contains(QStringLiteral("SEMI_RECIPE")));
     }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
         const WindowKinds kinds = windowKinds(h.c());
         QVERIFY(kinds.contains(u"SUPPLIERS"_s));
         // The stored reference is not needed.
-        const WindowSpec made = kinds.value(u"SUPPLIERS"_s)(QJsonObject{{"anything", 1}});
+        const WindowSpec made = kinds.value(u"SUPPLIERS"_s)(WindowRef::ofSaved(QJsonObject{{"anything", 1}}));
         QCOMPARE(made.kind, u"SUPPLIERS"_s);
         QVERIFY(made.ref.isEmpty());
         QCOMPARE(made.heightShare, std::optional<double>(0.85));

@@ -10,7 +10,6 @@
 #include "state/common/record_fields.h"
 #include "state/common/search_records.h"
 #include "state/common/system_alert_records.h"
-#include "state/common/validation_failure_records.h"
 #include "state/control/control_records.h"
 #include "state/control/dashboard_records.h"
 #include "state/control/journal_records.h"
@@ -233,17 +232,6 @@ const QList<std::pair<QString, Check>>& records() {
                                                     {QJsonObject{{"items", QJsonArray{}}, {"keepHours", 48}}})},
         {u"ExportSection"_s, table<ExportSection>({{u"data-exports/sections.json"_s, u"items[]"_s}})},
         {u"DataExport"_s, table<DataExport>({{u"data-exports.json"_s, u"items[]"_s}})},
-        {u"ValidationFailure"_s,
-         table<ValidationFailure>(
-             {}, {QJsonObject{{"fields", QJsonArray{QJsonObject{{"field", "name"},
-                                                                {"reasons", QJsonArray{QJsonObject{{"message", "Пусто"}}}}},
-                                                    QJsonObject{{"field", "name"},
-                                                                {"reasons", QJsonArray{QJsonObject{{"message", "Длинно"}}}}},
-                                                    QJsonObject{{"field", 7}}}}}})},
-        {u"ValidationEntry"_s,
-         table<ValidationEntry>({}, {QJsonObject{{"field", "phone"},
-                                                 {"reasons", QJsonArray{QJsonObject{{"code", "FORMAT"}},
-                                                                        QJsonObject{{"message", "Не номер"}}}}}})},
         {u"SearchDocument"_s, table<SearchDocument>({{u"stock-documents.json"_s, u"items[]"_s}})},
         {u"SearchSupplier"_s, table<SearchSupplier>({{u"suppliers.json"_s, u"items[]"_s}})},
         {u"SearchItem"_s, table<SearchItem>({{u"inventory-items.json"_s, u"items[]"_s}},

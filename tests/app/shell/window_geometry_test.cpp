@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QRectF, shown);
         QFETCH(QSizeF, room);
         QFETCH(QJsonObject, box);
-        QCOMPARE(pinnedBox(shown, room), box);
+        QCOMPARE(pinnedBox(shown, room).toJson(), box);
     }
 };
 

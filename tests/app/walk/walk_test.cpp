@@ -341,7 +341,8 @@ private:
             }
             WindowArea* area = home()->windowArea();
             const int before = area ? int(area->windows().size()) : 0;
-            spawn(openWindow(home()->tabPage(tab), kinds.value(kind)(refs.value(kind))), u"walk window"_s);
+            spawn(openWindow(home()->tabPage(tab), kinds.value(kind)(WindowRef::ofSaved(refs.value(kind)))),
+                  u"walk window"_s);
             if (!area || !tabroWaitFor([&] { return area->windows().size() > before; }, kTabroTestWaitMs)) {
                 problems.append(_place + u": no window opened");
                 continue;

@@ -36,19 +36,19 @@ RECORD_TABLE(FinanceWindowRef, FIELD(id, ValueText), FIELD(ids, ValueTexts), FIE
              FIELD(account, LooseOptNested<MoneyAccount>), FIELD(from, Time), FIELD(to, Time),
              FIELD(number, KeptValue))
 
-QJsonObject FinanceWindowRef::ofId(const QString& id) {
-    return {{u"id"_s, id}};
+WindowRef FinanceWindowRef::ofId(const QString& id) {
+    return WindowRef::ofSaved({{u"id"_s, id}});
 }
 
-QJsonObject FinanceWindowRef::ofIds(const QStringList& ids, const std::optional<QString>& shifts) {
+WindowRef FinanceWindowRef::ofIds(const QStringList& ids, const std::optional<QString>& shifts) {
     QJsonObject ref{{u"ids"_s, QJsonArray::fromStringList(ids)}};
     if (shifts)
         ref.insert(u"shifts"_s, *shifts);
-    return ref;
+    return WindowRef::ofSaved(std::move(ref));
 }
 
-QJsonObject FinanceWindowRef::ofRegister(const MoneyAccount& account, const std::optional<QDateTime>& from,
-                                         const std::optional<QDateTime>& to) {
+WindowRef FinanceWindowRef::ofRegister(const MoneyAccount& account, const std::optional<QDateTime>& from,
+                                       const std::optional<QDateTime>& to) {
     const auto textOrNull = [](const QString& text) {
         return text.isEmpty() ? QJsonValue() : QJsonValue(text);
     };
@@ -61,12 +61,12 @@ QJsonObject FinanceWindowRef::ofRegister(const MoneyAccount& account, const std:
         ref.insert(u"from"_s, from->toString(Qt::ISODateWithMs));
     if (to)
         ref.insert(u"to"_s, to->toString(Qt::ISODateWithMs));
-    return ref;
+    return WindowRef::ofSaved(std::move(ref));
 }
 
-QJsonObject FinanceWindowRef::ofOrder(const QString& id, const std::optional<QJsonValue>& number) {
+WindowRef FinanceWindowRef::ofOrder(const QString& id, const std::optional<QJsonValue>& number) {
     QJsonObject ref{{u"id"_s, id}};
     if (number)
         ref.insert(u"number"_s, *number);
-    return ref;
+    return WindowRef::ofSaved(std::move(ref));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What a stored till, register or order window names to come back with: the reference its kind
-// wrote, read once, and the references each kind writes. A member of another type reads as none;
-// the order number stays the value it was shown by.
+// wrote, read once (WindowRef::as), and the references each kind writes. A member of another type reads as
+// none; the order number stays the value it was shown by.
 
 #include "state/common/record_info.h"
+#include "state/common/window_ref.h"
 #include "state/finance/money_account_records.h"
 
 #include <QDateTime>
@@ -29,14 +30,14 @@ struct FinanceWindowRef {
 
     RECORD_FIELDS(FinanceWindowRef)
     // A shift's window: {"id"}.
-    static QJsonObject ofId(const QString& id);
+    static WindowRef ofId(const QString& id);
     // A window over shifts or transactions: {"ids"}, with "shifts" when given.
-    static QJsonObject ofIds(const QStringList& ids, const std::optional<QString>& shifts);
+    static WindowRef ofIds(const QStringList& ids, const std::optional<QString>& shifts);
     // A register: the account's id, names, type and status (an empty one as null), and the
     // period's ends when given.
-    static QJsonObject ofRegister(const MoneyAccount& account, const std::optional<QDateTime>& from,
-                                  const std::optional<QDateTime>& to);
+    static WindowRef ofRegister(const MoneyAccount& account, const std::optional<QDateTime>& from,
+                                const std::optional<QDateTime>& to);
     // An order: {"id"}, with "number" when known.
-    static QJsonObject ofOrder(const QString& id, const std::optional<QJsonValue>& number);
+    static WindowRef ofOrder(const QString& id, const std::optional<QJsonValue>& number);
     bool operator==(const FinanceWindowRef&) const = default;
 };

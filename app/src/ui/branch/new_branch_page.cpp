@@ -8,7 +8,6 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/record_answers.h"
-#include "state/common/validation_failure_records.h"
 #include "state/settings/branches_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
@@ -838,7 +837,7 @@ void NewBranchPage::_refused(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const ApiException& refusal) {
         const QString text = refusal.userMessage(s);
-        const bool modeField = ValidationFailure::fromJson(refusal.details).names(u"kitchenMode"_s);
+        const bool modeField = refusal.validation.names(u"kitchenMode"_s);
         // A definite refusal took nothing: the corrected attempt is a new operation, which the
         // server would otherwise refuse as the old key with another body. An uncertain failure
         // keeps the key, so a retry cannot create the branch twice.

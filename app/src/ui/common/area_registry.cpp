@@ -120,7 +120,7 @@ WindowKinds windowKinds(BusinessController& controller) {
     BusinessController* c = &controller;
     const QHash<QString, AreaRegistry::WindowKind>& all = registry().windowKinds.byName();
     for (auto kind = all.cbegin(); kind != all.cend(); ++kind)
-        kinds.insert(kind.key(), [c, build = kind.value()](const QJsonObject& ref) { return build(*c, ref); });
+        kinds.insert(kind.key(), [c, build = kind.value()](const WindowRef& ref) { return build(*c, ref); });
     return kinds;
 }
 

@@ -22,12 +22,12 @@ class BusinessController;
 class QWidget;
 class Strings;
 
-using WindowKinds = QHash<QString, std::function<WindowSpec(const QJsonObject& ref)>>;
+using WindowKinds = QHash<QString, std::function<WindowSpec(const WindowRef& ref)>>;
 
 namespace AreaRegistry {
 
 using SectionPage = std::function<QWidget*(BusinessController& controller)>;
-using WindowKind = std::function<WindowSpec(BusinessController& controller, const QJsonObject& ref)>;
+using WindowKind = std::function<WindowSpec(BusinessController& controller, const WindowRef& ref)>;
 // A page given the widget it will live in, as WindowSpec::page.
 using RefPage = std::function<QWidget*(BusinessController& controller, const PageRef& ref, QWidget* window)>;
 // A record's label by its area's rule, given the record and its kind.

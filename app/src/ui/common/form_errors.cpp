@@ -3,7 +3,6 @@
 #include "api/api_exception.h"
 #include "i18n/finance/finance_texts.h"
 #include "state/common/exact_int.h"
-#include "state/common/validation_failure_records.h"
 #include "ui/common/error_message.h"
 
 #include <QRegularExpression>
@@ -92,7 +91,7 @@ FieldErrorList fieldErrors(std::exception_ptr failure) {
     } catch (const ApiException& refusal) {
         if (refusal.code != QStringLiteral("VALIDATION_FAILED"))
             return out;
-        for (const ValidationField& field : ValidationFailure::fromJson(refusal.details).fields)
+        for (const ValidationField& field : refusal.validation.fields)
             out.append({field.field, field.message});
     } catch (...) {
     }

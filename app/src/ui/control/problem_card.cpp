@@ -1044,7 +1044,7 @@ WindowSpec problemWindow(BusinessController& controller, QString id, QString tit
                          std::optional<QString> place) {
     BusinessController* c = &controller;
     return WindowSpec{.kind = u"PROBLEM"_s,
-                      .ref = PageRef{.id = id, .title = title}.toJson(),
+                      .ref = PageRef{.id = id, .title = title},
                       .title = title,
                       .place = place,
                       .page = [c, id](QWidget* window) -> QWidget* {

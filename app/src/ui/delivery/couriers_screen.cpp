@@ -592,7 +592,7 @@ WindowSpec courierReconciliationWindow(BusinessController& controller, QString u
                                          : stringsOf(controller).delivery().reconciliationTitle(name);
     return WindowSpec{
         .kind = kReconciliationKind,
-        .ref = PageRef{.userId = userId}.toJson(),
+        .ref = PageRef{.userId = userId},
         .title = title,
         .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
             const DeliveryTexts& d = Strings::of(context).delivery();
@@ -624,8 +624,8 @@ namespace {
     u"couriers"_s, [](BusinessController& c) -> QWidget* { return new CouriersScreen(c, 15s); });
 
 [[maybe_unused]] const bool reconciliationKind =
-    AreaRegistry::addWindowKind(kReconciliationKind, [](BusinessController& c, const QJsonObject& ref) {
-        return courierReconciliationWindow(c, PageRef::fromJson(ref).userId, QString());
+    AreaRegistry::addWindowKind(kReconciliationKind, [](BusinessController& c, const WindowRef& ref) {
+        return courierReconciliationWindow(c, ref.as<PageRef>().userId, QString());
     });
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "i18n/settings/settings_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
-#include "state/common/validation_failure_records.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -205,7 +204,7 @@ private:
         } catch (const ApiException& refusal) {
             std::optional<QString> unshown;
             if (refusal.code == QStringLiteral("VALIDATION_FAILED")) {
-                for (const ValidationEntry& entry : ValidationFailure::fromJson(refusal.details).entries) {
+                for (const ValidationEntry& entry : refusal.validation.entries) {
                     const QString joined = entry.messages.join(QStringLiteral(". "));
                     if (joined.isEmpty())
                         continue;

@@ -7,7 +7,6 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
-#include "state/common/validation_failure_records.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
@@ -73,7 +72,7 @@ TabroPinSaveProblem pinSaveProblem(std::exception_ptr error, const Strings& stri
         std::rethrow_exception(error);
     } catch (const ApiException& refusal) {
         if (refusal.code == QStringLiteral("VALIDATION_FAILED")) {
-            for (const ValidationEntry& entry : ValidationFailure::fromJson(refusal.details).entries) {
+            for (const ValidationEntry& entry : refusal.validation.entries) {
                 if (entry.messages.isEmpty())
                     continue;
                 const QString field = entry.field.value_or(QString());

@@ -454,7 +454,7 @@ QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QSt
     BusinessController* controller = &c;
     auto windowCall =
         openWindow(context, WindowSpec{.kind = QStringLiteral("stockDocument"),
-                                       .ref = PageRef{.id = documentId}.toJson(),
+                                       .ref = PageRef{.id = documentId},
                                        .title = documentId,
                                        .page = [controller, documentId](QWidget* window) -> QWidget* {
                                            return new DocumentScreen(*controller, documentId, window);

@@ -10,7 +10,6 @@
 #include "i18n/staff/roles_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
-#include "state/common/validation_failure_records.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -114,7 +113,7 @@ public:
 // the same field over an earlier one.
 std::map<QString, QString> fieldMessages(const ApiException& refusal) {
     std::map<QString, QString> messages;
-    for (const ValidationEntry& entry : ValidationFailure::fromJson(refusal.details).entries)
+    for (const ValidationEntry& entry : refusal.validation.entries)
         if (entry.field && !entry.messages.isEmpty())
             messages[*entry.field] = entry.messages.first();
     return messages;

@@ -11,7 +11,7 @@ WindowSpec semiRecipeWindow(BusinessController& controller, InventoryItem item,
     const InventoryItem record = item;
     BusinessController* c = &controller;
     return WindowSpec{.kind = QStringLiteral("SEMI_RECIPE"),
-                      .ref = PageRef{.itemId = record.id, .versionId = versionId}.toJson(),
+                      .ref = PageRef{.itemId = record.id, .versionId = versionId},
                       .title = record.name,
                       .heightShare = 0.85,
                       .page = [c, item, versionId](QWidget* window) -> QWidget* {
@@ -23,13 +23,13 @@ WindowSpec semiRecipeWindow(BusinessController& controller, InventoryItem item,
 namespace {
 
 [[maybe_unused]] const bool problemKind =
-    AreaRegistry::addWindowKind(QStringLiteral("PROBLEM"), [](BusinessController& c, const QJsonObject& ref) {
-        const PageRef read = PageRef::fromJson(ref);
+    AreaRegistry::addWindowKind(QStringLiteral("PROBLEM"), [](BusinessController& c, const WindowRef& ref) {
+        const PageRef read = ref.as<PageRef>();
         return problemWindow(c, read.id, read.title);
     });
 
 // The stored reference is not needed: the suppliers window shows the whole list.
 [[maybe_unused]] const bool suppliersKind = AreaRegistry::addWindowKind(
-    QStringLiteral("SUPPLIERS"), [](BusinessController& c, const QJsonObject&) { return suppliersWindow(c); });
+    QStringLiteral("SUPPLIERS"), [](BusinessController& c, const WindowRef&) { return suppliersWindow(c); });
 
 } // namespace

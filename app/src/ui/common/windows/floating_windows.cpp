@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -208,32 +206,7 @@ QSizeF wantedWindowSize(const WindowSpec& spec, const QHash<QString, QSizeF>& si
     return {width, height};
 }
 
-QHash<QString, QSizeF> readWindowSizes(const QString& text) {
-    QHash<QString, QSizeF> sizes;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (!document.isObject())
-        return sizes;
-    const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isArray() || it.value().toArray().size() != 2)
-            continue;
-        const QJsonArray pair = it.value().toArray();
-        if (!pair[0].isDouble() || !pair[1].isDouble())
-            break;
-        sizes.insert(it.key(), QSizeF(pair[0].toDouble(), pair[1].toDouble()));
-    }
-    return sizes;
-}
-
-QString writeWindowSizes(const QHash<QString, QSizeF>& sizes) {
-    QJsonObject object;
-    for (auto it = sizes.begin(); it != sizes.end(); ++it)
-        object.insert(it.key(),
-                      QJsonArray{qint64(std::llround(it->width())), qint64(std::llround(it->height()))});
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QJsonObject pinnedBox(QRectF shown, QSizeF room) {
+PinnedWindowBox pinnedBox(QRectF shown, QSizeF room) {
     const auto share = [](double value, double total) {
         return total <= 0 ? 0.0 : round4(std::clamp(value / total, 0.0, 1.0));
     };
@@ -241,10 +214,7 @@ QJsonObject pinnedBox(QRectF shown, QSizeF room) {
     const double y = share(shown.top(), room.height());
     const double w = std::min(share(shown.width(), room.width()), round4(1 - x));
     const double h = std::min(share(shown.height(), room.height()), round4(1 - y));
-    return {{QStringLiteral("x"), x},
-            {QStringLiteral("y"), y},
-            {QStringLiteral("w"), w},
-            {QStringLiteral("h"), h}};
+    return {.x = x, .y = y, .w = w, .h = h};
 }
 
 // ---- WindowFit ----------------------------------------------------------------------------------

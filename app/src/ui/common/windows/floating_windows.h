@@ -4,11 +4,12 @@
 // (window_area.h); elsewhere a window opens as a full page over the main window and its caller
 // gets that page's result.
 
+#include "state/common/window_ref.h"
+#include "state/common/window_sizes.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -24,7 +25,7 @@ class TabroRoute;
 struct WindowSpec {
     QString kind;
     // What the window shows, by reference: enough for its kind to build it again.
-    QJsonObject ref{};
+    WindowRef ref{};
     QString title{};
     // A current title that wins over the title until the page names the window itself.
     std::function<std::optional<QString>(const QWidget* context)> liveTitle{};
@@ -77,11 +78,8 @@ QRectF shownWindowRect(QRectF rect, bool maximized, WindowDock dock, double shar
 // The size a new window of the spec wants: its kind's remembered size, else a share of the area.
 QSizeF wantedWindowSize(const WindowSpec& spec, const QHash<QString, QSizeF>& sizes, QSizeF area,
                         QSizeF room);
-// Remembered sizes from their stored text {kind: [width, height]}; other shapes are skipped.
-QHash<QString, QSizeF> readWindowSizes(const QString& text);
-QString writeWindowSizes(const QHash<QString, QSizeF>& sizes);
 // A pinned window's box: shares of the room, four decimals, never reaching past its edges.
-QJsonObject pinnedBox(QRectF shown, QSizeF room);
+PinnedWindowBox pinnedBox(QRectF shown, QSizeF room);
 
 // A page's content fitted to the window: stretched to its width inside the padding, scrolling
 // when taller than the window; inside a floating window it asks the window to grow or shrink

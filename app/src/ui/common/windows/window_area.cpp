@@ -588,11 +588,8 @@ void WindowArea::savePinned() {
     for (const AreaWindow* window : std::as_const(_windows)) {
         if (!window->pinned)
             continue;
-        list.append(PinnedWindow{.id = window->id,
-                                 .kind = window->content.kind,
-                                 .ref = window->content.ref,
-                                 .box = PinnedWindowBox::fromJson(pinnedBox(rectOf(window), room())),
-                                 .minimized = window->minimized});
+        list.append(pinnedWindow(window->id, window->content.kind, window->content.ref,
+                                 pinnedBox(rectOf(window), room()), window->minimized));
     }
     if (_params.onPinned)
         _params.onPinned(list);
@@ -607,13 +604,14 @@ void WindowArea::restore() {
     const double height = std::max(0.0, _size.height() - kStrip);
     for (const PinnedWindow& entry : *_params.pinnedEntries) {
         const auto factory = entry.kind ? _params.kinds.constFind(*entry.kind) : _params.kinds.cend();
-        if (factory == _params.kinds.cend() || !entry.ref || !entry.box) {
+        const std::optional<WindowRef> ref = pinnedRef(entry);
+        if (factory == _params.kinds.cend() || !ref || !entry.box) {
             _keptEntries.append(entry);
             continue;
         }
         const auto [x, y, w, h] = *entry.box;
         auto* window = new AreaWindow(
-            entry.id.value_or(uuidV7()), (*factory)(*entry.ref), _tab,
+            entry.id.value_or(uuidV7()), (*factory)(*ref), _tab,
             QRectF(QPointF(x * width, y * height), QPointF((x + w) * width, (y + h) * height)), this);
         window->restoredBox = QRectF(x, y, w, h);
         window->pinnedAt = entry.pinnedAt;

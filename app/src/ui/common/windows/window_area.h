@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QRectF>
@@ -82,7 +81,7 @@ class WindowArea : public TabroControl {
 public:
     struct Params {
         // kind -> window from its stored ref
-        QHash<QString, std::function<WindowSpec(const QJsonObject& ref)>> kinds;
+        QHash<QString, std::function<WindowSpec(const WindowRef& ref)>> kinds;
         std::shared_ptr<SettingsStore> prefs;
         // None switches pinning off.
         std::optional<QList<PinnedWindow>> pinnedEntries;

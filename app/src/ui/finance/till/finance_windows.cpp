@@ -76,7 +76,7 @@ QWidget* accountRegisterPage(BusinessController& c, const MoneyAccount& account,
 }
 
 // A window whose title is a fixed text of the catalogue, again in the window's language.
-WindowSpec titled(const QString& kind, QJsonObject ref, QString (*title)(const Strings& s),
+WindowSpec titled(const QString& kind, WindowRef ref, QString (*title)(const Strings& s),
                   const Strings& now) {
     return WindowSpec{.kind = kind,
                       .ref = std::move(ref),
@@ -159,39 +159,30 @@ QWidget* orderPage(BusinessController& c, const QString& id, const std::optional
     return page;
 }
 
-using Rebuild = WindowSpec (*)(BusinessController& c, const QJsonObject& ref);
+using Rebuild = WindowSpec (*)(BusinessController& c, const FinanceWindowRef& ref);
 
-// How each kind comes back from its stored reference.
+// How each kind comes back from its stored reference, read as the finance windows write it.
 const QList<QPair<QString, Rebuild>>& kinds() {
     static const QList<QPair<QString, Rebuild>> table{
-        {kTillSession, [](BusinessController& c,
-                          const QJsonObject& ref) { return tillSessionWindow(c, Ref::fromJson(ref).id); }},
-        {kTillReceipts, [](BusinessController& c,
-                           const QJsonObject& ref) { return tillReceiptsWindow(c, Ref::fromJson(ref).id); }},
+        {kTillSession, [](BusinessController& c, const Ref& ref) { return tillSessionWindow(c, ref.id); }},
+        {kTillReceipts, [](BusinessController& c, const Ref& ref) { return tillReceiptsWindow(c, ref.id); }},
         {kTillConsumption,
-         [](BusinessController& c, const QJsonObject& ref) {
-             const Ref read = Ref::fromJson(ref);
-             return tillConsumptionWindow(c, read.ids, read.shifts);
-         }},
-        {kTillJournal, [](BusinessController& c,
-                          const QJsonObject& ref) { return tillJournalWindow(c, Ref::fromJson(ref).ids); }},
+         [](BusinessController& c, const Ref& ref) { return tillConsumptionWindow(c, ref.ids, ref.shifts); }},
+        {kTillJournal, [](BusinessController& c, const Ref& ref) { return tillJournalWindow(c, ref.ids); }},
         {kAccountRegister,
-         [](BusinessController& c, const QJsonObject& ref) {
-             const Ref read = Ref::fromJson(ref);
-             return accountRegisterWindow(c, read.account.value_or(MoneyAccount()), read.from, read.to);
+         [](BusinessController& c, const Ref& ref) {
+             return accountRegisterWindow(c, ref.account.value_or(MoneyAccount()), ref.from, ref.to);
          }},
-        {kOrder,
-         [](BusinessController& c, const QJsonObject& ref) {
-             const Ref read = Ref::fromJson(ref);
-             return orderWindow(c, read.id, read.number);
-         }},
+        {kOrder, [](BusinessController& c, const Ref& ref) { return orderWindow(c, ref.id, ref.number); }},
     };
     return table;
 }
 
 [[maybe_unused]] const bool financeKinds = [] {
     for (const auto& [kind, rebuild] : kinds())
-        AreaRegistry::addWindowKind(kind, rebuild);
+        AreaRegistry::addWindowKind(kind, [rebuild](BusinessController& c, const WindowRef& ref) {
+            return rebuild(c, ref.as<Ref>());
+        });
     return true;
 }();
 
@@ -268,6 +259,6 @@ WindowKinds financeWindowKinds(BusinessController& controller) {
     WindowKinds built;
     BusinessController* c = &controller;
     for (const auto& [kind, rebuild] : kinds())
-        built.insert(kind, [c, rebuild](const QJsonObject& ref) { return rebuild(*c, ref); });
+        built.insert(kind, [c, rebuild](const WindowRef& ref) { return rebuild(*c, ref.as<Ref>()); });
     return built;
 }

@@ -8,7 +8,6 @@
 #include "ui/common/area_registry.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>

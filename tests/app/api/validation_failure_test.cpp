@@ -1,7 +1,7 @@
-// The details of a validation refusal read into entries, fields and messages: the full shape, a
-// field named twice, and the shapes a server may send by mistake (fields, a field name, reasons
-// or a reason of another type).
-#include "state/common/validation_failure_records.h"
+// The details of a validation refusal read into entries, fields and messages as the refusal is
+// read from the server's envelope: the full shape, a field named twice, and the shapes a server
+// may send by mistake (fields, a field name, reasons or a reason of another type).
+#include "api/api_exception.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -17,12 +17,18 @@ using Entries = QList<ValidationEntry>;
 Obj field(const QJsonValue& name, const QJsonValue& reasons) {
     return Obj{{"field", name}, {"reasons", reasons}};
 }
+
+// What a refusal with these details says of its fields.
+ValidationFailure refusedWith(const Obj& details) {
+    const Obj envelope{{"code", "VALIDATION_FAILED"}, {"message", "Проверьте поля"}, {"details", details}};
+    return ApiException::fromEnvelope(422, Obj{{"error", envelope}}, std::nullopt).validation;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(ValidationField)
 Q_DECLARE_METATYPE(ValidationEntry)
 
-class ValidationFailureRecordTest : public QObject {
+class ValidationFailureTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void reads_data() {
@@ -69,21 +75,21 @@ private Q_SLOTS:
         QFETCH(Obj, details);
         QFETCH(Entries, entries);
         QFETCH(Fields, fields);
-        const ValidationFailure failure = ValidationFailure::fromJson(details);
+        const ValidationFailure failure = refusedWith(details);
         QCOMPARE(failure.entries, entries);
         QCOMPARE(failure.fields, fields);
     }
 
     // A field counts as named with or without a message, and never by a field of another type.
     void names() {
-        const ValidationFailure failure = ValidationFailure::fromJson(
-            Obj{{"fields",
-                 QJsonArray{Obj{{"field", "kitchenMode"}}, field(7, QJsonArray{Obj{{"message", "x"}}})}}});
+        const ValidationFailure failure =
+            refusedWith(Obj{{"fields", QJsonArray{Obj{{"field", "kitchenMode"}},
+                                                  field(7, QJsonArray{Obj{{"message", "x"}}})}}});
         QVERIFY(failure.names(u"kitchenMode"_s));
         QVERIFY(!failure.names(u"7"_s));
         QVERIFY(!failure.names(QString()));
     }
 };
 
-TABRO_TEST(ValidationFailureRecordTest)
-#include "validation_failure_record_test.moc"
+TABRO_TEST(ValidationFailureTest)
+#include "validation_failure_test.moc"

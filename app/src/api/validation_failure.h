@@ -1,9 +1,8 @@
 #pragma once
 // The details of a refusal with the code VALIDATION_FAILED: which fields the server complains
-// about and what it says of each. Read once; entries that are no map are left out, a field that
-// is no text reads as none, and only text messages count.
-
-#include "state/common/record_info.h"
+// about and what it says of each. Read once, with the refusal itself: entries that are no map
+// are left out, a field that is no text reads as none, and only text messages count, so details
+// of any shape read as some fields or none, never as a failure.
 
 #include <QJsonObject>
 #include <QList>
@@ -26,7 +25,6 @@ struct ValidationEntry {
     // The text messages of its reasons, in their order.
     QStringList messages;
 
-    RECORD_FIELDS(ValidationEntry)
     bool operator==(const ValidationEntry&) const = default;
 };
 
@@ -37,9 +35,10 @@ struct ValidationFailure {
     // keeps its first message.
     QList<ValidationField> fields;
 
+    // The failure a refusal's details tell.
+    static ValidationFailure ofDetails(const QJsonObject& details);
     // Whether an entry names this field, with or without a message.
     bool names(const QString& field) const;
 
-    RECORD_FIELDS(ValidationFailure)
     bool operator==(const ValidationFailure&) const = default;
 };
