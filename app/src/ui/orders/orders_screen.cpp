@@ -10,6 +10,7 @@
 #include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/page.h"
@@ -173,9 +174,11 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     _footer->setWordWrap(true);
     column->addWidget(_footer);
 
-    _placeholder =
-        new CardPlaceholder(TabroIcon::named(u"receipt_long"), Strings::of(this).delivery().chooseOrder());
-    _placeholder->setObjectName(u"ordersPlaceholder"_s);
+    auto* placeholder = new CardPlaceholder(TabroIcon::named(u"receipt_long"), QString());
+    placeholder->setObjectName(u"ordersPlaceholder"_s);
+    // Out of the tree while a card is shown, and still in the language shown when it comes back.
+    boundTexts(this).bind(placeholder, [placeholder](const Strings& s) { placeholder->setTexts(s.delivery().chooseOrder()); });
+    _placeholder = placeholder;
     _masterDetail = new TabroMasterDetail({.master = _listHalf,
                                            .onClose = [this] { select(std::nullopt); },
                                            .backLabel = TabroStrings::of(this).back(),
