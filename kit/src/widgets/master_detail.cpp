@@ -129,6 +129,7 @@ TabroMasterDetail::TabroMasterDetail(Params params, QWidget* parent)
                                  _backRow);
     _back->setObjectName(QStringLiteral("masterBack"));
     _caption = new QLabel(_backRow);
+    _caption->setObjectName(QStringLiteral("masterCaption"));
     _caption->setTextFormat(Qt::PlainText);
     _caption->setWordWrap(true);
     _caption->setFont(tabroKitFont(14));

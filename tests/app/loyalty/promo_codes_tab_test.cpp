@@ -153,6 +153,28 @@ private Q_SLOTS:
         QCOMPARE(select->shownText(), u"Акция p3"_s);
     }
 
+    // The same promotions under a label in another language: the choice takes the new label
+    // (a chat card's and a review case's choice, filled again after a switch), and the same
+    // label again leaves the choice alone.
+    void theChoiceTakesANewLabel() {
+        TabroSelect select({});
+        QString shown;
+        const QList<CodePromotion> promotions{{.id = u"p1"_s, .name = u"Акция p1"_s}};
+        int chosen = 0;
+        const auto fill = [&](const QString& label) {
+            fillCodePromotions(&select, promotions, std::nullopt, label, shown, [&chosen](auto) { ++chosen; });
+        };
+        fill(u"Акция"_s);
+        QCOMPARE(select.accessibleName(), u"Акция"_s);
+        fill(u"Науқан"_s);
+        QCOMPARE(select.accessibleName(), u"Науқан"_s);
+        QCOMPARE(select.combo()->accessibleName(), u"Науқан"_s);
+        select.setAccessibleName(QString());
+        fill(u"Науқан"_s);
+        QCOMPARE(select.accessibleName(), QString());
+        QCOMPARE(chosen, 0);
+    }
+
     void theIssueDialogChecksWhatIsTyped_data() {
         QTest::addColumn<bool>("batch");
         QTest::addColumn<QString>("typed"); // the code, or the count of a batch

@@ -2,6 +2,7 @@
 // keeps, when it is skipped or dropped), the automatic selection and the card beside or in
 // place of the list, and the page closed with a refresh under way.
 #include "../orders/orders_fixture.h"
+#include "app_language.h"
 #include "async/spawn.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -166,6 +167,29 @@ private Q_SLOTS:
         QCOMPARE(selected(p), std::nullopt);
         QTRY_VERIFY(!p.find<OrderCard>());
         QVERIFY(p.shows(u"ordersPlaceholder"_s));
+        period.release();
+        QTRY_COMPARE(selected(p), std::optional(u"d1"_s));
+    }
+
+    // The placeholder is out of the frame while a card shows; it comes back in the language
+    // switched to meanwhile.
+    void thePlaceholderComesBackInTheNewLanguage() {
+        OrdersPage p;
+        p.f->server.on("GET", u"/api/v1/orders/*"_s, FakeResponse::json(sampleOrder(1)));
+        p.f->server.queue("GET", kOrdersPath, FakeResponse::json(page(ids(u"o"_s, 1, 2))));
+        p.open(1000);
+        QTRY_VERIFY(p.find<OrderCard>(u"card-o1"_s));
+        QVERIFY(!p.shows(u"ordersPlaceholder"_s));
+        const auto kazakh = switchAppLanguage(u"kk"_s);
+        FakeHold period;
+        p.f->server.queue("GET", kOrdersPath, FakeResponse::json(page(ids(u"d"_s, 1, 2))).held(period));
+        p.f->controller->setPeriod(ViewPeriod::of(u"TODAY"_s));
+        QVERIFY(period.waitForRequest());
+        QTRY_VERIFY(p.shows(u"ordersPlaceholder"_s));
+        QStringList words;
+        for (const QLabel* label : p.find(u"ordersPlaceholder"_s)->findChildren<QLabel*>())
+            words << label->text();
+        QVERIFY2(words.contains(stringsFor(u"kk"_s).delivery().chooseOrder()), qPrintable(words.join(u" | "_s)));
         period.release();
         QTRY_COMPARE(selected(p), std::optional(u"d1"_s));
     }

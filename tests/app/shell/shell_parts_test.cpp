@@ -316,6 +316,16 @@ private:
             (new QVBoxLayout(&window))->addWidget(contents);
             window.show();
         }
+        // The list beside its page from 1200, else the list alone, back from the page opened first.
+        void showTheList() {
+            if (window.width() < 1200) {
+                QTRY_COMPARE(contents->layout(), SectionContents::Layout::opened);
+                QTest::mouseClick(window.findChild<QToolButton*>("contentsBack"), Qt::LeftButton);
+                QTRY_COMPARE(contents->layout(), SectionContents::Layout::list);
+            } else {
+                QTRY_COMPARE(contents->layout(), SectionContents::Layout::sideBySide);
+            }
+        }
     };
 
 private Q_SLOTS:
@@ -387,13 +397,9 @@ private Q_SLOTS:
     void newWordsKeepTheListAndItsFocus() {
         for (const int width : {1300, 1100}) {
             Section s(width);
-            if (width < 1200) {
-                QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::opened);
-                QTest::mouseClick(s.window.findChild<QToolButton*>("contentsBack"), Qt::LeftButton);
-                QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::list);
-            } else {
-                QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::sideBySide);
-            }
+            s.showTheList();
+            if (QTest::currentTestFailed())
+                return;
             const QPointer<QScrollArea> list = s.window.findChild<QScrollArea*>("contentsList");
             const QPointer<ChoiceRow> row = s.window.findChild<ChoiceRow*>("contents:Страница 1");
             QVERIFY(list && row);
@@ -413,6 +419,43 @@ private Q_SLOTS:
             for (const QLabel* label : list->findChildren<QLabel*>())
                 labels << label->text();
             QVERIFY(labels.contains(QStringLiteral("ҚҰЖАТТАР")));
+        }
+    }
+
+    // A new theme colours the list where it stands, beside its page and as a list alone: the
+    // rows, the scroll and the focus stay.
+    void aNewThemeKeepsTheListAndItsFocus() {
+        const TabroThemeData before = tabroThemeInForce();
+        const auto back = qScopeGuard([&before] { tabroApplyTheme(*qApp, before); });
+        for (const int width : {1300, 1100}) {
+            tabroApplyTheme(*qApp, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+            Section s(width, true, 40);
+            s.showTheList();
+            if (QTest::currentTestFailed())
+                return;
+            const QPointer<QScrollArea> list = s.window.findChild<QScrollArea*>("contentsList");
+            const QPointer<ChoiceRow> row = s.window.findChild<ChoiceRow*>("contents:Страница 30");
+            QVERIFY(list && row);
+            QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            const int scrolled = list->verticalScrollBar()->value();
+            s.window.activateWindow();
+            row->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(row->hasFocus());
+
+            const TabroThemeData dark = tabroTheme(BrandPalette::tabro(), TabroBrightness::dark, TabroDensity::mouse);
+            tabroApplyTheme(*qApp, dark);
+            QVERIFY(queuedWorkDone());
+            QVERIFY2(list && row, qPrintable(QString::number(width)));
+            QCOMPARE(s.window.findChild<QScrollArea*>("contentsList"), list.data());
+            QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+            QVERIFY(row->hasFocus());
+            const QLabel* heading = nullptr;
+            for (const QLabel* label : list->findChildren<QLabel*>())
+                if (label->property("contentsGroup").isValid())
+                    heading = label;
+            QVERIFY(heading);
+            QCOMPARE(heading->palette().color(QPalette::WindowText), dark.kit.neutrals.muted);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "ui/banners/banner_editor_screen.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/info_pages_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -128,9 +129,13 @@ BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::functio
     _title->setObjectName(u"bannerTitle-"_s + _banner.id);
     _opens = tabroMakeLabel(inner, QString());
     _opens->setObjectName(u"bannerOpens-"_s + _banner.id);
-    _badgeHolder = new QWidget(inner);
-    auto* badgeRow = new QHBoxLayout(_badgeHolder);
+    auto* badgeHolder = new QWidget(inner);
+    auto* badgeRow = new QHBoxLayout(badgeHolder);
     badgeRow->setContentsMargins(0, 2, 0, 2);
+    // The status stays what it was when the card was made: a new language only re-words it.
+    auto* badge = new StatusBadge(bannerStatus(_banner, sitesOf(this)).first, QString(), {}, badgeHolder);
+    badge->setObjectName(u"bannerStatus-"_s + _banner.id);
+    badgeRow->addWidget(badge);
     badgeRow->addStretch(1);
     _problem = tabroMakeLabel(inner, QString());
     _problem->setObjectName(u"bannerProblem-"_s + _banner.id);
@@ -140,7 +145,7 @@ BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::functio
     _where->setObjectName(u"bannerWhere-"_s + _banner.id);
     _readOnly = tabroMakeLabel(inner, QString());
     _readOnly->setObjectName(u"bannerReadOnly"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{_title, _opens, _badgeHolder, _problem, _period, _where, _readOnly})
+    for (QWidget* w : std::initializer_list<QWidget*>{_title, _opens, badgeHolder, _problem, _period, _where, _readOnly})
         column->addWidget(w);
     column->addStretch(1);
     row->addLayout(column, 1);
@@ -161,7 +166,29 @@ BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::functio
     }
     _body->addLayout(row, 1);
     _arrange(false);
-    retranslate();
+
+    // What the server wrote stays as it is; the card's own words follow the language.
+    _title->setText(_banner.altRu);
+    _problem->setText(_banner.linkProblem.value_or(QString()));
+    _problem->setVisible(_banner.linkProblem.has_value());
+    _where->setText(_banner.where.join(u", "_s));
+    _where->setVisible(!_banner.where.isEmpty());
+    _readOnly->setVisible(!_banner.canEdit);
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_picture, [this](const Strings& s) {
+        _picture->setPicture(bannerThumb(bannerPicture(_banner, u"DESKTOP"_s, u"ru"_s)), _banner.altRu,
+                             s.sites().noPicture());
+    });
+    texts.text(_opens, [this](const Strings& s) { return bannerLinkWords(_banner, s.sites()); });
+    texts.text(badge->label(), [this](const Strings& s) { return bannerStatus(_banner, s.sites()).second; });
+    texts.text(_period, [this](const Strings& s) { return bannerPeriod(_banner, s.sites()); });
+    texts.text(_readOnly, [network = _banner.target == u"NETWORK"](const Strings& s) {
+        return network ? s.sites().networkBannerReadOnly() : s.sites().viewOnly();
+    });
+    if (_up) {
+        texts.tip(_up, &SitesTexts::moveUp);
+        texts.tip(_down, &SitesTexts::moveDown);
+    }
     restyle();
 }
 
@@ -170,35 +197,6 @@ void BannerCard::setArrows(bool up, bool down) {
         _up->setEnabled(up);
     if (_down)
         _down->setEnabled(down);
-}
-
-void BannerCard::retranslate() {
-    const SitesTexts& t = sitesOf(this);
-    _picture->setPicture(bannerThumb(bannerPicture(_banner, u"DESKTOP"_s, u"ru"_s)), _banner.altRu, t.noPicture());
-    _title->setText(_banner.altRu);
-    _opens->setText(bannerLinkWords(_banner, t));
-    const auto [tone, label] = bannerStatus(_banner, t);
-    // The status stays what it was when the card was made: a new language only re-words it.
-    if (_badge) {
-        _badge->label()->setText(label);
-    } else {
-        _badge = new StatusBadge(tone, label, {}, _badgeHolder);
-        _badge->setObjectName(u"bannerStatus-"_s + _banner.id);
-        static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
-    }
-    _problem->setText(_banner.linkProblem.value_or(QString()));
-    _problem->setVisible(_banner.linkProblem.has_value());
-    _period->setText(bannerPeriod(_banner, t));
-    _where->setText(_banner.where.join(u", "_s));
-    _where->setVisible(!_banner.where.isEmpty());
-    _readOnly->setText(_banner.target == u"NETWORK" ? t.networkBannerReadOnly() : t.viewOnly());
-    _readOnly->setVisible(!_banner.canEdit);
-    if (_up) {
-        _up->setToolTip(t.moveUp());
-        _up->setAccessibleName(t.moveUp());
-        _down->setToolTip(t.moveDown());
-        _down->setAccessibleName(t.moveDown());
-    }
 }
 
 void BannerCard::restyle() {
@@ -243,34 +241,40 @@ BannersScreen::BannersScreen(BusinessController& c, std::optional<QString> promo
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    if (_promotionId)
-        page->addWidget(new TitledBar(sitesOf(this).bannerTitle(), {}, nullptr, u"bannersTitle"_s, this));
-    _list = makeBannerCardsPage(this, page, u"banners"_s, [this](QWidget* content, QVBoxLayout* column) {
+    BoundTexts& texts = boundTexts(this);
+    if (_promotionId) {
+        auto* bar = new TitledBar(QString(), {}, nullptr, u"bannersTitle"_s, this);
+        texts.text(bar->title(), &SitesTexts::bannerTitle);
+        page->addWidget(bar);
+    }
+    _list = makeBannerCardsPage(this, page, u"banners"_s, [this, &texts](QWidget* content, QVBoxLayout* column) {
         _heading = tabroMakeLabel(content, QString());
         _heading->setObjectName(u"bannersHeading"_s);
         _heading->setVisible(_promotionName.has_value());
+        texts.text(_heading, [name = _promotionName.value_or(QString())](const Strings& s) {
+            return s.sites().promotionBanners(name);
+        });
         column->addWidget(_heading);
-        _note = tabroMakeLabel(content, QString());
+        _note = texts.text(tabroMakeLabel(content, QString()), &SitesTexts::bannersNote);
         _note->setObjectName(u"bannersNote"_s);
         column->addWidget(_note);
         auto* buttons = new QHBoxLayout;
         buttons->setContentsMargins(0, 0, 0, 0);
         buttons->setSpacing(10);
-        _newBanner = new TabroButton({.label = QString(),
-                                      .action = [this] { _openEditor(std::nullopt); },
-                                      .glyph = TabroIcon::named(u"add"),
-                                      .key = u"newBanner"_s},
-                                     content);
-        buttons->addWidget(_newBanner);
-        if (!_promotionId) {
-            _infoPages = new TabroButton({.label = QString(),
-                                          .action = [this] { _openInfoPages(); },
-                                          .glyph = TabroIcon::named(u"description"),
-                                          .kind = TabroButtonKind::secondary,
-                                          .key = u"openInfoPages"_s},
-                                         content);
-            buttons->addWidget(_infoPages);
-        }
+        buttons->addWidget(texts.text(new TabroButton({.label = QString(),
+                                                       .action = [this] { _openEditor(std::nullopt); },
+                                                       .glyph = TabroIcon::named(u"add"),
+                                                       .key = u"newBanner"_s},
+                                                      content),
+                                      &SitesTexts::newBanner));
+        if (!_promotionId)
+            buttons->addWidget(texts.text(new TabroButton({.label = QString(),
+                                                           .action = [this] { _openInfoPages(); },
+                                                           .glyph = TabroIcon::named(u"description"),
+                                                           .kind = TabroButtonKind::secondary,
+                                                           .key = u"openInfoPages"_s},
+                                                          content),
+                                          &SitesTexts::infoPages));
         buttons->addStretch(1);
         column->addLayout(buttons);
     });
@@ -278,7 +282,7 @@ BannersScreen::BannersScreen(BusinessController& c, std::optional<QString> promo
     // The desktop's pull to refresh.
     addRefreshKey(this, [this] { reload(); });
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    retranslate();
+    texts.text(_list.emptyText, &SitesTexts::noBanners);
     restyle();
     reload();
     apply();
@@ -368,16 +372,6 @@ void BannersScreen::apply() {
         const bool can = !moving && card->banner().canEdit && !editable.isEmpty();
         card->setArrows(can && editable.first() != id, can && editable.last() != id);
     }
-}
-
-void BannersScreen::retranslate() {
-    const SitesTexts& t = sitesOf(this);
-    _heading->setText(t.promotionBanners(_promotionName.value_or(QString())));
-    _note->setText(t.bannersNote());
-    _newBanner->setLabel(t.newBanner());
-    if (_infoPages)
-        _infoPages->setLabel(t.infoPages());
-    _list.emptyText->setText(t.noBanners());
 }
 
 void BannersScreen::restyle() {

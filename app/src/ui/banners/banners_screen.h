@@ -55,7 +55,6 @@ public:
                QWidget* parent = nullptr);
     const Banner& banner() const { return _banner; }
     void setArrows(bool up, bool down);
-    void retranslate() override;
     bool narrow() const { return _narrow; }
 
 protected:
@@ -71,8 +70,6 @@ private:
     BannerPictureFrame* _picture = nullptr;
     QLabel* _title = nullptr;
     QLabel* _opens = nullptr;
-    QWidget* _badgeHolder = nullptr;
-    StatusBadge* _badge = nullptr;
     QLabel* _problem = nullptr;
     QLabel* _period = nullptr;
     QLabel* _where = nullptr;
@@ -103,7 +100,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 
@@ -119,7 +115,5 @@ private:
     BannerCardsPage _list;
     QLabel* _heading = nullptr;
     QLabel* _note = nullptr;
-    TabroButton* _newBanner = nullptr;
-    TabroButton* _infoPages = nullptr;
     QList<BannerCard*> _cards;
 };

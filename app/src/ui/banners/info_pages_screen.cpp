@@ -7,6 +7,7 @@
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/info_page_editor_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -46,38 +47,30 @@ InfoPageCard::InfoPageCard(InfoPage page, std::function<void()> onOpen, QWidget*
     column->setSpacing(4);
     _title = tabroMakeLabel(inner, QString());
     _title->setObjectName(u"infoPageTitle-"_s + _page.id);
-    _badgeHolder = new QWidget(inner);
-    auto* badgeRow = new QHBoxLayout(_badgeHolder);
+    auto* badgeHolder = new QWidget(inner);
+    auto* badgeRow = new QHBoxLayout(badgeHolder);
     badgeRow->setContentsMargins(0, 2, 0, 2);
+    // The status stays what it was when the card was made: a new language only re-words it.
+    auto* badge = new StatusBadge(infoPageStatus(_page, sitesOf(this)).first, QString(), {}, badgeHolder);
+    badge->setObjectName(u"infoPageStatus-"_s + _page.id);
+    badgeRow->addWidget(badge);
     badgeRow->addStretch(1);
     _whose = tabroMakeLabel(inner, QString());
     _whose->setObjectName(u"infoPageWhose-"_s + _page.id);
     _banners = tabroMakeLabel(inner, QString());
     _banners->setObjectName(u"infoPageBanners-"_s + _page.id);
-    for (QWidget* w : std::initializer_list<QWidget*>{_title, _badgeHolder, _whose, _banners})
+    for (QWidget* w : std::initializer_list<QWidget*>{_title, badgeHolder, _whose, _banners})
         column->addWidget(w);
-    retranslate();
-    restyle();
-}
-
-void InfoPageCard::retranslate() {
-    const SitesTexts& t = sitesOf(this);
     _title->setText(_page.titleRu);
-    const auto [tone, label] = infoPageStatus(_page, t);
-    // The status stays what it was when the card was made: a new language only re-words it.
-    if (_badge) {
-        _badge->label()->setText(label);
-    } else {
-        _badge = new StatusBadge(tone, label, {}, _badgeHolder);
-        _badge->setObjectName(u"infoPageStatus-"_s + _page.id);
-        static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
-    }
-    QString whose = t.pageOf(_page.cityName);
-    if (_page.titleKk)
-        whose += u", "_s + t.hasKazakh();
-    _whose->setText(whose);
-    _banners->setText(t.openedByBanners(int(_page.banners.size())));
     _banners->setVisible(!_page.banners.isEmpty());
+    BoundTexts& texts = boundTexts(this);
+    texts.text(badge->label(), [this](const Strings& s) { return infoPageStatus(_page, s.sites()).second; });
+    texts.text(_whose, [this](const Strings& s) -> QString {
+        const SitesTexts& t = s.sites();
+        return _page.titleKk ? t.pageOf(_page.cityName) + u", "_s + t.hasKazakh() : t.pageOf(_page.cityName);
+    });
+    texts.text(_banners, [n = int(_page.banners.size())](const Strings& s) { return s.sites().openedByBanners(n); });
+    restyle();
 }
 
 void InfoPageCard::restyle() {
@@ -95,28 +88,31 @@ InfoPagesScreen::InfoPagesScreen(BusinessController& c, QWidget* parent) : AppSc
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
-                                      [this] { closeWindowOf(this); });
+    BoundTexts& texts = boundTexts(this);
+    auto* back = texts.tip(new TabroRoundButton(TabroRoundButton::Glyph::back, QString(), [this] { closeWindowOf(this); }),
+                           [](const Strings& s) { return s.common().back(); });
     back->setObjectName(u"infoPagesBack"_s);
-    _bar = new TitledBar(sitesOf(this).infoPages(), {}, back, u"infoPagesTitle"_s, this);
-    page->addWidget(_bar);
-    _list = makeBannerCardsPage(this, page, u"infoPages"_s, [this](QWidget* content, QVBoxLayout* column) {
-        _note = tabroMakeLabel(content, QString());
+    auto* bar = new TitledBar(QString(), {}, back, u"infoPagesTitle"_s, this);
+    texts.text(bar->title(), &SitesTexts::infoPages);
+    page->addWidget(bar);
+    _list = makeBannerCardsPage(this, page, u"infoPages"_s, [this, &texts](QWidget* content, QVBoxLayout* column) {
+        _note = texts.text(tabroMakeLabel(content, QString()), &SitesTexts::infoPagesNote);
         _note->setObjectName(u"infoPagesNote"_s);
         tabroSetLineHeight(_note, 1.4);
         column->addWidget(_note);
-        _newPage = new TabroButton({.label = QString(),
-                                    .action = [this] { _openEditor(std::nullopt); },
-                                    .glyph = TabroIcon::named(u"add"),
-                                    .key = u"newInfoPage"_s},
-                                   content);
-        column->addWidget(_newPage, 0, Qt::AlignLeft);
+        column->addWidget(texts.text(new TabroButton({.label = QString(),
+                                                      .action = [this] { _openEditor(std::nullopt); },
+                                                      .glyph = TabroIcon::named(u"add"),
+                                                      .key = u"newInfoPage"_s},
+                                                     content),
+                                     &SitesTexts::newPage),
+                          0, Qt::AlignLeft);
     });
     _list.scroll->viewport()->installEventFilter(this);
 
     // The desktop's pull to refresh.
     addRefreshKey(this, [this] { reload(); });
-    retranslate();
+    texts.text(_list.emptyText, &SitesTexts::noPages);
     restyle();
     reload();
 }
@@ -160,14 +156,6 @@ void InfoPagesScreen::_draw() {
                     page, [this, page] { _openEditor(page); }, content));
         },
         [this] { _fitWidth(); });
-}
-
-void InfoPagesScreen::retranslate() {
-    const SitesTexts& t = sitesOf(this);
-    _bar->title()->setText(t.infoPages());
-    _note->setText(t.infoPagesNote());
-    _newPage->setLabel(t.newPage());
-    _list.emptyText->setText(t.noPages());
 }
 
 void InfoPagesScreen::restyle() {

@@ -25,7 +25,6 @@ class InfoPageCard : public TabroCard {
 public:
     InfoPageCard(InfoPage page, std::function<void()> onOpen, QWidget* parent = nullptr);
     const InfoPage& page() const { return _page; }
-    void retranslate() override;
 
 protected:
     void restyle() override;
@@ -33,8 +32,6 @@ protected:
 private:
     InfoPage _page;
     QLabel* _title = nullptr;
-    QWidget* _badgeHolder = nullptr;
-    StatusBadge* _badge = nullptr;
     QLabel* _whose = nullptr;
     QLabel* _banners = nullptr;
 };
@@ -54,7 +51,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,9 +60,7 @@ private:
     void _openEditor(std::optional<InfoPage> page);
 
     std::optional<QList<InfoPage>> _pages;
-    TitledBar* _bar = nullptr;
     BannerCardsPage _list;
     QLabel* _note = nullptr;
-    TabroButton* _newPage = nullptr;
     QList<InfoPageCard*> _cards;
 };

@@ -427,7 +427,8 @@ SaveBar::SaveBar(Params params, QWidget* parent)
     }
     if (_params.extra)
         _params.extra->setParent(this);
-    _save = new TabroButton(TabroButtonParams{.label = _params.saveLabel,
+    _save = new TabroButton(TabroButtonParams{.label = _params.saveText ? _params.saveText(Strings::of(this))
+                                                                        : _params.saveLabel,
                                               .action = _params.onSave,
                                               .kind = TabroButtonKind::main,
                                               .compact = true,
@@ -439,6 +440,8 @@ SaveBar::SaveBar(Params params, QWidget* parent)
 }
 
 void SaveBar::retranslate() {
+    if (_params.saveText)
+        _save->setLabel(_params.saveText(Strings::of(this)));
     if (_cancel)
         _cancel->setLabel(TabroStrings::of(this).cancel());
     _hint->setText(_params.hint.value_or(Strings::of(this).unsavedTitle()));

@@ -5,6 +5,7 @@
 
 #include "async/owner_watch.h"
 #include "i18n/common/strings.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "widgets/controls.h"
@@ -180,7 +181,10 @@ class SaveBar : public WidthLaidOut {
     Q_OBJECT
 public:
     struct Params {
-        QString saveLabel;
+        // The save button's label: a text of the catalogue, set again on every change of
+        // language; saveLabel only where the label is no such text.
+        TextOf saveText{};
+        QString saveLabel{};
         std::function<void()> onSave{}; // none: disabled
         QString saveKey = QStringLiteral("save");
         std::function<void()> onCancel{};

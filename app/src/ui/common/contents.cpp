@@ -211,10 +211,21 @@ void SectionContents::relayout() {
     apply();
 }
 
-// The tabs take their colours as they are made.
+// The frame as it stands takes the new colours: nothing is made again, the focus and the scroll stay.
 void SectionContents::restyle() {
-    relayout();
+    std::erase_if(_looks, [](const Look& look) { return look.widget.isNull(); });
+    const TabroTheme& t = theme();
+    for (const Look& look : _looks)
+        look.paint(t);
     TabroControl::restyle();
+}
+
+void SectionContents::look(QWidget* widget, std::function<void(const TabroTheme&)> paint) {
+    paint(theme());
+    // Frames laid out anew for another width leave the looks of their widgets behind.
+    if (_looks.size() >= 64)
+        std::erase_if(_looks, [](const Look& look) { return look.widget.isNull(); });
+    _looks.push_back({.widget = widget, .paint = std::move(paint)});
 }
 
 QWidget* SectionContents::header() {
@@ -231,7 +242,6 @@ QWidget* SectionContents::header() {
 }
 
 QWidget* SectionContents::listView(const std::optional<QString>& selected, bool dense) {
-    const TabroTheme& t = theme();
     auto* scroll = new QScrollArea;
     scroll->setObjectName(_params.key + QStringLiteral("List"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -252,7 +262,7 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
             QLabel* heading = tabroMakeLabel(holder, group.heading->toUpper());
             heading->setProperty("contentsGroup", groupIndex);
             heading->setAccessibleName(*group.heading);
-            tabroStyleLabel(heading, 12, 600, t.neutrals.muted);
+            look(heading, [heading](const TabroTheme& t) { tabroStyleLabel(heading, 12, 600, t.neutrals.muted); });
             heading->setContentsMargins(dense ? 10 : 4, first ? 4 : (dense ? 16 : 20), 10, 6);
             column->addWidget(heading);
         } else if (!first) {
@@ -263,9 +273,10 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
         auto* rows = new QVBoxLayout(card);
         rows->setContentsMargins(dense ? 0 : 6, dense ? 0 : 6, dense ? 0 : 6, dense ? 0 : 6);
         rows->setSpacing(2);
-        if (!dense) {
-            tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
-        }
+        if (!dense)
+            look(card, [card](const TabroTheme& t) {
+                tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
+            });
         for (const ContentsItem& entry : group.items) {
             const QString id = entry.id;
             auto* choice = new ChoiceRow(ChoiceRow::Params{.label = entry.label,
@@ -294,22 +305,22 @@ QWidget* SectionContents::backRow(const ContentsItem& current) {
     auto* back = new QToolButton(row);
     back->setObjectName(QStringLiteral("contentsBack"));
     back->setToolTip(TabroStrings::of(this).back());
-    back->setIcon(TabroIcon::named(u"chevron_right").toIcon(theme().neutrals.text)
-                      .pixmap(20, 20)
-                      .transformed(QTransform().rotate(180)));
+    look(back, [back](const TabroTheme& t) {
+        back->setIcon(
+            TabroIcon::named(u"chevron_right").toIcon(t.neutrals.text).pixmap(20, 20).transformed(QTransform().rotate(180)));
+    });
     back->setCursor(Qt::PointingHandCursor);
     connect(back, &QToolButton::clicked, this,
             [this] { spawn(choose(std::nullopt), QStringLiteral("back to the contents")); });
     line->addWidget(back);
     QLabel* title = tabroMakeLabel(row, current.label);
     title->setObjectName(QStringLiteral("contentsTitle"));
-    tabroStyleLabel(title, 17, 700, theme().neutrals.text);
+    look(title, [title](const TabroTheme& t) { tabroStyleLabel(title, 17, 700, t.neutrals.text); });
     line->addWidget(title, 1);
     return row;
 }
 
 QWidget* SectionContents::tabRow(const ContentsItem& current) {
-    const TabroTheme& t = theme();
     auto* row = new QWidget;
     // Wide pages take underlined tabs with icons, as the other sections' tab strips; pills only
     // where the page is narrow. Tabs that do not fit one line go on to the next, whole.
@@ -328,26 +339,30 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
             tab->setCursor(Qt::PointingHandCursor);
             if (pill) {
                 tab->setFont(tabroFont(14, selected ? 700 : 500));
-                tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.surface : t.neutrals.text,
-                                         .fill = selected ? t.neutrals.text : t.neutrals.surface,
-                                         .border = selected ? t.neutrals.text : t.neutrals.border,
-                                         .borderWidth = 1,
-                                         .radius = 20,
-                                         .padding = QMargins(16, 10, 16, 10)});
+                look(tab, [tab, selected](const TabroTheme& t) {
+                    tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.surface : t.neutrals.text,
+                                             .fill = selected ? t.neutrals.text : t.neutrals.surface,
+                                             .border = selected ? t.neutrals.text : t.neutrals.border,
+                                             .borderWidth = 1,
+                                             .radius = 20,
+                                             .padding = QMargins(16, 10, 16, 10)});
+                });
             } else {
                 tab->setFont(tabroFont(15, selected ? 700 : 500));
                 if (!icon.isNull()) {
                     tab->setIcon(icon);
                     tab->setIconSize(QSize(20, 20));
                 }
-                tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.text : t.neutrals.muted,
-                                         .fill = QColor(Qt::transparent),
-                                         .border = selected ? t.palette.color : QColor(Qt::transparent),
-                                         .borderWidth = 3,
-                                         .edges = Qt::BottomEdge,
-                                         .radius = 8,
-                                         .padding = QMargins(12, 12, 12, 12),
-                                         .minimum = QSize(0, 48)});
+                look(tab, [tab, selected](const TabroTheme& t) {
+                    tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.text : t.neutrals.muted,
+                                             .fill = QColor(Qt::transparent),
+                                             .border = selected ? t.palette.color : QColor(Qt::transparent),
+                                             .borderWidth = 3,
+                                             .edges = Qt::BottomEdge,
+                                             .radius = 8,
+                                             .padding = QMargins(12, 12, 12, 12),
+                                             .minimum = QSize(0, 48)});
+                });
             }
             tab->setAccessibleName(label);
             line->addWidget(tab);
@@ -464,7 +479,7 @@ void SectionContents::apply() {
             auto* divider = new QFrame(view);
             divider->setObjectName(QStringLiteral("contentsDivider"));
             divider->setFixedHeight(1);
-            tabroSetBox(divider, {.fill = theme().neutrals.border});
+            look(divider, [divider](const TabroTheme& t) { tabroSetBox(divider, {.fill = t.neutrals.border}); });
             column->addWidget(divider);
         }
         column->addWidget(page(*shown), 1);

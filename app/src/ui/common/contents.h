@@ -80,6 +80,8 @@ private:
     QWidget* backRow(const ContentsItem& item);
     QWidget* tabRow(const ContentsItem& current);
     QWidget* header();
+    // Colours a widget of the frame now and again on every change of theme.
+    void look(QWidget* widget, std::function<void(const TabroTheme&)> paint);
 
     Params _params;
     std::optional<QString> _openId;
@@ -93,6 +95,11 @@ private:
     QVBoxLayout* _column;
     QWidget* _view = nullptr;
     QHash<QString, QWidget*> _pages;
+    struct Look {
+        QPointer<QWidget> widget;
+        std::function<void(const TabroTheme&)> paint;
+    };
+    std::vector<Look> _looks;
     QPointer<QWidget> _window;
     TabroScreenCalls _calls;
 };

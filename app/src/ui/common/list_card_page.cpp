@@ -86,6 +86,7 @@ ListCardPage makeListCardPage(QWidget* screen, ListCardPageParams params) {
                                                         .placeholder = placeholder,
                                                         .masterWidth = params.masterWidth,
                                                         .insets = params.insets});
+    boundTexts(screen).bind(frame, [frame](const Strings& s) { frame->setBackLabel(s.common().back()); });
     return {.frame = frame, .placeholder = placeholder};
 }
 
@@ -93,6 +94,20 @@ QString cardCaption(const QWidget* screen, const QString& listName) {
     if (const PageScope* scope = PageScope::maybeOf(screen); scope && !scope->data().title.isEmpty())
         return scope->data().title + u" · "_s + listName;
     return listName;
+}
+
+void setCaptionedDetail(TabroMasterDetail* frame, QWidget* screen, QWidget* card, TextOf listName) {
+    frame->setDetail(card, cardCaption(screen, listName(Strings::of(screen))));
+    // Goes with the card; a card replaced but not yet deleted no longer speaks for the frame.
+    auto* follower = new QObject(card);
+    const auto recaption = [frame, screen, card, listName = std::move(listName)] {
+        if (frame->detail() == card)
+            frame->setDetailCaption(cardCaption(screen, listName(Strings::of(screen))));
+    };
+    boundTexts(screen).bind(follower, [recaption](const Strings&) { recaption(); });
+    // The shell names its section anew after the page took the change of language.
+    if (PageScope* scope = PageScope::maybeOf(screen))
+        QObject::connect(scope, &PageScope::changed, follower, recaption);
 }
 
 void dropShownCard(TabroMasterDetail* frame, QWidget* card) {

@@ -4,6 +4,7 @@
 // key that stands for pull-to-refresh on a desktop.
 
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -64,6 +65,9 @@ ListCardPage makeListCardPage(QWidget* screen, ListCardPageParams params);
 
 // The caption over a narrow card: the page's title, if it has one, then the list's name.
 QString cardCaption(const QWidget* screen, const QString& listName);
+// The card in the frame under that caption, which follows the language and the page's title as
+// the card stays.
+void setCaptionedDetail(TabroMasterDetail* frame, QWidget* screen, QWidget* card, TextOf listName);
 
 // Takes the shown card out of the frame; it is deleted once the event that replaced it is done.
 void dropShownCard(TabroMasterDetail* frame, QWidget* card);

@@ -78,17 +78,15 @@ void ListCardPick::autoPick() {
     });
 }
 
-bool ListCardPick::placeCard(const QString& key, const QString& listName,
-                             const std::function<QWidget*()>& make) {
+bool ListCardPick::placeCard(const QString& key, TextOf listName, const std::function<QWidget*()>& make) {
     if (key == _cardKey && (_card || key.isEmpty()))
         return true;
     dropCard(_frame, _card);
     _cardKey = key;
     if (key.isEmpty())
         return false;
-    const QString caption = cardCaption(_params.page, listName);
     _card = make();
     _card->setObjectName(key);
-    _frame->setDetail(_card, caption);
+    setCaptionedDetail(_frame, _params.page, _card, std::move(listName));
     return false;
 }

@@ -3,6 +3,8 @@
 // place (narrow): the chosen row, the wide or narrow placing, the first row chosen by itself
 // once beside the list, and the card of the choice in the frame, made afresh for a new choice.
 
+#include "ui/common/bound_texts.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -64,7 +66,7 @@ public:
     void autoPick();
     // The card of key (empty: none) in the frame, named key, under the caption of listName: the
     // shown one while the key holds (true), else one from make.
-    bool placeCard(const QString& key, const QString& listName, const std::function<QWidget*()>& make);
+    bool placeCard(const QString& key, TextOf listName, const std::function<QWidget*()>& make);
 
 private:
     Params _params;

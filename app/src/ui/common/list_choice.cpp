@@ -72,7 +72,7 @@ void ListChoice::autoSelect(bool any) {
 }
 
 bool ListChoice::placeCard(TabroMasterDetail* frame, bool found, const QString& prefix,
-                           const QString& listName, const std::function<QWidget*()>& make) {
+                           TextOf listName, const std::function<QWidget*()>& make) {
     if (!_creating && !found) {
         dropCard(frame, _card);
         _cardKey.clear();
@@ -85,7 +85,7 @@ bool ListChoice::placeCard(TabroMasterDetail* frame, bool found, const QString& 
     _card = make();
     _card->setObjectName(key);
     _cardKey = key;
-    frame->setDetail(_card, cardCaption(_page, listName));
+    setCaptionedDetail(frame, _page, _card, std::move(listName));
     if (old)
         old->deleteLater();
     return false;

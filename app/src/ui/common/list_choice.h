@@ -5,6 +5,7 @@
 // shown for the choice, made afresh for each new choice. The list's painted rows too.
 
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
@@ -56,7 +57,7 @@ public:
     // found; the shown one while the choice holds; else a fresh one from make, named prefix and
     // the generation, under the caption of listName. A replaced card lives on, detached, until
     // it is deleted. True when the shown card was kept.
-    bool placeCard(TabroMasterDetail* frame, bool found, const QString& prefix, const QString& listName,
+    bool placeCard(TabroMasterDetail* frame, bool found, const QString& prefix, TextOf listName,
                    const std::function<QWidget*()>& make);
 
 private:

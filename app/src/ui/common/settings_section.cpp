@@ -49,7 +49,7 @@ SettingsSection::SettingsSection(BusinessController& controller, QString kind, Q
     _lines->setContentsMargins(0, 0, 0, 0);
     _lines->setSpacing(12);
     // Shown while something differs or a message waits: the hint, the refusal no editor shows, the buttons.
-    _bar = new SaveBar({.saveLabel = strings().settings().save(),
+    _bar = new SaveBar({.saveText = &SettingsTexts::save,
                         .saveKey = u"sectionSave"_s,
                         .onCancel =
                             [this] {
@@ -189,7 +189,6 @@ void SettingsSection::firstShow() {
 }
 
 void SettingsSection::retranslate() {
-    _bar->saveButton()->setLabel(strings().settings().save());
     for (const Editor& e : _editors)
         if (e.retext)
             e.retext();

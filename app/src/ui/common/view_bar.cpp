@@ -322,21 +322,20 @@ ViewBarButton::ViewBarButton(BusinessController& controller, bool withCaption, Q
 void ViewBarButton::show(const QString& key, QString value, QString label, QString caption,
                          std::function<void()> onTap) {
     _value = value;
-    auto* button = new TabroSelectButton(
-        TabroSelectButton::Params{.value = std::move(value),
-                                  .onTap = std::move(onTap),
-                                  .icon = QIcon(),
-                                  .label = std::move(label),
-                                  .caption = _withCaption ? std::move(caption) : QString()});
-    button->setObjectName(key);
-    auto* row = static_cast<QHBoxLayout*>(layout());
+    TabroSelectButton::Params params{.value = std::move(value),
+                                     .onTap = std::move(onTap),
+                                     .icon = QIcon(),
+                                     .label = std::move(label),
+                                     .caption = _withCaption ? std::move(caption) : QString()};
+    // One button for the bar's life: a new place, period or language only re-words it, and the
+    // focus stays on it.
     if (_button) {
-        delete row->replaceWidget(_button, button);
-        tabroDropLater(_button);
-    } else {
-        row->addWidget(button, 1);
+        _button->setParams(std::move(params));
+        return;
     }
-    _button = button;
+    _button = new TabroSelectButton(std::move(params));
+    _button->setObjectName(key);
+    static_cast<QHBoxLayout*>(layout())->addWidget(_button, 1);
 }
 
 PlaceButton::PlaceButton(BusinessController& controller, bool withCaption, QWidget* parent)

@@ -95,7 +95,7 @@ protected:
     ViewBarButton(BusinessController& controller, bool withCaption, QWidget* parent);
     void retranslate() override { apply(); }
     virtual void apply() = 0;
-    // Puts the button with these words in place of the shown one.
+    // The button with these words: made on the first call, set anew on the next.
     void show(const QString& key, QString value, QString label, QString caption, std::function<void()> onTap);
 
     BusinessController& _c;

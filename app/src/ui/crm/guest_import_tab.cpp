@@ -98,9 +98,11 @@ GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent)
            }},
           parent) {
     QWidget* body = this->body();
-    _rulesHolder = new QVBoxLayout;
-    _rulesHolder->setContentsMargins(0, 0, 0, 0);
-    column()->addLayout(_rulesHolder);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(intro(), &CrmTexts::importIntro);
+    auto* rules = new TabroNotice({.tone = TabroStatus::info, .text = QString(), .key = u"guestImportRules"_s});
+    texts.bind(rules, [rules](const Strings& s) { rules->setTexts(s.crm().importRulesTitle(), s.crm().importRules()); });
+    column()->addWidget(rules);
     _cardRow = new QWidget(body);
     _cards = new SameHeightRow(_cardRow, 12);
     for (int i = 0; i < kKinds.size(); ++i) {
@@ -110,8 +112,11 @@ GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent)
     }
     column()->addWidget(_cardRow);
     endColumn(Strings::of(this).crm().uploads());
-
-    retranslate();
+    texts.bind(this, [this](const Strings& s) {
+        setHistoryTexts(s.crm().uploads(), s.crm().noUploads(), GuestImportTexts::of(s).uploadsFailed(),
+                        s.common().retry());
+    });
+    _follow();
     _loadHistory();
 }
 
@@ -132,21 +137,7 @@ QString GuestImportTab::templateSavedText(const QString& kind) const {
 }
 
 void GuestImportTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    intro()->setText(t.importIntro());
-    // Made on the first call, re-texted on the next: the rules stay.
-    if (!_rules) {
-        _rules = new TabroNotice({.tone = TabroStatus::info,
-                                  .title = t.importRulesTitle(),
-                                  .text = t.importRules(),
-                                  .key = u"guestImportRules"_s});
-        _rulesHolder->addWidget(_rules);
-    } else {
-        _rules->setTexts(t.importRulesTitle(), t.importRules());
-    }
-    setHistoryTexts(t.uploads(), t.noUploads(), GuestImportTexts::of(Strings::of(this)).uploadsFailed(),
-                    TabroStrings::of(this).retry());
-    restyle();
+    // The uploads are painted rows: their words are made again with the rows.
     _drawHistory();
     _follow();
 }

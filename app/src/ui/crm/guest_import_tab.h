@@ -59,8 +59,6 @@ protected:
 private:
     void _follow();
 
-    QVBoxLayout* _rulesHolder = nullptr;
     QWidget* _cardRow = nullptr;
     SameHeightRow* _cards = nullptr;
-    class TabroNotice* _rules = nullptr;
 };

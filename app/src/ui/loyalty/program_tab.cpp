@@ -844,7 +844,7 @@ void ProgramTab::_drawRules() {
 void ProgramTab::_makeSaveBar() {
     const BonusTexts& t = Strings::of(this).bonus();
     const bool busy = saving();
-    SaveBar::Params params{.saveLabel = t.saveVersion(),
+    SaveBar::Params params{.saveText = &BonusTexts::saveVersion,
                            .saveKey = u"saveSettingsButton"_s,
                            .hint = t.unsaved(),
                            .error = _saveError};

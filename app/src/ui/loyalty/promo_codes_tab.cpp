@@ -116,7 +116,8 @@ QList<CodePromotion> codePromotions(const QList<Promotion>& promotions) {
 
 void fillCodePromotions(TabroSelect* select, const QList<CodePromotion>& promotions, const std::optional<QString>& chosen,
                         const QString& label, QString& shown, std::function<void(std::optional<QString>)> onChosen) {
-    QStringList now{chosen.value_or(QString())};
+    // The label too: a new language re-labels the choice.
+    QStringList now{label, chosen.value_or(QString())};
     for (const CodePromotion& p : promotions)
         now << p.id << p.name;
     const QString signature = now.join(u'\x1f');

@@ -10,6 +10,7 @@
 #include "state/common/record_changes.h"
 #include "state/finance/finance_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/page.h"
@@ -69,19 +70,18 @@ private:
     QTimer* _timer;
 };
 
-// A holder whose one block is made again when what it says changes.
-void replaceBlock(QWidget* holder, QWidget* block) {
-    QLayout* box = holder->layout();
-    tabroEmptyLayout(box);
-    box->addWidget(block);
-}
-
-QWidget* holderIn(QWidget* parent, const QString& key) {
+// A holder of one state block, made once: what the block says is set again in place.
+QWidget* holderIn(QWidget* parent, const QString& key, TabroStateBlock* block) {
     auto* holder = new QWidget(parent);
     holder->setObjectName(key);
     auto* box = new QVBoxLayout(holder);
     box->setContentsMargins(0, 24, 0, 24);
+    box->addWidget(block);
     return holder;
+}
+
+TabroStateBlock* blockIn(const QWidget* holder) {
+    return holder->findChild<TabroStateBlock*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -138,12 +138,15 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     auto* states = new QVBoxLayout(_states);
     states->setContentsMargins(0, 0, 0, 0);
     // The blocks centre themselves in the room they are given.
-    _errorHolder = holderIn(_states, u"ordersError"_s);
+    _errorHolder = holderIn(
+        _states, u"ordersError"_s,
+        new TabroLoadError({.message = QString(), .onRetry = [this] { _load(); }, .retryKey = u"ordersRetry"_s}));
     states->addWidget(_errorHolder, 1);
     _progress = new TabroSpinner(28, _states);
     _progress->setObjectName(u"ordersLoading"_s);
     states->addWidget(_progress, 0, Qt::AlignHCenter | Qt::AlignTop);
-    _emptyHolder = holderIn(_states, u"ordersEmpty"_s);
+    _emptyHolder = holderIn(_states, u"ordersEmpty"_s,
+                            new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .text = QString()}));
     states->addWidget(_emptyHolder, 1);
     column->addWidget(_states, 1);
 
@@ -171,9 +174,11 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     _footer->setWordWrap(true);
     column->addWidget(_footer);
 
-    _placeholder =
-        new CardPlaceholder(TabroIcon::named(u"receipt_long"), Strings::of(this).delivery().chooseOrder());
-    _placeholder->setObjectName(u"ordersPlaceholder"_s);
+    auto* placeholder = new CardPlaceholder(TabroIcon::named(u"receipt_long"), QString());
+    placeholder->setObjectName(u"ordersPlaceholder"_s);
+    // Out of the tree while a card is shown, and still in the language shown when it comes back.
+    boundTexts(this).bind(placeholder, [placeholder](const Strings& s) { placeholder->setTexts(s.delivery().chooseOrder()); });
+    _placeholder = placeholder;
     _masterDetail = new TabroMasterDetail({.master = _listHalf,
                                            .onClose = [this] { select(std::nullopt); },
                                            .backLabel = TabroStrings::of(this).back(),
@@ -580,8 +585,6 @@ void OrdersScreen::retranslate() {
     _clear->setIcon(TabroIcon::named(u"close").toIcon(t.neutrals.muted));
     _clear->setToolTip(d.clearSearch());
     tabroStyleLabel(_footer, 12, QFont::Normal, t.neutrals.muted);
-    _errorKey.clear();
-    _emptyKey.clear();
     _setFilters();
     apply();
 }
@@ -605,26 +608,17 @@ void OrdersScreen::apply() {
     const bool any = !_items.isEmpty();
     _errorHolder->setVisible(failed);
     // A refusal of rights says so, rather than that the list did not load.
-    const QString failure = refusedForRights(error()) ? Strings::of(this).noRights() : d.ordersFailed();
-    if (failed && _errorKey != failure) {
-        _errorKey = failure;
-        auto* block = new TabroLoadError(
-            {.message = failure, .onRetry = [this] { _load(); }, .retryKey = u"ordersRetry"_s});
-        replaceBlock(_errorHolder, block);
-    }
+    if (failed)
+        blockIn(_errorHolder)->textLabel()->setText(refusedForRights(error()) ? Strings::of(this).noRights()
+                                                                               : d.ordersFailed());
     _progress->setVisible(!failed && loading() && !any);
     const bool empty = !failed && !loading() && !any;
     _emptyHolder->setVisible(empty);
     if (empty) {
-        const QString title = _q.isEmpty() ? d.noOrdersInPeriod() : d.nothingFoundFor(_q);
-        const std::optional<QString> text = _q.isEmpty() ? std::nullopt : std::optional(d.ordersSearchHelp());
-        const QString key = title + u'\x1f' + text.value_or(QString());
-        if (key != _emptyKey) {
-            _emptyKey = key;
-            replaceBlock(
-                _emptyHolder,
-                new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .title = title, .text = text}));
-        }
+        TabroStateBlock* block = blockIn(_emptyHolder);
+        block->titleLabel()->setText(_q.isEmpty() ? d.noOrdersInPeriod() : d.nothingFoundFor(_q));
+        block->textLabel()->setText(_q.isEmpty() ? QString() : d.ordersSearchHelp());
+        block->textLabel()->setVisible(!_q.isEmpty());
     }
     _states->setVisible(failed || !any);
     _scroll->setVisible(!failed && any);

@@ -162,7 +162,5 @@ private:
     TabroSpinner* _moreProgress = nullptr;
     QLabel* _footer = nullptr;
     // What the error and empty blocks say now: they are made again when it changes.
-    QString _errorKey;
-    QString _emptyKey;
     bool _wasLoading = false;
 };

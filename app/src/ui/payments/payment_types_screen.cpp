@@ -9,6 +9,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -76,17 +77,19 @@ PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent
     setObjectName(u"paymentTypesTab"_s);
     _column = referencePage(this, u"paymentTypesScroll"_s);
     QWidget* body = _column->parentWidget();
-    _intro = tabroMakeLabel(body, QString());
+    BoundTexts& texts = boundTexts(this);
+    _intro = texts.text(tabroMakeLabel(body, QString()), &SettingsTexts::paymentTypesIntro);
     _intro->setObjectName(u"paymentTypesIntro"_s);
     referenceAdd(_column, referenceNote(_intro));
-    _newType = new TabroButton({.action = [this] { spawn(_edit(std::nullopt), u"new payment type"_s); },
-                                .glyph = TabroIcon::named(u"add"),
-                                .key = u"newPaymentType"_s},
-                               body);
+    _newType = texts.text(new TabroButton({.action = [this] { spawn(_edit(std::nullopt), u"new payment type"_s); },
+                                           .glyph = TabroIcon::named(u"add"),
+                                           .key = u"newPaymentType"_s},
+                                          body),
+                          &SettingsTexts::newType);
     referenceAdd(_column, _newType, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
     referenceAdd(_column, _loading);
-    _empty = tabroMakeLabel(body, QString());
+    _empty = texts.text(tabroMakeLabel(body, QString()), &SettingsTexts::noPaymentTypes);
     _empty->setObjectName(u"noPaymentTypes"_s);
     referenceAdd(_column, _empty);
     _cards = new QWidget(body);
@@ -95,7 +98,7 @@ PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(10);
     referenceAdd(_column, _cards);
-    retranslate();
+    restyle();
     apply();
     spawn(_load(), u"payment types"_s);
 }
@@ -108,21 +111,21 @@ QList<TillAccount> PaymentTypesTab::accountsFor(const QString& kind) const {
     return paymentAccountsFor(_accounts, kind);
 }
 
-void PaymentTypesTab::retranslate() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    _intro->setText(t.paymentTypesIntro());
-    tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
-    _newType->setLabel(t.newType());
-    _empty->setText(t.noPaymentTypes());
-    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
-    // The cards re-word themselves; they are made with each answer.
-}
-
 void PaymentTypesTab::restyle() {
     AppScreen::restyle();
-    // Labels take their colours when made: a new theme makes them again.
-    retranslate();
-    _rebuild();
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    _styleCards();
+}
+
+void PaymentTypesTab::_styleCards() {
+    // The cards as they stand: a new theme re-colours their words, a focused card keeps the focus.
+    const TabroTheme& th = theme();
+    for (QLabel* name : _cards->findChildren<QLabel*>(u"paymentTypeTitle"_s))
+        tabroStyleLabel(name, 15, 600, th.neutrals.text);
+    for (QLabel* line : _cards->findChildren<QLabel*>(u"paymentTypeFacts"_s))
+        tabroStyleLabel(line, 13, 400, th.neutrals.muted);
 }
 
 void PaymentTypesTab::apply() {
@@ -149,14 +152,12 @@ void PaymentTypesTab::_rebuild() {
         QLabel* name = tabroMakeLabel(nullptr, type.name);
         name->setObjectName(u"paymentTypeTitle"_s);
         name->setTextFormat(Qt::PlainText);
-        tabroStyleLabel(name, 15, 600, theme().neutrals.text);
         texts->addWidget(name);
         QLabel* line = nullptr;
         if (const QString facts = paymentTypeLine(type, kFacts, strings, {}); !facts.isEmpty()) {
             line = tabroMakeLabel(nullptr, facts);
             line->setObjectName(u"paymentTypeFacts"_s);
             line->setTextFormat(Qt::PlainText);
-            tabroStyleLabel(line, 13, 400, theme().neutrals.muted);
             texts->addWidget(line);
         }
         row->addLayout(texts, 1);
@@ -179,6 +180,7 @@ void PaymentTypesTab::_rebuild() {
         card->setObjectName(u"paymentType-"_s + type.id);
         box->addWidget(card);
     }
+    _styleCards();
     apply();
     referenceRelayout(_cards);
 }

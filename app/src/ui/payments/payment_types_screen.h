@@ -37,13 +37,13 @@ public:
     QList<TillAccount> accountsFor(const QString& kind) const;
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 
 private:
     bool _manages() const;
     void _rebuild();
+    void _styleCards();
 
     std::optional<QList<PaymentType>> _types;
     QList<MoneyCategory> _categories;

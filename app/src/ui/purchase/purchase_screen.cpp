@@ -745,12 +745,20 @@ void NeedTab::apply() {
         const Tile& tile = tiles[i];
         TabroMetricCard* old = i < int(_tiles.size()) ? _tiles[size_t(i)] : nullptr;
         const QString value = QString::number(tile.value);
-        if (old && old->property("shown").toString() == value + u'|' + tile.label + u'|' +
-                                                            QString::number(tile.tone ? int(*tile.tone) : -1))
+        const int tone = tile.tone ? int(*tile.tone) : -1;
+        // New words and counts go into the tile as it stands; only a new tone makes another.
+        const QString shown = value + u'|' + tile.label;
+        if (old && old->property("tone").toInt() == tone) {
+            if (old->property("shown").toString() != shown) {
+                old->setTexts({.label = tile.label, .value = value, .note = QString()});
+                old->setProperty("shown", shown);
+            }
             continue;
+        }
         auto* card = new TabroMetricCard({.label = tile.label, .value = value, .tone = tile.tone}, _counters);
         card->setObjectName(u"needStat-"_s + tile.name);
-        card->setProperty("shown", QString(value + u'|' + tile.label + u'|' + QString::number(tile.tone ? int(*tile.tone) : -1)));
+        card->setProperty("tone", tone);
+        card->setProperty("shown", shown);
         grid->addWidget(card, i / 2, i % 2);
         if (old) {
             old->hide();

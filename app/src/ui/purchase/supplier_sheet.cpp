@@ -393,6 +393,18 @@ void SupplierSheet::_add(bool open) {
         _editing.reset();
         _editingDelay = false;
         _fillPositions();
+        // Made as the user asks for it, so that nothing else ever makes the form anew.
+        if (!_form) {
+            _form = new NewSupplierItemForm(
+                controller(), _supplier.id,
+                [this](const SupplierProduct&) {
+                    _add(false);
+                    _load();
+                },
+                [this] { _add(false); });
+            _formSlot->addWidget(_form);
+            _form->show();
+        }
     } else {
         _adding = false;
     }
@@ -573,6 +585,9 @@ void SupplierSheet::apply() {
     if (manage != _manage) {
         // The rights changed: the positions' buttons come or go.
         _manage = manage;
+        // Without the right the new position's form goes too.
+        if (!manage)
+            _adding = false;
         _fillPositions();
     }
     _title->setText(_supplier.name);
@@ -631,17 +646,7 @@ void SupplierSheet::apply() {
                                  .key = u"savePrice"_s});
     _positionsCard->setVisible(!_positions->isEmpty());
     _newItem->setVisible(manage && !_adding);
-    if (manage && _adding && !_form) {
-        _form = new NewSupplierItemForm(
-            controller(), _supplier.id,
-            [this](const SupplierProduct&) {
-                _add(false);
-                _load();
-            },
-            [this] { _add(false); });
-        _formSlot->addWidget(_form);
-        _form->show();
-    } else if (!(manage && _adding) && _form) {
+    if (!_adding && _form) {
         // The form may be the sender of what closes it.
         _form->hide();
         _form->setParent(nullptr);

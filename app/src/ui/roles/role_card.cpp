@@ -388,7 +388,7 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     _switchSection = new CardSection({.title = t.switchOff(), .body = switching}, this);
     _switchSection->setObjectName(u"roleSwitch"_s);
 
-    _saveBar = new SaveBar({.saveLabel = _isNew() ? t.create() : s.common().save(),
+    _saveBar = new SaveBar({.saveText = [isNew = _isNew()](const Strings& s) { return isNew ? s.roles().create() : s.common().save(); },
                             .saveKey = u"saveRole"_s,
                             .onCancel = _isNew() ? std::function<void()>() : [this] { _reset(); }},
                            this);

@@ -251,7 +251,7 @@ void RolesScreen::_placeCard() {
                                   if (page)
                                       page->_saved(saved);
                               }};
-    _choice.placeCard(_body, role.has_value(), u"role-"_s, Strings::of(this).roles().tab(),
+    _choice.placeCard(_body, role.has_value(), u"role-"_s, &RolesTexts::tab,
                       [&] { return new RoleCard(controller(), std::move(params)); });
 }
 

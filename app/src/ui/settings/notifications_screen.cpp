@@ -353,7 +353,7 @@ QWidget* NotificationsScreen::_settingsCard() {
     }
     section(a.quiet(), a.quietHint(), quiet);
 
-    auto* bar = new SaveBar({.saveLabel = a.save(),
+    auto* bar = new SaveBar({.saveText = &AlertsTexts::save,
                              .onSave = _changed && !_saving ? std::function<void()>([this] { _save(); })
                                                             : std::function<void()>(),
                              .saveKey = QStringLiteral("saveSubscription"),

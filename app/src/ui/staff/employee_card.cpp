@@ -150,7 +150,11 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
         sections.push_back(holder);
     }
     if (editable()) {
-        SaveBar::Params bar{.saveLabel = inviteMode() ? texts.invite() : isNew() ? texts.createCard() : texts.cardSave(),
+        SaveBar::Params bar{.saveText =
+                                [invite = inviteMode(), fresh = isNew()](const Strings& s) {
+                                    const StaffTexts& t = s.staff();
+                                    return invite ? t.invite() : fresh ? t.createCard() : t.cardSave();
+                                },
                             .saveKey = u"saveEmployee"_s};
         if (isNew())
             bar.hint = texts.notSavedYet();

@@ -527,11 +527,6 @@ void AccountsScreen::_placeCard() {
     }
     const QPointer<AccountsScreen> page(this);
     PageRefresh reload = [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); };
-    const PageScope* scope = PageScope::maybeOf(this);
-    const FinanceTexts& f = Strings::of(this).finance();
-    const QString title = _pettyCash ? f.pgPettyCash() : f.pgAccounts();
-    const QString caption =
-        scope && !scope->data().title.isEmpty() ? scope->data().title + u" · "_s + title : title;
     AccountCard* old = _card;
     _cardBanks = _bankAccounts();
     // The card hands the account and the banks on whole to the register, the payout and the arrivals.
@@ -540,7 +535,9 @@ void AccountsScreen::_placeCard() {
         AccountCardParams{.account = *account, .bankAccounts = _cardBanks, .onReload = std::move(reload)});
     _card->setObjectName(key);
     _cardKey = key;
-    _body->setDetail(_card, caption);
+    setCaptionedDetail(_body, this, _card, [petty = _pettyCash](const Strings& s) {
+        return petty ? s.finance().pgPettyCash() : s.finance().pgAccounts();
+    });
     if (old)
         old->deleteLater();
 }

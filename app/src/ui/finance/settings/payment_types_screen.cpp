@@ -293,7 +293,7 @@ void PaymentTypesScreen::_placeCard() {
                                              page->_saved(saved);
                                      }};
     const bool kept =
-        _choice.placeCard(_body, type.has_value(), u"pt-"_s, Strings::of(this).finance().paymentTypes(),
+        _choice.placeCard(_body, type.has_value(), u"pt-"_s, &FinanceTexts::paymentTypes,
                           [&] { return new PaymentTypeCard(controller(), std::move(params)); });
     if (kept)
         card()->setLists(_accounts, _categories);

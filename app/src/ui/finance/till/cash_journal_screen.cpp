@@ -563,7 +563,7 @@ void CashJournalScreen::_placeDetail() {
     const std::optional<QString>& selected = _pick.selected();
     const CashOperation* item = selected ? _item(*selected) : nullptr;
     const bool kept = _pick.placeCard(
-        item ? u"cj-card-"_s + *selected : QString(), Strings::of(this).finance().tabCashJournal(), [&] {
+        item ? u"cj-card-"_s + *selected : QString(), &FinanceTexts::tabCashJournal, [&] {
             return new CashJournalCard(
                 controller(),
                 CashJournalCardParams{.operation = *item,

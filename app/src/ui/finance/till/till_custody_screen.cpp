@@ -241,7 +241,7 @@ void TillCustodyScreen::_placeDetail() {
     const std::optional<QString>& selected = _pick.selected();
     const TillCustodyRow* row = selected ? _rowOf(*selected) : nullptr;
     _pick.placeCard(row ? u"custody-"_s + *selected + u'-' + QString::number(_version) : QString(),
-                    Strings::of(this).finance().tabCustody(), [&] {
+                    &FinanceTexts::tabCustody, [&] {
                         return new CustodyCard(
                             controller(),
                             CustodyCardParams{.row = *row, .onChanged = [this] { return _changed(); }});

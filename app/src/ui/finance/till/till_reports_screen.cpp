@@ -705,9 +705,10 @@ void TillReportsScreen::_placeDetail() {
     const QString key = !id                                ? QString()
                         : _mode == TillReportsMode::report ? u"ts-"_s + *id
                                                            : u"tr-"_s + *id;
-    const FinanceTexts& t = Strings::of(this).finance();
-    const bool kept = _pick.placeCard(
-        key, _mode == TillReportsMode::report ? t.tabTillReports() : t.pgTillShifts(), [this, &id]() -> QWidget* {
+    const auto listName = [report = _mode == TillReportsMode::report](const Strings& s) {
+        return report ? s.finance().tabTillReports() : s.finance().pgTillShifts();
+    };
+    const bool kept = _pick.placeCard(key, listName, [this, &id]() -> QWidget* {
             if (_mode == TillReportsMode::report)
                 return new TillSessionPage(controller(), TillSessionParams{.sessionId = *id,
                                                                            .branchName = _branchOf(*id),
