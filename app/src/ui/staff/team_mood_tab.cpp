@@ -26,7 +26,6 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -54,7 +53,7 @@ std::optional<QString> decimalOf(const std::optional<QString>& text) {
 }
 
 QString percentOf(const std::optional<QString>& share, const ReportsTexts* texts = nullptr) {
-    return report::percent(share ? QJsonValue(*share) : QJsonValue(), texts);
+    return report::percent(share, texts);
 }
 
 QString answersText(const StaffTexts& t, qint64 n) {
@@ -104,7 +103,7 @@ QString moodAverage(const std::optional<QString>& average, const StaffTexts& tex
     if (!decimal)
         return texts.none();
     // The reports' percentage rounds the text itself, half up on the second fraction digit.
-    QString text = report::percent(QJsonValue(*decimal));
+    QString text = report::percent(decimal);
     if (text.endsWith(u'%'))
         text.chop(1);
     while (!text.isEmpty() && text.back().isSpace())
