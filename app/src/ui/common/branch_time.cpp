@@ -87,16 +87,21 @@ int BranchWallClock::_offsetAt(qint64 msecs) {
 }
 
 std::optional<BranchWallClock::Wall> BranchWallClock::of(const QJsonValue& value) {
-    std::optional<qint64> msecs;
     if (value.isString())
-        msecs = serverInstantMsecs(value.toString());
-    if (!msecs) {
-        const std::optional<QDateTime> moment = branchTime(value.toVariant(), _clock);
-        if (!moment)
-            return std::nullopt;
-        return Wall{moment->date(), moment->time()};
-    }
-    return _wall(*msecs);
+        return of(value.toString());
+    const std::optional<QDateTime> moment = branchTime(value.toVariant(), _clock);
+    if (!moment)
+        return std::nullopt;
+    return Wall{moment->date(), moment->time()};
+}
+
+std::optional<BranchWallClock::Wall> BranchWallClock::of(const QString& text) {
+    if (const std::optional<qint64> msecs = serverInstantMsecs(text))
+        return _wall(*msecs);
+    const std::optional<QDateTime> moment = branchTime(QVariant(text), _clock);
+    if (!moment)
+        return std::nullopt;
+    return Wall{moment->date(), moment->time()};
 }
 
 std::optional<BranchWallClock::Wall> BranchWallClock::of(const std::optional<QDateTime>& moment) {

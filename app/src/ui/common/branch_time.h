@@ -30,6 +30,7 @@ public:
     };
     explicit BranchWallClock(const BranchClock& clock);
     std::optional<Wall> of(const QJsonValue& value);
+    std::optional<Wall> of(const QString& text);
     // A moment already read: one in UTC is moved to the zone, a local time stands as it is.
     std::optional<Wall> of(const std::optional<QDateTime>& moment);
 
