@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListView>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStringList>
@@ -27,6 +28,15 @@ namespace {
 constexpr int kGuests = 100;
 const QString kBase = BenchSignedIn::base;
 const char* const kLifecycles[] = {"NEW", "ACTIVE", "SLEEPING", "LOST", "VIP", "CHURN_RISK", "PROMO_DEPENDENT"};
+
+// The plain side reads its members itself: a text as it is, an amount's number by its digits.
+std::optional<QString> sentText(const QJsonValue& value, bool number = false) {
+    if (value.isString())
+        return value.toString();
+    if (number && value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
 
 QJsonObject guests() {
     static const QJsonObject all = [] {
@@ -122,8 +132,8 @@ struct Plain {
             for (const QJsonValue& flag : marks.value(u"flags").toArray())
                 flags << flag.toString();
             const QString segments = CrmLabels::segmentsText(marks.value(u"lifecycle").toString(), flags, &t);
-            const QString revenue = CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"revenue")), &t);
-            const QString last = CrmLabels::_dm(g.value(u"lastOrderAt").toVariant(), &t);
+            const QString revenue = CrmLabels::moneyWhole(sentText(g.value(u"revenue"), true), &t);
+            const QString last = CrmLabels::_dm(sentText(g.value(u"lastOrderAt")), &t);
             const QString orders = QString::number(g.value(u"ordersCount").toInt());
             if (wide) {
                 QList<QStandardItem*> row;

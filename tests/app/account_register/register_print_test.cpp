@@ -5,6 +5,7 @@
 #include "state/common/xlsx.h"
 #include "state/finance/account_register_records.h"
 #include "test_main.h"
+#include "ui/common/print_document.h"
 #include "ui/finance/registers/account_register_print.h"
 
 using namespace reg;
@@ -34,10 +35,10 @@ class RegisterPrintTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theEscape() {
-        QCOMPARE(htmlText(QJsonValue(u"a<b>&\"c'/d"_s)), u"a&lt;b&gt;&amp;&quot;c&#39;&#47;d"_s);
-        QCOMPARE(htmlText(QJsonValue()), QString());
-        QCOMPARE(htmlText(QJsonValue(12)), u"12"_s);
-        QCOMPARE(htmlText(QJsonValue(u"&amp;"_s)), u"&amp;amp;"_s);
+        QCOMPARE(htmlEscaped(u"a<b>&\"c'/d"_s), u"a&lt;b&gt;&amp;&quot;c&#39;&#47;d"_s);
+        QCOMPARE(htmlEscaped(QString()), QString());
+        QCOMPARE(htmlEscaped(u"12"_s), u"12"_s);
+        QCOMPARE(htmlEscaped(u"&amp;"_s), u"&amp;amp;"_s);
     }
 
     void aPageWithoutLines() {

@@ -159,8 +159,9 @@ private Q_SLOTS:
 
         QCOMPARE(bannerDay(u"2025-03-01T00:00:00+05:00"_s), u"01.03.2025"_s);
         QCOMPARE(bannerDay(u"2025-03-0"_s), QString());
-        QCOMPARE(bannerDay(12), QString());
-        QCOMPARE(bannerDay(QJsonValue()), QString());
+        // Only a text gives a day: a number the server sent reads as none.
+        QCOMPARE(bannerDay(Banner::fromJson({{"showFrom", 12}}).showFrom), QString());
+        QCOMPARE(bannerDay(std::nullopt), QString());
         QCOMPARE(bannerPeriod(Banner::fromJson({{"showTo", "2025-04-30"}}), t), u"с  по 30.04.2025"_s);
         // Kazakh puts the name first.
         QVERIFY(SitesTextsKk().linkWords(u"CATEGORY"_s, u"Пицца"_s).startsWith(u"«Пицца»"_s));

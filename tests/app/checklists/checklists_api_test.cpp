@@ -184,17 +184,17 @@ private Q_SLOTS:
     // ---- texts, in a zone five hours ahead of UTC
 
     void hhmm_data() {
-        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<std::optional<QString>>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QString();
-        QTest::newRow("empty") << QJsonValue(u""_s) << QString();
-        QTest::newRow("junk") << QJsonValue(u"вчера утром"_s) << QString();
-        QTest::newRow("a number") << QJsonValue(5) << QString();
-        QTest::newRow("UTC instant") << QJsonValue(u"2025-03-01T04:05:00Z"_s) << u"09:05"_s;
-        QTest::newRow("with an offset") << QJsonValue(u"2025-03-01T23:59:00+05:00"_s) << u"23:59"_s;
+        QTest::newRow("null") << std::optional<QString>() << QString();
+        QTest::newRow("empty") << std::optional(u""_s) << QString();
+        QTest::newRow("junk") << std::optional(u"вчера утром"_s) << QString();
+        QTest::newRow("a number's digits") << std::optional(u"5"_s) << QString();
+        QTest::newRow("UTC instant") << std::optional(u"2025-03-01T04:05:00Z"_s) << u"09:05"_s;
+        QTest::newRow("with an offset") << std::optional(u"2025-03-01T23:59:00+05:00"_s) << u"23:59"_s;
     }
     void hhmm() {
-        QFETCH(QJsonValue, value);
+        QFETCH(std::optional<QString>, value);
         QFETCH(QString, text);
         QCOMPARE(_hhmm(zoneClock(), value), text);
     }

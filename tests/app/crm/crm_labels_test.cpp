@@ -27,32 +27,36 @@ private Q_SLOTS:
         QCOMPARE(CrmLabels::money(std::nullopt, &kk), u"жоқ"_s);
         // A text that is no amount is not shown as a number.
         QCOMPARE(CrmLabels::moneyWhole(u"1.x"_s, &ru), u"нет"_s);
-        // Server numbers keep the digits the server wrote.
-        QCOMPARE(CrmLabels::amountOf(QJsonValue(1234.5)), std::optional<QString>(u"1234.5"_s));
-        QCOMPARE(CrmLabels::amountOf(QJsonValue(u"7.10"_s)), std::optional<QString>(u"7.10"_s));
-        QCOMPARE(CrmLabels::amountOf(QJsonValue()), std::optional<QString>());
+        // Server numbers keep the digits the server wrote, as a guest of the list reads them.
+        const auto revenue = [](const QJsonValue& sent) {
+            return CustomerListEntry::fromJson({{"revenue", sent}}).revenue;
+        };
+        QCOMPARE(revenue(1234.5), std::optional<QString>(u"1234.5"_s));
+        QCOMPARE(revenue(u"7.10"_s), std::optional<QString>(u"7.10"_s));
+        QCOMPARE(revenue(QJsonValue()), std::optional<QString>());
     }
 
     void dates_data() {
-        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<std::optional<QString>>("value");
         QTest::addColumn<QString>("dmy");
         QTest::addColumn<QString>("dm");
         QTest::newRow("UTC evening is the next day at UTC+5")
-            << QVariant(u"2026-03-05T21:30:00Z"_s) << u"06.03.2026"_s << u"06.03"_s;
+            << std::optional(u"2026-03-05T21:30:00Z"_s) << u"06.03.2026"_s << u"06.03"_s;
         QTest::newRow("an offset is moved too")
-            << QVariant(u"2026-03-05T23:30:00+03:00"_s) << u"06.03.2026"_s << u"06.03"_s;
-        QTest::newRow("a plain date") << QVariant(u"2026-03-05"_s) << u"05.03.2026"_s << u"05.03"_s;
-        QTest::newRow("no zone: as written") << QVariant(u"2026-03-05T23:30:00"_s) << u"05.03.2026"_s << u"05.03"_s;
-        QTest::newRow("a JSON text") << QVariant(QJsonValue(u"2026-12-31T19:00:00Z"_s)) << u"01.01.2027"_s
-                                     << u"01.01"_s;
-        QTest::newRow("none") << QVariant() << u"нет"_s << u"нет"_s;
-        QTest::newRow("JSON null") << QVariant(QJsonValue()) << u"нет"_s << u"нет"_s;
-        QTest::newRow("no date") << QVariant(u"вчера"_s) << u"нет"_s << u"нет"_s;
-        QTest::newRow("a number") << QVariant(QJsonValue(5)) << u"нет"_s << u"нет"_s;
+            << std::optional(u"2026-03-05T23:30:00+03:00"_s) << u"06.03.2026"_s << u"06.03"_s;
+        QTest::newRow("a plain date") << std::optional(u"2026-03-05"_s) << u"05.03.2026"_s << u"05.03"_s;
+        QTest::newRow("no zone: as written")
+            << std::optional(u"2026-03-05T23:30:00"_s) << u"05.03.2026"_s << u"05.03"_s;
+        QTest::newRow("into the next year")
+            << std::optional(u"2026-12-31T19:00:00Z"_s) << u"01.01.2027"_s << u"01.01"_s;
+        QTest::newRow("none") << std::optional<QString>() << u"нет"_s << u"нет"_s;
+        QTest::newRow("empty") << std::optional(QString()) << u"нет"_s << u"нет"_s;
+        QTest::newRow("no date") << std::optional(u"вчера"_s) << u"нет"_s << u"нет"_s;
+        QTest::newRow("a number's digits") << std::optional(u"5"_s) << u"нет"_s << u"нет"_s;
     }
     void dates() {
         FixedBranchZone zone;
-        QFETCH(QVariant, value);
+        QFETCH(std::optional<QString>, value);
         QFETCH(QString, dmy);
         QFETCH(QString, dm);
         const CrmTexts ru;

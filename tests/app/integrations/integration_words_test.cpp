@@ -5,6 +5,7 @@
 #include "i18n/sites/sites_texts.h"
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
+#include "state/common/loose_fields.h"
 #include "test_main.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/partner_sites_tab.h"
@@ -264,8 +265,9 @@ private Q_SLOTS:
             {u"25.50"_s, u"25,5"_s}, {u"25.00"_s, u"25"_s},    {u"0.00"_s, u"0"_s},
             {u"100"_s, u"100"_s},    {QJsonValue(), u"0"_s},   {QJsonValue(12.5), u"12,5"_s},
             {QJsonValue(100), u"100"_s}};
+        // Through the records' own reader of a commission, as the screens get it.
         for (const auto& [value, shown] : decimals)
-            QCOMPARE(decimalTextOf(value), shown);
+            QCOMPARE(decimalTextOf(looseOptText(value)), shown);
         QCOMPARE(decimalTextOf(std::optional<QString>()), u"0"_s);
 
         QCOMPARE(capitalized(QString()), QString());

@@ -175,6 +175,9 @@ private Q_SLOTS:
                      QJsonObject{
                          {"event", "NEW_ORDER"}, {"enabled", true}, {"textRu", "Заказ"}, {"textKk", ""}},
                      QJsonObject{{"event", "LATE"}, {"enabled", false}, {"textRu", ""}, {"textKk", ""}}}}}));
+        // A change with the switch sends the switch alone; without it, the phrases.
+        QCOMPARE(kdsVoiceBody({.enabled = true, .events = events}), (QJsonObject{{"enabled", true}}));
+        QCOMPARE(kdsVoiceBody({.events = events}), kdsVoicePhrasesBody(events));
     }
 };
 

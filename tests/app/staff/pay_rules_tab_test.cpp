@@ -51,12 +51,12 @@ private Q_SLOTS:
 
     void helpers() {
         const StaffTexts& t = Strings::of().staff();
-        QCOMPARE(PayRulesTab::_plain(QJsonValue(u"2000.00"_s)), u"2000"_s);
-        QCOMPARE(PayRulesTab::_plain(QJsonValue(u"2000.0"_s)), u"2000.0"_s);
-        QCOMPARE(PayRulesTab::_plain(QJsonValue(u"1500.50"_s)), u"1500.50"_s);
-        QCOMPARE(PayRulesTab::_plain(QJsonValue()), QString());
-        QCOMPARE(PayRulesTab::_date(QJsonValue(u"2026-03-01"_s)), u"01.03.2026"_s);
-        QCOMPARE(PayRulesTab::_date(QJsonValue()), QString());
+        QCOMPARE(PayRulesTab::_plain(u"2000.00"_s), u"2000"_s);
+        QCOMPARE(PayRulesTab::_plain(u"2000.0"_s), u"2000.0"_s);
+        QCOMPARE(PayRulesTab::_plain(u"1500.50"_s), u"1500.50"_s);
+        QCOMPARE(PayRulesTab::_plain(std::nullopt), QString());
+        QCOMPARE(PayRulesTab::_date(u"2026-03-01"_s), u"01.03.2026"_s);
+        QCOMPARE(PayRulesTab::_date(std::nullopt), QString());
         QCOMPARE(PayRulesTab::_span(u"2026-03-01"_s, std::nullopt, t), u"с 01.03.2026"_s);
         QCOMPARE(PayRulesTab::_span(u"2026-03-01"_s, u"2026-03-31"_s, t), u"с 01.03.2026 по 31.03.2026"_s);
         // The next calendar day, also across the year.

@@ -1,6 +1,7 @@
 // The staff time and shift texts in a branch at UTC+5 while the machine's zone is UTC+14, so a
 // text that read the machine's zone would show another hour or day.
 #include "i18n/common/strings.h"
+#include "state/common/loose_fields.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/staff/staff_time.h"
@@ -54,19 +55,19 @@ private Q_SLOTS:
     }
 
     void hhmmShowsTheBranchsWallClock_data() {
-        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<std::optional<QString>>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("UTC instant") << QJsonValue(u"2025-03-05T04:30:00Z"_s) << u"09:30"_s;
-        QTest::newRow("with milliseconds, two digits") << QJsonValue(u"2025-03-05T04:05:00.250Z"_s) << u"09:05"_s;
-        QTest::newRow("another offset") << QJsonValue(u"2025-03-05T06:30:00+07:00"_s) << u"04:30"_s;
+        QTest::newRow("UTC instant") << std::optional(u"2025-03-05T04:30:00Z"_s) << u"09:30"_s;
+        QTest::newRow("with milliseconds, two digits") << std::optional(u"2025-03-05T04:05:00.250Z"_s) << u"09:05"_s;
+        QTest::newRow("another offset") << std::optional(u"2025-03-05T06:30:00+07:00"_s) << u"04:30"_s;
         // Without a zone the text is the machine's local time (UTC+14): 14:30 UTC the day before.
-        QTest::newRow("no zone: the machine's time") << QJsonValue(u"2025-03-05T04:30:00"_s) << u"19:30"_s;
-        QTest::newRow("not a time") << QJsonValue(u"вчера"_s) << QString();
-        QTest::newRow("a number") << QJsonValue(1741149000) << QString();
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QString();
+        QTest::newRow("no zone: the machine's time") << std::optional(u"2025-03-05T04:30:00"_s) << u"19:30"_s;
+        QTest::newRow("not a time") << std::optional(u"вчера"_s) << QString();
+        QTest::newRow("a number's digits") << std::optional(u"1741149000"_s) << QString();
+        QTest::newRow("absent") << std::optional<QString>() << QString();
     }
     void hhmmShowsTheBranchsWallClock() {
-        QFETCH(QJsonValue, value);
+        QFETCH(std::optional<QString>, value);
         QFETCH(QString, shown);
         QCOMPARE(_hhmm(plusFive(), value), shown);
     }
@@ -112,8 +113,10 @@ private Q_SLOTS:
     void hoursNumberKeepsTheServersDigits() {
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
-        QCOMPARE(hoursNumber(value), shown);
-        QCOMPARE(hoursText(ru(), value), shown + u" ч"_s);
+        // Through the records' own reader of hours, as a screen gets them.
+        const std::optional<QString> hours = looseOptText(value);
+        QCOMPARE(hoursNumber(hours), shown);
+        QCOMPARE(hoursText(ru(), hours), shown + u" ч"_s);
     }
 
     void problemText_data() {

@@ -164,7 +164,7 @@ private Q_SLOTS:
         t.open();
         t.loaded();
         QCOMPARE(t.f->server.count("GET", kTimesheet), 0);
-        QCOMPARE(t.title(), ru().staff().weekTitle(QDate(2025, 3, 5), QDate(2025, 3, 5), hoursText(ru(), QJsonValue())));
+        QCOMPARE(t.title(), ru().staff().weekTitle(QDate(2025, 3, 5), QDate(2025, 3, 5), hoursText(ru(), std::nullopt)));
         QVERIFY(t.title().startsWith(u"Неделя с 05.03 по 05.03 · засчитано 0"_s));
         QCOMPARE(t.tab->findChild<QLabel*>(u"noShiftsWeek"_s)->text(), u"Смен за неделю нет"_s);
         QVERIFY(t.tab->gridParts().isEmpty());
@@ -208,7 +208,7 @@ private Q_SLOTS:
         // Shifts of no row and of no day of the week are not shown.
         QVERIFY(t.part(u"timesheetCell-s10"_s).first == nullptr);
         QVERIFY(t.part(u"timesheetCell-s11"_s).first == nullptr);
-        QCOMPARE(t.line(u"e1"_s)->total, hoursText(ru(), 18.5));
+        QCOMPARE(t.line(u"e1"_s)->total, hoursText(ru(), u"18.5"_s));
         QVERIFY(t.part(u"timesheetDay-2025-03-09"_s).first);
         QVERIFY(t.tab->findChild<QWidget*>(u"tapShiftToFix"_s));
         QVERIFY(t.tab->findChild<TabroChip*>(u"legend-PROBLEM"_s));
@@ -349,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), size_t(4));
         QCOMPARE(rows[0].key, u"timesheetRow-e1"_s);
         QCOMPARE(rows[0].subtitle, u"Повар · смен 3 · "_s + ru().payTime().paidShort(1080) + u" · ждёт подтверждения"_s);
-        QCOMPARE(rows[0].value, hoursText(ru(), 18.5));
+        QCOMPARE(rows[0].value, hoursText(ru(), u"18.5"_s));
         QCOMPARE(rows[0].badge, u"с проблемой 1"_s);
         QCOMPARE(rows[1].subtitle, u"Кассир · смен 2"_s);
         QCOMPARE(rows[1].badge, QString());
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QTRY_VERIFY(t.sheet());
         PersonWeek* sheet = t.sheet();
         QCOMPARE(sheet->findChild<QLabel*>(u"personSubtitle"_s)->text(),
-                 ru().staff().positionCounted(u"Повар"_s, hoursText(ru(), 18.5)));
+                 ru().staff().positionCounted(u"Повар"_s, hoursText(ru(), u"18.5"_s)));
         // The employee's shifts of the week, in the week's order.
         QStringList cards;
         for (QWidget* w : sheet->findChildren<QWidget*>())
@@ -449,7 +449,7 @@ private Q_SLOTS:
             return sheet->findChild<QWidget*>(card)->findChild<QLabel*>(key)->text();
         };
         QCOMPARE(textIn(u"shift-s1"_s, u"shiftHead"_s), u"03.03 · 09:00 · 18:00"_s);
-        QCOMPARE(textIn(u"shift-s1"_s, u"shiftSecond"_s), hoursText(ru(), 9) + u" · Достык"_s);
+        QCOMPARE(textIn(u"shift-s1"_s, u"shiftSecond"_s), hoursText(ru(), u"9"_s) + u" · Достык"_s);
         QVERIFY(sheet->findChild<QWidget*>(u"shiftPay-s1"_s));
         QVERIFY(!sheet->findChild<QWidget*>(u"shiftPay-s2"_s));
         // A problem shows its text instead of hours and branch.
@@ -491,7 +491,7 @@ private Q_SLOTS:
         const auto back = switchAppLanguage(u"kk"_s);
         const Strings& kk = stringsFor(u"kk"_s);
         QCOMPARE(sheet->findChild<QLabel*>(u"personSubtitle"_s)->text(),
-                 kk.staff().positionCounted(u"Повар"_s, hoursText(kk, 18.5)));
+                 kk.staff().positionCounted(u"Повар"_s, hoursText(kk, u"18.5"_s)));
         QVERIFY(chip);
         QCOMPARE(chip->text(), kk.staff().shiftStatus(u"PROBLEM"_s));
         QCOMPARE(sheet->findChild<TabroButton*>(u"fixShift-s2"_s)->params().label, kk.staff().fixShift());

@@ -6,6 +6,9 @@
 #include "state/common/record_info.h"
 #include "state/common/city_records.h"
 
+class BusinessController;
+
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -32,3 +35,8 @@ struct BranchListEntry {
 
 // The answer's "items"; none when the answer holds no such list.
 std::optional<QList<BranchListEntry>> branchListOf(const QJsonValue& answer);
+
+// The tab's two reads: every branch with the closed ones (none when the answer holds no list),
+// and the cities.
+QCoro::Task<std::optional<QList<BranchListEntry>>> settingsBranchList(BusinessController& c);
+QCoro::Task<QList<City>> settingsCities(BusinessController& c);

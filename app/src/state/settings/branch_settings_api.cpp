@@ -120,8 +120,8 @@ QCoro::Task<KdsVoice> BranchSettingsApi::kdsVoice(BusinessController& c) {
     co_return KdsVoice::fromJson(answerObject(answer));
 }
 
-QCoro::Task<KdsVoice> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
-    auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), body);
+QCoro::Task<KdsVoice> BranchSettingsApi::saveKdsVoice(BusinessController& c, KdsVoiceChange change) {
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), kdsVoiceBody(change));
     const QJsonValue answer = co_await std::move(saveCall);
     co_return KdsVoice::fromJson(answerObject(answer));
 }

@@ -90,7 +90,7 @@ public:
 
     // The voice of the kitchen screens; a save answers the whole settings after the change.
     static QCoro::Task<KdsVoice> kdsVoice(BusinessController& c);
-    static QCoro::Task<KdsVoice> saveKdsVoice(BusinessController& c, QJsonObject body);
+    static QCoro::Task<KdsVoice> saveKdsVoice(BusinessController& c, KdsVoiceChange change);
     // The kitchen employees ("items"; an answer without them fails); a switch answers the
     // employee's record after the change.
     static QCoro::Task<QList<KitchenPhoneEmployee>> kitchenPhone(BusinessController& c);

@@ -52,3 +52,7 @@ QJsonObject kdsVoicePhrasesBody(const QList<KdsVoiceEvent>& events) {
 QJsonObject kdsVoiceSwitchBody(bool enabled) {
     return {{u"enabled"_s, enabled}};
 }
+
+QJsonObject kdsVoiceBody(const KdsVoiceChange& change) {
+    return change.enabled ? kdsVoiceSwitchBody(*change.enabled) : kdsVoicePhrasesBody(change.events);
+}

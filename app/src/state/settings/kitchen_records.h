@@ -95,7 +95,15 @@ struct KdsVoice {
     bool operator==(const KdsVoice&) const = default;
 };
 
+// What a save of the voice sends: the main switch alone, or else every event's switch and
+// both texts.
+struct KdsVoiceChange {
+    std::optional<bool> enabled;
+    QList<KdsVoiceEvent> events;
+};
+
 // The phrases sent back, each event with its switch and both texts.
 QJsonObject kdsVoicePhrasesBody(const QList<KdsVoiceEvent>& events);
 // The main switch alone.
 QJsonObject kdsVoiceSwitchBody(bool enabled);
+QJsonObject kdsVoiceBody(const KdsVoiceChange& change);

@@ -54,8 +54,8 @@ struct Banner {
     QString cityId;
     QStringList restaurantIds;
     std::optional<QString> altKk;
-    QJsonValue showFrom; // as sent: only a text gives a day
-    QJsonValue showTo;
+    std::optional<QString> showFrom; // only a text gives a day
+    std::optional<QString> showTo;
     QList<BannerPicture> pictures;
     QJsonObject raw;
     bool operator==(const Banner&) const = default;

@@ -51,14 +51,14 @@ const SitesTexts& sitesOf(const QWidget* w) {
 }
 
 QString dayText(const QDate& day) {
-    return bannerDay(QJsonValue(day.toString(u"yyyy-MM-dd"_s)));
+    return bannerDay(day.toString(u"yyyy-MM-dd"_s));
 }
 
 // A stored day by its first ten characters: the day the user chose, whatever zone follows it.
-std::optional<QDate> storedDay(const QJsonValue& value) {
-    if (!value.isString())
+std::optional<QDate> storedDay(const std::optional<QString>& text) {
+    if (!text)
         return std::nullopt;
-    const QDate day = QDate::fromString(value.toString().left(10), u"yyyy-MM-dd"_s);
+    const QDate day = QDate::fromString(text->left(10), u"yyyy-MM-dd"_s);
     if (!day.isValid())
         return std::nullopt;
     return day;

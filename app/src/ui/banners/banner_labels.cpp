@@ -36,10 +36,10 @@ std::optional<QString> bannerThumb(const std::optional<BannerPicture>& picture, 
     return largest ? picture->sources.first() : picture->sources.last();
 }
 
-QString bannerDay(const QJsonValue& value) {
-    if (!value.isString())
+QString bannerDay(const std::optional<QString>& given) {
+    if (!given)
         return QString();
-    const QString text = value.toString();
+    const QString& text = *given;
     static const QRegularExpression day(QRegularExpression::anchoredPattern(u"([0-9]{4})-([0-9]{2})-([0-9]{2})"_s));
     const QRegularExpressionMatch m = day.match(text.left(10));
     // The server sends the day first; anything else is shown as nothing.

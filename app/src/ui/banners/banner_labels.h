@@ -5,7 +5,6 @@
 #include "state/sites/banners_api.h"
 #include "theme/tabro_theme.h"
 
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +19,7 @@ std::optional<BannerPicture> bannerPicture(const Banner& banner, const QString& 
 // The smallest rendition, or the largest; none without a picture or sources.
 std::optional<QString> bannerThumb(const std::optional<BannerPicture>& picture, bool largest = false);
 // "DD.MM.YYYY" of a text's first ten characters "YYYY-MM-DD", no time zone applied; "" otherwise.
-QString bannerDay(const QJsonValue& value);
+QString bannerDay(const std::optional<QString>& text);
 QString bannerPeriod(const Banner& banner, const SitesTexts& t);
 QString bannerLinkWords(const Banner& banner, const SitesTexts& t);
 // The page's badge: "Опубликована", "Снята с публикации", else a draft.

@@ -178,10 +178,10 @@ void KitchenVoiceBlock::_load() {
     });
 }
 
-void KitchenVoiceBlock::_save(QJsonObject body) {
-    calls().run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void KitchenVoiceBlock::_save(KdsVoiceChange change) {
+    calls().run(u"save"_s, [this, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto saveCall = guard(this, [c, body] { return BranchSettingsApi::saveKdsVoice(*c, body); });
+        auto saveCall = guard(this, [c, change] { return BranchSettingsApi::saveKdsVoice(*c, change); });
         const std::optional<KdsVoice> saved = co_await ticket.step(saveCall);
         if (!saved)
             co_return;
@@ -209,7 +209,7 @@ void KitchenVoiceBlock::_savePhrases() {
             e->filledEnabled = e->enabled;
         }
     }
-    _save(kdsVoicePhrasesBody(events));
+    _save({.events = events});
 }
 
 void KitchenVoiceBlock::restyle() {
@@ -228,7 +228,7 @@ void KitchenVoiceBlock::apply() {
     TabroSwitchRowParams main{.title = t.voiceOn(), .note = t.voiceNote(), .value = speaking};
     if (can)
         main.onChanged = [this](bool on) {
-            kitchenLater(this, [this, on] { _save(kdsVoiceSwitchBody(on)); });
+            kitchenLater(this, [this, on] { _save({.enabled = on}); });
         };
     _main->setParams(std::move(main));
 

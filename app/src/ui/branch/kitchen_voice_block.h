@@ -6,7 +6,6 @@
 #include "ui/app_screen.h"
 
 #include <QHash>
-#include <QJsonObject>
 
 #include <functional>
 #include <optional>
@@ -37,7 +36,7 @@ public:
     static QString _sample(const QString& text, const QStringList& slots, const QString& language);
     // The system speech with "ru-RU" or "kk-KZ"; a failure is silent.
     static void _systemSpeak(const QString& text, const QString& language);
-    void _save(QJsonObject body);
+    void _save(KdsVoiceChange change);
     void _savePhrases();
     void _take(const KdsVoice& settings);
     void _load();

@@ -135,9 +135,8 @@ QCoro::Task<std::optional<CrmAudience>> AudienceDialog::show(QWidget* context, B
 
 std::vector<AudienceResultLine> audienceResultLines(const AudienceResult& r, const CrmTexts& t) {
     std::vector<AudienceResultLine> lines;
-    const QVariant endsAt = r.attributionEndsAt ? QVariant(*r.attributionEndsAt) : QVariant();
-    lines.push_back(
-        {u"attribution"_s, t.attributionUntil(r.attributionDays, CrmLabels::dmy(endsAt, &t), !r.final)});
+    const QString endsAt = CrmLabels::dmy(r.attributionEndsAt, &t);
+    lines.push_back({u"attribution"_s, t.attributionUntil(r.attributionDays, endsAt, !r.final)});
     if (!r.exclusions.isEmpty()) {
         QStringList parts;
         for (const AudienceExclusion& exclusion : r.exclusions)
@@ -171,8 +170,8 @@ std::vector<CampaignResultLine> campaignResultLines(const CampaignResult& r, con
                                                         .deferred = m.deferred,
                                                         .skipped = m.skipped,
                                                         .failed = m.failed})});
-    const QVariant endsAt = r.attributionEndsAt ? QVariant(*r.attributionEndsAt) : QVariant();
-    lines.push_back({u"attribution"_s, t.campaignAttribution(r.attributionDays, CrmLabels::dmy(endsAt, &t))});
+    const QString endsAt = CrmLabels::dmy(r.attributionEndsAt, &t);
+    lines.push_back({u"attribution"_s, t.campaignAttribution(r.attributionDays, endsAt)});
     for (const CampaignResultGroup& g : r.groups)
         lines.push_back({u"group-"_s + g.group, t.campaignGroup(g.group, g.customers),
                          t.campaignGroupLine({.buyers = g.buyers,

@@ -5,9 +5,6 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 
-#include <QJsonArray>
-#include <QLocale>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -18,13 +15,8 @@ const CrmTexts& textsOr(const CrmTexts* texts) {
     return texts ? *texts : appStrings().crm();
 }
 
-// A JSON value as the variant branchTime reads; none for what is no text.
-QVariant timeValue(const QVariant& value) {
-    if (value.metaType().id() == QMetaType::QJsonValue) {
-        const QJsonValue json = value.toJsonValue();
-        return json.isString() ? QVariant(json.toString()) : QVariant();
-    }
-    return value;
+std::optional<QDateTime> momentOf(const std::optional<QString>& iso, const BranchClock& clock) {
+    return iso ? branchTime(QVariant(*iso), clock) : std::nullopt;
 }
 
 template <typename Format>
@@ -43,14 +35,6 @@ QString amountText(const std::optional<QString>& amount, const CrmTexts* texts, 
 
 namespace CrmLabels {
 
-std::optional<QString> amountOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
 QString moneyWhole(const std::optional<QString>& amount, const CrmTexts* texts) {
     return amountText(amount, texts, [](const QString& a) { return tengeWhole(a); });
 }
@@ -59,24 +43,22 @@ QString money(const std::optional<QString>& amount, const CrmTexts* texts) {
     return amountText(amount, texts, [](const QString& a) { return tenge(a); });
 }
 
-QString dmy(const QVariant& value, const CrmTexts* texts) {
-    return dmy(value, chosenBranchClock(), texts);
+QString dmy(const std::optional<QString>& iso, const CrmTexts* texts) {
+    return dmy(iso, chosenBranchClock(), texts);
 }
 
-QString dmy(const QVariant& value, const BranchClock& clock, const CrmTexts* texts) {
-    const QVariant time = timeValue(value);
-    if (const std::optional<QDateTime> moment = time.isValid() ? branchTime(time, clock) : std::nullopt)
+QString dmy(const std::optional<QString>& iso, const BranchClock& clock, const CrmTexts* texts) {
+    if (const std::optional<QDateTime> moment = momentOf(iso, clock))
         return moment->date().toString(u"dd.MM."_s) + QString::number(moment->date().year());
     return textsOr(texts).none();
 }
 
-QString _dm(const QVariant& value, const CrmTexts* texts) {
-    return _dm(value, chosenBranchClock(), texts);
+QString _dm(const std::optional<QString>& iso, const CrmTexts* texts) {
+    return _dm(iso, chosenBranchClock(), texts);
 }
 
-QString _dm(const QVariant& value, const BranchClock& clock, const CrmTexts* texts) {
-    const QVariant time = timeValue(value);
-    if (const std::optional<QDateTime> moment = time.isValid() ? branchTime(time, clock) : std::nullopt)
+QString _dm(const std::optional<QString>& iso, const BranchClock& clock, const CrmTexts* texts) {
+    if (const std::optional<QDateTime> moment = momentOf(iso, clock))
         return moment->date().toString(u"dd.MM"_s);
     return textsOr(texts).none();
 }

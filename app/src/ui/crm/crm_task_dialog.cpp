@@ -41,7 +41,7 @@ struct NewTaskDialogState {
 };
 
 QString dueText(const NewTaskDialogState& state, const CrmTexts& t) {
-    return t.dueDate(CrmLabels::dmy(QVariant(NewTaskDialog::utcText(state.due)), &t));
+    return t.dueDate(CrmLabels::dmy(NewTaskDialog::utcText(state.due), &t));
 }
 
 // Read from the catalogue again on each language change.

@@ -460,7 +460,7 @@ void CrmTasksTab::_redraw() {
                        .lines = {task.description,
                                  t.taskStatus(task.status) + u" · "_s +
                                      t.taskDue(task.assigneeName,
-                                               CrmLabels::dmy(task.dueAt ? QVariant(*task.dueAt) : QVariant(), clock, &t))},
+                                               CrmLabels::dmy(task.dueAt, clock, &t))},
                        .actions = {}};
         if (task.result)
             row.lines << t.result(*task.result);

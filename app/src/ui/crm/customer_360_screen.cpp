@@ -95,7 +95,7 @@ QString money(const std::optional<QString>& amount, const CrmTexts& t) {
 }
 
 QString dmy(const std::optional<QString>& iso, const CrmTexts& t) {
-    return CrmLabels::dmy(iso ? QVariant(*iso) : QVariant(), &t);
+    return CrmLabels::dmy(iso, &t);
 }
 
 // "name (count)" of each entry, joined; "нет" for none.

@@ -73,7 +73,7 @@ QString ordersText(const CustomerListEntry& guest) {
 }
 
 QString dmOf(const std::optional<QString>& iso, const BranchClock& clock, const CrmTexts& t) {
-    return CrmLabels::_dm(iso ? QVariant(*iso) : QVariant(), clock, &t);
+    return CrmLabels::_dm(iso, clock, &t);
 }
 
 // The cards' fonts and their metrics, made once: every card is measured and painted with them.
@@ -600,7 +600,7 @@ void CustomersTab::_drawSummary() {
     const QString scope = c.networkScope() ? u"NETWORK"_s : c.cityScope() ? u"CITY"_s : u"RESTAURANT"_s;
     const CrmTexts& t = Strings::of(this).crm();
     _summary->setText(t.customersShown(int(itemsOf(_answer).size()), grouped(_answer->total), scope,
-                                       CrmLabels::dmy(_answer->metricsAsOf ? QVariant(*_answer->metricsAsOf) : QVariant(), &t)));
+                                       CrmLabels::dmy(_answer->metricsAsOf, &t)));
 }
 
 void CustomersTab::_drawTable() {

@@ -85,7 +85,7 @@ DuplicateRow::Side sideOf(const DuplicateCustomer& customer, const CrmTexts& t) 
     return DuplicateRow::Side{
         .title = (name.isEmpty() ? t.noName() : name) + u" · "_s + TabroFormat::phone(customer.phone),
         .line = t.duplicateSide(QString::number(customer.ordersCount),
-                                CrmLabels::dmy(customer.lastOrderAt ? QVariant(*customer.lastOrderAt) : QVariant(), &t)),
+                                CrmLabels::dmy(customer.lastOrderAt, &t)),
         .addresses = customer.addresses};
 }
 

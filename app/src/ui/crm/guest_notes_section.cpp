@@ -221,11 +221,11 @@ void GuestNotesSection::_draw() {
         texts->addWidget(label(box, note.text, 14, 400, th.neutrals.text));
         texts->addWidget(label(box,
                                note.authorName + u" · "_s +
-                                   CrmLabels::dmy(note.createdAt ? QVariant(*note.createdAt) : QVariant(), &t),
+                                   CrmLabels::dmy(note.createdAt, &t),
                                12, 400, th.neutrals.muted));
         if (hidden) {
             QLabel* line = label(box,
-                                 t.hiddenOn(CrmLabels::dmy(QVariant(*note.hiddenAt), &t), note.hiddenReason),
+                                 t.hiddenOn(CrmLabels::dmy(*note.hiddenAt, &t), note.hiddenReason),
                                  12, 400, th.neutrals.muted);
             QFont italic = line->font();
             italic.setItalic(true);

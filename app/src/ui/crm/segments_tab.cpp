@@ -37,7 +37,7 @@ const QString kAudience = u"audience"_s;
 const QString kResult = u"result"_s;
 
 QString dmy(const std::optional<QString>& iso, const CrmTexts& t) {
-    return CrmLabels::dmy(iso ? QVariant(*iso) : QVariant(), &t);
+    return CrmLabels::dmy(iso, &t);
 }
 
 QWidget* divider(QWidget* parent) {

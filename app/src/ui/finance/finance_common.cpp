@@ -40,23 +40,6 @@ QString str(const QVariant& value) {
     return value.toString();
 }
 
-namespace {
-// The form's text of a money value, or "нет".
-QString amountText(const QJsonValue& value, const FinanceTexts& texts, QString (*form)(const QString&)) {
-    if (!value.isString() && !value.isDouble())
-        return texts.none();
-    try {
-        return form(jsonDecimalText(value));
-    } catch (const std::exception&) {
-        return texts.none();
-    }
-}
-} // namespace
-
-QString wholeAmount(const QJsonValue& value, const FinanceTexts& texts) {
-    return amountText(value, texts, tengeWhole);
-}
-
 const TextMap& sourceTypeLabels() {
     return appStrings().finance().sourceTypes();
 }

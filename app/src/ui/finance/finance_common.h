@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonValue>
 #include <QString>
 #include <QVariant>
 
@@ -31,9 +30,6 @@ QDateTime firstOfPreviousMonths(const QDate& date, int months);
 QString dmyHm(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
 // A value's text form; none gives an empty text.
 QString str(const QVariant& value);
-// A money value of the server in whole tenge, or as it is with its kopecks; "нет" for null,
-// absent, another kind or a text that reads as no amount.
-QString wholeAmount(const QJsonValue& value, const FinanceTexts& texts);
 
 // Label maps of the current language; a code outside a map has no label.
 const TextMap& sourceTypeLabels();

@@ -3,13 +3,11 @@
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
 #include "state/common/business_controller.h"
-#include "state/common/money.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
 
 #include <QHBoxLayout>
-#include <QJsonValue>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -180,12 +178,6 @@ QString decimalTextOf(const std::optional<QString>& value) {
         text.remove(point);
     }
     return text.replace(u'.', u',');
-}
-
-QString decimalTextOf(const QJsonValue& value) {
-    if (value.isUndefined() || value.isNull())
-        return decimalTextOf(std::optional<QString>());
-    return decimalTextOf(std::optional<QString>(jsonDecimalText(value)));
 }
 
 QString integrations::dmyHm(const std::optional<QString>& timestamp, const SitesTexts& texts) {

@@ -7,7 +7,6 @@
 #include "widgets/kit_control.h"
 
 #include <QHash>
-#include <QJsonValue>
 #include <QMetaObject>
 #include <QString>
 
@@ -58,7 +57,6 @@ QString capitalized(const QString& text);
 // A decimal as the interface writes it: trailing zeros of a fraction dropped, a comma for the
 // point; none reads "0".
 QString decimalTextOf(const std::optional<QString>& value);
-QString decimalTextOf(const QJsonValue& value);
 
 namespace integrations {
 // "05.03.2026 09:07" in branch time; none reads as the texts' "none", an unreadable text stays.

@@ -874,7 +874,7 @@ void ProgramTab::_apply() {
     const BonusProgramVersion& v = _settings->current;
     const CrmTexts& crm = Strings::of(this).crm();
     _header->setText(t.version(int(std::clamp<qint64>(v.versionNo, 0, INT_MAX)),
-                               CrmLabels::dmy(v.createdAt ? QVariant(*v.createdAt) : QVariant(), &crm)));
+                               CrmLabels::dmy(v.createdAt, &crm)));
     if (_tiers.isEmpty()) {
         _tiersNote->setText(t.noTiers());
     } else {

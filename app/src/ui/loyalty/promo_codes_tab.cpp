@@ -141,7 +141,7 @@ PromoCodeRow promoCodeRow(const PromoCode& code, const CrmTexts& t) {
         return n ? std::optional<QString>(QString::number(*n)) : std::nullopt;
     };
     const std::optional<QString> until =
-        code.validTo ? std::optional<QString>(CrmLabels::dmy(QVariant(*code.validTo), &t)) : std::nullopt;
+        code.validTo ? std::optional<QString>(CrmLabels::dmy(*code.validTo, &t)) : std::nullopt;
     PromoCodeRow row{.key = u"code-"_s + code.code,
                      .id = code.id,
                      .active = code.active,

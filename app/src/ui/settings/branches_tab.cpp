@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -82,22 +81,19 @@ BranchesTab::BranchesTab(BusinessController& controller, QWidget* parent) : AppS
 QCoro::Task<void> BranchesTab::reload() {
     return calls().runAwaited(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        CoreApi* api = &c->api();
         // Each request fails quietly; the page shows what it got.
         auto contactsCall = RightsTable::allowsAction(*c, QStringLiteral("siteContacts/edit"))
                                 ? quietly(SiteDocumentsApi::siteContacts(*c))
                                 : noRead();
-        auto branchesCall =
-            quietly(api->get(QStringLiteral("/restaurants"),
-                             ApiQuery{{QStringLiteral("includeClosed"), QStringLiteral("true")}}));
-        auto citiesCall = quietly(api->get(QStringLiteral("/cities")));
+        auto branchesCall = quietly(settingsBranchList(*c));
+        auto citiesCall = quietly(settingsCities(*c));
         _contacts = co_await ticket.step(contactsCall);
-        const std::optional<QJsonValue> branches = co_await ticket.step(branchesCall);
-        const std::optional<QJsonValue> cities = co_await ticket.step(citiesCall);
-        _items = branches ? branchListOf(*branches) : std::nullopt;
+        const auto branches = co_await ticket.step(branchesCall);
+        const std::optional<QList<City>> cities = co_await ticket.step(citiesCall);
+        _items = branches.value_or(std::nullopt);
         _cityNames.clear();
         if (cities)
-            for (const City& city : citiesOf(*cities))
+            for (const City& city : *cities)
                 _cityNames.insert(city.id, city.name);
         _loaded = true;
         _rebuild();

@@ -83,14 +83,6 @@ QLineEdit* payField(const QString& key, const QString& value, const FormEdit& ed
     return field;
 }
 
-std::optional<QString> storedAmount(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return std::nullopt;
-}
-
 FitSegmentedButton* kindChoice(const QString& key, const QList<QPair<QString, QString>>& kinds, const QString& selected,
                                const FormEdit& edit, std::function<void(const QString&)> set) {
     std::vector<FitSegment> segments;

@@ -4,7 +4,6 @@
 
 #include "ui/common/form_dialog.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,8 +35,6 @@ QWidget* payLabelled(std::function<QString(const Strings&)> label, QWidget* fiel
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,
                     std::function<void(const QString&)> set, bool numeric = false);
 
-// An amount of the server (decimal text or number) as decimal text; none when absent or null.
-std::optional<QString> storedAmount(const QJsonValue& value);
 // The kind of a rate as a one-of choice (kind, label) under the key, each segment keyed
 // key + "-" + its kind; a choice reaches the dialog through edit and then set.
 FitSegmentedButton* kindChoice(const QString& key, const QList<QPair<QString, QString>>& kinds, const QString& selected,

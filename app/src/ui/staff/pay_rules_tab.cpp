@@ -19,7 +19,6 @@
 #include "ui/staff/pay_time_rules.h"
 #include "widgets/screen_parts.h"
 
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -252,19 +251,11 @@ QString PayRulesTab::_tomorrow() {
     return ymd(payRulesNow()().date().addDays(1));
 }
 
-QString PayRulesTab::_plain(const QJsonValue& amount) {
-    return _plain(storedAmount(amount));
-}
-
 QString PayRulesTab::_plain(const std::optional<QString>& amount) {
     QString text = amount.value_or(QString());
     if (text.endsWith(u".00"))
         text.chop(3);
     return text;
-}
-
-QString PayRulesTab::_date(const QJsonValue& day) {
-    return day.isString() ? dayText(day.toString()) : QString();
 }
 
 QString PayRulesTab::_date(const std::optional<QString>& day) {

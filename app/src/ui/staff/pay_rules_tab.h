@@ -15,8 +15,6 @@
 #include "ui/staff/pick_fields.h"
 
 #include <QCoro/QCoroTask>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -45,10 +43,8 @@ public:
     // Tomorrow's calendar day of payRulesNow, as yyyy-MM-dd.
     static QString _tomorrow();
     // A stored amount for a field: "" for none, a trailing ".00" cut.
-    static QString _plain(const QJsonValue& amount);
     static QString _plain(const std::optional<QString>& amount);
     // A server day as dd.MM.yyyy; "" for none.
-    static QString _date(const QJsonValue& day);
     static QString _date(const std::optional<QString>& day);
     // "с 01.03.2026", or "с 01.03.2026 по 31.03.2026" with an end.
     static QString _span(const CompensationRule& rule, const StaffTexts& texts);

@@ -6,16 +6,11 @@
 #include "i18n/control/control_texts.h"
 #include "i18n/staff/staff_texts.h"
 #include "i18n/tabro_strings.h"
-#include "state/common/loose_fields.h"
 #include "ui/common/branch_clock.h"
 
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
-
-int wholeMinutes(const QJsonValue& value) {
-    return clampedInt(staffMinutes(value).value_or(0));
-}
 
 std::function<QDateTime()>& staffNow() {
     static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
@@ -26,17 +21,11 @@ QDate branchToday(const BranchClock& clock) {
     return clock.of(staffNow()()).date();
 }
 
-QString _hhmm(const BranchClock& clock, const QJsonValue& value) {
-    if (!value.isString())
-        return QString();
-    const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!moment.isValid())
-        return QString();
-    return clock.of(moment).toString(u"HH:mm"_s);
-}
-
 QString _hhmm(const BranchClock& clock, const std::optional<QString>& moment) {
-    return moment ? _hhmm(clock, QJsonValue(*moment)) : QString();
+    if (!moment)
+        return QString();
+    const QDateTime parsed = QDateTime::fromString(*moment, Qt::ISODateWithMs);
+    return parsed.isValid() ? clock.of(parsed).toString(u"HH:mm"_s) : QString();
 }
 
 QString _hhmm(const BranchClock& clock, const std::optional<QDateTime>& moment) {
@@ -51,10 +40,6 @@ QString _ddmmyyyy(const QDate& date) {
     return date.toString(u"dd.MM."_s) + QString::number(date.year());
 }
 
-QString hoursNumber(const QJsonValue& value) {
-    return hoursNumber(looseOptText(value));
-}
-
 QString hoursNumber(const QString& hours) {
     // The digits as the server wrote them (a number's shortest round-trip digits).
     const QString text = hours.trimmed();
@@ -63,10 +48,6 @@ QString hoursNumber(const QString& hours) {
 
 QString hoursNumber(const std::optional<QString>& hours) {
     return hoursNumber(hours.value_or(QString()));
-}
-
-QString hoursText(const Strings& strings, const QJsonValue& value) {
-    return hoursText(strings, looseOptText(value));
 }
 
 QString hoursText(const Strings& strings, const QString& hours) {

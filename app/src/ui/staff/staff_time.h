@@ -7,12 +7,11 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class BranchClock;
@@ -21,14 +20,10 @@ class Strings;
 // The staff files' clock: the current time, by default the system's; tests replace it.
 std::function<QDateTime()>& staffNow();
 
-// Minutes from the server as a whole number: a fraction cut towards zero, anything but a
-// number 0.
-int wholeMinutes(const QJsonValue& value);
 // Today in the branch: the branch's date of staffNow.
 QDate branchToday(const BranchClock& clock);
 // "09:05" of an ISO-8601 text (one without a zone is the machine's local time) in the branch's
 // zone; "" for anything else.
-QString _hhmm(const BranchClock& clock, const QJsonValue& value);
 QString _hhmm(const BranchClock& clock, const std::optional<QString>& moment);
 QString _hhmm(const BranchClock& clock, const std::optional<QDateTime>& moment);
 // The kit's duration text of the language.
@@ -37,11 +32,9 @@ QString _duration(int minutes, const Strings& strings);
 QString _ddmmyyyy(const QDate& date);
 // The server's hours, a number or a decimal text, as a short text with a decimal comma: the
 // digits as the server wrote them, trailing decimal zeros dropped; "0" when absent or blank.
-QString hoursNumber(const QJsonValue& value);
 QString hoursNumber(const QString& hours);
 QString hoursNumber(const std::optional<QString>& hours);
 // hoursNumber with the hours unit.
-QString hoursText(const Strings& strings, const QJsonValue& value);
 QString hoursText(const Strings& strings, const QString& hours);
 QString hoursText(const Strings& strings, const std::optional<QString>& hours);
 // The text of a shift's problem; "" for a shift without one.

@@ -22,12 +22,8 @@ const QString kStyle = print_style::page(u"A4 landscape", 12) + print_style::bod
                        print_style::negativeCells() + print_style::totalRows() + print_style::rowsAcrossPages() +
                        print_style::notes();
 
-QString textOf(const QJsonValue& value) {
-    return str(value.toVariant());
-}
-
 QString e(const QString& text) {
-    return htmlText(QJsonValue(text));
+    return htmlEscaped(text);
 }
 
 // One right-aligned money cell; red when the value is negative.
@@ -42,10 +38,6 @@ QString dateOf(const QString& text) {
 }
 
 } // namespace
-
-QString htmlText(const QJsonValue& value) {
-    return htmlEscaped(textOf(value));
-}
 
 QString registerPrintHtml(const Strings& strings, const QString& accountName, const AccountRegister& answer) {
     const AccountantTexts& a = strings.accountant();

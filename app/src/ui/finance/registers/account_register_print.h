@@ -1,10 +1,7 @@
 #pragma once
 // A register answer as a printable page (A4 landscape) and as a spreadsheet: the opening row,
 // one row per entry with its money in or out and running balance, and the closing row.
-// htmlText is the escape of every printed page of the money and supplier screens.
 
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +10,6 @@
 struct AccountRegister;
 class Strings;
 
-// A value's text escaped for an HTML page: & < > " ' and / each by its reference, every other
-// character as it is; none gives the empty text.
-QString htmlText(const QJsonValue& value);
 // The page of a register answer; every text from the data or the catalogue is escaped.
 QString registerPrintHtml(const Strings& strings, const QString& accountName, const AccountRegister& answer);
 // The spreadsheet's heading row and rows; amounts are number cells, an absent value is empty.
