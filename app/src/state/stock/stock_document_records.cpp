@@ -245,3 +245,7 @@ StockDocument StockDocument::withAnswer(const StockDocument& answer) const {
         merged.insert(it.key(), it.value());
     return fromJson(merged);
 }
+
+StockDocument StockDocument::found(const SearchDocument& document) {
+    return fromJson(document.raw);
+}

@@ -6,6 +6,7 @@
 // are instants, none when they do not read.
 
 #include "state/common/record_info.h"
+#include "state/common/search_records.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -154,6 +155,8 @@ struct StockDocument {
     // The document with an action's answer laid over it: what the answer sends replaces what was
     // loaded, what it leaves out stays.
     StockDocument withAnswer(const StockDocument& answer) const;
+    // The document as the shell's search found it: what the search answer holds of it.
+    static StockDocument found(const SearchDocument& document);
     bool operator==(const StockDocument&) const = default;
 };
 

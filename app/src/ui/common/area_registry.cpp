@@ -97,11 +97,11 @@ std::optional<AreaRegistry::RefPage> AreaRegistry::page(const QString& name) {
     return find(registry().pages, name);
 }
 
-std::optional<QString> AreaRegistry::label(const QString& name, const QJsonObject& record, const QString& kind) {
+std::optional<QString> AreaRegistry::label(const QString& name, const SearchDocument& document, const QString& kind) {
     const std::optional<RecordLabel> found = find(registry().labels, name);
     if (!found)
         return std::nullopt;
-    return (*found)(record, kind);
+    return (*found)(document, kind);
 }
 
 std::optional<AreaRegistry::SectionPages> AreaRegistry::sectionPages(const QString& section) {

@@ -7,10 +7,10 @@
 // files although nothing calls into them.
 
 #include "state/common/page_ref.h"
+#include "state/common/search_records.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -30,8 +30,8 @@ using SectionPage = std::function<QWidget*(BusinessController& controller)>;
 using WindowKind = std::function<WindowSpec(BusinessController& controller, const WindowRef& ref)>;
 // A page given the widget it will live in, as WindowSpec::page.
 using RefPage = std::function<QWidget*(BusinessController& controller, const PageRef& ref, QWidget* window)>;
-// A record's label by its area's rule, given the record and its kind.
-using RecordLabel = std::function<QString(const QJsonObject& record, const QString& kind)>;
+// A found document's label by its area's rule, given the document and its kind.
+using RecordLabel = std::function<QString(const SearchDocument& document, const QString& kind)>;
 // The pages of a section the user may open now, as (id, label) in the strings' language: what
 // the section search lists.
 using SectionPages = std::function<QList<QPair<QString, QString>>(BusinessController& controller, const Strings& strings)>;
@@ -50,7 +50,7 @@ bool addPageLabel(const QString& section, PageLabel label);
 // What an area offers under the name; none when no area does.
 std::optional<SectionPage> section(const QString& id);
 std::optional<RefPage> page(const QString& name);
-std::optional<QString> label(const QString& name, const QJsonObject& record, const QString& kind);
+std::optional<QString> label(const QString& name, const SearchDocument& document, const QString& kind);
 std::optional<SectionPages> sectionPages(const QString& section);
 std::optional<QString> pageLabel(const QString& section, const Strings& strings, const QString& page);
 

@@ -18,9 +18,8 @@ namespace {
     });
 
 [[maybe_unused]] const bool documentState = AreaRegistry::addLabel(
-    QStringLiteral("stockDocumentState"), [](const QJsonObject& document, const QString& type) {
-        return DocStatusBadge::label(appStrings().docs(), stockDocState(StockDocument::fromJson(document)),
-                                     type);
+    QStringLiteral("stockDocumentState"), [](const SearchDocument& document, const QString& type) {
+        return DocStatusBadge::label(appStrings().docs(), stockDocState(StockDocument::found(document)), type);
     });
 
 } // namespace

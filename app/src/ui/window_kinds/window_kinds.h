@@ -6,7 +6,6 @@
 #include "ui/common/area_registry.h"
 #include "ui/control/problem_card.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>

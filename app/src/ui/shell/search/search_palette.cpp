@@ -192,7 +192,7 @@ QCoro::Task<QList<SearchHit>> lookDocuments(LookupContext x, QList<SearchEntry> 
                               .icon = TabroIcon::named(u"description").toIcon(),
                               .title = title,
                               .subtitle = subtitle.join(QStringLiteral(", ")),
-                              .extra = AreaRegistry::label(QStringLiteral("stockDocumentState"), document.raw, type),
+                              .extra = AreaRegistry::label(QStringLiteral("stockDocumentState"), document, type),
                               .open = [c, id, type, number](QWidget* context) {
                                   return openDocument(context, c, id, type, number);
                               }});
