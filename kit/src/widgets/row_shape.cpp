@@ -456,6 +456,15 @@ void TabroShapeList::paintRow(QPainter& p, int row, const QRect& box, const Tabr
     if (!made.laid)
         made.laid = TabroRowShapes::lay(made.shape, box.width());
     TabroRowShapes::paint(p, made.shape, *made.laid, box, theme(), state);
+    if (_dividers && !made.shape.heading && row + 1 < rowCount())
+        tabroPaintRule(p, box.left() + kSide, box.right() + 1 - kSide, box.bottom(), theme().neutrals.divider);
+}
+
+void TabroShapeList::setDividers(bool dividers) {
+    if (_dividers == dividers)
+        return;
+    _dividers = dividers;
+    update();
 }
 
 QString TabroShapeList::spokenRow(int row) const {

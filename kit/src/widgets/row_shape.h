@@ -105,6 +105,9 @@ class TabroShapeList : public TabroPaintedList {
 public:
     explicit TabroShapeList(QWidget* parent = nullptr);
     const TabroRowShape& shape(int row) const;
+    // A thin rule under every row but the last and the headings, as a list inside a card
+    // separates its rows.
+    void setDividers(bool dividers);
 
 protected:
     virtual TabroRowShape makeShape(int row) const = 0;
@@ -134,6 +137,7 @@ private:
     mutable std::vector<std::unique_ptr<Made>> _rows;
     mutable double _textScale = 0; // none read yet
     int _laidWidth = -1;
+    bool _dividers = false;
 };
 
 // Rows of the caller's kind with a text `key`, and the function that describes one.

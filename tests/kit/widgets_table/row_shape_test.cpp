@@ -243,6 +243,31 @@ private Q_SLOTS:
         QCOMPARE(valueArea(2).size(), valueArea(4).size());
     }
 
+    // A list that asks for dividers draws a rule under each row but the last and the headings;
+    // one that does not draws none.
+    void dividersStandBetweenRows() {
+        Page page({{"day", {.heading = true, .title = u"20 декабря"_qs}},
+                   {"a", {.title = u"Приход"_qs}},
+                   {"b", {.title = u"Расход"_qs, .selected = true}},
+                   {"c", {.title = u"Перевод"_qs}}});
+        QVERIFY(page.exposed);
+        Rows& rows = *page.rows;
+        const QColor divider = TabroTheme::of(&rows).neutrals.divider;
+        const auto ruled = [&rows, &divider](const QImage& image, int row) {
+            const QRect box = rows.rowRect(row);
+            return image.pixelColor(box.center().x(), box.bottom()) == divider;
+        };
+        const QImage plain = rows.grab().toImage();
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(!ruled(plain, row), qPrintable(QString::number(row)));
+        rows.setDividers(true);
+        const QImage image = rows.grab().toImage();
+        QVERIFY(!ruled(image, 0));
+        QVERIFY(ruled(image, 1));
+        QVERIFY(ruled(image, 2));
+        QVERIFY(!ruled(image, 3));
+    }
+
     // A selection moved in place repaints the rows it leaves and reaches, never a heading, and
     // keeps every row where it stood; a row changed in place to another height moves those after
     // it; the list's one tap is handed the row pressed.

@@ -579,29 +579,30 @@ void CalendarMonthGrid::_paintCell(QPainter& p, const CalendarCell& cell, const 
 
 // ---- The panels' rows
 
-namespace {
-constexpr int kRowPadding = 10;
-constexpr int kRemoveSize = 32;
-
-QFont rowTitleFont() {
-    return tabroKitFont(15, 600);
-}
-QFont rowLineFont() {
-    return tabroKitFont(13, 400);
-}
-} // namespace
-
 CalendarRows::CalendarRows(std::vector<CalendarRow> rows, QWidget* parent)
-    : TabroPaintedList(parent), _rows(std::move(rows)), _fits(_rows.size()) {
-    rowsChanged();
+    : TabroShapedRows<CalendarRow>([this](const CalendarRow& row) { return _shape(row); }, parent) {
+    setDividers(true);
+    setRows(std::move(rows));
+}
+
+TabroRowShape CalendarRows::_shape(const CalendarRow& row) const {
+    // While busy the row and its button have no action: the kit shows them so and ignores presses.
+    TabroRowShape shape{.title = row.title, .subtitle = row.subtitle, .onTap = _busy ? nullptr : row.onTap, .wrap = true};
+    if (row.chip)
+        shape.chips.push_back({.text = *row.chip, .tone = row.chipTone});
+    if (row.onRemove)
+        shape.parts.push_back({.key = u"remove-"_s + row.key,
+                               .kind = TabroPartKind::button,
+                               .icon = TabroIcon::named(u"delete"),
+                               .tooltip = row.removeLabel,
+                               .onPress = _busy ? nullptr : row.onRemove});
+    return shape;
 }
 
 void CalendarRows::setRows(std::vector<CalendarRow> rows) {
-    _rows = std::move(rows);
-    _fits.assign(_rows.size(), {});
-    if (current() >= int(_rows.size()))
+    TabroShapedRows<CalendarRow>::setRows(std::move(rows));
+    if (current() >= count())
         setCurrent(-1);
-    rowsChanged();
 }
 
 QSize CalendarRows::sizeHint() const {
@@ -609,151 +610,36 @@ QSize CalendarRows::sizeHint() const {
     return {std::max(width(), hint.width()), hint.height()};
 }
 
-int CalendarRows::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
-    return -1;
-}
-
 void CalendarRows::setBusy(bool busy) {
     if (_busy == busy)
         return;
     _busy = busy;
-    update();
-}
-
-int CalendarRows::_textWidth(int row, int width) const {
-    return std::max(40, width - (_rows[size_t(row)].onRemove ? kRemoveSize + 12 : 0));
-}
-
-const CalendarRows::TitleFit& CalendarRows::_titleFit(int row, int width) const {
-    TitleFit& fit = _fits[size_t(row)];
-    if (fit.width != width)
-        fit = {width, tabroWrappedHeight(rowTitleFont(), width, _rows[size_t(row)].title), -1};
-    return fit;
-}
-
-int CalendarRows::_titleUsed(int row, int width) const {
-    const TitleFit& fit = _titleFit(row, width);
-    // Shaped only for a row with a chip, when it is painted: measuring every row stays cheap.
-    if (fit.used < 0)
-        _fits[size_t(row)].used = std::min(width, QFontMetrics(rowTitleFont()).horizontalAdvance(_rows[size_t(row)].title));
-    return fit.used;
-}
-
-int CalendarRows::measureRow(int row, int width) const {
-    const CalendarRow& r = _rows[size_t(row)];
-    const int textWidth = _textWidth(row, width);
-    int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
-    const int title = std::max(r.chip ? TabroChip::chipSize(*r.chip).height() : 0,
-                               _titleFit(row, std::max(40, textWidth - chipWidth)).height);
-    const int line = r.subtitle.isEmpty() ? 0 : 4 + tabroWrappedHeight(rowLineFont(), textWidth, r.subtitle);
-    return kRowPadding * 2 + std::max(title + line, r.onRemove ? kRemoveSize : 0) + 1;
-}
-
-QString CalendarRows::measureKey(int row) const {
-    const CalendarRow& r = _rows[size_t(row)];
-    return r.title + u'\x1f' + r.chip.value_or(QString()) + u'\x1f' + r.subtitle +
-           (r.onRemove ? u"\x1fx"_s : QString());
+    shapesChanged();
 }
 
 QRect CalendarRows::removeRect(int row) const {
-    if (row < 0 || row >= int(_rows.size()) || !_rows[size_t(row)].onRemove)
+    if (row < 0 || row >= count() || !rows()[size_t(row)].onRemove)
         return {};
-    const QRect box = rowRect(row);
-    return {box.right() + 1 - kRemoveSize, box.top() + (box.height() - 1 - kRemoveSize) / 2, kRemoveSize,
-            kRemoveSize};
+    const std::vector<TabroPlacedPart> placed = rowParts(row, rowRect(row));
+    return placed.empty() ? QRect() : placed.front().box.toAlignedRect();
 }
 
-void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& th = theme();
-    const CalendarRow& r = _rows[size_t(row)];
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!_busy && r.onTap)
-        TabroPressable::paintTint(p, QRectF(box.adjusted(0, 1, 0, -1)), 10, th, state.hovered, state.focused);
-    const int textWidth = _textWidth(row, box.width());
-    const int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
-    const QFont titleFont = rowTitleFont();
-    const int titleWidth = std::max(40, textWidth - chipWidth);
-    const TitleFit& fit = _titleFit(row, titleWidth);
-    const int titleHeight = fit.height;
-    const int top = box.top() + kRowPadding;
-    p.setPen(th.neutrals.text);
-    tabroPaintText(p, QRect(box.left(), top, titleWidth, titleHeight), titleFont, r.title);
-    int lineTop = top + titleHeight;
-    if (r.chip) {
-        const QSize chip = TabroChip::chipSize(*r.chip);
-        const int used = _titleUsed(row, titleWidth);
-        const int chipTop = top + (QFontMetrics(titleFont).height() - chip.height()) / 2;
-        TabroChip::paintChip(p, QRectF(box.left() + used + 8, chipTop, chip.width(), chip.height()), *r.chip,
-                             th.status(r.chipTone));
-        lineTop = std::max(lineTop, chipTop + chip.height());
-    }
-    if (!r.subtitle.isEmpty()) {
-        p.setPen(th.neutrals.muted);
-        tabroPaintText(p, QRect(box.left(), lineTop + 4, textWidth, box.bottom() - lineTop), rowLineFont(),
-                       r.subtitle);
-    }
-    if (r.onRemove) {
-        const QRectF button = QRectF(removeRect(row)).adjusted(0.5, 0.5, -0.5, -0.5);
-        tabroPaintOutlined(p, button, 8, th.neutrals.border, th.neutrals.surface);
-        TabroIcon::named(u"delete").paint(p, button.adjusted(8, 8, -8, -8),
-                                          _busy ? tabroAlpha(th.neutrals.icon, 0.4) : th.neutrals.icon);
-    }
-    if (row + 1 < int(_rows.size()))
-        tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), th.neutrals.divider);
-    p.restore();
+bool CalendarRows::tappable(int row) const {
+    return !_busy && row >= 0 && row < count() && bool(rows()[size_t(row)].onTap);
 }
 
-QString CalendarRows::spokenRow(int row) const {
-    const CalendarRow& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.title, r.chip.value_or(QString()), r.subtitle});
-}
-
-int CalendarRows::cellAt(int row, int x) const {
-    const QRect remove = removeRect(row);
-    return !remove.isEmpty() && x >= remove.left() - 4 ? 0 : -1;
-}
-
-bool CalendarRows::pressable(int row, int cell) const {
-    if (_busy || row < 0 || row >= int(_rows.size()))
-        return false;
-    const CalendarRow& r = _rows[size_t(row)];
-    return cell < 0 ? bool(r.onTap) : bool(r.onRemove);
-}
-
-void CalendarRows::pressRow(int row, int cell) {
-    if (!pressable(row, cell))
-        return;
-    // A copy: the press may replace these rows.
-    const std::function<void()> action = cell < 0 ? _rows[size_t(row)].onTap : _rows[size_t(row)].onRemove;
-    action();
+bool CalendarRows::removable(int row) const {
+    return !_busy && row >= 0 && row < count() && bool(rows()[size_t(row)].onRemove);
 }
 
 void CalendarRows::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && pressable(current(), 0)) {
-        pressRow(current(), 0);
+    if (event->key() == Qt::Key_Delete && removable(current())) {
+        // A copy: the press may replace these rows.
+        const std::function<void()> remove = rows()[size_t(current())].onRemove;
+        remove();
         return;
     }
     TabroPaintedList::keyPressEvent(event);
-}
-
-bool CalendarRows::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-        const int row = rowAt(at);
-        if (row >= 0 && removeRect(row).contains(at)) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), _rows[size_t(row)].removeLabel,
-                               this);
-            return true;
-        }
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    return TabroPaintedList::event(event);
 }
 
 // ---- The screen

@@ -8,6 +8,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -148,51 +149,29 @@ struct CalendarRow {
     QString removeLabel;
 };
 
-// The rows of a panel, painted; while busy neither the rows nor their buttons react.
-class CalendarRows : public TabroPaintedList {
+// The rows of a panel, described: the title over a muted line, its chip at the right, and the
+// remove button where one is offered; while busy neither the rows nor their buttons react.
+class CalendarRows : public TabroShapedRows<CalendarRow> {
     Q_OBJECT
 public:
     explicit CalendarRows(std::vector<CalendarRow> rows, QWidget* parent = nullptr);
-    const std::vector<CalendarRow>& rows() const { return _rows; }
     void setRows(std::vector<CalendarRow> rows);
-    int indexOf(const QString& key) const;
     void setBusy(bool busy);
     bool busy() const { return _busy; }
     // Where the row's remove button stands in this widget; empty for none.
     QRect removeRect(int row) const;
-    bool tappable(int row) const { return pressable(row, -1); }
-    bool removable(int row) const { return pressable(row, 0); }
+    bool tappable(int row) const;
+    bool removable(int row) const;
     // As wide as it stands: the columns above it then ask its height at that width, which is
     // measured already, not at their own natural widths, which it never stands at.
     QSize sizeHint() const override;
 
 protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    int cellAt(int row, int x) const override;
-    bool pressable(int row, int cell) const override;
-    void pressRow(int row, int cell) override;
-    // The remove button's tooltip.
-    bool event(QEvent* event) override;
     // Delete removes the current row, as its button does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int _textWidth(int row, int width) const;
-    // A title's height and the width its text takes, at the width it was last asked for: a
-    // paint lays out no text that the row's last measure or paint already laid out.
-    struct TitleFit {
-        int width = -1;
-        int height = 0;
-        int used = -1; // not yet shaped
-    };
-    const TitleFit& _titleFit(int row, int width) const;
-    int _titleUsed(int row, int width) const;
-    std::vector<CalendarRow> _rows;
-    mutable std::vector<TitleFit> _fits;
+    TabroRowShape _shape(const CalendarRow& row) const;
     bool _busy = false;
 };
 

@@ -41,15 +41,6 @@ const MenuTexts& texts(const QWidget* w) {
     return Strings::of(w).menu();
 }
 
-const QFont& nameFont() {
-    static const QFont font = tabroFont(15, 600);
-    return font;
-}
-const QFont& priceFont() {
-    static const QFont font = tabroFont(13, 400);
-    return font;
-}
-
 // A price as the catalogue writes it: exact, the fraction only when it is not zero.
 QString priceText(const std::optional<QString>& price) {
     if (!price)
@@ -80,105 +71,16 @@ std::optional<QString> priceReasonText(const MenuTexts& texts, const std::option
 
 // ---- position rows -----------------------------------------------------------------------------
 
-PositionRows::PositionRows(QWidget* parent) : TabroPaintedList(parent) {}
-
-void PositionRows::setRows(std::vector<Row> rows) {
-    _rows = std::move(rows);
-    rowsChanged();
-}
-
-int PositionRows::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
-    return -1;
-}
-
-bool PositionRows::buttonBeside(int width) const {
-    return width >= 220 * tabroTextScale(this);
-}
-
-PositionRows::Laid PositionRows::_laid(const Row& row, int width) const {
-    Laid laid;
-    laid.beside = buttonBeside(width);
-    double buttonWidth = 0;
-    double buttonHeight = 0;
-    if (row.button) {
-        std::vector<TabroPlacedPart> placed;
-        const std::vector<TabroCellPart> parts{*row.button};
-        TabroCellParts::lay(parts, QRectF(0, 0, width, 40), 13, placed, true);
-        if (!placed.empty()) {
-            buttonWidth = placed.front().box.width();
-            buttonHeight = placed.front().box.height();
-        }
-    }
-    laid.textWidth = std::max(1, width - 24 - (row.button && laid.beside ? int(std::ceil(buttonWidth)) + 12 : 0));
-    laid.nameHeight = tabroWrappedHeight(nameFont(), laid.textWidth, row.name);
-    laid.textHeight = laid.nameHeight + 2 + tabroWrappedHeight(priceFont(), laid.textWidth, row.price);
-    int height = laid.textHeight + 24;
-    if (row.button && !laid.beside)
-        height += 8 + int(std::ceil(buttonHeight));
-    else if (row.button)
-        height = std::max(height, int(std::ceil(buttonHeight)) + 24);
-    laid.height = height;
-    return laid;
-}
-
-int PositionRows::measureRow(int row, int width) const {
-    return _laid(_rows[size_t(row)], width).height;
-}
-
-QString PositionRows::measureKey(int row) const {
-    const Row& r = _rows[size_t(row)];
-    return r.name + u'\x1f' + r.price + u'\x1f' + (r.button ? r.button->text : QString());
-}
-
-std::vector<TabroPlacedPart> PositionRows::rowParts(int row, const QRect& box) const {
-    std::vector<TabroPlacedPart> placed;
-    const Row& r = _rows[size_t(row)];
-    if (!r.button)
-        return placed;
-    const Laid laid = _laid(r, box.width());
-    const std::vector<TabroCellPart> parts{*r.button};
-    std::vector<TabroPlacedPart> laidOut;
-    if (laid.beside)
-        TabroCellParts::lay(parts, QRectF(box.left() + 12, box.top() + 8, box.width() - 24, box.height() - 16), 13,
-                            laidOut);
-    else
-        TabroCellParts::lay(parts,
-                            QRectF(box.left() + 12, box.top() + 12 + laid.textHeight + 8, box.width() - 24,
-                                   box.height() - laid.textHeight - 32),
-                            13, laidOut, true);
-    // The part points into the row, which outlives the placement.
-    for (TabroPlacedPart& p : laidOut)
-        placed.push_back({.part = &*r.button, .box = p.box});
-    return placed;
-}
-
-void PositionRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& r = _rows[size_t(row)];
-    const Laid laid = _laid(r, box.width());
-    p.setRenderHint(QPainter::Antialiasing);
-    const int top = laid.beside ? box.top() + (box.height() - laid.textHeight) / 2 : box.top() + 12;
-    p.setFont(nameFont());
-    p.setPen(t.neutrals.text);
-    p.drawText(QRect(box.left() + 12, top, laid.textWidth, laid.nameHeight), Qt::TextWordWrap | Qt::AlignLeft,
-               r.name);
-    p.setFont(priceFont());
-    p.setPen(t.neutrals.muted);
-    p.drawText(QRect(box.left() + 12, top + laid.nameHeight + 2, laid.textWidth,
-                     laid.textHeight - laid.nameHeight - 2),
-               Qt::TextWordWrap | Qt::AlignLeft, r.price);
-    if (row + 1 < count())
-        tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
-    if (r.button)
-        paintParts(p, rowParts(row, box), state, 13);
-}
-
-QString PositionRows::spokenRow(int row) const {
-    const Row& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.name, r.price});
+PositionRows::PositionRows(QWidget* parent)
+    : TabroShapedRows<PositionRow>(
+          [](const PositionRow& row) {
+              TabroRowShape shape{.title = row.name, .subtitle = row.price, .wrap = true};
+              if (row.button)
+                  shape.parts.push_back(*row.button);
+              return shape;
+          },
+          parent) {
+    setDividers(true);
 }
 
 // ---- the sheet ---------------------------------------------------------------------------------

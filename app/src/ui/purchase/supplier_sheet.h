@@ -7,7 +7,7 @@
 #include "state/purchase/purchase_api.h"
 #include "state/purchase/supplier_catalogue_records.h"
 #include "ui/app_screen.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QList>
 
@@ -31,44 +31,20 @@ class TabroSelect;
 std::optional<QString> priceReasonText(const MenuTexts& texts, const std::optional<QString>& code,
                                        const std::optional<QString>& reason);
 
-// The supplier's positions, one card-like row each: the name over the price, and the button
-// that changes it beside the text, or under it on a narrow card.
-class PositionRows : public TabroPaintedList {
+// The supplier's positions, one row each: the name over the price, and the button that changes
+// it at the right.
+struct PositionRow {
+    QString key;
+    QString name;
+    QString price;
+    std::optional<TabroCellPart> button;
+};
+
+class PositionRows : public TabroShapedRows<PositionRow> {
     Q_OBJECT
 public:
-    struct Row {
-        QString key;
-        QString name;
-        QString price;
-        std::optional<TabroCellPart> button;
-    };
+    using Row = PositionRow;
     explicit PositionRows(QWidget* parent = nullptr);
-    void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
-    int indexOf(const QString& key) const;
-    // The button stands beside the text from this width on.
-    bool buttonBeside(int width) const;
-
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int) const override { return false; }
-    void pressRow(int, int) override {}
-    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
-
-private:
-    struct Laid {
-        int height = 0;
-        int textHeight = 0;
-        int nameHeight = 0;
-        int textWidth = 0;
-        bool beside = true;
-    };
-    Laid _laid(const Row& row, int width) const;
-    std::vector<Row> _rows;
 };
 
 class SupplierSheet : public AppScreen {

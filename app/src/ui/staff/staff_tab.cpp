@@ -149,19 +149,32 @@ bool staffMatches(const StaffEmployee& employee, const QString& query) {
 // ---- the painted rows
 
 StaffRows::StaffRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<StaffRow, std::vector<StaffRow>>(std::move(onTap), parent) {}
+    : TabroShapedRows<StaffRow>([this](const StaffRow& row) { return _shape(row); },
+                                [this](const StaffRow& row) { _onTap(row.id); }, parent),
+      _onTap(std::move(onTap)) {}
 
-QRect StaffRows::iconRect(const QString& key) const {
-    const QRect box = rowRect(u"dismissed-"_s + key.mid(QStringLiteral("reinstate-").size()));
-    if (box.isEmpty())
-        return {};
-    return QRect(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2, kIcon, kIcon);
+TabroRowShape StaffRows::_shape(const Row& row) const {
+    TabroRowShape shape{.title = row.title, .subtitle = row.subtitle, .selected = row.selected, .wrap = true};
+    if (row.reinstate)
+        // The button reinstates as a tap on the row does.
+        shape.parts.push_back({.key = u"reinstate-"_s + row.id,
+                               .kind = TabroPartKind::button,
+                               .icon = TabroIcon::named(u"restore"),
+                               .tooltip = _iconTip,
+                               .onPress = [onTap = _onTap, id = row.id] { onTap(id); }});
+    else if (!row.chip.isEmpty())
+        shape.chips.push_back({.text = row.chip, .tone = row.tone});
+    return shape;
 }
 
-int StaffRows::_trailing(const Row& row) const {
-    if (row.reinstate)
-        return kIcon;
-    return row.chip.isEmpty() ? 0 : TabroChip::chipSize(row.chip).width();
+QRect StaffRows::iconRect(const QString& key) const {
+    const std::optional<TabroFoundPart> found = part(key);
+    return found ? found->box : QRect();
+}
+
+void StaffRows::setIconTip(const QString& tip) {
+    _iconTip = tip;
+    shapesChanged();
 }
 
 QString StaffRows::measureOf(const Row& row) {
@@ -170,54 +183,8 @@ QString StaffRows::measureOf(const Row& row) {
 }
 
 QString StaffRows::measureKey(int index) const {
-    const Row& row = _rows[size_t(index)];
+    const Row& row = rows()[size_t(index)];
     return row.measure.isEmpty() ? measureOf(row) : row.measure;
-}
-
-int StaffRows::measureRow(int index, int width) const {
-    const Row& row = _rows[size_t(index)];
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, _trailing(row));
-}
-
-void StaffRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[size_t(index)];
-    // A dismissed employee's row keeps the reinstate icon's room at the right instead of a chip.
-    TabroStandardRow{.title = row.title,
-                     .subtitle = row.subtitle,
-                     .chip = row.reinstate ? QString() : row.chip,
-                     .chipTone = row.tone,
-                     .selected = row.selected,
-                     .trailing = _trailing(row)}
-        .paint(p, box, t, state);
-    if (row.reinstate) {
-        const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
-        TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
-    }
-}
-
-QString StaffRows::spokenRow(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, row.subtitle, row.chip});
-}
-
-bool StaffRows::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int at = rowAt(help->pos());
-        if (at >= 0 && cellAt(at, help->pos().x()) == 0) {
-            QToolTip::showText(help->globalPos(), _iconTip, this);
-            return true;
-        }
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    return TabroPaintedList::event(event);
-}
-
-int StaffRows::cellAt(int index, int x) const {
-    return _rows[size_t(index)].reinstate && x >= width() - 8 - kIcon ? 0 : -1;
 }
 
 // ---- the shifts that need attention

@@ -11,6 +11,7 @@
 #include "ui/common/leave_guard.h"
 #include "ui/staff/employee_card.h"
 #include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -34,8 +35,8 @@ class TabroMasterDetail;
 class TabroMasterRow;
 class TabroMetricCard;
 
-// The employee rows (and the dismissed ones), painted: a master row each, with the now chip or
-// the reinstate icon at the end. Only the rows in view are drawn.
+// The employee rows (and the dismissed ones), described: the name over the position and what the
+// employee is doing now, with the now chip or the reinstate button at the end.
 struct StaffRow {
     // "employee-" or "dismissed-" and the id.
     QString key;
@@ -51,28 +52,24 @@ struct StaffRow {
     QString measure{};
 };
 
-class StaffRows : public TabroKeyedRows<StaffRow, std::vector<StaffRow>> {
+class StaffRows : public TabroShapedRows<StaffRow> {
     Q_OBJECT
 public:
     using Row = StaffRow;
     static QString measureOf(const Row& row);
     explicit StaffRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-    // Where the reinstate icon of a dismissed row stands ("reinstate-" and the id).
+    // Where the reinstate button of a dismissed row stands ("reinstate-" and the id).
     QRect iconRect(const QString& key) const;
-    // The reinstate icon's tooltip.
-    void setIconTip(const QString& tip) { _iconTip = tip; }
+    // The reinstate button's tooltip.
+    void setIconTip(const QString& tip);
 
 protected:
-    bool event(QEvent* event) override;
-    int measureRow(int row, int width) const override;
+    // Kept with the row: a keystroke only looks it up.
     QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    int cellAt(int row, int x) const override;
-    bool pressable(int, int) const override { return true; }
 
 private:
-    int _trailing(const Row& row) const;
+    TabroRowShape _shape(const Row& row) const;
+    std::function<void(const QString&)> _onTap;
     QString _iconTip;
 };
 

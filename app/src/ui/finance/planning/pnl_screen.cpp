@@ -27,6 +27,7 @@
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
+#include "widgets/row_shape.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
@@ -113,69 +114,23 @@ TileGrid* statTiles(const std::vector<StatTileParams>& list, int most) {
     return new TileGrid(std::move(tiles), [most](double) { return most; });
 }
 
-// The statement as a card of rows on a narrow page: title left, amount right, subtotals bold on
-// the highlighted background.
-class PnlLineList : public TabroPaintedList {
-public:
-    struct Row {
-        QString key;
-        QString title;
-        QString amount;
-        bool subtotal = false;
-        std::function<void()> onTap;
-    };
-    explicit PnlLineList(std::vector<Row> rows) : _rows(std::move(rows)) { rowsChanged(); }
-    int indexOf(const QString& key) const {
-        for (size_t i = 0; i < _rows.size(); ++i)
-            if (_rows[i].key == key)
-                return int(i);
-        return -1;
-    }
-
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override {
-        const Row& r = _rows[size_t(row)];
-        const QFont font = tabroKitFont(14, r.subtotal ? 700 : 400);
-        const int amountWidth = QFontMetrics(font).horizontalAdvance(r.amount) + 16;
-        return std::max(44, tabroWrappedHeight(font, std::max(40, width - 32 - amountWidth), r.title) + 20);
-    }
-    QString measureKey(int row) const override {
-        const Row& r = _rows[size_t(row)];
-        return r.title + u'\u0001' + r.amount + (r.subtotal ? u"b"_s : u"n"_s);
-    }
-    void paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) override {
-        const TabroTheme& t = theme();
-        const Row& r = _rows[size_t(row)];
-        if (r.subtotal)
-            p.fillRect(box, t.palette.soft);
-        if (state.hovered && r.onTap)
-            p.fillRect(box, QColor(t.neutrals.text.red(), t.neutrals.text.green(), t.neutrals.text.blue(), 14));
-        const QFont font = tabroKitFont(14, r.subtotal ? 700 : 400);
-        p.setFont(font);
-        p.setPen(r.subtotal ? t.palette.onSoft : t.neutrals.text);
-        const int amountWidth = QFontMetrics(font).horizontalAdvance(r.amount) + 16;
-        const QRect inner = box.adjusted(16, 10, -16, -10);
-        p.drawText(inner.adjusted(0, 0, -amountWidth, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, r.title);
-        p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, r.amount);
-        if (row + 1 < int(_rows.size())) {
-            p.setPen(t.neutrals.divider);
-            p.drawLine(box.left() + 16, box.bottom(), box.right() - 16, box.bottom());
-        }
-    }
-    QString spokenRow(int row) const override {
-        const Row& r = _rows[size_t(row)];
-        return tabroSpokenRow({r.title, r.amount});
-    }
-    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
-    void pressRow(int row, int) override {
-        if (const auto tap = _rows[size_t(row)].onTap)
-            tap();
-    }
-
-private:
-    std::vector<Row> _rows;
+// The statement as a card of rows on a narrow page: title left, amount right, subtotals on
+// the info tone's background.
+struct PnlLineRow {
+    QString key;
+    QString title;
+    QString amount;
+    bool subtotal = false;
+    std::function<void()> onTap;
 };
+
+TabroRowShape pnlLineShape(const PnlLineRow& row) {
+    return {.title = row.title,
+            .value = row.amount,
+            .tone = row.subtotal ? std::optional(TabroStatus::info) : std::nullopt,
+            .onTap = row.onTap,
+            .wrap = true};
+}
 
 } // namespace
 
@@ -463,7 +418,7 @@ QWidget* PnlScreen::_table(bool wide) {
     const QList<PnlLine>& lines = _statement->lines;
     const QString selectedCode = _selected ? _selected->code : QString();
     if (!wide) {
-        std::vector<PnlLineList::Row> rows;
+        std::vector<PnlLineRow> rows;
         for (const PnlLine& line : lines) {
             std::function<void()> tap;
             if (line.drillDown)
@@ -474,7 +429,9 @@ QWidget* PnlScreen::_table(bool wide) {
                             .subtotal = line.subtotal,
                             .onTap = tap});
         }
-        auto* list = new PnlLineList(std::move(rows));
+        auto* list = new TabroShapedRows<PnlLineRow>(pnlLineShape);
+        list->setRows(std::move(rows));
+        list->setDividers(true);
         list->setObjectName(u"pnlLines"_s);
         auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
         card->setObjectName(u"pnlTable"_s);

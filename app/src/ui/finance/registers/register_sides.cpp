@@ -178,43 +178,15 @@ std::optional<RegisterRef> sideRefOf(const AccountRegisterLine& entry) {
 // ---- the picker's rows
 
 SideRows::SideRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroKeyedRows<SideRow, std::vector<SideRow>>(std::move(onTap), parent) {
+    : TabroShapedRows<SideRow>([](const SideRow& row) { return TabroRowShape{.title = row.name, .subtitle = row.note}; },
+                               [onTap = std::move(onTap)](const SideRow& row) { onTap(row.id); }, parent) {
     setObjectName(u"sideList"_s);
+    setDividers(true);
 }
 
-int SideRows::measureRow(int, int) const {
-    return kRowHeight;
-}
-
-QString SideRows::measureKey(int) const {
-    return u"r"_s;
-}
-
-void SideRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    static const QFont name = tabroKitFont(14, 500);
-    static const QFont note = tabroKitFont(12, 400);
-    const TabroTheme& t = theme();
-    const SideRow& row = _rows[size_t(index)];
-    const QRect inner = box.adjusted(12, 7, -12, -7);
-    p.setFont(name);
-    p.setPen(t.neutrals.text);
-    const QRect top(inner.left(), inner.top(), inner.width(), 20);
-    p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(name).elidedText(row.name, Qt::ElideRight, inner.width()));
-    p.setFont(note);
-    p.setPen(t.neutrals.muted);
-    const QRect bottom(inner.left(), inner.top() + 21, inner.width(), 17);
-    p.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(note).elidedText(row.note, Qt::ElideRight, inner.width()));
-    p.setPen(t.neutrals.divider);
-    p.drawLine(box.left() + 12, box.bottom(), box.right() - 12, box.bottom());
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 8, t, state.hovered, state.focused);
-}
-
-QString SideRows::spokenRow(int index) const {
-    const SideRow& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.name, row.note});
+int SideRows::rowHeight() const {
+    return TabroRowShapes::height(TabroRowShape{.title = u"x"_s, .subtitle = u"x"_s, .textScale = tabroTextScale(this)},
+                                  width());
 }
 
 // ---- the picker
@@ -340,7 +312,7 @@ void RegisterSidePicker::_rebuild() {
         params.kind = kind;
         chip->setParams(params);
     }
-    _scroll->setFixedHeight(std::min(kListHeight, std::max(SideRows::kRowHeight, int(_shown.size()) * SideRows::kRowHeight)));
+    _scroll->setFixedHeight(std::min(kListHeight, std::max(1, int(_shown.size())) * _rows->rowHeight()));
 }
 
 QCoro::Task<std::optional<RegisterSide>> pickRegisterSide(QWidget* context, BusinessController& c,

@@ -8,7 +8,7 @@
 #include "state/finance/money_transaction_records.h"
 #include "state/purchase/supplier_catalogue_records.h"
 #include "widgets/kit_control.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -61,7 +61,7 @@ std::optional<RegisterSide> sideOfEntry(const QList<RegisterSide>& sides, const 
 // supplier.
 std::optional<RegisterRef> sideRefOf(const AccountRegisterLine& entry);
 
-// The rows of the picker's list, painted at one height.
+// The rows of the picker's list: the side's name over its note.
 struct SideRow {
     QString key;
     QString id;
@@ -69,18 +69,12 @@ struct SideRow {
     QString note;
 };
 
-class SideRows : public TabroKeyedRows<SideRow, std::vector<SideRow>> {
+class SideRows : public TabroShapedRows<SideRow> {
     Q_OBJECT
 public:
     explicit SideRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-    static constexpr int kRowHeight = 52;
-
-protected:
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int, int cell) const override { return cell < 0; }
+    // Every row's height: a name over one note.
+    int rowHeight() const;
 };
 
 // The picker: a search focused on opening, four kind chips, then the sides (recent ones first)
