@@ -623,6 +623,22 @@ private Q_SLOTS:
         QVERIFY(shownTexts(shown.card).contains(stringsFor(u"kk"_qs).finance().cuAmountNote()));
     }
 
+    // The page's open card keeps its caption in the language shown now.
+    void theCardCaptionFollowsALanguageChange() {
+        Page p({"till.accept"}, {row("Абая", "u1", "a1")}, 700);
+        QVERIFY(p.loaded());
+        p.tap("a1/u1");
+        QTRY_VERIFY(p.page->card());
+        const QString ru = stringsFor(u"ru"_qs).finance().tabCustody();
+        QTRY_VERIFY(shownTexts(p.page).contains(ru));
+        const QPointer<QWidget> card = p.page->card();
+        const auto back = switchAppLanguage(u"kk"_qs);
+        const QString kk = stringsFor(u"kk"_qs).finance().tabCustody();
+        QTRY_VERIFY(shownTexts(p.page).contains(kk));
+        QVERIFY(!shownTexts(p.page).contains(ru));
+        QVERIFY(card && card == p.page->card());
+    }
+
     // The finance section's page "custody" is this page, on all branches.
     void sectionPage() {
         Signed s({"till.accept"});

@@ -80,8 +80,12 @@ void ListCardPick::autoPick() {
 
 bool ListCardPick::placeCard(const QString& key, const QString& listName,
                              const std::function<QWidget*()>& make) {
-    if (key == _cardKey && (_card || key.isEmpty()))
+    if (key == _cardKey && (_card || key.isEmpty())) {
+        // The same card: its caption in the language shown now.
+        if (_card)
+            _frame->setDetailCaption(cardCaption(_params.page, listName));
         return true;
+    }
     dropCard(_frame, _card);
     _cardKey = key;
     if (key.isEmpty())
