@@ -547,6 +547,7 @@ void StatementScreen::_fillLines() {
 }
 
 void StatementScreen::restyle() {
+    AppScreen::restyle();
     tabroStyleLabel(_accountName, 22, QFont::Bold, theme().neutrals.text);
 }
 

@@ -727,6 +727,7 @@ void TillReportsScreen::_refreshSettings() {
 }
 
 void TillReportsScreen::restyle() {
+    AppScreen::restyle();
     if (!_toleranceRow)
         return;
     if (auto* edit = _toleranceRow->findChild<QLabel*>(u"tillMixupEdit"_s))
