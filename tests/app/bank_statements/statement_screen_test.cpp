@@ -1,6 +1,8 @@
 // The statement page: a statement handed in is shown without a request, the lines as a table
 // from 900 logical pixels of body and as cards below, their status and explanation, the totals
 // and the register-only entries, the only-open switch, and a failed first load with its retry.
+#include "app_language.h"
+#include "shown_texts.h"
 #include "statements_fixture.h"
 #include "test_main.h"
 
@@ -87,6 +89,30 @@ private Q_SLOTS:
         QCOMPARE(page.screen->findChild<TabroButton*>(u"statementOnlyOpen"_s)->params().label,
                  stringsFor(u"kk"_s).accountant().onlyOpen());
         check();
+    }
+
+    // A change of language re-words the head, the totals and the register-only entries in
+    // place: the same widgets read as on a page made in that language.
+    void wordsFollowALanguageChange() {
+        const auto shownStatement = [] {
+            return statement(sampleLines(),
+                             {{"registerOnly", QJsonArray{tx("r1", "Хозтовары")}}, {"bankOpening", QJsonValue()}});
+        };
+        StatementPage shown({kCreate}, 1280, shownStatement());
+        QTRY_VERIFY(shown.screen->showsTable());
+        const QPointer<QWidget> totals = shown.find<QWidget>(u"statementTotals"_s);
+        const QPointer<QWidget> head = shown.find<QWidget>(u"statementHead"_s);
+        QVERIFY(totals && head);
+        const auto back = switchAppLanguage(u"kk"_s);
+        StatementPage made({kCreate}, 1280, shownStatement());
+        QTRY_VERIFY(made.screen->showsTable());
+        QVERIFY(totals && totals == shown.find<QWidget>(u"statementTotals"_s));
+        QVERIFY(head && head == shown.find<QWidget>(u"statementHead"_s));
+        QCOMPARE(shownTexts(shown.screen), shownTexts(made.screen));
+        const AccountantTexts& kk = stringsFor(u"kk"_s).accountant();
+        QVERIFY(shownTexts(shown.screen).contains(kk.noBankBalance()));
+        QVERIFY(shownTexts(shown.screen).contains(kk.registerOnly()));
+        QCOMPARE(shown.screen->table()->params().columns.at(5).caption, kk.lineExplained());
     }
 
     void withNothingOpenTheSwitchShowsNoLine() {

@@ -4,6 +4,8 @@
 // entries as they read, their layouts and the shift they open; and the card or the page closed
 // while their requests run.
 #include "../till/till_fixture.h"
+#include "app_language.h"
+#include "shown_texts.h"
 #include "async/spawn.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
@@ -596,6 +598,45 @@ private Q_SLOTS:
             hold.release();
             QVERIFY(allAnswered(*p.s.c().api().client()));
         }
+    }
+
+    // A change of language re-words the card in place: its body (with the scroll) and the open
+    // form with what was typed stay, and it reads as a card made in that language reads.
+    void wordsFollowALanguageChange() {
+        Card shown(kAdjust, {});
+        QVERIFY(shown.loaded());
+        shown.s.ui.press("custodyFix");
+        QTRY_VERIFY(shown.s.ui.shows("custodyFixAmount"));
+        shown.fill(QStringLiteral("150"), QStringLiteral("Пересчёт"));
+        const QPointer<QWidget> body = shown.s.ui.find("custodyCard");
+        const QPointer<QLineEdit> amount = shown.s.ui.find<QLineEdit>("custodyFixAmount");
+        QVERIFY(body && amount);
+        const auto back = switchAppLanguage(u"kk"_qs);
+        Card made(kAdjust, {});
+        QVERIFY(made.loaded());
+        made.s.ui.press("custodyFix");
+        QTRY_VERIFY(made.s.ui.shows("custodyFixAmount"));
+        made.fill(QStringLiteral("150"), QStringLiteral("Пересчёт"));
+        QVERIFY(body && body == shown.s.ui.find("custodyCard"));
+        QVERIFY(amount && amount->text() == u"150"_qs);
+        QCOMPARE(shownTexts(shown.card), shownTexts(made.card));
+        QVERIFY(shownTexts(shown.card).contains(stringsFor(u"kk"_qs).finance().cuAmountNote()));
+    }
+
+    // The page's open card keeps its caption in the language shown now.
+    void theCardCaptionFollowsALanguageChange() {
+        Page p({"till.accept"}, {row("Абая", "u1", "a1")}, 700);
+        QVERIFY(p.loaded());
+        p.tap("a1/u1");
+        QTRY_VERIFY(p.page->card());
+        const QString ru = stringsFor(u"ru"_qs).finance().tabCustody();
+        QTRY_VERIFY(shownTexts(p.page).contains(ru));
+        const QPointer<QWidget> card = p.page->card();
+        const auto back = switchAppLanguage(u"kk"_qs);
+        const QString kk = stringsFor(u"kk"_qs).finance().tabCustody();
+        QTRY_VERIFY(shownTexts(p.page).contains(kk));
+        QVERIFY(!shownTexts(p.page).contains(ru));
+        QVERIFY(card && card == p.page->card());
     }
 
     // The finance section's page "custody" is this page, on all branches.

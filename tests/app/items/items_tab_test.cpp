@@ -1,7 +1,9 @@
 // The items tab over the stand-in server's sample warehouse: the stock marks, what the filters
 // and switches show, scans on a clock of the test's own, the first pick and the card keys.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 
 #include "async/spawn.h"
@@ -285,6 +287,23 @@ private Q_SLOTS:
         QCOMPARE(t.tab->card()->params().barcode, std::optional<QString>("4600000000017"));
         QVERIFY(t.shows("item-new"));
         QVERIFY(!t.shows("barcodeNotFound"));
+    }
+
+    // A change of language re-words the not-found notice in place: its button stays the same.
+    void theNoticeFollowsALanguageChange() {
+        MenuFixture m(stockRights());
+        Tab t(m.c(), 1280);
+        QTRY_VERIFY(t.tab->loaded());
+        const QString code = QStringLiteral("4600000000017");
+        t.type(code, true);
+        t.enter();
+        QTRY_VERIFY(t.shows("createWithBarcode"));
+        const QPointer<TabroButton> create = t.find<TabroButton>("createWithBarcode");
+        const auto back = switchAppLanguage(QStringLiteral("kk"));
+        const ItemsTexts& kk = stringsFor(QStringLiteral("kk")).items();
+        QVERIFY(create && create == t.find<TabroButton>("createWithBarcode"));
+        QCOMPARE(create->params().label, kk.createWithBarcode());
+        QVERIFY(shownTexts(t.find("barcodeNotFound")).contains(kk.barcodeNotFound(code)));
     }
 
     void inactiveItemScanned() {

@@ -1,6 +1,8 @@
 // The kitchen phone block (the employees, who switched when, one switch at a time) and the
 // fire-together block (every station, a reload after each switch), and the card closed with
 // the blocks' requests still under way.
+#include "app_language.h"
+#include "kit_test_theme.h"
 #include "kitchen_fixture.h"
 #include "test_main.h"
 #include "ui/common/page_loading.h"
@@ -76,6 +78,8 @@ private Q_SLOTS:
                 .held(held));
         p.place(new KitchenPhoneBlock(p.c()));
         QTRY_VERIFY(p.shows(u"phoneKitchen-u2"_s));
+        // The pressed row is the same widget through its save: its focus stays with it.
+        const QPointer<const TabroSwitchRow> pressed = p.switchRow(u"phoneKitchen-u2"_s);
         pressControl(p.need(u"phoneKitchen-u2"_s));
         QVERIFY(held.waitForRequest());
         QTRY_VERIFY(!p.switchRow(u"phoneKitchen-u2"_s)->switchWidget()->isEnabled());
@@ -91,6 +95,7 @@ private Q_SLOTS:
         QCOMPARE(p.note(u"phoneKitchen-u2"_s), u"На смене · Включил: Вы, 30.12 11:00"_s);
         QCOMPARE(p.text(u"phoneKitchenCount"_s), u"Включено: 2"_s);
         QCOMPARE(p.server().count("GET", kPhonePath), 1);
+        QVERIFY(pressed && pressed == p.switchRow(u"phoneKitchen-u2"_s));
     }
 
     void phoneFailures() {
@@ -152,6 +157,22 @@ private Q_SLOTS:
         KitchenPage empty;
         empty.place(new FireTogetherBlock(empty.c()));
         QTRY_COMPARE(empty.text(u"noStations"_s), u"В филиале нет станций кухни"_s);
+    }
+
+    // A change of theme, then of language, keeps the rows: the same switches (a focused one
+    // keeps its focus), their notes in the new language.
+    void fireRowsStayThroughThemeAndLanguage() {
+        KitchenPage p;
+        p.server().on("GET", kStationsPath, FakeResponse::json(items(fireStations())));
+        p.place(new FireTogetherBlock(p.c()));
+        QTRY_VERIFY(p.shows(u"fire-hot"_s));
+        const QPointer<const TabroSwitchRow> hot = p.switchRow(u"fire-hot"_s);
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(hot && hot == p.switchRow(u"fire-hot"_s));
+        const auto back = switchAppLanguage(u"kk"_s);
+        QVERIFY(hot && hot == p.switchRow(u"fire-hot"_s));
+        QCOMPARE(p.note(u"fire-hot"_s), stringsFor(u"kk"_s).delivery().fireOn());
+        QCOMPARE(p.note(u"fire-fries"_s), stringsFor(u"kk"_s).delivery().fireOff());
     }
 
     void fireRightsAndFailures() {

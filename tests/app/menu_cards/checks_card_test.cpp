@@ -1,4 +1,5 @@
 // The chef checks card: headings, the resolve question, and the history with its failure.
+#include "app_language.h"
 #include "card_host.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -57,6 +58,21 @@ private Q_SLOTS:
         QFETCH(QString, heading);
         QCOMPARE(ChecksCard::flagHeading(RecipeReviewFlag::fromJson(flag), history, Strings::of().menu()),
                  heading);
+    }
+
+    // A change of language re-words the flags in place: the same resolve button, the heading
+    // and the button in the new language.
+    void flagsFollowALanguageChange() {
+        MenuFixture m;
+        CardHost h;
+        h.show(new ChecksCard(m.c(), "Бульон", flagsOf({flag("f1", 2, "Лук")}), h.calls(), "card-checks-x"));
+        const QPointer<TabroButton> resolve = h.find<TabroButton>("resolve-f1");
+        QVERIFY(resolve);
+        const auto back = switchAppLanguage(QStringLiteral("kk"));
+        const MenuTexts& kk = stringsFor(QStringLiteral("kk")).menu();
+        QVERIFY(resolve && resolve == h.find<TabroButton>("resolve-f1"));
+        QCOMPARE(resolve->params().label, kk.checked());
+        QCOMPARE(headingOf(h, "f1"), ChecksCard::flagHeading(flagsOf({flag("f1", 2, "Лук")}).first(), false, kk));
     }
 
     // A resolution is asked with at least three letters; it is sent and the menu reloads.

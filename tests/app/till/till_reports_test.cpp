@@ -2,7 +2,9 @@
 // titles and chips, the reads each right allows, overlapping loads, the first pick, checks and
 // their journal, the period and the network's till settings; and the times of records in their
 // own branch's zone.
+#include "app_language.h"
 #include "i18n/common/strings.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/finance/till/till_common.h"
@@ -188,6 +190,33 @@ private Q_SLOTS:
         QCOMPARE(s.ui.shows("tillMixupTolerance"), settings);
         if (settings)
             QCOMPARE(*page->mixupTolerance(), QStringLiteral("100.00"));
+    }
+
+    // The head's controls and the tolerance row stay through a reload and a change of language
+    // (a focused one keeps its focus), re-worded in place.
+    void theHeadStaysThroughReloadsAndLanguage() {
+        Signed s({"dds.view"}, {"network.settings"});
+        s.server().on("GET", b + "/till-sessions", FakeResponse::json(list({shift("a", 1, "2026-12-19", "2026-12-19T03:00:00Z")})));
+        s.server().on("GET", b + "/till-payment-checks", FakeResponse::json(list({})));
+        s.server().on("GET", b + "/financial-accounts", FakeResponse::json(list({})));
+        s.server().on("GET", b + "/company-settings", FakeResponse::json(QJsonObject{{"tillBlindCount", true}}));
+        auto* page = s.show(new TillReportsScreen(s.c(), TillReportsMode::acceptance), {900, 800});
+        QTRY_VERIFY(page->shifts().has_value());
+        QTRY_VERIFY(s.ui.shows("tillMixupTolerance"));
+        const QPointer<TabroSegmented> modes = s.ui.find<TabroSegmented>("tillReportsMode");
+        const QPointer<TabroButton> period = s.ui.find<TabroButton>("trPeriod");
+        const QPointer<QWidget> tolerance = s.ui.find("tillMixupTolerance");
+        QVERIFY(modes && period && tolerance);
+        awaitTask(page->load());
+        QVERIFY(allAnswered(*s.c().api().client()));
+        const auto back = switchAppLanguage(u"kk"_qs);
+        QVERIFY(allAnswered(*s.c().api().client()));
+        QVERIFY(modes && modes == s.ui.find<TabroSegmented>("tillReportsMode"));
+        QVERIFY(period && period == s.ui.find<TabroButton>("trPeriod"));
+        QVERIFY(tolerance && tolerance == s.ui.find("tillMixupTolerance"));
+        const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+        QCOMPARE(modes->params().segments.front().label, kk.trShifts());
+        QVERIFY(shownTexts(tolerance).contains(kk.mixupToleranceTitle()));
     }
 
     void settingsFailureIsSilent() {

@@ -8,7 +8,6 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/retext.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -29,11 +28,14 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     _loading = new PageLoading(this);
     _loading->setMinimumHeight(120);
     lines->addWidget(_loading);
+    _none = texts.text(_styles.make(this, 13, 400, TabroLabelStyles::Tone::muted, u"noStations"_s),
+                       &DeliveryTexts::noStations);
+    _none->hide();
+    lines->addWidget(_none);
     _rowsLayout = new QVBoxLayout;
     _rowsLayout->setContentsMargins(0, 0, 0, 0);
     lines->addLayout(_rowsLayout);
 
-    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     restyle();
     _load();
 }
@@ -63,48 +65,35 @@ void FireTogetherBlock::_load() {
 }
 
 void FireTogetherBlock::restyle() {
-    const TabroTheme& t = theme();
-    _styles.restyle(t);
-    apply();
+    _styles.restyle(theme());
+}
+
+void FireTogetherBlock::retranslate() {
+    _showRows();
 }
 
 void FireTogetherBlock::apply() {
     _loading->setVisible(!_stations);
-    kitchenDrop(_rows);
+    _none->setVisible(_stations && _stations->isEmpty());
+    _showRows();
+}
+
+void FireTogetherBlock::_showRows() {
     if (!_stations)
         return;
     const DeliveryTexts& d = Strings::of(this).delivery();
     const bool can = BranchSettingsApi::canManageKitchen(controller());
-    _rows = new QWidget;
-    auto* rows = new QVBoxLayout(_rows);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    if (_stations->isEmpty()) {
-        auto* none = tabroMakeLabel(_rows, d.noStations());
-        none->setObjectName(u"noStations"_s);
-        tabroStyleLabel(none, 13, 400, theme().neutrals.muted);
-        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).delivery().noStations()); });
-        rows->addWidget(none);
-    }
+    std::vector<KitchenSwitchLine> lines;
     for (const KitchenStation& station : std::as_const(*_stations)) {
-        const auto paramsOf = [this, station, can](const DeliveryTexts& now) {
-            const bool fire = station.fireWithOrder;
-            TabroSwitchRowParams params{
-                .title = station.name, .note = fire ? now.fireOn() : now.fireOff(), .value = fire};
-            if (can)
-                params.onChanged = [this, station](bool value) {
-                    kitchenLater(this, [this, station, value] { _set(station, value); });
-                };
-            return params;
-        };
-        auto* row = new TabroSwitchRow(paramsOf(d), _rows);
-        row->setObjectName(u"fire-"_s + station.id);
-        // The row re-words itself: a focused switch keeps the focus.
-        retextOnLanguage(row,
-                         [this, row, paramsOf] { row->setParams(paramsOf(Strings::of(this).delivery())); });
-        rows->addWidget(row);
+        const bool fire = station.fireWithOrder;
+        TabroSwitchRowParams params{.title = station.name, .note = fire ? d.fireOn() : d.fireOff(), .value = fire};
+        if (can)
+            params.onChanged = [this, station](bool value) {
+                kitchenLater(this, [this, station, value] { _set(station, value); });
+            };
+        lines.push_back({.key = u"fire-"_s + station.id, .params = std::move(params)});
     }
-    _rowsLayout->addWidget(_rows);
+    kitchenSwitchRows(_rows, _rowsLayout, std::move(lines));
 }
 
 #include "moc_fire_together_block.cpp"

@@ -25,13 +25,18 @@ public:
 
 protected:
     void restyle() override;
+    // The rows' notes are worded from the stations.
+    void retranslate() override;
     void apply() override;
 
 private:
+    // The stations' rows: in place while the stations stay the same ones.
+    void _showRows();
     std::optional<QList<KitchenStation>> _stations;
 
     TabroLabelStyles _styles;
     PageLoading* _loading;
+    QLabel* _none;
     QVBoxLayout* _rowsLayout;
     QWidget* _rows = nullptr;
 };

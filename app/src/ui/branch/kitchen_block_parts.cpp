@@ -81,6 +81,31 @@ void kitchenDrop(QWidget*& rows) {
     rows = nullptr;
 }
 
+void kitchenSwitchRows(QWidget*& rows, QBoxLayout* into, std::vector<KitchenSwitchLine> lines) {
+    if (rows) {
+        const QList<TabroSwitchRow*> shown = rows->findChildren<TabroSwitchRow*>(Qt::FindDirectChildrenOnly);
+        bool same = shown.size() == qsizetype(lines.size());
+        for (qsizetype i = 0; same && i < shown.size(); ++i)
+            same = shown[i]->objectName() == lines[size_t(i)].key;
+        if (same) {
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                shown[i]->setParams(std::move(lines[size_t(i)].params));
+            return;
+        }
+    }
+    kitchenDrop(rows);
+    rows = new QWidget;
+    auto* column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (KitchenSwitchLine& line : lines) {
+        auto* row = new TabroSwitchRow(std::move(line.params), rows);
+        row->setObjectName(line.key);
+        column->addWidget(row);
+    }
+    into->addWidget(rows);
+}
+
 QCoro::Task<bool> changeKitchenStation(QWidget* block, BusinessController* c, TabroCallTicket& ticket,
                                        KitchenStationChange change) {
     auto reasonCall = askReason(block, {.title = change.title});

@@ -5,6 +5,7 @@
 // station's own value.
 
 #include "state/settings/branch_settings_api.h"
+#include "widgets/controls.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <vector>
 
 class BusinessController;
 class QBoxLayout;
@@ -53,6 +55,15 @@ QWidget* kitchenDivider(QWidget* parent);
 // Takes rows drawn before off the block at once (nothing finds them any more) and deletes them
 // once the event loop is back.
 void kitchenDrop(QWidget*& rows);
+
+// Switch rows, one per key, in a container put into the layout: rows shown for the same keys in
+// the same order take their new params in place, so a focused switch keeps its focus through a
+// save, a change of rights or of language; other keys draw the rows anew.
+struct KitchenSwitchLine {
+    QString key;
+    TabroSwitchRowParams params;
+};
+void kitchenSwitchRows(QWidget*& rows, QBoxLayout* into, std::vector<KitchenSwitchLine> lines);
 
 // Runs the action once the event loop is back: a control's callback never redraws the control
 // while the control is still inside it.

@@ -9,7 +9,6 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
-#include "ui/common/retext.h"
 #include "widgets/controls.h"
 
 #include <QDateTime>
@@ -40,8 +39,6 @@ KitchenPhoneBlock::KitchenPhoneBlock(BusinessController& controller, QWidget* pa
     lines->addLayout(_rowsLayout);
     _content->hide();
 
-    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    retranslate();
     restyle();
     _load();
 }
@@ -100,43 +97,35 @@ void KitchenPhoneBlock::restyle() {
     const TabroTheme& t = theme();
     _styles.restyle(t);
     tabroStyleLabel(_count, 13, 500, t.neutrals.text);
-    apply();
+}
+
+void KitchenPhoneBlock::retranslate() {
+    _showRows();
 }
 
 void KitchenPhoneBlock::apply() {
     _content->setVisible(_employees.has_value());
-    kitchenDrop(_rows);
+    _showRows();
+}
+
+void KitchenPhoneBlock::_showRows() {
     if (!_employees)
         return;
-    const SettingsTexts& t = Strings::of(this).settings();
     _showCount();
-    _rows = new QWidget;
-    auto* rows = new QVBoxLayout(_rows);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    const SettingsTexts& t = Strings::of(this).settings();
+    std::vector<KitchenSwitchLine> lines;
     for (const KitchenPhoneEmployee& e : std::as_const(*_employees)) {
-        const QString& userId = e.userId;
-        const bool saving = _saving.contains(userId);
-        const auto paramsOf = [this, e, saving](const SettingsTexts& now) {
-            const bool enabled = e.enabled;
-            QStringList parts{now.phoneKitchenState(e.onShift)};
-            if (e.changedAt)
-                parts << now.phoneKitchenChanged(enabled, e.changedByName, _when(*e.changedAt));
-            TabroSwitchRowParams params{.title = e.name, .note = parts.join(u" · "_s), .value = enabled};
-            if (!saving)
-                params.onChanged = [this, e](bool value) {
-                    kitchenLater(this, [this, e, value] { _switch(e, value); });
-                };
-            return params;
-        };
-        auto* row = new TabroSwitchRow(paramsOf(t), _rows);
-        row->setObjectName(u"phoneKitchen-"_s + userId);
-        // The row re-words itself: a focused switch keeps the focus.
-        retextOnLanguage(row,
-                         [this, row, paramsOf] { row->setParams(paramsOf(Strings::of(this).settings())); });
-        rows->addWidget(row);
+        QStringList parts{t.phoneKitchenState(e.onShift)};
+        if (e.changedAt)
+            parts << t.phoneKitchenChanged(e.enabled, e.changedByName, _when(*e.changedAt));
+        TabroSwitchRowParams params{.title = e.name, .note = parts.join(u" · "_s), .value = e.enabled};
+        if (!_saving.contains(e.userId))
+            params.onChanged = [this, e](bool value) {
+                kitchenLater(this, [this, e, value] { _switch(e, value); });
+            };
+        lines.push_back({.key = u"phoneKitchen-"_s + e.userId, .params = std::move(params)});
     }
-    _rowsLayout->addWidget(_rows);
+    kitchenSwitchRows(_rows, _rowsLayout, std::move(lines));
 }
 
 #include "moc_kitchen_phone_block.cpp"

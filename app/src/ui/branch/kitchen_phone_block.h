@@ -25,13 +25,15 @@ public:
     void _load();
 
 protected:
-    // The count is worded from the list.
-    void retranslate() override { _showCount(); }
+    // The count and the rows' notes are worded from the list.
+    void retranslate() override;
     void restyle() override;
     void apply() override;
 
 private:
     void _showCount();
+    // The employees' rows: in place while the list holds the same people.
+    void _showRows();
     std::optional<QList<KitchenPhoneEmployee>> _employees;
     QSet<QString> _saving;
 

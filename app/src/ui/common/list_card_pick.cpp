@@ -79,8 +79,10 @@ void ListCardPick::autoPick() {
 }
 
 bool ListCardPick::placeCard(const QString& key, TextOf listName, const std::function<QWidget*()>& make) {
-    if (key == _cardKey && (_card || key.isEmpty()))
+    if (key == _cardKey && (_card || key.isEmpty())) {
+        // The same card: its caption follows the language by itself (setCaptionedDetail).
         return true;
+    }
     dropCard(_frame, _card);
     _cardKey = key;
     if (key.isEmpty())

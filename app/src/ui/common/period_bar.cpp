@@ -120,8 +120,10 @@ void ScopeBar::retranslate() {
     retextScope(_scope, _branchLabel, _refresh);
 }
 
-QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
-                     std::function<void(bool)> onChanged) {
+namespace {
+
+TabroSegmented::Params scopeParams(const std::optional<QString>& branchLabel, bool network,
+                                   std::function<void(bool)> onChanged) {
     const FinanceTexts& t = appStrings().finance();
     TabroSegmented::Params params;
     params.segments = {{false, branchLabel.value_or(t.branch()), QStringLiteral("scope-false")},
@@ -131,9 +133,22 @@ QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
         if (onChanged)
             onChanged(value.toBool());
     };
-    auto* segmented = new TabroSegmented(params);
+    return params;
+}
+
+} // namespace
+
+QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
+                     std::function<void(bool)> onChanged) {
+    auto* segmented = new TabroSegmented(scopeParams(branchLabel, network, std::move(onChanged)));
     segmented->setObjectName(QStringLiteral("scope"));
     return segmented;
+}
+
+void setScopeSwitch(QWidget* scope, const std::optional<QString>& branchLabel, bool network,
+                    std::function<void(bool)> onChanged) {
+    if (auto* segmented = qobject_cast<TabroSegmented*>(scope))
+        segmented->setParams(scopeParams(branchLabel, network, std::move(onChanged)));
 }
 
 #include "moc_period_bar.cpp"

@@ -76,3 +76,7 @@ private:
 // The kit's segmented control: the branch label ("false") and "Вся сеть" ("true"), keyed "scope".
 QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,
                      std::function<void(bool)> onChanged);
+// The same words and choice set again on a switch scopeSwitch made (a new language, another
+// branch): the switch and its focus stay.
+void setScopeSwitch(QWidget* scope, const std::optional<QString>& branchLabel, bool network,
+                    std::function<void(bool)> onChanged);

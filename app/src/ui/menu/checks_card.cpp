@@ -6,6 +6,7 @@
 #include "state/finance/finance_api.h"
 #include "state/settings/import_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -50,6 +51,7 @@ ChecksCard::ChecksCard(BusinessController& controller, QString title,
     if (!_flags)
         load();
     retranslate();
+    apply();
 }
 
 QString ChecksCard::flagHeading(const RecipeReviewFlag& flag, bool history, const MenuTexts& texts) {
@@ -77,12 +79,17 @@ void ChecksCard::load() {
 void ChecksCard::retranslate() {
     const MenuTexts& m = Strings::of(this).menu();
     _header->setTitle(_title, _flags ? m.chefIntroShort() : m.checkedHistoryNote());
-    _shown.clear();
-    apply();
+    // The flags keep their words bound; a failure's message is worded once, so its view is
+    // made again in the new language.
+    if (!_flags && calls().failure(kHistory)) {
+        _shown.clear();
+        apply();
+    }
 }
 
 QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
     const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = theme();
     const QString id = flag.id;
     auto* block = new QWidget;
@@ -95,7 +102,9 @@ QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
     auto* lines = new QVBoxLayout(text);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
-    QLabel* heading = tabroMakeLabel(text, flagHeading(flag, history, m));
+    QLabel* heading = texts.text(tabroMakeLabel(text, QString()), [flag, history](const Strings& s) {
+        return flagHeading(flag, history, s.menu());
+    });
     heading->setObjectName(QStringLiteral("chefFlagHeading"));
     heading->setTextFormat(Qt::PlainText);
     tabroStyleLabel(heading, 15, QFont::DemiBold, t.neutrals.text);
@@ -105,7 +114,8 @@ QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
     tabroStyleLabel(message, 14, QFont::Normal, t.neutrals.text);
     lines->addWidget(message);
     if (flag.resolution) {
-        QLabel* decision = tabroMakeLabel(text, m.decision(*flag.resolution));
+        QLabel* decision = texts.text(tabroMakeLabel(text, QString()),
+                                      [resolution = *flag.resolution](const Strings& s) { return s.menu().decision(resolution); });
         decision->setTextFormat(Qt::PlainText);
         tabroStyleLabel(decision, 13, QFont::Normal, t.neutrals.muted);
         lines->addWidget(decision);
@@ -120,7 +130,7 @@ QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
              .compact = true,
              .key = QStringLiteral("resolve-") + id},
             block);
-        row->addWidget(resolve, 0, Qt::AlignTop);
+        row->addWidget(texts.text(resolve, &MenuTexts::checked), 0, Qt::AlignTop);
     }
     return block;
 }
@@ -141,7 +151,6 @@ void ChecksCard::apply() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    const MenuTexts& m = Strings::of(this).menu();
     if (loading) {
         auto* bar = new QProgressBar(content);
         bar->setObjectName(QStringLiteral("historyLoading"));
@@ -158,7 +167,8 @@ void ChecksCard::apply() {
     } else {
         const QList<RecipeReviewFlag>& flags = history ? *_history : *_flags;
         if (flags.isEmpty()) {
-            QLabel* empty = tabroMakeLabel(content, history ? m.nothingChecked() : m.nothingToCheck());
+            QLabel* empty = boundTexts(this).text(tabroMakeLabel(content, QString()),
+                                                  history ? &MenuTexts::nothingChecked : &MenuTexts::nothingToCheck);
             empty->setObjectName(QStringLiteral("checksEmpty"));
             tabroStyleLabel(empty, 14, QFont::Normal, theme().neutrals.muted);
             column->addWidget(empty);

@@ -159,12 +159,6 @@ void OrderReceipt::restyle() {
     update();
 }
 
-// A shown order's parts re-text themselves; only the loading or failure view is made again.
-void OrderReceipt::retranslate() {
-    if (!_order)
-        rebuild();
-}
-
 QString OrderReceipt::label(const QString& code) const {
     return valueLabel(this, code).value_or(code);
 }
@@ -193,12 +187,11 @@ void OrderReceipt::rebuild() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     _column->addWidget(_body);
-    const ReportsTexts& texts = Strings::of(this).reports();
     if (!_order) {
         if (_failed) {
             QLabel* notOpened =
                 _styles.make(_body, 14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("orderNotOpened"));
-            notOpened->setText(texts.orderNotOpened());
+            setWords(notOpened, &ReportsTexts::orderNotOpened);
             column->addWidget(notOpened);
         } else {
             auto* spinner = new TabroSpinner(28, _body);

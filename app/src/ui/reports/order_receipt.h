@@ -37,7 +37,6 @@ protected:
     void firstShow() override;
     void paintEvent(QPaintEvent* event) override;
     void restyle() override;
-    void retranslate() override;
 
 private:
     void _load();

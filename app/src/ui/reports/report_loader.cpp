@@ -107,15 +107,18 @@ void ReportWaiting::showLoading() {
 }
 
 void ReportWaiting::showFailure(const QString& text) {
-    delete _notice;
-    // Made with its text: a notice made without one has no line to show it in.
-    auto* notice = new TabroNotice({.tone = TabroStatus::problem,
-                                    .title = Strings::of(this).reports().reportFailed(),
-                                    .text = text,
-                                    .key = QStringLiteral("reportError")});
-    boundTexts(this).bind(notice, [notice, text](const Strings& s) { notice->setTexts(s.reports().reportFailed(), text); });
-    _notice = notice;
-    _failureColumn->insertWidget(0, _notice);
+    _failureText = text;
+    if (_notice) {
+        _notice->setTexts(Strings::of(this).reports().reportFailed(), _failureText);
+    } else {
+        // Made with its text: a notice made without one has no line to show it in.
+        _notice = new TabroNotice({.tone = TabroStatus::problem,
+                                   .title = Strings::of(this).reports().reportFailed(),
+                                   .text = text,
+                                   .key = QStringLiteral("reportError")});
+        boundTexts(this).bind(_notice, [this](const Strings& s) { _notice->setTexts(s.reports().reportFailed(), _failureText); });
+        _failureColumn->insertWidget(0, _notice);
+    }
     _stack->setCurrentIndex(1);
 }
 

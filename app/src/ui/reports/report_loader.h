@@ -26,6 +26,7 @@
 class BusinessController;
 class QStackedLayout;
 class QVBoxLayout;
+class TabroNotice;
 
 // The loader's placeholder: a spinner, or the failure notice and the retry button.
 class ReportWaiting : public TabroControl {
@@ -40,7 +41,9 @@ private:
     QStackedLayout* _stack;
     QWidget* _failure;
     QVBoxLayout* _failureColumn;
-    QWidget* _notice = nullptr;
+    // Made on the first failure; a later one only changes its words.
+    TabroNotice* _notice = nullptr;
+    QString _failureText;
 };
 
 // The loading, the placeholder and the signal, whatever the answer's record; ReportLoaderOf holds

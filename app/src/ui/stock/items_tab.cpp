@@ -10,6 +10,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -63,6 +64,9 @@ QCoro::Task<QList<StockMinLevel>> quietMinLevels(BusinessController* c, QString 
         co_return QList<StockMinLevel>{};
     }
 }
+
+// The line the list shows above or below its rows, if any.
+enum ListLine { kNoLine, kLoadingLine, kNoMatchesLine, kEmptyStartLine, kEmptyLine };
 
 QLabel* mutedLine(const QString& text, const QString& key, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -444,30 +448,38 @@ void ItemsTab::apply() {
     const ItemsTexts& t = s.items();
     const bool canEdit = RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"));
 
-    // The not-found notice, with creation for those who may make items.
-    // Later: the notice's own button may be what runs this.
-    if (_notice) {
-        _notice->hide();
-        _notice->deleteLater();
-        _notice = nullptr;
+    // The not-found notice, with creation for those who may make items: made again only for
+    // another code or other rights, its words bound.
+    const QString noticeFor = _notFound ? *_notFound + u'/' + QString::number(canEdit) : QString();
+    if (noticeFor != _noticeFor) {
+        _noticeFor = noticeFor;
+        // Later: the notice's own button may be what runs this.
+        if (_notice) {
+            _notice->hide();
+            _notice->deleteLater();
+            _notice = nullptr;
+        }
     }
-    if (_notFound) {
+    if (_notFound && !_notice) {
+        BoundTexts& texts = boundTexts(this);
+        const QString code = *_notFound;
         _notice = new QWidget(_master);
         auto* box = new QVBoxLayout(_notice);
         box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                        .title = t.barcodeNotFound(*_notFound),
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = t.barcodeNotFound(code),
                                         .key = QStringLiteral("barcodeNotFound")},
-                                       _notice));
-        if (canEdit) {
-            const QString code = *_notFound;
-            box->addWidget(new TabroButton(
-                {.label = t.createWithBarcode(),
-                 .action = [this, code] { spawn(_createWithCode(code), QStringLiteral("create with code")); },
-                 .kind = TabroButtonKind::secondary,
-                 .key = QStringLiteral("createWithBarcode")},
-                _notice));
-        }
+                                       _notice);
+        texts.bind(notice, [notice, code](const Strings& now) { notice->setTexts(now.items().barcodeNotFound(code)); });
+        box->addWidget(notice);
+        if (canEdit)
+            box->addWidget(texts.text(
+                new TabroButton(
+                    {.action = [this, code] { spawn(_createWithCode(code), QStringLiteral("create with code")); },
+                     .kind = TabroButtonKind::secondary,
+                     .key = QStringLiteral("createWithBarcode")},
+                    _notice),
+                &ItemsTexts::createWithBarcode));
         _noticeBox->addWidget(_notice);
     }
 
@@ -521,33 +533,12 @@ void ItemsTab::_rebuildRows() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
     const bool canEdit = RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"));
-    // Later: a tap on the new item's row may be what runs this.
-    for (const QPointer<QWidget>& extra : std::exchange(_listExtras, {})) {
-        if (extra) {
-            _listBox->removeWidget(extra);
-            extra->hide();
-            extra->setParent(nullptr);
-            extra->deleteLater();
-        }
-    }
-    QWidget* body = _list->widget();
-    // Shown at once: a layout shows what it is given only on the next turn of the event loop.
-    const auto extra = [this, body](QWidget* w, int at) {
-        w->setParent(body);
-        _listBox->insertWidget(at, w);
-        w->show();
-        _listExtras.append(w);
-    };
     QList<ItemRows::Row> rows;
+    // The lines around the painted rows, by what they say: made again only when that changes.
+    int line = kNoLine;
     if (!_loaded) {
-        extra(mutedLine(t.loadingItems(), QStringLiteral("itemsLoading"), nullptr), 0);
+        line = kLoadingLine;
     } else {
-        if (_creating) {
-            auto* row = new TabroMasterRow(
-                {.title = t.newItemTitle(), .subtitle = t.newItemNote(), .selected = true, .onTap = [] {}});
-            row->setObjectName(QStringLiteral("item-new"));
-            extra(row, 0);
-        }
         const QList<InventoryItem> shown = shownItems(_data, _view(), s.langCode());
         rows.reserve(shown.size());
         for (const InventoryItem& item : shown) {
@@ -585,14 +576,55 @@ void ItemsTab::_rebuildRows() {
         }
         if (shown.isEmpty() && !_creating) {
             const bool narrowed = !_query.isEmpty() || !_kind.isEmpty() || _low || _out;
-            const QString text = narrowed ? t.noMatches() : canEdit ? t.emptyListStart() : t.emptyList();
-            extra(mutedLine(text, QStringLiteral("itemsEmpty"), nullptr), 1);
+            line = narrowed ? kNoMatchesLine : canEdit ? kEmptyStartLine : kEmptyLine;
         }
+    }
+    const bool newRow = _loaded && _creating;
+    if (newRow != _extrasNew || line != _extrasLine || !_extrasMade) {
+        _extrasMade = true;
+        _extrasNew = newRow;
+        _extrasLine = line;
+        _placeExtras(newRow, line);
     }
     _rows->setRows(std::move(rows));
 }
 
 // ---- the painted rows
+
+void ItemsTab::_placeExtras(bool newRow, int line) {
+    // Later: a tap on the new item's row may be what runs this.
+    for (const QPointer<QWidget>& extra : std::exchange(_listExtras, {})) {
+        if (extra) {
+            _listBox->removeWidget(extra);
+            extra->hide();
+            extra->setParent(nullptr);
+            extra->deleteLater();
+        }
+    }
+    QWidget* body = _list->widget();
+    BoundTexts& texts = boundTexts(this);
+    // Shown at once: a layout shows what it is given only on the next turn of the event loop.
+    const auto extra = [this, body](QWidget* w, int at) {
+        w->setParent(body);
+        _listBox->insertWidget(at, w);
+        w->show();
+        _listExtras.append(w);
+    };
+    if (newRow) {
+        auto* row = new TabroMasterRow({.selected = true, .onTap = [] {}});
+        row->setObjectName(QStringLiteral("item-new"));
+        texts.bind(row, [row](const Strings& s) { row->setTexts(s.items().newItemTitle(), s.items().newItemNote()); });
+        extra(row, 0);
+    }
+    if (line == kLoadingLine)
+        extra(texts.text(mutedLine(QString(), QStringLiteral("itemsLoading"), nullptr), &ItemsTexts::loadingItems), 0);
+    else if (line != kNoLine)
+        extra(texts.text(mutedLine(QString(), QStringLiteral("itemsEmpty"), nullptr),
+                         line == kNoMatchesLine    ? &ItemsTexts::noMatches
+                         : line == kEmptyStartLine ? &ItemsTexts::emptyListStart
+                                                   : &ItemsTexts::emptyList),
+              1);
+}
 
 ItemRows::ItemRows(std::function<void(const QString&)> onTap, QWidget* parent)
     : TabroShapeList(parent), _onTap(std::move(onTap)) {

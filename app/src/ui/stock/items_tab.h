@@ -131,6 +131,8 @@ private:
     void _textChanged(const QString& text);
     void _clearSearch();
     void _rebuildRows();
+    // The new item's row and the loading or empty line, made anew.
+    void _placeExtras(bool newRow, int line);
     void _placeCard();
     void _autoPick();
     ItemsView _view() const;
@@ -158,6 +160,8 @@ private:
     QWidget* _master;
     QLineEdit* _search;
     QWidget* _notice = nullptr;
+    // The code and the rights the notice was made for.
+    QString _noticeFor;
     QVBoxLayout* _noticeBox;
     TabroButton* _newItem;
     QWidget* _filters;
@@ -169,6 +173,10 @@ private:
     ItemRows* _rows;
     // The new item's row and the loading or empty line above and below the painted rows.
     QList<QPointer<QWidget>> _listExtras;
+    // What the extras were made for.
+    bool _extrasMade = false;
+    bool _extrasNew = false;
+    int _extrasLine = 0;
     QWidget* _placeholder;
     TabroMasterDetail* _body;
     QPointer<ItemCard> _card;

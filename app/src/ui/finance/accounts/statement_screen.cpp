@@ -9,6 +9,7 @@
 #include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/bar_button.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/code_words.h"
@@ -290,6 +291,7 @@ StatementScreen::StatementScreen(BusinessController& controller, MoneyAccount ac
     _onlyOpenButton = barButton(
         u"statementOnlyOpen"_s, QString(), TabroIcon::named(u"check_box_outline_blank"),
         [this] { setOnlyOpen(!_onlyOpen); }, body);
+    boundTexts(this).text(_onlyOpenButton, &AccountantTexts::onlyOpen);
     _column->addWidget(_onlyOpenButton, 0, Qt::AlignLeft);
     _linesHolder = new QWidget(body);
     _linesColumn = new QVBoxLayout(_linesHolder);
@@ -306,7 +308,7 @@ StatementScreen::StatementScreen(BusinessController& controller, MoneyAccount ac
             spawn(_load(), u"statement"_s);
     });
 
-    retranslate();
+    restyle();
     if (statement)
         _show(std::move(*statement));
     else
@@ -350,13 +352,7 @@ QCoro::Task<std::optional<QList<MoneyAccount>>> StatementScreen::_allAccounts(Ta
 
 void StatementScreen::_show(BankStatement statement) {
     _statement = std::move(statement);
-    const AccountantTexts& a = Strings::of(this).accountant();
-    _rows.clear();
-    const QList<StatementLine>& items = _statement->items;
-    _rows.reserve(size_t(items.size()));
-    const BranchClock clock = chosenBranchClock();
-    for (int i = 0; i < int(items.size()); ++i)
-        _rows.push_back(statementLineRow(a, items.at(i), i, clock));
+    _wordRows();
     _loading->hide();
     _scroll->show();
     _build();
@@ -372,12 +368,23 @@ void StatementScreen::setOnlyOpen(bool onlyOpen) {
     _fillLines();
 }
 
-// The head, the totals and the register-only entries, made anew for each statement.
+void StatementScreen::_wordRows() {
+    const AccountantTexts& a = Strings::of(this).accountant();
+    _rows.clear();
+    const QList<StatementLine>& items = _statement->items;
+    _rows.reserve(size_t(items.size()));
+    const BranchClock clock = chosenBranchClock();
+    for (int i = 0; i < int(items.size()); ++i)
+        _rows.push_back(statementLineRow(a, items.at(i), i, clock));
+}
+
+// The head, the totals and the register-only entries, made anew for each statement with their
+// words bound.
 void StatementScreen::_build() {
     if (!_statement)
         return;
     const BankStatement& st = *_statement;
-    const AccountantTexts& a = Strings::of(this).accountant();
+    BoundTexts& texts = boundTexts(this);
     QWidget* body = _accountName->parentWidget();
     _accountName->setText(st.accountName);
 
@@ -390,25 +397,27 @@ void StatementScreen::_build() {
     auto* rows = new QVBoxLayout(totalsBody);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
-    const std::tuple<QString, QString, std::optional<QString>> totals[] = {
-        {u"bankOpening"_s, a.bankOpening(), st.bankOpening},
-        {u"registerOpening"_s, a.registerOpening(), st.registerOpening},
-        {u"bankClosing"_s, a.bankClosing(), st.bankClosing},
-        {u"registerClosing"_s, a.registerClosing(), st.registerClosing},
-        {u"difference"_s, a.difference(), st.difference},
-        {u"openSum"_s, a.openSum(), st.openSum}};
+    using Caption = QString (AccountantTexts::*)() const;
+    const std::tuple<QString, Caption, std::optional<QString>> totals[] = {
+        {u"bankOpening"_s, &AccountantTexts::bankOpening, st.bankOpening},
+        {u"registerOpening"_s, &AccountantTexts::registerOpening, st.registerOpening},
+        {u"bankClosing"_s, &AccountantTexts::bankClosing, st.bankClosing},
+        {u"registerClosing"_s, &AccountantTexts::registerClosing, st.registerClosing},
+        {u"difference"_s, &AccountantTexts::difference, st.difference},
+        {u"openSum"_s, &AccountantTexts::openSum, st.openSum}};
     for (const auto& [key, caption, value] : totals) {
         const bool bold = key == u"difference" || key == u"openSum";
         QWidget* line = nullptr;
         if (value) {
-            line = new SumLine(caption, *value, bold);
+            line = new SumLine(QString(), *value, bold);
+            texts.text(line->findChild<QLabel*>(u"sumCaption"_s), caption);
         } else {
             line = new QWidget;
             auto* row = new QHBoxLayout(line);
             row->setContentsMargins(0, 0, 0, 0);
-            QLabel* name = tabroMakeLabel(line, caption);
+            QLabel* name = texts.text(tabroMakeLabel(line, QString()), caption);
             tabroStyleLabel(name, 14, bold ? QFont::Bold : 400, theme().neutrals.text);
-            QLabel* none = tabroMakeLabel(line, a.noBankBalance(), false);
+            QLabel* none = texts.text(tabroMakeLabel(line, QString(), false), &AccountantTexts::noBankBalance);
             none->setObjectName(u"noBankBalance"_s);
             tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
             row->addWidget(name, 1);
@@ -431,7 +440,7 @@ void StatementScreen::_build() {
         auto* list = new QVBoxLayout(part);
         list->setContentsMargins(0, 8, 0, 0);
         list->setSpacing(6);
-        QLabel* heading = tabroMakeLabel(part, a.registerOnly());
+        QLabel* heading = texts.text(tabroMakeLabel(part, QString()), &AccountantTexts::registerOnly);
         heading->setObjectName(u"registerOnlyHeading"_s);
         tabroStyleLabel(heading, 16, QFont::Bold, theme().neutrals.text);
         list->addWidget(heading);
@@ -537,12 +546,17 @@ void StatementScreen::_fillLines() {
     _linesHolder->updateGeometry();
 }
 
-void StatementScreen::retranslate() {
-    const AccountantTexts& a = Strings::of(this).accountant();
+void StatementScreen::restyle() {
+    AppScreen::restyle();
     tabroStyleLabel(_accountName, 22, QFont::Bold, theme().neutrals.text);
-    _onlyOpenButton->setLabel(a.onlyOpen());
-    if (_statement)
-        _show(*_statement);
+}
+
+// The lines' words: the head, the totals and the scroll stay.
+void StatementScreen::retranslate() {
+    if (!_statement)
+        return;
+    _wordRows();
+    _fillLines();
 }
 
 void StatementScreen::apply() {}

@@ -106,6 +106,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -120,6 +121,8 @@ private:
     QCoro::Task<void> _postingsIn(TabroCallTicket& ticket, StatementLine line);
 
     void _show(BankStatement statement);
+    // The lines' rows, worded in the language shown now.
+    void _wordRows();
     void _build();
     void _fillLines();
     void _openLine(const QString& id);

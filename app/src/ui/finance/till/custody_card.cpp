@@ -11,6 +11,7 @@
 #include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -66,17 +67,16 @@ QLabel* styled(QWidget* parent, double size, int weight, const QColor& color, co
     return label;
 }
 
-// A fact of the head: a small muted label over a 15 px semibold value.
-QWidget* fact(QWidget* parent, const QString& caption, const QString& value, const QString& key) {
+// A fact of the head: a small muted label over a 15 px semibold value, both in the language
+// shown now.
+QWidget* fact(QWidget* parent, BoundTexts& texts, TextOf caption, TextOf value, const QString& key) {
     const TabroTheme& t = TabroTheme::of(parent);
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel* top = styled(box, 12, 400, t.neutrals.muted);
-    top->setText(caption);
-    QLabel* shown = styled(box, 15, 600, t.neutrals.text, key);
-    shown->setText(value);
+    QLabel* top = texts.text(styled(box, 12, 400, t.neutrals.muted), std::move(caption));
+    QLabel* shown = texts.text(styled(box, 15, 600, t.neutrals.text, key), std::move(value));
     column->addWidget(top);
     column->addWidget(shown);
     return box;
@@ -419,6 +419,7 @@ CustodyCard::CustodyCard(BusinessController& controller, CustodyCardParams param
     // The correction form is made when first opened: most cards are only read.
     _buildEntries();
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody entries"_s); });
+    _rebuild();
     retranslate();
     spawn(load(), u"custody entries"_s);
 }
@@ -602,6 +603,7 @@ void CustodyCard::_buildEntries() {
 
 QWidget* CustodyCard::_head() {
     const FinanceTexts& t = Strings::of(this).finance();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     const TillCustodyRow& row = _listed;
     const bool responsible = row.responsible;
@@ -609,41 +611,46 @@ QWidget* CustodyCard::_head() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    QLabel* on = styled(body, 13, 400, th.neutrals.muted);
-    on->setText(t.cuOnCashier());
-    column->addWidget(on);
-    QLabel* amount = styled(body, 24, 700, th.neutrals.text, u"custodyAmount"_s);
-    amount->setText(money(row.amount, &t));
-    column->addWidget(amount);
+    column->addWidget(texts.text(styled(body, 13, 400, th.neutrals.muted), &FinanceTexts::cuOnCashier));
+    column->addWidget(texts.text(styled(body, 24, 700, th.neutrals.text, u"custodyAmount"_s),
+                                 [amount = row.amount](const Strings& s) { return money(amount, &s.finance()); }));
     column->addSpacing(8);
-    std::vector<QWidget*> facts{fact(body, t.cuTill(), row.accountName, u"custodyFactTill"_s),
-                                fact(body, t.branch(), row.restaurantName, u"custodyFactBranch"_s)};
+    const auto data = [](const std::optional<QString>& value) {
+        return [value](const Strings&) { return value.value_or(QString()); };
+    };
+    std::vector<QWidget*> facts{fact(body, texts, &FinanceTexts::cuTill, data(row.accountName), u"custodyFactTill"_s),
+                                fact(body, texts, &FinanceTexts::branch, data(row.restaurantName), u"custodyFactBranch"_s)};
     if (responsible)
-        facts.push_back(fact(body, t.cuSince(), dayTime(row.since, _zone()), u"custodyFactSince"_s));
+        facts.push_back(fact(body, texts, &FinanceTexts::cuSince,
+                             [since = dayTime(row.since, _zone())](const Strings&) { return since; },
+                             u"custodyFactSince"_s));
     else
-        facts.push_back(fact(body, t.cuResponsibleLabel(), t.cuNotNow(), u"custodyFactSince"_s));
+        facts.push_back(
+            fact(body, texts, &FinanceTexts::cuResponsibleLabel, &FinanceTexts::cuNotNow, u"custodyFactSince"_s));
     column->addWidget(new FieldGrid(std::move(facts), 150, body));
 
     std::vector<QWidget*> badges;
     if (responsible) {
         auto* chip = new TabroChip(t.cuResponsible(), TabroStatus::info);
         chip->setObjectName(u"custodyResponsible"_s);
-        badges.push_back(chip);
+        badges.push_back(texts.text(chip, &FinanceTexts::cuResponsible));
     }
     QWidget* fix = nullptr;
     if (RightsTable::allowsAction(controller(), u"custody/adjust"_s) && !_fixing)
-        fix = new TabroButton(TabroButtonParams{.label = t.cuFix(),
-                                                .action = [this] { openForm(); },
-                                                .glyph = TabroIcon::named(u"edit"),
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = u"custodyFix"_s});
+        fix = texts.text(new TabroButton(TabroButtonParams{.label = t.cuFix(),
+                                                           .action = [this] { openForm(); },
+                                                           .glyph = TabroIcon::named(u"edit"),
+                                                           .kind = TabroButtonKind::secondary,
+                                                           .compact = true,
+                                                           .key = u"custodyFix"_s}),
+                         &FinanceTexts::cuFix);
     auto* section = new CardSection(CardSection::Params{.title = row.name.value_or(QString()),
                                                         .badges = std::move(badges),
                                                         .trailing = fix,
                                                         .body = body,
                                                         .note = t.cuAmountNote()});
     section->setObjectName(u"custodyHead"_s);
+    texts.bind(section, [section](const Strings& s) { section->setNote(s.finance().cuAmountNote()); });
     return section;
 }
 
@@ -664,10 +671,15 @@ void CustodyCard::_rebuild() {
     if (_fixing) {
         auto* form = new CardSection(CardSection::Params{.title = t.cuFixTitle(), .body = _form, .note = t.cuFixNote()});
         form->setObjectName(u"custodyForm"_s);
+        boundTexts(this).bind(form, [form](const Strings& s) {
+            form->setTitle(s.finance().cuFixTitle());
+            form->setNote(s.finance().cuFixNote());
+        });
         sections.push_back(form);
     }
     auto* entries = new CardSection(CardSection::Params{.title = t.cuEntries(), .body = _entriesBody});
     entries->setObjectName(u"custodyEntries"_s);
+    boundTexts(this).text(entries, &FinanceTexts::cuEntries);
     sections.push_back(entries);
     _body = new CardBody(CardBody::Params{.sections = std::move(sections),
                                           .listKey = u"custodyCardList"_s,
@@ -703,7 +715,7 @@ void CustodyCard::retranslate() {
                           .sum = t.cuColSum(),
                           .balance = t.cuColBalance(),
                           .who = t.cuColWho()});
-    _rebuild();
+    // The sections around keep their words bound; the scroll of the card stays.
     _refreshEntries();
     apply();
 }

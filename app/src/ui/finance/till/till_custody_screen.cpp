@@ -148,7 +148,9 @@ QCoro::Task<void> TillCustodyScreen::_changed() {
 }
 
 void TillCustodyScreen::retranslate() {
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it; the
+    // open card keeps its place and takes its caption now.
+    _placeDetail();
 }
 
 void TillCustodyScreen::resizeEvent(QResizeEvent* event) {

@@ -478,36 +478,59 @@ void TillReportsScreen::_refresh(bool shiftRows) {
 
 void TillReportsScreen::_refreshHead() {
     const FinanceTexts& t = Strings::of(this).finance();
-    tabroEmptyLayout(_headColumn);
-    if (_mode == TillReportsMode::acceptance && _readsChecks()) {
-        auto* modeSwitch = new TabroSegmented(TabroSegmented::Params{
+    // Made on the first refresh and kept: a focused control keeps its focus through every answer
+    // and every change of language.
+    if (!_period) {
+        auto* row = new QWidget(_head);
+        _headWrap = new WrapLayout(row, 8);
+        _period = new TabroButton(TabroButtonParams{.action = [this] { spawn(pickPeriod(), u"till period"_s); },
+                                                    .glyph = TabroIcon::named(u"calendar_today"),
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .compact = true,
+                                                    .key = u"trPeriod"_s});
+        _headWrap->addWidget(_period);
+        _headColumn->addWidget(row);
+        // Added to a page on show: shown now, not a turn later.
+        row->show();
+    }
+    const bool modes = _mode == TillReportsMode::acceptance && _readsChecks();
+    if (modes) {
+        TabroSegmented::Params params{
             .segments = {TabroSegment{.value = false, .label = t.trShifts(), .key = u"tillReportsMode-false"_s},
                          TabroSegment{.value = true, .label = t.trHistory(), .key = u"tillReportsMode-true"_s}},
             .selected = _history,
             .onChanged = [this](const QVariant& value) { setHistory(value.toBool()); },
-            .expand = true});
-        modeSwitch->setObjectName(u"tillReportsMode"_s);
-        _headColumn->addWidget(modeSwitch);
-        _headColumn->addSpacing(10);
+            .expand = true};
+        if (_modeSwitch) {
+            _modeSwitch->setParams(std::move(params));
+        } else {
+            // Spaced from the row under it inside its own holder, which hides with it.
+            _modes = new QWidget(_head);
+            auto* holder = new QVBoxLayout(_modes);
+            holder->setContentsMargins(0, 0, 0, 10);
+            _modeSwitch = new TabroSegmented(std::move(params), _modes);
+            _modeSwitch->setObjectName(u"tillReportsMode"_s);
+            holder->addWidget(_modeSwitch);
+            _headColumn->insertWidget(0, _modes);
+        }
     }
-    auto* row = new QWidget;
-    auto* wrap = new WrapLayout(row, 8);
-    auto* period = new TabroButton(TabroButtonParams{.label = periodText(_from, _to, &t),
-                                                     .action = [this] { spawn(pickPeriod(), u"till period"_s); },
-                                                     .glyph = TabroIcon::named(u"calendar_today"),
-                                                     .kind = TabroButtonKind::secondary,
-                                                     .compact = true,
-                                                     .key = u"trPeriod"_s});
-    wrap->addWidget(period);
-    if (FinanceApi(controller()).readsMoney()) {
+    if (_modes)
+        _modes->setVisible(modes);
+    _period->setLabel(periodText(_from, _to, &t));
+    const bool scoped = FinanceApi(controller()).readsMoney();
+    if (scoped) {
         const std::optional<Branch>& branch = controller().currentBranch();
-        wrap->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network,
-                                    [this](bool network) { setNetwork(network); }));
+        const std::optional<QString> branchLabel = branch ? std::optional(branch->name) : std::nullopt;
+        const auto onChanged = [this](bool network) { setNetwork(network); };
+        if (_scope) {
+            setScopeSwitch(_scope, branchLabel, _network, onChanged);
+        } else {
+            _scope = scopeSwitch(branchLabel, _network, onChanged);
+            _headWrap->addWidget(_scope);
+        }
     }
-    _headColumn->addWidget(row);
-    // Added to a page on show: shown now, not a turn later.
-    for (QWidget* child : _head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->show();
+    if (_scope)
+        _scope->setVisible(scoped);
 }
 
 void TillReportsScreen::_refreshShifts() {
@@ -677,24 +700,38 @@ void TillReportsScreen::_refreshSettings() {
     } else {
         _blindRow->setParams(blind);
     }
+    if (!_mixupTolerance) {
+        if (_toleranceRow) {
+            tabroDropLater(_toleranceRow);
+            _toleranceRow = nullptr;
+        }
+        return;
+    }
+    const QString title = t.mixupToleranceTitle();
+    const QString value = t.mixupToleranceValue(tillMoney(_mixupTolerance, &t));
     if (_toleranceRow) {
-        tabroDropLater(_toleranceRow);
-        _toleranceRow = nullptr;
+        _toleranceRow->setTexts(title, value);
+        return;
     }
-    if (_mixupTolerance) {
-        auto* edit = new QLabel;
+    auto* edit = new QLabel;
+    edit->setObjectName(u"tillMixupEdit"_s);
+    edit->setPixmap(TabroIcon::named(u"edit").toIcon(theme().neutrals.icon).pixmap(20, 20));
+    _toleranceRow = new TabroListRow(TabroListRowParams{.title = title,
+                                                        .subtitle = value,
+                                                        .trailing = edit,
+                                                        .onTap = [this] { spawn(editMixup(), u"till mix-up tolerance"_s); },
+                                                        .last = true});
+    _toleranceRow->setObjectName(u"tillMixupTolerance"_s);
+    _settings->layout()->addWidget(_toleranceRow);
+    _toleranceRow->show();
+}
+
+void TillReportsScreen::restyle() {
+    AppScreen::restyle();
+    if (!_toleranceRow)
+        return;
+    if (auto* edit = _toleranceRow->findChild<QLabel*>(u"tillMixupEdit"_s))
         edit->setPixmap(TabroIcon::named(u"edit").toIcon(theme().neutrals.icon).pixmap(20, 20));
-        auto* row = new TabroListRow(TabroListRowParams{
-            .title = t.mixupToleranceTitle(),
-            .subtitle = t.mixupToleranceValue(tillMoney(_mixupTolerance, &t)),
-            .trailing = edit,
-            .onTap = [this] { spawn(editMixup(), u"till mix-up tolerance"_s); },
-            .last = true});
-        row->setObjectName(u"tillMixupTolerance"_s);
-        _toleranceRow = row;
-        _settings->layout()->addWidget(row);
-        row->show();
-    }
 }
 
 void TillReportsScreen::_placeDetail() {

@@ -27,7 +27,11 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class TabroMasterDetail;
+class TabroButton;
+class TabroListRow;
+class TabroSegmented;
 class TabroSwitchRow;
+class WrapLayout;
 class TillShiftTable;
 
 enum class TillReportsMode {
@@ -140,6 +144,7 @@ Q_SIGNALS:
 protected:
     // The head, the rows and the settings are worded from what was read.
     void retranslate() override { _refresh(); }
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -175,6 +180,12 @@ private:
     QVBoxLayout* _root;
     QWidget* _head;
     QVBoxLayout* _headColumn;
+    // The head's controls, made on the first refresh.
+    QWidget* _modes = nullptr;
+    TabroSegmented* _modeSwitch = nullptr;
+    WrapLayout* _headWrap = nullptr;
+    TabroButton* _period = nullptr;
+    QWidget* _scope = nullptr;
     // The list column beside the detail.
     QWidget* _master;
     QVBoxLayout* _masterHead;
@@ -183,7 +194,7 @@ private:
     TillMasterRows* _rows;
     QWidget* _settings;
     TabroSwitchRow* _blindRow = nullptr;
-    QWidget* _toleranceRow = nullptr;
+    TabroListRow* _toleranceRow = nullptr;
     TabroMasterDetail* _masterDetail;
     // The shift chosen and its detail, the first shift chosen by itself on a wide page.
     ListCardPick _pick;
