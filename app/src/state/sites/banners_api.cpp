@@ -44,11 +44,6 @@ struct Pixels : KindOf<std::optional<int>, true> {
     }
 };
 
-// A value as it was sent.
-struct AsSent : KindOf<QJsonValue, true> {
-    static QJsonValue read(const QJsonValue& value) { return value; }
-};
-
 // A number as a double, 0 for anything else.
 struct Ratio : KindOf<double, true> {
     static double read(const QJsonValue& value) { return value.toDouble(); }
@@ -126,7 +121,7 @@ RECORD_TABLE(Banner, FIELD(id, LooseString), FIELD(status, LooseString), FIELD(l
              FIELD(linkKind, LooseOptString), FIELD(linkName, LooseOptString),
              FIELD(promotionName, LooseOptString), FIELD(promotionId, LooseOptString),
              FIELD(linkId, LooseOptString), FIELD(cityId, LooseString), FIELD(restaurantIds, LooseTexts),
-             FIELD(altKk, LooseOptString), FIELD(showFrom, AsSent), FIELD(showTo, AsSent),
+             FIELD(altKk, LooseOptString), FIELD(showFrom, AnyValue), FIELD(showTo, AnyValue),
              FIELD(pictures, LooseObjects<BannerPicture>), member<&R::raw, WholeObject>("").readOnly())
 
 QCoro::Task<QList<Banner>> BannersApi::banners() {
