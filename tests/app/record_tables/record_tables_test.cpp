@@ -3,7 +3,15 @@
 // reads again to the same record. A table with a misspelled key or a member it drops fails.
 #include "record_table_check.h"
 #include "stand_in_sample.h"
+#include "state/common/branch_records.h"
+#include "state/common/city_records.h"
+#include "state/common/data_policy_api.h"
+#include "state/common/decision_records.h"
 #include "state/common/notification_records.h"
+#include "state/common/notification_settings_records.h"
+#include "state/common/onboarding_api.h"
+#include "state/common/pinned_window_records.h"
+#include "state/common/view_settings.h"
 #include "state/common/data_export_api.h"
 #include "state/common/page_ref.h"
 #include "state/common/phone_login_api.h"
@@ -120,6 +128,7 @@
 #include "state/settings/network_rules_api.h"
 #include "state/settings/payment_connection_records.h"
 #include "state/settings/receipt_template_records.h"
+#include "state/sites/app_connect_api.h"
 #include "state/sites/banners_api.h"
 #include "state/sites/site_documents_api.h"
 #include "state/sites/store_review_api.h"
@@ -236,6 +245,55 @@ const QList<std::pair<QString, Check>>& records() {
         {u"SearchSupplier"_s, table<SearchSupplier>({{u"suppliers.json"_s, u"items[]"_s}})},
         {u"SearchItem"_s, table<SearchItem>({{u"inventory-items.json"_s, u"items[]"_s}},
                                             {QJsonObject{{"id", "itm-9"}, {"nameKk", "Кілегей"}}})},
+        {u"Branch"_s, table<Branch>({{u"restaurants.json"_s, u"items[]"_s}})},
+        {u"City"_s, table<City>({{u"cities.json"_s, u"items[]"_s}}, {QJsonObject{{"id", 5}, {"name", 12}}})},
+        {u"DataPolicy"_s, table<DataPolicy>({{u"me/data-policy.json"_s, u""_s}})},
+        {u"NavView"_s, table<NavView>({{u"me/view-settings.json"_s, u"nav"_s},
+                                       {u"me/view-settings.json"_s, u"roleDefaults[]"_s},
+                                       {u"roles/role-cashier/nav-default.json"_s, u""_s}})},
+        {u"PinnedWindow"_s,
+         table<PinnedWindow>({}, {QJsonObject{{"id", "w1"},
+                                              {"kind", "PROBLEM"},
+                                              {"ref", QJsonObject{{"id", "p7"}}},
+                                              {"box", QJsonObject{{"x", 0.5}, {"y", 0.25}, {"w", 0.5}, {"h", 0.75}}},
+                                              {"minimized", true},
+                                              {"pinnedAt", "2026-03-02T09:00:00Z"}},
+                                  QJsonObject{{"kind", "SUPPLIERS"}, {"minimized", false}}})},
+        {u"PinnedWindowBox"_s,
+         table<PinnedWindowBox>({}, {QJsonObject{{"x", 0.1}, {"y", 0}, {"w", 0.4}, {"h", 1}}, QJsonObject{{"x", "0.5"}}})},
+        {u"NotificationSettings"_s, table<NotificationSettings>({{u"me/notification-settings.json"_s, u""_s},
+                                                                 {u"me/notification-settings.post.json"_s, u"answer"_s}})},
+        {u"NotificationKind"_s,
+         table<NotificationSettings::Kind>({{u"me/notification-settings.json"_s, u"kinds[]"_s}})},
+        {u"NotificationChannel"_s,
+         table<NotificationSettings::Channel>({{u"me/notification-settings.json"_s, u"channels[]"_s}})},
+        {u"NotificationBranch"_s,
+         table<NotificationSettings::Branch>({{u"me/notification-settings.json"_s, u"restaurants[]"_s}})},
+        {u"Onboarding"_s,
+         table<Onboarding>({{u"onboarding.json"_s, u""_s}},
+                           {QJsonObject{{"due", true},
+                                        {"step", "zones"},
+                                        {"template", "SUSHI"},
+                                        {"network", QJsonObject{{"name", "Дом"}, {"nameKk", "Үй"}, {"timezone", "Asia/Aqtobe"}}},
+                                        {"ownDelivery", false},
+                                        {"counts", QJsonObject{{"products", 3}, {"guests", "5"}}},
+                                        {"guestCodeChannels", QJsonArray{"SMS", 7}}}})},
+        {u"PlaceTemplate"_s, table<PlaceTemplate>({{u"onboarding/templates.json"_s, u"items[]"_s}})},
+        {u"TemplateItem"_s, table<TemplateItem>({{u"onboarding/templates.json"_s, u"items[].items[]"_s}})},
+        // What waits for the user.
+        {u"Decisions"_s, table<Decisions>({{u"me/decisions.json"_s, u""_s}, {u"auth/manager/decisions.json"_s, u""_s}})},
+        {u"DecisionProblem"_s, table<DecisionProblem>({{u"me/decisions.json"_s, u"problems.items[]"_s}},
+                                                      {QJsonObject{{"id", "p9"}, {"ownerName", "Айгерим"}}})},
+        {u"DecisionPayroll"_s, table<DecisionPayroll>({{u"me/decisions.json"_s, u"payroll.items[]"_s}})},
+        {u"DecisionRecipe"_s, table<DecisionRecipe>({{u"me/decisions.json"_s, u"recipes.items[]"_s}},
+                                                    {QJsonObject{{"versionId", "rv-2"},
+                                                                 {"changeReason", "Новый поставщик"},
+                                                                 {"costDeltaPct", 12.5}}})},
+        {u"DecisionTransfer"_s, table<DecisionTransfer>({{u"me/decisions.json"_s, u"courierTransfers.items[]"_s}})},
+        {u"DecisionChat"_s, table<DecisionChat>({{u"me/decisions.json"_s, u"chats.items[]"_s}})},
+        {u"DecisionReview"_s, table<DecisionReview>({{u"me/decisions.json"_s, u"reviews.items[]"_s}})},
+        {u"DecisionDocument"_s, table<DecisionDocument>({{u"me/decisions.json"_s, u"stockDrafts.items[]"_s},
+                                                        {u"me/decisions.json"_s, u"sent.items[]"_s}})},
         // Control.
         {u"CatalogueSection"_s, table<CatalogueSection>({{u"control/reports.json"_s, u"items[]"_s}})},
         {u"CatalogueReport"_s, table<CatalogueReport>({{u"control/reports.json"_s, u"items[].reports[]"_s}})},
@@ -598,6 +656,15 @@ const QList<std::pair<QString, Check>>& records() {
          table<ParsedPolygon>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer.items[]"_s}})},
         {u"ProposedZone"_s,
          table<ProposedZone>({{u"restaurants/_any/delivery-map/parse.post.json"_s, u"answer.items[].newZone"_s}})},
+        {u"DoorPayments"_s, table<DoorPayments>({{u"couriers/u-courier-erlan/door-payments.json"_s, u""_s},
+                                                 {u"couriers/u-courier-aset/door-payments.json"_s, u""_s},
+                                                 {u"couriers/_any/door-payments.json"_s, u""_s}})},
+        {u"DoorPayment"_s, table<DoorPayment>({{u"couriers/u-courier-erlan/door-payments.json"_s, u"items[]"_s},
+                                                 {u"couriers/u-courier-aset/door-payments.json"_s, u"items[]"_s},
+                                                 {u"couriers/_any/door-payments.json"_s, u"items[]"_s}})},
+        {u"DoorTotal"_s, table<DoorTotal>({{u"couriers/u-courier-erlan/door-payments.json"_s, u"totals[]"_s},
+                                                 {u"couriers/u-courier-aset/door-payments.json"_s, u"totals[]"_s},
+                                                 {u"couriers/_any/door-payments.json"_s, u"totals[]"_s}})},
         {u"CollectedPayment"_s, table<CollectedPayment>({{u"orders.json"_s, u"items[].payments[]"_s}})},
         // Orders.
         {u"OrderHistory"_s, table<OrderHistory>({{u"orders/_any/history.json"_s, u""_s}})},
@@ -1485,6 +1552,9 @@ const QList<std::pair<QString, Check>>& records() {
         {u"SiteBranchContacts"_s, table<SiteBranchContacts>({{u"site-contacts.json"_s, u"restaurants[]"_s}},
                                                             {QJsonObject{{"opensAt", "10:00"}, {"closesAt", "23:00"}}})},
         {u"SiteSeller"_s, table<SiteSeller>({{u"site-contacts.json"_s, u"restaurants[].seller"_s}})},
+        {u"AppConnect"_s, table<AppConnect>({{u"network/app-connect.json"_s, u""_s}}, {QJsonObject{}})},
+        {u"StoreApp"_s, table<StoreApp>({{u"network/app-connect.json"_s, u"storeLinks.courier"_s},
+                                         {u"network/app-connect.json"_s, u"storeLinks.staff"_s}})},
         {u"StoreReviewAccount"_s,
          table<StoreReviewAccount>({{u"company-settings/store-review.json"_s, u""_s}},
                                    {QJsonObject{{"enabled", true},

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "await_task.h"
 #include "controller_fixture.h"
+#include "state/common/model_reader.h"
 #include "state/common/onboarding_api.h"
 #include "test_main.h"
 
@@ -68,7 +69,6 @@ private Q_SLOTS:
         QVERIFY(o.name.isEmpty() && o.nameKk.isEmpty());
         QVERIFY(o.counts.isEmpty());
         QCOMPARE(o.guestCodeChannels, std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(FormatException, Onboarding::fromJson(QJsonArray()));
     }
 
     void countsKeepNumbersOnly() {
@@ -152,10 +152,14 @@ private Q_SLOTS:
         QCOMPARE(t.items.size(), 2);
         QCOMPARE(t.items[0].overrides, 2);
         QCOMPARE(t.items[1].overrides, 0);
-        QVERIFY_THROWS_EXCEPTION(FormatException, PlaceTemplate::fromJson(QJsonObject{{"id", 5}}));
+        QVERIFY_THROWS_EXCEPTION(ModelReadError, PlaceTemplate::fromJson(QJsonObject{{"id", 5}}));
         QVERIFY_THROWS_EXCEPTION(
-            FormatException, PlaceTemplate::fromJson(
-                                 QJsonObject{{"id", "X"}, {"items", QJsonArray{QJsonObject{{"key", "k"}}}}}));
+            ModelReadError, PlaceTemplate::fromJson(
+                                QJsonObject{{"id", "X"}, {"items", QJsonArray{QJsonObject{{"key", "k"}}}}}));
+        QVERIFY_THROWS_EXCEPTION(
+            ModelReadError, PlaceTemplate::fromJson(QJsonObject{{"id", "X"}, {"items", QJsonArray{"k"}}}));
+        // Items that are no list read as none.
+        QVERIFY(PlaceTemplate::fromJson(QJsonObject{{"id", "X"}, {"items", "k"}}).items.isEmpty());
     }
 };
 
@@ -308,6 +312,15 @@ private Q_SLOTS:
         const FirstOrderChecks none =
             awaitTask(OnboardingApi(*f.controller).firstOrderChecks({}, Onboarding()));
         QCOMPARE(checkOf(none, "guestCode"), std::nullopt);
+    }
+
+    // An answer that is no object, or a template entry that is none, is an unclear answer.
+    void answersOfAnotherShape() {
+        ControllerFixture f;
+        f.server.on("GET", b + "/onboarding", FakeResponse::json(QJsonArray{}));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(OnboardingApi(*f.controller).loadOnboarding()));
+        f.server.on("GET", b + "/onboarding/templates", FakeResponse::json(items({5})));
+        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(OnboardingApi(*f.controller).placeTemplates()));
     }
 
     void templatesAndApplying() {

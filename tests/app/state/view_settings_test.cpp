@@ -1,6 +1,7 @@
 // The view's place, period and navigation layout as values: reading what the server kept,
 // period arithmetic on calendar days, and ordering by a key list. Also the recent places.
 #include "await_task.h"
+#include "state/common/model_reader.h"
 #include "state/common/recent_places.h"
 #include "state/common/view_settings.h"
 #include "test_main.h"
@@ -143,19 +144,23 @@ private Q_SLOTS:
             "groupOrder": ["money", 3, "stock"],
             "sectionOrder": [{"group": "money", "sections": ["tills", "accounts"]}, 5,
                              {"group": "stock"}, {"group": "money", "sections": ["pnl"]}],
-            "collapsed": ["stock", "money"], "pinned": "not a list", "hidden": ["crm"]})"));
+            "collapsed": ["stock", "money"], "pinned": "not a list", "hidden": ["crm"]})").toObject());
         QCOMPARE(nav.groupOrder, QStringList({"money", "stock"}));
         QCOMPARE(nav.sectionsOf("money"), QStringList{"pnl"});
         QCOMPARE(nav.sectionOrder.first().first, QStringLiteral("money"));
         QCOMPARE(nav.pinned, QStringList());
         QCOMPARE(nav.hidden, QSet<QString>{"crm"});
-        QCOMPARE(nav.toJson(), json(R"({"groupOrder":["money","stock"],
+        QCOMPARE(recordBody(nav), json(R"({"groupOrder":["money","stock"],
             "sectionOrder":[{"group":"money","sections":["pnl"]},{"group":"stock","sections":[]}],
             "collapsed":["money","stock"],"pinned":[]})")
                                    .toObject());
-        QCOMPARE(NavView::fromJson(QJsonValue(42)), NavView());
-        QVERIFY_THROWS_EXCEPTION(
-            std::exception, NavView::fromJson(json(R"({"sectionOrder":[{"group":"g","sections":"x"}]})")));
+        QCOMPARE(NavView::fromJson(QJsonObject()), NavView());
+        try {
+            (void)NavView::fromJson(json(R"({"sectionOrder":[5,{"group":"g","sections":"x"}]})").toObject());
+            QFAIL("read");
+        } catch (const ModelReadError& error) {
+            QCOMPARE(error.path(), QStringLiteral("sectionOrder[1].sections"));
+        }
     }
 
     void orderedByKeys() {

@@ -10,6 +10,10 @@ QJsonObject answerObject(const QJsonValue& answer) {
     return answer.toObject();
 }
 
+QJsonObject answerObjectOrEmpty(const QJsonValue& answer) {
+    return answer.isNull() || answer.isUndefined() ? QJsonObject() : answerObject(answer);
+}
+
 QList<QJsonObject> answerItems(const QJsonValue& answer) {
     const QJsonValue items = answerObject(answer).value(QStringLiteral("items"));
     if (!items.isArray())

@@ -6,6 +6,8 @@
 #include <QList>
 
 QJsonObject answerObject(const QJsonValue& answer);
+// The same, where an answer without a body (null) is an empty object.
+QJsonObject answerObjectOrEmpty(const QJsonValue& answer);
 // The answer's "items": a list of objects, all of them.
 QList<QJsonObject> answerItems(const QJsonValue& answer);
 // The objects of a list, other entries left out; no list gives none.

@@ -1,5 +1,7 @@
 #include "state/common/branch_records.h"
 
+#include "state/common/record_fields.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -15,12 +17,4 @@ QString tengeWhole(const Money& money) {
 
 // ---- Records ------------------------------------------------------------------------------
 
-Branch Branch::fromJson(const QJsonObject& json) {
-    const JsonFields f(json);
-    Branch out;
-    out.id = f.text(u"id"_s);
-    out.name = f.text(u"name"_s);
-    out.cityId = f.optText(u"cityId"_s);
-    out.timezone = f.optText(u"timezone"_s);
-    return out;
-}
+RECORD_TABLE(Branch, FIELD(id, Id), FIELD(name, Text), FIELD(cityId, Id), FIELD(timezone, Text))

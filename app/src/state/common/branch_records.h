@@ -5,6 +5,7 @@
 #include "format/display_forms.h"
 #include "state/common/model_reader.h"
 #include "state/common/money.h"
+#include "state/common/record_info.h"
 #include "state/delivery/zone_records.h"
 
 #include <QDate>
@@ -32,5 +33,6 @@ struct Branch {
     std::optional<QString> cityId;
     std::optional<QString> timezone;
 
-    static Branch fromJson(const QJsonObject& json);
+    bool operator==(const Branch&) const = default;
+    RECORD_FIELDS(Branch)
 };

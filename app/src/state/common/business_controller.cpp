@@ -461,7 +461,7 @@ void BusinessController::setNav(NavView nav) {
     _hiddenSections = nav.hidden;
     Q_EMIT changed();
     CoreApi* api = _api;
-    const QJsonObject layout = withApp(nav.toJson());
+    const QJsonObject layout = withApp(recordBody(nav));
     const QJsonObject hidden = withApp(
         QJsonObject{{QStringLiteral("sections"), QJsonArray::fromStringList(sortedList(nav.hidden))}});
     _write([api, layout, hidden, hiddenChanged]() -> QCoro::Task<void> {
@@ -516,8 +516,8 @@ void BusinessController::_readView(const QJsonValue& answer) {
     _period = ViewPeriod::fromJson(json.value(QStringLiteral("period"))).value_or(ViewPeriod());
     Q_EMIT viewChanged();
     try {
-        _nav = NavView::fromJson(json.value(QStringLiteral("nav")));
-    } catch (const FormatException&) {
+        _nav = NavView::fromJson(json.value(QStringLiteral("nav")).toObject());
+    } catch (const ModelReadError&) {
         // A layout this program cannot read: the default layout, not a failed sign-in.
         _nav = NavView();
     }
@@ -536,12 +536,12 @@ void BusinessController::_readView(const QJsonValue& answer) {
         if (!code.isString())
             continue;
         try {
-            const NavView full = NavView::fromJson(item);
+            const NavView full = NavView::fromJson(item.toObject());
             NavView order;
             order.groupOrder = full.groupOrder;
             order.sectionOrder = full.sectionOrder;
             defaults.insert(code.toString(), order);
-        } catch (const FormatException&) {
+        } catch (const ModelReadError&) {
             // A role layout that cannot be read: that role has no default order.
         }
     }
@@ -601,6 +601,5 @@ void BusinessController::_followPlace() {
         _place.scope == QLatin1String("RESTAURANT") ? _place.restaurantId : std::nullopt;
     spawn(_edgeRoute->useBranch(core, restaurant), QStringLiteral("edge route"));
 }
-
 
 #include "moc_business_controller.cpp"

@@ -1,14 +1,12 @@
 #include "state/common/city_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
-City City::fromJson(const QJsonObject& json) {
-    return {.id = looseString(json, "id"_L1), .name = looseText(json, u"name"_s)};
-}
+RECORD_TABLE(City, FIELD(id, LooseString), FIELD(name, LooseText))
 
 QList<City> citiesOf(const QJsonValue& answer) {
     const QJsonArray list =

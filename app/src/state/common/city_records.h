@@ -3,6 +3,8 @@
 // prices show. Read once; an id that is no text reads as none, a name sent as a number shows its
 // digits, anything else as none.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -15,7 +17,7 @@ struct City {
     QString name{};
 
     bool operator==(const City&) const = default;
-    static City fromJson(const QJsonObject& json);
+    RECORD_FIELDS(City)
 };
 
 // The cities of a list answer, or of its "items"; entries that are no object read as empty cities.

@@ -3,29 +3,17 @@
 #include "api/api_exception.h"
 #include "state/common/answers.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_fields.h"
 #include "state/staff/staff_records.h"
 
-DataPolicy DataPolicy::fromJson(const QJsonValue& value) {
-    const QJsonObject json = value.toObject();
-    const QJsonValue version = json.value(QStringLiteral("version"));
-    const QJsonValue title = json.value(QStringLiteral("title"));
-    if (!version.isString() || !title.isString())
-        throw FormatException(QStringLiteral("data policy: no version or title"));
-    const QJsonValue text = json.value(QStringLiteral("text"));
-    if (!text.isString() && !text.isNull() && !text.isUndefined())
-        throw FormatException(QStringLiteral("data policy: the text is not a text"));
-    const QJsonValue accepted = json.value(QStringLiteral("accepted"));
-    return {.version = version.toString(),
-            .title = title.toString(),
-            .text = text.isString() ? std::optional<QString>(text.toString()) : std::nullopt,
-            .accepted = accepted.isBool() && accepted.toBool()};
-}
+RECORD_TABLE(DataPolicy, FIELD(version, Text), FIELD(title, Text), FIELD(text, Text),
+             FIELD(accepted, LooseTrue))
 
 QCoro::Task<void> DataPolicyApi::_load(BusinessController& c, bool notify) {
     try {
         auto policyCall = c.api().get(QStringLiteral("/me/data-policy"));
         const QJsonValue answer = co_await std::move(policyCall);
-        c._dataPolicy = DataPolicy::fromJson(answer);
+        c._dataPolicy = DataPolicy::fromJson(answerObject(answer));
     } catch (...) {
         c._dataPolicy.reset();
     }
@@ -43,7 +31,7 @@ QCoro::Task<void> DataPolicyApi::_accept(BusinessController& c) {
     try {
         auto acceptCall = c.api().post(QStringLiteral("/me/data-policy/accept"), body);
         const QJsonValue answer = co_await std::move(acceptCall);
-        c._dataPolicy = DataPolicy::fromJson(answer);
+        c._dataPolicy = DataPolicy::fromJson(answerObject(answer));
         Q_EMIT c.changed();
         co_return;
     } catch (const ApiException& e) {

@@ -1,6 +1,8 @@
 #pragma once
 // The personal-data policy the user must accept before working.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -18,8 +20,9 @@ struct DataPolicy {
     std::optional<QString> text;
     bool accepted = false;
 
-    // FormatException when "version" or "title" is not a text.
-    static DataPolicy fromJson(const QJsonValue& value);
+    bool operator==(const DataPolicy&) const = default;
+    // A "version" or "title" that is no text fails the read.
+    RECORD_FIELDS(DataPolicy)
 };
 
 // A call group is made for a call and is often gone before the call ends: each public member

@@ -1,12 +1,14 @@
 #include "state/common/decision_records.h"
 
 #include "format/json_number.h"
-#include "state/common/loose_fields.h"
 #include "state/common/model_reader.h"
+#include "state/common/record_fields.h"
+#include "state/finance/finance_kinds.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -14,136 +16,146 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A whole number of at least 0, kept in an int; none for anything else.
-std::optional<int> countOf(const QJsonValue& value) {
-    const std::optional<qint64> whole = jsonInteger(value);
-    if (!whole)
-        return std::nullopt;
-    return int(std::clamp<qint64>(*whole, 0, std::numeric_limits<int>::max()));
+struct Count : KindOf<std::optional<int>, true> {
+    static Value read(const QJsonValue& value) {
+        const std::optional<qint64> whole = jsonInteger(value);
+        if (!whole)
+            return std::nullopt;
+        return int(std::clamp<qint64>(*whole, 0, std::numeric_limits<int>::max()));
+    }
+};
+
+// A whole number, held within 0 and int.
+struct OrderNo : KindOf<int> {
+    static int read(const QJsonValue& value) {
+        return int(std::clamp<qint64>(Whole::read(value), 0, std::numeric_limits<int>::max()));
+    }
+};
+
+// Each of these keys holds what Kind reads: a decision cannot be shown without them.
+template <class Kind = Text> void require(const QJsonObject& json, std::initializer_list<const char*> keys) {
+    for (const char* name : keys) {
+        const QLatin1StringView key(name);
+        const QJsonValue value = json.value(key);
+        if (!record_fields::given(value))
+            record_fields::failAt(key, u"is missing"_s);
+        JsonFields::within(QString(key), [&] { return Kind::read(value); });
+    }
 }
 
-std::optional<QString> filledText(const QJsonObject& json, const QString& key) {
-    return looseFilled(looseOptText(json, key));
+void needId(const QJsonObject& json) {
+    require(json, {"id"});
 }
 
-// A kind of the eleven: no object, an item that is no object or one its reader refuses fails
-// the answer.
-template <typename Read>
-auto kindOf(const JsonFields& root, const QString& key, Read read)
-    -> DecisionGroup<decltype(read(JsonFields(QJsonObject())))> {
-    DecisionGroup<decltype(read(JsonFields(QJsonObject())))> out;
-    const std::optional<JsonFields> group = root.optFields(key);
-    if (!group)
+// The settlement's own reader takes these as absent.
+void needCourier(const QJsonObject& json) {
+    require(json, {"courierName", "method"});
+}
+
+void needReturn(const QJsonObject& json) {
+    require(json, {"status"});
+    require<Decimal>(json, {"total"});
+}
+
+// A record read by its own reader once the members a decision needs are there.
+template <class R, void (*need)(const QJsonObject&)> struct Needing : KindOf<R> {
+    static R read(const QJsonValue& value) {
+        if (!value.isObject())
+            record_fields::fail(u"must be an object"_s);
+        const QJsonObject json = value.toObject();
+        need(json);
+        return R::fromJson(json);
+    }
+    static QJsonValue write(const R& record) { return recordBody(record); }
+    static bool kept(const R& a, const R& b) { return sameWritten(a, b); }
+};
+
+// A kind of the eleven (strict: no object, an item that is no object or one its reader refuses
+// fails the answer) or a document group (loose: what is no object is passed over).
+template <class Item, bool loose> struct Group : KindOf<DecisionGroup<typename Item::Value>, loose> {
+    using Value = DecisionGroup<typename Item::Value>;
+    static Value read(const QJsonValue& value) {
+        if (!loose && !value.isObject())
+            record_fields::fail(u"must be an object, not "_s + jsonKindName(value));
+        const QJsonObject group = value.toObject();
+        Value out{.count = Count::read(group.value("count"_L1)), .items = {}};
+        const QJsonValue items = group.value("items"_L1);
+        if constexpr (loose)
+            out.items = LooseListOf<Item, true>::read(items);
+        else if (record_fields::given(items))
+            out.items = JsonFields::within(u"items"_s, [&] { return ListOf<Item>::read(items); });
         return out;
-    out.count = countOf(group->object().value("count"_L1));
-    out.items =
-        group->optRecords(u"items"_s, [&](const QJsonObject& item) { return read(JsonFields(item)); });
-    return out;
-}
+    }
+    static QJsonValue write(const Value& group) {
+        QJsonObject out{{"items"_L1, ListOf<Item>::write(group.items)}};
+        if (group.count)
+            out.insert("count"_L1, *group.count);
+        return out;
+    }
+    static bool kept(const Value& a, const Value& b) {
+        return a.count == b.count && ListOf<Item>::kept(a.items, b.items);
+    }
+};
+template <class R> using Kind = Group<Nested<R>, false>;
+template <class R, void (*need)(const QJsonObject&)> using KindNeeding = Group<Needing<R, need>, false>;
+using Documents = Group<LooseNested<DecisionDocument>, true>;
 
-DecisionDocument documentOf(const QJsonObject& json) {
-    return {.id = looseText(json, u"id"_s),
-            .type = looseText(json, u"type"_s),
-            .docNo = looseText(json, u"docNo"_s),
-            .supplierName = filledText(json, u"supplierName"_s),
-            .totalAmount = looseFilled(looseDecimal(json, "totalAmount"_L1)),
-            .createdByName = filledText(json, u"createdByName"_s)};
-}
+// Read from the whole item, never written back.
+struct DetailTotals : KindOf<PayrollTotals, true> {
+    static PayrollTotals read(const QJsonValue& item) { return PayrollTotals::ofDetail(item.toObject()); }
+    static QJsonValue write(const PayrollTotals&) { return {}; }
+};
 
-// A document group: what is no object is passed over.
-DecisionGroup<DecisionDocument> documentsOf(const QJsonValue& value) {
-    const QJsonObject group = value.toObject();
-    return {.count = countOf(group.value("count"_L1)),
-            .items = looseObjects(group.value("items"_L1), documentOf)};
-}
+struct ProblemShifts : KindOf<int, true> {
+    static int read(const QJsonValue& item) {
+        return problemShiftsIn(PayrollWarning::listOf(item.toObject()));
+    }
+};
 
-DecisionProblem problemOf(const JsonFields& f) {
-    const QJsonObject& json = f.object();
-    return {.id = f.text(u"id"_s),
-            .title = filledText(json, u"title"_s),
-            .typeName = filledText(json, u"typeName"_s),
-            .restaurantName = filledText(json, u"restaurantName"_s),
-            .severity = looseString(json, "severity"_L1),
-            .ownerName = filledText(json, u"ownerName"_s)};
-}
-
-TillApprovalRequest tillRequestOf(const JsonFields& f) {
-    f.text(u"id"_s);
-    return TillApprovalRequest::fromJson(f.object());
-}
-
-DecisionPayroll payrollOf(const JsonFields& f) {
-    const JsonFields period = f.fields(u"period"_s);
-    period.text(u"id"_s);
-    return {.period = PayrollPeriod::fromJson(period.object()),
-            .totals = PayrollTotals::ofDetail(f.object()),
-            .problemShifts = problemShiftsIn(PayrollWarning::listOf(f.object()))};
-}
-
-DecisionRecipe recipeOf(const JsonFields& f) {
-    const QJsonObject& json = f.object();
-    return {.versionId = f.text(u"versionId"_s),
-            .versionNo = jsonInteger(json.value("versionNo"_L1)),
-            .name = filledText(json, u"name"_s),
-            .changeReason = filledText(json, u"changeReason"_s),
-            .unitCost = filledText(json, u"unitCost"_s),
-            .costDeltaPct = looseOptText(json.value("costDeltaPct"_L1))};
-}
-
-DecisionTransfer transferOf(const JsonFields& f) {
-    // Every member the settlement and its branch are read from is required.
-    for (const QString& key : {u"courierUserId"_s, u"courierName"_s, u"method"_s, u"status"_s})
-        f.text(key);
-    return {.settlement = CourierSettlement::fromJson(f.object()), .restaurantId = f.text(u"restaurantId"_s)};
-}
-
-DecisionChat chatOf(const JsonFields& f) {
-    const QJsonObject& json = f.object();
-    return {.id = f.text(u"id"_s),
-            .guestName = filledText(json, u"guestName"_s),
-            .phone = filledText(json, u"phone"_s),
-            .restaurantName = filledText(json, u"restaurantName"_s),
-            .unanswered = countOf(json.value("unanswered"_L1)).value_or(0)};
-}
-
-DecisionReview reviewOf(const JsonFields& f) {
-    const QJsonObject& json = f.object();
-    return {.id = f.text(u"id"_s),
-            .orderNo = int(std::clamp<qint64>(f.integer(u"orderNo"_s), 0, std::numeric_limits<int>::max())),
-            .food = filledText(json, u"food"_s),
-            .restaurantName = filledText(json, u"restaurantName"_s),
-            .comment = filledText(json, u"comment"_s)};
-}
-
-ReturnedOrder returnedOf(const JsonFields& f) {
-    f.text(u"status"_s);
-    f.decimal(u"total"_s);
-    return ReturnedOrder::fromJson(f.object());
-}
+// The "failed" list is there and not empty.
+struct SomeFailed : KindOf<bool, true> {
+    static bool read(const QJsonValue& failed) { return failed.isArray() && !failed.toArray().isEmpty(); }
+};
 
 } // namespace
 
-Decisions Decisions::fromJson(const QJsonObject& json) {
-    const JsonFields root(json);
-    const QJsonValue failed = json.value("failed"_L1);
-    return {
-        .problems = kindOf(root, u"problems"_s, problemOf),
-        .tillRequests = kindOf(root, u"tillRequests"_s, tillRequestOf),
-        .payroll = kindOf(root, u"payroll"_s, payrollOf),
-        .expenses = kindOf(root, u"expenses"_s,
-                           [](const JsonFields& f) { return MoneyTransaction::fromJson(f.object()); }),
-        .payments = kindOf(root, u"payments"_s,
-                           [](const JsonFields& f) { return PaymentObligation::fromJson(f.object()); }),
-        .recipes = kindOf(root, u"recipes"_s, recipeOf),
-        .courierTransfers = kindOf(root, u"courierTransfers"_s, transferOf),
-        .tills =
-            kindOf(root, u"tills"_s, [](const JsonFields& f) { return TillShift::fromJson(f.object()); }),
-        .chats = kindOf(root, u"chats"_s, chatOf),
-        .reviews = kindOf(root, u"reviews"_s, reviewOf),
-        .returnedOrders = kindOf(root, u"returnedOrders"_s, returnedOf),
-        .stockDrafts = documentsOf(json.value("stockDrafts"_L1)),
-        .sent = documentsOf(json.value("sent"_L1)),
-        .total = countOf(json.value("total"_L1)).value_or(0),
-        .failed = failed.isArray() && !failed.toArray().isEmpty(),
-        .answer = json,
-    };
-}
+// Texts are none when missing, null or empty; a number reads as its digits.
+RECORD_TABLE(DecisionProblem, FIELD(id, Text), FIELD(title, Filled<LooseOptText>),
+             FIELD(typeName, Filled<LooseOptText>), FIELD(restaurantName, Filled<LooseOptText>),
+             FIELD(severity, LooseString), FIELD(ownerName, Filled<LooseOptText>))
+
+RECORD_TABLE(DecisionPayroll, FIELD(period, Needing<PayrollPeriod, needId>),
+             member<&R::totals, DetailTotals>("").readOnly(),
+             member<&R::problemShifts, ProblemShifts>("").readOnly())
+
+RECORD_TABLE(DecisionRecipe, FIELD(versionId, Text), FIELD(versionNo, LooseWhole),
+             FIELD(name, Filled<LooseOptText>), FIELD(changeReason, Filled<LooseOptText>),
+             FIELD(unitCost, Filled<LooseOptText>), FIELD(costDeltaPct, LooseOptText))
+
+// Every member the settlement and its branch are read from is required.
+RECORD_TABLE(DecisionTransfer, member<&R::settlement, Needing<CourierSettlement, needCourier>>(""),
+             FIELD(restaurantId, Text), FIELD(courierUserId, Text), FIELD(status, Text))
+
+RECORD_TABLE(DecisionChat, FIELD(id, Text), FIELD(guestName, Filled<LooseOptText>),
+             FIELD(phone, Filled<LooseOptText>), FIELD(restaurantName, Filled<LooseOptText>),
+             FIELD(unanswered, ClampedCount))
+
+RECORD_TABLE(DecisionReview, FIELD(id, Text), FIELD(orderNo, OrderNo), FIELD(food, Filled<LooseOptText>),
+             FIELD(restaurantName, Filled<LooseOptText>), FIELD(comment, Filled<LooseOptText>))
+
+RECORD_TABLE(DecisionDocument, FIELD(id, LooseText), FIELD(type, LooseText), FIELD(docNo, LooseText),
+             FIELD(supplierName, Filled<LooseOptText>), FIELD(totalAmount, Filled<LooseOptText>),
+             FIELD(createdByName, Filled<LooseOptText>))
+
+RECORD_TABLE(Decisions, FIELD(problems, Kind<DecisionProblem>).orDefault(),
+             FIELD(tillRequests, KindNeeding<TillApprovalRequest, needId>).orDefault(),
+             FIELD(payroll, Kind<DecisionPayroll>).orDefault(),
+             FIELD(expenses, Kind<MoneyTransaction>).orDefault(),
+             FIELD(payments, Kind<PaymentObligation>).orDefault(),
+             FIELD(recipes, Kind<DecisionRecipe>).orDefault(),
+             FIELD(courierTransfers, Kind<DecisionTransfer>).orDefault(),
+             FIELD(tills, Kind<TillShift>).orDefault(), FIELD(chats, Kind<DecisionChat>).orDefault(),
+             FIELD(reviews, Kind<DecisionReview>).orDefault(),
+             FIELD(returnedOrders, KindNeeding<ReturnedOrder, needReturn>).orDefault(),
+             FIELD(stockDrafts, Documents), FIELD(sent, Documents), FIELD(total, ClampedCount),
+             FIELD(failed, SomeFailed).readOnly(), member<&R::answer, WholeObject>("").readOnly())

@@ -13,6 +13,8 @@
 #include "state/finance/till_approval_records.h"
 #include "state/finance/till_shift_records.h"
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -23,6 +25,8 @@
 template <typename Item> struct DecisionGroup {
     std::optional<int> count;
     QList<Item> items;
+
+    bool operator==(const DecisionGroup&) const = default;
 };
 
 // Texts below are none when missing, null or empty; a number reads as its digits.
@@ -34,6 +38,9 @@ struct DecisionProblem {
     // "P1", "P2" or another code, as it came ("" when no text).
     QString severity;
     std::optional<QString> ownerName;
+
+    bool operator==(const DecisionProblem&) const = default;
+    RECORD_FIELDS(DecisionProblem)
 };
 
 struct DecisionPayroll {
@@ -41,6 +48,9 @@ struct DecisionPayroll {
     PayrollTotals totals;
     // As problemShiftsIn of the item's warnings.
     int problemShifts = 0;
+
+    bool operator==(const DecisionPayroll&) const = default;
+    RECORD_FIELDS(DecisionPayroll)
 };
 
 struct DecisionRecipe {
@@ -51,12 +61,20 @@ struct DecisionRecipe {
     // Decimals in their text form.
     std::optional<QString> unitCost;
     std::optional<QString> costDeltaPct;
+
+    bool operator==(const DecisionRecipe&) const = default;
+    RECORD_FIELDS(DecisionRecipe)
 };
 
 struct DecisionTransfer {
     CourierSettlement settlement;
     // Names the branch.
     QString restaurantId;
+    QString courierUserId;
+    QString status;
+
+    bool operator==(const DecisionTransfer&) const = default;
+    RECORD_FIELDS(DecisionTransfer)
 };
 
 struct DecisionChat {
@@ -66,6 +84,9 @@ struct DecisionChat {
     std::optional<QString> restaurantName;
     // Clamped to 0 and above; 0 when missing or no whole number.
     int unanswered = 0;
+
+    bool operator==(const DecisionChat&) const = default;
+    RECORD_FIELDS(DecisionChat)
 };
 
 struct DecisionReview {
@@ -76,6 +97,9 @@ struct DecisionReview {
     std::optional<QString> food;
     std::optional<QString> restaurantName;
     std::optional<QString> comment;
+
+    bool operator==(const DecisionReview&) const = default;
+    RECORD_FIELDS(DecisionReview)
 };
 
 // A stock document to post or sent to others.
@@ -88,6 +112,9 @@ struct DecisionDocument {
     // Exact decimal text.
     std::optional<QString> totalAmount;
     std::optional<QString> createdByName;
+
+    bool operator==(const DecisionDocument&) const = default;
+    RECORD_FIELDS(DecisionDocument)
 };
 
 struct Decisions {
@@ -111,5 +138,6 @@ struct Decisions {
     // The answer as it came, unread: a poll that brings the same answer changes nothing.
     QJsonObject answer;
 
-    static Decisions fromJson(const QJsonObject& json);
+    bool operator==(const Decisions&) const = default;
+    RECORD_FIELDS(Decisions)
 };

@@ -1,41 +1,33 @@
 #include "state/common/notification_settings_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
-NotificationSettings NotificationSettings::fromJson(const QJsonObject& json) {
-    NotificationSettings s;
-    s.kinds = looseList(json, "kinds"_L1, [](const QJsonObject& k) {
-        return Kind{.kind = looseString(k, "kind"_L1),
-                    .name = looseString(k, "name"_L1),
-                    .description = looseString(k, "description"_L1),
-                    .important = looseTrue(k.value("important"_L1)),
-                    .on = !k.value("channels"_L1).toArray().isEmpty()};
-    });
-    s.channels = looseList(json, "channels"_L1, [](const QJsonObject& c) {
-        return Channel{.channel = looseString(c, "channel"_L1),
-                       .name = looseString(c, "name"_L1),
-                       .available = looseTrue(c.value("available"_L1)),
-                       .note = looseString(c, "note"_L1),
-                       .selected = looseTrue(c.value("selected"_L1))};
-    });
-    s.restaurants = looseList(json, "restaurants"_L1, [](const QJsonObject& r) {
-        return Branch{.id = looseString(r, "id"_L1), .name = looseString(r, "name"_L1)};
-    });
-    if (const QJsonValue ids = json.value("restaurantIds"_L1); ids.isArray()) {
-        QStringList list;
-        for (const QJsonValue& id : ids.toArray())
-            list.append(id.toString());
-        s.restaurantIds = list;
-    }
-    s.quietFrom = looseOptString(json, "quietFrom"_L1);
-    s.quietTo = looseOptString(json, "quietTo"_L1);
-    return s;
-}
+namespace {
+
+// On when some channel carries the kind now: the channels are not kept.
+struct OnSomeChannel : KindOf<bool, true> {
+    static bool read(const QJsonValue& channels) { return !channels.toArray().isEmpty(); }
+};
+
+} // namespace
+
+RECORD_TABLE(NotificationSettings::Kind, FIELD(kind, LooseString), FIELD(name, LooseString),
+             FIELD(description, LooseString), FIELD(important, LooseTrue),
+             member<&R::on, OnSomeChannel>("channels").readOnly())
+
+RECORD_TABLE(NotificationSettings::Channel, FIELD(channel, LooseString), FIELD(name, LooseString),
+             FIELD(available, LooseTrue), FIELD(note, LooseString), FIELD(selected, LooseTrue))
+
+RECORD_TABLE(NotificationSettings::Branch, FIELD(id, LooseString), FIELD(name, LooseString))
+
+RECORD_TABLE(NotificationSettings, FIELD(kinds, LooseList<R::Kind>), FIELD(channels, LooseList<R::Channel>),
+             FIELD(restaurants, LooseList<R::Branch>), FIELD(restaurantIds, TextsOrBlanks),
+             FIELD(quietFrom, LooseOptString), FIELD(quietTo, LooseOptString))
 
 QJsonObject NotificationSubscription::toJson() const {
     const auto orNull = [](const std::optional<QString>& text) {

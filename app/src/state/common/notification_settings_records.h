@@ -4,6 +4,8 @@
 // from, the chosen branches and the quiet hours. A member of another type reads as absent
 // (texts as "", truth values as false).
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -21,6 +23,7 @@ struct NotificationSettings {
         bool on = false;
 
         bool operator==(const Kind&) const = default;
+        RECORD_FIELDS(Kind)
     };
     struct Channel {
         QString channel;
@@ -30,12 +33,14 @@ struct NotificationSettings {
         bool selected = false;
 
         bool operator==(const Channel&) const = default;
+        RECORD_FIELDS(Channel)
     };
     struct Branch {
         QString id;
         QString name;
 
         bool operator==(const Branch&) const = default;
+        RECORD_FIELDS(Branch)
     };
     // Every entry of the lists, in the server's order (one that is no object reads as empty).
     QList<Kind> kinds;
@@ -48,7 +53,7 @@ struct NotificationSettings {
     std::optional<QString> quietTo;
 
     bool operator==(const NotificationSettings&) const = default;
-    static NotificationSettings fromJson(const QJsonObject& json);
+    RECORD_FIELDS(NotificationSettings)
 };
 
 // What the user saves (PUT /me/notification-settings): the chosen kinds and channels, the

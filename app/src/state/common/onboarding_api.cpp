@@ -4,6 +4,7 @@
 #include "api/api_paths.h"
 #include "format/json_number.h"
 #include "state/common/business_controller.h"
+#include "state/common/record_fields.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -32,7 +33,7 @@ QJsonArray listOf(const QJsonValue& answer, const QString& key, const char* what
 QList<PlaceTemplate> templatesOf(const QJsonValue& answer) {
     QList<PlaceTemplate> out;
     for (const QJsonValue& item : listOf(answer, QStringLiteral("items"), "place templates"))
-        out.append(PlaceTemplate::fromJson(item));
+        out.append(PlaceTemplate::fromJson(objectOf(item, "place template")));
     return out;
 }
 
@@ -117,59 +118,66 @@ const QStringList kFirstOrderChecks{QStringLiteral("hours"), QStringLiteral("pri
                                     QStringLiteral("stations"), QStringLiteral("documents"),
                                     QStringLiteral("guestCode")};
 
-Onboarding Onboarding::fromJson(const QJsonValue& value) {
-    const QJsonObject json = objectOf(value, "onboarding");
-    Onboarding out;
-    out.due = json.value(QStringLiteral("due")) == QJsonValue(true);
-    if (const auto step = textOf(json.value(QStringLiteral("step"))))
-        out.step = *step;
-    out.templateCode = textOf(json.value(QStringLiteral("template")));
-    const QJsonObject network = json.value(QStringLiteral("network")).toObject();
-    out.name = network.value(QStringLiteral("name")).toString();
-    out.nameKk = network.value(QStringLiteral("nameKk")).toString();
-    if (const auto zone = textOf(network.value(QStringLiteral("timezone"))))
-        out.timezone = *zone;
-    out.ownDelivery = json.value(QStringLiteral("ownDelivery")) != QJsonValue(false);
-    const QJsonObject counts = json.value(QStringLiteral("counts")).toObject();
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (const auto n = jsonWhole(it.value(), WholeRounding::towardZero, OutOfRange::clamp))
-            out.counts.insert(it.key(), *n);
-    const QJsonValue channels = json.value(QStringLiteral("guestCodeChannels"));
-    if (channels.isArray()) {
-        QStringList list;
-        for (const QJsonValue& channel : channels.toArray())
-            list.append(channel.isString() ? channel.toString() : QString());
-        out.guestCodeChannels = list;
+namespace {
+
+// A text; the record's own default for anything else.
+template <auto Pointer> struct TextElseDefault : KindOf<QString, true> {
+    static QString read(const QJsonValue& value) {
+        using Record = typename record_fields::MemberOf<decltype(Pointer)>::Record;
+        return value.isString() ? value.toString() : Record{}.*Pointer;
     }
-    return out;
+};
+
+// Any number, its fraction dropped toward zero and held within 64 bits; none for anything else.
+std::optional<qint64> wholePart(const QJsonValue& value) {
+    return jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp);
 }
 
-PlaceTemplate PlaceTemplate::fromJson(const QJsonValue& value) {
-    const QJsonObject json = objectOf(value, "place template");
-    const auto id = textOf(json.value(QStringLiteral("id")));
-    if (!id)
-        throw FormatException(QStringLiteral("place template: no id"));
-    PlaceTemplate out{.id = *id,
-                      .title = json.value(QStringLiteral("title")).toString(),
-                      .hint = json.value(QStringLiteral("hint")).toString(),
-                      .chosen = json.value(QStringLiteral("chosen")) == QJsonValue(true)};
-    for (const QJsonValue& itemValue : json.value(QStringLiteral("items")).toArray()) {
-        const QJsonObject item = objectOf(itemValue, "template item");
-        const auto key = textOf(item.value(QStringLiteral("key")));
-        const auto state = textOf(item.value(QStringLiteral("state")));
-        if (!key || !state)
-            throw FormatException(QStringLiteral("template item: no key or state"));
-        out.items.append(TemplateItem{.key = *key,
-                                      .title = item.value(QStringLiteral("title")).toString(),
-                                      .value = item.value(QStringLiteral("value")),
-                                      .current = item.value(QStringLiteral("current")),
-                                      .state = *state,
-                                      .overrides = jsonWhole(item.value(QStringLiteral("overrides")),
-                                                             WholeRounding::towardZero, OutOfRange::clamp)
-                                                       .value_or(0)});
+struct WholePart : KindOf<qint64, true> {
+    static qint64 read(const QJsonValue& value) { return wholePart(value).value_or(0); }
+};
+
+// Counts by the server's own keys; a count that is no number is left out.
+struct CountsByKey : KindOf<QHash<QString, qint64>, true> {
+    static Value read(const QJsonValue& value) {
+        const QJsonObject counts = value.toObject();
+        Value out;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (const std::optional<qint64> n = wholePart(it.value()))
+                out.insert(it.key(), *n);
+        return out;
     }
-    return out;
-}
+    static QJsonValue write(const Value& counts) {
+        QJsonObject out;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            out.insert(it.key(), it.value());
+        return out;
+    }
+};
+
+// The items when there is a list, each an object read strictly; anything else is none.
+struct TemplateItems : KindOf<QList<TemplateItem>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isArray() ? Records<TemplateItem>::read(value) : Value();
+    }
+    static QJsonValue write(const Value& items) { return Records<TemplateItem>::write(items); }
+    static bool kept(const Value& a, const Value& b) { return Records<TemplateItem>::kept(a, b); }
+};
+
+} // namespace
+
+RECORD_TABLE(Onboarding, FIELD(due, LooseTrue), FIELD(step, TextElseDefault<&Onboarding::step>),
+             member<&R::templateCode, LooseOptString>("template"),
+             member<&R::name, LooseString>("network.name"), member<&R::nameKk, LooseString>("network.nameKk"),
+             member<&R::timezone, TextElseDefault<&Onboarding::timezone>>("network.timezone"),
+             FIELD(ownDelivery, LooseNotFalse), FIELD(counts, CountsByKey),
+             FIELD(guestCodeChannels, TextsOrBlanks))
+
+RECORD_TABLE(TemplateItem, FIELD(key, Text), FIELD(title, LooseString), FIELD(value, AnyValue),
+             FIELD(current, AnyValue), FIELD(state, Text), FIELD(overrides, WholePart))
+
+RECORD_TABLE(PlaceTemplate, FIELD(id, Text), FIELD(title, LooseString), FIELD(hint, LooseString),
+             FIELD(chosen, LooseTrue), FIELD(items, TemplateItems))
 
 QString OnboardingApi::temporaryPassword() {
     // The system's source: its numbers cannot be guessed from earlier ones.
@@ -204,7 +212,7 @@ QJsonObject OnboardingApi::updateBranchBody(const BranchChange& change) {
 QCoro::Task<Onboarding> OnboardingApi::_load(BusinessController& c) {
     auto onboardingCall = c.api().get(QStringLiteral("/onboarding"));
     const QJsonValue answer = co_await std::move(onboardingCall);
-    co_return Onboarding::fromJson(answer);
+    co_return Onboarding::fromJson(objectOf(answer, "onboarding"));
 }
 
 QCoro::Task<Onboarding> OnboardingApi::_saveNetwork(BusinessController& c, QString name, QString timezone,
@@ -214,20 +222,20 @@ QCoro::Task<Onboarding> OnboardingApi::_saveNetwork(BusinessController& c, QStri
                            {QStringLiteral("nameKk"), nameKk}};
     auto networkCall = c.api().put(QStringLiteral("/onboarding/network"), body);
     const QJsonValue answer = co_await std::move(networkCall);
-    co_return Onboarding::fromJson(answer);
+    co_return Onboarding::fromJson(objectOf(answer, "onboarding"));
 }
 
 QCoro::Task<Onboarding> OnboardingApi::_saveStep(BusinessController& c, QString step) {
     const QJsonObject body{{QStringLiteral("step"), step}};
     auto stepCall = c.api().put(QStringLiteral("/onboarding/step"), body);
     const QJsonValue answer = co_await std::move(stepCall);
-    co_return Onboarding::fromJson(answer);
+    co_return Onboarding::fromJson(objectOf(answer, "onboarding"));
 }
 
 QCoro::Task<Onboarding> OnboardingApi::_finish(BusinessController& c) {
     auto finishCall = c.api().post(QStringLiteral("/onboarding/finish"), QJsonObject());
     const QJsonValue answer = co_await std::move(finishCall);
-    co_return Onboarding::fromJson(answer);
+    co_return Onboarding::fromJson(objectOf(answer, "onboarding"));
 }
 
 QCoro::Task<void> OnboardingApi::_createBranch(BusinessController& c, NewBranch branch) {

@@ -3,6 +3,8 @@
 // network's name and zone, branches, invitations with a temporary password, the finish, the
 // readiness checks before the first order and the place templates.
 
+#include "state/common/record_info.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -29,8 +31,8 @@ struct Onboarding {
     QHash<QString, qint64> counts;
     std::optional<QStringList> guestCodeChannels;
 
-    // FormatException when the answer is not an object.
-    static Onboarding fromJson(const QJsonValue& value);
+    bool operator==(const Onboarding&) const = default;
+    RECORD_FIELDS(Onboarding)
     qint64 count(const QString& key) const { return counts.value(key, 0); }
 };
 
@@ -76,6 +78,10 @@ struct TemplateItem {
     QJsonValue current;
     QString state;
     qint64 overrides = 0;
+
+    bool operator==(const TemplateItem&) const = default;
+    // A "key" or "state" that is no text fails the read.
+    RECORD_FIELDS(TemplateItem)
 };
 
 struct PlaceTemplate {
@@ -85,8 +91,9 @@ struct PlaceTemplate {
     bool chosen = false;
     QList<TemplateItem> items;
 
-    // FormatException without a text id, or an item without its key or state.
-    static PlaceTemplate fromJson(const QJsonValue& value);
+    bool operator==(const PlaceTemplate&) const = default;
+    // An "id" that is no text or an item that is no object fails the read.
+    RECORD_FIELDS(PlaceTemplate)
 };
 
 // The alphabet of temporary passwords: no letters or digits that read alike (i, l, o, 0, 1).

@@ -1,48 +1,31 @@
 #include "state/common/pinned_window_records.h"
 
-#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
-using namespace Qt::StringLiterals;
+namespace {
 
-PinnedWindow PinnedWindow::fromJson(const QJsonObject& json) {
-    PinnedWindow window{.id = looseOptString(json, "id"_L1),
-                        .kind = looseOptString(json, "kind"_L1),
-                        .ref = std::nullopt,
-                        .box = std::nullopt,
-                        .minimized = looseTrue(json.value("minimized"_L1)),
-                        .pinnedAt = looseOptString(json, "pinnedAt"_L1),
-                        .raw = json};
-    if (const QJsonValue ref = json.value("ref"_L1); ref.isObject())
-        window.ref = ref.toObject();
-    if (const QJsonValue box = json.value("box"_L1); box.isObject())
-        window.box = PinnedWindowBox::fromJson(box.toObject());
-    return window;
-}
+// A fraction of the room; 0 for anything but a number.
+struct Fraction : KindOf<double, true> {
+    static double read(const QJsonValue& value) { return value.toDouble(); }
+};
 
-PinnedWindowBox PinnedWindowBox::fromJson(const QJsonObject& json) {
-    return {.x = json.value("x"_L1).toDouble(),
-            .y = json.value("y"_L1).toDouble(),
-            .w = json.value("w"_L1).toDouble(),
-            .h = json.value("h"_L1).toDouble()};
-}
+// An object only; none for anything else.
+struct ObjectIfAny : KindOf<std::optional<QJsonObject>, true> {
+    static Value read(const QJsonValue& value) {
+        return value.isObject() ? Value(value.toObject()) : std::nullopt;
+    }
+};
 
-QJsonObject PinnedWindowBox::toJson() const {
-    return {{"x"_L1, x}, {"y"_L1, y}, {"w"_L1, w}, {"h"_L1, h}};
-}
+} // namespace
+
+RECORD_TABLE(PinnedWindowBox, FIELD(x, Fraction), FIELD(y, Fraction), FIELD(w, Fraction), FIELD(h, Fraction))
+
+RECORD_TABLE(PinnedWindow, FIELD(id, LooseOptString), FIELD(kind, LooseOptString), FIELD(ref, ObjectIfAny),
+             FIELD(box, LooseOptNested<PinnedWindowBox>), FIELD(minimized, LooseTrue),
+             FIELD(pinnedAt, LooseOptString).readOnly(), member<&R::raw, ObjectIfAny>("").readOnly())
 
 QJsonObject PinnedWindow::toJson() const {
-    if (raw)
-        return *raw;
-    QJsonObject json{{"minimized"_L1, minimized}};
-    if (id)
-        json.insert("id"_L1, *id);
-    if (kind)
-        json.insert("kind"_L1, *kind);
-    if (ref)
-        json.insert("ref"_L1, *ref);
-    if (box)
-        json.insert("box"_L1, box->toJson());
-    return json;
+    return raw ? *raw : recordBody(*this);
 }
 
 std::optional<QList<PinnedWindow>> pinnedWindowsOf(const std::optional<QList<QJsonObject>>& entries) {

@@ -3,6 +3,8 @@
 // which kind of window, the kind's own reference, where it stood as fractions of the room, and
 // whether it was minimised. Read once; a member of another type reads as absent.
 
+#include "state/common/record_info.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -17,9 +19,8 @@ struct PinnedWindowBox {
     double w = 0;
     double h = 0;
 
-    static PinnedWindowBox fromJson(const QJsonObject& json);
-    QJsonObject toJson() const;
     bool operator==(const PinnedWindowBox&) const = default;
+    RECORD_FIELDS(PinnedWindowBox)
 };
 
 struct PinnedWindow {
@@ -38,7 +39,8 @@ struct PinnedWindow {
     // to the server unchanged.
     std::optional<QJsonObject> raw;
 
-    static PinnedWindow fromJson(const QJsonObject& json);
+    bool operator==(const PinnedWindow&) const = default;
+    RECORD_FIELDS(PinnedWindow)
     // The entry as it came, or, for one made here, its "id", "kind", "ref", "box" and "minimized".
     QJsonObject toJson() const;
 };

@@ -167,6 +167,15 @@ std::optional<QDateTime> LooseInstant::read(const QJsonValue& value) {
     return looseInstant(value);
 }
 
+std::optional<QStringList> TextsOrBlanks::read(const QJsonValue& value) {
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList texts;
+    for (const QJsonValue& entry : value.toArray())
+        texts.append(entry.toString());
+    return texts;
+}
+
 QStringList LooseTexts::read(const QJsonValue& value) {
     return looseTexts(value);
 }

@@ -11,7 +11,8 @@
 // path in its ModelReadError; a missing key is an error unless the member is optional or kept at
 // its default. A loose kind (`loose`) sees whatever is there, absent included, and never throws.
 // A dotted key reads a member of a nested object ("shift.checkInAt"); an empty key hands the
-// record's whole object to a kind that makes one member of several keys (never written back).
+// record's whole object to a kind that makes one member of several keys (read only, or a
+// record of its own whose body merges into this one's).
 
 #include "state/common/code_list.h"
 #include "state/common/model_reader.h"
@@ -282,9 +283,23 @@ struct LooseTexts : KindOf<QStringList, true> {
     static QJsonValue write(const QStringList& texts) { return Texts::write(texts); }
 };
 
+// A value of any JSON kind, as it came and written back so; undefined when absent.
+struct AnyValue : KindOf<QJsonValue, true> {
+    static QJsonValue read(const QJsonValue& value) { return value; }
+    static QJsonValue write(const QJsonValue& value) { return value; }
+};
+
+// A list as texts, an entry that is no text as ""; none unless it is a list.
+struct TextsOrBlanks : KindOf<std::optional<QStringList>, true> {
+    static Value read(const QJsonValue& value);
+    static QJsonValue write(const Value& texts) { return texts ? Texts::write(*texts) : QJsonValue(); }
+};
+
 // A truth value; none for anything else.
 struct LooseOptTruth : KindOf<std::optional<bool>, true> {
-    static Value read(const QJsonValue& value) { return value.isBool() ? Value(value.toBool()) : std::nullopt; }
+    static Value read(const QJsonValue& value) {
+        return value.isBool() ? Value(value.toBool()) : std::nullopt;
+    }
 };
 
 // A loose optional text that is none when it is empty too.
@@ -436,6 +451,14 @@ template <auto Pointer, class Kind> struct Member {
         // A kind writes nothing (null) for a value it has none of.
         if (value.isUndefined() || value.isNull())
             return;
+        // A member read from the record's own object gives its members back to it.
+        if (key.isEmpty()) {
+            const QJsonObject members = value.toObject();
+            for (auto it = members.begin(); it != members.end(); ++it)
+                if (!out.contains(it.key()))
+                    out.insert(it.key(), it.value());
+            return;
+        }
         if (dot < 0 && !out.contains(key))
             out.insert(key, value);
         else

@@ -1,7 +1,8 @@
 #include "state/common/view_settings.h"
 
-#include "api/api_exception.h"
 #include "state/common/branch_records.h"
+#include "state/common/loose_fields.h"
+#include "state/common/record_fields.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
@@ -12,17 +13,6 @@ std::optional<QString> textOf(const QJsonValue& value) {
     if (value.isString())
         return value.toString();
     return std::nullopt;
-}
-
-QStringList textItems(const QJsonValue& value) {
-    QStringList items;
-    if (!value.isArray())
-        return items;
-    for (const QJsonValue& item : value.toArray()) {
-        if (item.isString())
-            items.append(item.toString());
-    }
-    return items;
 }
 
 // A JSON value as text the way a loose reader would see it, for parsing a date.
@@ -179,53 +169,58 @@ size_t qHash(const ViewPeriod& period, size_t seed) {
 
 // ---- NavView --------------------------------------------------------------------------------
 
-NavView NavView::fromJson(const QJsonValue& value) {
-    const QJsonObject json = value.isObject() ? value.toObject() : QJsonObject();
-    NavView nav;
-    nav.groupOrder = textItems(json.value(QStringLiteral("groupOrder")));
-    nav.pinned = textItems(json.value(QStringLiteral("pinned")));
-    const QStringList folded = textItems(json.value(QStringLiteral("collapsed")));
-    nav.folded = QSet<QString>(folded.begin(), folded.end());
-    const QStringList hidden = textItems(json.value(QStringLiteral("hidden")));
-    nav.hidden = QSet<QString>(hidden.begin(), hidden.end());
-    const QJsonValue order = json.value(QStringLiteral("sectionOrder"));
-    if (order.isArray()) {
-        for (const QJsonValue& item : order.toArray()) {
-            if (!item.isObject())
-                continue;
-            const QJsonObject entry = item.toObject();
+namespace {
+
+// A set of texts, sent as a sorted list.
+struct TextSet : KindOf<QSet<QString>, true> {
+    static Value read(const QJsonValue& value) {
+        const QStringList texts = looseTexts(value);
+        return Value(texts.begin(), texts.end());
+    }
+    static QJsonValue write(const Value& set) { return Texts::write(sortedList(set)); }
+};
+
+// Each group's sections in the order the groups came; a group named again takes the later list.
+struct SectionOrder : KindOf<QList<QPair<QString, QStringList>>, true> {
+    static Value read(const QJsonValue& value) {
+        Value order;
+        const QJsonArray entries = value.toArray();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QJsonObject entry = entries.at(i).toObject();
             const QJsonValue group = entry.value(QStringLiteral("group"));
             if (!group.isString())
                 continue;
             const QJsonValue sections = entry.value(QStringLiteral("sections"));
             if (!sections.isUndefined() && !sections.isNull() && !sections.isArray())
-                throw FormatException(
-                    QStringLiteral("navigation layout: \"sections\" of a group is not a list"));
-            const QStringList ids = textItems(sections);
+                throw ModelReadError(QStringLiteral("sectionOrder[%1].sections").arg(i),
+                                     QStringLiteral("must be a list, not ") + jsonKindName(sections));
+            const QStringList ids = looseTexts(sections);
             bool replaced = false;
-            for (auto& known : nav.sectionOrder) {
+            for (auto& known : order) {
                 if (known.first == group.toString()) {
                     known.second = ids;
                     replaced = true;
                 }
             }
             if (!replaced)
-                nav.sectionOrder.append({group.toString(), ids});
+                order.append({group.toString(), ids});
         }
+        return order;
     }
-    return nav;
-}
+    static QJsonValue write(const Value& order) {
+        QJsonArray out;
+        for (const auto& [group, sections] : order)
+            out.append(QJsonObject{{QStringLiteral("group"), group},
+                                   {QStringLiteral("sections"), Texts::write(sections)}});
+        return out;
+    }
+};
 
-QJsonObject NavView::toJson() const {
-    QJsonArray order;
-    for (const auto& [group, sections] : sectionOrder)
-        order.append(QJsonObject{{QStringLiteral("group"), group},
-                                 {QStringLiteral("sections"), QJsonArray::fromStringList(sections)}});
-    return {{QStringLiteral("groupOrder"), QJsonArray::fromStringList(groupOrder)},
-            {QStringLiteral("sectionOrder"), order},
-            {QStringLiteral("collapsed"), QJsonArray::fromStringList(sortedList(folded))},
-            {QStringLiteral("pinned"), QJsonArray::fromStringList(pinned)}};
-}
+} // namespace
+
+RECORD_TABLE(NavView, FIELD(groupOrder, LooseTexts), FIELD(sectionOrder, SectionOrder),
+             member<&R::folded, TextSet>("collapsed"), FIELD(pinned, LooseTexts),
+             FIELD(hidden, TextSet).readOnly())
 
 QStringList NavView::sectionsOf(const QString& group) const {
     for (const auto& entry : sectionOrder) {

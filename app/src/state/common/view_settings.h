@@ -2,6 +2,8 @@
 // What every view looks at: one place (the whole network, a city or a restaurant), one period
 // and the user's navigation layout. All three are kept on the server per user.
 
+#include "state/common/record_info.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -65,11 +67,10 @@ struct NavView {
     QStringList pinned;
     QSet<QString> hidden;
 
-    // Never absent; FormatException when a group's "sections" is neither a list nor absent.
-    static NavView fromJson(const QJsonValue& value);
-    // The layout as written to the server (without the hidden set).
-    QJsonObject toJson() const;
     bool operator==(const NavView& other) const = default;
+    // Read as far as it goes, but a group's "sections" that is neither a list nor absent fails
+    // the read. Its body is the layout as written to the server, without the hidden set.
+    RECORD_FIELDS(NavView)
 
     QStringList sectionsOf(const QString& group) const;
 

@@ -149,7 +149,8 @@ RECORD_TABLE(Board, FIELD(cards, Records<BoardCard>).orDefault(),
 RECORD_TABLE(ReturnedOrder, FIELD(id, Id), FIELD(number, Whole), FIELD(total, Decimal).orElse("0"),
              member<&R::itemCount, EntryCount>("items").orDefault().readOnly(),
              member<&R::address, AddressText>("deliveryAddress").orDefault(), FIELD(returnedAt, Instant),
-             FIELD(returnReason, Text), FIELD(returnOutcome, Text), FIELD(returnOutcomeReason, Text))
+             FIELD(returnReason, Text), FIELD(returnOutcome, Text), FIELD(returnOutcomeReason, Text),
+             FIELD(status, LooseString))
 
 RECORD_TABLE(AssignedBatch, FIELD(courierUserId, LooseString), FIELD(deliveryIds, IdTexts),
              FIELD(explanation, LooseNested<BatchExplanation>))

@@ -45,6 +45,7 @@ struct CourierSettlement {
     std::optional<QString> reference;
     QDateTime createdAt;
 
+    bool operator==(const CourierSettlement&) const = default;
     RECORD_FIELDS(CourierSettlement)
 };
 
@@ -221,6 +222,8 @@ struct ReturnedOrder {
     // None while no decision was taken.
     std::optional<QString> returnOutcome;
     std::optional<QString> returnOutcomeReason;
+    // As it came; "" when no text.
+    QString status;
 
     bool operator==(const ReturnedOrder&) const = default;
 

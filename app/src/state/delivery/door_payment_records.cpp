@@ -1,9 +1,8 @@
 #include "state/delivery/door_payment_records.h"
 
 #include "format/display_forms.h"
-#include "state/common/loose_fields.h"
-#include "state/common/model_reader.h"
 #include "state/common/record_fields.h"
+#include "state/finance/finance_kinds.h"
 #include "state/orders/orders_api.h"
 
 #include <QJsonArray>
@@ -12,15 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString keyOf(const QJsonObject& json, QLatin1StringView key) {
-    return looseKey(json.value(key)).value_or(QString());
-}
-
-qint64 sumOf(const QString& where, const QString& money) {
+qint64 moneyInTiyn(const QString& money) {
     try {
         return tiyn(money);
     } catch (const DecimalFormatError& error) {
-        throw ModelReadError(where, QString::fromStdString(error.what()));
+        record_fields::fail(QString::fromStdString(error.what()));
     }
 }
 
@@ -32,49 +27,53 @@ qint64 added(qint64 a, qint64 b) {
     return out;
 }
 
+// A money text as it came, refused unless it holds as tiyn.
+struct MoneyText : KindOf<QString> {
+    static QString read(const QJsonValue& value) {
+        const QString money = Decimal::read(value);
+        (void)moneyInTiyn(money);
+        return money;
+    }
+    static QJsonValue write(const QString& money) {
+        return money.isEmpty() ? QJsonValue() : QJsonValue(money);
+    }
+};
+
+// A money text held in tiyn.
+struct InTiyn : KindOf<qint64> {
+    static qint64 read(const QJsonValue& value) { return moneyInTiyn(Decimal::read(value)); }
+    static QJsonValue write(qint64 tiyn) { return tiynToApi(tiyn); }
+};
+
+// The totals by method; a later total of a method replaces an earlier one.
+struct TotalsByMethod : KindOf<QHash<QString, DoorTotal>> {
+    static Value read(const QJsonValue& value) {
+        Value out;
+        for (const DoorTotal& total : Records<DoorTotal>::read(value))
+            out.insert(total.method, total);
+        return out;
+    }
+    static QJsonValue write(const Value& totals) { return Records<DoorTotal>::write(totals.values()); }
+};
+
+// Refused here rather than wrapping round when the card tile adds them.
+void checkCardTotal(const DoorPayments& payments, const QJsonObject&) {
+    (void)payments.card();
+}
+
 } // namespace
 
-DoorPayments DoorPayments::fromJson(const QJsonObject& answer) {
-    const JsonFields f(answer);
-    DoorPayments out;
-    const QJsonArray items = f.optList(u"items"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString where = u"items[%1]"_s.arg(i);
-        if (!items.at(i).isObject())
-            throw ModelReadError(where, u"must be an object"_s);
-        const JsonFields p(items.at(i).toObject(), where);
-        DoorPayment payment;
-        payment.paymentId = keyOf(p.object(), "paymentId"_L1);
-        payment.orderId = keyOf(p.object(), "orderId"_L1);
-        payment.orderNumber = keyOf(p.object(), "orderNumber"_L1);
-        payment.method = p.optText(u"method"_s).value_or(QString());
-        payment.amount = p.decimal(u"amount"_s);
-        (void)sumOf(where + u".amount"_s, payment.amount);
-        payment.at = p.optText(u"at"_s);
-        if (const std::optional<QString> change = p.optDecimal(u"change"_s)) {
-            payment.change = sumOf(where + u".change"_s, *change);
-            payment.changeText = *change;
-        }
-        payment.externalRef = p.optText(u"externalRef"_s).value_or(QString());
-        payment.slipPhotoId = keyOf(p.object(), "slipPhotoId"_L1);
-        out.items.append(payment);
-    }
-    const QJsonArray totals = f.optList(u"totals"_s).value_or(QJsonArray());
-    for (qsizetype i = 0; i < totals.size(); ++i) {
-        const QString where = u"totals[%1]"_s.arg(i);
-        if (!totals.at(i).isObject())
-            throw ModelReadError(where, u"must be an object"_s);
-        const JsonFields t(totals.at(i).toObject(), where);
-        DoorTotal total;
-        total.amount = sumOf(where + u".amount"_s, t.optDecimal(u"amount"_s).value_or(u"0.00"_s));
-        total.count = t.optInteger(u"count"_s).value_or(0);
-        total.withoutPhoto = t.optInteger(u"withoutPhoto"_s).value_or(0);
-        out.totals.insert(t.optText(u"method"_s).value_or(QString()), total);
-    }
-    // Refused here rather than wrapping round when the card tile adds them.
-    (void)out.card();
-    return out;
-}
+RECORD_TABLE(DoorPayment, FIELD(paymentId, LooseKey), FIELD(orderId, LooseKey), FIELD(orderNumber, LooseKey),
+             FIELD(method, Text).orDefault(), FIELD(amount, MoneyText), FIELD(at, Text),
+             member<&R::change, InTiyn>("change").orDefault().readOnly(),
+             member<&R::changeText, MoneyText>("change").orDefault(), FIELD(externalRef, Text).orDefault(),
+             FIELD(slipPhotoId, LooseKey))
+
+RECORD_TABLE(DoorTotal, member<&R::amount, InTiyn>("amount").orDefault(), FIELD(count, Whole).orDefault(),
+             FIELD(withoutPhoto, Whole).orDefault(), FIELD(method, Text).orDefault())
+
+RECORD_TABLE_AND(DoorPayments, checkCardTotal, FIELD(items, Records<DoorPayment>).orDefault(),
+                 FIELD(totals, TotalsByMethod).orDefault())
 
 DoorTotal DoorPayments::card() const {
     const DoorTotal halyk = total(u"HALYK"_s);
@@ -82,5 +81,6 @@ DoorTotal DoorPayments::card() const {
     return DoorTotal{.amount = added(halyk.amount, card.amount), .count = added(halyk.count, card.count)};
 }
 
-RECORD_TABLE(CollectedPayment, FIELD(id, LooseKey), FIELD(method, LooseString), FIELD(collectedByName, LooseString),
-             FIELD(externalRef, LooseString), FIELD(slipPhotoId, LooseKey))
+RECORD_TABLE(CollectedPayment, FIELD(id, LooseKey), FIELD(method, LooseString),
+             FIELD(collectedByName, LooseString), FIELD(externalRef, LooseString),
+             FIELD(slipPhotoId, LooseKey))

@@ -31,12 +31,20 @@ struct DoorPayment {
 
     // Kaspi without a slip photo; other methods never miss one.
     bool noPhoto() const { return method == u"KASPI" && slipPhotoId.isEmpty(); }
+
+    bool operator==(const DoorPayment&) const = default;
+    RECORD_FIELDS(DoorPayment)
 };
 
 struct DoorTotal {
     qint64 amount = 0; // tiyn
     qint64 count = 0;
     qint64 withoutPhoto = 0;
+    // The method it totals; "" when absent.
+    QString method;
+
+    bool operator==(const DoorTotal&) const = default;
+    RECORD_FIELDS(DoorTotal)
 };
 
 struct DoorPayments {
@@ -44,7 +52,9 @@ struct DoorPayments {
     // By method; a later total of a method replaces an earlier one.
     QHash<QString, DoorTotal> totals;
 
-    static DoorPayments fromJson(const QJsonObject& answer);
+    bool operator==(const DoorPayments&) const = default;
+    // Card totals that overflow when added fail the read too.
+    RECORD_FIELDS(DoorPayments)
     // A missing method counts as nothing.
     DoorTotal total(const QString& method) const { return totals.value(method); }
     // HALYK and CARD added in tiyn.

@@ -26,19 +26,18 @@ struct IsObject : KindOf<bool, true> {
 RECORD_TABLE(GuestImportColumn, FIELD(index, ClampedInt), FIELD(header, LooseString),
              FIELD(field, Filled<LooseOptString>))
 
-RECORD_TABLE(GuestImportField, FIELD(field, LooseString), FIELD(label, LooseString), FIELD(required, LooseTrue))
+RECORD_TABLE(GuestImportField, FIELD(field, LooseString), FIELD(label, LooseString),
+             FIELD(required, LooseTrue))
 
-RECORD_TABLE(GuestImportIgnored, FIELD(index, ClampedInt), FIELD(header, LooseString), FIELD(reason, LooseString))
+RECORD_TABLE(GuestImportIgnored, FIELD(index, ClampedInt), FIELD(header, LooseString),
+             FIELD(reason, LooseString))
 
 RECORD_TABLE(GuestImportRow, FIELD(row, LooseCount), FIELD(action, LooseString), FIELD(phone, LooseString),
-             FIELD(name, LooseString), FIELD(errors, LooseTexts), FIELD(changes, LooseTexts), FIELD(notes, LooseTexts))
+             FIELD(name, LooseString), FIELD(errors, LooseTexts), FIELD(changes, LooseTexts),
+             FIELD(notes, LooseTexts))
 
 RECORD_TABLE(GuestImportCounts, FIELD(create, LooseCount), FIELD(update, LooseCount),
              FIELD(unchanged, LooseCount), FIELD(skip, LooseCount), FIELD(error, LooseCount))
-
-GuestImportCounts GuestImportCounts::fromJson(const QJsonValue& summary) {
-    return fromJson(summary.toObject());
-}
 
 void GuestImportMapping::set(const QString& field, std::optional<int> column) {
     for (auto& entry : _entries)
@@ -79,7 +78,8 @@ QJsonObject GuestImportOptions::json() const {
 }
 
 RECORD_TABLE(GuestImportPreview, member<&R::hasSource, IsObject>("source").readOnly(),
-             member<&R::sourceTitle, LooseString>("source.title"), member<&R::format, LooseString>("source.format"),
+             member<&R::sourceTitle, LooseString>("source.title"),
+             member<&R::format, LooseString>("source.format"),
              member<&R::headerRow, import_answers::HeaderRow>("header"),
              member<&R::columns, LooseObjects<GuestImportColumn>>("header.columns"),
              FIELD(fields, LooseObjects<GuestImportField>),

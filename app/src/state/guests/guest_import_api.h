@@ -71,9 +71,8 @@ struct GuestImportCounts {
     qint64 skip = 0;
     qint64 error = 0;
     bool operator==(const GuestImportCounts&) const = default;
-    // A missing count is 0; anything but an object reads as no counts.
+    // A missing count is 0.
     RECORD_FIELDS(GuestImportCounts)
-    static GuestImportCounts fromJson(const QJsonValue& summary);
 };
 
 struct GuestImportIgnored {

@@ -12,12 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A value of any JSON kind, as it came; undefined when absent.
-struct AnyValue : KindOf<QJsonValue, true> {
-    static QJsonValue read(const QJsonValue& value) { return value; }
-    static QJsonValue write(const QJsonValue& value) { return value; }
-};
-
 // The rule's "key", or its "id" where the key is empty.
 struct KeyOrId : KindOf<QString, true> {
     static QString read(const QJsonValue& rule) {

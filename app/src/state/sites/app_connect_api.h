@@ -1,6 +1,8 @@
 #pragma once
 // Store links of the staff apps (courier, staff, kitchen display) for the network.
 
+#include "state/common/record_info.h"
+
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -12,17 +14,22 @@
 class BusinessController;
 
 struct StoreApp {
+    // The app's key among the links, not one of its members.
     QString app;
     std::optional<QString> ios;
     std::optional<QString> android;
+
+    bool operator==(const StoreApp&) const = default;
+    RECORD_FIELDS(StoreApp)
 };
 
 struct AppConnect {
     // Always "courier", "staff" and "kds", in this order.
     QList<StoreApp> apps;
 
-    // Missing keys count as none; a value of the wrong kind is a FormatException.
-    static AppConnect fromJson(const QJsonValue& value);
+    bool operator==(const AppConnect&) const = default;
+    // Missing keys count as none; a value of the wrong kind fails the read.
+    RECORD_FIELDS(AppConnect)
 };
 
 // A call group is made for a call and is often gone before the call ends: each public member

@@ -2,7 +2,6 @@
 
 #include "api/core_api.h"
 #include "state/common/answers.h"
-#include "state/common/loose_fields.h"
 #include "state/common/record_fields.h"
 
 #include <QJsonObject>
@@ -18,24 +17,21 @@ const QString kPath = u"/company-settings/store-review"_s;
 RECORD_TABLE(StoreReviewAccount, FIELD(enabled, LooseTrue), FIELD(phone, LooseOptString),
              FIELD(code, LooseOptText), FIELD(since, LooseOptString))
 
-// No account yet is an empty answer.
-StoreReviewAccount StoreReviewAccount::fromJson(const QJsonValue& value) {
-    if (value.isUndefined() || value.isNull())
-        return {};
-    return fromJson(answerObject(value));
-}
-
 QCoro::Task<StoreReviewAccount> StoreReviewApi::_read(BusinessController& c) {
     auto accountCall = c.api().get(kPath);
-    co_return StoreReviewAccount::fromJson(co_await std::move(accountCall));
+    const QJsonValue answer = co_await std::move(accountCall);
+    // No account yet is an empty answer.
+    co_return StoreReviewAccount::fromJson(answerObjectOrEmpty(answer));
 }
 
 QCoro::Task<StoreReviewAccount> StoreReviewApi::_enable(BusinessController& c, QString phone) {
     auto enableCall = c.api().put(kPath, QJsonObject{{u"phone"_s, phone}});
-    co_return StoreReviewAccount::fromJson(co_await std::move(enableCall));
+    const QJsonValue answer = co_await std::move(enableCall);
+    co_return StoreReviewAccount::fromJson(answerObjectOrEmpty(answer));
 }
 
 QCoro::Task<StoreReviewAccount> StoreReviewApi::_disable(BusinessController& c) {
     auto disableCall = c.api().del(kPath);
-    co_return StoreReviewAccount::fromJson(co_await std::move(disableCall));
+    const QJsonValue answer = co_await std::move(disableCall);
+    co_return StoreReviewAccount::fromJson(answerObjectOrEmpty(answer));
 }

@@ -20,7 +20,6 @@ struct StoreReviewAccount {
     // An empty answer (a removal answered without a body) reads as switched off.
     bool operator==(const StoreReviewAccount&) const = default;
     RECORD_FIELDS(StoreReviewAccount)
-    static StoreReviewAccount fromJson(const QJsonValue& value);
 };
 
 // A call group is made for a call and is often gone before the call ends: each public member
