@@ -1,6 +1,7 @@
 // Where floating windows stand and how large they are: placement, fitting, the shown rectangle,
 // the wanted size, the stored sizes and the boxes of pinned windows.
 #include "test_main.h"
+#include "state/common/record_info.h"
 #include "ui/common/windows/floating_windows.h"
 
 #include <QJsonArray>
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QRectF, shown);
         QFETCH(QSizeF, room);
         QFETCH(QJsonObject, box);
-        QCOMPARE(pinnedBox(shown, room).toJson(), box);
+        QCOMPARE(recordBody(pinnedBox(shown, room)), box);
     }
 };
 

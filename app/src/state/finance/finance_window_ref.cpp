@@ -1,6 +1,7 @@
 #include "state/finance/finance_window_ref.h"
 
 #include "state/finance/finance_kinds.h"
+#include "state/orders/order_records.h"
 
 #include <QVariant>
 
@@ -69,4 +70,8 @@ WindowRef FinanceWindowRef::ofOrder(const QString& id, const std::optional<QJson
     if (number)
         ref.insert(u"number"_s, *number);
     return WindowRef::ofSaved(std::move(ref));
+}
+
+QString KeptOrderNumber::digits() const {
+    return _asSent ? orderNumberOf(*_asSent) : QString();
 }

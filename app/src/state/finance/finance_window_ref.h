@@ -12,8 +12,27 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
+
+// An order's number as the server wrote it (a text or a whole number), handed on unread and
+// stored back as it came; unknown when absent or null.
+class KeptOrderNumber {
+public:
+    KeptOrderNumber() = default;
+    KeptOrderNumber(std::optional<QJsonValue> asSent) : _asSent(std::move(asSent)) {}
+    KeptOrderNumber(const QJsonValue& asSent) : _asSent(asSent) {}
+    bool known() const { return _asSent && !_asSent->isNull() && !_asSent->isUndefined(); }
+    // What a title shows of it.
+    QVariant shown() const { return _asSent ? _asSent->toVariant() : QVariant(); }
+    // Its text or digits; "" for anything else.
+    QString digits() const;
+    const std::optional<QJsonValue>& asSent() const { return _asSent; }
+
+private:
+    std::optional<QJsonValue> _asSent;
+};
 
 struct FinanceWindowRef {
     // A shift's, an order's id; a number by its digits.

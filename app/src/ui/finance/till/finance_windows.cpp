@@ -91,11 +91,11 @@ QString registerTitle(const Strings& s, const QString& name) {
     return name.isEmpty() ? title : title + u": "_s + name;
 }
 
-QString orderTitle(const Strings& s, const std::optional<QJsonValue>& number) {
+QString orderTitle(const Strings& s, const KeptOrderNumber& number) {
     const QString title = s.delivery().order();
-    if (!number || number->isNull() || number->isUndefined())
+    if (!number.known())
         return title;
-    return title + u' ' + s.delivery().numberMark(str(number->toVariant()));
+    return title + u' ' + s.delivery().numberMark(str(number.shown()));
 }
 
 // A button drawn as its words in the action colour.
@@ -113,7 +113,7 @@ QPushButton* textButton(const QString& label, const QString& key, std::function<
 }
 
 // The order window's page: its title bar, the receipt and the ways on to the whole order.
-QWidget* orderPage(BusinessController& c, const QString& id, const std::optional<QJsonValue>& number,
+QWidget* orderPage(BusinessController& c, const QString& id, const KeptOrderNumber& number,
                    QWidget* window) {
     const Strings& s = Strings::of(window);
     auto* page = new QWidget(window);
@@ -143,12 +143,11 @@ QWidget* orderPage(BusinessController& c, const QString& id, const std::optional
                            }),
               u"order card"_s);
     }));
-    const bool knowsNumber = number && !number->isNull() && !number->isUndefined();
-    if (knowsNumber && OrdersApi::canSeeOrderHistory(c)) {
-        const QJsonValue shown = *number;
+    if (number.known() && OrdersApi::canSeeOrderHistory(c)) {
+        const QString shown = number.digits();
         row->addWidget(new TabroButton({.label = s.finance().jrOrderHistory(),
                                         .action = [page, controller, id,
-                                                   shown] { OrderHistoryDialog::show(page, *controller, id, orderNumberOf(shown)); },
+                                                   shown] { OrderHistoryDialog::show(page, *controller, id, shown); },
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = u"jrOrderHistory"_s}));
@@ -244,10 +243,10 @@ WindowSpec accountRegisterWindow(BusinessController& controller, MoneyAccount ac
                  to](QWidget* window) { return accountRegisterPage(*c, account, from, to, window); }};
 }
 
-WindowSpec orderWindow(BusinessController& controller, QString id, std::optional<QJsonValue> number) {
+WindowSpec orderWindow(BusinessController& controller, QString id, KeptOrderNumber number) {
     BusinessController* c = &controller;
     return WindowSpec{.kind = kOrder,
-                      .ref = Ref::ofOrder(id, number),
+                      .ref = Ref::ofOrder(id, number.asSent()),
                       .title = orderTitle(stringsOf(controller), number),
                       .liveTitle = [number](const QWidget* context) -> std::optional<QString> {
                           return orderTitle(Strings::of(context), number);

@@ -4,11 +4,11 @@
 // order. Each builder gives the window's description; financeWindowKinds builds them again from a
 // stored reference when pinned windows come back after a restart.
 
+#include "state/finance/finance_window_ref.h"
 #include "state/finance/money_account_records.h"
 #include "ui/common/area_registry.h"
 
 #include <QDateTime>
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +31,7 @@ WindowSpec accountRegisterWindow(BusinessController& controller, MoneyAccount ac
                                  std::optional<QDateTime> from = std::nullopt,
                                  std::optional<QDateTime> to = std::nullopt);
 // number: as the server wrote it; none when unknown.
-WindowSpec orderWindow(BusinessController& controller, QString id, std::optional<QJsonValue> number = std::nullopt);
+WindowSpec orderWindow(BusinessController& controller, QString id, KeptOrderNumber number = {});
 
 // The six kinds, each building its window again from a stored reference.
 WindowKinds financeWindowKinds(BusinessController& controller);
