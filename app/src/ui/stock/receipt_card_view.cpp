@@ -287,7 +287,7 @@ QWidget* ReceiptSaveRow::build(QWidget* card, bool fix, bool offersPost, bool po
         QObject::connect(postBox, &QCheckBox::toggled, postBox, std::move(postToggled));
         h->addWidget(postBox);
     }
-    bar = new SaveBar({.saveLabel = fix ? s.stock().fxSave() : s.goods().save(),
+    bar = new SaveBar({.saveText = [fix](const Strings& now) { return fix ? now.stock().fxSave() : now.goods().save(); },
                        .saveKey = fix ? u"saveFix"_s : u"saveReceipt"_s,
                        .onCancel = std::move(cancel),
                        .extra = extra},

@@ -206,7 +206,9 @@ PaymentTypeCard::PaymentTypeCard(BusinessController& controller, PaymentTypeCard
     _tillSection = new CardSection({.title = ft.ptTill(), .body = till}, this);
     _tillSection->setObjectName(QStringLiteral("paymentTypeTill"));
 
-    _saveBar = new SaveBar({.saveLabel = _isNew() ? ft.ptCreate() : s.common().save(),
+    _saveBar = new SaveBar({.saveText = [isNew = _isNew()](const Strings& now) {
+                                return isNew ? now.finance().ptCreate() : now.common().save();
+                            },
                             .saveKey = QStringLiteral("savePaymentType")},
                            this);
 

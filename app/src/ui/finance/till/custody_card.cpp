@@ -564,7 +564,7 @@ void CustodyCard::_buildForm() {
     connect(_reason, &QPlainTextEdit::textChanged, this, [this] { _edited(); });
     connect(_comment, &QPlainTextEdit::textChanged, this, [this] { _edited(); });
 
-    _saveBar = new SaveBar(SaveBar::Params{.saveLabel = Strings::of(this).finance().cuFixSave(),
+    _saveBar = new SaveBar(SaveBar::Params{.saveText = [](const Strings& s) { return s.finance().cuFixSave(); },
                                            .onSave = [this] { save(); },
                                            .saveKey = u"custodySave"_s,
                                            .onCancel = [this] { closeForm(); },
