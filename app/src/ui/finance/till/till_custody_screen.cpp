@@ -149,8 +149,7 @@ QCoro::Task<void> TillCustodyScreen::_changed() {
 
 void TillCustodyScreen::retranslate() {
     // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it; the
-    // open card keeps its place and takes its caption now.
-    _placeDetail();
+    // open card's caption follows the language by itself (setCaptionedDetail).
 }
 
 void TillCustodyScreen::resizeEvent(QResizeEvent* event) {
