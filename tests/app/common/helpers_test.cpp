@@ -4,6 +4,7 @@
 #include "api/no_branch.h"
 #include "api/server_address.h"
 #include "i18n/common/strings.h"
+#include "state/common/model_reader.h"
 #include "test_main.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/branch_clock.h"
@@ -81,6 +82,11 @@ private Q_SLOTS:
         QTest::newRow("not json") << std::make_exception_ptr(FormatException("bad json"))
                                   << "Ответ не понятен, обновите данные"
                                   << "Ответ не понятен, обновите данные";
+        // A record's table that cannot read the answer: the same unclear answer, not "try again".
+        QTest::newRow("record unreadable")
+            << std::make_exception_ptr(ModelReadError(QStringLiteral("items[2].amount"), QStringLiteral("is not a number")))
+            << "Ответ не понятен, обновите данные"
+            << "Ответ не понятен, обновите данные";
         QTest::newRow("offline") << std::make_exception_ptr(OfflineException("down"))
                                  << "Нет связи. Повторите, когда появится интернет"
                                  << "Нет связи. Повторите, когда появится интернет";

@@ -342,8 +342,6 @@ private Q_SLOTS:
             calls[call]();
         } catch (const FormatException&) {
             failed = true;
-        } catch (const ModelReadError&) {
-            failed = true;
         }
         QVERIFY(failed);
     }

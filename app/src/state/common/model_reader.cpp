@@ -32,8 +32,7 @@ QString jsonKindName(const QJsonValue& value) {
 }
 
 ModelReadError::ModelReadError(const QString& path, const QString& problem)
-    : std::runtime_error(
-          (QStringLiteral("The server's answer cannot be read: \"%1\" %2").arg(path, problem)).toStdString()),
+    : FormatException(QStringLiteral("The server's answer cannot be read: \"%1\" %2").arg(path, problem)),
       _path(path), _problem(problem) {}
 
 ModelReadError ModelReadError::within(const QString& prefix) const {

@@ -2,6 +2,8 @@
 // Strict reading of the server answers that become typed records: a required key that is
 // missing or of the wrong type fails the whole answer, and the error names where it was.
 
+#include "api/api_exception.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,9 +12,10 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
-class ModelReadError : public std::runtime_error {
+// An answer of the wrong form, as any other: every catch of a malformed answer (the "unclear
+// answer" text, a money write that may be booked, a list that skips an unreadable item) takes it.
+class ModelReadError : public FormatException {
 public:
     ModelReadError(const QString& path, const QString& problem);
 

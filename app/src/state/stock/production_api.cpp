@@ -17,32 +17,21 @@ QString batchPath(const QString& id, const QString& action = {}) {
                             : apiPath({u"production-batches"_s, id, action});
 }
 
-// The answer read as a record; an answer of another shape is an unclear answer, never a crash.
-template <class Read> auto readAnswer(Read read) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const ModelReadError& error) {
-        throw FormatException(QString::fromStdString(error.what()));
-    }
-}
-
 using Request = std::function<QCoro::Task<QJsonValue>()>;
 
 // The request starts inside the task, so a missing branch fails when the task is awaited.
 template <class Record> QCoro::Task<Record> recordOf(Request request) {
     auto call = request();
     const QJsonValue answer = co_await std::move(call);
-    co_return readAnswer([&] { return Record::fromJson(answerObject(answer)); });
+    co_return Record::fromJson(answerObject(answer));
 }
 
 template <class Record> QList<Record> recordsOf(const QList<QJsonObject>& items) {
-    return readAnswer([&] {
-        QList<Record> out;
-        out.reserve(items.size());
-        for (qsizetype i = 0; i < items.size(); ++i)
-            out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); }));
-        return out;
-    });
+    QList<Record> out;
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); }));
+    return out;
 }
 
 template <class Record> QCoro::Task<QList<Record>> itemsOf(Request request) {
