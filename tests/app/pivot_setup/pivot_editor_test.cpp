@@ -2,6 +2,8 @@
 // sort menu, the filter texts, what the add pickers leave out; the setup sheet and its draft;
 // the field picker; the anchored menus; the save-view dialog.
 #include "pivot_fixture.h"
+#include "layout_check.h"
+#include "shown_texts.h"
 #include "test_main.h"
 
 #include "i18n/reports/reports_texts.h"
@@ -432,6 +434,51 @@ private Q_SLOTS:
         QTest::keyClick(visibleNamed(u"viewName"_s), Qt::Key_Escape);
         QVERIFY(dialog.ended());
         QVERIFY(!dialog.result());
+    }
+
+    // A change of language or theme keeps the editor's parts: only their words and colours
+    // change, to what an editor made afresh shows.
+    void aSwitchKeepsTheParts_data() {
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("stacked") << true;
+        QTest::newRow("inline") << false;
+    }
+    void aSwitchKeepsTheParts() {
+        QFETCH(bool, stacked);
+        const auto setup = [] {
+            return setupOf({u"branch"_s, u"item"_s}, {}, {u"revenue"_s, u"orders"_s}, {}, u"revenue"_s);
+        };
+        const auto sortOf = [](SetupEditor* e) { return e->findChild<TabroSelectButton*>(u"pivotSort"_s)->params().value; };
+        Host h;
+        SetupEditor* e = h.edit(setup(), stacked);
+        const QPointer<QWidget> field = e->findChild<QWidget*>(u"row-item"_s);
+        const QPointer<QWidget> sort = e->findChild<QWidget*>(u"pivotSort"_s);
+        QVERIFY(field && sort);
+        const QStringList before = shownTexts(e);
+        const QString sortBefore = sortOf(e);
+
+        setAppLanguage(u"kk"_s);
+        const QStringList after = shownTexts(e);
+        const QString sortAfter = sortOf(e);
+        const bool kept = field && sort && e->isAncestorOf(field) && e->isAncestorOf(sort);
+        Host fresh;
+        SetupEditor* kazakh = fresh.edit(setup(), stacked);
+        const QStringList kazakhTexts = shownTexts(kazakh);
+        const QString kazakhSort = sortOf(kazakh);
+        setAppLanguage(u"ru"_s);
+        QVERIFY(kept);
+        QVERIFY(after != before);
+        QCOMPARE(after, kazakhTexts);
+        QVERIFY(sortAfter != sortBefore);
+        QCOMPARE(sortAfter, kazakhSort);
+
+        h.scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(field && e->isAncestorOf(field));
+        QStringList contrast;
+        for (const LayoutFault& fault : layoutFaults(e))
+            if (fault.kind == u"contrast")
+                contrast << fault.where + u": "_s + fault.detail;
+        QCOMPARE(contrast, QStringList());
     }
 };
 

@@ -5,8 +5,10 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
+#include "layout_check.h"
 #include "machine_zone.h"
 #include "screen_harness.h"
+#include "shown_texts.h"
 #include "staff_fixture.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
@@ -424,6 +426,40 @@ private Q_SLOTS:
             break;
         }
         TabroTextScale::setFactor(1.0);
+    }
+
+    // A switch keeps the form and what was typed: only the words and the colours change.
+    void aSwitchOfLanguageOrThemeKeepsTheForm_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("in place") << true;
+        QTest::newRow("the sheet") << false;
+    }
+    void aSwitchOfLanguageOrThemeKeepsTheForm() {
+        QFETCH(bool, inPlace);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Form w(shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s, u"NOT_CLOSED"_s), inPlace);
+        w.type(u"shiftReason"_s, u"Забыл"_s);
+        const QPointer<QLineEdit> reason = w.edit(u"shiftReason"_s);
+        const QPointer<QLabel> title = w.form->findChild<QLabel*>(u"correctionTitle"_s);
+        const QStringList before = shownTexts(w.form);
+
+        setAppLanguage(u"kk"_s);
+        const QStringList after = shownTexts(w.form);
+        Form fresh(shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s, u"NOT_CLOSED"_s), inPlace);
+        fresh.type(u"shiftReason"_s, u"Забыл"_s);
+        const QStringList kazakh = shownTexts(fresh.form);
+        setAppLanguage(u"ru"_s);
+        QVERIFY(after != before);
+        QCOMPARE(after, kazakh);
+        QVERIFY(reason && reason->text() == u"Забыл"_s);
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(title && title == w.form->findChild<QLabel*>(u"correctionTitle"_s));
+        QStringList contrast;
+        for (const LayoutFault& fault : layoutFaults(w.form))
+            if (fault.kind == u"contrast")
+                contrast << fault.where + u": "_s + fault.detail;
+        QCOMPARE(contrast, QStringList());
     }
 };
 

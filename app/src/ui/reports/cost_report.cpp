@@ -7,6 +7,7 @@
 #include "i18n/reports/reports_texts.h"
 #include "state/common/exact_int.h"
 #include "state/reports/analytics_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/no_rights_page.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/report_export.h"
@@ -129,17 +130,25 @@ CostShareChart::CostShareChart(QList<CostDay> days, QString minPct, QString maxP
     for (const CostDay& day : _days)
         _values << asDouble(day.foodCostPct);
     _top = scaleTop(_values, _max);
+    // The chart and each day are named for assistive technology in the words of the moment.
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(this, [this](const Strings& s) {
+        setAccessibleName(s.reports().costChartLabel(decimalText(_minText), decimalText(_maxText)));
+    });
     for (int i = 0; i < _days.size(); ++i) {
         auto* column = new DayColumn(this);
         column->setObjectName(u"costDay-"_s + _days[i].date);
         const CostDay day = _days[i];
+        texts.bind(column, [column, day](const Strings& s) {
+            const ReportsTexts& t = s.reports();
+            column->setAccessibleName(t.costDayLabel(dmy(QVariant(day.date)), report::percent(day.foodCostPct, &t)));
+        });
         connect(column, &QAbstractButton::clicked, this, [this, day] {
             if (_onDay)
                 _onDay(day);
         });
         _buttons << column;
     }
-    retranslate();
 }
 
 double CostShareChart::scaleTop(const QList<double>& values, double upper) {
@@ -168,14 +177,6 @@ QRectF CostShareChart::barRect(int index) const {
 QColor CostShareChart::barColor(int index) const {
     const TabroTheme& th = theme();
     return _values[index] > _max ? th.problem.foreground : th.palette.color;
-}
-
-void CostShareChart::retranslate() {
-    const ReportsTexts& t = Strings::of(this).reports();
-    setAccessibleName(t.costChartLabel(decimalText(_minText), decimalText(_maxText)));
-    for (int i = 0; i < _days.size(); ++i)
-        _buttons[i]->setAccessibleName(
-            t.costDayLabel(dmy(QVariant(_days[i].date)), report::percent(_days[i].foodCostPct, &t)));
 }
 
 void CostShareChart::resizeEvent(QResizeEvent* event) {

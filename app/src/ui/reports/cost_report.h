@@ -60,7 +60,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void retranslate() override;
 
 private:
     double yOf(double value) const { return 190 - value * 180 / _top; }

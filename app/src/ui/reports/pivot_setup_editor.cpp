@@ -40,10 +40,9 @@ QString zoneKey(bool rows) {
 // A small round button with an icon, tinted under the pointer.
 class IconButton : public QAbstractButton {
 public:
-    IconButton(TabroIcon icon, const QString& tip, const QString& key, int size, QWidget* parent = nullptr)
+    IconButton(TabroIcon icon, TextOf tip, const QString& key, int size, QWidget* parent = nullptr)
         : QAbstractButton(parent), _icon(icon), _size(size) {
-        setToolTip(tip);
-        setAccessibleName(tip);
+        boundTexts(this).tip(this, std::move(tip));
         setObjectName(key);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
@@ -70,18 +69,23 @@ private:
 // filters) or an action chip with an icon (add).
 class Chip : public QAbstractButton {
 public:
+    // The texts are bound: they follow the language.
     struct Params {
-        QString text;
+        TextOf text;
         QString key;
         TabroIcon icon{};
         std::optional<bool> selected{};
         std::function<void()> onDelete{};
-        QString deleteTip{};
+        TextOf deleteTip{};
     };
     explicit Chip(Params params, QWidget* parent = nullptr) : QAbstractButton(parent), _p(std::move(params)) {
-        setText(_p.text);
+        boundTexts(this).bind(this, [this](const Strings& s) {
+            const QString words = _p.text(s);
+            setText(words);
+            setAccessibleName(words);
+            updateGeometry();
+        });
         setObjectName(_p.key);
-        setAccessibleName(_p.text);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         setFont(tabroFont(14, 500));
@@ -331,16 +335,16 @@ std::optional<DragData> _dragDataOf(const QMimeData* mime) {
 // ---- Tiles ---------------------------------------------------------------------------------
 
 FieldTile::FieldTile(Params params, QWidget* parent) : TabroControl(parent) {
-    const ReportsTexts& t = Strings::of(this).reports();
     setMinimumHeight(52);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 4, 4, 4);
     row->setSpacing(0);
-    _label = tabroPlainLabel(params.label, 16, 500, theme().neutrals.text, u"fieldLabel"_s);
+    _label = tabroPlainLabel(QString(), 16, 500, theme().neutrals.text, u"fieldLabel"_s);
+    boundTexts(this).text(_label, std::move(params.label));
     row->addWidget(_label, 1);
-    const auto button = [row](TabroIcon icon, const QString& tip, const QString& key,
+    const auto button = [row](TabroIcon icon, TextOf tip, const QString& key,
                               const std::function<void()>& action) {
-        auto* b = new IconButton(icon, tip, key, 40);
+        auto* b = new IconButton(icon, std::move(tip), key, 40);
         QSizePolicy keep = b->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         b->setSizePolicy(keep);
@@ -350,10 +354,10 @@ FieldTile::FieldTile(Params params, QWidget* parent) : TabroControl(parent) {
             b->setVisible(false);
         row->addWidget(b);
     };
-    button(TabroIcon::named(u"arrow_upward"), t.moveUp(), u"fieldUp"_s, params.onUp);
-    button(TabroIcon::named(u"arrow_downward"), t.moveDown(), u"fieldDown"_s, params.onDown);
-    button(TabroIcon::named(u"swap_horiz"), params.otherLabel, u"fieldMove"_s, params.onOther);
-    button(TabroIcon::named(u"close"), t.remove(), u"fieldRemove"_s, params.onRemove);
+    button(TabroIcon::named(u"arrow_upward"), &ReportsTexts::moveUp, u"fieldUp"_s, params.onUp);
+    button(TabroIcon::named(u"arrow_downward"), &ReportsTexts::moveDown, u"fieldDown"_s, params.onDown);
+    button(TabroIcon::named(u"swap_horiz"), std::move(params.otherLabel), u"fieldMove"_s, params.onOther);
+    button(TabroIcon::named(u"close"), &ReportsTexts::remove, u"fieldRemove"_s, params.onRemove);
 }
 
 void FieldTile::paintEvent(QPaintEvent*) {
@@ -378,12 +382,14 @@ FilterTile::FilterTile(Params params, QWidget* parent) : TabroPressable(parent, 
     row->setSpacing(0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    _label = tabroPlainLabel(params.label, 16, 500, theme().neutrals.text, u"filterLabel"_s);
-    _text = tabroPlainLabel(params.text, 14, 400, theme().neutrals.muted, u"filterText"_s);
+    _label = tabroPlainLabel(QString(), 16, 500, theme().neutrals.text, u"filterLabel"_s);
+    _text = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"filterText"_s);
+    boundTexts(this).text(_label, std::move(params.label));
+    boundTexts(this).text(_text, std::move(params.text));
     texts->addWidget(_label);
     texts->addWidget(_text);
     row->addLayout(texts, 1);
-    auto* remove = new IconButton(TabroIcon::named(u"close"), params.removeLabel, u"filterRemove"_s, 40);
+    auto* remove = new IconButton(TabroIcon::named(u"close"), std::move(params.removeLabel), u"filterRemove"_s, 40);
     if (params.onRemove)
         connect(remove, &QAbstractButton::clicked, this, [f = params.onRemove] { f(); });
     row->addWidget(remove);
@@ -533,12 +539,8 @@ void SetupEditor::setSetup(PivotSetupPtr setup) {
     _build();
 }
 
-void SetupEditor::retranslate() {
-    _build();
-}
-
 void SetupEditor::restyle() {
-    _build();
+    _styles.restyle(theme());
 }
 
 void SetupEditor::_change(PivotSetupPtr setup) {
@@ -685,38 +687,43 @@ void SetupEditor::_pickSort(QWidget* button) {
     });
 }
 
-QWidget* SetupEditor::_caption(const QString& text) {
-    auto* label = tabroPlainLabel(text, _p.stacked ? 15 : 13, 600, theme().neutrals.muted);
+QWidget* SetupEditor::_caption(TextOf text) {
+    QLabel* label = _styles.make(nullptr, _p.stacked ? 15 : 13, 600, TabroLabelStyles::Tone::muted);
+    boundTexts(this).text(label, std::move(text));
     label->setContentsMargins(0, 0, 0, 8);
     return label;
 }
 
-QWidget* SetupEditor::_fields(const QString& label, bool rows) {
-    const ReportsTexts& t = Strings::of(this).reports();
+QWidget* SetupEditor::_fields(TextOf label, bool rows) {
+    BoundTexts& texts = boundTexts(this);
     const PivotSetup& s = *_p.setup;
     const QStringList& list = _list(rows);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_caption(label));
+    column->addWidget(_caption(std::move(label)));
     const QString prefix = zoneKey(rows) + u'-';
+    const auto fieldName = [](const QString& field) {
+        return [field](const Strings& s) { return s.reports().pivotField(field); };
+    };
     if (_p.stacked) {
         if (list.isEmpty()) {
-            auto* none = tabroPlainLabel(t.noColumns(), 14, 400, theme().neutrals.muted, u"noColumns"_s);
+            QLabel* none = _styles.make(nullptr, 14, 400, TabroLabelStyles::Tone::muted, u"noColumns"_s);
+            texts.text(none, &ReportsTexts::noColumns);
             none->setContentsMargins(0, 0, 0, 4);
             column->addWidget(none);
         }
         for (int i = 0; i < list.size(); ++i) {
             const QString field = list[i];
-            FieldTile::Params tile{.label = t.pivotField(field)};
+            FieldTile::Params tile{.label = fieldName(field)};
             if (i > 0)
                 tile.onUp = [this, rows, field] { _move(rows, field, -1); };
             if (i < list.size() - 1)
                 tile.onDown = [this, rows, field] { _move(rows, field, +1); };
             if (_canGoOther(s, rows))
                 tile.onOther = [this, rows, field] { _toOther(rows, field); };
-            tile.otherLabel = rows ? t.moveToColumns() : t.moveToRows();
+            tile.otherLabel = rows ? TextOf(&ReportsTexts::moveToColumns) : TextOf(&ReportsTexts::moveToRows);
             if (!(rows && list.size() < 2))
                 tile.onRemove = [this, rows, field] { _remove(rows, field); };
             auto* w = new FieldTile(tile);
@@ -725,11 +732,11 @@ QWidget* SetupEditor::_fields(const QString& label, bool rows) {
             column->addSpacing(8);
         }
         if (_hasRoom(s, rows)) {
-            auto* add = new TabroButton({.label = t.addField(),
-                                         .glyph = TabroIcon::named(u"add"),
+            auto* add = new TabroButton({.glyph = TabroIcon::named(u"add"),
                                          .kind = TabroButtonKind::secondary,
                                          .compact = true,
                                          .key = u"add-"_s + zoneKey(rows)});
+            texts.text(add, &ReportsTexts::addField);
             add->setAction([this, add, rows] { _add(add, rows); });
             column->addWidget(add, 0, Qt::AlignLeft);
         }
@@ -739,20 +746,20 @@ QWidget* SetupEditor::_fields(const QString& label, bool rows) {
     auto* wrap = new WrapLayout(chips, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
     for (const QString& field : list) {
-        Chip::Params params{.text = t.pivotField(field), .key = prefix + field};
+        Chip::Params params{.text = fieldName(field), .key = prefix + field};
         if (_canRemove(s, rows)) {
             params.onDelete = [this, rows, field] { _remove(rows, field); };
-            params.deleteTip = t.remove();
+            params.deleteTip = &ReportsTexts::remove;
         }
         auto* chip = new Chip(params);
-        chip->setToolTip(t.fieldActions());
+        texts.toolTip(chip, &ReportsTexts::fieldActions);
         connect(chip, &QAbstractButton::clicked, this,
                 [this, chip, rows, field] { _fieldMenu(chip, rows, field); });
         wrap->addWidget(new FieldDrop(chip, {.field = field, .rows = rows}));
     }
     if (_hasRoom(s, rows)) {
         auto* add = new Chip(
-            {.text = t.addShort(), .key = u"add-"_s + zoneKey(rows), .icon = TabroIcon::named(u"add")});
+            {.text = &ReportsTexts::addShort, .key = u"add-"_s + zoneKey(rows), .icon = TabroIcon::named(u"add")});
         connect(add, &QAbstractButton::clicked, this, [this, add, rows] { _add(add, rows); });
         wrap->addWidget(add);
     }
@@ -761,17 +768,16 @@ QWidget* SetupEditor::_fields(const QString& label, bool rows) {
 }
 
 QWidget* SetupEditor::_measures() {
-    const ReportsTexts& t = Strings::of(this).reports();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_caption(t.measuresLabel()));
+    column->addWidget(_caption(&ReportsTexts::measuresLabel));
     auto* chips = new QWidget;
     auto* wrap = new WrapLayout(chips, 8);
     wrap->setContentsMargins(0, 0, 0, 0);
     for (const QString& m : pivotMeasureKeys()) {
-        auto* chip = new Chip({.text = t.pivotMeasure(m),
+        auto* chip = new Chip({.text = [m](const Strings& s) { return s.reports().pivotMeasure(m); },
                                .key = u"measure-"_s + m,
                                .selected = _p.setup->measures().contains(m)});
         connect(chip, &QAbstractButton::toggled, this, [this, m](bool on) { _measure(m, on); });
@@ -782,29 +788,31 @@ QWidget* SetupEditor::_measures() {
 }
 
 QWidget* SetupEditor::_filters() {
-    const ReportsTexts& t = Strings::of(this).reports();
+    BoundTexts& texts = boundTexts(this);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_caption(t.filtersLabel()));
+    column->addWidget(_caption(&ReportsTexts::filtersLabel));
     if (_p.stacked) {
         for (const PivotFilter& f : _p.setup->filters()) {
             const QString field = f.field;
-            auto* tile = new FilterTile({.label = t.pivotField(field),
-                                         .text = _filterText(t, f.values),
+            auto* tile = new FilterTile({.label = [field](const Strings& s) { return s.reports().pivotField(field); },
+                                         .text = [values = f.values](const Strings& s) {
+                                             return _filterText(s.reports(), values);
+                                         },
                                          .onRemove = [this, field] { _removeFilter(field); },
-                                         .removeLabel = t.remove()});
+                                         .removeLabel = &ReportsTexts::remove});
             tile->setOnTap([this, tile, field] { _editFilter(tile, field); });
             tile->setObjectName(u"filter-"_s + field);
             column->addWidget(tile);
             column->addSpacing(8);
         }
-        auto* add = new TabroButton({.label = t.addFilter(),
-                                     .glyph = TabroIcon::named(u"filter_list"),
+        auto* add = new TabroButton({.glyph = TabroIcon::named(u"filter_list"),
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = u"addFilter"_s});
+        texts.text(add, &ReportsTexts::addFilter);
         add->setAction([this, add] { _addFilter(add); });
         column->addWidget(add, 0, Qt::AlignLeft);
         return box;
@@ -814,15 +822,18 @@ QWidget* SetupEditor::_filters() {
     wrap->setContentsMargins(0, 0, 0, 0);
     for (const PivotFilter& f : _p.setup->filters()) {
         const QString field = f.field;
-        auto* chip = new Chip({.text = t.pivotField(field) + u": "_s + _filterText(t, f.values),
+        auto* chip = new Chip({.text = [field, values = f.values](const Strings& s) -> QString {
+                                   const ReportsTexts& t = s.reports();
+                                   return t.pivotField(field) + u": "_s + _filterText(t, values);
+                               },
                                .key = u"filter-"_s + field,
                                .onDelete = [this, field] { _removeFilter(field); },
-                               .deleteTip = t.remove()});
+                               .deleteTip = &ReportsTexts::remove});
         connect(chip, &QAbstractButton::clicked, this, [this, chip, field] { _editFilter(chip, field); });
         wrap->addWidget(chip);
     }
-    auto* add =
-        new Chip({.text = t.addFilter(), .key = u"addFilter"_s, .icon = TabroIcon::named(u"filter_list")});
+    auto* add = new Chip(
+        {.text = &ReportsTexts::addFilter, .key = u"addFilter"_s, .icon = TabroIcon::named(u"filter_list")});
     connect(add, &QAbstractButton::clicked, this, [this, add] { _addFilter(add); });
     wrap->addWidget(add);
     column->addWidget(chips);
@@ -830,22 +841,28 @@ QWidget* SetupEditor::_filters() {
 }
 
 QWidget* SetupEditor::_sort() {
-    const ReportsTexts& t = Strings::of(this).reports();
-    const PivotSetup& s = *_p.setup;
+    const PivotSetup& setup = *_p.setup;
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_caption(t.sortLabel()));
-    const QString value =
-        s.sort() ? t.sortBy(t.pivotMeasure(*s.sort()), s.direction() == u"desc"_s) : t.sortByName();
-    auto* button = new TabroSelectButton({.value = value,
+    column->addWidget(_caption(&ReportsTexts::sortLabel));
+    auto* button = new TabroSelectButton({.value = QString(),
                                           .onTap = {},
                                           .icon = TabroIcon::named(u"sort").toIcon(),
-                                          .label = value,
+                                          .label = QString(),
                                           .caption = {}});
     button->setObjectName(u"pivotSort"_s);
-    button->setOnTap([this, button] { _pickSort(button); });
+    boundTexts(this).bind(button, [this, button, sort = setup.sort(), desc = setup.direction() == u"desc"_s](
+                                      const Strings& s) {
+        const ReportsTexts& t = s.reports();
+        const QString value = sort ? t.sortBy(t.pivotMeasure(*sort), desc) : t.sortByName();
+        button->setParams({.value = value,
+                           .onTap = [this, button] { _pickSort(button); },
+                           .icon = TabroIcon::named(u"sort").toIcon(),
+                           .label = value,
+                           .caption = {}});
+    });
     column->addWidget(button, 0, _p.stacked ? Qt::Alignment() : Qt::AlignLeft);
     return box;
 }
@@ -855,15 +872,15 @@ void SetupEditor::_build() {
         return;
     if (_content)
         tabroDropLater(_content);
-    const ReportsTexts& t = Strings::of(this).reports();
+    _styles = TabroLabelStyles();
     _content = new QWidget;
     auto* column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (_p.stacked) {
-        column->addWidget(_fields(t.rowsLabel(), true));
+        column->addWidget(_fields(&ReportsTexts::rowsLabel, true));
         column->addSpacing(18);
-        column->addWidget(_fields(t.columnsLabel(), false));
+        column->addWidget(_fields(&ReportsTexts::columnsLabel, false));
         column->addSpacing(18);
         column->addWidget(_measures());
         column->addSpacing(18);
@@ -873,8 +890,8 @@ void SetupEditor::_build() {
     } else {
         auto* zones = new QHBoxLayout;
         zones->setSpacing(24);
-        zones->addWidget(_fields(t.rowsLabel(), true), 1);
-        zones->addWidget(_fields(t.columnsLabel(), false), 1);
+        zones->addWidget(_fields(&ReportsTexts::rowsLabel, true), 1);
+        zones->addWidget(_fields(&ReportsTexts::columnsLabel, false), 1);
         column->addLayout(zones);
         column->addSpacing(16);
         column->addWidget(_measures());

@@ -9,6 +9,7 @@
 #include "state/reports/pivot_setup.h"
 #include "state/reports/report_filter.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/kit_control.h"
 
@@ -46,12 +47,13 @@ std::optional<DragData> _dragDataOf(const QMimeData* mime);
 class FieldTile : public TabroControl {
     Q_OBJECT
 public:
+    // The texts are bound: they follow the language.
     struct Params {
-        QString label{};
+        TextOf label{};
         std::function<void()> onUp{};
         std::function<void()> onDown{};
         std::function<void()> onOther{};
-        QString otherLabel{};
+        TextOf otherLabel{};
         std::function<void()> onRemove{};
     };
     explicit FieldTile(Params params, QWidget* parent = nullptr);
@@ -68,12 +70,13 @@ private:
 class FilterTile : public TabroPressable {
     Q_OBJECT
 public:
+    // The texts are bound: they follow the language.
     struct Params {
-        QString label{};
-        QString text{};
+        TextOf label{};
+        TextOf text{};
         std::function<void()> onTap{};
         std::function<void()> onRemove{};
-        QString removeLabel{};
+        TextOf removeLabel{};
     };
     explicit FilterTile(Params params, QWidget* parent = nullptr);
 
@@ -131,7 +134,6 @@ public:
     void _dropped(const DragData& data, bool rows, const std::optional<QString>& before);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -149,14 +151,16 @@ private:
     void _editFilter(QWidget* context, const QString& field);
     void _fieldMenu(QWidget* chip, bool rows, const QString& field);
     void _pickSort(QWidget* button);
-    QWidget* _caption(const QString& text);
-    QWidget* _fields(const QString& label, bool rows);
+    QWidget* _caption(TextOf text);
+    QWidget* _fields(TextOf label, bool rows);
     QWidget* _filters();
     QWidget* _sort();
     QWidget* _measures();
 
     Params _p;
     QWidget* _content = nullptr;
+    // The styles of the labels of the content, started afresh with it.
+    TabroLabelStyles _styles;
     TabroScreenCalls _calls;
 };
 

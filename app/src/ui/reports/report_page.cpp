@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/sideways_scroll.h"
 #include "widgets/components.h"
@@ -501,7 +502,8 @@ void ReportTable::build(bool force) {
     _form = form;
     _builtRoomy = isRoomy;
     if (form == Form::empty) {
-        _empty = tabroMakeLabel(this, _params.emptyText.value_or(Strings::of(this).reports().emptyPeriod()));
+        _empty = tabroMakeLabel(this, QString());
+        boundTexts(this).text(_empty, [this](const Strings& s) { return _params.emptyText.value_or(s.reports().emptyPeriod()); });
         _empty->setObjectName(QStringLiteral("reportEmpty"));
         _empty->setContentsMargins(0, 12, 0, 12);
         _layout->addWidget(_empty);
@@ -570,11 +572,6 @@ void ReportTable::restyle() {
     if (_empty)
         tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
     update();
-}
-
-void ReportTable::retranslate() {
-    if (_empty && !_params.emptyText)
-        _empty->setText(Strings::of(this).reports().emptyPeriod());
 }
 
 // ---- Heading ---------------------------------------------------------------------------------

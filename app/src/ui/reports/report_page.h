@@ -181,7 +181,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void restyle() override;
-    void retranslate() override;
 
 private:
     enum class Form { none, empty, wide, narrow };

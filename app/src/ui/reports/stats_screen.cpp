@@ -726,10 +726,6 @@ ReportRow ItemsSheet::_row(const CourierStatsItem& item, const DeliveryTexts& t,
     return row;
 }
 
-void ItemsSheet::retranslate() {
-    // Each part of the shown state takes its new words itself (see rebuild).
-}
-
 void ItemsSheet::restyle() {
     _styles.restyle(theme());
     tabroStyleLabel(_title, 22, 700, theme().neutrals.text);

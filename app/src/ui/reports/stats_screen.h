@@ -162,7 +162,6 @@ public:
                           bool showCourier, std::function<void(QString)> open);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "state/common/business_controller.h"
 #include "state/staff/checklists_api.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -41,18 +42,22 @@ QLabel* help(QWidget* parent, const QString& key) {
 }
 
 // A choice under its caption, with the help that shows while there is nothing to choose.
-QWidget* choiceBox(QWidget* parent, const QString& caption, const QString& key, const QString& helpKey,
-                   const QString& helpText, TabroSelect*& choice) {
+// A field's caption, bound to the language.
+LabeledField* captioned(BoundTexts& texts, LabeledField* field, TextOf caption) {
+    texts.bind(field, [field, caption = std::move(caption)](const Strings& s) { field->setLabel(caption(s)); });
+    return field;
+}
+
+QWidget* choiceBox(BoundTexts& texts, QWidget* parent, TextOf caption, const QString& key, const QString& helpKey,
+                   TextOf helpText, TabroSelect*& choice) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     choice = new TabroSelect({});
     choice->setObjectName(key);
-    column->addWidget(new LabeledField(caption, choice));
-    QLabel* emptyHelp = help(box, helpKey);
-    emptyHelp->setText(helpText);
-    column->addWidget(emptyHelp);
+    column->addWidget(captioned(texts, new LabeledField(QString(), choice), std::move(caption)));
+    column->addWidget(texts.text(help(box, helpKey), std::move(helpText)));
     return box;
 }
 
@@ -77,56 +82,46 @@ AssignSheet::AssignSheet(BusinessController& controller, QList<ChecklistTemplate
 
 void AssignSheet::_build(std::function<void()> onClose) {
     setObjectName(u"assignSheet"_s);
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& t = strings.staff();
+    BoundTexts& texts = boundTexts(this);
     auto* holder = new QWidget(this);
     auto* body = new QVBoxLayout(holder);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(14);
 
-    // The captions made here, with how each reads in the language of the moment.
-    std::vector<std::pair<LabeledField*, QString (*)(const Strings&)>> captions;
-    const auto captioned = [&captions](LabeledField* field, QString (*text)(const Strings&)) {
-        captions.emplace_back(field, text);
-        return field;
-    };
     if (_issuing) {
         _templateChoice = new TabroSelect({});
         _templateChoice->setObjectName(u"issueTemplate"_s);
-        body->addWidget(captioned(new LabeledField(t.checklist(), _templateChoice),
-                                  [](const Strings& s) { return s.staff().checklist(); }));
+        body->addWidget(captioned(texts, new LabeledField(QString(), _templateChoice), &StaffTexts::checklist));
     }
 
     _targetChoice = new TabroSegmented({});
     _targetChoice->setObjectName(u"assignTarget"_s);
-    body->addWidget(captioned(new LabeledField(t.toWhom(), _targetChoice),
-                              [](const Strings& s) { return s.staff().toWhom(); }));
+    body->addWidget(captioned(texts, new LabeledField(QString(), _targetChoice), &StaffTexts::toWhom));
 
-    _positionBox = choiceBox(holder, t.position(), u"assignPosition"_s, u"positionHelp"_s,
-                             strings.emptyChoice(u"positions"_s), _positionChoice);
+    _positionBox = choiceBox(texts, holder, &StaffTexts::position, u"assignPosition"_s, u"positionHelp"_s,
+                             [](const Strings& s) { return s.emptyChoice(u"positions"_s); }, _positionChoice);
     body->addWidget(_positionBox);
-    _employeeBox = choiceBox(holder, t.employee(), u"assignEmployee"_s, u"employeeHelp"_s,
-                             strings.emptyChoice(u"employees"_s), _employeeChoice);
+    _employeeBox = choiceBox(texts, holder, &StaffTexts::employee, u"assignEmployee"_s, u"employeeHelp"_s,
+                             [](const Strings& s) { return s.emptyChoice(u"employees"_s); }, _employeeChoice);
     body->addWidget(_employeeBox);
 
     if (_issuing) {
         _dayChoice = new TabroSegmented({});
         _dayChoice->setObjectName(u"issueDay"_s);
-        body->addWidget(captioned(new LabeledField(t.whenCaption(), _dayChoice),
-                                  [](const Strings& s) { return s.staff().whenCaption(); }));
+        body->addWidget(captioned(texts, new LabeledField(QString(), _dayChoice), &StaffTexts::whenCaption));
     } else {
         auto* chips = new QWidget(holder);
         auto* wrap = new WrapLayout(chips, 8);
         wrap->setContentsMargins(0, 0, 0, 0);
         for (int day = 1; day <= 7; ++day) {
-            auto* chip = new MenuChip(strings.common().weekdayShort(day), u"day-"_s + QString::number(day), chips);
+            auto* chip = new MenuChip(QString(), u"day-"_s + QString::number(day), chips);
+            texts.text(chip, [day](const Strings& s) { return s.common().weekdayShort(day); });
             chip->setChecked(true);
             connect(chip, &QAbstractButton::clicked, this, [this, day] { _toggleDay(day); });
             wrap->addWidget(chip);
             _dayChips.push_back(chip);
         }
-        body->addWidget(captioned(new LabeledField(t.weekdays(), chips),
-                                  [](const Strings& s) { return s.staff().weekdays(); }));
+        body->addWidget(captioned(texts, new LabeledField(QString(), chips), &StaffTexts::weekdays));
     }
 
     auto* timeBox = new QWidget(holder);
@@ -139,17 +134,15 @@ void AssignSheet::_build(std::function<void()> onClose) {
     _time->setInputMethodHints(Qt::ImhTime);
     _time->setMaxLength(16);
     connect(_time, &QLineEdit::textChanged, this, [this] { apply(); });
-    timeColumn->addWidget(captioned(new LabeledField(t.dueAtBranchTime(), _time),
-                                    [](const Strings& s) { return s.staff().dueAtBranchTime(); }));
+    timeColumn->addWidget(captioned(texts, new LabeledField(QString(), _time), &StaffTexts::dueAtBranchTime));
     _timeError = help(timeBox, u"assignTimeError"_s);
     tabroStyleLabel(_timeError, 12, 400, TabroTheme::of(this).problem.foreground);
-    _timeError->setText(t.timeFormat());
+    texts.text(_timeError, &StaffTexts::timeFormat);
     timeColumn->addWidget(_timeError);
     body->addWidget(timeBox);
 
     _saveButton = new TabroButton({.kind = TabroButtonKind::main, .fullWidth = true, .key = u"saveAssignment"_s});
-    _sheet = new TabroSheet({.title = _issuing ? t.issueTitle() : t.assignTitle(_templateName),
-                             .children = {holder},
+    _sheet = new TabroSheet({.children = {holder},
                              .footer = _saveButton,
                              .closeKey = u"closeAssignment"_s,
                              .onClose = std::move(onClose)},
@@ -157,26 +150,12 @@ void AssignSheet::_build(std::function<void()> onClose) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(_sheet);
-    _retext = [this, captions] {
-        const Strings& s = Strings::of(this);
-        const StaffTexts& texts = s.staff();
-        for (const auto& [field, text] : captions)
-            field->setLabel(text(s));
-        const auto boxTexts = [](QWidget* box, const QString& caption, const QString& helpKey,
-                                 const QString& helpText) {
-            if (auto* field = box->findChild<LabeledField*>())
-                field->setLabel(caption);
-            if (auto* label = box->findChild<QLabel*>(helpKey))
-                label->setText(helpText);
-        };
-        boxTexts(_positionBox, texts.position(), u"positionHelp"_s, s.emptyChoice(u"positions"_s));
-        boxTexts(_employeeBox, texts.employee(), u"employeeHelp"_s, s.emptyChoice(u"employees"_s));
-        for (size_t i = 0; i < _dayChips.size(); ++i)
-            _dayChips[i]->setText(s.common().weekdayShort(int(i) + 1));
-        _timeError->setText(texts.timeFormat());
-        _sheet->setTitle(_issuing ? texts.issueTitle() : texts.assignTitle(_templateName));
-    };
-    apply();
+    if (_issuing)
+        texts.text(_sheet, &StaffTexts::issueTitle);
+    else
+        texts.text(_sheet, [name = _templateName](const Strings& s) { return s.staff().assignTitle(name); });
+    // The choices word their segments and hints as they are set.
+    texts.bind(_saveButton, [this](const Strings&) { apply(); });
     _people();
 }
 
@@ -305,13 +284,6 @@ void AssignSheet::_save() {
             onSaved();
         }
     });
-    apply();
-}
-
-void AssignSheet::retranslate() {
-    if (!_retext)
-        return;
-    _retext();
     apply();
 }
 

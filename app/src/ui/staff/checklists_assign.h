@@ -61,13 +61,11 @@ Q_SIGNALS:
     void peopleLoaded();
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:
     void _build(std::function<void()> onClose);
     ChecklistHandout _body() const;
-    std::function<void()> _retext;
 
     bool _issuing = false;
     QList<ChecklistTemplate> _templates;

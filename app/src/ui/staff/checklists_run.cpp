@@ -302,8 +302,6 @@ void RunDetails::firstShow() {
     _load();
 }
 
-// Every part sets its own new words: the details are not made again, so the scroll stays.
-void RunDetails::retranslate() {}
 
 void RunDetails::restyle() {
     if (_run)

@@ -328,8 +328,6 @@ void ChecklistsTab::widthChanged(WidthClass) {
     _rebuild();
 }
 
-// Every part sets its own new words; nothing is made again, so the focus and the open run stay.
-void ChecklistsTab::retranslate() {}
 
 void ChecklistsTab::restyle() {
     if (firstShown())

@@ -104,7 +104,6 @@ Q_SIGNALS:
 protected:
     void firstShow() override;
     void widthChanged(WidthClass now) override;
-    void retranslate() override;
     void restyle() override;
 
 private:

@@ -115,9 +115,9 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
     : AppScreen(controller, parent), _params(std::move(params)), _invitationKey(uuidV7()) {
     if (_params.employee)
         _pinSet = _params.employee->pinSet;
-    const StaffTexts& texts = Strings::of(this).staff();
+    BoundTexts& bound = boundTexts(this);
 
-    const EmployeeCardHead head(*this);
+    const EmployeeCardHead head(*this, _styles);
     std::vector<QWidget*> sections;
     sections.push_back(head.header());
     sections.push_back(_mainSection());
@@ -145,7 +145,7 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
         auto* holder = new QWidget;
         auto* row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new RemoveButton(u"dismiss"_s, texts.dismiss(), [dismiss] { dismiss(); }));
+        row->addWidget(bound.text(new RemoveButton(u"dismiss"_s, QString(), [dismiss] { dismiss(); }), &StaffTexts::dismiss));
         row->addStretch(1);
         sections.push_back(holder);
     }
@@ -156,9 +156,7 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
                                     return invite ? t.invite() : fresh ? t.createCard() : t.cardSave();
                                 },
                             .saveKey = u"saveEmployee"_s};
-        if (isNew())
-            bar.hint = texts.notSavedYet();
-        else
+        if (!isNew())
             bar.onCancel = [this] {
                 _fill();
                 _dirty = false;
@@ -167,6 +165,8 @@ EmployeeCard::EmployeeCard(BusinessController& controller, EmployeeCardParams pa
                 apply();
             };
         _saveBar = new SaveBar(std::move(bar), this);
+        if (isNew())
+            bound.bind(_saveBar, [bar = _saveBar](const Strings& s) { bar->setHint(s.staff().notSavedYet()); });
     }
     auto* body = new CardBody({.sections = std::move(sections), .listKey = u"employeeCardBody"_s, .bottomBar = _saveBar},
                               this);
@@ -243,15 +243,11 @@ void EmployeeCard::setExtra(QWidget* extra) {
 QWidget* EmployeeCard::_mainSection() {
     BusinessController& c = controller();
     const Strings& s = Strings::of(this);
-    const StaffTexts& texts = s.staff();
-    const QColor problem = theme().problem.foreground;
     QVBoxLayout* lines = nullptr;
     QWidget* body = column(nullptr, 14, &lines);
 
-    const auto errorLine = [problem](QWidget* box, const QString& key) {
-        QLabel* error = tabroMakeLabel(box, QString());
-        error->setObjectName(key);
-        tabroStyleLabel(error, 12, 400, problem);
+    const auto errorLine = [this](QWidget* box, const QString& key) {
+        QLabel* error = _styles.make(box, 12, 400, TabroLabelStyles::Tone::problem, key);
         error->hide();
         box->layout()->addWidget(error);
         return error;
@@ -261,7 +257,7 @@ QWidget* EmployeeCard::_mainSection() {
     _name->setObjectName(u"employeeName"_s);
     _name->setMaxLength(200);
     BoundTexts& bound = boundTexts(this);
-    FieldBox name = fieldBox(QString(), _name, QString());
+    FieldBox name = fieldBox(_styles, _name);
     bound.text(name.caption, &StaffTexts::fullName);
     bound.text(name.hint, &StaffTexts::fullNameHelp);
     _nameErrorLabel = errorLine(name.box, u"employeeNameError"_s);
@@ -271,7 +267,7 @@ QWidget* EmployeeCard::_mainSection() {
     _phone->setObjectName(u"employeePhone"_s);
     _phone->setMaxLength(40);
     _phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    FieldBox phone = fieldBox(QString(), _phone, QString());
+    FieldBox phone = fieldBox(_styles, _phone);
     bound.text(phone.caption, &StaffTexts::cardPhone);
     bound.text(phone.hint, inviteMode() ? TextOf(&StaffTexts::phoneHelp) : TextOf(&StaffTexts::phoneHelpCard));
     _phoneErrorLabel = errorLine(phone.box, u"employeePhoneError"_s);
@@ -282,15 +278,13 @@ QWidget* EmployeeCard::_mainSection() {
     if (inviteMode()) {
         _roleSelect = new TabroSelect({});
         _roleSelect->setObjectName(u"employeeRole"_s);
-        FieldBox role = fieldBox(QString(), _roleSelect, QString());
+        FieldBox role = fieldBox(_styles, _roleSelect);
         roleBox = role.box;
         bound.text(role.caption, &StaffTexts::programsAccess);
         bound.text(role.hint, &StaffTexts::roleHelp);
     } else {
-        _roleText = tabroMakeLabel(nullptr, QString());
-        _roleText->setObjectName(u"employeeRoleText"_s);
-        tabroStyleLabel(_roleText, 15, 400, theme().neutrals.text);
-        FieldBox role = fieldBox(QString(), _roleText, QString());
+        _roleText = _styles.make(nullptr, 15, 400, TabroLabelStyles::Tone::text, u"employeeRoleText"_s);
+        FieldBox role = fieldBox(_styles, _roleText);
         roleBox = role.box;
         bound.text(role.caption, &StaffTexts::programsAccess);
         bound.text(role.hint, isNew() ? TextOf(&StaffTexts::roleByOwner) : TextOf(&StaffTexts::roleHelp));
@@ -298,9 +292,10 @@ QWidget* EmployeeCard::_mainSection() {
     _positionSelect = new TabroSelect({});
     _positionSelect->setObjectName(u"employeePosition"_s);
     _positionEmpty = whenEmpty(_positionSelect, 0, s.emptyChoice(u"positions"_s));
-    FieldBox position = fieldBox(QString(), _positionEmpty);
+    bound.text(_positionEmpty->note(), [](const Strings& s) { return s.emptyChoice(u"positions"_s); });
+    FieldBox position = fieldBox(_styles, _positionEmpty, false);
     bound.text(position.caption, &StaffTexts::positionInTimesheet);
-    _positionHint = position.hint;
+    _positionHint = bound.text(position.hint, &StaffTexts::ownRoleNeedsPosition);
     _positionErrorLabel = errorLine(position.box, u"employeePositionError"_s);
     lines->addWidget(new FieldGrid({roleBox, position.box}, 260));
 
@@ -313,8 +308,8 @@ QWidget* EmployeeCard::_mainSection() {
 
     QVBoxLayout* branchLines = nullptr;
     QWidget* branches = column(body, 8, &branchLines);
-    QLabel* branchesCaption = bound.text(tabroMakeLabel(branches, QString()), &StaffTexts::cardBranches);
-    tabroStyleLabel(branchesCaption, 13, 400, theme().neutrals.muted);
+    QLabel* branchesCaption =
+        bound.text(_styles.make(branches, 13, 400, TabroLabelStyles::Tone::muted), &StaffTexts::cardBranches);
     branchLines->addWidget(branchesCaption);
     auto* chipBox = new QWidget(branches);
     auto* chips = new WrapLayout(chipBox, 8);
@@ -339,7 +334,7 @@ QWidget* EmployeeCard::_mainSection() {
     branchLines->addWidget(_branchNote);
     lines->addWidget(branches);
 
-    auto* section = new CardSection({.title = texts.employee(), .body = body}, this);
+    auto* section = bound.text(new CardSection({.body = body}, this), &StaffTexts::employee);
     section->setObjectName(u"employeeMain"_s);
     return section;
 }
@@ -668,23 +663,25 @@ QString EmployeeCard::_where(const RoleAssignment& assignment) const {
 }
 
 void EmployeeCard::_drawAssignments() {
-    EmployeeCardLines(*this, controller()).assignments(_assignmentsBox, _assignmentsColumn);
+    EmployeeCardLines(*this, controller()).assignments(_assignmentsBox, _assignmentsColumn, _assignmentStyles);
 }
 
 void EmployeeCard::_drawAccess() {
-    EmployeeCardLines(*this, controller()).access(_accessBox, _accessColumn);
+    EmployeeCardLines(*this, controller()).access(_accessBox, _accessColumn, _accessStyles);
 }
 
 void EmployeeCard::_drawPolicy() {
     tabroEmptyLayout(_policyHolder->layout());
+    _policyStyles = TabroLabelStyles();
     if (_policy)
-        _policyHolder->layout()->addWidget(EmployeeDataPolicyView::section(this, *_policy));
+        _policyHolder->layout()->addWidget(EmployeeDataPolicyView::section(this, _policyStyles, *_policy));
     showItems(_policyHolder->layout());
     showCardSection(_policyHolder, _policy.has_value());
 }
 
 void EmployeeCard::_drawRights() {
     tabroEmptyLayout(_rightsHolder->layout());
+    _rightsStyles = TabroLabelStyles();
     const std::optional<RoleRecord> role = _rightsRole();
     const QStringList codes = role ? role->permissions : QStringList();
     if (codes.isEmpty()) {
@@ -694,7 +691,7 @@ void EmployeeCard::_drawRights() {
     const bool toggles = !isNew() && !_userId().isEmpty() && RightsTable::allowsAction(controller(), u"employee/roles"_s);
     const EmployeeCardRights rights(_permissions, _denied);
     _rightsHolder->layout()->addWidget(rights.section(
-        this, codes, _rightsOpen, toggles,
+        this, _rightsStyles, codes, _rightsOpen, toggles,
         [this] {
             _rightsOpen = !_rightsOpen;
             _drawRights();
@@ -718,7 +715,6 @@ void EmployeeCard::_showErrors() {
     const StaffTexts& texts = Strings::of(this).staff();
     _branchNote->setText(_branchError.value_or(texts.branchesHelp()));
     tabroStyleLabel(_branchNote, 13, 400, _branchError ? theme().problem.foreground : theme().neutrals.muted);
-    _positionHint->setText(texts.ownRoleNeedsPosition());
     _positionHint->setVisible(isNew() && ownRole(_invitedRole()));
 }
 
@@ -753,9 +749,21 @@ void EmployeeCard::apply() {
 }
 
 void EmployeeCard::retranslate() {
-    // The role, the assignments and the access are worded from the record.
+    // The choosers word their options from the loaded roles; the branch note may be the help.
+    if (!_name)
+        return;
+    _setRoleOptions();
+    _setPositionOptions();
+    _showErrors();
+}
+
+void EmployeeCard::restyle() {
+    for (const TabroLabelStyles* styles : {&_styles, &_assignmentStyles, &_accessStyles, &_policyStyles, &_rightsStyles})
+        styles->restyle(theme());
+    // The branch note's tone follows its error.
     if (_name)
-        _redraw();
+        _showErrors();
+    update();
 }
 
 // ---- Roles and rights ------------------------------------------------------------------------------

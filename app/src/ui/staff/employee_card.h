@@ -114,6 +114,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
 
 private:
@@ -159,6 +160,14 @@ private:
     QSet<QString> _denied;
     std::optional<EmployeeDataPolicy> _policy;
     std::optional<StaffUser> _signIn;
+
+    // The label styles of the parts built once, and of each part drawn anew from a load (started
+    // afresh with it): a theme change re-colours them in place.
+    TabroLabelStyles _styles;
+    TabroLabelStyles _assignmentStyles;
+    TabroLabelStyles _accessStyles;
+    TabroLabelStyles _policyStyles;
+    TabroLabelStyles _rightsStyles;
 
     QLineEdit* _name = nullptr;
     QLabel* _nameErrorLabel = nullptr;

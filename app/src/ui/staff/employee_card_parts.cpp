@@ -6,15 +6,39 @@
 #include "widgets/kit_widget.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace employee_card_parts {
 
-QLabel* iconLabel(QWidget* parent, const TabroIcon& icon, const QColor& color, int size) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(icon.toIcon(color).pixmap(size, size));
-    label->setFixedSize(size, size);
-    return label;
+namespace {
+
+class ToneIcon : public QWidget {
+public:
+    ToneIcon(QWidget* parent, TabroIcon icon, IconTone tone, int size) : QWidget(parent), _icon(icon), _tone(tone) {
+        setFixedSize(size, size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& t = TabroTheme::of(this);
+        const QColor ink = _tone == IconTone::problem ? t.problem.foreground
+                           : _tone == IconTone::muted ? t.neutrals.muted
+                                                      : t.neutrals.icon;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        _icon.paint(painter, QRectF(rect()), ink);
+    }
+
+private:
+    TabroIcon _icon;
+    IconTone _tone;
+};
+
+} // namespace
+
+QWidget* iconLabel(QWidget* parent, const TabroIcon& icon, IconTone tone, int size) {
+    return new ToneIcon(parent, icon, tone, size);
 }
 
 TabroButton* textButton(QWidget* parent, const QString& key, const QString& label, const TabroIcon& icon,
@@ -44,19 +68,25 @@ void showItems(QLayout* layout) {
             widget->show();
 }
 
-FieldBox fieldBox(const QString& caption, QWidget* control, const std::optional<QString>& hint) {
+FieldBox fieldBox(TabroLabelStyles& styles, QWidget* control, bool hint) {
     QVBoxLayout* lines = nullptr;
     QWidget* box = column(nullptr, 4, &lines);
-    QLabel* top = tabroMakeLabel(box, caption);
-    tabroStyleLabel(top, 12, 400, TabroTheme::of().neutrals.muted);
+    QLabel* top = styles.make(box, 12, 400, TabroLabelStyles::Tone::muted);
     lines->addWidget(top);
     control->setParent(box);
     lines->addWidget(control);
-    QLabel* under = tabroMakeLabel(box, hint.value_or(QString()));
-    tabroStyleLabel(under, 12, 400, TabroTheme::of().neutrals.muted);
-    under->setVisible(hint.has_value());
+    QLabel* under = styles.make(box, 12, 400, TabroLabelStyles::Tone::muted);
+    under->setVisible(hint);
     lines->addWidget(under);
     return {box, top, under};
+}
+
+FieldBox fieldBox(const QString& caption, QWidget* control, const std::optional<QString>& hint) {
+    TabroLabelStyles styles;
+    const FieldBox box = fieldBox(styles, control, hint.has_value());
+    box.caption->setText(caption);
+    box.hint->setText(hint.value_or(QString()));
+    return box;
 }
 
 } // namespace employee_card_parts

@@ -17,18 +17,24 @@ class BusinessController;
 class EmployeeCard;
 class QVBoxLayout;
 class QWidget;
+class TabroLabelStyles;
+
+// Every part below takes its texts bound to the card, so they follow the language without being
+// drawn again, and styles its labels through the label styles it is given, which the card
+// re-colours on a theme change.
 
 // The header with the person's name, the list of what comes next for a new one and the way to
 // their checklists.
 class EmployeeCardHead {
 public:
-    explicit EmployeeCardHead(EmployeeCard& card) : _card(card) {}
+    EmployeeCardHead(EmployeeCard& card, TabroLabelStyles& styles) : _card(card), _styles(styles) {}
     QWidget* header() const;
     QWidget* next() const;
     QWidget* checklists() const;
 
 private:
     EmployeeCard& _card;
+    TabroLabelStyles& _styles;
 };
 
 // The lines of the main section the loads decide: the role assignments with giving and revoking,
@@ -37,12 +43,12 @@ class EmployeeCardLines {
 public:
     EmployeeCardLines(EmployeeCard& card, BusinessController& controller)
         : _card(card), _controller(controller) {}
-    // Each draws its box anew and hides it when it has nothing.
-    void assignments(QWidget* box, QVBoxLayout* rows) const;
-    void access(QWidget* box, QVBoxLayout* rows) const;
+    // Each draws its box anew and hides it when it has nothing; the styles start afresh with it.
+    void assignments(QWidget* box, QVBoxLayout* rows, TabroLabelStyles& styles) const;
+    void access(QWidget* box, QVBoxLayout* rows, TabroLabelStyles& styles) const;
 
 private:
-    QWidget* _signInBlock(QWidget* box) const;
+    QWidget* _signInBlock(QWidget* box, TabroLabelStyles& styles) const;
 
     EmployeeCard& _card;
     BusinessController& _controller;
@@ -58,11 +64,12 @@ public:
         : _permissions(permissions), _denied(denied) {}
     // The catalogue's text of a right, the code itself without one.
     QString text(const QString& code) const;
-    QWidget* section(QWidget* context, const QStringList& codes, bool open, bool toggles,
-                     std::function<void()> onFold, RightTurned onRight) const;
+    QWidget* section(QWidget* context, TabroLabelStyles& styles, const QStringList& codes, bool open,
+                     bool toggles, std::function<void()> onFold, RightTurned onRight) const;
 
 private:
-    QWidget* _line(QWidget* context, const QString& code, bool toggles, const RightTurned& onRight) const;
+    QWidget* _line(QWidget* context, TabroLabelStyles& styles, const QString& code, bool toggles,
+                   const RightTurned& onRight) const;
 
     const QHash<QString, PermissionEntry>& _permissions;
     const QSet<QString>& _denied;
@@ -71,5 +78,5 @@ private:
 // Whether the person accepted the personal-data policy in force, and what they accepted before.
 class EmployeeDataPolicyView {
 public:
-    static QWidget* section(QWidget* context, const EmployeeDataPolicy& policy);
+    static QWidget* section(QWidget* context, TabroLabelStyles& styles, const EmployeeDataPolicy& policy);
 };

@@ -5,6 +5,7 @@
 #include "i18n/staff/staff_texts.h"
 #include "state/common/business_controller.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/staff/shift_correction_form.h"
 #include "ui/staff/shift_pay_view.h"
@@ -57,26 +58,7 @@ PersonWeek::PersonWeek(BusinessController& controller, TimesheetRow row, QList<T
     _rebuild();
 }
 
-void PersonWeek::retranslate() {
-    // The words only: an open correction keeps what was typed in it.
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& texts = strings.staff();
-    if (_subtitle)
-        _subtitle->setText(texts.positionCounted(_row.positionName, hoursText(strings, _row.hours)));
-    if (_none)
-        _none->setText(texts.noShiftsWeek());
-    for (const ShiftParts& parts : std::as_const(_shiftParts)) {
-        if (parts.second)
-            parts.second->setText(_secondLine(parts.shift));
-        if (parts.chip)
-            parts.chip->setText(texts.shiftStatus(parts.shift.status));
-        if (parts.fix)
-            parts.fix->setLabel(texts.fixShift());
-    }
-}
-
-QString PersonWeek::_secondLine(const TimesheetShift& shift) const {
-    const Strings& strings = Strings::of(this);
+QString PersonWeek::_secondLine(const Strings& strings, const TimesheetShift& shift) const {
     return shift.problemShift() ? problemText(shift, _clock, strings)
                                 : hoursText(strings, shift.hours) + u" · "_s + shift.restaurantName;
 }
@@ -97,8 +79,7 @@ void PersonWeek::_corrected() {
 }
 
 QWidget* PersonWeek::_card(const TimesheetShift& shift) {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& texts = strings.staff();
+    BoundTexts& bound = boundTexts(this);
     const TabroTheme& t = theme();
     const QString id = shift.id;
     auto* body = new QWidget;
@@ -118,9 +99,8 @@ QWidget* PersonWeek::_card(const TimesheetShift& shift) {
         tabroStyleLabel(first, 14, 600, t.neutrals.text);
         v->addWidget(first);
         const QString status = shift.status;
-        ShiftParts parts{.shift = shift};
-        QLabel* secondLabel = tabroMakeLabel(body, _secondLine(shift));
-        parts.second = secondLabel;
+        QLabel* secondLabel = tabroMakeLabel(body, QString());
+        bound.text(secondLabel, [this, shift](const Strings& s) { return _secondLine(s, shift); });
         secondLabel->setObjectName(u"shiftSecond"_s);
         tabroStyleLabel(secondLabel, 13, 400, t.neutrals.muted);
         v->addWidget(secondLabel);
@@ -131,20 +111,19 @@ QWidget* PersonWeek::_card(const TimesheetShift& shift) {
         }
         auto* controls = new QWidget(body);
         auto* wrap = new WrapLayout(controls, 8, true);
-        auto* chip = new TabroChip(texts.shiftStatus(status), toneOf(status), controls);
+        auto* chip = new TabroChip(QString(), toneOf(status), controls);
+        bound.text(chip, [status](const Strings& s) { return s.staff().shiftStatus(status); });
         chip->setObjectName(u"shiftStatus"_s);
         wrap->addWidget(chip);
-        parts.chip = chip;
         if (StaffApi::canCorrectShifts(controller()) && status != u"OPEN") {
-            parts.fix = new TabroButton({.label = texts.fixShift(),
-                                         .action = [this, id] { _correct(id); },
+            auto* fix = new TabroButton({.action = [this, id] { _correct(id); },
                                          .kind = TabroButtonKind::text,
                                          .compact = true,
                                          .key = u"fixShift-"_s + id},
                                         controls);
-            wrap->addWidget(parts.fix);
+            bound.text(fix, &StaffTexts::fixShift);
+            wrap->addWidget(fix);
         }
-        _shiftParts << parts;
         // The sheet's own flow reloads the timesheet and closes the sheet.
         const auto done = [this] {
             _corrected();
@@ -166,12 +145,8 @@ void PersonWeek::_rebuild() {
         tabroDropLater(part);
     }
     _parts.clear();
-    _shiftParts.clear();
-    _subtitle = nullptr;
-    _none = nullptr;
     _form = nullptr;
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& texts = strings.staff();
+    BoundTexts& bound = boundTexts(this);
     const TabroTheme& t = theme();
     const auto add = [this](QWidget* w) {
         _column->addWidget(w);
@@ -181,16 +156,16 @@ void PersonWeek::_rebuild() {
     title->setObjectName(u"personName"_s);
     tabroStyleLabel(title, 21, 700, t.neutrals.text);
     add(title);
-    QLabel* subtitle =
-        tabroMakeLabel(nullptr, texts.positionCounted(_row.positionName, hoursText(strings, _row.hours)));
+    QLabel* subtitle = tabroMakeLabel(nullptr, QString());
+    bound.text(subtitle, [position = _row.positionName, hours = _row.hours](const Strings& s) {
+        return s.staff().positionCounted(position, hoursText(s, hours));
+    });
     subtitle->setObjectName(u"personSubtitle"_s);
-    _subtitle = subtitle;
     tabroStyleLabel(subtitle, 14, 400, t.neutrals.muted);
     add(subtitle);
     if (_shifts.isEmpty()) {
-        QLabel* none = tabroMakeLabel(nullptr, texts.noShiftsWeek());
+        QLabel* none = bound.text(tabroMakeLabel(nullptr, QString()), &StaffTexts::noShiftsWeek);
         none->setObjectName(u"noShiftsWeek"_s);
-        _none = none;
         tabroStyleLabel(none, 14, 400, t.neutrals.muted);
         add(none);
     }

@@ -19,6 +19,7 @@
 class QLabel;
 class QVBoxLayout;
 class ShiftCorrectionForm;
+class Strings;
 class TabroButton;
 class TabroChip;
 
@@ -37,21 +38,10 @@ public:
     // when it is still shown.
     void _corrected();
 
-protected:
-    void retranslate() override;
-
 private:
     void _rebuild();
     QWidget* _card(const TimesheetShift& shift);
-    QString _secondLine(const TimesheetShift& shift) const;
-
-    // What a shift's card shows in words, kept to re-word it.
-    struct ShiftParts {
-        TimesheetShift shift;
-        QPointer<QLabel> second{};
-        QPointer<TabroChip> chip{};
-        QPointer<TabroButton> fix{};
-    };
+    QString _secondLine(const Strings& strings, const TimesheetShift& shift) const;
 
     TimesheetRow _row;
     QList<TimesheetShift> _shifts;
@@ -61,7 +51,4 @@ private:
     QVBoxLayout* _column;
     QList<QWidget*> _parts;
     QPointer<ShiftCorrectionForm> _form;
-    QList<ShiftParts> _shiftParts;
-    QPointer<QLabel> _subtitle;
-    QPointer<QLabel> _none;
 };

@@ -12,6 +12,7 @@
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
 #include "state/staff/pay_rules_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -170,17 +171,18 @@ SettlementsTab::SettlementsTab(BusinessController& controller, QWidget* parent)
 
     auto* bar = new QWidget;
     auto* wrap = new WrapLayout(bar, kSpacing);
-    auto* dateField = new DatePickField({.label = Strings::of(this).staff().settlementDateLabel(),
-                                         .value = _date,
+    BoundTexts& texts = boundTexts(this);
+    auto* dateField = new DatePickField({.value = _date,
                                          .onChanged = [this](const QString& day) { setDate(day); },
                                          .key = u"settlementDate"_s});
+    texts.text(dateField, &StaffTexts::settlementDateLabel);
     dateField->setFixedWidth(220);
     wrap->addWidget(dateField);
-    auto* csv = new TabroButton({.label = Strings::of(this).staff().toExcel(),
-                                 .action = [this] { _copyCsv(); },
+    auto* csv = new TabroButton({.action = [this] { _copyCsv(); },
                                  .glyph = TabroIcon::named(u"table_chart"),
                                  .kind = TabroButtonKind::secondary,
                                  .key = u"settlementsCsv"_s});
+    texts.text(csv, &StaffTexts::toExcel);
     wrap->addWidget(csv);
     _column->addWidget(bar);
     _column->addStretch(1);
@@ -208,11 +210,6 @@ void SettlementsTab::widthChanged(WidthClass) {
 }
 
 void SettlementsTab::retranslate() {
-    const StaffTexts& t = Strings::of(this).staff();
-    if (auto* csv = findChild<TabroButton*>(u"settlementsCsv"_s))
-        csv->setLabel(t.toExcel());
-    if (auto* field = findChild<DatePickField*>(u"settlementDate"_s))
-        field->setLabel(t.settlementDateLabel());
     // The words only: the tiles, the table or rows keep their widgets, focus and scroll.
     if (_answer && !_parts.retext([this] { _drawBody(nullptr); }))
         _redraw();

@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/staff/staff_time.h"
@@ -80,12 +81,31 @@ ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, Timeshe
     head->setSpacing(8);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    _title = tabroMakeLabel(this, QString());
-    _title->setObjectName(u"correctionTitle"_s);
-    _subtitle = tabroMakeLabel(this, QString());
-    _subtitle->setObjectName(u"correctionSubtitle"_s);
-    titles->addWidget(_title);
-    titles->addWidget(_subtitle);
+    using Tone = TabroLabelStyles::Tone;
+    BoundTexts& texts = boundTexts(this);
+    const std::optional<QDate> day = _shift.businessDate;
+    const bool dayTitle = _inPlace() && day;
+    QLabel* title = _styles.make(this, dayTitle ? 16 : 21, 700, Tone::text, u"correctionTitle"_s);
+    if (dayTitle)
+        texts.text(title, [day = *day](const Strings& s) -> QString {
+            return s.common().weekdayLong(day.dayOfWeek()) + u", "_s + s.common().dayMonth(day.day(), day.month());
+        });
+    else
+        texts.text(title, &StaffTexts::correctShift);
+    QLabel* subtitle = _styles.make(this, 13, 400, _inPlace() ? Tone::problem : Tone::muted, u"correctionSubtitle"_s);
+    texts.bind(subtitle, [this, subtitle](const Strings& s) {
+        const QString problem = problemText(_shift, _clock, s);
+        QString words = problem;
+        if (!_inPlace()) {
+            QStringList parts{_shift.employeeName, problem};
+            parts.removeAll(QString());
+            words = parts.join(u" · "_s);
+        }
+        subtitle->setText(words);
+        subtitle->setVisible(!words.isEmpty());
+    });
+    titles->addWidget(title);
+    titles->addWidget(subtitle);
     head->addLayout(titles, 1);
     if (_inPlace()) {
         auto* close = new TabroCloseButton([this] { _onCancel(); }, this);
@@ -94,21 +114,27 @@ ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, Timeshe
     }
     column->addLayout(head);
 
-    _choice = new TabroSegmented({.segments = {}, .selected = false, .onChanged = {}}, this);
-    _choice->setObjectName(u"correctionChoice"_s);
+    auto* choice = new TabroSegmented({.segments = {}, .selected = false, .onChanged = {}}, this);
+    choice->setObjectName(u"correctionChoice"_s);
+    texts.bind(choice, [this, choice](const Strings& s) {
+        const StaffTexts& t = s.staff();
+        choice->setParams({.segments = {{.value = false, .label = t.newTime(), .key = u"correctTimes"_s},
+                                        {.value = true, .label = t.annul(), .key = u"annulShift"_s}},
+                           .selected = _annul,
+                           .onChanged = [this](const QVariant& v) { _setAnnul(v.toBool()); }});
+    });
     auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(_choice);
+    choiceRow->addWidget(choice);
     choiceRow->addStretch(1);
     column->addLayout(choiceRow);
 
     auto* body = new QWidget(this);
-    const auto box = [body](QLabel*& caption, QLineEdit* edit) {
+    const auto box = [this, body, &texts](TextOf caption, QLineEdit* edit) {
         auto* holder = new QWidget(body);
         auto* v = new QVBoxLayout(holder);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(4);
-        caption = tabroMakeLabel(holder, QString());
-        v->addWidget(caption);
+        v->addWidget(texts.text(_styles.make(holder, 12, 400, TabroLabelStyles::Tone::muted), std::move(caption)));
         edit->setParent(holder);
         v->addWidget(edit);
         return holder;
@@ -117,17 +143,19 @@ ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, Timeshe
     _end = lineField(body, u"shiftEnd"_s, _hhmm(_clock, _shift.end()));
     _reason = lineField(body, u"shiftReason"_s, QString());
     _reason->setMaxLength(kReasonMost);
-    _startBox = box(_startLabel, _start);
-    _endBox = box(_endLabel, _end);
+    texts.placeholder(_reason, &StaffTexts::reasonExample);
+    _startBox = box(&StaffTexts::startHm, _start);
+    _endBox = box(&StaffTexts::endHm, _end);
     if (!_inPlace() && notClosed(_shift)) {
-        _endNote = tabroMakeLabel(_endBox, QString());
-        _endNote->setObjectName(u"endRequired"_s);
-        _endBox->layout()->addWidget(_endNote);
+        QLabel* endNote = _styles.make(_endBox, 12, 400, TabroLabelStyles::Tone::muted, u"endRequired"_s);
+        texts.text(endNote, &StaffTexts::endRequired);
+        endNote->setMaximumHeight(endNote->fontMetrics().lineSpacing() * 2 + 2);
+        _endBox->layout()->addWidget(endNote);
     }
-    _reasonBox = box(_reasonLabel, _reason);
+    _reasonBox = box(&StaffTexts::reasonRequired, _reason);
     if (!_inPlace()) {
-        _counter = tabroMakeLabel(_reasonBox, QString(), false);
-        _counter->setObjectName(u"reasonCounter"_s);
+        _counter = _styles.make(_reasonBox, 12, 400, TabroLabelStyles::Tone::muted, u"reasonCounter"_s);
+        _counter->setWordWrap(false);
         _counter->setAlignment(Qt::AlignRight);
         _reasonBox->layout()->addWidget(_counter);
     }
@@ -153,9 +181,9 @@ ShiftCorrectionForm::ShiftCorrectionForm(BusinessController& controller, Timeshe
     // Typing replaces the end shown.
     _end->selectAll();
 
-    retranslate();
     _arrange();
-    apply();
+    // The button's words and what it says is missing follow the language.
+    texts.bind(_button, [this](const Strings&) { apply(); });
 }
 
 QString ShiftCorrectionForm::shiftId() const {
@@ -296,46 +324,8 @@ void ShiftCorrectionForm::_arrange() {
     }
 }
 
-void ShiftCorrectionForm::retranslate() {
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& texts = strings.staff();
-    const TabroTheme& t = theme();
-    if (const std::optional<QDate> day = _shift.businessDate; _inPlace() && day) {
-        _title->setText(strings.common().weekdayLong(day->dayOfWeek()) + u", "_s +
-                        strings.common().dayMonth(day->day(), day->month()));
-        tabroStyleLabel(_title, 16, 700, t.neutrals.text);
-    } else {
-        _title->setText(texts.correctShift());
-        tabroStyleLabel(_title, 21, 700, t.neutrals.text);
-    }
-    const QString problem = problemText(_shift, _clock, strings);
-    QString subtitle = problem;
-    if (!_inPlace()) {
-        QStringList parts{_shift.employeeName, problem};
-        parts.removeAll(QString());
-        subtitle = parts.join(u" · "_s);
-    }
-    _subtitle->setText(subtitle);
-    _subtitle->setVisible(!subtitle.isEmpty());
-    tabroStyleLabel(_subtitle, 13, 400, _inPlace() ? t.problem.foreground : t.neutrals.muted);
-    _choice->setParams({.segments = {{.value = false, .label = texts.newTime(), .key = u"correctTimes"_s},
-                                     {.value = true, .label = texts.annul(), .key = u"annulShift"_s}},
-                        .selected = _annul,
-                        .onChanged = [this](const QVariant& v) { _setAnnul(v.toBool()); }});
-    _startLabel->setText(texts.startHm());
-    _endLabel->setText(texts.endHm());
-    _reasonLabel->setText(texts.reasonRequired());
-    for (QLabel* caption : {_startLabel, _endLabel, _reasonLabel})
-        tabroStyleLabel(caption, 12, 400, t.neutrals.muted);
-    if (_endNote) {
-        _endNote->setText(texts.endRequired());
-        tabroStyleLabel(_endNote, 12, 400, t.neutrals.muted);
-        _endNote->setMaximumHeight(_endNote->fontMetrics().lineSpacing() * 2 + 2);
-    }
-    if (_counter)
-        tabroStyleLabel(_counter, 12, 400, t.neutrals.muted);
-    _reason->setPlaceholderText(texts.reasonExample());
-    apply();
+void ShiftCorrectionForm::restyle() {
+    _styles.restyle(theme());
 }
 
 void ShiftCorrectionForm::apply() {

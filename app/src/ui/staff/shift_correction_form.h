@@ -49,7 +49,7 @@ public:
     Arrangement arrangement() const { return _arrangement; }
 
 protected:
-    void retranslate() override;
+    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,19 +68,13 @@ private:
     bool _arranged = false;
     double _scale = 1;
 
-    QLabel* _title = nullptr;
-    QLabel* _subtitle = nullptr;
-    TabroSegmented* _choice = nullptr;
+    TabroLabelStyles _styles;
     QLineEdit* _start = nullptr;
     QLineEdit* _end = nullptr;
     QLineEdit* _reason = nullptr;
-    QLabel* _startLabel = nullptr;
-    QLabel* _endLabel = nullptr;
-    QLabel* _reasonLabel = nullptr;
     QWidget* _startBox = nullptr;
     QWidget* _endBox = nullptr;
     QWidget* _reasonBox = nullptr;
-    QLabel* _endNote = nullptr;
     QLabel* _counter = nullptr;
     TabroButton* _button = nullptr;
     QGridLayout* _grid = nullptr;

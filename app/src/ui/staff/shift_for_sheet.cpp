@@ -138,36 +138,40 @@ void ShiftSheetForm::_frame(Frame frame) {
     _body = new QVBoxLayout(holder);
     _body->setContentsMargins(0, 0, 0, 0);
     _body->setSpacing(14);
-    _note = mutedNote(holder);
-    _note->setObjectName(u"shiftSheetNote"_s);
-    _body->addWidget(_note);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* note = texts.text(mutedNote(holder), std::move(frame.note));
+    note->setObjectName(u"shiftSheetNote"_s);
+    _body->addWidget(note);
 
     QLabel* reasonCaption = nullptr;
     QWidget* reasonValue = nullptr;
     if (frame.fixedReason) {
         _reason = frame.fixedReason;
-        _fixed = tabroMakeLabel(holder, QString());
-        _fixed->setObjectName(u"fixedReason"_s);
-        reasonValue = _fixed;
+        QLabel* fixed = tabroMakeLabel(holder, QString());
+        texts.text(fixed, [code = *frame.fixedReason](const Strings& s) { return s.staff().shiftReasonName(code); });
+        fixed->setObjectName(u"fixedReason"_s);
+        reasonValue = fixed;
     } else {
         _reasons = new Reasons(frame.codes, _reason, [this](const QString& code) { _setReason(code); });
         reasonValue = _reasons;
     }
     _reasonBox = captioned(holder, reasonCaption, reasonValue);
     reasonCaption->setObjectName(u"shiftReasonCaption"_s);
+    texts.text(reasonCaption, &StaffTexts::shiftReasonCaption);
     _body->addWidget(_reasonBox);
     QLabel* noteCaption = nullptr;
     _noteBox = noteBox(holder, noteCaption, _noteField);
+    texts.text(noteCaption, &StaffTexts::shiftReasonText);
     _body->addWidget(_noteBox);
     connect(_noteField, &QLineEdit::textChanged, this, [this] { apply(); });
 
     _button = new TabroButton({.kind = TabroButtonKind::main, .fullWidth = true, .key = _submitKey});
-    auto* sheet = new TabroSheet({.title = frame.title,
-                                  .children = {holder},
+    auto* sheet = new TabroSheet({.children = {holder},
                                   .footer = _button,
                                   .closeKey = frame.closeKey,
                                   .onClose = std::move(frame.onClose)},
                                  this);
+    texts.text(sheet, std::move(frame.title));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(sheet);
@@ -202,17 +206,6 @@ void ShiftSheetForm::_applyButton(const QString& label, bool ready, bool offered
                         .key = _submitKey});
 }
 
-void ShiftSheetForm::_retranslateParts(const QString& note) {
-    const StaffTexts& texts = Strings::of(this).staff();
-    _note->setText(note);
-    if (auto* reasonCaption = findChild<QLabel*>(u"shiftReasonCaption"_s))
-        reasonCaption->setText(texts.shiftReasonCaption());
-    if (auto* noteCaption = findChild<QLabel*>(u"shiftNoteCaption"_s))
-        noteCaption->setText(texts.shiftReasonText());
-    if (_fixed && _reason)
-        _fixed->setText(texts.shiftReasonName(*_reason));
-}
-
 template <typename Make> void ShiftSheetForm::_send(Make make) {
     calls().run(kSend, [this, make](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto sendCall = guard(this, make);
@@ -232,9 +225,9 @@ OpenShiftForm::OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
                              QWidget* parent)
     : ShiftSheetForm(controller, std::move(onOpened), parent), _given(std::move(given)) {
     setObjectName(u"openShiftForm"_s);
-    const StaffTexts& texts = Strings::of(this).staff();
     // A till's request is always a dead phone.
-    _frame({.title = texts.openShiftTitle(_given.employeeName),
+    _frame({.title = [name = _given.employeeName](const Strings& s) { return s.staff().openShiftTitle(name); },
+            .note = &StaffTexts::openShiftNote,
             .closeKey = u"closeOpenShift"_s,
             .submitKey = u"openShiftSubmit"_s,
             .codes = openShiftReasons(),
@@ -243,8 +236,8 @@ OpenShiftForm::OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
     _loading = new PageLoading(this, nullptr, _body->parentWidget());
     _loading->setObjectName(u"shiftOptionsLoading"_s);
     _body->insertWidget(1, _loading);
-    retranslate();
-    apply();
+    // The button's words follow the language.
+    boundTexts(this).bind(this, [this](const Strings&) { apply(); });
     _load();
 }
 
@@ -401,12 +394,6 @@ void OpenShiftForm::_rebuildChoices() {
     _body->insertWidget(_body->indexOf(_reasonBox), box);
 }
 
-void OpenShiftForm::retranslate() {
-    // The choices re-word themselves: a picked role and the lines keep their focus.
-    _retranslateParts(Strings::of(this).staff().openShiftNote());
-    apply();
-}
-
 void OpenShiftForm::apply() {
     if (!_reasonBox)
         return;
@@ -423,13 +410,14 @@ CloseShiftForm::CloseShiftForm(BusinessController& controller, TimesheetShift sh
                                QWidget* parent)
     : ShiftSheetForm(controller, std::move(onClosed), parent), _shift(std::move(shift)) {
     setObjectName(u"closeShiftForm"_s);
-    _frame({.title = Strings::of(this).staff().closeShiftTitle(_shift.employeeName),
+    _frame({.title = [name = _shift.employeeName](const Strings& s) { return s.staff().closeShiftTitle(name); },
+            .note = &StaffTexts::closeShiftNote,
             .closeKey = u"closeCloseShift"_s,
             .submitKey = u"closeShiftSubmit"_s,
             .codes = closeShiftReasons(),
             .onClose = std::move(onClose)});
-    retranslate();
-    apply();
+    // The button's words follow the language.
+    boundTexts(this).bind(this, [this](const Strings&) { apply(); });
 }
 
 bool CloseShiftForm::_ready() const {
@@ -446,11 +434,6 @@ void CloseShiftForm::_submit() {
     const std::optional<QString> note = _noteText();
     const QString reason = *_reason;
     _send([c, shiftId, note, reason] { return StaffApi(*c).closeShiftFor(shiftId, note, reason); });
-}
-
-void CloseShiftForm::retranslate() {
-    _retranslateParts(Strings::of(this).staff().closeShiftNote());
-    apply();
 }
 
 void CloseShiftForm::apply() {

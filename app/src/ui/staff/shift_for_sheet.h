@@ -6,6 +6,7 @@
 
 #include "state/staff/staff_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -67,7 +68,8 @@ public:
 
 protected:
     struct Frame {
-        QString title;
+        TextOf title;
+        TextOf note;
         QString closeKey;
         QString submitKey;
         QStringList codes;
@@ -84,7 +86,6 @@ protected:
     // The note as sent: none when nothing is left of it.
     std::optional<QString> _noteText() const;
     void _applyButton(const QString& label, bool ready, bool offered = true);
-    void _retranslateParts(const QString& note);
     // Sends what make() starts; an answer closes the sheet with it.
     template <typename Make> void _send(Make make);
 
@@ -96,8 +97,6 @@ protected:
 private:
     std::function<void(TimesheetShift)> _onDone;
     QString _submitKey;
-    QLabel* _note = nullptr;
-    QLabel* _fixed = nullptr;
     Reasons* _reasons = nullptr;
     QLineEdit* _noteField = nullptr;
     TabroButton* _button = nullptr;
@@ -121,7 +120,6 @@ public:
     void _submit() override;
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:
@@ -147,7 +145,6 @@ public:
     void _submit() override;
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:

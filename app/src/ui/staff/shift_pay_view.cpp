@@ -7,6 +7,7 @@
 #include "i18n/staff/pay_time_texts.h"
 #include "state/staff/pay_rules_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -69,47 +70,33 @@ QStringList shiftPayLines(const PayTimeTexts& texts, const ShiftPay& pay) {
     return lines;
 }
 
-ShiftPayView::ShiftPayView(ShiftPay pay, QWidget* parent) : TabroControl(parent), _pay(std::move(pay)) {
-    _column = new QVBoxLayout(this);
-    _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(2);
-    _build();
+ShiftPayView::ShiftPayView(ShiftPay pay, QWidget* parent) : TabroControl(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    // The pay is fixed, so are its lines and their tones; their words follow the language.
+    const PayTimeTexts& texts = Strings::of(this).payTime();
+    const QStringList lines = shiftPayLines(texts, pay);
+    BoundTexts& bound = boundTexts(this);
+    const auto add = [&](qsizetype from, qsizetype count, bool waiting, const QString& key) {
+        QLabel* label = _styles.make(this, 13, waiting ? 600 : 400,
+                                     waiting ? TabroLabelStyles::Tone::problem : TabroLabelStyles::Tone::muted, key);
+        bound.text(label, [pay, from, count](const Strings& s) {
+            return shiftPayLines(s.payTime(), pay).mid(from, count).join(u" · "_s);
+        });
+        column->addWidget(label);
+    };
+    add(0, 3, false, u"payLine-0"_s);
+    for (qsizetype i = 3; i < lines.size(); ++i)
+        add(i, 1, waitingLine(texts, pay, lines[i]), u"payLine-"_s + QString::number(i - 2));
 }
-
 
 bool ShiftPayView::waitingLine(const PayTimeTexts& texts, const ShiftPay& pay, const QString& line) {
     return pay.awaiting() && line.contains(texts.awaiting());
 }
 
-void ShiftPayView::_build() {
-    const PayTimeTexts& texts = Strings::of(this).payTime();
-    const TabroTheme& t = theme();
-    const QStringList lines = shiftPayLines(texts, _pay);
-    // The pay is fixed, so are its lines: a new language or theme re-sets the labels made first.
-    int index = 0;
-    const auto add = [&](const QString& text, bool waiting, const QString& key) {
-        QLabel* label = index < _lines.size() ? _lines[index] : nullptr;
-        if (!label) {
-            label = tabroMakeLabel(this, text);
-            label->setObjectName(key);
-            _column->addWidget(label);
-            _lines << label;
-        }
-        label->setText(text);
-        tabroStyleLabel(label, 13, waiting ? 600 : 400, waiting ? t.problem.foreground : t.neutrals.muted);
-        ++index;
-    };
-    add(lines.mid(0, 3).join(u" · "_s), false, u"payLine-0"_s);
-    for (qsizetype i = 3; i < lines.size(); ++i)
-        add(lines[i], waitingLine(texts, _pay, lines[i]), u"payLine-"_s + QString::number(i - 2));
-}
-
-void ShiftPayView::retranslate() {
-    _build();
-}
-
 void ShiftPayView::restyle() {
-    _build();
+    _styles.restyle(theme());
 }
 
 std::optional<int> shiftPayMaximum(const ShiftPay& pay, const QString& kind) {
@@ -145,13 +132,12 @@ public:
     ShiftPayButton(TabroButtonParams params, std::function<QString(const PayTimeTexts&)> labelOf,
                    BusinessController* c, QString shiftId, std::function<QCoro::Task<void>()> onDone)
         : TabroButton(std::move(params)), _labelOf(std::move(labelOf)), _c(c), _shiftId(std::move(shiftId)),
-          _onDone(std::move(onDone)) {}
+          _onDone(std::move(onDone)) {
+        boundTexts(this).bind(this, [this](const Strings& s) { setLabel(_labelOf(s.payTime())); });
+    }
 
     void approve(QString kind, QString title, int maximum);
     void cancel(QString approvalId);
-
-protected:
-    void retranslate() override { setLabel(_labelOf(Strings::of(this).payTime())); }
 
 private:
     QCoro::Task<void> _done(QString message) const;

@@ -17,8 +17,6 @@
 
 class BusinessController;
 class PayTimeTexts;
-class QLabel;
-class QVBoxLayout;
 
 // The lines in their order; always at least plan, fact and paid. Minutes are whole (a fraction
 // cut towards zero), an absent value 0.
@@ -32,14 +30,10 @@ public:
     static bool waitingLine(const PayTimeTexts& texts, const ShiftPay& pay, const QString& line);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
-    void _build();
-    ShiftPay _pay;
-    QVBoxLayout* _column;
-    QList<QLabel*> _lines;
+    TabroLabelStyles _styles;
 };
 
 // The approve and cancel buttons of a shift's pay for users who may approve shift pay (none

@@ -79,8 +79,6 @@ void ShiftQrTab::firstShow() {
     _load();
 }
 
-// Each part re-texts itself where it stands (the page is made again only by what the server says).
-void ShiftQrTab::retranslate() {}
 
 void ShiftQrTab::restyle() {
     // Not while a frame waits for its retry: making the page again would drop it.

@@ -42,7 +42,6 @@ Q_SIGNALS:
 
 protected:
     void firstShow() override;
-    void retranslate() override;
     // The labels take the theme's colours when made: a theme change makes the page again.
     void restyle() override;
 

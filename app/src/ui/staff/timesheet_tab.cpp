@@ -535,8 +535,6 @@ void TimesheetTab::widthChanged(WidthClass) {
         _rebuild();
 }
 
-// The parts set their own new words (retextOnLanguage); the open form re-texts itself.
-void TimesheetTab::retranslate() {}
 
 void TimesheetTab::apply() {
     const bool canCorrect = StaffApi::canCorrectShifts(controller());

@@ -130,7 +130,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     // A change of rights redraws the week: whether its cells can be tapped follows them.
     void apply() override;
     void firstShow() override;
