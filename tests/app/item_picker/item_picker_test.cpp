@@ -342,11 +342,17 @@ private Q_SLOTS:
         const QPointer<QWidget> box = h.find("pickerSuggestions");
         const QPointer<QWidget> row = h.find("pickerItem-c1");
         QVERIFY(box && row && h.shows("pickerMore") && h.shows("pickerCreate"));
+        const auto kindAndUnit = [](const Strings& s) -> QString {
+            return s.menu().itemKind(QStringLiteral("RAW")).toLower() + QStringLiteral(" · ") +
+                   s.common().unit(QStringLiteral("g"));
+        };
+        QVERIFY(shownTexts(row).contains(kindAndUnit(stringsFor(QStringLiteral("ru")))));
         const QStringList russian = shownTexts(box);
         {
             const auto back = switchAppLanguage(QStringLiteral("kk"));
             QVERIFY(box && box == h.find("pickerSuggestions") && row && row == h.find("pickerItem-c1"));
             QVERIFY(shownTexts(box) != russian);
+            QVERIFY(shownTexts(row).contains(kindAndUnit(stringsFor(QStringLiteral("kk")))));
             Host fresh(m.c(), sampleItems(), true);
             fresh.type(QStringLiteral("сыр"));
             QCOMPARE(shownTexts(box), shownTexts(fresh.find("pickerSuggestions")));

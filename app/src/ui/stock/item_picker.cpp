@@ -240,7 +240,9 @@ QWidget* ItemPicker::suggestionRow(qsizetype index, bool last) {
     const QString title = plainText(_names[index]);
     // The suggestions are dropped later, detached, and can outlive the picker.
     const QPointer<ItemPicker> picker(this);
+    // Made with a subtitle, which the binding then words.
     auto* row = new TabroListRow({.title = title,
+                                  .subtitle = QString(),
                                   .onTap =
                                       [picker, item] {
                                           if (picker)
