@@ -1,6 +1,8 @@
 // The count list of a warehouse and the new count, driven through the fake server: order,
 // notes and rights, the dates of the rows, the body per kind, a failed step pressed again, and
 // an operation the server has recorded already.
+#include "app_language.h"
+#include "i18n/stock/stock_texts.h"
 #include "inventory_fixture.h"
 #include "test_main.h"
 #include "ui/menu/menu_rows.h"
@@ -86,7 +88,23 @@ private Q_SLOTS:
         QCOMPARE(t.ids(), (QStringList{"d", "k", "p", "c", "x"}));
         QCOMPARE(t.x.text(u"openCounts"_s), u"Не закрыто инвентаризаций: 3"_s);
         QCOMPARE(t.x.find(u"newCount"_s) != nullptr, runs);
-        QCOMPARE(t.x.find(u"whoRunsCount"_s) != nullptr, !runs);
+        QCOMPARE(t.x.find(u"whoRunsCount"_s) && t.x.find(u"whoRunsCount"_s)->isVisibleTo(t.tab), !runs);
+    }
+
+    // A change of language words the notes over the list in place.
+    void theNotesFollowALanguageChange() {
+        Tab t(QStringList{"stock.view"}, QJsonArray{listed("d", "DRAFT"), listed("k", "COUNTING")});
+        const QPointer<QLabel> open = t.x.find<QLabel>(u"openCounts"_s);
+        const QPointer<QLabel> who = t.x.find<QLabel>(u"whoRunsCount"_s);
+        QVERIFY(open && who);
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QVERIFY(open && open == t.x.find<QLabel>(u"openCounts"_s) && who &&
+                who == t.x.find<QLabel>(u"whoRunsCount"_s));
+        QCOMPARE(open->text(), kk.openCounts(2));
+        QCOMPARE(who->text(), kk.whoRunsCount());
+        QVERIFY(open->isVisibleTo(t.tab) && who->isVisibleTo(t.tab));
     }
 
     void rowsTakeTheDayAndTheMoment() {

@@ -1,8 +1,10 @@
 // The item picker over items the host holds: what it suggests, what Enter picks, scans timed
 // with a clock of the test's own, and the create form against the stand-in server.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "screen_harness.h"
+#include "shown_texts.h"
 #include "test_main.h"
 
 #include "ui/stock/barcode_scan.h"
@@ -329,6 +331,54 @@ private Q_SLOTS:
         QCOMPARE(sent[1].header("If-Match"), QByteArray("\"1\""));
         QTRY_VERIFY(!h.find<ItemCreateForm>("itemCreateForm"));
         QVERIFY(h.shows("pickerSearch"));
+    }
+
+    // A change of language words the suggestions and the open form in place: the same box, rows
+    // and fields, reading as ones made in the new language.
+    void aLanguageSwitchKeepsTheSuggestionsAndTheForm() {
+        MenuFixture m;
+        Host h(m.c(), sampleItems(), true);
+        h.type(QStringLiteral("сыр"));
+        const QPointer<QWidget> box = h.find("pickerSuggestions");
+        const QPointer<QWidget> row = h.find("pickerItem-c1");
+        QVERIFY(box && row && h.shows("pickerMore") && h.shows("pickerCreate"));
+        const auto kindAndUnit = [](const Strings& s) -> QString {
+            return s.menu().itemKind(QStringLiteral("RAW")).toLower() + QStringLiteral(" · ") +
+                   s.common().unit(QStringLiteral("g"));
+        };
+        QVERIFY(shownTexts(row).contains(kindAndUnit(stringsFor(QStringLiteral("ru")))));
+        const QStringList russian = shownTexts(box);
+        {
+            const auto back = switchAppLanguage(QStringLiteral("kk"));
+            QVERIFY(box && box == h.find("pickerSuggestions") && row && row == h.find("pickerItem-c1"));
+            QVERIFY(shownTexts(box) != russian);
+            QVERIFY(shownTexts(row).contains(kindAndUnit(stringsFor(QStringLiteral("kk")))));
+            Host fresh(m.c(), sampleItems(), true);
+            fresh.type(QStringLiteral("сыр"));
+            QCOMPARE(shownTexts(box), shownTexts(fresh.find("pickerSuggestions")));
+            QCOMPARE(h.field()->placeholderText(), fresh.field()->placeholderText());
+        }
+        QCOMPARE(shownTexts(box), russian);
+
+        h.press("pickerCreate");
+        QTRY_VERIFY(h.find<ItemCreateForm>("itemCreateForm"));
+        auto* form = h.find<ItemCreateForm>("itemCreateForm");
+        auto* name = h.find<QLineEdit>("itemName");
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        name->setFocus();
+        typeInto(name, QStringLiteral(" свежий"));
+        const QString typed = name->text();
+        QVERIFY(name->hasFocus());
+        const auto back = switchAppLanguage(QStringLiteral("kk"));
+        QVERIFY(form == h.find<ItemCreateForm>("itemCreateForm") && name == h.find<QLineEdit>("itemName"));
+        QCOMPARE(name->text(), typed);
+        QVERIFY(name->hasFocus());
+        Host fresh(m.c(), sampleItems(), true);
+        fresh.type(QStringLiteral("сыр"));
+        fresh.press("pickerCreate");
+        QTRY_VERIFY(fresh.find<ItemCreateForm>("itemCreateForm"));
+        QCOMPARE(shownTexts(form), shownTexts(fresh.find("itemCreateForm")));
     }
 
     void gallery_data() { Gallery::rows(); }

@@ -1,13 +1,16 @@
 // Where an item is used and its replacement, against the stand-in server's sample usage of the
 // flour: the version lines by width, the rights, the candidates, the moment sent, and the
 // exactly-once confirmation.
+#include "app_language.h"
 #include "items_helpers.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "xlsx_reader.h"
 
 #include "async/spawn.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/stock/item_usage_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -46,6 +49,14 @@ struct Usage {
         window.show();
     }
 };
+
+// From the usage page on to the moment of the replacement, the rice chosen.
+void chooseRice() {
+    QTRY_VERIFY(anywhere("replaceEverywhere"));
+    press("replaceEverywhere");
+    QTRY_VERIFY(anywhere("replacement-i-rice"));
+    press("replacement-i-rice");
+}
 
 QStringList replaceRights() {
     return {"recipe.view", "recipe.edit", "recipe.approve", "stock.view"};
@@ -175,10 +186,7 @@ private Q_SLOTS:
                           return answer;
                       });
         Usage u(m.c(), 1000);
-        QTRY_VERIFY(anywhere("replaceEverywhere"));
-        press("replaceEverywhere");
-        QTRY_VERIFY(anywhere("replacement-i-rice"));
-        press("replacement-i-rice");
+        chooseRice();
         QTRY_VERIFY(anywhere("replaceDay"));
         press("replaceDay");
         QTRY_VERIFY(anywhere<QCalendarWidget>("replaceDate"));
@@ -210,6 +218,55 @@ private Q_SLOTS:
         QVERIFY(sent.size() >= 2);
         QCOMPARE(sent.last().header("Idempotency-Key"), sent.first().header("Idempotency-Key"));
         QCOMPARE(sent.last().json()["effectiveFrom"], QJsonValue(from));
+    }
+
+    // A change of language words the usage in place, in both layouts, as a page made in the new
+    // language reads; the preview keeps its typed reason and words its counts and moment anew.
+    void aLanguageSwitchWordsTheUsageInPlace_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1000;
+        QTest::newRow("narrow") << 899;
+    }
+    void aLanguageSwitchWordsTheUsageInPlace() {
+        QFETCH(int, width);
+        MenuFixture m(replaceRights());
+        Usage u(m.c(), width);
+        QTRY_VERIFY(anywhere("version-rv-bread-1"));
+        const QPointer<QWidget> body = anywhere("itemUsage");
+        const QPointer<QWidget> line = anywhere("version-rv-bread-1");
+        const QStringList russian = shownTexts(u.screen);
+        {
+            const auto back = switchAppLanguage(QStringLiteral("kk"));
+            // A body dropped later would still be found until then.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(body && body == anywhere("itemUsage") && line && line == anywhere("version-rv-bread-1"));
+            QVERIFY(shownTexts(u.screen) != russian);
+            Usage fresh(m.c(), width);
+            QTRY_VERIFY(fresh.screen->findChild<QWidget*>(QStringLiteral("version-rv-bread-1")));
+            QCOMPARE(shownTexts(u.screen), shownTexts(fresh.screen));
+        }
+        QCOMPARE(shownTexts(u.screen), russian);
+    }
+
+    void aLanguageSwitchKeepsThePreview() {
+        MenuFixture m(replaceRights());
+        Usage u(m.c(), 1000);
+        chooseRice();
+        QTRY_VERIFY(anywhere("replaceNow"));
+        press("replaceNow");
+        QTRY_VERIFY(anywhere("replacePreview"));
+        const QPointer<QLineEdit> reason = anywhere<QLineEdit>("replaceReason");
+        reason->setText(QStringLiteral("abc"));
+        const auto back = switchAppLanguage(QStringLiteral("kk"));
+        const StockTexts& kk = stringsFor(QStringLiteral("kk")).stock();
+        QVERIFY(reason && reason == anywhere<QLineEdit>("replaceReason"));
+        QCOMPARE(reason->text(), QStringLiteral("abc"));
+        QCOMPARE(reason->placeholderText(), kk.replaceReasonHint());
+        QCOMPARE(anywhere<QLabel>("newVersions")->text(), kk.newVersions(2));
+        QCOMPARE(anywhere<QLabel>("replaceMoment")->text(),
+                 kk.fromConfirmation() + QStringLiteral(". ") + kk.qtyStays());
+        QCOMPARE(anywhere<TabroButton>("confirmReplace")->params().label, kk.replaceIn(2));
+        QVERIFY(anywhere<TabroButton>("confirmReplace")->face()->isEnabled());
     }
 
     void gallery_data() { Gallery::rows(); }

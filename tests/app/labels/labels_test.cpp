@@ -137,6 +137,32 @@ private Q_SLOTS:
         }
     }
 
+    // A new language words the list in place: the same rows and chips, their words anew.
+    void aLanguageSwitchWordsTheListInPlace() {
+        Labels l(kEdit);
+        l.x.server().on(
+            "GET", kBase + "/label-templates",
+            FakeResponse::json(QJsonObject{
+                {"items", QJsonArray{templateJson(), templateJson({{"id", "t2"}, {"isDefault", true}})}}}));
+        l.x.show(new LabelTemplatesView(l.x.c()));
+        QTRY_VERIFY(l.x.find(u"labelTemplate-t2"_s));
+        const QPointer<QWidget> row = l.x.find(u"labelTemplate-t1"_s);
+        const QPointer<TabroChip> chip = l.x.find(u"labelTemplate-t2"_s)->findChild<TabroChip*>();
+        const QPointer<TabroButton> add = l.x.find<TabroButton>(u"newLabelTemplate"_s);
+        QVERIFY(row && chip && add);
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QVERIFY(row && row == l.x.find(u"labelTemplate-t1"_s) && chip && add);
+        QCOMPARE(chip->text(), kk.byDefault());
+        QCOMPARE(add->params().label, kk.newTemplate());
+        QStringList texts;
+        for (QLabel* label : row->findChildren<QLabel*>())
+            texts << label->text();
+        const LabelTemplate first = LabelTemplate::fromJson(templateJson());
+        QVERIFY2(texts.contains(LabelTemplatesView::subtitle(kk, first)), qPrintable(texts.join(u"|"_s)));
+    }
+
     void editorStart_data() {
         QTest::addColumn<std::optional<QJsonObject>>("stored");
         QTest::addColumn<QStringList>("rows");

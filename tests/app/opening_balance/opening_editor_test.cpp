@@ -1,8 +1,10 @@
 // The opening-balance editor through the fake server: its day, save and replace, the check,
 // the item picker, the file import, and a change of language in place.
 
-#include "opening_fixture.h"
 #include "app_language.h"
+#include "i18n/stock/stock_texts.h"
+#include "opening_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/menu_rows.h"
@@ -201,6 +203,35 @@ private Q_SLOTS:
         QVERIFY(o.e.press(u"removeLine-2"_s));
         QTRY_VERIFY(!o.e.shown(u"checkResult"_s));
         QVERIFY(!o.e.find<QWidget>(u"blocked-1"_s));
+    }
+
+    // A new language words the lines, their marks and the check's notice in place.
+    void aLanguageSwitchKeepsTheCheckedLines() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-flour"_s, u"1"_s, u"1"_s);
+        o.addLine(u"i-flour2"_s, u"1"_s, u"1"_s);
+        QVERIFY(o.e.press(u"checkOpening"_s));
+        QTRY_VERIFY(o.e.shown(u"blocked-1"_s));
+        const QPointer<QWidget> tile = o.e.find<QWidget>(u"editLine-1"_s);
+        const QPointer<QLabel> blocked = o.e.find<QLabel>(u"blocked-1"_s);
+        const QPointer<QLabel> hint = o.e.find<QLabel>(u"importHint"_s);
+        const QPointer<QWidget> notice = o.e.find<QWidget>(u"checkResult"_s);
+        QVERIFY(tile && blocked && hint && notice);
+        const QStringList russian = shownTexts(tile);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QVERIFY(tile && tile == o.e.find<QWidget>(u"editLine-1"_s) && blocked && hint && notice &&
+                notice == o.e.find<QWidget>(u"checkResult"_s));
+        QCOMPARE(blocked->text(), kk.blockedLine());
+        QCOMPARE(hint->text(), kk.tableHint());
+        QVERIFY(shownTexts(notice).contains(kk.blockedTitle()));
+        QVERIFY(shownTexts(tile) != russian);
+        QCOMPARE(o.e.find<QWidget>(u"removeLine-1"_s)->toolTip(), kk.removeItem());
+        QCOMPARE(o.e.find<TabroButton>(u"checkOpening"_s)->params().label, kk.check());
     }
 
     void aCheckWithoutCandidatesAsksNoMovements() {

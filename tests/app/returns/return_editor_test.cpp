@@ -1,10 +1,12 @@
 // The new-return editor: kitchen units, what may go back, reason codes per line, validity, the
 // body, one operation per editor for every save attempt, values kept across receipts and a
 // change of language.
-#include "returns_fixture.h"
 #include "app_language.h"
+#include "returns_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 
+#include "i18n/stock/stock_texts.h"
 
 namespace {
 
@@ -182,6 +184,25 @@ private Q_SLOTS:
         QCOMPARE(e.field(u"returnQty-1"_s)->text(), u"1,2"_s);
         QCOMPARE(e.find<TabroSelect>(u"returnWhy-1"_s)->shownText(), u"Истёк срок"_s);
         QVERIFY(e.saveEnabled());
+    }
+
+    // A new language words the receipts to pick from in place, their rows kept.
+    void aLanguageSwitchKeepsTheReceiptsToPickFrom() {
+        Editor e;
+        e.openEditor();
+        QTRY_VERIFY(e.find(u"pickReceipt-gr1"_s));
+        const QPointer<QWidget> row = e.find(u"pickReceipt-gr1"_s);
+        const QPointer<QLabel> note = e.find<QLabel>(u"pickReceiptNote"_s);
+        const QStringList russian = shownTexts(row);
+        QVERIFY(russian.contains(u"ТОО «Алма Фуд»"_s) && russian.size() == 2);
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QVERIFY(row && row == e.find(u"pickReceipt-gr1"_s) && note &&
+                note == e.find<QLabel>(u"pickReceiptNote"_s));
+        QCOMPARE(note->text(), kk.pickReceiptNote());
+        QCOMPARE(e.find<QLabel>(u"returnEditorTitle"_s)->text(), kk.whichReceipt());
+        QVERIFY(shownTexts(row).contains(u"ТОО «Алма Фуд»"_s) && shownTexts(row) != russian);
     }
 
     // A new language re-texts the lines' step in place: the quantity typed, its focus and the

@@ -1,5 +1,7 @@
 // The negative balances report: its request, the plurals, expanded items kept across a reload,
 // a failure in the loading frame with its retry, overlapping loads and a page closed mid-load.
+#include "app_language.h"
+#include "i18n/stock/stock_texts.h"
 #include "reports_fixture.h"
 #include "test_main.h"
 #include "ui/common/page_loading.h"
@@ -77,6 +79,30 @@ private Q_SLOTS:
         QTRY_VERIFY(report->answer());
         QTRY_COMPARE(x.find<StockRowList>("negativesRows")->count(), 3);
         QVERIFY(report->expanded().contains(u"i1"_s));
+    }
+
+    // A new language words the report in place: the same list with rows in the new words, the
+    // expanded item still open.
+    void aLanguageSwitchKeepsTheList() {
+        ReportsFixture x;
+        x.server().on("GET", kBase + "/stock/reports/negatives", FakeResponse::json(negativesJson(3, true)));
+        auto* report = x.show(new NegativesReport(x.c()));
+        QTRY_VERIFY(report->answer());
+        report->toggle(u"i1"_s);
+        QTRY_COMPARE(x.find<StockRowList>("negativesRows")->count(), 3);
+        const QPointer<StockRowList> list = x.find<StockRowList>("negativesRows");
+        const QPointer<QLabel> total = x.find<QLabel>("negativesTotal");
+        const qsizetype sent = x.server().requests().size();
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QVERIFY(list && list == x.find<StockRowList>("negativesRows") && total);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(total->text(), kk.negativesTotal(3));
+        QCOMPARE(x.text("negativesTruncated"), kk.negativesTruncated());
+        QCOMPARE(list->row(0).trailing, std::optional<QString>(kk.negativeCases(2)));
+        QCOMPARE(list->row(list->indexOf(u"negativeMove-m1"_s)).title, kk.documentType(u"CONSUMPTION"_s));
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void emptyItemsShowPanel() {

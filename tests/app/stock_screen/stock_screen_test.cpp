@@ -1,6 +1,7 @@
 // The stock section: the warehouse load and choice, the page list by rights, the first page,
 // the balances page's flows, and a rebuilt page after another warehouse is chosen.
 #include "../doc_card/doc_card_fixture.h"
+#include "app_language.h"
 #include "async/spawn.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
@@ -268,6 +269,23 @@ private Q_SLOTS:
         s.warehouses(kTwo);
         press(s.screen->findChild<QWidget*>(u"loadWarehousesAgain"_s));
         QTRY_VERIFY(s.screen->contents());
+    }
+
+    // A new language words the note and its button in place.
+    void theNoteFollowsTheLanguage() {
+        Section s;
+        s.warehouses(QJsonArray{});
+        s.openLoaded();
+        const QPointer<QWidget> note = s.screen->findChild<QWidget*>(u"noWarehouse"_s);
+        const QPointer<TabroButton> again = s.screen->findChild<TabroButton*>(u"loadWarehousesAgain"_s);
+        QVERIFY(note && again);
+        const QString russian = note->findChild<QLabel*>()->text();
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(note && note == s.screen->findChild<QWidget*>(u"noWarehouse"_s) && again);
+        const QString kazakh = note->findChild<QLabel*>()->text();
+        QVERIFY(kazakh != russian && !kazakh.isEmpty());
+        QCOMPARE(again->params().label, stringsFor(u"kk"_s).common().retry());
     }
 
     void theNewestWarehouseLoadWins() {

@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/classic/classic.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/charts.h"
@@ -152,7 +153,9 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
         if (history.isEmpty() && extras.empty())
-            column->addWidget(_styles.make(this, 14, 400, TabroLabelStyles::Tone::muted, u"docNoHistory"_s));
+            column->addWidget(boundTexts(this).text(
+                _styles.make(this, 14, 400, TabroLabelStyles::Tone::muted, u"docNoHistory"_s),
+                &DocsTexts::noHistory));
         for (const DocHistoryEntry& entry : history) {
             auto* pair = new QVBoxLayout;
             pair->setSpacing(2);
@@ -168,15 +171,10 @@ public:
             column->addWidget(extra);
             extra->show();
         }
-        retranslate();
     }
 
 protected:
     void restyle() override { _styles.restyle(theme()); }
-    void retranslate() override {
-        if (auto* none = findChild<QLabel*>(u"docNoHistory"_s))
-            none->setText(Strings::of(this).docs().noHistory());
-    }
 
 private:
     TabroLabelStyles _styles;

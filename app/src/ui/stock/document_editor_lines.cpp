@@ -142,35 +142,41 @@ QWidget* EditorLines::_addButton(const QString& label, const QString& key, std::
 
 QWidget* EditorLines::_lineTile(int position) {
     const StockDraftLine& line = lines.at(position);
-    const StockTexts& t = _t();
     const QString name = line.name.value_or(QString());
     const QString unit = line.unit.value_or(QString());
-    QStringList parts;
-    parts << inputQtyText(t, line.qty.value_or(QString()), unit);
-    if (line.unitPrice)
-        parts << t.linePrice(money(*line.unitPrice), t.unit(unit));
-    if (line.productVariantId)
-        parts << g().kindDish();
-    if (line.modifierId)
-        parts << g().kindAddon();
-    if (line.costShare)
-        parts << g().shareLine(processingPercentOf(*line.costShare));
-    if (line.lotNo)
-        parts << t.lotLower(*line.lotNo);
-    if (line.expiryDate)
-        parts << t.goodUntilLower(dateText(*line.expiryDate));
+    const auto subtitle = [line, unit](const Strings& s) {
+        const StockTexts& t = s.stock();
+        const GoodsTexts& goods = s.goods();
+        QStringList parts;
+        parts << inputQtyText(t, line.qty.value_or(QString()), unit);
+        if (line.unitPrice)
+            parts << t.linePrice(money(*line.unitPrice), t.unit(unit));
+        if (line.productVariantId)
+            parts << goods.kindDish();
+        if (line.modifierId)
+            parts << goods.kindAddon();
+        if (line.costShare)
+            parts << goods.shareLine(processingPercentOf(*line.costShare));
+        if (line.lotNo)
+            parts << t.lotLower(*line.lotNo);
+        if (line.expiryDate)
+            parts << t.goodUntilLower(dateText(*line.expiryDate));
+        return parts.join(u" · "_s);
+    };
 
-    return stockLineTile(_editor, {.position = position,
-                                   .title = name.isEmpty() ? t.itemFallback() : name,
-                                   .subtitle = parts.join(u" · "_s),
-                                   .remove =
-                                       [this, position] {
-                                           if (position < lines.size()) {
-                                               lines.removeAt(position);
-                                               _changed();
-                                           }
-                                       },
-                                   .edit = [this, position] { edit(position, std::nullopt); }});
+    return stockLineTile(
+        _editor,
+        {.position = position,
+         .title = [name](const Strings& s) { return name.isEmpty() ? s.stock().itemFallback() : name; },
+         .subtitle = subtitle,
+         .remove =
+             [this, position] {
+                 if (position < lines.size()) {
+                     lines.removeAt(position);
+                     _changed();
+                 }
+             },
+         .edit = [this, position] { edit(position, std::nullopt); }});
 }
 
 void EditorLines::fill(QWidget* holder) {

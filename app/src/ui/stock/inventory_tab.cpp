@@ -55,6 +55,12 @@ InventoryTab::InventoryTab(BusinessController& controller, Warehouse warehouse, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_place);
+    // The notes over the list are made once and handed to it on every refresh.
+    _openNote = plainLabel(QString());
+    _openNote->setObjectName(u"openCounts"_s);
+    _whoRunsNote = plainLabel(QString());
+    _whoRunsNote->setObjectName(u"whoRunsCount"_s);
+    restyle();
     _refreshList();
     spawn(_load(), u"inventory counts"_s);
 }
@@ -69,9 +75,15 @@ InventorySessionScreen* InventoryTab::session() const {
     return qobject_cast<InventorySessionScreen*>(_place->document());
 }
 
+// The rows and the notes are worded from the loaded counts.
 void InventoryTab::retranslate() {
     if (_list)
         _refreshList();
+}
+
+void InventoryTab::restyle() {
+    tabroStyleLabel(_openNote, 14, QFont::DemiBold, theme().attention.foreground);
+    tabroStyleLabel(_whoRunsNote, 13, 400, theme().neutrals.muted);
 }
 
 const BranchClock& InventoryTab::_clockNow() {
@@ -130,19 +142,11 @@ void InventoryTab::_refreshList() {
                 ++open;
         }
     }
-    std::vector<QWidget*> notes;
-    if (open > 0) {
-        auto* note = plainLabel(t.openCounts(open));
-        note->setObjectName(u"openCounts"_s);
-        tabroStyleLabel(note, 14, QFont::DemiBold, theme().attention.foreground);
-        notes.push_back(note);
-    }
-    if (!runs) {
-        auto* note = plainLabel(t.whoRunsCount());
-        note->setObjectName(u"whoRunsCount"_s);
-        tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
-        notes.push_back(note);
-    }
+    _openNote->setText(t.openCounts(open));
+    _openNote->setVisible(open > 0);
+    _whoRunsNote->setText(t.whoRunsCount());
+    _whoRunsNote->setVisible(!runs);
+    const std::vector<QWidget*> notes{_openNote, _whoRunsNote};
     std::vector<QWidget*> filters;
     if (_picker)
         filters.push_back(_picker);

@@ -18,6 +18,7 @@
 class DocList;
 class DocPlace;
 class InventorySessionScreen;
+class QLabel;
 
 // One new-count dialog: what is chosen, and what the server made so far, so that pressing
 // "start" again goes on from the step that failed instead of making a second count.
@@ -57,6 +58,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
 
 private:
     void _refreshList();
@@ -73,4 +75,6 @@ private:
     bool _history = false;
     DocList* _list = nullptr;
     DocPlace* _place = nullptr;
+    QLabel* _openNote = nullptr;
+    QLabel* _whoRunsNote = nullptr;
 };

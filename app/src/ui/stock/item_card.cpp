@@ -16,6 +16,7 @@
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/stock_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -89,7 +90,8 @@ QString shelfText(const InventoryItem& item) {
     return item.shelfLifeDays ? QString::number(*item.shelfLifeDays) : QString();
 }
 
-CardField makeField(QWidget* parent, const QString& key, int maxLength) {
+CardField makeField(BoundTexts& texts, QWidget* parent, const QString& key, int maxLength, TextOf label = {},
+                    TextOf help = {}) {
     CardField f;
     f.box = new QWidget(parent);
     auto* box = new QVBoxLayout(f.box);
@@ -110,6 +112,10 @@ CardField makeField(QWidget* parent, const QString& key, int maxLength) {
     box->addWidget(f.edit);
     box->addWidget(f.help);
     box->addWidget(f.error);
+    if (label)
+        texts.text(f.label, std::move(label));
+    if (help)
+        texts.text(f.help, std::move(help));
     return f;
 }
 
@@ -226,6 +232,7 @@ QCoro::Task<InventoryItem> saveSteps(BusinessController* c, SaveInput in,
 ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)), _startedNew(!_params.item), _key(uuidV7()) {
     setObjectName(QStringLiteral("itemCard"));
+    BoundTexts& texts = boundTexts(this);
     auto* fields = new QWidget(this);
     auto* column = new QVBoxLayout(fields);
     column->setContentsMargins(0, 0, 0, 0);
@@ -238,30 +245,35 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
         new TabroButton({.action = [this] { spawn(_setActive(true), QStringLiteral("item back")); },
                          .kind = TabroButtonKind::secondary,
                          .key = QStringLiteral("returnItem")});
-    _unusedNotice = new TabroNotice({.tone = TabroStatus::neutral,
-                                     .title = Strings::of(this).items().unusedNotice(),
-                                     .trailing = _returnButton,
-                                     .key = QStringLiteral("itemUnused")},
-                                    fields);
+    _unusedNotice = new TabroNotice(
+        {.tone = TabroStatus::neutral, .trailing = _returnButton, .key = QStringLiteral("itemUnused")},
+        fields);
+    texts.bind(_unusedNotice,
+               [notice = _unusedNotice](const Strings& s) { notice->setTexts(s.items().unusedNotice()); });
+    texts.text(_returnButton, &ItemsTexts::returnItem);
     column->addWidget(_unusedNotice);
     _readOnly = smallLabel(fields, false);
     _readOnly->setObjectName(QStringLiteral("itemReadOnly"));
+    texts.text(_readOnly, &ItemsTexts::readOnlyNote);
     column->addWidget(_readOnly);
 
-    _name = makeField(fields, QStringLiteral("itemName"), 200);
-    _nameKk = makeField(fields, QStringLiteral("itemNameKk"), 200);
-    _barcode = makeField(fields, QStringLiteral("itemBarcode"), 64);
+    _name = makeField(texts, fields, QStringLiteral("itemName"), 200, &ItemsTexts::nameLabel,
+                      &ItemsTexts::nameHelp);
+    _nameKk = makeField(texts, fields, QStringLiteral("itemNameKk"), 200, &ItemsTexts::nameKkLabel,
+                        &ItemsTexts::nameKkHelp);
+    _barcode = makeField(texts, fields, QStringLiteral("itemBarcode"), 64, &ItemsTexts::barcode,
+                         &ItemsTexts::barcodeHelp);
     column->addWidget(new FieldGrid({_name.box, _nameKk.box, _barcode.box}, 260, fields));
 
     _newChoices = new QWidget(fields);
     auto* choices = new QVBoxLayout(_newChoices);
     choices->setContentsMargins(0, 0, 0, 0);
-    _kindLabel = smallLabel(_newChoices, true);
+    auto* kindLabel = texts.text(smallLabel(_newChoices, true), &ItemsTexts::kindLabel);
     _kindChoice = new TabroSegmented(
         {.onChanged = [this](const QVariant& v) { _chooseKind(v.toString()); }, .wrap = true}, _newChoices);
     _kindChoice->setObjectName(QStringLiteral("itemType"));
-    _kindHint = smallLabel(_newChoices, false);
-    _unitLabel = smallLabel(_newChoices, true);
+    auto* kindHint = texts.text(smallLabel(_newChoices, false), &ItemsTexts::kindHint);
+    auto* unitLabel = texts.text(smallLabel(_newChoices, true), &ItemsTexts::unitLabel);
     _unitChoice = new TabroSegmented({.onChanged =
                                           [this](const QVariant& v) {
                                               _unit = v.toString();
@@ -270,9 +282,9 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
                                       .wrap = true},
                                      _newChoices);
     _unitChoice->setObjectName(QStringLiteral("itemUnit"));
-    _unitHint = smallLabel(_newChoices, false);
-    for (QWidget* w : std::initializer_list<QWidget*>{_kindLabel, _kindChoice, _kindHint, _unitLabel,
-                                                      _unitChoice, _unitHint})
+    auto* unitHint = texts.text(smallLabel(_newChoices, false), &ItemsTexts::unitHint);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{kindLabel, _kindChoice, kindHint, unitLabel, _unitChoice, unitHint})
         choices->addWidget(w);
     column->addWidget(_newChoices);
 
@@ -285,25 +297,24 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     facts->addWidget(_fixedKind);
     facts->addWidget(_fixedUnit);
     fixed->addLayout(facts);
-    _fixedNote = smallLabel(_fixed, false);
-    fixed->addWidget(_fixedNote);
+    fixed->addWidget(texts.text(smallLabel(_fixed, false), &ItemsTexts::fixedNote));
     column->addWidget(_fixed);
 
     auto* groupBox = new QWidget(fields);
     auto* groupColumn = new QVBoxLayout(groupBox);
     groupColumn->setContentsMargins(0, 0, 0, 0);
     groupColumn->setSpacing(4);
-    _groupLabel = new QLabel(groupBox);
+    auto* groupLabel = texts.text(new QLabel(groupBox), &ItemsTexts::groupLabel);
     _groupSelect = new TabroSelect({}, groupBox);
     _groupSelect->setObjectName(QStringLiteral("itemGroup"));
-    _groupHelp = smallLabel(groupBox, false);
-    groupColumn->addWidget(_groupLabel);
+    groupColumn->addWidget(groupLabel);
     groupColumn->addWidget(_groupSelect);
-    groupColumn->addWidget(_groupHelp);
-    _shelf = makeField(fields, QStringLiteral("itemShelfLife"), 4);
+    groupColumn->addWidget(texts.text(smallLabel(groupBox, false), &ItemsTexts::groupHelp));
+    _shelf = makeField(texts, fields, QStringLiteral("itemShelfLife"), 4, &ItemsTexts::shelfLife,
+                       &ItemsTexts::shelfLifeHelp);
     _shelf.edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), _shelf.edit));
-    _min = makeField(fields, QStringLiteral("itemMin"), 40);
+    _min = makeField(texts, fields, QStringLiteral("itemMin"), 40);
     _min.edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9., ]*")), _min.edit));
     column->addWidget(new FieldGrid({groupBox, _shelf.box, _min.box}, 260, fields));
@@ -330,12 +341,12 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     _packages->setObjectName(QStringLiteral("itemPackages"));
     auto* packages = new QVBoxLayout(_packages);
     packages->setContentsMargins(0, 0, 0, 0);
-    _packagesTitle = smallLabel(_packages, true);
-    packages->addWidget(_packagesTitle);
+    packages->addWidget(texts.text(smallLabel(_packages, true), &ItemsTexts::packagesTitle));
     _packageSelect = new TabroSelect({}, _packages);
     _packageSelect->setObjectName(QStringLiteral("itemPackageUnit"));
     packages->addWidget(_packageSelect);
-    _packageQty = makeField(_packages, QStringLiteral("itemPackageQty"), 40);
+    _packageQty =
+        makeField(texts, _packages, QStringLiteral("itemPackageQty"), 40, {}, &ItemsTexts::packageHoldsHelp);
     packages->addWidget(_packageQty.box);
     _addPackageButton =
         new TabroButton({.action = [this] { spawn(_addPackage(), QStringLiteral("add package")); },
@@ -355,6 +366,7 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     _remove = new RemoveButton(
         QStringLiteral("removeItem"), QString(),
         [this] { spawn(_setActive(false), QStringLiteral("item off")); }, fields);
+    texts.text(_remove, &ItemsTexts::remove);
     column->addWidget(_remove, 0, Qt::AlignLeft);
 
     _saveBar = new SaveBar(
@@ -379,12 +391,15 @@ ItemCard::ItemCard(BusinessController& controller, ItemCardParams params, QWidge
     edited(_shelf, &_shelfError);
     edited(_min, &_minError);
     edited(_packageQty, &_packageError);
-    connect(_name.edit, &QLineEdit::textChanged, this, [this] { retranslate(); });
+    connect(_name.edit, &QLineEdit::textChanged, this, [this] { _showState(); });
 
     _take();
-    retranslate();
+    texts.bind(this, [this](const Strings&) {
+        _showState();
+        // The groups' names come in the language.
+        spawn(_loadGroups(), QStringLiteral("item groups"));
+    });
     apply();
-    spawn(_loadGroups(), QStringLiteral("item groups"));
     spawn(_loadDetails(), QStringLiteral("item details"));
     if (_startedNew)
         _name.edit->setFocus();
@@ -465,7 +480,7 @@ void ItemCard::_revert() {
     _minError.reset();
     _saveError.reset();
     _take();
-    retranslate();
+    _showState();
     apply();
     if (_params.onDirty)
         _params.onDirty(false);
@@ -478,7 +493,7 @@ void ItemCard::setParams(ItemCardParams params) {
         _take();
         spawn(_loadDetails(), QStringLiteral("item details"));
     }
-    retranslate();
+    _showState();
     apply();
 }
 
@@ -488,7 +503,7 @@ void ItemCard::_chooseKind(const QString& kind) {
         _group = groupOfKind(kind);
     if (kind == u"PACKAGING" || kind == u"CONSUMABLE")
         _unit = QStringLiteral("pcs");
-    retranslate();
+    _showState();
     apply();
 }
 
@@ -685,31 +700,14 @@ void ItemCard::_applyGroups() {
     _groupSelect->setParams(std::move(params));
 }
 
-void ItemCard::retranslate() {
+void ItemCard::_showState() {
     const Strings& s = Strings::of(this);
     const ItemsTexts& t = s.items();
     const QString typed = plainText(_name.edit->text().trimmed());
     _header->setTitle(typed.isEmpty() ? t.newItemTitle() : typed,
                       t.kind(_kind) + QStringLiteral(" · ") + t.countedIn(_unit));
-    _returnButton->setLabel(t.returnItem());
-    _readOnly->setText(t.readOnlyNote());
-    _name.label->setText(t.nameLabel());
-    _name.help->setText(t.nameHelp());
-    _nameKk.label->setText(t.nameKkLabel());
-    _nameKk.help->setText(t.nameKkHelp());
-    _barcode.label->setText(t.barcode());
-    _barcode.help->setText(t.barcodeHelp());
-    _kindLabel->setText(t.kindLabel());
-    _kindHint->setText(t.kindHint());
-    _unitLabel->setText(t.unitLabel());
-    _unitHint->setText(t.unitHint());
     _fixedKind->setText(t.kindLabel() + QStringLiteral(": ") + t.kind(_kind));
     _fixedUnit->setText(t.unitLabel() + QStringLiteral(": ") + t.unitName(_unit));
-    _fixedNote->setText(t.fixedNote());
-    _groupLabel->setText(t.groupLabel());
-    _groupHelp->setText(t.groupHelp());
-    _shelf.label->setText(t.shelfLife());
-    _shelf.help->setText(t.shelfLifeHelp());
     _min.label->setText(t.minLevel(kitchenUnitWord(s.stock(), _unit)));
     _min.help->setText(t.minLevelHelp(plainText(_params.warehouse.name)));
     _expiry->setParams({.title = t.trackExpiry(),
@@ -724,11 +722,7 @@ void ItemCard::retranslate() {
              _trackLot = on;
              _changed();
          }});
-    _packagesTitle->setText(t.packagesTitle());
     _packageQty.label->setText(t.packageHolds(kitchenUnitWord(s.stock(), _unit)));
-    _packageQty.help->setText(t.packageHoldsHelp());
-    _remove->setText(t.remove());
-    spawn(_loadGroups(), QStringLiteral("item groups"));
 }
 
 void ItemCard::apply() {

@@ -75,10 +75,11 @@ public:
     struct SaveProgress;
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:
+    // The words and switches that follow what the card holds: the typed name, the kind and unit.
+    void _showState();
     void _take();
     void _changed();
     bool _minChanged() const;
@@ -128,23 +129,15 @@ private:
     QLabel* _readOnly;
     CardField _name, _nameKk, _barcode, _shelf, _min, _packageQty;
     QWidget* _newChoices;
-    QLabel* _kindLabel;
     TabroSegmented* _kindChoice;
-    QLabel* _kindHint;
-    QLabel* _unitLabel;
     TabroSegmented* _unitChoice;
-    QLabel* _unitHint;
     QWidget* _fixed;
     QLabel* _fixedKind;
     QLabel* _fixedUnit;
-    QLabel* _fixedNote;
-    QLabel* _groupLabel;
     TabroSelect* _groupSelect;
-    QLabel* _groupHelp;
     TabroSwitchRow* _expiry;
     TabroSwitchRow* _lot;
     QWidget* _packages;
-    QLabel* _packagesTitle;
     TabroSelect* _packageSelect;
     TabroButton* _addPackageButton;
     bool _adding = false;

@@ -6,6 +6,7 @@
 #include "state/common/record_answers.h"
 #include "state/menu/menu_api.h"
 #include "state/stock/inventory_item_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/stock/item_picker.h"
@@ -57,22 +58,25 @@ ItemCreateForm::ItemCreateForm(BusinessController& controller, ItemCreateFormPar
     : AppScreen(controller, parent), _params(std::move(params)), _type(_params.type),
       _group(groupOfKind(_params.type)), _key(uuidV7()) {
     setObjectName(QStringLiteral("itemCreateForm"));
+    BoundTexts& texts = boundTexts(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
 
-    _title = styled(this, 16, QFont::DemiBold);
-    column->addWidget(_title);
+    column->addWidget(texts.text(styled(this, 16, QFont::DemiBold), &ItemsTexts::newItemTitle));
     if (_params.barcode) {
         _barcode = styled(this, 14, QFont::Normal, QStringLiteral("itemBarcode"));
+        texts.text(_barcode, [code = *_params.barcode](const Strings& s) -> QString {
+            return s.items().barcode() + QStringLiteral(": ") + code;
+        });
         column->addWidget(_barcode);
     }
 
-    _nameLabel = styled(this, 13, QFont::Medium);
+    auto* nameLabel = texts.text(styled(this, 13, QFont::Medium), &MenuTexts::nameLabel);
     _name = new QLineEdit(_params.name, this);
     _name->setObjectName(QStringLiteral("itemName"));
     _name->setMaxLength(200);
-    _nameHelp = styled(this, 12, QFont::Normal);
+    auto* nameHelp = texts.text(styled(this, 12, QFont::Normal), &MenuTexts::itemNameHelp);
     _nameErrorLabel = styled(this, 12, QFont::Normal, QStringLiteral("itemNameError"));
     connect(_name, &QLineEdit::textEdited, this, [this] {
         if (_nameError) {
@@ -80,33 +84,33 @@ ItemCreateForm::ItemCreateForm(BusinessController& controller, ItemCreateFormPar
             apply();
         }
     });
-    column->addWidget(fieldBlock(this, {_nameLabel, _name, _nameHelp, _nameErrorLabel}));
+    column->addWidget(fieldBlock(this, {nameLabel, _name, nameHelp, _nameErrorLabel}));
 
-    _groupLabel = styled(this, 13, QFont::Medium);
+    auto* groupLabel = texts.text(styled(this, 13, QFont::Medium), &MenuTexts::category);
     _groupSelect = new TabroSelect({}, this);
     _groupSelect->setObjectName(QStringLiteral("itemGroup"));
-    _groupHelp = styled(this, 12, QFont::Normal);
-    column->addWidget(fieldBlock(this, {_groupLabel, _groupSelect, _groupHelp}));
+    auto* groupHelp = texts.text(styled(this, 12, QFont::Normal), &MenuTexts::itemGroupHelp);
+    column->addWidget(fieldBlock(this, {groupLabel, _groupSelect, groupHelp}));
 
-    _kindLabel = styled(this, 13, QFont::Medium);
+    auto* kindLabel = texts.text(styled(this, 13, QFont::Medium), &MenuTexts::kind);
     _kinds = new TabroSegmented({.segments = {}, .selected = _type, .onChanged = {}, .wrap = true}, this);
     _kinds->setObjectName(QStringLiteral("itemKinds"));
     _kindFixed = styled(this, 14, QFont::Medium, QStringLiteral("itemKindFixed"));
     _kindHelp = styled(this, 12, QFont::Normal);
-    column->addWidget(fieldBlock(this, {_kindLabel, _kinds, _kindFixed, _kindHelp}));
+    column->addWidget(fieldBlock(this, {kindLabel, _kinds, _kindFixed, _kindHelp}));
 
-    _unitLabel = styled(this, 13, QFont::Medium);
+    auto* unitLabel = texts.text(styled(this, 13, QFont::Medium), &MenuTexts::baseUnit);
     _units = new TabroSegmented({.segments = {}, .selected = _unit, .onChanged = {}, .wrap = true}, this);
     _units->setObjectName(QStringLiteral("itemUnits"));
     _unitFixed = styled(this, 14, QFont::Medium, QStringLiteral("itemUnitFixed"));
     _unitHelp = styled(this, 12, QFont::Normal);
-    column->addWidget(fieldBlock(this, {_unitLabel, _units, _unitFixed, _unitHelp}));
+    column->addWidget(fieldBlock(this, {unitLabel, _units, _unitFixed, _unitHelp}));
 
-    _packageLabel = styled(this, 13, QFont::Medium);
+    auto* packageLabel = texts.text(styled(this, 13, QFont::Medium), &MenuTexts::itemPackage);
     _packageSelect = new TabroSelect({}, this);
     _packageSelect->setObjectName(QStringLiteral("itemPackage"));
-    _packageHelp = styled(this, 12, QFont::Normal);
-    column->addWidget(fieldBlock(this, {_packageLabel, _packageSelect, _packageHelp}));
+    auto* packageHelp = texts.text(styled(this, 12, QFont::Normal), &MenuTexts::itemPackageHelp);
+    column->addWidget(fieldBlock(this, {packageLabel, _packageSelect, packageHelp}));
 
     _sizeLabel = styled(this, 13, QFont::Medium, QStringLiteral("packageSizeLabel"));
     _size = new NumField({.width = 200}, this);
@@ -136,12 +140,14 @@ ItemCreateForm::ItemCreateForm(BusinessController& controller, ItemCreateFormPar
     buttons->addWidget(_cancelButton);
     buttons->addWidget(_createButton);
     column->addLayout(buttons);
+    texts.text(_createButton, &MenuTexts::createAndUse);
+    texts.text(_cancelButton, &TabroStrings::cancel);
 
     if (_params.name.trimmed().isEmpty())
         _name->setFocus();
-    retranslate();
     restyle();
-    apply();
+    // The choices and the package's words are made from the state, in the language.
+    texts.bind(this, [this](const Strings&) { apply(); });
 }
 
 QString ItemCreateForm::groupOfKind(const QString& kind) {
@@ -222,27 +228,6 @@ void ItemCreateForm::changeEvent(QEvent* event) {
     AppScreen::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && isVisible())
         loadGroups();
-}
-
-void ItemCreateForm::retranslate() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
-    _title->setText(s.items().newItemTitle());
-    if (_barcode)
-        _barcode->setText(s.items().barcode() + QStringLiteral(": ") + *_params.barcode);
-    _nameLabel->setText(m.nameLabel());
-    _nameHelp->setText(m.itemNameHelp());
-    _groupLabel->setText(m.category());
-    _groupHelp->setText(m.itemGroupHelp());
-    _kindLabel->setText(m.kind());
-    _kindHelp->setText(m.itemKindHelp());
-    _unitLabel->setText(m.baseUnit());
-    _unitHelp->setText(m.itemBaseUnitHelp());
-    _packageLabel->setText(m.itemPackage());
-    _packageHelp->setText(m.itemPackageHelp());
-    _createButton->setLabel(m.createAndUse());
-    _cancelButton->setLabel(s.common().cancel());
-    apply();
 }
 
 void ItemCreateForm::restyle() {

@@ -48,7 +48,6 @@ public:
     bool busy() const { return _busy; }
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
     void showEvent(QShowEvent* event) override;
@@ -83,26 +82,17 @@ private:
     const QString _key;
     std::optional<QString> _groupsLang{};
 
-    QLabel* _title;
     QLabel* _barcode = nullptr;
-    QLabel* _nameLabel;
     QLineEdit* _name;
-    QLabel* _nameHelp;
     QLabel* _nameErrorLabel;
-    QLabel* _groupLabel;
     TabroSelect* _groupSelect;
-    QLabel* _groupHelp;
-    QLabel* _kindLabel;
     TabroSegmented* _kinds;
     QLabel* _kindFixed;
     QLabel* _kindHelp;
-    QLabel* _unitLabel;
     TabroSegmented* _units;
     QLabel* _unitFixed;
     QLabel* _unitHelp;
-    QLabel* _packageLabel;
     TabroSelect* _packageSelect;
-    QLabel* _packageHelp;
     QWidget* _sizeBox;
     QLabel* _sizeLabel;
     NumField* _size;

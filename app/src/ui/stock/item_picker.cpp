@@ -2,6 +2,7 @@
 
 #include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/item_create_form.h"
 #include "widgets/components.h"
@@ -34,6 +35,7 @@ QString itemGroupName(const QList<StockCategory>& groups, const QString& code) {
 ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)), _scan(_params.clock) {
     nameItems();
+    BoundTexts& texts = boundTexts(this);
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(8);
@@ -49,6 +51,10 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
     _field->setInputMethodHints(Qt::ImhNoPredictiveText);
     _help = tabroMakeLabel(_search, QString());
     _help->setObjectName(QStringLiteral("pickerHelp"));
+    texts.placeholder(_field,
+                      [hint = _params.hint](const Strings& s) { return hint.value_or(s.menu().addItem()); });
+    texts.text(_help,
+               [help = _params.help](const Strings& s) { return help.value_or(s.menu().addProductHelp()); });
     search->addWidget(_field);
     search->addWidget(_help);
     _column->addWidget(_search);
@@ -60,6 +66,7 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
     note->setSpacing(8);
     _noteText = tabroMakeLabel(_note, QString());
     _noteText->setObjectName(QStringLiteral("pickerNotFoundText"));
+    texts.bind(_noteText, [this](const Strings& s) { _wordNote(s); });
     note->addWidget(_noteText);
     if (_params.canCreate) {
         // The note is the picker's own for its whole life.
@@ -77,16 +84,14 @@ ItemPicker::ItemPicker(BusinessController& controller, ItemPickerParams params, 
                                         .key = QStringLiteral("createWithBarcode")},
                                        _note);
         note->addWidget(button, 0, Qt::AlignLeft);
-        _noteButton = button;
+        texts.text(button, &ItemsTexts::createWithBarcode);
     }
     _column->addWidget(_note);
 
     connect(_field, &QLineEdit::textChanged, this, &ItemPicker::edited);
     connect(_field, &QLineEdit::returnPressed, this, &ItemPicker::submitted);
 
-    retranslate();
     restyle();
-    rebuildBox();
 }
 
 void ItemPicker::setItems(QList<InventoryItem> items, QSet<QString> exclude) {
@@ -230,15 +235,14 @@ void ItemPicker::openForm(bool open) {
 }
 
 QWidget* ItemPicker::suggestionRow(qsizetype index, bool last) {
-    const Strings& s = Strings::of(this);
     const InventoryItem item = _params.items[index];
     const QString id = item.id;
-    const QString subtitle =
-        s.menu().itemKind(item.type).toLower() + QStringLiteral(" · ") + s.common().unit(item.baseUnit);
+    const QString title = plainText(_names[index]);
     // The suggestions are dropped later, detached, and can outlive the picker.
     const QPointer<ItemPicker> picker(this);
-    auto* row = new TabroListRow({.title = plainText(_names[index]),
-                                  .subtitle = subtitle,
+    // Made with a subtitle, which the binding then words.
+    auto* row = new TabroListRow({.title = title,
+                                  .subtitle = QString(),
                                   .onTap =
                                       [picker, item] {
                                           if (picker)
@@ -246,6 +250,10 @@ QWidget* ItemPicker::suggestionRow(qsizetype index, bool last) {
                                       },
                                   .last = last});
     row->setObjectName(QStringLiteral("pickerItem-") + id);
+    boundTexts(this).bind(row, [row, title, type = item.type, unit = item.baseUnit](const Strings& s) {
+        row->setTexts(title,
+                      s.menu().itemKind(type).toLower() + QStringLiteral(" · ") + s.common().unit(unit));
+    });
     return row;
 }
 
@@ -253,11 +261,11 @@ void ItemPicker::rebuildBox() {
     tabroDropLater(_box);
     _box = nullptr;
     const Strings& s = Strings::of(this);
+    BoundTexts& texts = boundTexts(this);
     const QString q = query();
     _search->setVisible(!_formOpen);
     _note->setVisible(!_formOpen && _notFound.has_value());
-    if (_notFound)
-        _noteText->setText(s.items().barcodeNotFound(*_notFound));
+    _wordNote(s);
     if (_formOpen || _notFound || q.isEmpty())
         return;
 
@@ -272,14 +280,14 @@ void ItemPicker::rebuildBox() {
         list->addWidget(suggestionRow(found[i], i + 1 == shown && found.size() <= kShown && !offerCreate));
     const TabroTheme& t = theme();
     if (found.isEmpty() && !_params.canCreate) {
-        QLabel* nothing = tabroMakeLabel(inner, s.menu().nothingFound());
+        QLabel* nothing = texts.text(tabroMakeLabel(inner, QString()), &MenuTexts::nothingFound);
         nothing->setObjectName(QStringLiteral("pickerNothing"));
         nothing->setContentsMargins(12, 10, 12, 10);
         tabroStyleLabel(nothing, 14, QFont::Normal, t.neutrals.muted);
         list->addWidget(nothing);
     }
     if (found.size() > kShown) {
-        QLabel* more = tabroMakeLabel(inner, s.menu().typeMoreLetters());
+        QLabel* more = texts.text(tabroMakeLabel(inner, QString()), &MenuTexts::typeMoreLetters);
         more->setObjectName(QStringLiteral("pickerMore"));
         more->setContentsMargins(12, 8, 12, 8);
         tabroStyleLabel(more, 12, QFont::Normal, t.neutrals.muted);
@@ -287,8 +295,7 @@ void ItemPicker::rebuildBox() {
     }
     if (offerCreate) {
         const QPointer<ItemPicker> picker(this);
-        auto* create = new TabroButton({.label = s.menu().createItemNamed(_field->text().trimmed()),
-                                        .action =
+        auto* create = new TabroButton({.action =
                                             [picker] {
                                                 if (!picker)
                                                     return;
@@ -300,6 +307,9 @@ void ItemPicker::rebuildBox() {
                                         .fullWidth = true,
                                         .key = QStringLiteral("pickerCreate")},
                                        inner);
+        texts.text(create, [name = _field->text().trimmed()](const Strings& s) {
+            return s.menu().createItemNamed(name);
+        });
         list->addWidget(create);
     }
     auto* box = new TabroCard({.child = inner, .padding = QMargins(4, 4, 4, 4)}, this);
@@ -309,13 +319,9 @@ void ItemPicker::rebuildBox() {
     _box = box;
 }
 
-void ItemPicker::retranslate() {
-    const Strings& s = Strings::of(this);
-    _field->setPlaceholderText(_params.hint.value_or(s.menu().addItem()));
-    _help->setText(_params.help.value_or(s.menu().addProductHelp()));
-    if (auto* button = qobject_cast<TabroButton*>(_noteButton))
-        button->setLabel(s.items().createWithBarcode());
-    rebuildBox();
+void ItemPicker::_wordNote(const Strings& s) {
+    if (_notFound)
+        _noteText->setText(s.items().barcodeNotFound(*_notFound));
 }
 
 void ItemPicker::restyle() {

@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class Strings;
 class QVBoxLayout;
 class ItemCreateForm;
 
@@ -52,7 +53,6 @@ public:
     QList<InventoryItem> matches() const;
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void firstShow() override;
 
@@ -67,6 +67,7 @@ private:
     void pick(const InventoryItem& item);
     void openForm(bool open);
     void rebuildBox();
+    void _wordNote(const Strings& s);
     QWidget* suggestionRow(qsizetype index, bool last);
 
     ItemPickerParams _params;
@@ -83,7 +84,6 @@ private:
     QLabel* _help;
     QWidget* _note;
     QLabel* _noteText;
-    QWidget* _noteButton = nullptr;
     QWidget* _box = nullptr;
     ItemCreateForm* _form = nullptr;
 };

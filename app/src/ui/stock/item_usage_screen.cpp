@@ -12,6 +12,7 @@
 #include "state/common/xlsx.h"
 #include "state/finance/finance_api.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -85,14 +86,16 @@ ItemUsageScreen::ItemUsageScreen(BusinessController& controller, QString itemId,
       _clock(chosenBranchClock()) {
     setObjectName(QStringLiteral("itemUsageScreen"));
     auto* root = new QVBoxLayout(this);
-    _title = plainLabel(QString(), this, 18, true);
-    _title->setObjectName(QStringLiteral("usageTitle"));
-    root->addWidget(_title);
+    auto* title = plainLabel(QString(), this, 18, true);
+    title->setObjectName(QStringLiteral("usageTitle"));
+    boundTexts(this).text(title,
+                          [name = _itemName](const Strings& s) { return s.stock().whereUsedOf(name); });
+    root->addWidget(title);
     _scroll = new QScrollArea(this);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     root->addWidget(_scroll, 1);
-    retranslate();
+    _rebuild();
     spawn(load(), QStringLiteral("item usage"));
 }
 
@@ -109,11 +112,6 @@ QCoro::Task<void> ItemUsageScreen::load() {
     });
 }
 
-void ItemUsageScreen::retranslate() {
-    _title->setText(Strings::of(this).stock().whereUsedOf(_itemName));
-    _rebuild();
-}
-
 void ItemUsageScreen::apply() {}
 
 void ItemUsageScreen::widthChanged(WidthClass) {
@@ -122,16 +120,14 @@ void ItemUsageScreen::widthChanged(WidthClass) {
 }
 
 void ItemUsageScreen::_rebuild() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const GoodsTexts& g = s.goods();
+    BoundTexts& texts = boundTexts(this);
     const bool wide = wideWidth();
     _builtWide = int(wide);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setSpacing(12);
     if (!_usage) {
-        column->addWidget(plainLabel(t.searchingRecipes(), body));
+        column->addWidget(texts.text(plainLabel(QString(), body), &StockTexts::searchingRecipes));
         column->itemAt(0)->widget()->setObjectName(QStringLiteral("usageLoading"));
     } else {
         body->setObjectName(QStringLiteral("itemUsage"));
@@ -140,45 +136,50 @@ void ItemUsageScreen::_rebuild() {
         const QString& unit = usage.baseUnit;
         const QList<ItemUsageRecipe>& recipes = usage.recipes;
         auto* head = new QHBoxLayout;
-        auto* count = plainLabel(t.recipesCount(int(recipes.size())), body, 18, true);
+        auto* count = plainLabel(QString(), body, 18, true);
+        texts.text(count, [n = int(recipes.size())](const Strings& s) { return s.stock().recipesCount(n); });
         count->setObjectName(QStringLiteral("usageCount"));
         head->addWidget(count, 1);
         if (!recipes.isEmpty()) {
-            head->addWidget(
-                new TabroButton({.label = g.excel(),
-                                 .action = [this] { spawn(excel(), QStringLiteral("usage excel")); },
+            head->addWidget(texts.text(
+                new TabroButton({.action = [this] { spawn(excel(), QStringLiteral("usage excel")); },
                                  .glyph = TabroIcon::named(u"download"),
                                  .kind = TabroButtonKind::secondary,
                                  .key = QStringLiteral("usageExcel")},
-                                body));
+                                body),
+                &GoodsTexts::excel));
             if (RightsTable::allowsAction(controller(), QStringLiteral("recipe/replace")))
-                head->addWidget(
-                    new TabroButton({.label = t.replaceEverywhere(),
-                                     .action = [this] { spawn(replace(), QStringLiteral("replace")); },
+                head->addWidget(texts.text(
+                    new TabroButton({.action = [this] { spawn(replace(), QStringLiteral("replace")); },
                                      .glyph = TabroIcon::named(u"refresh"),
                                      .key = QStringLiteral("replaceEverywhere")},
-                                    body));
+                                    body),
+                    &StockTexts::replaceEverywhere));
         }
         column->addLayout(head);
-        column->addWidget(plainLabel(t.versionRule(), body));
+        column->addWidget(texts.text(plainLabel(QString(), body), &StockTexts::versionRule));
         const qint64 modifiers = usage.modifiers;
         const qint64 packaging = usage.packaging;
         if (modifiers > 0 || packaging > 0) {
-            QStringList parts;
-            if (modifiers > 0)
-                parts << t.modifiersCount(clampedInt(modifiers));
-            if (packaging > 0)
-                parts << t.packagingCount(clampedInt(packaging));
-            column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                               .title = t.alsoElsewhere(),
-                                               .text = parts.join(QStringLiteral(", ")),
-                                               .icon = TabroIcon::named(u"info"),
-                                               .key = QStringLiteral("usageElsewhere")},
-                                              body));
+            auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                            .text = QString(),
+                                            .icon = TabroIcon::named(u"info"),
+                                            .key = QStringLiteral("usageElsewhere")},
+                                           body);
+            texts.bind(notice, [notice, modifiers, packaging](const Strings& s) {
+                QStringList parts;
+                if (modifiers > 0)
+                    parts << s.stock().modifiersCount(clampedInt(modifiers));
+                if (packaging > 0)
+                    parts << s.stock().packagingCount(clampedInt(packaging));
+                notice->setTexts(s.stock().alsoElsewhere(), parts.join(QStringLiteral(", ")));
+            });
+            column->addWidget(notice);
         }
         if (recipes.isEmpty()) {
             QWidget* none = panel(body, QStringLiteral("usageNone"));
-            (new QVBoxLayout(none))->addWidget(plainLabel(t.inNoRecipe(), none));
+            (new QVBoxLayout(none))
+                ->addWidget(texts.text(plainLabel(QString(), none), &StockTexts::inNoRecipe));
             column->addWidget(none);
         }
         const FinanceApi rights(controller());
@@ -191,30 +192,37 @@ void ItemUsageScreen::_rebuild() {
             auto* lines = new QVBoxLayout(box);
             auto* top = new QHBoxLayout;
             top->addWidget(plainLabel(recipe.name, box, 0, true), 1);
-            top->addWidget(new TabroChip(recipe.dish() ? t.dish() : t.prep(), TabroStatus::neutral, box));
+            top->addWidget(texts.text(new TabroChip(QString(), TabroStatus::neutral, box),
+                                      recipe.dish() ? TextOf(&StockTexts::dish) : TextOf(&StockTexts::prep)));
             lines->addLayout(top);
             for (const ItemUsageVersion& version : recipe.versions) {
                 const QString& vid = version.versionId;
-                const QString no = t.version(version.versionNo);
-                const QString status = t.recipeVersion(version.status);
-                const QString scope = usageScopeText(s, _clock, version);
-                const QString qty = usageQtyText(s, version.grossQty, unit);
                 const bool current = version.current;
+                const auto no = [version](const Strings& s) { return s.stock().version(version.versionNo); };
+                const auto status = [version](const Strings& s) {
+                    return s.stock().recipeVersion(version.status);
+                };
+                const auto scope = [this, version](const Strings& s) {
+                    return usageScopeText(s, _clock, version);
+                };
+                const auto qty = [version, unit](const Strings& s) {
+                    return usageQtyText(s, version.grossQty, unit);
+                };
                 auto* line = new QWidget(box);
                 line->setObjectName(QStringLiteral("version-") + vid);
                 if (wide) {
                     auto* row = new QHBoxLayout(line);
                     row->setContentsMargins(0, 0, 0, 0);
-                    auto* a = plainLabel(no, line);
+                    auto* a = texts.text(plainLabel(QString(), line), no);
                     a->setFixedWidth(110);
-                    auto* b = plainLabel(status, line);
+                    auto* b = texts.text(plainLabel(QString(), line), status);
                     b->setFixedWidth(150);
-                    auto* q = plainLabel(qty, line);
+                    auto* q = texts.text(plainLabel(QString(), line), qty);
                     q->setFixedWidth(120);
                     q->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                     row->addWidget(a);
                     row->addWidget(b);
-                    row->addWidget(plainLabel(scope, line), 1);
+                    row->addWidget(texts.text(plainLabel(QString(), line), scope), 1);
                     row->addWidget(q);
                     auto* now = new QWidget(line);
                     now->setFixedWidth(92);
@@ -222,31 +230,38 @@ void ItemUsageScreen::_rebuild() {
                     nowRow->setContentsMargins(0, 0, 0, 0);
                     nowRow->addStretch(1);
                     if (current)
-                        nowRow->addWidget(new TabroChip(t.now(), TabroStatus::success, now));
+                        nowRow->addWidget(texts.text(new TabroChip(QString(), TabroStatus::success, now),
+                                                     &StockTexts::now));
                     row->addWidget(now);
                 } else {
                     auto* rows = new QVBoxLayout(line);
                     rows->setContentsMargins(0, 0, 0, 0);
-                    QString first = no + QStringLiteral(" · ") + status;
-                    if (current)
-                        first += QStringLiteral(" · ") + t.nowLower();
-                    rows->addWidget(plainLabel(first, line));
-                    rows->addWidget(plainLabel(scope + QStringLiteral(" · ") + qty, line, 10));
+                    rows->addWidget(
+                        texts.text(plainLabel(QString(), line), [no, status, current](const Strings& s) {
+                            QString first = no(s) + QStringLiteral(" · ") + status(s);
+                            if (current)
+                                first += QStringLiteral(" · ") + s.stock().nowLower();
+                            return first;
+                        }));
+                    rows->addWidget(texts.text(plainLabel(QString(), line, 10),
+                                               [scope, qty](const Strings& s) -> QString {
+                                                   return scope(s) + QStringLiteral(" · ") + qty(s);
+                                               }));
                 }
                 lines->addWidget(line);
             }
             const std::optional<QString> open = recipe.versionToOpen();
             if (mayOpen && open) {
                 const QString versionId = *open;
-                lines->addWidget(new TabroButton({.label = g.openRecipe(),
-                                                  .action =
-                                                      [this, versionId] {
-                                                          spawn(_openRecipe(versionId),
-                                                                QStringLiteral("open recipe"));
-                                                      },
-                                                  .kind = TabroButtonKind::secondary,
-                                                  .key = QStringLiteral("openRecipe-") + rid},
-                                                 box),
+                lines->addWidget(texts.text(new TabroButton({.action =
+                                                                 [this, versionId] {
+                                                                     spawn(_openRecipe(versionId),
+                                                                           QStringLiteral("open recipe"));
+                                                                 },
+                                                             .kind = TabroButtonKind::secondary,
+                                                             .key = QStringLiteral("openRecipe-") + rid},
+                                                            box),
+                                            &GoodsTexts::openRecipe),
                                  0, Qt::AlignLeft);
             }
             column->addWidget(box);
@@ -482,11 +497,9 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
     : AppScreen(controller, parent), _itemId(std::move(itemId)), _itemName(std::move(itemName)),
       _preview(std::move(preview)), _effectiveFrom(std::move(effectiveFrom)), _clock(chosenBranchClock()) {
     setObjectName(QStringLiteral("replacePreviewScreen"));
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
+    BoundTexts& texts = boundTexts(this);
     auto* root = new QVBoxLayout(this);
-    _title = plainLabel(QString(), this, 18, true);
-    root->addWidget(_title);
+    root->addWidget(texts.text(plainLabel(QString(), this, 18, true), &StockTexts::whatChanges));
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -494,24 +507,28 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
     body->setObjectName(QStringLiteral("replacePreview"));
     body->setMaximumWidth(880);
     auto* column = new QVBoxLayout(body);
-    _summary = plainLabel(QString(), body, 17, true);
-    _moment = plainLabel(QString(), body);
-    _moment->setObjectName(QStringLiteral("replaceMoment"));
-    column->addWidget(_summary);
-    column->addWidget(_moment);
-    _newCount = plainLabel(QString(), body, 14, true);
-    _newCount->setObjectName(QStringLiteral("newVersions"));
-    column->addWidget(_newCount);
+    auto* summary = plainLabel(QString(), body, 17, true);
+    texts.text(summary, [item = _itemName, replacement = _preview.replacementName](const Strings& s) {
+        return s.stock().willReplace(item, replacement);
+    });
+    auto* moment = plainLabel(QString(), body);
+    moment->setObjectName(QStringLiteral("replaceMoment"));
+    texts.text(moment, [this](const Strings& s) -> QString {
+        const StockTexts& t = s.stock();
+        return (_effectiveFrom ? t.fromMoment(_clock.format(*_effectiveFrom)) : t.fromConfirmation()) +
+               QStringLiteral(". ") + t.qtyStays();
+    });
+    column->addWidget(summary);
+    column->addWidget(moment);
     const QList<ItemReplaceChange> blocked = _preview.blockedChanges();
-    const auto scopeOf = [&t](const ItemReplaceChange& change) {
-        QString scope = t.scope(change.scopeType);
-        if (change.scopeName && !change.scopeName->isEmpty())
-            scope += u' ' + *change.scopeName;
-        return scope;
-    };
     const QList<ItemReplaceChange> doable = _preview.doable();
+    const int doableCount = int(doable.size());
+    auto* newCount = plainLabel(QString(), body, 14, true);
+    newCount->setObjectName(QStringLiteral("newVersions"));
+    texts.text(newCount, [doableCount](const Strings& s) { return s.stock().newVersions(doableCount); });
+    column->addWidget(newCount);
     if (doable.isEmpty()) {
-        auto* none = plainLabel(t.cannotReplace(), body);
+        auto* none = texts.text(plainLabel(QString(), body), &StockTexts::cannotReplace);
         none->setObjectName(QStringLiteral("cannotReplace"));
         column->addWidget(none);
     } else {
@@ -522,13 +539,20 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
             row->setObjectName(QStringLiteral("change-") + change.versionId);
             auto* lines = new QVBoxLayout(row);
             lines->addWidget(plainLabel(change.name, row, 0, true));
-            lines->addWidget(plainLabel(t.newFromVersion(change.versionNo, scopeOf(change)), row));
+            lines->addWidget(texts.text(plainLabel(QString(), row), [change](const Strings& s) {
+                QString scope = s.stock().scope(change.scopeType);
+                if (change.scopeName && !change.scopeName->isEmpty())
+                    scope += u' ' + *change.scopeName;
+                return s.stock().newFromVersion(change.versionNo, scope);
+            }));
             rows->addWidget(row);
         }
         column->addWidget(card);
     }
     if (!blocked.isEmpty()) {
-        column->addWidget(plainLabel(t.wontReplace(int(blocked.size())), body, 14, true));
+        column->addWidget(
+            texts.text(plainLabel(QString(), body, 14, true),
+                       [n = int(blocked.size())](const Strings& s) { return s.stock().wontReplace(n); }));
         QWidget* card = panel(body, QStringLiteral("blockedChanges"));
         auto* rows = new QVBoxLayout(card);
         for (const ItemReplaceChange& change : blocked) {
@@ -541,19 +565,25 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
         }
         column->addWidget(card);
     }
-    _reasonLabel = plainLabel(QString(), body);
+    auto* reasonLabel = plainLabel(QString(), body);
+    // Whether a reason is required is the network's setting, read as the words are made.
+    texts.text(reasonLabel, [this](const Strings& s) {
+        const QString reason = s.stock().replaceReason();
+        return this->controller().stockReasonRequired() ? reason : s.optionalLabel(reason);
+    });
     _reason = new QLineEdit(body);
     _reason->setObjectName(QStringLiteral("replaceReason"));
     _reason->setMaxLength(500);
+    texts.placeholder(_reason, &StockTexts::replaceReasonHint);
     connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
-    column->addWidget(_reasonLabel);
+    column->addWidget(reasonLabel);
     column->addWidget(_reason);
     _confirm = new TabroButton({.glyph = TabroIcon::named(u"refresh"), .key = QStringLiteral("confirmReplace")}, body);
+    texts.text(_confirm, [doableCount](const Strings& s) { return s.stock().replaceIn(doableCount); });
     column->addWidget(_confirm, 0, Qt::AlignRight);
     column->addStretch(1);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
-    retranslate();
     apply();
 }
 
@@ -562,21 +592,6 @@ bool ReplacePreviewScreen::_reasonOk() const {
     if (length >= 3)
         return true;
     return length == 0 && !controller().stockReasonRequired();
-}
-
-void ReplacePreviewScreen::retranslate() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    _title->setText(t.whatChanges());
-    _summary->setText(t.willReplace(_itemName, _preview.replacementName));
-    const QString moment =
-        _effectiveFrom ? t.fromMoment(_clock.format(*_effectiveFrom)) : t.fromConfirmation();
-    _moment->setText(moment + QStringLiteral(". ") + t.qtyStays());
-    _newCount->setText(t.newVersions(int(_preview.doable().size())));
-    _reasonLabel->setText(controller().stockReasonRequired() ? t.replaceReason()
-                                                             : s.optionalLabel(t.replaceReason()));
-    _reason->setPlaceholderText(t.replaceReasonHint());
-    _confirm->setLabel(t.replaceIn(int(_preview.doable().size())));
 }
 
 void ReplacePreviewScreen::apply() {

@@ -41,7 +41,6 @@ public:
     QCoro::Task<void> excel();
 
 protected:
-    void retranslate() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 
@@ -58,7 +57,6 @@ private:
     QString _itemName;
     std::optional<ItemUsage> _usage;
     BranchClock _clock;
-    QLabel* _title;
     QScrollArea* _scroll;
     int _builtWide = -1;
 };
@@ -76,7 +74,6 @@ public:
     bool busy() const { return _busy; }
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:
@@ -88,11 +85,6 @@ private:
     std::optional<QDateTime> _effectiveFrom;
     BranchClock _clock;
     bool _busy = false;
-    QLabel* _title;
-    QLabel* _summary;
-    QLabel* _moment;
-    QLabel* _newCount;
-    QLabel* _reasonLabel;
     QLineEdit* _reason;
     TabroButton* _confirm;
 };

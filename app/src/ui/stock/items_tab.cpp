@@ -154,6 +154,8 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     connect(_search, &QLineEdit::textChanged, this, &ItemsTab::_textChanged);
     connect(_search, &QLineEdit::returnPressed, this, &ItemsTab::_submitted);
     column->addWidget(_search);
+    BoundTexts& texts = boundTexts(this);
+    bindSearchHint(texts, _search, &ItemsTexts::searchHint);
 
     _noticeBox = new QVBoxLayout;
     _noticeBox->setContentsMargins(0, 0, 0, 0);
@@ -165,6 +167,7 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
                          .kind = TabroButtonKind::secondary,
                          .key = QStringLiteral("newItem")},
                         _master);
+    texts.text(_newItem, &ItemsTexts::newItemButton);
     column->addWidget(_newItem);
 
     _filters = new QWidget(_master);
@@ -210,17 +213,19 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     _list->setWidget(listBody);
     column->addWidget(_list, 1);
 
-    const ItemsTexts& t = Strings::of(this).items();
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"info"), t.pickTitle(), t.pickText());
+    auto* placeholder = new CardPlaceholder(TabroIcon::named(u"info"), QString(), QString());
+    texts.bind(placeholder, [placeholder](const Strings& s) {
+        placeholder->setTexts(s.items().pickTitle(), s.items().pickText());
+    });
     _body = new TabroMasterDetail(
         {.master = _master,
          .detail = nullptr,
          .onClose = [this] { spawn(_select(std::nullopt), QStringLiteral("items back")); },
-         .backLabel = Strings::of(this).common().back(),
-         .placeholder = _placeholder,
+         .placeholder = placeholder,
          .masterWidth = 320,
          .breakpoint = 1000},
         this);
+    texts.bind(_body, [body = _body](const Strings& s) { body->setBackLabel(s.common().back()); });
     root->addWidget(_body, 1);
 
     // The tab clears the check when it goes.
@@ -231,8 +236,8 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     _leaveCheck = std::make_shared<const LeaveCheckFn>(std::move(check));
 
     _selected = controller.takeFocus(QStringLiteral("inventory_item"));
-    retranslate();
-    apply();
+    // The kind choices and chips word the loaded counts in the language.
+    texts.bind(this, [this](const Strings&) { apply(); });
     spawn(_load(), QStringLiteral("items"));
 }
 
@@ -412,14 +417,6 @@ void ItemsTab::_setDirty(bool dirty) {
         LeaveGuard::set(_leaveCheck);
     else
         LeaveGuard::clear(_leaveCheck);
-}
-
-void ItemsTab::retranslate() {
-    const ItemsTexts& t = Strings::of(this).items();
-    _search->setPlaceholderText(t.searchHint());
-    _search->setAccessibleName(t.searchHint());
-    _newItem->setLabel(t.newItemButton());
-    apply();
 }
 
 void ItemsTab::resizeEvent(QResizeEvent* event) {

@@ -114,7 +114,6 @@ public:
     bool loaded() const { return _loaded; }
 
 protected:
-    void retranslate() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -177,7 +176,6 @@ private:
     bool _extrasMade = false;
     bool _extrasNew = false;
     int _extrasLine = 0;
-    QWidget* _placeholder;
     TabroMasterDetail* _body;
     QPointer<ItemCard> _card;
     QString _cardShownKey;

@@ -5,6 +5,7 @@
 #include "i18n/stock/stock_texts.h"
 #include "state/common/business_controller.h"
 #include "state/stock/production_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/stock/label_template_editor.h"
@@ -75,16 +76,12 @@ QCoro::Task<void> LabelTemplatesView::_open(std::optional<LabelTemplate> labelTe
     });
 }
 
-void LabelTemplatesView::retranslate() {
-    _redraw();
-}
-
 void LabelTemplatesView::restyle() {
     _redraw();
 }
 
 void LabelTemplatesView::_redraw() {
-    const StockTexts& t = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     tabroEmptyLayout(_layout);
 
@@ -92,25 +89,27 @@ void LabelTemplatesView::_redraw() {
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
     headRow->setSpacing(12);
-    QLabel* intro = tabroMakeLabel(head, t.labelsIntro());
+    QLabel* intro = texts.text(tabroMakeLabel(head, QString()), &StockTexts::labelsIntro);
     tabroStyleLabel(intro, 14, 400, th.neutrals.muted);
     intro->setMaximumWidth(640);
     headRow->addWidget(intro, 1, Qt::AlignTop);
     headRow->addStretch(0);
     if (ProductionApi::canEditLabels(controller()))
         headRow->addWidget(
-            new TabroButton({.label = t.newTemplate(),
-                             .action = [this] { spawn(_open(std::nullopt), u"label template"_s); },
-                             .glyph = TabroIcon::named(u"add"),
-                             .key = u"newLabelTemplate"_s},
-                            head),
+            texts.text(new TabroButton({.action = [this] { spawn(_open(std::nullopt), u"label template"_s); },
+                                        .glyph = TabroIcon::named(u"add"),
+                                        .key = u"newLabelTemplate"_s},
+                                       head),
+                       &StockTexts::newTemplate),
             0, Qt::AlignTop);
     _layout->addWidget(head);
 
     if (!_templates) {
-        _layout->addWidget(new PageLoading(this, loadingNote(t.loadingTemplates()), this));
+        QWidget* note = loadingNote(QString());
+        texts.text(note->findChild<QLabel*>(), &StockTexts::loadingTemplates);
+        _layout->addWidget(new PageLoading(this, note, this));
     } else if (_templates->isEmpty()) {
-        QLabel* none = tabroMakeLabel(nullptr, t.noTemplates());
+        QLabel* none = texts.text(tabroMakeLabel(nullptr, QString()), &StockTexts::noTemplates);
         tabroStyleLabel(none, 14, 400, th.neutrals.muted);
         auto* panel = new TabroPanel({.child = none}, this);
         panel->setObjectName(u"noLabelTemplates"_s);
@@ -123,15 +122,24 @@ void LabelTemplatesView::_redraw() {
         for (qsizetype i = 0; i < _templates->size(); ++i) {
             const LabelTemplate labelTemplate = _templates->at(i);
             QWidget* trailing = nullptr;
-            if (const std::optional<LabelChip> c = chip(t, labelTemplate))
-                trailing = new TabroChip(c->text, c->tone);
+            // Whether a chip shows and its tone do not depend on the language, only its words.
+            if (const std::optional<LabelChip> c = chip(Strings::of(this).stock(), labelTemplate)) {
+                auto* chipWidget = new TabroChip(QString(), c->tone);
+                texts.text(chipWidget, [labelTemplate](const Strings& s) {
+                    return chip(s.stock(), labelTemplate)->text;
+                });
+                trailing = chipWidget;
+            }
             auto* row = new TabroListRow(
                 {.title = labelTemplate.name,
-                 .subtitle = subtitle(t, labelTemplate),
+                 .subtitle = QString(),
                  .trailing = trailing,
                  .onTap = [this, labelTemplate] { spawn(_open(labelTemplate), u"label template"_s); },
                  .last = i + 1 == _templates->size()});
             row->setObjectName(u"labelTemplate-"_s + labelTemplate.id);
+            texts.bind(row, [row, labelTemplate](const Strings& s) {
+                row->setTexts(labelTemplate.name, subtitle(s.stock(), labelTemplate));
+            });
             rows->addWidget(row);
         }
         _layout->addWidget(new TabroCard({.child = body, .padding = QMargins(0, 0, 0, 0)}, this));

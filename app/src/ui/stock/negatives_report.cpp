@@ -5,6 +5,7 @@
 #include "i18n/stock/stock_texts.h"
 #include "state/common/business_controller.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/stock/stock_common.h"
@@ -30,6 +31,7 @@ NegativesReport::NegativesReport(BusinessController& controller, QWidget* parent
     _note = tabroMakeLabel(_scroll->widget(), QString());
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
     _note->setObjectName(u"negativesPeriod"_s);
+    boundTexts(this).text(_note, [this](const Strings& s) { return _periodNote(s); });
     _scroll->column()->addWidget(_note);
     _rebuild();
     spawn(_load(), u"negatives"_s);
@@ -100,10 +102,27 @@ void NegativesReport::_item(std::vector<StockListRow>& rows, const NegativeItem&
     }
 }
 
+QString NegativesReport::_periodNote(const Strings& s) const {
+    return s.stock().negativesNote(_period.text());
+}
+
+void NegativesReport::retranslate() {
+    if (auto* list = _scroll->findChild<StockRowList*>(u"negativesRows"_s))
+        list->setRows(_rows());
+}
+
+std::vector<StockListRow> NegativesReport::_rows() {
+    std::vector<StockListRow> rows;
+    const QList<NegativeItem>& items = _answer->items;
+    for (int i = 0; i < items.size(); ++i)
+        _item(rows, items[i], i + 1 == items.size());
+    return rows;
+}
+
 void NegativesReport::_rebuild() {
-    const StockTexts& texts = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     _bar->setPeriod(_period);
-    _note->setText(texts.negativesNote(_period.text()));
+    _note->setText(_periodNote(Strings::of(this)));
     QVBoxLayout* column = _scroll->column();
     while (column->count() > 3) {
         QLayoutItem* item = column->takeAt(3);
@@ -115,7 +134,9 @@ void NegativesReport::_rebuild() {
     }
     column->addSpacing(12);
     if (!_answer) {
-        auto* frame = new PageLoading(this, loadingNote(texts.countingNegatives()));
+        QWidget* note = loadingNote(QString());
+        texts.text(note->findChild<QLabel*>(), &StockTexts::countingNegatives);
+        auto* frame = new PageLoading(this, note);
         frame->setObjectName(u"negativesLoading"_s);
         frame->setMinimumHeight(200);
         column->addWidget(frame);
@@ -124,7 +145,7 @@ void NegativesReport::_rebuild() {
     }
     const QList<NegativeItem>& items = _answer->items;
     if (items.isEmpty()) {
-        auto* text = tabroMakeLabel(nullptr, texts.noNegatives());
+        auto* text = texts.text(tabroMakeLabel(nullptr, QString()), &StockTexts::noNegatives);
         tabroStyleLabel(text, 14, 400, theme().neutrals.muted);
         auto* panel = new TabroPanel({.child = text, .padding = QMargins(18, 14, 18, 14)});
         panel->setObjectName(u"noNegatives"_s);
@@ -132,22 +153,20 @@ void NegativesReport::_rebuild() {
         column->addStretch(1);
         return;
     }
-    auto* total = tabroMakeLabel(nullptr, texts.negativesTotal(_answer->total));
+    auto* total = texts.text(tabroMakeLabel(nullptr, QString()),
+                             [n = _answer->total](const Strings& s) { return s.stock().negativesTotal(n); });
     tabroStyleLabel(total, 15, 600, theme().neutrals.text);
     total->setObjectName(u"negativesTotal"_s);
     column->addWidget(total);
     if (_answer->truncated) {
-        auto* cut = tabroMakeLabel(nullptr, texts.negativesTruncated());
+        auto* cut = texts.text(tabroMakeLabel(nullptr, QString()), &StockTexts::negativesTruncated);
         tabroStyleLabel(cut, 13, 500, theme().attention.foreground);
         cut->setObjectName(u"negativesTruncated"_s);
         column->addSpacing(4);
         column->addWidget(cut);
     }
     column->addSpacing(10);
-    std::vector<StockListRow> rows;
-    for (int i = 0; i < items.size(); ++i)
-        _item(rows, items[i], i + 1 == items.size());
-    auto* list = new StockRowList(std::move(rows));
+    auto* list = new StockRowList(_rows());
     list->setObjectName(u"negativesRows"_s);
     auto* card = new TabroPanel({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"negativesCard"_s);

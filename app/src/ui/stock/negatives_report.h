@@ -12,6 +12,7 @@
 #include <optional>
 
 class QVBoxLayout;
+class Strings;
 
 class NegativesReport : public AppScreen {
     Q_OBJECT
@@ -28,10 +29,13 @@ public:
     const QSet<QString>& expanded() const { return _expanded; }
 
 protected:
-    void retranslate() override { _rebuild(); }
+    // The rows are worded from the answer: made again, into the same list.
+    void retranslate() override;
 
 private:
     void _rebuild();
+    std::vector<StockListRow> _rows();
+    QString _periodNote(const Strings& s) const;
     void _item(std::vector<StockListRow>& rows, const NegativeItem& item, bool last);
     void _document(const QString& documentId);
 

@@ -13,6 +13,7 @@
 #include "state/common/record_answers.h"
 #include "state/stock/opening_balance.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -190,12 +191,6 @@ void OpeningBalanceEditorScreen::_load() {
 
 // ---- Page --------------------------------------------------------------------------------------
 
-// The fields stay (each part built re-texts itself); the lines and the check's notice are drawn
-// again.
-void OpeningBalanceEditorScreen::retranslate() {
-    _linesChanged();
-}
-
 void OpeningBalanceEditorScreen::restyle() {
     _build();
 }
@@ -220,10 +215,10 @@ void OpeningBalanceEditorScreen::_build() {
         _noticeHolder = holder(columnWidget);
         column->addWidget(_noticeHolder);
 
-        _checkButton = new TabroButton({.label = t.check(),
-                                        .glyph = TabroIcon::named(u"check"),
+        _checkButton = new TabroButton({.glyph = TabroIcon::named(u"check"),
                                         .kind = TabroButtonKind::secondary,
                                         .key = u"checkOpening"_s});
+        boundTexts(this).text(_checkButton, [this](const Strings& s) { return _checkWord(s); });
         _frame->addSave(column, {.label = [this] { return _t().saveDraft(); },
                                  .glyph = TabroIcon::named(u"download"),
                                  .action = [this] { _save(); },
@@ -280,105 +275,119 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
 }
 
 QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
-    const StockTexts& t = _t();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = this->theme();
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     if (_lines.isEmpty())
-        column->addWidget(styledLabel(box, t.addOrUpload(), 14, QFont::Normal, theme.neutrals.muted, u"addOrUpload"_s));
+        column->addWidget(
+            texts.text(styledLabel(box, QString(), 14, QFont::Normal, theme.neutrals.muted, u"addOrUpload"_s),
+                       &StockTexts::addOrUpload));
     for (int i = 0; i < _lines.size(); ++i)
         column->addWidget(_lineRow(i));
 
-    auto* add = new TabroButton({.label = t.addItem(),
-                                 .action = [this] { _editLine(std::nullopt); },
+    auto* add = new TabroButton({.action = [this] { _editLine(std::nullopt); },
                                  .glyph = TabroIcon::named(u"add"),
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
                                  .key = u"addLine"_s});
-    auto* upload = new TabroButton({.label = t.uploadCsv(),
-                                    .action = [this] { _import(); },
+    auto* upload = new TabroButton({.action = [this] { _import(); },
                                     .glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"importCsv"_s});
+    texts.text(add, &StockTexts::addItem);
+    texts.text(upload, &StockTexts::uploadCsv);
     auto* buttons = new TabroButtonRow({.buttons = {add, upload}, .breakpoint = 360});
     column->addWidget(buttons);
-    column->addWidget(styledLabel(box, t.tableHint(), 13, QFont::Normal, theme.neutrals.muted, u"importHint"_s));
+    column->addWidget(
+        texts.text(styledLabel(box, QString(), 13, QFont::Normal, theme.neutrals.muted, u"importHint"_s),
+                   &StockTexts::tableHint));
 
     column->addWidget(new TabroDivider(Qt::Horizontal, box));
     auto* total = new QHBoxLayout;
-    total->addWidget(styledLabel(box, t.totalItems(int(_lines.size())), 14, QFont::Normal, theme.neutrals.text), 1);
+    total->addWidget(
+        texts.text(styledLabel(box, QString(), 14, QFont::Normal, theme.neutrals.text),
+                   [n = int(_lines.size())](const Strings& s) { return s.stock().totalItems(n); }),
+        1);
     QLabel* sum = styledLabel(box, tenge(draftLinesSum(_lines)), 15, QFont::Bold, theme.neutrals.text,
                               u"openingTotal"_s);
     sum->setWordWrap(false);
     total->addWidget(sum, 0, Qt::AlignRight);
     column->addLayout(total);
 
-    return new TabroPanel(
-        {.title = t.items(), .trailing = new TabroPanelNote(QString::number(_lines.size())), .child = box});
+    auto* panel = new TabroPanel({.title = _t().items(),
+                                  .trailing = new TabroPanelNote(QString::number(_lines.size())),
+                                  .child = box});
+    texts.bind(panel, [panel](const Strings& s) { panel->setTitle(s.stock().items()); });
+    return panel;
 }
 
 QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
-    const StockTexts& t = _t();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = this->theme();
     const StockDraftLine& line = _lines.at(i);
     const QString index = QString::number(i);
     const QString unit = line.unit.value_or(QString());
-    QStringList parts;
-    parts << inputQtyText(t, line.qty.value_or(QString()), unit);
-    parts << t.linePrice(tenge(line.unitPrice.value_or(QString())), t.unit(unit));
-    if (line.lotNo)
-        parts << t.lotLower(*line.lotNo);
-    if (line.expiryDate)
-        parts << t.goodUntilLower(dateText(*line.expiryDate));
+    const auto subtitle = [line, unit](const Strings& s) {
+        const StockTexts& t = s.stock();
+        QStringList parts;
+        parts << inputQtyText(t, line.qty.value_or(QString()), unit);
+        parts << t.linePrice(tenge(line.unitPrice.value_or(QString())), t.unit(unit));
+        if (line.lotNo)
+            parts << t.lotLower(*line.lotNo);
+        if (line.expiryDate)
+            parts << t.goodUntilLower(dateText(*line.expiryDate));
+        return parts.join(u" · "_s);
+    };
 
     const QString name = line.name.value_or(QString());
     // Marked by item: another item of the same name is not the one that moved.
     QWidget* blocked = nullptr;
     if (_check && _check->blockedIds.contains(line.itemId.value_or(QString())))
-        blocked = styledLabel(nullptr, t.blockedLine(), 13, QFont::Normal, theme.problem.foreground,
-                              u"blocked-"_s + index);
+        blocked = texts.text(styledLabel(nullptr, QString(), 13, QFont::Normal, theme.problem.foreground,
+                                         u"blocked-"_s + index),
+                             &StockTexts::blockedLine);
     QLabel* sum = styledLabel(nullptr, money(draftLineSum(line)), 14, QFont::DemiBold, theme.neutrals.text,
                               u"lineSum-"_s + index);
     sum->setWordWrap(false);
-    return stockLineTile(this, {.position = i,
-                                .title = name.isEmpty() ? t.itemFallback() : name,
-                                .titleKey = u"lineName-"_s + index,
-                                .subtitle = parts.join(u" · "_s),
-                                .below = blocked,
-                                .trailing = sum,
-                                .remove =
-                                    [this, i] {
-                                        if (i < _lines.size()) {
-                                            _lines.removeAt(i);
-                                            _check.reset();
-                                            _linesChanged();
-                                        }
-                                    },
-                                .edit = [this, i] { _editLine(i); }});
+    return stockLineTile(
+        this, {.position = i,
+               .title = [name](const Strings& s) { return name.isEmpty() ? s.stock().itemFallback() : name; },
+               .titleKey = u"lineName-"_s + index,
+               .subtitle = subtitle,
+               .below = blocked,
+               .trailing = sum,
+               .remove =
+                   [this, i] {
+                       if (i < _lines.size()) {
+                           _lines.removeAt(i);
+                           _check.reset();
+                           _linesChanged();
+                       }
+                   },
+               .edit = [this, i] { _editLine(i); }});
 }
 
 QWidget* OpeningBalanceEditorScreen::_checkNotice() {
     if (!_check)
         return nullptr;
-    const StockTexts& t = _t();
-    TabroNoticeParams params{.key = u"checkResult"_s};
-    if (_check->empty) {
-        params.tone = TabroStatus::attention;
-        params.title = t.emptyDocument();
-        params.text = t.addAtLeastOne();
-    } else if (!_check->blockedNames.isEmpty()) {
-        params.tone = TabroStatus::problem;
-        params.title = t.blockedTitle();
-        params.text = t.blockedText(_check->blockedNames.join(u", "_s));
-    } else {
-        params.tone = TabroStatus::success;
-        params.title = t.noRemarks();
-        params.text = t.checkOk(_check->count, tenge(_check->sum));
-    }
-    return new TabroNotice(params);
+    const TabroStatus tone = _check->empty                     ? TabroStatus::attention
+                             : !_check->blockedNames.isEmpty() ? TabroStatus::problem
+                                                               : TabroStatus::success;
+    auto* notice = new TabroNotice({.tone = tone, .text = QString(), .key = u"checkResult"_s});
+    boundTexts(this).bind(notice, [notice, check = *_check](const Strings& s) {
+        const StockTexts& t = s.stock();
+        if (check.empty)
+            notice->setTexts(t.emptyDocument(), t.addAtLeastOne());
+        else if (!check.blockedNames.isEmpty())
+            notice->setTexts(t.blockedTitle(), t.blockedText(check.blockedNames.join(u", "_s)));
+        else
+            notice->setTexts(t.noRemarks(), t.checkOk(check.count, tenge(check.sum)));
+    });
+    return notice;
 }
 
 // The lines panel and the notice follow the lines; the header keeps its typed comment.
@@ -391,9 +400,14 @@ void OpeningBalanceEditorScreen::_linesChanged() {
     apply();
 }
 
+// The check button says whether a check runs.
+QString OpeningBalanceEditorScreen::_checkWord(const Strings& s) const {
+    return _checking ? s.stock().checking() : s.stock().check();
+}
+
 void OpeningBalanceEditorScreen::apply() {
     if (_checkButton) {
-        _checkButton->setLabel(_checking ? _t().checking() : _t().check());
+        _checkButton->setLabel(_checkWord(Strings::of(this)));
         _checkButton->setAction(_checking ? std::function<void()>()
                                           : std::function<void()>([this] { _runCheck(); }));
     }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+class Strings;
 class QLabel;
 class StockEditorFrame;
 class StockTexts;
@@ -70,11 +71,11 @@ public:
     bool checking() const { return _checking; }
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 
 private:
+    QString _checkWord(const Strings& s) const;
     const StockTexts& _t() const;
     bool _isToday() const;
     QString _isoDay() const;

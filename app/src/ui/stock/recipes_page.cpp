@@ -13,6 +13,7 @@
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
 #include "ui/stock/semi_recipe_window.h"
+#include "ui/stock/stock_common.h"
 #include "widgets/components.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
@@ -80,6 +81,7 @@ RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent) : AppS
     _field = new QLineEdit(inner);
     _field->setObjectName(QStringLiteral("recipesSearch"));
     column->addWidget(_field);
+    bindSearchHint(boundTexts(this), _field, &GoodsTexts::recipesSearch);
     _wait = new QWidget(inner);
     auto* waitBox = new QVBoxLayout(_wait);
     waitBox->addStretch(1);
@@ -97,14 +99,8 @@ RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent) : AppS
         _search = text;
         _rebuild();
     });
-    retranslate();
     _rebuild();
     spawn(load(), QStringLiteral("recipes load"));
-}
-
-void RecipesPage::retranslate() {
-    _field->setPlaceholderText(Strings::of(this).goods().recipesSearch());
-    _field->setAccessibleName(_field->placeholderText());
 }
 
 QCoro::Task<void> RecipesPage::load() {

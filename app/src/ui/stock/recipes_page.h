@@ -42,9 +42,6 @@ public:
     QCoro::Task<void> open(RecipeLine line);
     const std::optional<QList<RecipeLine>>& lines() const { return _lines; }
 
-protected:
-    void retranslate() override;
-
 private:
     void _rebuild();
 

@@ -8,6 +8,7 @@
 #include "state/common/money.h"
 #include "state/stock/stock_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"
@@ -49,24 +50,14 @@ ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, Warehouse
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    _bar = new TitledBar(Strings::of(this).stock().whichReceipt(), {}, nullptr, u"returnEditorTitle"_s);
+    _bar = new TitledBar(QString(), {}, nullptr, u"returnEditorTitle"_s);
+    boundTexts(this).text(_bar->title(), [this](const Strings& s) { return _title(s); });
     root->addWidget(_bar);
     _body = new QVBoxLayout;
     _body->setContentsMargins(0, 0, 0, 0);
     root->addLayout(_body, 1);
     _build();
     spawn(_load(), u"return receipts load"_s);
-}
-
-void ReturnEditorScreen::retranslate() {
-    if (!_bar)
-        return;
-    const StockTexts& st = Strings::of(this).stock();
-    _bar->title()->setText(_chosen ? st.returnToSupplier() : st.whichReceipt());
-    // The lines' step re-texts itself in place, its fields kept; the receipts to pick from hold
-    // no input and are listed again.
-    if (!_chosen)
-        _build();
 }
 
 const BranchClock& ReturnEditorScreen::_clock() const {
@@ -143,6 +134,11 @@ SupplierReturnDraft ReturnEditorScreen::body() const {
 
 // ---- Steps ---------------------------------------------------------------------------------------
 
+// The step shown names the bar.
+QString ReturnEditorScreen::_title(const Strings& s) const {
+    return _chosen ? s.stock().returnToSupplier() : s.stock().whichReceipt();
+}
+
 QString ReturnEditorScreen::_supplierTitle(const GoodsReceiptRecord& receipt) const {
     const std::optional<QString>& supplier = receipt.supplierName;
     return supplier && !supplier->isEmpty() ? *supplier : Strings::of(this).stock().supplier();
@@ -154,8 +150,8 @@ void ReturnEditorScreen::choose(std::optional<GoodsReceiptRecord> receipt) {
 }
 
 void ReturnEditorScreen::_build() {
-    const StockTexts& st = Strings::of(this).stock();
-    _bar->title()->setText(_chosen ? st.returnToSupplier() : st.whichReceipt());
+    _bar->title()->setText(_title(Strings::of(this)));
+    BoundTexts& texts = boundTexts(this);
     if (_content) {
         // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
         _content->hide();
@@ -165,7 +161,8 @@ void ReturnEditorScreen::_build() {
     _saveButton = nullptr;
     _errors.clear();
     if (!_receipts) {
-        _content = emptyNote(st.loadingReceipts(), u"receiptsLoading"_s);
+        _content = emptyNote(QString(), u"receiptsLoading"_s);
+        texts.text(_content->findChild<QLabel*>(), &StockTexts::loadingReceipts);
         _body->addWidget(_content, 1);
         return;
     }
@@ -192,16 +189,18 @@ void ReturnEditorScreen::_build() {
 }
 
 QWidget* ReturnEditorScreen::_pickReceipt() {
-    const StockTexts& st = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = theme();
     auto* step = new QWidget;
     auto* col = new QVBoxLayout(step);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
-    col->addWidget(stockLabel(st.pickReceiptNote(), 14, 400, t.neutrals.muted, u"pickReceiptNote"_s));
+    col->addWidget(texts.text(stockLabel(QString(), 14, 400, t.neutrals.muted, u"pickReceiptNote"_s),
+                              &StockTexts::pickReceiptNote));
     if (_receipts->isEmpty()) {
         auto* panel = new TabroPanel(
-            TabroPanel::Params{.child = stockLabel(st.noPostedReceipts(), 14, 400, t.neutrals.text)});
+            TabroPanel::Params{.child = texts.text(stockLabel(QString(), 14, 400, t.neutrals.text),
+                                                   &StockTexts::noPostedReceipts)});
         panel->setObjectName(u"noPostedReceipts"_s);
         col->addWidget(panel);
         return step;
@@ -216,13 +215,15 @@ QWidget* ReturnEditorScreen::_pickReceipt() {
         QStringList names;
         for (const GoodsReceiptLine& l : receipt.lines.mid(0, 3))
             names << l.itemName;
-        auto* row = new TabroListRow(TabroListRowParams{
-            .title = _supplierTitle(receipt),
-            .subtitle = st.acceptedAt(_clock().format(receipt.occurredAt.value_or(QString()))) + u'\n' +
-                        names.join(u", "_s),
-            .onTap = [this, receipt] { choose(receipt); },
-            .last = i == _receipts->size() - 1});
+        // Made with a subtitle, which the binding then words.
+        auto* row = new TabroListRow(TabroListRowParams{.subtitle = QString(),
+                                                        .onTap = [this, receipt] { choose(receipt); },
+                                                        .last = i == _receipts->size() - 1});
         row->setObjectName(u"pickReceipt-"_s + receipt.id());
+        const QString accepted = _clock().format(receipt.occurredAt.value_or(QString()));
+        texts.bind(row, [this, row, receipt, accepted, names = names.join(u", "_s)](const Strings& s) {
+            row->setTexts(_supplierTitle(receipt), s.stock().acceptedAt(accepted) + u'\n' + names);
+        });
         rowsLayout->addWidget(row);
     }
     auto* card = new TabroPanel(TabroPanel::Params{.child = rows, .padding = QMargins(0, 4, 0, 4)});

@@ -24,6 +24,7 @@ class QVBoxLayout;
 class TabroButton;
 class TabroSelect;
 struct TabroSelectParams;
+class Strings;
 class TitledBar;
 
 class ReturnEditorScreen : public AppScreen {
@@ -53,9 +54,6 @@ public:
     void choose(std::optional<GoodsReceiptRecord> receipt);
     QCoro::Task<void> save();
 
-protected:
-    void retranslate() override;
-
 private:
     QCoro::Task<void> _load();
     void _build();
@@ -67,6 +65,7 @@ private:
     QList<GoodsReceiptLine> _chosenLines() const;
     // The receipt's supplier, or the word for one when it names none.
     QString _supplierTitle(const GoodsReceiptRecord& receipt) const;
+    QString _title(const Strings& s) const;
     const BranchClock& _clock() const;
 
     Warehouse _warehouse;

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -394,5 +395,12 @@ QLabel* stockLabel(const QString& text, double size, int weight, const QColor& c
     return label;
 }
 
+void bindSearchHint(BoundTexts& texts, QLineEdit* field, TextOf hint) {
+    texts.bind(field, [field, hint = std::move(hint)](const Strings& s) {
+        const QString words = hint(s);
+        field->setPlaceholderText(words);
+        field->setAccessibleName(words);
+    });
+}
 
 #include "moc_stock_common.cpp"

@@ -8,6 +8,7 @@
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/stock_decimal.h"
 #include "state/stock/stock_document_records.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/kit_control.h"
 
 #include <QList>
@@ -19,6 +20,7 @@
 class Strings;
 class StockTexts;
 class QLabel;
+class QLineEdit;
 
 // ---- Display of numbers and quantities -----------------------------------------------------
 
@@ -155,6 +157,9 @@ private:
     QString _value;
     QLabel* _text;
 };
+
+// A search field's hint, which names the field for assistive technology too.
+void bindSearchHint(BoundTexts& texts, QLineEdit* field, TextOf hint);
 
 // A centred note while a stock page loads or has nothing to show.
 QWidget* loadingNote(const QString& text, QWidget* parent = nullptr);

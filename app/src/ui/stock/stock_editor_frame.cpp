@@ -203,16 +203,18 @@ bool StockEditorFrame::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile) {
     const TabroTheme& theme = TabroTheme::of(editor);
-    const StockTexts& t = Strings::of(editor).stock();
+    BoundTexts& words = boundTexts(editor);
     const QString index = QString::number(tile.position);
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(12, 8, 4, 8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(styledLabel(body, tile.title, 15, QFont::DemiBold, theme.neutrals.text, tile.titleKey));
-    if (!tile.subtitle.isEmpty())
-        texts->addWidget(styledLabel(body, tile.subtitle, 13, QFont::Normal, theme.neutrals.muted));
+    texts->addWidget(words.text(
+        styledLabel(body, QString(), 15, QFont::DemiBold, theme.neutrals.text, tile.titleKey), tile.title));
+    if (tile.subtitle && !tile.subtitle(Strings::of(editor)).isEmpty())
+        texts->addWidget(
+            words.text(styledLabel(body, QString(), 13, QFont::Normal, theme.neutrals.muted), tile.subtitle));
     if (tile.below)
         texts->addWidget(tile.below);
     row->addLayout(texts, 1);
@@ -221,8 +223,7 @@ QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile) {
 
     auto* remove = new QToolButton;
     remove->setObjectName(u"removeLine-"_s + index);
-    remove->setToolTip(t.removeItem());
-    remove->setAccessibleName(t.removeItem());
+    words.tip(remove, &StockTexts::removeItem);
     remove->setIcon(TabroIcon::named(u"close").toIcon(theme.neutrals.icon));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);

@@ -6,6 +6,7 @@
 
 #include "async/owner_watch.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/windows/floating_windows.h"
 
@@ -109,12 +110,13 @@ private:
 
 // One line's tile of a stock editor: its title (with the title's key when given), its subtitle
 // when there is one, a widget under them and one at the end when given, the remove button
-// "removeLine-N" and, pressed, the edit. The editor is the remove's context.
+// "removeLine-N" and, pressed, the edit. The editor is the remove's context, and its texts follow
+// the editor's language.
 struct StockLineTile {
     int position = 0;
-    QString title;
+    TextOf title;
     QString titleKey{};
-    QString subtitle{};
+    TextOf subtitle{};
     QWidget* below = nullptr;
     QWidget* trailing = nullptr;
     std::function<void()> remove;

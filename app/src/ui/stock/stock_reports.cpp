@@ -330,6 +330,15 @@ StockRowList::StockRowList(int count, std::function<StockRowShape(int)> shape,
     rowsChanged();
 }
 
+void StockRowList::setRows(std::vector<StockListRow> rows) {
+    _rows = std::move(rows);
+    _count = int(_rows.size());
+    _shape = {};
+    _make = {};
+    _made.clear();
+    rowsChanged();
+}
+
 const StockListRow& StockRowList::row(int index) const {
     if (!_make)
         return _rows[size_t(index)];

@@ -166,6 +166,8 @@ public:
     // lines of which a few are ever in view; their shapes give the heights beforehand.
     StockRowList(int count, std::function<StockRowShape(int)> shape, std::function<StockListRow(int)> make,
                  QWidget* parent = nullptr);
+    // New rows in place of the old: the same list, its scroll kept (the words of a new language).
+    void setRows(std::vector<StockListRow> rows);
     const StockListRow& row(int index) const;
     int indexOf(const QString& key) const;
     static int heightOf(const StockRowShape& shape);

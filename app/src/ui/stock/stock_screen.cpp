@@ -12,6 +12,7 @@
 #include "state/common/rights_table.h"
 #include "state/stock/stock_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -120,15 +121,9 @@ void StockScreen::firstShow() {
 
 void StockScreen::retranslate() {
     // The pages re-apply their own texts and keep what was typed; the contents take their
-    // labels anew, only the notes are built again.
-    if (!_layout)
-        return;
-    if (_contents) {
+    // labels anew, the notes are bound.
+    if (_contents)
         _contents->setTexts(stockContents(this, controller(), {}));
-        return;
-    }
-    _viewKey.clear();
-    _build();
 }
 
 QCoro::Task<void> StockScreen::_loadWarehouses() {
@@ -297,8 +292,9 @@ void StockScreen::_build() {
     }
     _contents = nullptr;
     const Strings& s = Strings::of(this);
+    BoundTexts& texts = boundTexts(this);
     if (!_warehouses) {
-        auto* note = new QLabel(s.stock().loadingStock());
+        auto* note = texts.text(new QLabel, &StockTexts::loadingStock);
         note->setObjectName(u"loadingStock"_s);
         note->setAlignment(Qt::AlignCenter);
         note->setTextFormat(Qt::PlainText);
@@ -308,14 +304,17 @@ void StockScreen::_build() {
         const std::optional<Branch>& branch = controller().currentBranch();
         _view = new QWidget;
         auto* column = new QVBoxLayout(_view);
-        column->addWidget(
-            emptyNote(s.stock().noWarehouse(branch ? branch->name : QString()), u"noWarehouse"_s), 1);
+        QWidget* none = emptyNote(QString(), u"noWarehouse"_s);
+        texts.text(none->findChild<QLabel*>(), [name = branch ? branch->name : QString()](const Strings& s) {
+            return s.stock().noWarehouse(name);
+        });
+        column->addWidget(none, 1);
         // The desktop's pull-to-refresh.
         column->addWidget(
-            new TabroButton({.label = TabroStrings::of(this).retry(),
-                             .action = [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); },
-                             .kind = TabroButtonKind::text,
-                             .key = u"loadWarehousesAgain"_s}),
+            texts.text(new TabroButton({.action = [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); },
+                                        .kind = TabroButtonKind::text,
+                                        .key = u"loadWarehousesAgain"_s}),
+                       &TabroStrings::retry),
             0, Qt::AlignHCenter);
     } else {
         if (!open)

@@ -9,6 +9,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
@@ -44,20 +45,19 @@ WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* pare
     _title->setObjectName(QStringLiteral("warehousesTitle"));
     _title->setContentsMargins(16, 12, 16, 4);
     root->addWidget(_title);
+    boundTexts(this).text(_title, &StockTexts::branchWarehouses);
     _scroll = new QScrollArea(this);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     root->addWidget(_scroll, 1);
-    retranslate();
+    restyle();
     spawn(load(), QStringLiteral("warehouses load"));
 }
 
 bool WarehousesScreen::_mayChange() const { return RightsTable::allowsAction(controller(), QStringLiteral("inventory/post")); }
 
-void WarehousesScreen::retranslate() {
-    _title->setText(Strings::of(this).stock().branchWarehouses());
+void WarehousesScreen::restyle() {
     tabroStyleLabel(_title, 20, QFont::Bold, TabroTheme::of(this).neutrals.text);
-    // The body words itself: its switches, choices and their focus stay.
 }
 
 QCoro::Task<void> WarehousesScreen::load() {

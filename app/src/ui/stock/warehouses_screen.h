@@ -28,7 +28,7 @@ public:
     const std::optional<BranchWarehouseSettings>& settings() const { return _settings; }
 
 protected:
-    void retranslate() override;
+    void restyle() override;
 
 private:
     QCoro::Task<void> _switch(QString id, bool on);
