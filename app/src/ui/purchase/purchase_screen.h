@@ -194,7 +194,6 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
     void restyle() override;
     void widthChanged(WidthClass now) override;
 
@@ -221,7 +220,6 @@ private:
 
     QStackedWidget* _stack;
     PageLoading* _loading;
-    TabroButton* _back;
     QWidget* _content = nullptr;
     QScrollArea* _scroll;
     QWidget* _strip = nullptr;
