@@ -241,8 +241,10 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
                                     .wrap = true},
                                    _filterLine);
     _branches->setObjectName(u"needBranch"_s);
+    BoundTexts& texts = boundTexts(this);
     _searchField = new QLineEdit(_filterLine);
     _searchField->setObjectName(u"needSearch"_s);
+    texts.placeholder(_searchField, &MenuTexts::needSearchHint);
     _searchField->setClearButtonEnabled(true);
     _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -263,6 +265,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _groupsColumn->addWidget(_table);
     _noRequests = tabroMakeLabel(_listCard, QString());
     _noRequests->setObjectName(u"noRequests"_s);
+    texts.text(_noRequests, &MenuTexts::noRequests);
     _groupsColumn->addWidget(_noRequests);
 
     _side = new QWidget(_page);
@@ -273,6 +276,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _summaryTitle->setObjectName(u"needSummaryTitle"_s);
     _summaryColumn->addWidget(_summaryTitle);
     _summaryNote = tabroMakeLabel(summaryBody, QString());
+    texts.text(_summaryNote, &MenuTexts::makeOrdersNote);
     _summaryColumn->addWidget(_summaryNote);
     _summary = new TabroPanel({.child = summaryBody}, _side);
     _summary->setObjectName(u"needSummary"_s);
@@ -290,6 +294,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     auto* awaitedColumn = columnOf(awaitedBody, 4);
     _awaitedTitle = tabroMakeLabel(awaitedBody, QString());
     _awaitedTitle->setObjectName(u"awaitedTitle"_s);
+    texts.text(_awaitedTitle, &MenuTexts::awaitedTitle);
     awaitedColumn->addWidget(_awaitedTitle);
     _awaitedEmpty = tabroMakeLabel(awaitedBody, QString());
     _awaitedEmpty->setObjectName(u"awaitedEmpty"_s);
@@ -314,7 +319,6 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _stack->addWidget(_scroll);
 
     restyle();
-    retranslate();
     apply();
     _load();
 }
@@ -795,11 +799,7 @@ void NeedTab::apply() {
 }
 
 void NeedTab::retranslate() {
-    const MenuTexts& t = texts(this);
-    _searchField->setPlaceholderText(t.needSearchHint());
-    _noRequests->setText(t.noRequests());
-    _summaryNote->setText(t.makeOrdersNote());
-    _awaitedTitle->setText(t.awaitedTitle());
+    // The table's columns and groups, the counters and the awaited rows are worded from the rows.
     _awaitedChanged = true;
     if (_rows) {
         _fillGroups();
@@ -840,8 +840,10 @@ OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QS
     _table = new TabroTable({.fitRows = true}, tableBody);
     _table->setObjectName(u"ordersTable"_s);
     tableColumn->addWidget(_table);
+    BoundTexts& texts = boundTexts(this);
     _empty = tabroMakeLabel(tableBody, QString());
     _empty->setObjectName(u"noPurchaseOrders"_s);
+    texts.text(_empty, &MenuTexts::noPurchaseOrders);
     tableColumn->addWidget(_empty);
     _tablePanel = new TabroPanel({.child = tableBody});
     column->addWidget(_tablePanel);
@@ -852,12 +854,13 @@ OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QS
     cardColumn->addWidget(_list);
     _emptyNarrow = tabroMakeLabel(cardBody, QString());
     _emptyNarrow->setObjectName(u"noPurchaseOrdersNarrow"_s);
+    texts.text(_emptyNarrow, &MenuTexts::noPurchaseOrders);
     cardColumn->addWidget(_emptyNarrow);
     _card = new TabroCard({.child = cardBody});
     column->addWidget(_card);
     column->addStretch(1);
     _stack->addWidget(scrollOf(_page, u"ordersPage"_s));
-    retranslate();
+    restyle();
     apply();
     _load();
 }
@@ -947,13 +950,15 @@ void OrdersTab::apply() {
 }
 
 void OrdersTab::retranslate() {
-    const MenuTexts& t = texts(this);
-    _empty->setText(t.noPurchaseOrders());
-    _emptyNarrow->setText(t.noPurchaseOrders());
-    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
-    tabroStyleLabel(_emptyNarrow, 14, 400, theme().neutrals.muted);
+    // The table's columns and the rows are worded from the orders.
     _shownWide.reset();
     apply();
+}
+
+void OrdersTab::restyle() {
+    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
+    tabroStyleLabel(_emptyNarrow, 14, 400, theme().neutrals.muted);
+    AppScreen::restyle();
 }
 
 // ---- one order ---------------------------------------------------------------------------------
@@ -1672,7 +1677,7 @@ void PurchaseScreen::_show() {
             {labels[2], new TabPage([c]() -> QWidget* { return new SuppliersTab(*c); })}};
         auto* sections = new SectionTabs({.tabs = std::move(tabs), .key = u"purchaseTabs"_s});
         sections->setObjectName(u"purchaseTabs"_s);
-        _tabs = sections;
+        boundTexts(this).bind(sections, [this, sections](const Strings&) { sections->setLabels(_labels()); });
         next = sections;
     }
     if (_shown) {
@@ -1687,11 +1692,6 @@ void PurchaseScreen::_show() {
 QStringList PurchaseScreen::_labels() const {
     const MenuTexts& t = texts(this);
     return {t.tabNeed(), t.tabSupplierOrders(), t.tabSuppliers()};
-}
-
-void PurchaseScreen::retranslate() {
-    if (_tabs)
-        _tabs->setLabels(_labels());
 }
 
 #include "moc_purchase_screen.cpp"

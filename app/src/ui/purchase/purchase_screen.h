@@ -151,6 +151,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
+    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
@@ -234,14 +235,10 @@ public:
     void open(const QString& orderId);
     void closeOrder();
 
-protected:
-    void retranslate() override;
-
 private:
     void _show();
     QStringList _labels() const;
     std::optional<QString> _open;
     QVBoxLayout* _layout;
     QPointer<QWidget> _shown;
-    QPointer<SectionTabs> _tabs;
 };
