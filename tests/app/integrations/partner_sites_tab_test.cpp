@@ -4,6 +4,9 @@
 // log.
 #include "integrations_fixture.h"
 
+#include "app_language.h"
+#include "shown_texts.h"
+
 #include "async/shared_task.h"
 #include "log_capture.h"
 #include "i18n/common/strings.h"
@@ -147,6 +150,32 @@ private Q_SLOTS:
             QCOMPARE(patch.json().toObject().value("status"), QJsonValue("ACTIVE"));
             QVERIFY(allAnswered(*w.f->controller->api().client()));
         }
+    }
+
+    // A change of language re-words a hub card in place: its switch, key rows and hub lines stay
+    // the widgets they were, the switch the user reached keeps its focus, and the card reads as
+    // one opened in the new language.
+    void aLanguageSwitchKeepsTheCard() {
+        const auto open = [](TabWindow<HubTab>& w) {
+            serve(w, IntegrationsApi::hubBase, {connection(u"pc1"_s, {{"status", "PAUSED"}})});
+            w.open();
+            QTRY_VERIFY(w.tab->connections());
+        };
+        TabWindow<HubTab> w(kAllIntegrationRights);
+        open(w);
+        auto* toggle = w.h.find<TabroSwitchRow>(u"partnerActive-pc1"_s);
+        toggle->setFocus();
+        const QList<QWidget*> before = w.h.find(u"partnerSite-pc1"_s)->findChildren<QWidget*>();
+        const QStringList russian = shownTexts(w.window.get());
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QCOMPARE(w.h.find(u"partnerSite-pc1"_s)->findChildren<QWidget*>(), before);
+        QCOMPARE(w.window->focusWidget(), toggle);
+        const QStringList switched = shownTexts(w.window.get());
+        TabWindow<HubTab> fresh(kAllIntegrationRights);
+        open(fresh);
+        QCOMPARE(switched, shownTexts(fresh.window.get()));
+        QVERIFY(switched != russian);
     }
 
     void aKeyIsShownOnceAfterTheReload() {

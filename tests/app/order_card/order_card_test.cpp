@@ -311,6 +311,25 @@ private Q_SLOTS:
         QTRY_VERIFY(w.shows(u"orderCard"_s));
     }
 
+    // A change of language re-words the failure in place: the retry the user reached keeps its
+    // focus, and the card's message reads in the new language (the kit words its title and retry).
+    void aLanguageSwitchKeepsTheFailure() {
+        CardWindow w;
+        w.f->server.on("GET", kOrderPath, FakeResponse::error(502, "BAD_GATEWAY"));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderRetry"_s));
+        auto* error = w.find<TabroLoadError>();
+        auto* retry = w.find<TabroButton>(u"orderRetry"_s);
+        retry->face()->setFocus();
+        QCOMPARE(w.window->focusWidget(), retry->face());
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QCOMPARE(w.find<TabroLoadError>(), error);
+        QCOMPARE(w.window->focusWidget(), retry->face());
+        QCOMPARE(error->textLabel()->text(), kk.delivery().orderNotLoaded());
+    }
+
     // The refund's answer replaces the order without a read; the list is told once.
     void refundReplacesTheOrder() {
         CardWindow w;

@@ -3,6 +3,7 @@
 // re-read fails.
 #include "../reports/reports_fixture.h"
 #include "app_language.h"
+#include "shown_texts.h"
 #include "api/api_exception.h"
 #include "test_main.h"
 #include "ui/orders/order_card_dialog.h"
@@ -222,6 +223,42 @@ private Q_SLOTS:
         QTRY_COMPARE(w.text(u"historyTitle"_s), stringsFor(u"kk"_s).delivery().operationHistory());
         setAppStrings(stringsFor(u"ru"_s));
         dispatchNow() = [] { return QDateTime::currentDateTime(); };
+    }
+
+    // A change of language re-words the operations in place: each event stays the widget it was
+    // and reads as in a dialog opened in the new language.
+    void aLanguageSwitchKeepsTheEvents() {
+        dispatchNow() = noon;
+        const QJsonObject history{
+            {"itemsRecordedSince", "2025-03-01T19:30:00Z"},
+            {"items", QJsonArray{recorded("ITEM_REMOVED", {{"item", QJsonObject{{"name", "Сыр"}}},
+                                                        {"before", QJsonObject{{"quantity", "2"}}},
+                                                        {"reason", "Гость передумал"}}),
+                                 recorded("PAYMENT", {{"occurredAt", "2025-03-04T10:00:00Z"},
+                                                   {"after", QJsonObject{{"method", "CASH"}, {"amount", "1400"}}}})}}};
+        const auto open = [&history](Window& w) {
+            w.f->server.on("GET", "/api/v1/orders/o1/history", FakeResponse::json(history));
+            w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, u"1041"_s, u"Asia/Aqtau"_s));
+            QTRY_VERIFY(w.shows(u"historyEvent-1"_s));
+        };
+        Window w;
+        open(w);
+        const QPointer<QWidget> first = w.find(u"historyEvent-0"_s);
+        const QStringList russian = shownTexts(w.window.get());
+        QStringList switched;
+        QStringList fresh;
+        {
+            const auto language = switchAppLanguage(u"kk"_s);
+            switched = shownTexts(w.window.get());
+            Window other;
+            open(other);
+            fresh = shownTexts(other.window.get());
+        }
+        dispatchNow() = [] { return QDateTime::currentDateTime(); };
+        QVERIFY(first);
+        QCOMPARE(w.find(u"historyEvent-0"_s), first.data());
+        QCOMPARE(switched, fresh);
+        QVERIFY(switched != russian);
     }
 
     // No right to the history: its notice, and no retry. Another failure: its message and a

@@ -2,6 +2,7 @@
 // labels and confirm, what start and end send, a cancel that sends nothing, the banner's rows and
 // its "Снять", failures, and a second press while one action runs.
 #include "overview_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "i18n/control/control_texts.h"
@@ -216,6 +217,44 @@ private Q_SLOTS:
             u"Обещанное время новых заказов с сайта и приложения будет больше на 21 минуту до 13:00"_s));
         QVERIFY(!texts.join(u' ').contains(u"Яндекс"_s));
         QCOMPARE(e.find<TabroButton>(u"pauseConfirm"_s)->params().label, u"Прибавить 21 минуту"_s);
+    }
+
+    // A change of language re-words the dialog in place: the option the user chose stays the
+    // widget it was and keeps its focus, and the dialog reads as one opened in the new language.
+    void aLanguageSwitchKeepsTheChoice() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const OnlinePauseState record = OnlinePauseState::fromJson(pauseRecord({{"pause", kPauseOn}}));
+        const auto open = [&record](OnlinePauseDialog& dialog) {
+            dialog.resize(440, 700);
+            dialog.show();
+            ScreenHarness(&dialog).press(u"option-60"_s);
+            QTRY_VERIFY(dialog.findChild<QWidget*>(u"chosenCallout"_s));
+        };
+        // Every label's and button's words, whether or not the offscreen window counts as shown.
+        const auto read = [](const OnlinePauseDialog& dialog) {
+            QStringList words;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    words << label->text();
+            for (const TabroButton* button : dialog.findChildren<TabroButton*>())
+                words << button->params().label;
+            words.sort();
+            return words;
+        };
+        OnlinePauseDialog dialog(record, u"PAUSE"_s, {});
+        open(dialog);
+        auto* chosen = dialog.findChild<QWidget*>(u"option-60"_s);
+        chosen->setFocus();
+        const QList<QWidget*> before = dialog.findChildren<QWidget*>();
+        const QStringList russian = read(dialog);
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QCOMPARE(dialog.findChildren<QWidget*>(), before);
+        QCOMPARE(dialog.focusWidget(), chosen);
+        OnlinePauseDialog fresh(record, u"PAUSE"_s, {});
+        open(fresh);
+        QCOMPARE(read(dialog), read(fresh));
+        QVERIFY(read(dialog) != russian);
     }
 
     // A start sends the kind, the option and the confirmation; the answer becomes the record.

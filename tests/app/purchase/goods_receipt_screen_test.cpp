@@ -3,9 +3,12 @@
 // press during a step, the line texts as a table, the layout switch, when the host is told, and
 // closing the screen mid-step or with a dialog open.
 #include "goods_receipt_fixture.h"
+#include "app_language.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/stock/document_screen.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -308,6 +311,46 @@ private Q_SLOTS:
         // Across the switch the other way, once.
         w.window.resize(wide ? width - 1 : width + 1, 800);
         QTRY_COMPARE(w.table() != nullptr, !wide);
+    }
+
+    // A change of language re-words the receipt in place, in either layout: the step button the
+    // user had reached keeps its focus, and the screen reads as one opened in the new language.
+    void aLanguageSwitchKeepsTheFocus_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("table") << 1200;
+        QTest::newRow("cards") << 600;
+    }
+    void aLanguageSwitchKeepsTheFocus() {
+        QFETCH(int, width);
+        const Obj receipt = receiptJson(u"DRAFT"_s, Arr{lineJson(1), lineJson(2, Obj{{"receivedQty", "8"}})});
+        const auto read = [](ReceiptWindow& w) {
+            QStringList seen = shownTexts(w.screen);
+            if (const TabroTable* table = w.table()) {
+                for (const TabroTableColumn& column : table->params().columns)
+                    seen << column.caption;
+                for (int i = 0; i < table->rowCount(); ++i)
+                    seen << table->row(i).cells << table->row(i).styles[0].detail;
+            }
+            if (const TabroCardColumn* cards = w.cards())
+                for (const TabroCardValues& card : cards->cards())
+                    for (const TabroCardLine& line : card.lines)
+                        for (const TabroCardText& text : line.texts)
+                            seen << text.text;
+            return seen;
+        };
+        ReceiptWindow w(receipt, {.width = width});
+        auto* check = w.need<TabroButton>(u"checkReceipt"_s);
+        check->face()->setFocus();
+        QCOMPARE(w.window.focusWidget(), check->face());
+        const QStringList russian = read(w);
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QCOMPARE(w.need<TabroButton>(u"checkReceipt"_s), check);
+        QCOMPARE(w.window.focusWidget(), check->face());
+        const QStringList switched = read(w);
+        ReceiptWindow fresh(receipt, {.width = width});
+        QCOMPARE(switched, read(fresh));
+        QVERIFY(switched != russian);
     }
 
     // Told after a reload of a receipt already shown, never after the first load.

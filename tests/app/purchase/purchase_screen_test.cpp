@@ -3,10 +3,12 @@
 // pressed twice, the receipts it could not read, the copies and the hand-off of a receipt; the
 // quantity and date texts as tables.
 #include "purchase_fixture.h"
+#include "app_language.h"
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "screen_harness.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -20,6 +22,8 @@
 #include "widgets/table.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -551,6 +555,42 @@ private Q_SLOTS:
         QCOMPARE(rows[0].title, u"Изменение"_s);
         QCOMPARE(rows[0].subtitle, u"01.03 12:00 · звонок"_s);
         QCOMPARE(rows[2].title, u"Черновик"_s);
+    }
+
+    // A change of language re-words the open page in place: the place scrolled to stays, and
+    // the page reads as one opened in the new language.
+    void aLanguageSwitchKeepsThePlace() {
+        const Arr events{Obj{{"toStatus", "DRAFT"}, {"occurredAt", "2025-03-01T04:00:00Z"}, {"actorName", "Айгерим"}},
+                         Obj{{"toStatus", "APPROVED"}, {"occurredAt", "2025-03-01T05:00:00Z"}},
+                         Obj{{"toStatus", "SENT"}, {"occurredAt", "2025-03-01T06:00:00Z"}},
+                         Obj{{"occurredAt", "2025-03-01T07:00:00Z"}, {"comment", "звонок"}}};
+        const Obj order = orderJson("po1", "PARTIALLY_RECEIVED", linesLeft("2"), Obj{{"events", events}});
+        const auto read = [](OrderWindow& w) {
+            auto* page = w.need<QScrollArea>(u"orderPage"_s)->widget();
+            QStringList seen = shownTexts(page);
+            seen << w.need<QWidget>(u"orderStatus"_s)->accessibleName();
+            for (const TabroTableColumn& column : w.need<TabroTable>(u"orderLines"_s)->params().columns)
+                seen << column.caption;
+            for (const TabroRowValues& row : w.need<QWidget>(u"orderHistory"_s)->findChild<TabroRowList*>()->rows())
+                seen << row.title;
+            return seen;
+        };
+        OrderWindow w(order);
+        w.window.resize(1200, 420);
+        QScrollBar* bar = w.need<QScrollArea>(u"orderPage"_s)->verticalScrollBar();
+        QVERIFY(tabroWaitFor([&] { return bar->maximum() > 0; }));
+        bar->setValue(bar->maximum());
+        const int place = bar->value();
+        QWidget* page = w.need<QScrollArea>(u"orderPage"_s)->widget();
+        const QStringList russian = read(w);
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QCOMPARE(w.need<QScrollArea>(u"orderPage"_s)->widget(), page);
+        QCOMPARE(bar->value(), place);
+        const QStringList switched = read(w);
+        OrderWindow fresh(order);
+        QCOMPARE(switched, read(fresh));
+        QVERIFY(switched != russian);
     }
 
     // A package code reads in its words, a supplier's own unit text as it came.

@@ -1,6 +1,8 @@
 // The till approvals page over the fake server: its lists and reloads, decisions, the shift
 // opening for a dead phone, the PIN notices and the pause, and closing it mid-flight.
+#include "app_language.h"
 #include "i18n/common/strings.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/staff/shift_for_sheet.h"
@@ -107,6 +109,40 @@ private Q_SLOTS:
         QCOMPARE(p.screen->findChildren<QWidget*>(), before);
         QCOMPARE(p.cards(), QStringList{u"p1"_s});
         QCOMPARE(p.answers().size(), 20);
+    }
+
+    // A change of language re-words the page in place: the cards, notices and rows stay the same
+    // widgets, the button the user reached keeps its focus, and the page reads as one opened in
+    // the new language.
+    void aLanguageSwitchKeepsTheCards() {
+        const auto routes = [](FakeServer& s) {
+            approvalRoutes(s, Arr{request(u"p1"_s, u"MANUAL_DISCOUNT"_s), deadPhone()}, answeredList(2),
+                           Obj{{"withoutPin", Arr{Obj{{"name", "Тимур"}}}},
+                               {"pausedCashiers", Arr{Obj{{"name", "Аружан"}, {"seconds", 61}}}}});
+        };
+        const auto read = [](const TillPage& p) {
+            QStringList seen = shownTexts(p.screen);
+            for (const TillAnswerRow& row : p.answers())
+                seen << row.title << row.badge << row.lines;
+            return seen;
+        };
+        TillPage p(routes);
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"pinPaused"_s));
+        auto* approve = p.x.find<TabroButton>(u"approve-p1"_s);
+        approve->face()->setFocus();
+        const QList<QWidget*> before = p.screen->findChildren<QWidget*>();
+        const QStringList russian = read(p);
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        QCOMPARE(p.screen->findChildren<QWidget*>(), before);
+        QCOMPARE(p.screen->window()->focusWidget(), approve->face());
+        const QStringList switched = read(p);
+        TillPage fresh(routes);
+        fresh.loaded();
+        QTRY_VERIFY(fresh.x.find(u"pinPaused"_s));
+        QCOMPARE(switched, read(fresh));
+        QVERIFY(switched != russian);
     }
 
     // The timer's ticks read quietly; a failing quiet read says nothing and keeps the lists, a

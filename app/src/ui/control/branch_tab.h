@@ -83,11 +83,8 @@ public:
 Q_SIGNALS:
     void loaded();
 
-protected:
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
-    void retranslate() override {}
-
 private:
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
     void _load();
     // A problem's window from the live card; the view loads again once it is closed.
     void _openProblemWindow(WindowSpec window);

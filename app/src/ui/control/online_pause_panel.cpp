@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/control/control_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -63,6 +64,23 @@ TabroButton* held(QList<TabroButton*>& buttons, QList<std::function<void()>>& ac
     auto* button = new TabroButton(std::move(p));
     buttons.append(button);
     return button;
+}
+
+// The widget's own text, a text of the control group, bound on the owner: it follows the language.
+template <class W> W* worded(QWidget* owner, W* widget, std::function<QString(const ControlTexts&)> text) {
+    boundTexts(owner).text(widget, [text = std::move(text)](const Strings& s) { return text(s.control()); });
+    return widget;
+}
+
+// A plain line of a callout whose text follows the language.
+QLabel* wordedLine(QWidget* owner, std::function<QString(const ControlTexts&)> text) {
+    return worded(owner, TabroCallout::textLine({}), std::move(text));
+}
+
+// A callout's caption that follows the language.
+TabroCallout* wordedCaption(QWidget* owner, TabroCallout* callout, std::function<QString(const ControlTexts&)> text) {
+    boundTexts(owner).bind(callout, [callout, text = std::move(text)](const Strings& s) { callout->setCaption(text(s.control())); });
+    return callout;
 }
 
 void holdWhile(bool busy, const QList<TabroButton*>& buttons, const QList<std::function<void()>>& actions) {
@@ -151,6 +169,7 @@ void OnlinePausePanel::apply() {
 }
 
 void OnlinePausePanel::_redraw() {
+    // Made for each record; its texts are bound, so a change of language re-words it in place.
     _buttons.clear();
     _actions.clear();
     dropLater(_shown);
@@ -163,33 +182,32 @@ void OnlinePausePanel::_redraw() {
     const bool extra = r.extra.has_value();
     QWidget* body = column(12);
     auto* box = static_cast<QVBoxLayout*>(body->layout());
-    const auto button = [this](QString label, QString key, TabroButtonKind kind, std::function<void()> action,
+    using Text = std::function<QString(const ControlTexts&)>;
+    const auto button = [this](Text label, QString key, TabroButtonKind kind, std::function<void()> action,
                                TabroIcon glyph = {}) {
-        return held(_buttons, _actions,
-                    {.label = std::move(label),
-                     .action = std::move(action),
-                     .glyph = glyph,
-                     .kind = kind,
-                     .compact = true,
-                     .key = std::move(key)});
+        return worded(this,
+                      held(_buttons, _actions,
+                           {.action = std::move(action), .glyph = glyph, .kind = kind, .compact = true, .key = std::move(key)}),
+                      std::move(label));
     };
     if (!paused && !extra)
-        box->addWidget(
-            tabroPlainLabel(t.acceptingAsUsual(), 14, 400, theme.neutrals.muted, u"acceptingAsUsual"_s));
+        box->addWidget(worded(this, tabroPlainLabel({}, 14, 400, theme.neutrals.muted, u"acceptingAsUsual"_s),
+                              [](const ControlTexts& t) { return t.acceptingAsUsual(); }));
     if (paused) {
         const RunningPause& pause = *r.pause;
-        std::vector<QWidget*> buttons{
-            button(t.endPause(), u"endPause"_s, TabroButtonKind::main, [this] { end(u"PAUSE"_s); })};
+        std::vector<QWidget*> buttons{button([](const ControlTexts& t) { return t.endPause(); }, u"endPause"_s,
+                                             TabroButtonKind::main, [this] { end(u"PAUSE"_s); })};
         if (!pause.untilEndOfDay)
-            buttons.push_back(button(t.extend(), u"extendPause"_s, TabroButtonKind::secondary,
-                                     [this] { start(u"PAUSE"_s); }));
+            buttons.push_back(button([](const ControlTexts& t) { return t.extend(); }, u"extendPause"_s,
+                                     TabroButtonKind::secondary, [this] { start(u"PAUSE"_s); }));
         auto* callout = new TabroCallout(
             {.tone = TabroStatus::attention,
              .caption = t.pausedUntil(pause.untilText),
-             .lines = {TabroCallout::textLine(t.notAcceptingNew()),
-                       TabroCallout::textLine(t.pauseWhoStarted(pause.startedByName)),
+             .lines = {wordedLine(this, [](const ControlTexts& t) { return t.notAcceptingNew(); }),
+                       wordedLine(this, [name = pause.startedByName](const ControlTexts& t) { return t.pauseWhoStarted(name); }),
                        buttonRow(buttons)}});
         callout->setObjectName(u"pauseCallout"_s);
+        wordedCaption(this, callout, [until = pause.untilText](const ControlTexts& t) { return t.pausedUntil(until); });
         box->addWidget(callout);
     }
     if (extra) {
@@ -197,33 +215,37 @@ void OnlinePausePanel::_redraw() {
         auto* callout = new TabroCallout(
             {.tone = TabroStatus::info,
              .caption = t.extraUntil(m, r.extra->untilText),
-             .lines = {TabroCallout::textLine(t.extraWhat(m)),
-                       buttonRow({button(t.endExtra(), u"endExtra"_s, TabroButtonKind::secondary,
-                                         [this] { end(u"EXTRA"_s); })})}});
+             .lines = {wordedLine(this, [m](const ControlTexts& t) { return t.extraWhat(m); }),
+                       buttonRow({button([](const ControlTexts& t) { return t.endExtra(); }, u"endExtra"_s,
+                                         TabroButtonKind::secondary, [this] { end(u"EXTRA"_s); })})}});
         callout->setObjectName(u"extraCallout"_s);
+        wordedCaption(this, callout, [m, until = r.extra->untilText](const ControlTexts& t) { return t.extraUntil(m, until); });
         box->addWidget(callout);
     }
     if (paused) {
         for (const PauseChannel& channel : r.channels) {
             const bool failed = channel.status == u"FAILED";
-            box->addWidget(tabroPlainLabel(channelLine(t, channel), 13, failed ? 600 : 400,
-                                           failed ? theme.problem.foreground : theme.neutrals.muted,
-                                           u"channel-"_s + channel.integrationId));
+            box->addWidget(worded(this,
+                                  tabroPlainLabel({}, 13, failed ? 600 : 400,
+                                                  failed ? theme.problem.foreground : theme.neutrals.muted,
+                                                  u"channel-"_s + channel.integrationId),
+                                  [channel](const ControlTexts& t) { return channelLine(t, channel); }));
         }
     }
     if (!paused || !extra) {
         std::vector<QWidget*> starts;
         if (!paused)
             starts.push_back(button(
-                t.pauseOnline(), u"startPause"_s, TabroButtonKind::secondary, [this] { start(u"PAUSE"_s); },
-                TabroIcon::named(u"pause_circle")));
+                [](const ControlTexts& t) { return t.pauseOnline(); }, u"startPause"_s, TabroButtonKind::secondary,
+                [this] { start(u"PAUSE"_s); }, TabroIcon::named(u"pause_circle")));
         if (!extra)
             starts.push_back(button(
-                t.addTime(), u"startExtra"_s, TabroButtonKind::secondary, [this] { start(u"EXTRA"_s); },
-                TabroIcon::named(u"schedule")));
+                [](const ControlTexts& t) { return t.addTime(); }, u"startExtra"_s, TabroButtonKind::secondary,
+                [this] { start(u"EXTRA"_s); }, TabroIcon::named(u"schedule")));
         box->addWidget(buttonRow(starts));
     }
-    _shown = new TabroPanel({.title = t.onlineOrders(), .child = body});
+    _shown = worded(this, new TabroPanel({.title = t.onlineOrders(), .child = body}),
+                    [](const ControlTexts& t) { return t.onlineOrders(); });
     _shown->setObjectName(u"onlinePause"_s);
     _root->addWidget(_shown);
     apply();
@@ -299,6 +321,7 @@ void OnlinePauseDialog::choose(const QString& option) {
 }
 
 void OnlinePauseDialog::_redraw() {
+    // Made for each choice; its texts are bound, so a change of language re-words it in place.
     dropLater(_shown);
     const ControlTexts& t = texts(this);
     const TabroTheme& theme = TabroTheme::of(this);
@@ -308,50 +331,54 @@ void OnlinePauseDialog::_redraw() {
 
     QWidget* content = column(12);
     auto* box = static_cast<QVBoxLayout*>(content->layout());
-    box->addWidget(tabroPlainLabel(pause ? t.howLong() : t.howManyMinutes(), 14, 600, theme.neutrals.text,
-                                   u"pausePrompt"_s));
+    box->addWidget(worded(this, tabroPlainLabel({}, 14, 600, theme.neutrals.text, u"pausePrompt"_s),
+                          [pause](const ControlTexts& t) { return pause ? t.howLong() : t.howManyMinutes(); }));
     for (const PauseOption& option : offered(_record, _kind)) {
         const QString code = option.option;
-        auto* tile = new TabroRadioTile({.title = optionLabel(t, _kind, option),
-                                         .selected = picked && code == *_chosen,
-                                         .onTap = [this, code] { choose(code); }});
+        auto* tile = new TabroRadioTile({});
         tile->setObjectName(u"option-"_s + code);
+        boundTexts(this).bind(tile, [this, tile, option, code, selected = picked && code == *_chosen](const Strings& s) {
+            tile->setParams({.title = optionLabel(s.control(), _kind, option),
+                             .selected = selected,
+                             .onTap = [this, code] { choose(code); }});
+        });
         box->addWidget(tile);
     }
     if (!picked) {
-        box->addWidget(
-            tabroPlainLabel(t.chooseThenConfirm(), 13, 400, theme.neutrals.muted, u"chooseThenConfirm"_s));
+        box->addWidget(worded(this, tabroPlainLabel({}, 13, 400, theme.neutrals.muted, u"chooseThenConfirm"_s),
+                              [](const ControlTexts& t) { return t.chooseThenConfirm(); }));
     } else {
         const QString untilText = picked->untilText;
-        std::vector<QWidget*> lines{TabroCallout::textLine(pause ? t.pauseNote() : t.extraNote())};
+        const int minutes = picked->minutes;
+        std::vector<QWidget*> lines{
+            wordedLine(this, [pause](const ControlTexts& t) { return pause ? t.pauseNote() : t.extraNote(); })};
         if (pause) {
             QStringList unsupported;
             for (const PauseChannel& channel : _record.channels)
                 if (!channel.supported)
                     unsupported << channel.name;
             if (!unsupported.isEmpty())
-                lines.push_back(TabroCallout::textLine(t.unsupportedFor(unsupported.join(u", "_s))));
+                lines.push_back(wordedLine(this, [names = unsupported.join(u", "_s)](const ControlTexts& t) {
+                    return t.unsupportedFor(names);
+                }));
         }
+        const auto caption = [pause, untilText, minutes](const ControlTexts& t) {
+            return pause ? t.notAcceptingUntil(untilText) : t.extraWhatUntil(minutes, untilText);
+        };
         auto* callout = new TabroCallout(
-            {.tone = pause ? TabroStatus::attention : TabroStatus::info,
-             .caption = pause ? t.notAcceptingUntil(untilText)
-                              : t.extraWhatUntil(picked->minutes, untilText),
-             .lines = lines});
+            {.tone = pause ? TabroStatus::attention : TabroStatus::info, .caption = caption(t), .lines = lines});
         callout->setObjectName(u"chosenCallout"_s);
+        wordedCaption(this, callout, caption);
         box->addWidget(callout);
     }
 
-    QString confirmLabel = pause ? t.turnOnPause() : t.add();
-    if (picked)
-        confirmLabel = pause ? t.turnOnPauseUntil(picked->untilText) : t.addMinutes(picked->minutes);
     std::function<void()> confirm;
     if (picked)
         confirm = [this, code = *_chosen] {
             if (_done)
                 _done(code);
         };
-    auto* cancel = new TabroButton({.label = Strings::of(this).common().cancel(),
-                                    .action =
+    auto* cancel = new TabroButton({.action =
                                         [this] {
                                             if (_done)
                                                 _done(std::nullopt);
@@ -359,16 +386,25 @@ void OnlinePauseDialog::_redraw() {
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"pauseCancel"_s});
-    auto* ok = new TabroButton(
-        {.label = confirmLabel, .action = std::move(confirm), .compact = true, .key = u"pauseConfirm"_s});
-    QString title = t.addTime();
-    if (pause)
-        title = running ? t.extendPause() : t.pauseOnline();
-    _shown = new TabroDialogFrame(
-        {.title = title, .content = content, .footer = buttonRow({cancel, ok}, true), .onClose = [this] {
+    boundTexts(this).text(cancel, [](const Strings& s) { return s.common().cancel(); });
+    auto* ok = worded(this, new TabroButton({.action = std::move(confirm), .compact = true, .key = u"pauseConfirm"_s}),
+                      [pause, picked](const ControlTexts& t) {
+                          if (picked)
+                              return pause ? t.turnOnPauseUntil(picked->untilText) : t.addMinutes(picked->minutes);
+                          return pause ? t.turnOnPause() : t.add();
+                      });
+    const auto title = [pause, running](const ControlTexts& t) {
+        if (pause)
+            return running ? t.extendPause() : t.pauseOnline();
+        return t.addTime();
+    };
+    auto* frame = new TabroDialogFrame(
+        {.title = title(t), .content = content, .footer = buttonRow({cancel, ok}, true), .onClose = [this] {
              if (_done)
                  _done(std::nullopt);
          }});
+    worded(this, frame->titleLabel(), title);
+    _shown = frame;
     _root->addWidget(_shown);
 }
 
@@ -437,15 +473,16 @@ void OnlinePauseBanner::_redraw() {
     const ControlTexts& t = texts(this);
     const TabroTheme& theme = TabroTheme::of(this);
     std::vector<QWidget*> rows;
-    const auto row = [&](const QString& id, const QString& kind, const QString& text) {
+    const auto row = [&](const QString& id, const QString& kind, std::function<QString(const ControlTexts&)> text) {
         const QString key = id + u'-' + kind;
-        QLabel* label = tabroPlainLabel(text, 14, 400, theme.neutrals.text, u"pauseRow-"_s + key);
-        auto* lift = held(_buttons, _actions,
-                          {.label = t.liftPause(),
-                           .action = [this, id, kind] { end(id, kind); },
-                           .kind = TabroButtonKind::secondary,
-                           .compact = true,
-                           .key = u"lift-"_s + key});
+        QLabel* label = worded(this, tabroPlainLabel({}, 14, 400, theme.neutrals.text, u"pauseRow-"_s + key), std::move(text));
+        auto* lift = worded(this,
+                            held(_buttons, _actions,
+                                 {.action = [this, id, kind] { end(id, kind); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"lift-"_s + key}),
+                            [](const ControlTexts& t) { return t.liftPause(); });
         auto* line = new QWidget;
         auto* box = new QHBoxLayout(line);
         box->setContentsMargins(0, 0, 0, 0);
@@ -458,11 +495,16 @@ void OnlinePauseBanner::_redraw() {
         const QString& id = item.restaurantId;
         const QString& name = item.restaurantName;
         if (item.pause)
-            row(id, u"PAUSE"_s, t.branchPausedUntil(name, item.pause->untilText));
+            row(id, u"PAUSE"_s, [name, until = item.pause->untilText](const ControlTexts& t) {
+                return t.branchPausedUntil(name, until);
+            });
         if (item.extra)
-            row(id, u"EXTRA"_s, t.branchExtraUntil(name, item.extra->extraMinutes, item.extra->untilText));
+            row(id, u"EXTRA"_s, [name, m = item.extra->extraMinutes, until = item.extra->untilText](const ControlTexts& t) {
+                return t.branchExtraUntil(name, m, until);
+            });
     }
-    _shown = new TabroCallout({.tone = TabroStatus::attention, .caption = t.onlineOrders(), .lines = rows});
+    _shown = wordedCaption(this, new TabroCallout({.tone = TabroStatus::attention, .caption = t.onlineOrders(), .lines = rows}),
+                           [](const ControlTexts& t) { return t.onlineOrders(); });
     _shown->setObjectName(u"onlinePauses"_s);
     _root->addWidget(_shown);
     apply();

@@ -35,7 +35,6 @@ Q_SIGNALS:
     void recordChanged();
 
 protected:
-    void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
     void apply() override;
 
@@ -68,7 +67,6 @@ public:
     void choose(const QString& option);
 
 protected:
-    void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
 
 private:
@@ -95,7 +93,6 @@ Q_SIGNALS:
     void itemsChanged();
 
 protected:
-    void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
     void apply() override;
 

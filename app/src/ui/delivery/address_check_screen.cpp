@@ -9,6 +9,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/wrap_layout.h"
@@ -111,8 +112,10 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     _back = geoBackButton(this, u"checkBack"_s);
-    _bar = new TitledBar(t.addressCheck(), {}, _back, u"checkTitle"_s);
-    column->addWidget(_bar);
+    BoundTexts& texts = boundTexts(this);
+    auto* bar = new TitledBar(t.addressCheck(), {}, _back, u"checkTitle"_s);
+    texts.text(bar->title(), &DeliveryTexts::addressCheck);
+    column->addWidget(bar);
     auto* body = new QWidget;
     _stack = new QStackedLayout(body);
     column->addWidget(body, 1);
@@ -122,14 +125,16 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
     _stack->addWidget(_spinner);
 
     _retry = new QWidget;
-    _again = new TabroButton(
+    auto* again = new TabroButton(
         {.label = t.notLoaded(), .action = [this] { _load(); }, .kind = TabroButtonKind::text, .key = u"checkRetry"_s});
-    (new QVBoxLayout(_retry))->addWidget(_again, 0, Qt::AlignCenter);
+    texts.text(again, &DeliveryTexts::notLoaded);
+    (new QVBoxLayout(_retry))->addWidget(again, 0, Qt::AlignCenter);
     _stack->addWidget(_retry);
 
     _noRun = new QWidget;
     _noRunText = tabroMakeLabel(_noRun, t.noCheckYet());
     _noRunText->setObjectName(u"noCheckYet"_s);
+    texts.text(_noRunText, &DeliveryTexts::noCheckYet);
     _noRunText->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(_noRun))->addWidget(_noRunText, 0, Qt::AlignCenter);
     _stack->addWidget(_noRun);
@@ -334,12 +339,7 @@ void AddressCheckScreen::apply() {
 }
 
 void AddressCheckScreen::retranslate() {
-    if (!_bar)
-        return;
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    _bar->title()->setText(t.addressCheck());
-    _again->setLabel(t.notLoaded());
-    _noRunText->setText(t.noCheckYet());
+    // The rows are worded from the answer.
     if (_data)
         _show(0);
     apply();

@@ -60,8 +60,6 @@ private:
     QString _site;
     QStackedLayout* _stack = nullptr;
     TabroButton* _back = nullptr;
-    TitledBar* _bar = nullptr;
-    TabroButton* _again = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _noRun = nullptr;

@@ -1,4 +1,5 @@
 #include "state/delivery/delivery_zones_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/offered_action.h"
 #include "ui/delivery/street_renames_screen.h"
 
@@ -179,11 +180,12 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
                                                       .kind = TabroButtonKind::secondary,
                                                       .compact = true,
                                                       .key = u"renamesRefresh"_s});
-    refresh->setToolTip(t.reloadList());
+    BoundTexts& texts = boundTexts(this);
+    texts.toolTip(refresh, &DeliveryTexts::reloadList);
     _back = geoBackButton(this, u"renamesBack"_s);
-    _bar = new TitledBar(t.renamesTitle(), {refresh}, _back, u"renamesTitle"_s);
-    _refresh = refresh;
-    column->addWidget(_bar);
+    auto* bar = new TitledBar(t.renamesTitle(), {refresh}, _back, u"renamesTitle"_s);
+    texts.text(bar->title(), &DeliveryTexts::renamesTitle);
+    column->addWidget(bar);
     auto* body = new QWidget;
     _stack = new QStackedLayout(body);
     column->addWidget(body, 1);
@@ -195,9 +197,10 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
 
     _retry = new QWidget;
     auto* retrying = new QVBoxLayout(_retry);
-    _again = new TabroButton(
+    auto* again = new TabroButton(
         {.label = t.notLoaded(), .action = [this] { _load(); }, .kind = TabroButtonKind::text, .key = u"renamesRetry"_s});
-    retrying->addWidget(_again, 0, Qt::AlignCenter);
+    texts.text(again, &DeliveryTexts::notLoaded);
+    retrying->addWidget(again, 0, Qt::AlignCenter);
     _stack->addWidget(_retry);
 
     auto* scroll = new QScrollArea;
@@ -221,6 +224,7 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
                                                        .glyph = TabroIcon::named(u"add"),
                                                        .key = u"addRename"_s},
                                      this);
+        texts.text(_addButton, &DeliveryTexts::add);
         _addButton->raise();
     }
     _load();
@@ -348,15 +352,7 @@ void StreetRenamesScreen::apply() {
 }
 
 void StreetRenamesScreen::retranslate() {
-    if (!_bar)
-        return;
     // The texts of the tiles come from the answer and the catalogue together.
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    _bar->title()->setText(t.renamesTitle());
-    _refresh->setToolTip(t.reloadList());
-    _again->setLabel(t.notLoaded());
-    if (_addButton)
-        _addButton->setLabel(t.add());
     _show();
 }
 

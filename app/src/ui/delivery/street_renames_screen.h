@@ -77,9 +77,6 @@ private:
     void _placeFloating();
     QStackedLayout* _stack = nullptr;
     TabroButton* _back = nullptr;
-    TitledBar* _bar = nullptr;
-    TabroButton* _refresh = nullptr;
-    TabroButton* _again = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _listPage = nullptr;

@@ -5,6 +5,7 @@
 #include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -219,40 +220,55 @@ void HubConnectionSettings::setRecord(PartnerConnection record) {
 }
 
 void HubConnectionSettings::_build() {
+    // Made for each record; the texts are bound, so a change of language re-words them in place.
     tabroEmptyLayout(_lines);
-    const SitesTexts& t = Strings::of(this).sites();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = this->theme();
     const HubHealth health = _record.health.value_or(HubHealth());
     const HubSettings hub = _record.hub.value_or(HubSettings());
-    const auto line = [&](const QString& text, bool muted, const QString& key) {
-        _lines->addWidget(tabroPlainLabel(text, muted ? 13 : 14, 400, muted ? theme.neutrals.muted : theme.neutrals.text,
-                                          key));
+    using Text = std::function<QString(const SitesTexts&)>;
+    const auto bound = [&](QLabel* label, Text text) {
+        texts.text(label, [text = std::move(text)](const Strings& s) { return text(s.sites()); });
+        return label;
     };
-    const auto heading = [&](const QString& text, const QString& key) {
-        _lines->addWidget(tabroPlainLabel(text, 15, 600, theme.neutrals.text, key));
+    const auto line = [&](Text text, bool muted, const QString& key) {
+        _lines->addWidget(bound(
+            tabroPlainLabel({}, muted ? 13 : 14, 400, muted ? theme.neutrals.muted : theme.neutrals.text, key),
+            std::move(text)));
+    };
+    const auto heading = [&](Text text, const QString& key) {
+        _lines->addWidget(bound(tabroPlainLabel({}, 15, 600, theme.neutrals.text, key), std::move(text)));
     };
 
     auto* healthRow = new QWidget;
     auto* row = new QHBoxLayout(healthRow);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(tabroPlainLabel(t.hubHealthTitle(), 15, 600, theme.neutrals.text, u"hubHealthTitle"_s));
-    auto* chip = new TabroChip(health.text.value_or(t.hubNoHealth()), healthTone(health.state));
+    row->addWidget(bound(tabroPlainLabel({}, 15, 600, theme.neutrals.text, u"hubHealthTitle"_s),
+                         [](const SitesTexts& t) { return t.hubHealthTitle(); }));
+    auto* chip = new TabroChip({}, healthTone(health.state));
     chip->setObjectName(u"hubHealth"_s);
+    texts.text(chip, [given = health.text](const Strings& s) { return given.value_or(s.sites().hubNoHealth()); });
     row->addWidget(chip);
     row->addStretch(1);
     _lines->addWidget(healthRow);
-    line(t.hubLastSeen(integrations::dmyHm(health.lastRequestAt, t), integrations::dmyHm(health.lastOrderAt, t)), true,
-         u"hubLastSeen"_s);
-    if (health.dead.value_or(0) > 0)
-        line(t.hubDead(int(std::min<qint64>(*health.dead, std::numeric_limits<int>::max()))), true, u"hubDead"_s);
+    line([health](const SitesTexts& t) {
+        return t.hubLastSeen(integrations::dmyHm(health.lastRequestAt, t), integrations::dmyHm(health.lastOrderAt, t));
+    },
+         true, u"hubLastSeen"_s);
+    if (health.dead.value_or(0) > 0) {
+        const int dead = int(std::min<qint64>(*health.dead, std::numeric_limits<int>::max()));
+        line([dead](const SitesTexts& t) { return t.hubDead(dead); }, true, u"hubDead"_s);
+    }
 
-    heading(t.hubBranchesTitle(), u"hubBranchesTitle"_s);
+    heading([](const SitesTexts& t) { return t.hubBranchesTitle(); }, u"hubBranchesTitle"_s);
     if (hub.restaurants.isEmpty())
-        line(t.hubNoBranches(), true, u"hubNoBranches"_s);
+        line([](const SitesTexts& t) { return t.hubNoBranches(); }, true, u"hubNoBranches"_s);
     for (const HubBranch& entry : hub.restaurants) {
         const bool ownNumber = entry.externalId && *entry.externalId != entry.restaurantId;
-        line(ownNumber ? t.hubBranchNumber(entry.name, *entry.externalId) : entry.name, false,
-             u"hubLine-"_s + entry.restaurantId);
+        line([entry, ownNumber](const SitesTexts& t) {
+            return ownNumber ? t.hubBranchNumber(entry.name, *entry.externalId) : entry.name;
+        },
+             false, u"hubLine-"_s + entry.restaurantId);
     }
     QStringList names, parts;
     for (const QString& code : hub.aggregators) {
@@ -261,20 +277,23 @@ void HubConnectionSettings::_build() {
             if (given == code && percent)
                 parts.append(hubAggregatorName(code) + u' ' + percentText(*percent));
     }
-    line(t.hubAggregators(names.join(u", "_s)), false, u"hubAggregators"_s);
+    line([names = names.join(u", "_s)](const SitesTexts& t) { return t.hubAggregators(names); }, false,
+         u"hubAggregators"_s);
     if (!parts.isEmpty())
-        line(t.hubCommissions(parts.join(u", "_s)), false, u"hubCommissions"_s);
+        line([parts = parts.join(u", "_s)](const SitesTexts& t) { return t.hubCommissions(parts); }, false,
+             u"hubCommissions"_s);
     // A record without a threshold says nothing of one: the server's default is not ours to tell.
     if (hub.mismatchThreshold)
-        line(t.hubThreshold(*hub.mismatchThreshold), true, u"hubThreshold"_s);
+        line([threshold = *hub.mismatchThreshold](const SitesTexts& t) { return t.hubThreshold(threshold); }, true,
+             u"hubThreshold"_s);
 
     if (IntegrationsApi::canManageIntegrations(_c)) {
-        auto* edit = new TabroButton({.label = t.hubEdit(),
-                                      .action = [this] { _edit(); },
+        auto* edit = new TabroButton({.action = [this] { _edit(); },
                                       .glyph = TabroIcon::named(u"settings"),
                                       .kind = TabroButtonKind::secondary,
                                       .compact = true,
                                       .key = u"hubEdit"_s});
+        texts.text(edit, [](const Strings& s) { return s.sites().hubEdit(); });
         _lines->addWidget(edit, 0, Qt::AlignLeft);
     }
 }

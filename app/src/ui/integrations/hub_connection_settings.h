@@ -63,7 +63,6 @@ public:
 
 protected:
     void restyle() override { _build(); }
-    void retranslate() override { _build(); }
 
 private:
     void _build();

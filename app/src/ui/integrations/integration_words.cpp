@@ -4,6 +4,7 @@
 #include "i18n/sites/sites_texts.h"
 #include "state/common/business_controller.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
 
@@ -208,6 +209,7 @@ ErrorDetails::ErrorDetails(QString lastError, QWidget* parent) : TabroControl(pa
     line->setSpacing(4);
     _title = tabroMakeLabel(row, QString(), false);
     _title->setObjectName(QStringLiteral("errorDetailsTitle"));
+    boundTexts(this).text(_title, [](const Strings& s) { return s.sites().detailsForSupport(); });
     _chevron = new QLabel(row);
     line->addWidget(_title);
     line->addWidget(_chevron);
@@ -226,7 +228,6 @@ ErrorDetails::ErrorDetails(QString lastError, QWidget* parent) : TabroControl(pa
     column->setSpacing(0);
     column->addWidget(toggle, 0, Qt::AlignLeft);
     column->addWidget(_text);
-    retranslate();
     restyle();
 }
 
@@ -245,10 +246,6 @@ void ErrorDetails::restyle() {
     const TabroIcon icon = (_open ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"));
     _chevron->setPixmap(icon.toIcon(t.neutrals.muted).pixmap(16, 16));
     TabroControl::restyle();
-}
-
-void ErrorDetails::retranslate() {
-    _title->setText(Strings::of(this).sites().detailsForSupport());
 }
 
 #include "moc_integration_words.cpp"

@@ -74,7 +74,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     QString _lastError;

@@ -8,6 +8,7 @@
 #include "native/tabro_clipboard.h"
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
@@ -105,6 +106,7 @@ IntegrationsScreen::IntegrationsScreen(BusinessController& controller, QWidget* 
     tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new IntegrationProblemsTab(*c); })});
     _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"integrationsTabs"_s});
     _tabs->setObjectName(u"integrationsTabs"_s);
+    boundTexts(this).bind(_tabs, [this](const Strings&) { _tabs->setLabels(_labels()); });
     columnOf(this, 0)->addWidget(_tabs);
 }
 
@@ -113,10 +115,6 @@ QStringList IntegrationsScreen::_labels() const {
     if (!_aggregators)
         return {t.tabOwnSite(), t.tabProblems()};
     return {t.tabAggregators(), t.tabIntermediary(), t.tabOwnSite(), t.tabMapping(), t.ordersTab(), t.tabProblems()};
-}
-
-void IntegrationsScreen::retranslate() {
-    _tabs->setLabels(_labels());
 }
 
 // ---- the aggregators tab ----------------------------------------------------------------------

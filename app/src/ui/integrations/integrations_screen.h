@@ -26,9 +26,6 @@ public:
     explicit IntegrationsScreen(BusinessController& controller, QWidget* parent = nullptr);
     SectionTabs* tabs() const { return _tabs; }
 
-protected:
-    void retranslate() override;
-
 private:
     QStringList _labels() const;
     bool _aggregators;

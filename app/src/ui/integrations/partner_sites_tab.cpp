@@ -7,6 +7,7 @@
 #include "native/tabro_clipboard.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/message_area.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
@@ -231,9 +232,8 @@ QVBoxLayout* column(QWidget* w, int spacing) {
 // A key's text beside its revoke button from 520 wide, under it on a narrower row.
 class KeyRow : public QWidget {
 public:
-    KeyRow(const PartnerKey& key, const SitesTexts& t, TabroLabelStyles& styles, std::function<void()> revoke) {
+    KeyRow(const PartnerKey& key, BoundTexts& texts, TabroLabelStyles& styles, std::function<void()> revoke) {
         setObjectName(u"partnerKey-"_s + key.id);
-        const PartnerKeyLine line = partnerKeyLine(key, t);
         _layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
         _layout->setContentsMargins(0, 4, 0, 4);
         _layout->setSpacing(8);
@@ -242,28 +242,33 @@ public:
         auto* head = new QHBoxLayout;
         head->setSpacing(8);
         QLabel* mode = styles.make(text, 14, QFont::DemiBold, TabroLabelStyles::Tone::text);
-        mode->setText(line.mode);
         head->addWidget(mode);
-        head->addWidget(new TabroChip(line.state, line.tone, text));
+        auto* chip = new TabroChip({}, partnerKeyLine(key, Strings::of(this).sites()).tone, text);
+        head->addWidget(chip);
         head->addStretch(1);
         lines->addLayout(head);
         QLabel* starts = styles.make(text, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-        starts->setText(line.starts);
         lines->addWidget(starts);
         QLabel* status = styles.make(text, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerKeyStatus-"_s + key.id);
-        status->setText(line.status);
         status->setWordWrap(true);
         lines->addWidget(status);
         _layout->addWidget(text, 1);
         if (revoke) {
-            _button = new TabroButton({.label = t.revoke(),
-                                       .action = std::move(revoke),
+            _button = new TabroButton({.action = std::move(revoke),
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = u"revoke-"_s + key.id},
                                       this);
+            texts.text(_button, [](const Strings& s) { return s.sites().revoke(); });
             _layout->addWidget(_button, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
+        texts.bind(this, [key, mode, chip, starts, status](const Strings& s) {
+            const PartnerKeyLine line = partnerKeyLine(key, s.sites());
+            mode->setText(line.mode);
+            chip->setText(line.state);
+            starts->setText(line.starts);
+            status->setText(line.status);
+        });
     }
 
 protected:
@@ -418,9 +423,10 @@ public:
     void refill() { _fill(); }
 
 private:
+    // Made for each record; the texts are bound, so a change of language re-words them in place.
     void _fill() {
-        const SitesTexts& t = Strings::of(this).sites();
-        const ConnectionTexts words(t, _hub);
+        BoundTexts& texts = boundTexts(this);
+        const bool hubWords = _hub;
         const QString id = _record.id;
         _styles = TabroLabelStyles();
         for (QWidget* old : _head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -435,18 +441,22 @@ private:
         QLabel* name = _styles.make(top, 18, QFont::Bold, TabroLabelStyles::Tone::text, u"partnerSiteName-"_s + id);
         name->setText(_record.name);
         line->addWidget(name);
-        auto* chip = new TabroChip(_record.accepting() ? t.acceptsOrders() : t.notAccepting(),
-                                   _record.accepting() ? TabroStatus::success : TabroStatus::neutral, top);
+        auto* chip = new TabroChip({}, _record.accepting() ? TabroStatus::success : TabroStatus::neutral, top);
         chip->setObjectName(u"partnerSiteState-"_s + id);
+        texts.text(chip, [accepting = _record.accepting()](const Strings& s) {
+            return accepting ? s.sites().acceptsOrders() : s.sites().notAccepting();
+        });
         line->addWidget(chip);
         line->addStretch(1);
         head->addWidget(top);
         QLabel* sandbox = _styles.make(_head, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerSandbox-"_s + id);
-        sandbox->setText(t.sandbox(_record.sandboxRestaurantName.value_or(QString())));
+        texts.text(sandbox, [name = _record.sandboxRestaurantName.value_or(QString())](const Strings& s) {
+            return s.sites().sandbox(name);
+        });
         head->addWidget(sandbox);
         if (_manage) {
             const QPointer<PartnerSitesTab> tab(_tab);
-            auto* toggle = new TabroSwitchRow({.title = words.acceptSwitch(),
+            auto* toggle = new TabroSwitchRow({.title = ConnectionTexts(Strings::of(this).sites(), hubWords).acceptSwitch(),
                                                .value = _record.accepting(),
                                                .onChanged =
                                                    [tab, id](bool on) {
@@ -455,17 +465,20 @@ private:
                                                    }},
                                               _head);
             toggle->setObjectName(u"partnerActive-"_s + id);
+            texts.text(toggle->titleLabel(), [hubWords](const Strings& s) {
+                return ConnectionTexts(s.sites(), hubWords).acceptSwitch();
+            });
             head->addWidget(toggle);
         }
         head->addWidget(new TabroDivider(Qt::Horizontal, _head));
 
         QLayout* keys = _keys->layout();
         QLabel* heading = _styles.make(_keys, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
-        heading->setText(t.keys());
+        texts.text(heading, [](const Strings& s) { return s.sites().keys(); });
         keys->addWidget(heading);
         if (_record.keys.isEmpty()) {
             QLabel* none = _styles.make(_keys, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerNoKeys-"_s + id);
-            none->setText(words.noKeys());
+            texts.text(none, [hubWords](const Strings& s) { return ConnectionTexts(s.sites(), hubWords).noKeys(); });
             none->setWordWrap(true);
             keys->addWidget(none);
         }
@@ -479,7 +492,7 @@ private:
                         tab->revoke(id, keyId);
                 };
             }
-            keys->addWidget(new KeyRow(key, t, _styles, std::move(revoke)));
+            keys->addWidget(new KeyRow(key, texts, _styles, std::move(revoke)));
         }
         if (_manage) {
             auto* buttons = new QWidget(_keys);
@@ -488,16 +501,19 @@ private:
             row->setSpacing(8);
             const QPointer<PartnerSitesTab> tab(_tab);
             for (const QString& mode : {u"TEST"_s, u"LIVE"_s}) {
-                row->addWidget(new TabroButton({.label = mode == u"LIVE" ? t.issueLive() : t.issueTest(),
-                                                .action =
-                                                    [tab, id, mode] {
-                                                        if (tab)
-                                                            tab->issue(id, mode);
-                                                    },
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = (mode == u"LIVE" ? u"issueLive-"_s : u"issueTest-"_s) + id},
-                                               buttons));
+                auto* issue = new TabroButton({.action =
+                                                   [tab, id, mode] {
+                                                       if (tab)
+                                                           tab->issue(id, mode);
+                                                   },
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = (mode == u"LIVE" ? u"issueLive-"_s : u"issueTest-"_s) + id},
+                                              buttons);
+                texts.text(issue, [live = mode == u"LIVE"](const Strings& s) {
+                    return live ? s.sites().issueLive() : s.sites().issueTest();
+                });
+                row->addWidget(issue);
             }
             row->addStretch(1);
             keys->addWidget(buttons);
@@ -532,8 +548,10 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     row->addStretch(1);
     outer->addLayout(row);
     auto* body = column(content, 12);
+    BoundTexts& texts = boundTexts(this);
     _note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
     _note->setWordWrap(true);
+    texts.text(_note, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).note(); });
     body->addWidget(_note);
     if (_manage) {
         _new = new TabroButton({.action = [this] { create(); },
@@ -541,11 +559,13 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
                                 .kind = TabroButtonKind::secondary,
                                 .key = u"newPartnerSite"_s},
                                content);
+        texts.text(_new, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).newButton(); });
         body->addWidget(_new, 0, Qt::AlignLeft);
     }
     _progress = integrations::loadingLine(u"partnerSitesLoading"_s);
     body->addWidget(_progress);
     _empty = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"noPartnerSites"_s);
+    texts.text(_empty, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).empty(); });
     body->addWidget(_empty);
     auto* cards = new QWidget(content);
     _cardsColumn = column(cards, 12);
@@ -553,7 +573,7 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     outer->addStretch(1);
     integrations::scrollingTab(this, page, u"partnerSitesList"_s, [this] { _load(); });
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
-    retranslate();
+    _build();
     restyle();
     _load();
 }
@@ -740,16 +760,6 @@ void PartnerSitesTab::setAccepting(const QString& connectionId, bool on) {
         auto reloadCall = reload();
         co_await ticket.step(reloadCall);
     });
-}
-
-void PartnerSitesTab::retranslate() {
-    const SitesTexts& t = Strings::of(this).sites();
-    const ConnectionTexts words(t, _hub);
-    _note->setText(words.note());
-    if (_new)
-        _new->setLabel(words.newButton());
-    _empty->setText(words.empty());
-    _build();
 }
 
 void PartnerSitesTab::restyle() {

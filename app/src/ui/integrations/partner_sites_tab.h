@@ -98,7 +98,6 @@ public:
     void setAccepting(const QString& connectionId, bool on);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "state/orders/refund_plan.h"
 #include "state/orders/refunds_in_flight.h"
 #include "ui/common/booked_dialog.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
@@ -178,13 +179,6 @@ void OrderCard::showFailure(const QString& key) {
         AppScreen::showFailure(key);
 }
 
-void OrderCard::retranslate() {
-    // The order's parts take their new words themselves; only the failure view is made again (it
-    // holds its message and retry alone).
-    if (_shownKey == u"failed")
-        _show(true);
-}
-
 void OrderCard::restyle() {
     _show(true);
     AppScreen::restyle();
@@ -213,10 +207,13 @@ void OrderCard::_show(bool force) {
         _box->addStretch(1);
     } else if (state == u"failed") {
         const DeliveryTexts& d = Strings::of(this).delivery();
-        _box->addWidget(new TabroLoadError({.message = d.orderNotLoaded(),
-                                            .onRetry = [this] { spawn(_load(), u"order card"_s); },
-                                            .retryKey = u"orderRetry"_s},
-                                           this));
+        auto* error = new TabroLoadError({.message = d.orderNotLoaded(),
+                                          .onRetry = [this] { spawn(_load(), u"order card"_s); },
+                                          .retryKey = u"orderRetry"_s},
+                                         this);
+        // The kit re-words the title and the retry; the message is the card's.
+        boundTexts(this).text(error->textLabel(), &DeliveryTexts::orderNotLoaded);
+        _box->addWidget(error);
     } else {
         _box->addWidget(_body(), 1);
     }

@@ -7,6 +7,7 @@
 #include "state/common/money.h"
 #include "state/control/journal_api.h"
 #include "state/orders/orders_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/reload_mixins.h"
@@ -236,37 +237,51 @@ void OrderEvents::_show() {
             rows.push_back(entryRow(entry, clock));
         return rows;
     };
-    // A list shown takes its rows in place (a new language, a reload): it keeps its focus.
+    // A list shown takes its rows in place (a reload): it keeps its focus.
     if (_list && !_error && _entries && !_entries->isEmpty()) {
         _list->setRows(rowsOf(*_entries));
         return;
     }
     tabroEmptyLayout(_box);
     _list = nullptr;
+    // Each part takes the words of a new language in place.
+    BoundTexts& texts = boundTexts(this);
     const Strings& s = Strings::of(this);
     const TabroTheme& t = theme();
     if (_error && refusedForRights(_error)) {
-        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                         .title = s.delivery().historyForbidden(),
-                                         .icon = TabroIcon::named(u"lock"),
-                                         .key = u"eventsForbidden"_s},
-                                        this));
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = s.delivery().historyForbidden(),
+                                        .icon = TabroIcon::named(u"lock"),
+                                        .key = u"eventsForbidden"_s},
+                                       this);
+        texts.bind(notice, [notice](const Strings& s) { notice->setTexts(s.delivery().historyForbidden()); });
+        _box->addWidget(notice);
     } else if (_error) {
-        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                         .title = s.journal().failed(),
-                                         .text = errorMessage(_error, s),
-                                         .icon = TabroIcon::named(u"error_outline"),
-                                         .key = u"eventsFailed"_s},
-                                        this));
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = s.journal().failed(),
+                                        .text = errorMessage(_error, s),
+                                        .icon = TabroIcon::named(u"error_outline"),
+                                        .key = u"eventsFailed"_s},
+                                       this);
+        texts.bind(notice, [notice, error = _error](const Strings& s) {
+            notice->setTexts(s.journal().failed(), errorMessage(error, s));
+        });
+        _box->addWidget(notice);
     } else if (!_entries) {
         auto* spinner = new TabroSpinner(28, this);
         spinner->setObjectName(u"eventsLoading"_s);
         _box->addWidget(spinner, 0, Qt::AlignHCenter);
     } else if (_entries->isEmpty()) {
-        _box->addWidget(tabroPlainLabel(s.journal().historyEmpty(), 14, QFont::Normal, t.neutrals.muted, u"eventsEmpty"_s));
+        QLabel* empty = tabroPlainLabel({}, 14, QFont::Normal, t.neutrals.muted, u"eventsEmpty"_s);
+        texts.text(empty, [](const Strings& s) { return s.journal().historyEmpty(); });
+        _box->addWidget(empty);
     } else {
-        _list = new TabroRowList(rowsOf(*_entries), this);
+        _list = new TabroRowList({}, this);
         _list->setObjectName(u"eventsList"_s);
+        texts.bind(_list, [this, rowsOf](const Strings&) {
+            if (_list && _entries)
+                _list->setRows(rowsOf(*_entries));
+        });
         _box->addWidget(_list);
     }
     _box->addStretch(1);
@@ -287,11 +302,14 @@ OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString o
     auto* head = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
+    BoundTexts& texts = boundTexts(this);
     _title = tabroMakeLabel(this, {});
     _title->setObjectName(u"historyTitle"_s);
+    texts.text(_title, &DeliveryTexts::operationHistory);
     titles->addWidget(_title);
     _numberLabel = tabroMakeLabel(this, {});
     _numberLabel->setObjectName(u"historyNumber"_s);
+    texts.text(_numberLabel, [number = _number](const Strings& s) { return s.delivery().numberMark(number); });
     titles->addWidget(_numberLabel);
     head->addLayout(titles, 1);
     auto* close = new TabroCloseButton(
@@ -306,6 +324,12 @@ OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString o
 
     _tabs = new TabroSegmented({.onChanged = [this](const QVariant& v) { setTab(v.toString()); }}, this);
     _tabs->setObjectName(u"historyTabs"_s);
+    texts.bind(_tabs, [this](const Strings& s) {
+        _tabs->setParams({.segments = {{u"operations"_s, s.journal().orderOperations(), u"historyTab-operations"_s},
+                                       {u"events"_s, s.journal().orderEvents(), u"historyTab-events"_s}},
+                          .selected = _tab,
+                          .onChanged = [this](const QVariant& v) { setTab(v.toString()); }});
+    });
     root->addWidget(_tabs, 0, Qt::AlignLeft);
 
     _stack = new QStackedWidget(this);
@@ -328,11 +352,13 @@ OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString o
     _stack->addWidget(_eventsHolder);
     root->addWidget(_stack, 1);
 
+    // The history's words come from the server in the language asked; the dialog's own take it
+    // at once.
     new ReloadOnLanguage(this, controller.language(), [this] {
-        retranslate();
+        boundTexts(this).applyAll();
         _load();
     });
-    retranslate();
+    restyle();
     _load();
 }
 
@@ -376,28 +402,21 @@ void OrderHistoryDialog::setTab(const QString& tab) {
         _events = new OrderEvents(controller(), _orderId, _eventsHolder);
         _eventsHolder->layout()->addWidget(_events);
     }
-    retranslate();
-}
-
-void OrderHistoryDialog::retranslate() {
-    if (!_stack)
-        return;
-    const Strings& s = Strings::of(this);
-    const TabroTheme& t = theme();
-    _title->setText(s.delivery().operationHistory());
-    tabroStyleLabel(_title, 22, QFont::Bold, t.neutrals.text);
-    _numberLabel->setText(s.delivery().numberMark(_number));
-    tabroStyleLabel(_numberLabel, 14, QFont::Normal, t.neutrals.muted);
-    _tabs->setParams({.segments = {{u"operations"_s, s.journal().orderOperations(), u"historyTab-operations"_s},
-                                   {u"events"_s, s.journal().orderEvents(), u"historyTab-events"_s}},
-                      .selected = _tab,
-                      .onChanged = [this](const QVariant& v) { setTab(v.toString()); }});
-    _shownKey.clear();
+    TabroSegmented::Params params = _tabs->params();
+    params.selected = _tab;
+    _tabs->setParams(params);
     apply();
 }
 
 void OrderHistoryDialog::restyle() {
-    retranslate();
+    if (!_stack)
+        return;
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 22, QFont::Bold, t.neutrals.text);
+    tabroStyleLabel(_numberLabel, 14, QFont::Normal, t.neutrals.muted);
+    // The operations' labels take their colours when made.
+    _shownKey.clear();
+    apply();
     AppScreen::restyle();
 }
 
@@ -419,25 +438,30 @@ void OrderHistoryDialog::_showOperations() {
         return;
     _shownKey = state;
     tabroEmptyLayout(_operationsBox);
+    // Each part takes the words of a new language in place.
+    BoundTexts& texts = boundTexts(this);
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
     const TabroTheme& t = theme();
     if (state == u"forbidden") {
-        _operationsBox->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                                   .title = d.historyForbidden(),
-                                                   .icon = TabroIcon::named(u"lock"),
-                                                   .key = u"historyForbidden"_s},
-                                                  _operations));
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = d.historyForbidden(),
+                                        .icon = TabroIcon::named(u"lock"),
+                                        .key = u"historyForbidden"_s},
+                                       _operations);
+        texts.bind(notice, [notice](const Strings& s) { notice->setTexts(s.delivery().historyForbidden()); });
+        _operationsBox->addWidget(notice);
     } else if (state == u"failed") {
-        _operationsBox->addWidget(
-            tabroPlainLabel(errorMessage(failure, s), 14, QFont::Normal, t.neutrals.text, u"historyError"_s));
-        _operationsBox->addWidget(new TabroButton({.label = d.common().retry(),
-                                                   .action = [this] { _load(); },
-                                                   .kind = TabroButtonKind::secondary,
-                                                   .compact = true,
-                                                   .key = u"historyRetry"_s},
-                                                  _operations),
-                                  0, Qt::AlignLeft);
+        QLabel* message = tabroPlainLabel({}, 14, QFont::Normal, t.neutrals.text, u"historyError"_s);
+        texts.text(message, [failure](const Strings& s) { return errorMessage(failure, s); });
+        _operationsBox->addWidget(message);
+        auto* retry = new TabroButton({.action = [this] { _load(); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"historyRetry"_s},
+                                      _operations);
+        texts.text(retry, [](const Strings& s) { return s.delivery().common().retry(); });
+        _operationsBox->addWidget(retry, 0, Qt::AlignLeft);
     } else if (state == u"loading") {
         auto* spinner = new TabroSpinner(28, _operations);
         spinner->setObjectName(u"historyLoading"_s);
@@ -446,19 +470,24 @@ void OrderHistoryDialog::_showOperations() {
         const BranchClock clock = _zone ? BranchClock(_zone) : chosenBranchClock();
         if (const std::optional<QDateTime> since = _history->itemsRecordedSince
                                                         ? branchTime(QVariant(*_history->itemsRecordedSince), clock)
-                                                        : std::nullopt)
-            _operationsBox->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                       .title = d.historyNotRecorded(dmyDate(since->date())),
-                                                       .icon = TabroIcon::named(u"info"),
-                                                       .key = u"historyNotRecorded"_s},
-                                                      _operations));
+                                                        : std::nullopt) {
+            const QString day = dmyDate(since->date());
+            auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                            .title = d.historyNotRecorded(day),
+                                            .icon = TabroIcon::named(u"info"),
+                                            .key = u"historyNotRecorded"_s},
+                                           _operations);
+            texts.bind(notice, [notice, day](const Strings& s) { notice->setTexts(s.delivery().historyNotRecorded(day)); });
+            _operationsBox->addWidget(notice);
+        }
         const QList<OrderHistoryEvent>& events = _history->items;
         if (events.isEmpty())
-            _operationsBox->addWidget(tabroPlainLabel(d.noOperationsYet(), 14, QFont::Normal, t.neutrals.muted,
-                                           u"historyNoOperations"_s));
+            _operationsBox->addWidget(texts.text(
+                tabroPlainLabel({}, 14, QFont::Normal, t.neutrals.muted, u"historyNoOperations"_s),
+                &DeliveryTexts::noOperationsYet));
         const QDateTime now = dispatchNow()();
         for (int i = 0; i < events.size(); ++i) {
-            QWidget* row = _eventRow(historyEventView(events[i], d, clock, now), i + 1 == events.size());
+            QWidget* row = _eventRow(events[i], clock, now, i + 1 == events.size());
             row->setObjectName(u"historyEvent-"_s + QString::number(i));
             _operationsBox->addWidget(row);
         }
@@ -466,9 +495,11 @@ void OrderHistoryDialog::_showOperations() {
     _operationsBox->addStretch(1);
 }
 
-QWidget* OrderHistoryDialog::_eventRow(const HistoryEventView& view, bool last) const {
+QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const BranchClock& clock, const QDateTime& now,
+                                       bool last) {
     const TabroTheme& t = theme();
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    // Which parts the row has follows the event; their words follow the language, set below.
+    const HistoryEventView view = historyEventView(event, Strings::of(this).delivery(), clock, now);
     auto* row = new QWidget(_operations);
     auto* outer = new QVBoxLayout(row);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -481,10 +512,20 @@ QWidget* OrderHistoryDialog::_eventRow(const HistoryEventView& view, bool last) 
     auto* leftBox = new QWidget(row);
     leftBox->setFixedWidth(int(52 * tabroTextScale(this)));
     leftBox->setLayout(left);
+    // Each label with the part of the view it shows.
+    std::vector<std::pair<QLabel*, std::function<QString(const HistoryEventView&, const DeliveryTexts&)>>> parts;
+    const auto label = [&](double size, QFont::Weight weight, const QColor& colour, const QString& key,
+                           std::function<QString(const HistoryEventView&, const DeliveryTexts&)> part) {
+        QLabel* made = tabroPlainLabel({}, size, weight, colour, key);
+        parts.emplace_back(made, std::move(part));
+        return made;
+    };
     if (!view.time.isEmpty())
-        left->addWidget(tabroPlainLabel(view.time, 14, QFont::DemiBold, t.neutrals.text, u"eventTime"_s));
+        left->addWidget(label(14, QFont::DemiBold, t.neutrals.text, u"eventTime"_s,
+                              [](const HistoryEventView& v, const DeliveryTexts&) { return v.time; }));
     if (!view.day.isEmpty())
-        left->addWidget(tabroPlainLabel(view.day, 12, QFont::Normal, t.neutrals.muted, u"eventDay"_s));
+        left->addWidget(label(12, QFont::Normal, t.neutrals.muted, u"eventDay"_s,
+                              [](const HistoryEventView& v, const DeliveryTexts&) { return v.day; }));
     left->addStretch(1);
     columns->addWidget(leftBox);
 
@@ -492,39 +533,55 @@ QWidget* OrderHistoryDialog::_eventRow(const HistoryEventView& view, bool last) 
     right->setSpacing(2);
     auto* head = new QHBoxLayout;
     head->setSpacing(6);
-    head->addWidget(tabroPlainLabel(view.kind, 14, QFont::DemiBold, t.neutrals.text, u"eventKind"_s));
+    head->addWidget(label(14, QFont::DemiBold, t.neutrals.text, u"eventKind"_s,
+                          [](const HistoryEventView& v, const DeliveryTexts&) { return v.kind; }));
     if (!view.author.isEmpty())
-        head->addWidget(tabroPlainLabel(view.author, 13, QFont::Normal, t.neutrals.muted, u"eventAuthor"_s), 1);
+        head->addWidget(label(13, QFont::Normal, t.neutrals.muted, u"eventAuthor"_s,
+                              [](const HistoryEventView& v, const DeliveryTexts&) { return v.author; }),
+                        1);
     else
         head->addStretch(1);
     right->addLayout(head);
     if (!view.item.isEmpty()) {
-        right->addWidget(tabroPlainLabel(view.item, 14, QFont::DemiBold, t.neutrals.text, u"eventItem"_s));
+        right->addWidget(label(14, QFont::DemiBold, t.neutrals.text, u"eventItem"_s,
+                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.item; }));
         if (!view.modifiers.isEmpty())
-            right->addWidget(tabroPlainLabel(view.modifiers, 13, QFont::Normal, t.neutrals.text, u"eventModifiers"_s));
+            right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventModifiers"_s,
+                                   [](const HistoryEventView& v, const DeliveryTexts&) { return v.modifiers; }));
     }
-    const auto labelled = [&](const QString& caption, const QString& wording, const QString& key) {
+    using Part = QString (*)(const HistoryEventView&, const DeliveryTexts&);
+    const auto labelled = [&](Part caption, Part wording, const QString& key) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(0);
-        pair->addWidget(tabroPlainLabel(caption + u": "_s, 13, QFont::DemiBold, t.neutrals.text), 0, Qt::AlignTop);
-        pair->addWidget(tabroPlainLabel(wording, 13, QFont::Normal, t.neutrals.text, key), 1);
+        pair->addWidget(label(13, QFont::DemiBold, t.neutrals.text, {}, caption), 0, Qt::AlignTop);
+        pair->addWidget(label(13, QFont::Normal, t.neutrals.text, key, wording), 1);
         right->addLayout(pair);
     };
     if (!view.was.isEmpty())
-        labelled(d.historyWas(), view.was, u"eventWas"_s);
+        labelled([](const HistoryEventView&, const DeliveryTexts& d) -> QString { return d.historyWas() + u": "_s; },
+                 [](const HistoryEventView& v, const DeliveryTexts&) { return v.was; }, u"eventWas"_s);
     if (!view.became.isEmpty())
-        labelled(d.historyBecame(), view.became, u"eventBecame"_s);
-    for (const QString& fact : view.facts)
-        right->addWidget(tabroPlainLabel(fact, 13, QFont::Normal, t.neutrals.text, u"eventFact"_s));
+        labelled([](const HistoryEventView&, const DeliveryTexts& d) -> QString { return d.historyBecame() + u": "_s; },
+                 [](const HistoryEventView& v, const DeliveryTexts&) { return v.became; }, u"eventBecame"_s);
+    for (qsizetype i = 0; i < view.facts.size(); ++i)
+        right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventFact"_s,
+                               [i](const HistoryEventView& v, const DeliveryTexts&) { return v.facts.value(i); }));
     if (!view.reason.isEmpty())
-        right->addWidget(tabroPlainLabel(view.reason, 13, QFont::Normal, t.neutrals.text, u"eventReason"_s));
+        right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventReason"_s,
+                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.reason; }));
     if (!view.comment.isEmpty())
-        right->addWidget(tabroPlainLabel(view.comment, 13, QFont::Normal, t.neutrals.text, u"eventComment"_s));
+        right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventComment"_s,
+                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.comment; }));
     columns->addLayout(right, 1);
     outer->addLayout(columns);
     if (!last) {
         outer->addWidget(new TabroDivider(Qt::Horizontal, row));
     }
+    boundTexts(this).bind(row, [event, clock, now, parts = std::move(parts)](const Strings& s) {
+        const HistoryEventView words = historyEventView(event, s.delivery(), clock, now);
+        for (const auto& [shown, part] : parts)
+            shown->setText(part(words, s.delivery()));
+    });
     return row;
 }
 

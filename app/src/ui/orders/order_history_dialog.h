@@ -70,7 +70,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _show(); }
     void restyle() override {
         _show();
         AppScreen::restyle();
@@ -115,14 +114,13 @@ Q_SIGNALS:
     void historyRead();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
     void showFailure(const QString& key) override;
 
 private:
     void _showOperations();
-    QWidget* _eventRow(const HistoryEventView& view, bool last) const;
+    QWidget* _eventRow(const OrderHistoryEvent& event, const BranchClock& clock, const QDateTime& now, bool last);
 
     QString _orderId;
     QString _number;

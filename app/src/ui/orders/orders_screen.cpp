@@ -110,6 +110,12 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     _clear = _search->addAction(QIcon(), QLineEdit::TrailingPosition);
     _clear->setObjectName(u"ordersSearchClear"_s);
     _clear->setVisible(false);
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_search, [search = _search](const Strings& s) {
+        search->setPlaceholderText(s.delivery().ordersSearchHint());
+        search->setAccessibleName(s.delivery().ordersSearchHint());
+    });
+    texts.toolTip(_clear, &DeliveryTexts::clearSearch);
     connect(_clear, &QAction::triggered, this, [this] { _search->clear(); });
     connect(_search, &QLineEdit::textChanged, this, &OrdersScreen::_searchChanged);
     connect(_search, &QLineEdit::returnPressed, this, &OrdersScreen::_searchNow);
@@ -199,7 +205,9 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     connect(_poll, &QTimer::timeout, this, [this] { spawn(_refresh(), u"orders refresh"_s); });
     _poll->start();
 
-    retranslate();
+    restyle();
+    _setFilters();
+    apply();
     _load();
     _loadPaymentTypes();
 }
@@ -577,14 +585,7 @@ void OrdersScreen::_setFilters() {
 void OrdersScreen::retranslate() {
     if (!_footer)
         return;
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    _search->setPlaceholderText(d.ordersSearchHint());
-    _search->setAccessibleName(d.ordersSearchHint());
-    _searchIcon->setIcon(TabroIcon::named(u"search").toIcon(t.neutrals.muted));
-    _clear->setIcon(TabroIcon::named(u"close").toIcon(t.neutrals.muted));
-    _clear->setToolTip(d.clearSearch());
-    tabroStyleLabel(_footer, 12, QFont::Normal, t.neutrals.muted);
+    // The filters' chips and the footer are worded from what is chosen and loaded.
     _setFilters();
     apply();
 }

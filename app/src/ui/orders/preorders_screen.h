@@ -54,8 +54,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    // The parts word themselves: the day chosen and the focus stay.
-    void retranslate() override {}
+    // The parts word themselves on a change of language: the day chosen and the focus stay.
     void restyle() override {
         _show();
         AppScreen::restyle();

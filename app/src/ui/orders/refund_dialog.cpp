@@ -64,7 +64,7 @@ RefundDialog::RefundDialog(BusinessController& controller, Order order, TabroRou
     _takePending();
     if (route)
         route->installEventFilter(this);
-    retranslate();
+    apply();
 }
 
 void RefundDialog::_takePending() {
@@ -143,6 +143,14 @@ void RefundDialog::_build() {
     column->addWidget(_scopes);
 
     BoundTexts& texts = boundTexts(this);
+    texts.bind(_scopes, [this](const Strings& s) {
+        const DeliveryTexts& d = s.delivery();
+        _scopes->setParams({.segments = {{int(RefundScope::whole), d.scopeWhole(), u"refundScope-whole"_s},
+                                         {int(RefundScope::part), d.scopePart(), u"refundScope-part"_s},
+                                         {int(RefundScope::items), d.refundItems(), u"refundScope-items"_s}},
+                            .selected = int(_scope),
+                            .onChanged = [this](const QVariant& v) { setScope(RefundScope(v.toInt())); }});
+    });
     QLabel* amountLabel = texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
                                      &DeliveryTexts::amountWholeTenge);
     _amount = new QLineEdit;
@@ -235,14 +243,7 @@ void RefundDialog::_build() {
 }
 
 void RefundDialog::retranslate() {
-    if (!_parts.frame)
-        return;
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    _scopes->setParams({.segments = {{int(RefundScope::whole), d.scopeWhole(), u"refundScope-whole"_s},
-                                     {int(RefundScope::part), d.scopePart(), u"refundScope-part"_s},
-                                     {int(RefundScope::items), d.refundItems(), u"refundScope-items"_s}},
-                        .selected = int(_scope),
-                        .onChanged = [this](const QVariant& v) { setScope(RefundScope(v.toInt())); }});
+    // The items' and payments' lines and the problem are worded from what is chosen.
     apply();
 }
 

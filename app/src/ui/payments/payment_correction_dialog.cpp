@@ -11,6 +11,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/orders/orders_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/offered_action.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -174,7 +175,7 @@ PaymentCorrectionDialog::PaymentCorrectionDialog(BusinessController& controller,
     _lines.front()->box->amount->setText(plainTenge(before()));
     if (route)
         route->installEventFilter(this);
-    retranslate();
+    apply();
     _loadTypes();
 }
 
@@ -263,19 +264,21 @@ void PaymentCorrectionDialog::_build() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    _help = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"correctHelp"_s);
-    column->addWidget(_help);
+    BoundTexts& texts = boundTexts(this);
+    column->addWidget(texts.text(_styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"correctHelp"_s),
+                                 &DeliveryTexts::correctPaymentHelp));
 
     auto* beforeBox = new QVBoxLayout;
     beforeBox->setSpacing(6);
-    _beforeHeading = _styles.make(content, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
-    _beforeHelp = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
-    beforeBox->addWidget(_beforeHeading);
-    beforeBox->addWidget(_beforeHelp);
+    beforeBox->addWidget(
+        texts.text(_styles.make(content, 15, QFont::DemiBold, TabroLabelStyles::Tone::text), &DeliveryTexts::correctBefore));
+    beforeBox->addWidget(texts.text(_styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::muted),
+                                    &DeliveryTexts::correctBeforeHelp));
     for (const OrderPayment& payment : _payments) {
         const QString id = payment.id;
         auto* box = new QCheckBox(content);
         box->setObjectName(u"correctFrom-"_s + id);
+        texts.text(box, [this, payment](const Strings&) { return _paymentText(payment); });
         connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
             if (on)
                 _chosen.insert(id);
@@ -288,8 +291,8 @@ void PaymentCorrectionDialog::_build() {
     }
     column->addLayout(beforeBox);
 
-    _afterHeading = _styles.make(content, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
-    column->addWidget(_afterHeading);
+    column->addWidget(
+        texts.text(_styles.make(content, 15, QFont::DemiBold, TabroLabelStyles::Tone::text), &DeliveryTexts::correctAfter));
 
     _typesLoading = new QProgressBar(content);
     _typesLoading->setObjectName(u"correctTypesLoading"_s);
@@ -298,14 +301,17 @@ void PaymentCorrectionDialog::_build() {
     _typesLoading->setFixedHeight(4);
     column->addWidget(_typesLoading);
 
-    _typesRetry = new TabroButton({.action = [this] { _loadTypes(); },
-                                   .kind = TabroButtonKind::secondary,
-                                   .compact = true,
-                                   .key = u"correctTypesRetry"_s});
+    auto* typesRetry = new TabroButton({.action = [this] { _loadTypes(); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"correctTypesRetry"_s});
+    texts.text(typesRetry, &DeliveryTexts::refresh);
     _typesFailedBox = new TabroNotice(
-        {.tone = TabroStatus::problem, .trailing = _typesRetry, .key = u"correctTypesFailed"_s}, content);
+        {.tone = TabroStatus::problem, .trailing = typesRetry, .key = u"correctTypesFailed"_s}, content);
+    texts.bind(_typesFailedBox, [box = _typesFailedBox](const Strings& s) { box->setTexts(s.delivery().correctTypesFailed()); });
     column->addWidget(_typesFailedBox);
     _noTypesBox = new TabroNotice({.tone = TabroStatus::attention, .key = u"correctNoWays"_s}, content);
+    texts.bind(_noTypesBox, [box = _noTypesBox](const Strings& s) { box->setTexts(s.delivery().correctNoWays()); });
     column->addWidget(_noTypesBox);
 
     _linesBox = new QWidget(content);
@@ -321,7 +327,7 @@ void PaymentCorrectionDialog::_build() {
     column->addWidget(_linesBox);
 
     const BookedReason reason = makeBookedReason(content, _styles, u"correctReason"_s, [this] { apply(); });
-    _reasonLabel = reason.label;
+    texts.text(reason.label, &DeliveryTexts::correctReasonLabel);
     _reason = reason.edit;
     column->addWidget(reason.field);
 
@@ -345,6 +351,8 @@ void PaymentCorrectionDialog::_build() {
                                       .submitKind = TabroButtonKind::main,
                                       .booked = &_booked,
                                       .sending = &_sending});
+    texts.text(_parts.frame->titleLabel(),
+               [number = _order.number](const Strings& s) { return s.delivery().correctPaymentTitle(number); });
 }
 
 void PaymentCorrectionDialog::_addLine() {
@@ -356,6 +364,9 @@ void PaymentCorrectionDialog::_addLine() {
     const TabroTheme& t = theme();
     tabroStyleLabel(line->box->wayLabel, 13, QFont::Medium, t.neutrals.muted);
     tabroStyleLabel(line->box->amountLabel, 13, QFont::Medium, t.neutrals.muted);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(line->box->wayLabel, &DeliveryTexts::correctWay);
+    texts.text(line->box->amountLabel, &DeliveryTexts::correctAmountLabel);
     connect(line->box->amount, &QLineEdit::textChanged, this, [this] { apply(); });
     LineBox* box = line->box;
     connect(box->remove, &QAbstractButton::clicked, this, [this, box] {
@@ -366,7 +377,7 @@ void PaymentCorrectionDialog::_addLine() {
     // Before the add button, which stays last.
     _linesColumn->insertWidget(int(_lines.size()), line->box);
     _lines.push_back(std::move(line));
-    retranslate();
+    apply();
 }
 
 void PaymentCorrectionDialog::_removeLine(int index) {
@@ -381,29 +392,9 @@ void PaymentCorrectionDialog::_removeLine(int index) {
 }
 
 void PaymentCorrectionDialog::retranslate() {
-    if (!_parts.frame)
-        return;
-    const Strings& s = Strings::of(this);
-    const DeliveryTexts& d = s.delivery();
-    _parts.frame->titleLabel()->setText(d.correctPaymentTitle(_order.number));
-    _help->setText(d.correctPaymentHelp());
-    _beforeHeading->setText(d.correctBefore());
-    _beforeHelp->setText(d.correctBeforeHelp());
-    for (const auto& [id, box] : _boxes)
-        for (const OrderPayment& payment : _payments)
-            if (payment.id == id)
-                box->setText(_paymentText(payment));
-    _afterHeading->setText(d.correctAfter());
-    _typesRetry->setLabel(d.refresh());
-    _typesFailedBox->setTexts(d.correctTypesFailed());
-    _noTypesBox->setTexts(d.correctNoWays());
-    _addButton->setLabel(d.correctAddWay());
-    for (const auto& line : _lines) {
-        line->box->wayLabel->setText(d.correctWay());
-        line->box->amountLabel->setText(d.correctAmountLabel());
+    // The ways' choices, the sums and the add button are worded from what is typed and loaded.
+    for (const auto& line : _lines)
         line->shownOptions.clear();
-    }
-    _reasonLabel->setText(d.correctReasonLabel());
     apply();
 }
 

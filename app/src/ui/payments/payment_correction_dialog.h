@@ -111,20 +111,14 @@ private:
     std::optional<QString> _error;
 
     TabroLabelStyles _styles;
-    QLabel* _help = nullptr;
-    QLabel* _beforeHeading = nullptr;
-    QLabel* _beforeHelp = nullptr;
     std::vector<std::pair<QString, QCheckBox*>> _boxes;
-    QLabel* _afterHeading = nullptr;
     QProgressBar* _typesLoading = nullptr;
     TabroNotice* _typesFailedBox = nullptr;
-    TabroButton* _typesRetry = nullptr;
     TabroNotice* _noTypesBox = nullptr;
     QWidget* _linesBox = nullptr;
     QVBoxLayout* _linesColumn = nullptr;
     std::vector<std::unique_ptr<Line>> _lines;
     TabroButton* _addButton = nullptr;
-    QLabel* _reasonLabel = nullptr;
     QLineEdit* _reason = nullptr;
     QWidget* _sum = nullptr;
     QLabel* _totals = nullptr;

@@ -12,6 +12,7 @@
 #include "state/staff/staff_api.h"
 #include "state/staff/staff_records.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
@@ -236,20 +237,24 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
+    BoundTexts& texts = boundTexts(this);
     auto* headRow = new QHBoxLayout;
     headRow->setContentsMargins(0, 0, 0, 0);
     _heading = textLabel(QString(), 20, 600, theme().neutrals.text, u"awaitingAnswer"_s);
+    texts.text(_heading, &DeliveryTexts::awaitingAnswer);
     headRow->addWidget(_heading, 1);
     // In place of the pull gesture: the button and F5 read the page again.
-    _refresh = new TabroButton({.action = [this] { spawn(_load(), u"till approvals"_s); },
-                                .glyph = TabroIcon::named(u"refresh"),
-                                .kind = TabroButtonKind::secondary,
-                                .compact = true,
-                                .key = u"refreshApprovals"_s},
-                               body);
-    headRow->addWidget(_refresh, 0, Qt::AlignVCenter);
+    auto* refresh = new TabroButton({.action = [this] { spawn(_load(), u"till approvals"_s); },
+                                     .glyph = TabroIcon::named(u"refresh"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"refreshApprovals"_s},
+                                    body);
+    texts.text(refresh, &DeliveryTexts::refresh);
+    headRow->addWidget(refresh, 0, Qt::AlignVCenter);
     column->addLayout(headRow);
     _intro = textLabel(QString(), 14, 400, theme().neutrals.muted, u"approvalsIntro"_s);
+    texts.text(_intro, &DeliveryTexts::approvalsIntro);
     column->addWidget(_intro);
     _pinBox = new QWidget(body);
     auto* pinColumn = new QVBoxLayout(_pinBox);
@@ -267,8 +272,10 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     listColumn->setSpacing(10);
     column->addWidget(_list);
     _recentHeading = textLabel(QString(), 17, 600, theme().neutrals.text, u"recentAnswers"_s);
+    texts.text(_recentHeading, &DeliveryTexts::recentAnswers);
     column->addWidget(_recentHeading);
     _answers = new TillAnswerRows;
+    texts.bind(_answers, [this](const Strings& s) { _fillAnswers(s.delivery()); });
     _recent = new TabroCard({.child = _answers, .padding = QMargins(0, 0, 0, 0)}, body);
     column->addWidget(_recent);
     _scroll->setWidget(content);
@@ -283,7 +290,6 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     _timer->setInterval(pollMs);
     connect(_timer, &QTimer::timeout, this, [this] { spawn(_load(true), u"till approvals"_s); });
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(true), u"till approvals"_s); });
-    retranslate();
     apply();
     // A request settled on the today screen leaves this list now.
     RecordChanges::listen(
@@ -298,22 +304,13 @@ bool TillApprovalsScreen::_acting(const QString& id) const {
     return calls().busy(u"decide:"_s + id) || calls().busy(u"shift:"_s + id);
 }
 
-void TillApprovalsScreen::retranslate() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    _heading->setText(t.awaitingAnswer());
-    _intro->setText(t.approvalsIntro());
-    _recentHeading->setText(t.recentAnswers());
-    _refresh->setLabel(t.refresh());
+void TillApprovalsScreen::restyle() {
+    AppScreen::restyle();
     tabroStyleLabel(_heading, 20, 600, theme().neutrals.text);
     tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
     tabroStyleLabel(_recentHeading, 17, 600, theme().neutrals.text);
+    // The cards' labels take their colours when made: a new theme makes them again.
     _rebuild();
-}
-
-void TillApprovalsScreen::restyle() {
-    AppScreen::restyle();
-    // Labels take their colours when made: a new theme makes them again.
-    retranslate();
 }
 
 void TillApprovalsScreen::apply() {
@@ -334,16 +331,29 @@ void TillApprovalsScreen::_rebuild() {
     _empty = nullptr;
     const DeliveryTexts& t = Strings::of(this).delivery();
     if (_pending && _pending->isEmpty()) {
-        _empty = new TabroNotice({.tone = TabroStatus::neutral,
-                                  .title = t.noRequests(),
-                                  .text = t.noRequestsText(),
-                                  .icon = TabroIcon::named(u"check_circle"),
-                                  .key = u"noApprovals"_s});
+        auto* empty = new TabroNotice({.tone = TabroStatus::neutral,
+                                       .title = t.noRequests(),
+                                       .text = t.noRequestsText(),
+                                       .icon = TabroIcon::named(u"check_circle"),
+                                       .key = u"noApprovals"_s});
+        boundTexts(this).bind(empty, [empty](const Strings& s) {
+            empty->setTexts(s.delivery().noRequests(), s.delivery().noRequestsText());
+        });
+        _empty = empty;
         _emptyBox->addWidget(_empty);
     }
     if (_pending)
         for (const TillApprovalRequest& request : *_pending)
             _list->layout()->addWidget(_card(request));
+    _fillAnswers(t);
+    _list->setVisible(_pending && !_pending->isEmpty());
+    _recentHeading->setVisible(!_answered.isEmpty());
+    _recent->setVisible(!_answered.isEmpty());
+    _rebuildPins();
+    apply();
+}
+
+void TillApprovalsScreen::_fillAnswers(const DeliveryTexts& t) {
     QList<TillAnswerRow> rows;
     rows.reserve(_answered.size());
     for (const TillApprovalRequest& request : _answered) {
@@ -351,14 +361,9 @@ void TillApprovalsScreen::_rebuild() {
                      .title = approvalWhat(request, t),
                      .badge = t.approvalStatus(request.status),
                      .tone = approvalTone(request.status),
-                     .lines = _lines(request)});
+                     .lines = _lines(request, t)});
     }
     _answers->setRows(std::move(rows));
-    _list->setVisible(_pending && !_pending->isEmpty());
-    _recentHeading->setVisible(!_answered.isEmpty());
-    _recent->setVisible(!_answered.isEmpty());
-    _rebuildPins();
-    apply();
     // The rows' heights for the width changed: the layouts above drop the heights they kept.
     for (QWidget* w = _answers; w && w != _scroll; w = w->parentWidget()) {
         if (QLayout* layout = w->layout())
@@ -367,8 +372,7 @@ void TillApprovalsScreen::_rebuild() {
     }
 }
 
-QStringList TillApprovalsScreen::_lines(const TillApprovalRequest& request) const {
-    const DeliveryTexts& t = Strings::of(this).delivery();
+QStringList TillApprovalsScreen::_lines(const TillApprovalRequest& request, const DeliveryTexts& t) {
     QStringList lines;
     QStringList place;
     if (!request.restaurantName.isEmpty())
@@ -394,44 +398,49 @@ QStringList TillApprovalsScreen::_lines(const TillApprovalRequest& request) cons
 }
 
 QWidget* TillApprovalsScreen::_card(const TillApprovalRequest& request) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     const QString& id = request.id;
     const QString& kind = request.kind;
     const QString& status = request.status;
 
-    QLabel* title = textLabel(approvalWhat(request, t), 15, 600, th.neutrals.text, u"approvalTitle"_s);
-    auto* badge = new StatusBadge(approvalTone(status), t.approvalStatus(status));
+    QLabel* title = textLabel(QString(), 15, 600, th.neutrals.text, u"approvalTitle"_s);
+    texts.text(title, [request](const Strings& s) { return approvalWhat(request, s.delivery()); });
+    auto* badge = new StatusBadge(approvalTone(status), QString());
     badge->setObjectName(u"approvalStatus"_s);
+    texts.text(badge->label(), [status](const Strings& s) { return s.delivery().approvalStatus(status); });
     auto* inner = new TillApprovalCard(title, badge);
     auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
-    const QStringList lines = _lines(request);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const bool grey = i == lines.size() - 1;
-        column->addWidget(textLabel(lines[i], grey ? 13 : 14, 400,
-                                    grey ? th.neutrals.muted : th.neutrals.text,
-                                    grey ? u"approvalWho"_s : u"approvalLine"_s));
+    // How many lines a request has does not depend on the language.
+    const qsizetype count = _lines(request, Strings::of(this).delivery()).size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool grey = i == count - 1;
+        QLabel* line = textLabel(QString(), grey ? 13 : 14, 400, grey ? th.neutrals.muted : th.neutrals.text,
+                                 grey ? u"approvalWho"_s : u"approvalLine"_s);
+        texts.text(line, [request, i](const Strings& s) { return _lines(request, s.delivery()).value(i); });
+        column->addWidget(line);
     }
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    const auto add = [&](const QString& key, const QString& label, TabroButtonKind buttonKind,
+    const auto add = [&](const QString& key, QString (DeliveryTexts::*label)() const, TabroButtonKind buttonKind,
                          std::function<void()> action) {
-        auto* button = new TabroButton(
-            {.label = label, .action = std::move(action), .kind = buttonKind, .compact = true, .key = key});
+        auto* button =
+            new TabroButton({.action = std::move(action), .kind = buttonKind, .compact = true, .key = key});
+        texts.text(button, label);
         buttons->addWidget(button);
         _buttons.append({id, button});
     };
-    add(u"reject-"_s + id, t.refuseButton(), TabroButtonKind::secondary,
+    add(u"reject-"_s + id, &DeliveryTexts::refuseButton, TabroButtonKind::secondary,
         [this, request] { spawn(_decide(request, false), u"till refusal"_s); });
     if (kind == u"SHIFT_OPEN") {
         if (StaffApi::canOpenShiftsFor(controller()))
-            add(u"openShift-"_s + id, t.openShiftButton(), TabroButtonKind::row,
+            add(u"openShift-"_s + id, &DeliveryTexts::openShiftButton, TabroButtonKind::row,
                 [this, request] { spawn(_openShift(request), u"till shift opening"_s); });
     } else {
-        add(u"approve-"_s + id, t.confirmButton(), TabroButtonKind::row,
+        add(u"approve-"_s + id, &DeliveryTexts::confirmButton, TabroButtonKind::row,
             [this, request] { spawn(_decide(request, true), u"till approval"_s); });
     }
     column->addLayout(buttons);
@@ -445,33 +454,46 @@ void TillApprovalsScreen::_rebuildPins() {
     _pinBox->setVisible(false);
     if (!_pins)
         return;
+    BoundTexts& texts = boundTexts(this);
     const DeliveryTexts& t = Strings::of(this).delivery();
-    const QStringList& without = _pins->withoutPin;
-    if (!without.isEmpty())
-        _pinBox->layout()->addWidget(
-            new TabroNotice({.tone = TabroStatus::attention,
-                             .title = t.withoutApprovalPin() + u": "_s + without.join(u", "_s),
-                             .text = t.withoutApprovalPinText(),
-                             .icon = TabroIcon::named(u"pin"),
-                             .key = u"withoutApprovalPin"_s}));
+    const QStringList without = _pins->withoutPin;
+    const auto withoutTitle = [without](const DeliveryTexts& t) -> QString {
+        return t.withoutApprovalPin() + u": "_s + without.join(u", "_s);
+    };
+    if (!without.isEmpty()) {
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = withoutTitle(t),
+                                        .text = t.withoutApprovalPinText(),
+                                        .icon = TabroIcon::named(u"pin"),
+                                        .key = u"withoutApprovalPin"_s});
+        texts.bind(notice, [notice, withoutTitle](const Strings& s) {
+            notice->setTexts(withoutTitle(s.delivery()), s.delivery().withoutApprovalPinText());
+        });
+        _pinBox->layout()->addWidget(notice);
+    }
     // The seconds left as minutes, any part of a minute counting whole.
-    const auto left = [&t](qint64 seconds) { return t.pausedFor(int((seconds + 59) / 60)); };
-    QStringList paused;
-    if (_pins->branchPauseSeconds > 0)
-        paused << t.wholeBranch() + u": "_s + left(_pins->branchPauseSeconds);
-    for (const ApprovalPins::Paused& cashier : _pins->pausedCashiers)
-        paused << cashier.name + u": "_s + left(std::max<qint64>(0, cashier.seconds));
-    if (!paused.isEmpty()) {
-        _pinBox->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                      .title = t.pinPaused(),
-                                                      .text = paused.join(u'\n'),
-                                                      .icon = TabroIcon::named(u"timer"),
-                                                      .key = u"pinPaused"_s}));
-        auto* clear = new TabroButton({.label = t.clearPause(),
-                                       .action = [this] { spawn(_clearPause(), u"clear pin pause"_s); },
+    const auto paused = [pins = *_pins](const DeliveryTexts& t) {
+        const auto left = [&t](qint64 seconds) { return t.pausedFor(int((seconds + 59) / 60)); };
+        QStringList lines;
+        if (pins.branchPauseSeconds > 0)
+            lines << t.wholeBranch() + u": "_s + left(pins.branchPauseSeconds);
+        for (const ApprovalPins::Paused& cashier : pins.pausedCashiers)
+            lines << cashier.name + u": "_s + left(std::max<qint64>(0, cashier.seconds));
+        return lines.join(u'\n');
+    };
+    if (!paused(t).isEmpty()) {
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = t.pinPaused(),
+                                        .text = paused(t),
+                                        .icon = TabroIcon::named(u"timer"),
+                                        .key = u"pinPaused"_s});
+        texts.bind(notice, [notice, paused](const Strings& s) { notice->setTexts(s.delivery().pinPaused(), paused(s.delivery())); });
+        _pinBox->layout()->addWidget(notice);
+        auto* clear = new TabroButton({.action = [this] { spawn(_clearPause(), u"clear pin pause"_s); },
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = u"clearPinPause"_s});
+        texts.text(clear, &DeliveryTexts::clearPause);
         qobject_cast<QVBoxLayout*>(_pinBox->layout())->addWidget(clear, 0, Qt::AlignLeft);
     }
     _pinBox->setVisible(_pinBox->layout()->count() > 0);

@@ -94,16 +94,17 @@ public:
     QTimer* pollTimer() const { return _timer; }
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 
 private:
     void _rebuild();
     void _rebuildPins();
+    // The answered rows, in the language given.
+    void _fillAnswers(const DeliveryTexts& t);
     QWidget* _card(const TillApprovalRequest& request);
     // The lines under a request's title, the grey one last.
-    QStringList _lines(const TillApprovalRequest& request) const;
+    static QStringList _lines(const TillApprovalRequest& request, const DeliveryTexts& t);
     bool _acting(const QString& id) const;
 
     std::optional<QList<TillApprovalRequest>> _pending;
@@ -113,7 +114,6 @@ private:
     TabroSpinner* _spinner;
     QScrollArea* _scroll;
     QLabel* _heading;
-    TabroButton* _refresh;
     QLabel* _intro;
     QWidget* _pinBox;
     QWidget* _empty = nullptr;

@@ -18,6 +18,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -125,13 +126,17 @@ GoodsReceiptScreen::GoodsReceiptScreen(BusinessController& business, Params para
                                       .compact = true,
                                       .key = u"receiptBack"_s});
         back->setObjectName(u"receiptBack"_s);
-        _bar = new TitledBar(texts(this).receiptTitle(_params.order.number.value_or(QString())), {}, back,
-                             u"receiptTitle"_s);
-        layout->addWidget(_bar);
+        auto* bar = new TitledBar({}, {}, back, u"receiptTitle"_s);
+        boundTexts(this).text(bar->title(), [number = _params.order.number.value_or(QString())](const Strings& s) {
+            return s.menu().receiptTitle(number);
+        });
+        layout->addWidget(bar);
     }
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack, 1);
     _loadingNote = emptyNote(texts(this).loadingReceipt(), u"loadingReceipt"_s);
+    if (auto* note = _loadingNote->findChild<QLabel*>())
+        boundTexts(this).text(note, &MenuTexts::loadingReceipt);
     _stack->addWidget(_loadingNote);
     spawn(_load(), u"goods receipt load"_s);
 }
@@ -333,13 +338,6 @@ void GoodsReceiptScreen::apply() {
         button->setAction(_busy ? std::function<void()>() : run);
 }
 
-void GoodsReceiptScreen::retranslate() {
-    if (_bar)
-        _bar->title()->setText(texts(this).receiptTitle(_params.order.number.value_or(QString())));
-    if (_receipt)
-        _redraw();
-}
-
 void GoodsReceiptScreen::restyle() {
     AppScreen::restyle();
     if (_receipt)
@@ -356,7 +354,8 @@ void GoodsReceiptScreen::_redraw() {
         _stack->setCurrentWidget(_loadingNote);
         return;
     }
-    // Made anew for each answer: every part shows the receipt as it now is.
+    // Made anew for each answer: every part shows the receipt as it now is. Its texts are bound,
+    // so a change of language re-words it in place.
     _shownWide = wide();
     _stepButtons.clear();
     QWidget* head = _head();
@@ -401,11 +400,12 @@ void GoodsReceiptScreen::_redraw() {
     apply();
 }
 
-QWidget* GoodsReceiptScreen::_fact(const QString& label, const QString& value) {
+QWidget* GoodsReceiptScreen::_fact(TextOf label, const QString& value) {
     const TabroTheme& th = theme();
     auto* fact = column(2);
-    QLabel* caption = tabroPlainLabel(label, 12, 400, th.neutrals.muted);
+    QLabel* caption = tabroPlainLabel({}, 12, 400, th.neutrals.muted);
     caption->setWordWrap(true);
+    boundTexts(this).text(caption, std::move(label));
     QLabel* shown = tabroPlainLabel(value, 14, 500, th.neutrals.text);
     shown->setWordWrap(true);
     fact->layout()->addWidget(caption);
@@ -415,25 +415,25 @@ QWidget* GoodsReceiptScreen::_fact(const QString& label, const QString& value) {
 
 QWidget* GoodsReceiptScreen::_head() {
     const MenuTexts& t = texts(this);
+    BoundTexts& bound = boundTexts(this);
     const GoodsReceiptRecord& r = *_receipt;
     const bool wideNow = wide();
     std::vector<std::pair<QString, QString>> facts{
         {u"factSupplier"_s, r.supplierName.value_or(_params.order.supplierName.value_or(QString()))},
         {u"factWarehouse"_s, _params.order.warehouseName.value_or(QString())},
         {u"factAcceptedAt"_s, r.occurredAt ? _clock().format(*r.occurredAt) : QString()}};
-    const std::vector<QString> labels{t.supplierLabel(), t.warehouseLabel(), t.acceptedAt()};
-    std::vector<QString> captions = labels;
+    std::vector<TextOf> captions{&MenuTexts::supplierLabel, &MenuTexts::warehouseLabel, &MenuTexts::acceptedAt};
     if (r.postedAt) {
         facts.emplace_back(u"factPostedAt"_s, _clock().format(*r.postedAt));
-        captions.push_back(t.postedAt());
+        captions.emplace_back(&MenuTexts::postedAt);
     }
     if (r.readyReason) {
         facts.emplace_back(u"factReadyReason"_s, *r.readyReason);
-        captions.push_back(t.readyReason());
+        captions.emplace_back(&MenuTexts::readyReason);
     }
     if (r.cancelReason) {
         facts.emplace_back(u"factCancelReason"_s, *r.cancelReason);
-        captions.push_back(t.cancelReason());
+        captions.emplace_back(&MenuTexts::cancelReason);
     }
     auto* body = new QWidget;
     QLayout* layout = nullptr;
@@ -453,13 +453,16 @@ QWidget* GoodsReceiptScreen::_head() {
     }
     auto* badge = new StatusBadge(statusLook(r.status()).tone, t.receiptStatus(r.status()));
     badge->setObjectName(u"receiptStatus"_s);
+    bound.text(badge->label(), [status = r.status()](const Strings& s) { return s.menu().receiptStatus(status); });
     auto* panel = new TabroPanel({.title = t.receiptHead(), .trailing = badge, .child = body});
     panel->setObjectName(u"receiptHead"_s);
+    bound.text(panel, &MenuTexts::receiptHead);
     return panel;
 }
 
 QWidget* GoodsReceiptScreen::_actions() {
     const MenuTexts& t = texts(this);
+    BoundTexts& bound = boundTexts(this);
     const GoodsReceiptRecord& r = *_receipt;
     const QStringList keys = actionKeys(r, controller());
     const std::optional<QString> note = t.receiptNote(r.status());
@@ -471,31 +474,31 @@ QWidget* GoodsReceiptScreen::_actions() {
         row->setObjectName(u"receiptActions"_s);
         auto* wrap = new WrapLayout(row, 8);
         wrap->setContentsMargins(0, 0, 0, 0);
-        const auto button = [&](const QString& key, const QString& label, TabroButtonKind kind, TabroIcon icon,
-                                std::function<void()> run, bool step) {
-            auto* b = new TabroButton(
-                {.label = label, .action = run, .glyph = icon, .kind = kind, .compact = true, .key = key});
+        const auto button = [&](const QString& key, QString (MenuTexts::*label)() const, TabroButtonKind kind,
+                                TabroIcon icon, std::function<void()> run, bool step) {
+            auto* b = new TabroButton({.action = run, .glyph = icon, .kind = kind, .compact = true, .key = key});
             b->setObjectName(key);
+            bound.text(b, label);
             wrap->addWidget(b);
             if (step)
                 _stepButtons.emplace_back(b, std::move(run));
         };
         for (const QString& key : keys) {
             if (key == u"checkReceipt")
-                button(key, t.sendToCheck(), TabroButtonKind::main, TabroIcon::named(u"checklist"),
+                button(key, &MenuTexts::sendToCheck, TabroButtonKind::main, TabroIcon::named(u"checklist"),
                        [this] { _step(u"check"_s, texts(this).onCheck()); }, true);
             else if (key == u"readyReceipt")
-                button(key, t.readyToPost(), TabroButtonKind::main, TabroIcon::named(u"task_alt"),
+                button(key, &MenuTexts::readyToPost, TabroButtonKind::main, TabroIcon::named(u"task_alt"),
                        [this] { _step(u"ready"_s, texts(this).receiptReady()); }, true);
             else if (key == u"postReceipt")
-                button(key, t.post(), TabroButtonKind::main, TabroIcon::named(u"check"), [this] { _post(); }, true);
+                button(key, &MenuTexts::post, TabroButtonKind::main, TabroIcon::named(u"check"), [this] { _post(); }, true);
             else if (key == u"backReceipt")
-                button(key, t.stepBack(), TabroButtonKind::secondary, {},
+                button(key, &MenuTexts::stepBack, TabroButtonKind::secondary, {},
                        [this] { _step(u"return"_s, texts(this).steppedBack()); }, true);
             else if (key == u"cancelReceipt")
-                button(key, t.cancelAction(), TabroButtonKind::secondary, {}, [this] { _cancel(); }, true);
+                button(key, &MenuTexts::cancelAction, TabroButtonKind::secondary, {}, [this] { _cancel(); }, true);
             else if (key == u"receiptDocument")
-                button(key, t.stockIncome(), TabroButtonKind::secondary, TabroIcon::named(u"receipt_long"),
+                button(key, &MenuTexts::stockIncome, TabroButtonKind::secondary, TabroIcon::named(u"receipt_long"),
                        [this] {
                            if (_receipt && _receipt->stockDocumentId)
                                pushWindowPage(this, new DocumentScreen(controller(), *_receipt->stockDocumentId));
@@ -505,8 +508,9 @@ QWidget* GoodsReceiptScreen::_actions() {
         box->layout()->addWidget(row);
     }
     if (note) {
-        QLabel* noteLabel = tabroPlainLabel(*note, 13, 400, theme().neutrals.muted, u"receiptNote"_s);
+        QLabel* noteLabel = tabroPlainLabel({}, 13, 400, theme().neutrals.muted, u"receiptNote"_s);
         noteLabel->setWordWrap(true);
+        bound.text(noteLabel, [status = r.status()](const Strings& s) { return s.menu().receiptNote(status).value_or(QString()); });
         box->layout()->addWidget(noteLabel);
     }
     return box;
@@ -514,6 +518,7 @@ QWidget* GoodsReceiptScreen::_actions() {
 
 QWidget* GoodsReceiptScreen::_lines() {
     const MenuTexts& t = texts(this);
+    BoundTexts& bound = boundTexts(this);
     const TabroTheme& th = theme();
     const GoodsReceiptRecord& r = *_receipt;
     const bool editable = statusLook(r.status()).editable;
@@ -523,93 +528,103 @@ QWidget* GoodsReceiptScreen::_lines() {
         return [this, line] { spawn(_edit(line), u"receipt line"_s); };
     };
     if (wide()) {
-        std::vector<TabroTableRow> rows;
-        for (const GoodsReceiptLine& line : r.lines) {
-            TabroTableRow row;
-            row.key = u"receiptLine-"_s + line.lineNo;
-            row.onTap = tapOf(line);
-            const std::optional<QString> difference = _difference(line);
-            const bool tracked = line.trackExpiry && receiptQtyPositive(line.receivedQty);
-            row.cells = {line.productName,
-                         qtyOrNone(line.orderedQty, t),
-                         qtyOrNone(line.receivedQty, t),
-                         receiptQtyPositive(line.rejectedQty) ? numberText(*line.rejectedQty) : QString(),
-                         difference.value_or(t.none()),
-                         line.unitPrice ? tenge(*line.unitPrice) : money(std::nullopt),
-                         line.expiryDate ? dateText(*line.expiryDate) : tracked ? t.needExpiryShort() : t.none()};
-            row.styles.resize(7);
-            QStringList below{t.toStock(line.purchaseUnit, line.itemName)};
-            if (line.rejectReason)
-                below << t.rejectOf(*line.rejectReason);
-            row.styles[0] = {.weight = 600, .detail = below.join(u" · "_s)};
-            row.styles[2].weight = 600;
-            if (difference)
-                row.styles[4] = {.weight = 600, .color = th.attention.foreground};
-            else
-                row.styles[4].color = th.neutrals.muted;
-            row.styles[5].shrink = true;
-            if (!line.expiryDate && tracked)
-                row.styles[6] = {.weight = 600, .color = th.attention.foreground};
-            else if (!line.expiryDate)
-                row.styles[6].color = th.neutrals.muted;
-            rows.push_back(std::move(row));
-        }
-        auto* table = new TabroTable({.columns = {{.caption = t.item(), .share = 2.6},
-                                                  {.caption = t.ordered(), .share = 1, .numeric = true},
-                                                  {.caption = t.brought(), .share = 1, .numeric = true},
-                                                  {.caption = t.rejected(), .share = 1, .numeric = true},
-                                                  {.caption = t.difference(), .share = 1.1, .numeric = true},
-                                                  {.caption = t.priceColumn(), .share = 1, .numeric = true},
-                                                  {.caption = t.expiry(), .share = 1.2}},
-                                      .rows = std::move(rows),
-                                      .fitRows = true});
+        auto* table = new TabroTable({.fitRows = true});
         table->setObjectName(u"receiptLinesTable"_s);
+        bound.bind(table, [table, lines = r.lines, tapOf, muted = th.neutrals.muted,
+                           attention = th.attention.foreground](const Strings& s) {
+            const MenuTexts& t = s.menu();
+            std::vector<TabroTableRow> rows;
+            for (const GoodsReceiptLine& line : lines) {
+                TabroTableRow row;
+                row.key = u"receiptLine-"_s + line.lineNo;
+                row.onTap = tapOf(line);
+                const std::optional<QString> difference = _difference(line);
+                const bool tracked = line.trackExpiry && receiptQtyPositive(line.receivedQty);
+                row.cells = {line.productName,
+                             qtyOrNone(line.orderedQty, t),
+                             qtyOrNone(line.receivedQty, t),
+                             receiptQtyPositive(line.rejectedQty) ? numberText(*line.rejectedQty) : QString(),
+                             difference.value_or(t.none()),
+                             line.unitPrice ? tenge(*line.unitPrice) : money(std::nullopt),
+                             line.expiryDate ? dateText(*line.expiryDate) : tracked ? t.needExpiryShort() : t.none()};
+                row.styles.resize(7);
+                QStringList below{t.toStock(line.purchaseUnit, line.itemName)};
+                if (line.rejectReason)
+                    below << t.rejectOf(*line.rejectReason);
+                row.styles[0] = {.weight = 600, .detail = below.join(u" · "_s)};
+                row.styles[2].weight = 600;
+                if (difference)
+                    row.styles[4] = {.weight = 600, .color = attention};
+                else
+                    row.styles[4].color = muted;
+                row.styles[5].shrink = true;
+                if (!line.expiryDate && tracked)
+                    row.styles[6] = {.weight = 600, .color = attention};
+                else if (!line.expiryDate)
+                    row.styles[6].color = muted;
+                rows.push_back(std::move(row));
+            }
+            table->setParams({.columns = {{.caption = t.item(), .share = 2.6},
+                                          {.caption = t.ordered(), .share = 1, .numeric = true},
+                                          {.caption = t.brought(), .share = 1, .numeric = true},
+                                          {.caption = t.rejected(), .share = 1, .numeric = true},
+                                          {.caption = t.difference(), .share = 1.1, .numeric = true},
+                                          {.caption = t.priceColumn(), .share = 1, .numeric = true},
+                                          {.caption = t.expiry(), .share = 1.2}},
+                              .rows = std::move(rows),
+                              .fitRows = true});
+        });
         auto* panel = new TabroPanel({.title = t.receiptLinesTitle(), .child = table});
         panel->setObjectName(u"receiptLines"_s);
+        bound.text(panel, &MenuTexts::receiptLinesTitle);
         return panel;
-    }
-    std::vector<TabroCardValues> cards;
-    for (const GoodsReceiptLine& line : r.lines) {
-        const QString key = u"receiptLine-"_s + line.lineNo;
-        const std::optional<QString> difference = _difference(line);
-        QStringList parts{t.priceIs(line.unitPrice ? tenge(*line.unitPrice) : money(std::nullopt))};
-        if (receiptQtyPositive(line.rejectedQty))
-            parts << t.rejectedQty(numberText(*line.rejectedQty));
-        if (line.expiryDate)
-            parts << t.goodUntil(dateText(*line.expiryDate));
-        else if (line.trackExpiry)
-            parts << t.needExpiry();
-        const auto fact = [&](const QString& name, const QString& label, const QString& value, TabroCardInk ink) {
-            return std::vector<TabroCardText>{
-                {.key = key + u"-"_s + name + u"Label"_s, .text = label, .size = 11},
-                {.key = key + u"-"_s + name, .text = value, .size = 13, .weight = 600, .ink = ink}};
-        };
-        TabroCardLine facts;
-        for (auto f : {fact(u"ordered"_s, t.ordered(), qtyOrNone(line.orderedQty, t), TabroCardInk::text),
-                       fact(u"brought"_s, t.brought(), qtyOrNone(line.receivedQty, t), TabroCardInk::text),
-                       fact(u"difference"_s, t.difference(), difference.value_or(t.none()),
-                            difference ? TabroCardInk::attention : TabroCardInk::muted)})
-            facts.texts.insert(facts.texts.end(), f.begin(), f.end());
-        facts.gapBefore = 6;
-        cards.push_back(TabroCardValues{
-            .key = key,
-            .lines = {TabroCardLine{.texts = {{.key = key + u"-name"_s, .text = line.productName, .size = 14,
-                                               .weight = 600, .ink = TabroCardInk::text}}},
-                      TabroCardLine{.texts = {{.key = key + u"-toStock"_s,
-                                               .text = t.toStock(line.purchaseUnit, line.itemName)}}},
-                      facts,
-                      TabroCardLine{.texts = {{.key = key + u"-more"_s, .text = parts.join(u" · "_s)}},
-                                    .gapBefore = 6}},
-            .onTap = tapOf(line)});
     }
     auto* list = column(8);
     list->setObjectName(u"receiptLines"_s);
-    QLabel* title = tabroPlainLabel(t.receiptLinesTitle(), 16, 600, th.neutrals.text, u"receiptLinesTitle"_s);
+    QLabel* title = tabroPlainLabel({}, 16, 600, th.neutrals.text, u"receiptLinesTitle"_s);
     title->setWordWrap(true);
+    bound.text(title, &MenuTexts::receiptLinesTitle);
     list->layout()->addWidget(title);
     auto* cardColumn = new TabroCardColumn;
     cardColumn->setObjectName(u"receiptLineCards"_s);
-    cardColumn->setCards(std::move(cards));
+    bound.bind(cardColumn, [cardColumn, lines = r.lines, tapOf](const Strings& s) {
+        const MenuTexts& t = s.menu();
+        std::vector<TabroCardValues> cards;
+        for (const GoodsReceiptLine& line : lines) {
+            const QString key = u"receiptLine-"_s + line.lineNo;
+            const std::optional<QString> difference = _difference(line);
+            QStringList parts{t.priceIs(line.unitPrice ? tenge(*line.unitPrice) : money(std::nullopt))};
+            if (receiptQtyPositive(line.rejectedQty))
+                parts << t.rejectedQty(numberText(*line.rejectedQty));
+            if (line.expiryDate)
+                parts << t.goodUntil(dateText(*line.expiryDate));
+            else if (line.trackExpiry)
+                parts << t.needExpiry();
+            const auto fact = [&](const QString& name, const QString& label, const QString& value, TabroCardInk ink) {
+                return std::vector<TabroCardText>{
+                    {.key = key + u"-"_s + name + u"Label"_s, .text = label, .size = 11},
+                    {.key = key + u"-"_s + name, .text = value, .size = 13, .weight = 600, .ink = ink}};
+            };
+            TabroCardLine facts;
+            for (auto f : {fact(u"ordered"_s, t.ordered(), qtyOrNone(line.orderedQty, t), TabroCardInk::text),
+                           fact(u"brought"_s, t.brought(), qtyOrNone(line.receivedQty, t), TabroCardInk::text),
+                           fact(u"difference"_s, t.difference(), difference.value_or(t.none()),
+                                difference ? TabroCardInk::attention : TabroCardInk::muted)})
+                facts.texts.insert(facts.texts.end(), f.begin(), f.end());
+            facts.gapBefore = 6;
+            cards.push_back(TabroCardValues{
+                .key = key,
+                .lines = {TabroCardLine{.texts = {{.key = key + u"-name"_s, .text = line.productName, .size = 14,
+                                                   .weight = 600, .ink = TabroCardInk::text}}},
+                          TabroCardLine{.texts = {{.key = key + u"-toStock"_s,
+                                                   .text = t.toStock(line.purchaseUnit, line.itemName)}}},
+                          facts,
+                          TabroCardLine{.texts = {{.key = key + u"-more"_s, .text = parts.join(u" · "_s)}},
+                                        .gapBefore = 6}},
+                .onTap = tapOf(line)});
+        }
+        cardColumn->setCards(std::move(cards));
+    });
     list->layout()->addWidget(cardColumn);
     return list;
 }

@@ -6,6 +6,7 @@
 
 #include "state/purchase/goods_receipt_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 
 #include <QCoro/QCoroTask>
@@ -20,7 +21,6 @@
 class QStackedWidget;
 class QVBoxLayout;
 class TabroButton;
-class TitledBar;
 enum class TabroStatus;
 
 class GoodsReceiptScreen : public AppScreen {
@@ -66,7 +66,6 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
     void restyle() override;
     void widthChanged(WidthClass now) override;
 
@@ -77,7 +76,7 @@ private:
     QWidget* _head();
     QWidget* _actions();
     QWidget* _lines();
-    QWidget* _fact(const QString& label, const QString& value);
+    QWidget* _fact(TextOf label, const QString& value);
     const BranchClock& _clock();
 
     Params _params;
@@ -85,7 +84,6 @@ private:
     bool _busy = false;
     std::optional<BranchClock> _clockMade;
     std::optional<bool> _shownWide;
-    TitledBar* _bar = nullptr;
     QStackedWidget* _stack = nullptr;
     QWidget* _loadingNote = nullptr;
     QWidget* _content = nullptr;

@@ -17,6 +17,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -240,8 +241,10 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
                                     .wrap = true},
                                    _filterLine);
     _branches->setObjectName(u"needBranch"_s);
+    BoundTexts& texts = boundTexts(this);
     _searchField = new QLineEdit(_filterLine);
     _searchField->setObjectName(u"needSearch"_s);
+    texts.placeholder(_searchField, &MenuTexts::needSearchHint);
     _searchField->setClearButtonEnabled(true);
     _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -262,6 +265,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _groupsColumn->addWidget(_table);
     _noRequests = tabroMakeLabel(_listCard, QString());
     _noRequests->setObjectName(u"noRequests"_s);
+    texts.text(_noRequests, &MenuTexts::noRequests);
     _groupsColumn->addWidget(_noRequests);
 
     _side = new QWidget(_page);
@@ -272,6 +276,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _summaryTitle->setObjectName(u"needSummaryTitle"_s);
     _summaryColumn->addWidget(_summaryTitle);
     _summaryNote = tabroMakeLabel(summaryBody, QString());
+    texts.text(_summaryNote, &MenuTexts::makeOrdersNote);
     _summaryColumn->addWidget(_summaryNote);
     _summary = new TabroPanel({.child = summaryBody}, _side);
     _summary->setObjectName(u"needSummary"_s);
@@ -289,6 +294,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     auto* awaitedColumn = columnOf(awaitedBody, 4);
     _awaitedTitle = tabroMakeLabel(awaitedBody, QString());
     _awaitedTitle->setObjectName(u"awaitedTitle"_s);
+    texts.text(_awaitedTitle, &MenuTexts::awaitedTitle);
     awaitedColumn->addWidget(_awaitedTitle);
     _awaitedEmpty = tabroMakeLabel(awaitedBody, QString());
     _awaitedEmpty->setObjectName(u"awaitedEmpty"_s);
@@ -313,7 +319,6 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _stack->addWidget(_scroll);
 
     restyle();
-    retranslate();
     apply();
     _load();
 }
@@ -794,11 +799,7 @@ void NeedTab::apply() {
 }
 
 void NeedTab::retranslate() {
-    const MenuTexts& t = texts(this);
-    _searchField->setPlaceholderText(t.needSearchHint());
-    _noRequests->setText(t.noRequests());
-    _summaryNote->setText(t.makeOrdersNote());
-    _awaitedTitle->setText(t.awaitedTitle());
+    // The table's columns and groups, the counters and the awaited rows are worded from the rows.
     _awaitedChanged = true;
     if (_rows) {
         _fillGroups();
@@ -839,8 +840,10 @@ OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QS
     _table = new TabroTable({.fitRows = true}, tableBody);
     _table->setObjectName(u"ordersTable"_s);
     tableColumn->addWidget(_table);
+    BoundTexts& texts = boundTexts(this);
     _empty = tabroMakeLabel(tableBody, QString());
     _empty->setObjectName(u"noPurchaseOrders"_s);
+    texts.text(_empty, &MenuTexts::noPurchaseOrders);
     tableColumn->addWidget(_empty);
     _tablePanel = new TabroPanel({.child = tableBody});
     column->addWidget(_tablePanel);
@@ -851,12 +854,13 @@ OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QS
     cardColumn->addWidget(_list);
     _emptyNarrow = tabroMakeLabel(cardBody, QString());
     _emptyNarrow->setObjectName(u"noPurchaseOrdersNarrow"_s);
+    texts.text(_emptyNarrow, &MenuTexts::noPurchaseOrders);
     cardColumn->addWidget(_emptyNarrow);
     _card = new TabroCard({.child = cardBody});
     column->addWidget(_card);
     column->addStretch(1);
     _stack->addWidget(scrollOf(_page, u"ordersPage"_s));
-    retranslate();
+    restyle();
     apply();
     _load();
 }
@@ -946,13 +950,15 @@ void OrdersTab::apply() {
 }
 
 void OrdersTab::retranslate() {
-    const MenuTexts& t = texts(this);
-    _empty->setText(t.noPurchaseOrders());
-    _emptyNarrow->setText(t.noPurchaseOrders());
-    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
-    tabroStyleLabel(_emptyNarrow, 14, 400, theme().neutrals.muted);
+    // The table's columns and the rows are worded from the orders.
     _shownWide.reset();
     apply();
+}
+
+void OrdersTab::restyle() {
+    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
+    tabroStyleLabel(_emptyNarrow, 14, 400, theme().neutrals.muted);
+    AppScreen::restyle();
 }
 
 // ---- one order ---------------------------------------------------------------------------------
@@ -985,6 +991,11 @@ public:
     }
     QSize sizeHint() const override { return {600, heightForWidth(600)}; }
     const std::vector<Step>& steps() const { return _steps; }
+    void setLabels(const std::function<QString(int step)>& label) {
+        for (int i = 0; i < int(_steps.size()); ++i)
+            _steps[size_t(i)].label = label(i);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -1018,9 +1029,11 @@ private:
     bool _wide;
 };
 
-QWidget* titled(const QString& key, const QString& title, QWidget* child) {
-    auto* panel = new TabroPanel({.title = title, .child = child});
+// A panel makes its title line only when made with a title.
+QWidget* titled(BoundTexts& texts, const QString& key, QString (MenuTexts::*title)() const, QWidget* child) {
+    auto* panel = new TabroPanel({.title = u" "_s, .child = child});
     panel->setObjectName(key);
+    texts.text(panel, title);
     return panel;
 }
 
@@ -1036,21 +1049,21 @@ PurchaseOrderView::PurchaseOrderView(BusinessController& controller, QString ord
         [this] { _load(); });
     auto* layout = columnOf(this, 8);
     layout->setContentsMargins(pagePadding(this));
-    _back = new TabroButton({.action = [this] { _close(); },
-                             .glyph = TabroIcon::named(u"chevron_left"),
-                             .kind = TabroButtonKind::secondary,
-                             .compact = true,
-                             .key = u"backToPurchase"_s},
-                            this);
-    _back->setObjectName(u"backToPurchase"_s);
-    layout->addWidget(_back, 0, Qt::AlignLeft);
+    auto* back = new TabroButton({.action = [this] { _close(); },
+                                  .glyph = TabroIcon::named(u"chevron_left"),
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"backToPurchase"_s},
+                                 this);
+    back->setObjectName(u"backToPurchase"_s);
+    boundTexts(this).text(back, [](const Strings& s) { return s.sectionName(u"purchase"_s); });
+    layout->addWidget(back, 0, Qt::AlignLeft);
     _stack = new QStackedWidget(this);
     layout->addWidget(_stack, 1);
     _loading = new PageLoading(this);
     _stack->addWidget(_loading);
     _scroll = scrollOf(new QWidget, u"orderPage"_s);
     _stack->addWidget(_scroll);
-    retranslate();
     _load();
 }
 
@@ -1136,13 +1149,14 @@ void PurchaseOrderView::widthChanged(WidthClass) {
 }
 
 void PurchaseOrderView::_build() {
-    // The page is made anew for each answer: every part of it shows the order as it now is.
+    // The page is made anew for each answer: every part of it shows the order as it now is. Its
+    // texts are bound, so a change of language re-words it in place.
     if (!_order)
         return;
     const PurchaseOrder& order = *_order;
     const bool wide = _wideOf(this);
     _shownWide = wide;
-    const MenuTexts& t = texts(this);
+    BoundTexts& bound = boundTexts(this);
     const TabroTheme& th = theme();
     auto* content = new QWidget;
     auto* column = columnOf(content, 16);
@@ -1152,19 +1166,26 @@ void PurchaseOrderView::_build() {
     auto* headerColumn = columnOf(header, 6);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(10);
-    QLabel* title = tabroPlainLabel(t.orderTitle(order.number), 22, 700, th.neutrals.text, u"orderTitle"_s);
+    QLabel* title = tabroPlainLabel({}, 22, 700, th.neutrals.text, u"orderTitle"_s);
     title->setWordWrap(true);
+    bound.text(title, [number = order.number](const Strings& s) { return s.menu().orderTitle(number); });
     titleLine->addWidget(title);
-    auto* chip = new TabroChip(t.orderStatus(order.status), orderStatusColor(order.status));
+    auto* chip = new TabroChip({}, orderStatusColor(order.status));
     chip->setObjectName(u"orderStatus"_s);
+    bound.text(chip, [status = order.status](const Strings& s) { return s.menu().orderStatus(status); });
     titleLine->addWidget(chip);
     titleLine->addStretch(1);
     headerColumn->addLayout(titleLine);
-    QStringList facts{order.supplierName, t.warehouseOf(order.warehouseName)};
-    if (order.expectedAt)
-        facts.append(t.expectedOf(_dm(*order.expectedAt)));
-    QLabel* factsLabel = tabroPlainLabel(facts.join(u" · "_s), 13, 400, th.neutrals.muted, u"orderFacts"_s);
+    QLabel* factsLabel = tabroPlainLabel({}, 13, 400, th.neutrals.muted, u"orderFacts"_s);
     factsLabel->setWordWrap(true);
+    bound.text(factsLabel, [supplier = order.supplierName, warehouse = order.warehouseName,
+                            expected = order.expectedAt ? std::optional<QString>(_dm(*order.expectedAt)) : std::nullopt](
+                               const Strings& s) {
+        QStringList facts{supplier, s.menu().warehouseOf(warehouse)};
+        if (expected)
+            facts.append(s.menu().expectedOf(*expected));
+        return facts.join(u" · "_s);
+    });
     headerColumn->addWidget(factsLabel);
 
     // Actions.
@@ -1175,41 +1196,41 @@ void PurchaseOrderView::_build() {
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(8);
     _actions.clear();
-    const auto button = [&](const QString& key, const QString& label, TabroButtonKind kind, std::function<void()> run,
+    const auto button = [&](const QString& key, TextOf label, TabroButtonKind kind, std::function<void()> run,
                             TabroIcon icon = {}) {
-        auto* b = new TabroButton({.label = label, .action = _busy ? std::function<void()>() : run, .glyph = icon,
-                                   .kind = kind, .key = key},
+        auto* b = new TabroButton({.action = _busy ? std::function<void()>() : run, .glyph = icon, .kind = kind, .key = key},
                                   actions);
         b->setObjectName(key);
+        bound.text(b, std::move(label));
         actionRow->addWidget(b);
         _actions.emplace_back(b, run);
     };
     if (offer.cancel)
-        button(u"cancelOrder"_s, t.cancelAction(), TabroButtonKind::secondary, [this] { _cancel(); });
+        button(u"cancelOrder"_s, &MenuTexts::cancelAction, TabroButtonKind::secondary, [this] { _cancel(); });
     if (offer.step) {
         const TabroButtonKind kind = offer.receive ? TabroButtonKind::secondary : TabroButtonKind::main;
         const QString& step = *offer.step;
         const QString id = order.id;
         if (step == u"approveOrder")
-            button(step, t.approve(), kind, [this, id] {
+            button(step, &MenuTexts::approve, kind, [this, id] {
                 _act(u"approveOrder"_s, [id](PurchaseApi api) { return api.approvePurchaseOrder(id); }, texts(this).orderApproved());
             });
         else if (step == u"sendOrder")
-            button(step, t.markSent(), kind, [this] { _send(); });
+            button(step, &MenuTexts::markSent, kind, [this] { _send(); });
         else if (step == u"confirmOrder")
-            button(step, t.supplierConfirmed(), kind, [this, id] {
+            button(step, &MenuTexts::supplierConfirmed, kind, [this, id] {
                 _act(u"confirmOrder"_s, [id](PurchaseApi api) { return api.confirmPurchaseOrder(id); },
                      texts(this).markedConfirmed());
             });
         else
-            button(step, t.closeShort(), kind, [this] { _closeShort(); });
+            button(step, &MenuTexts::closeShort, kind, [this] { _closeShort(); });
     }
     if (offer.receive) {
         bool openReceipt = false;
         for (const GoodsReceipt& r : _receipts)
             openReceipt = openReceipt || r.open();
-        button(u"receiveOrder"_s, openReceipt ? t.continueReceipt() : t.receiveDelivery(), TabroButtonKind::main,
-               [this] { _receive(); }, TabroIcon::named(u"inventory_2"));
+        button(u"receiveOrder"_s, openReceipt ? TextOf(&MenuTexts::continueReceipt) : TextOf(&MenuTexts::receiveDelivery),
+               TabroButtonKind::main, [this] { _receive(); }, TabroIcon::named(u"inventory_2"));
     }
     actionRow->addStretch(wide ? 0 : 1);
 
@@ -1221,9 +1242,12 @@ void PurchaseOrderView::_build() {
         for (const PurchaseOrderEvent& e : order.events)
             if (e.toStatus && *e.toStatus == kSteps[i])
                 date = _dm(e.occurredAt);
-        steps.push_back({t.orderStatus(kSteps[i]), date, i <= reached});
+        steps.push_back({{}, date, i <= reached});
     }
     auto* stripBody = new OrderSteps(std::move(steps), wide);
+    bound.bind(stripBody, [stripBody](const Strings& s) {
+        stripBody->setLabels([&s](int i) { return s.menu().orderStatus(kSteps[i]); });
+    });
     auto* strip = new TabroPanel({.child = stripBody});
 
     // Lines.
@@ -1232,86 +1256,102 @@ void PurchaseOrderView::_build() {
     const bool draft = order.status == u"DRAFT";
     const QColor attention = th.attention.foreground;
     // A package code ("pack") in its words; a supplier's own text stays as written.
-    const StockTexts& stock = Strings::of(this).stock();
     if (wide) {
-        std::vector<TabroTableRow> rows;
-        for (const PurchaseOrderLine& line : order.lines) {
-            TabroTableRow row;
-            row.key = u"poLine-"_s + line.id;
-            row.cells = {line.name, stock.unit(line.purchaseUnit), decimalText(line.qty), decimalText(line.receivedQty),
-                         decimalText(line.remainingQty), money(line.unitPrice, t)};
-            row.styles.resize(6);
-            row.styles[0].weight = 600;
-            if (!draft && positive(line.remainingQty)) {
-                row.styles[4].weight = 600;
-                row.styles[4].color = attention;
-            }
-            rows.push_back(std::move(row));
-        }
-        auto* table = new TabroTable({.columns = {{.caption = t.item(), .share = 2},
-                                                  {.caption = t.packageColumn(), .share = 1.2},
-                                                  {.caption = t.ordered(), .share = 1, .numeric = true},
-                                                  {.caption = t.receivedColumn(), .share = 1, .numeric = true},
-                                                  {.caption = t.awaited(), .share = 0.9, .numeric = true},
-                                                  {.caption = t.priceColumn(), .share = 1.1, .numeric = true}},
-                                      .rows = std::move(rows),
-                                      .fitRows = true});
+        auto* table = new TabroTable({.fitRows = true});
         table->setObjectName(u"orderLines"_s);
+        bound.bind(table, [table, lines = order.lines, draft, attention](const Strings& s) {
+            const MenuTexts& t = s.menu();
+            std::vector<TabroTableRow> rows;
+            for (const PurchaseOrderLine& line : lines) {
+                TabroTableRow row;
+                row.key = u"poLine-"_s + line.id;
+                row.cells = {line.name, s.stock().unit(line.purchaseUnit), decimalText(line.qty),
+                             decimalText(line.receivedQty), decimalText(line.remainingQty), money(line.unitPrice, t)};
+                row.styles.resize(6);
+                row.styles[0].weight = 600;
+                if (!draft && positive(line.remainingQty)) {
+                    row.styles[4].weight = 600;
+                    row.styles[4].color = attention;
+                }
+                rows.push_back(std::move(row));
+            }
+            table->setParams({.columns = {{.caption = t.item(), .share = 2},
+                                          {.caption = t.packageColumn(), .share = 1.2},
+                                          {.caption = t.ordered(), .share = 1, .numeric = true},
+                                          {.caption = t.receivedColumn(), .share = 1, .numeric = true},
+                                          {.caption = t.awaited(), .share = 0.9, .numeric = true},
+                                          {.caption = t.priceColumn(), .share = 1.1, .numeric = true}},
+                              .rows = std::move(rows),
+                              .fitRows = true});
+        });
         linesColumn->addWidget(table);
     } else {
-        std::vector<TabroRowValues> rows;
-        for (const PurchaseOrderLine& line : order.lines) {
-            TabroRowValues row{.key = u"poLine-"_s + line.id,
-                               .title = line.name,
-                               .subtitle = t.lineFacts(stock.unit(line.purchaseUnit), decimalText(line.qty),
-                                                       decimalText(line.receivedQty))};
-            if (!draft && positive(line.remainingQty)) {
-                row.badge = t.waiting(decimalText(line.remainingQty));
-                row.badgeTone = TabroStatus::attention;
-            }
-            rows.push_back(std::move(row));
-        }
-        auto* list = new TabroRowList(std::move(rows));
+        auto* list = new TabroRowList;
         list->setObjectName(u"orderLines"_s);
+        bound.bind(list, [list, lines = order.lines, draft](const Strings& s) {
+            const MenuTexts& t = s.menu();
+            std::vector<TabroRowValues> rows;
+            for (const PurchaseOrderLine& line : lines) {
+                TabroRowValues row{.key = u"poLine-"_s + line.id,
+                                   .title = line.name,
+                                   .subtitle = t.lineFacts(s.stock().unit(line.purchaseUnit), decimalText(line.qty),
+                                                           decimalText(line.receivedQty))};
+                if (!draft && positive(line.remainingQty)) {
+                    row.badge = t.waiting(decimalText(line.remainingQty));
+                    row.badgeTone = TabroStatus::attention;
+                }
+                rows.push_back(std::move(row));
+            }
+            list->setRows(std::move(rows));
+        });
         linesColumn->addWidget(list);
     }
     linesColumn->addWidget(new TabroDivider);
     auto* totalLine = new QHBoxLayout;
-    totalLine->addWidget(tabroPlainLabel(t.orderTotal(), 14, 700, th.neutrals.text), 1);
-    totalLine->addWidget(tabroPlainLabel(money(order.total, t), 14, 700, th.neutrals.text, u"orderTotal"_s));
+    totalLine->addWidget(bound.text(tabroPlainLabel({}, 14, 700, th.neutrals.text), &MenuTexts::orderTotal), 1);
+    totalLine->addWidget(bound.text(tabroPlainLabel({}, 14, 700, th.neutrals.text, u"orderTotal"_s),
+                                    [total = order.total](const Strings& s) { return money(total, s.menu()); }));
     linesColumn->addLayout(totalLine);
     for (const QString& warning : order.warnings) {
-        QLabel* w = tabroPlainLabel(t.orderWarning(warning), 12, 400, attention, u"orderWarning"_s);
+        QLabel* w = tabroPlainLabel({}, 12, 400, attention, u"orderWarning"_s);
         w->setWordWrap(true);
+        bound.text(w, [warning](const Strings& s) { return s.menu().orderWarning(warning); });
         linesColumn->addWidget(w);
     }
-    QLabel* stockNote = tabroPlainLabel(t.stockNetNote(), 12, 400, th.neutrals.muted);
+    QLabel* stockNote = tabroPlainLabel({}, 12, 400, th.neutrals.muted);
     stockNote->setWordWrap(true);
+    bound.text(stockNote, &MenuTexts::stockNetNote);
     linesColumn->addWidget(stockNote);
-    QWidget* lines = titled(u"orderLinesPanel"_s, t.orderLinesTitle(), linesBody);
+    QWidget* lines = titled(bound, u"orderLinesPanel"_s, &MenuTexts::orderLinesTitle, linesBody);
 
     // Receipts.
     QWidget* receipts = nullptr;
     if (_receiptsFailed) {
         auto* body = new QWidget;
         auto* bodyColumn = columnOf(body, 8);
-        QLabel* failed = tabroPlainLabel(t.receiptsNotLoaded(), 13, 400, attention, u"receiptsNotLoaded"_s);
+        QLabel* failed = tabroPlainLabel({}, 13, 400, attention, u"receiptsNotLoaded"_s);
         failed->setWordWrap(true);
+        bound.text(failed, &MenuTexts::receiptsNotLoaded);
         bodyColumn->addWidget(failed);
-        auto* again = new TabroButton({.label = t.reloadOrder(), .action = [this] { _load(); },
-                                       .kind = TabroButtonKind::secondary, .compact = true, .key = u"reloadOrder"_s});
+        auto* again = new TabroButton({.action = [this] { _load(); }, .kind = TabroButtonKind::secondary, .compact = true,
+                                       .key = u"reloadOrder"_s});
         again->setObjectName(u"reloadOrder"_s);
+        bound.text(again, &MenuTexts::reloadOrder);
         bodyColumn->addWidget(again, 0, Qt::AlignLeft);
-        receipts = titled(u"orderReceipts"_s, t.orderReceipts(), body);
+        receipts = titled(bound, u"orderReceipts"_s, &MenuTexts::orderReceipts, body);
     } else if (!_receipts.isEmpty()) {
-        std::vector<TabroRowValues> rows;
-        for (const GoodsReceipt& r : _receipts)
-            rows.push_back({.key = u"orderReceipt-"_s + r.id,
-                            .title = t.receiptAt(_dm(r.occurredAt)),
-                            .badge = t.receiptStatus(r.status),
-                            .badgeTone = receiptTone(r.status),
-                            .onTap = [this, r] { _openReceipt(r); }});
-        receipts = titled(u"orderReceipts"_s, t.orderReceipts(), new TabroRowList(std::move(rows)));
+        auto* list = new TabroRowList;
+        bound.bind(list, [this, list, made = _receipts](const Strings& s) {
+            std::vector<TabroRowValues> rows;
+            for (const GoodsReceipt& r : made)
+                rows.push_back({.key = u"orderReceipt-"_s + r.id,
+                                .title = s.menu().receiptAt(_dm(r.occurredAt)),
+                                .badge = s.menu().receiptStatus(r.status),
+                                .badgeTone = receiptTone(r.status),
+                                .onTap = [this, r] { _openReceipt(r); }});
+            list->setRows(std::move(rows));
+        });
+        receipts = titled(bound, u"orderReceipts"_s, &MenuTexts::orderReceipts, list);
     }
 
     // The message for the supplier.
@@ -1320,55 +1360,66 @@ void PurchaseOrderView::_build() {
     auto* boxInner = new QWidget;
     auto* box = new TabroCard({.child = boxInner, .padding = QMargins(12, 10, 12, 10)});
     auto* boxColumn = columnOf(boxInner);
-    QLabel* text = tabroPlainLabel(_message.text ? *_message.text : t.messageLater(), 13, 400,
+    QLabel* text = tabroPlainLabel(_message.text.value_or(QString()), 13, 400,
                                    _message.text ? th.neutrals.text : th.neutrals.muted, u"orderMessage"_s);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (!_message.text)
+        bound.text(text, &MenuTexts::messageLater);
     boxColumn->addWidget(text);
     messageColumn->addWidget(box);
     // One under the other: the side column is too narrow for both labels in a row.
     auto* copies = new QVBoxLayout;
     copies->setSpacing(8);
     // Both are copied only: the program opens no link.
-    const auto copyButton = [this, copies](const QString& key, const QString& label, const TabroIcon& icon,
-                                           const QString& text, QString (MenuTexts::*done)() const) {
-        auto* copy = new TabroButton({.label = label,
-                                      .action = [this, text, done] {
-                                          TabroClipboard::write(text);
-                                          showInfo(this, (texts(this).*done)());
-                                      },
+    const auto copyButton = [this, copies, &bound](const QString& key, QString (MenuTexts::*label)() const,
+                                                   const TabroIcon& icon, const QString& text,
+                                                   QString (MenuTexts::*done)() const) {
+        auto* copy = new TabroButton({.action =
+                                          [this, text, done] {
+                                              TabroClipboard::write(text);
+                                              showInfo(this, (texts(this).*done)());
+                                          },
                                       .glyph = icon,
                                       .kind = TabroButtonKind::secondary,
                                       .compact = true,
                                       .key = key});
         copy->setObjectName(key);
+        bound.text(copy, label);
         copies->addWidget(copy, 0, Qt::AlignLeft);
     };
     if (_message.text)
-        copyButton(u"copyMessage"_s, t.copyText(), TabroIcon::named(u"content_copy"), *_message.text, &MenuTexts::copied);
+        copyButton(u"copyMessage"_s, &MenuTexts::copyText, TabroIcon::named(u"content_copy"), *_message.text,
+                   &MenuTexts::copied);
     if (_message.whatsappUrl)
-        copyButton(u"copyWhatsapp"_s, t.whatsappLink(), TabroIcon::named(u"chat"), *_message.whatsappUrl, &MenuTexts::linkCopied);
+        copyButton(u"copyWhatsapp"_s, &MenuTexts::whatsappLink, TabroIcon::named(u"chat"), *_message.whatsappUrl,
+                   &MenuTexts::linkCopied);
     messageColumn->addLayout(copies);
-    QLabel* whatsappNote = tabroPlainLabel(t.whatsappNote(), 12, 400, th.neutrals.muted);
+    QLabel* whatsappNote = tabroPlainLabel({}, 12, 400, th.neutrals.muted);
     whatsappNote->setWordWrap(true);
+    bound.text(whatsappNote, &MenuTexts::whatsappNote);
     messageColumn->addWidget(whatsappNote);
-    QWidget* message = titled(u"orderMessagePanel"_s, t.messageTitle(), messageBody);
+    QWidget* message = titled(bound, u"orderMessagePanel"_s, &MenuTexts::messageTitle, messageBody);
 
     // History, the last event first.
-    std::vector<TabroRowValues> events;
-    for (int i = int(order.events.size()) - 1; i >= 0; --i) {
-        const PurchaseOrderEvent& e = order.events[i];
-        QStringList below{_dm(e.occurredAt)};
-        if (e.actorName)
-            below.append(*e.actorName);
-        if (e.comment)
-            below.append(*e.comment);
-        below.removeAll(QString());
-        events.push_back({.key = u"orderEvent-"_s + QString::number(i),
-                          .title = e.toStatus ? t.orderStatus(*e.toStatus) : t.changeEvent(),
-                          .subtitle = below.join(u" · "_s)});
-    }
-    QWidget* history = titled(u"orderHistory"_s, t.historyTitle(), new TabroRowList(std::move(events)));
+    auto* eventList = new TabroRowList;
+    bound.bind(eventList, [eventList, events = order.events](const Strings& s) {
+        std::vector<TabroRowValues> rows;
+        for (int i = int(events.size()) - 1; i >= 0; --i) {
+            const PurchaseOrderEvent& e = events[i];
+            QStringList below{_dm(e.occurredAt)};
+            if (e.actorName)
+                below.append(*e.actorName);
+            if (e.comment)
+                below.append(*e.comment);
+            below.removeAll(QString());
+            rows.push_back({.key = u"orderEvent-"_s + QString::number(i),
+                            .title = e.toStatus ? s.menu().orderStatus(*e.toStatus) : s.menu().changeEvent(),
+                            .subtitle = below.join(u" · "_s)});
+        }
+        eventList->setRows(std::move(rows));
+    });
+    QWidget* history = titled(bound, u"orderHistory"_s, &MenuTexts::historyTitle, eventList);
 
     if (wide) {
         auto* top = new QHBoxLayout;
@@ -1413,11 +1464,6 @@ void PurchaseOrderView::apply() {
     // While a step runs every step button is off; the page itself stays as it is.
     for (const auto& [button, run] : _actions)
         button->setAction(_busy ? std::function<void()>() : run);
-}
-
-void PurchaseOrderView::retranslate() {
-    _back->setLabel(Strings::of(this).sectionName(u"purchase"_s));
-    _build();
 }
 
 void PurchaseOrderView::restyle() {
@@ -1631,7 +1677,7 @@ void PurchaseScreen::_show() {
             {labels[2], new TabPage([c]() -> QWidget* { return new SuppliersTab(*c); })}};
         auto* sections = new SectionTabs({.tabs = std::move(tabs), .key = u"purchaseTabs"_s});
         sections->setObjectName(u"purchaseTabs"_s);
-        _tabs = sections;
+        boundTexts(this).bind(sections, [this, sections](const Strings&) { sections->setLabels(_labels()); });
         next = sections;
     }
     if (_shown) {
@@ -1646,11 +1692,6 @@ void PurchaseScreen::_show() {
 QStringList PurchaseScreen::_labels() const {
     const MenuTexts& t = texts(this);
     return {t.tabNeed(), t.tabSupplierOrders(), t.tabSuppliers()};
-}
-
-void PurchaseScreen::retranslate() {
-    if (_tabs)
-        _tabs->setLabels(_labels());
 }
 
 #include "moc_purchase_screen.cpp"

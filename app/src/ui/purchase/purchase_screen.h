@@ -151,6 +151,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
+    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
@@ -194,7 +195,6 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
     void restyle() override;
     void widthChanged(WidthClass now) override;
 
@@ -221,7 +221,6 @@ private:
 
     QStackedWidget* _stack;
     PageLoading* _loading;
-    TabroButton* _back;
     QWidget* _content = nullptr;
     QScrollArea* _scroll;
     QWidget* _strip = nullptr;
@@ -236,14 +235,10 @@ public:
     void open(const QString& orderId);
     void closeOrder();
 
-protected:
-    void retranslate() override;
-
 private:
     void _show();
     QStringList _labels() const;
     std::optional<QString> _open;
     QVBoxLayout* _layout;
     QPointer<QWidget> _shown;
-    QPointer<SectionTabs> _tabs;
 };

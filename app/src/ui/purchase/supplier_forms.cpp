@@ -13,6 +13,7 @@
 #include "state/stock/stock_decimal.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -77,8 +78,10 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     setObjectName(u"newSupplierItemForm"_s);
     auto* body = new QWidget;
     auto* column = supplier_parts::column(body, 12);
+    BoundTexts& texts = boundTexts(this);
     auto* header = new QHBoxLayout;
     _title = tabroMakeLabel(body, QString());
+    texts.text(_title, &MenuTexts::newSupplierItem);
     header->addWidget(_title, 1);
     auto* close = new TabroCloseButton([this] {
         if (_onClose)
@@ -92,6 +95,7 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     column->addWidget(_stack);
     _error = new TabroLoadError({.onRetry = [this] { _load(); }, .retryKey = u"stockItemsRetry"_s});
     _error->setObjectName(u"stockItemsLoadError"_s);
+    texts.bind(_error, [error = _error](const Strings& s) { error->setTitle(s.menu().stockItemsNotLoaded()); });
     _stack->addWidget(_error);
     _spinner = new QWidget;
     supplier_parts::column(_spinner, 0)->addWidget(new TabroSpinner(32), 0, Qt::AlignHCenter);
@@ -103,6 +107,7 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     _pickerBox = new QWidget;
     auto* pickerColumn = supplier_parts::column(_pickerBox, 6);
     _pickerCaption = tabroMakeLabel(_pickerBox, QString());
+    texts.text(_pickerCaption, &MenuTexts::stockItem);
     pickerColumn->addWidget(_pickerCaption);
     _pickerSlot = new QVBoxLayout;
     _pickerSlot->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +122,7 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     auto* pickedTexts = new QVBoxLayout;
     pickedTexts->setSpacing(2);
     _pickedCaption = tabroMakeLabel(_pickedBox, QString());
+    texts.text(_pickedCaption, &MenuTexts::stockItem);
     _pickedName = tabroMakeLabel(_pickedBox, QString());
     _pickedName->setTextFormat(Qt::PlainText);
     _pickedName->setObjectName(u"pickedStockItemName"_s);
@@ -133,6 +139,7 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"otherStockItem"_s});
+    texts.text(_otherItem, &MenuTexts::otherStockItem);
     pickedLine->addWidget(_otherItem, 0, Qt::AlignTop);
     content->addWidget(_pickedBox);
 
@@ -140,9 +147,11 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     auto* fields = supplier_parts::column(_pickedFields, 12);
     _nameField = supplier_parts::field(u"supplierItemName"_s, 300);
     connect(_nameField, &QLineEdit::textChanged, this, [this] { apply(); });
-    _nameGroup = new TabroFieldGroup({.child = _nameField});
-    fields->addWidget(_nameGroup);
+    auto* nameGroup = new TabroFieldGroup({.child = _nameField});
+    texts.bind(nameGroup, [nameGroup](const Strings& s) { nameGroup->setTexts(s.menu().itemNameAtSupplier()); });
+    fields->addWidget(nameGroup);
     _unitCaption = tabroMakeLabel(_pickedFields, QString());
+    texts.text(_unitCaption, &MenuTexts::purchaseUnit);
     fields->addWidget(_unitCaption);
     _unitChoices = new TabroChipRow({}, 8, _pickedFields);
     _unitChoices->setObjectName(u"purchaseUnits"_s);
@@ -170,7 +179,7 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     auto* outer = supplier_parts::column(this, 0);
     auto* card = new TabroCard({.child = body});
     outer->addWidget(card);
-    retranslate();
+    apply();
     restyle();
     _load();
 }
@@ -353,14 +362,7 @@ void NewSupplierItemForm::apply() {
 }
 
 void NewSupplierItemForm::retranslate() {
-    const MenuTexts& t = menuOf(this);
-    _title->setText(t.newSupplierItem());
-    _error->setTitle(t.stockItemsNotLoaded());
-    _pickerCaption->setText(t.stockItem());
-    _pickedCaption->setText(t.stockItem());
-    _otherItem->setLabel(t.otherStockItem());
-    _nameGroup->setTexts(t.itemNameAtSupplier());
-    _unitCaption->setText(t.purchaseUnit());
+    // The units, the package fields and the preview are worded from the item picked.
     apply();
 }
 
@@ -415,7 +417,9 @@ NewSupplierSheet::NewSupplierSheet(BusinessController& controller, QWidget* pare
     auto* content = new QWidget;
     auto* column = supplier_parts::column(content, 14);
     column->setContentsMargins(20, 20, 20, 20);
+    BoundTexts& texts = boundTexts(this);
     _title = tabroMakeLabel(content, QString());
+    texts.text(_title, &MenuTexts::newSupplier);
     column->addWidget(_title);
     _name = supplier_parts::field(u"supplierName"_s, 200);
     _contact = supplier_parts::field(u"supplierContact"_s, 200);
@@ -424,13 +428,28 @@ NewSupplierSheet::NewSupplierSheet(BusinessController& controller, QWidget* pare
     _leadTime = supplier_parts::field(u"supplierLeadTime"_s, 2);
     _minOrder = supplier_parts::field(u"supplierMinOrder"_s, 16);
     _delay = supplier_parts::field(u"supplierPaymentDelay"_s, 3);
+    // Each field's label and help line; the contact person has no help.
+    using Words = std::function<std::pair<QString, QString>(const Strings&)>;
+    const std::pair<QLineEdit*, Words> captions[] = {
+        {_name, [](const Strings& s) { return std::pair(s.menu().nameLabel(), s.menu().supplierNameHelp()); }},
+        {_contact,
+         [](const Strings& s) { return std::pair(SupplierCatalogueTexts::of(s).contactPerson(), QString()); }},
+        {_phone, [](const Strings& s) { return std::pair(s.menu().phone(), s.menu().phoneHelp()); }},
+        {_whatsapp, [](const Strings& s) { return std::pair(s.menu().supplierWhatsapp(), s.menu().whatsappHelp()); }},
+        {_leadTime,
+         [](const Strings& s) { return std::pair(SupplierCatalogueTexts::of(s).supplierLeadTime(), s.menu().leadTimeHelp()); }},
+        {_minOrder, [](const Strings& s) { return std::pair(s.menu().minOrderAmount(), s.menu().minOrderHelp()); }},
+        {_delay, [](const Strings& s) { return std::pair(s.menu().paymentDelayDays(), s.menu().paymentDelayHelp()); }}};
     std::vector<QWidget*> grid;
-    for (QLineEdit* field : {_name, _contact, _phone, _whatsapp, _leadTime, _minOrder, _delay}) {
+    for (const auto& [field, words] : captions) {
         connect(field, &QLineEdit::textChanged, this, [this] { apply(); });
-        // Every field but the contact person has a help line.
+        const bool helped = field != _contact;
         auto* group = new TabroFieldGroup(
-            {.note = field == _contact ? std::nullopt : std::optional<QString>(QString()), .child = field});
-        _groups.push_back(group);
+            {.note = helped ? std::optional<QString>(QString()) : std::nullopt, .child = field});
+        texts.bind(group, [group, words](const Strings& s) {
+            const auto [label, help] = words(s);
+            group->setTexts(label, help);
+        });
         grid.push_back(group);
     }
     connect(_name, &QLineEdit::textChanged, this, [this] { _lookSimilar(); });
@@ -440,6 +459,7 @@ NewSupplierSheet::NewSupplierSheet(BusinessController& controller, QWidget* pare
     _noticeSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_noticeSlot);
     _saveButton = new TabroButton({.fullWidth = true, .key = u"saveNewSupplier"_s});
+    texts.text(_saveButton, [](const Strings& s) { return SupplierCatalogueTexts::of(s).createSupplierAction(); });
     column->addWidget(_saveButton);
     column->addStretch(1);
 
@@ -449,7 +469,7 @@ NewSupplierSheet::NewSupplierSheet(BusinessController& controller, QWidget* pare
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
     supplier_parts::column(this, 0)->addWidget(scroll);
-    retranslate();
+    apply();
     restyle();
 }
 
@@ -555,19 +575,13 @@ void NewSupplierSheet::_save() {
     });
 }
 
-void NewSupplierSheet::_showSimilar(bool retext) {
-    const SupplierTexts& s = Strings::of(this).suppliers();
-    const auto text = [this, &s] {
+void NewSupplierSheet::_showSimilar() {
+    const auto text = [similar = _similar](const SupplierTexts& s) {
         QStringList lines;
-        for (const SimilarSupplier& one : _similar)
+        for (const SimilarSupplier& one : similar)
             lines << s.similarWhy(one.name, one.why);
         return lines.join(u'\n');
     };
-    // A new language re-words the notice on show; it keeps its place.
-    if (retext && _notice) {
-        _notice->setTexts(s.similarTitle(), text());
-        return;
-    }
     if (_notice) {
         _notice->hide();
         _notice->deleteLater();
@@ -575,11 +589,17 @@ void NewSupplierSheet::_showSimilar(bool retext) {
     }
     if (_similar.isEmpty())
         return;
-    _notice = new TabroNotice({.tone = TabroStatus::attention,
-                               .title = s.similarTitle(),
-                               .text = text(),
-                               .icon = TabroIcon::named(u"people"),
-                               .key = u"similarSuppliers"_s});
+    const SupplierTexts& s = Strings::of(this).suppliers();
+    auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                    .title = s.similarTitle(),
+                                    .text = text(s),
+                                    .icon = TabroIcon::named(u"people"),
+                                    .key = u"similarSuppliers"_s});
+    // A new language re-words the notice in its place.
+    boundTexts(this).bind(notice, [notice, text](const Strings& s) {
+        notice->setTexts(s.suppliers().similarTitle(), text(s.suppliers()));
+    });
+    _notice = notice;
     _noticeSlot->addWidget(_notice);
     _notice->show();
 }
@@ -590,21 +610,6 @@ void NewSupplierSheet::apply() {
                             .fullWidth = true,
                             .missing = _missing(),
                             .key = u"saveNewSupplier"_s});
-}
-
-void NewSupplierSheet::retranslate() {
-    const MenuTexts& t = menuOf(this);
-    const SupplierCatalogueTexts& own = SupplierCatalogueTexts::of(Strings::of(this));
-    _title->setText(t.newSupplier());
-    _groups[0]->setTexts(t.nameLabel(), t.supplierNameHelp());
-    _groups[1]->setTexts(own.contactPerson());
-    _groups[2]->setTexts(t.phone(), t.phoneHelp());
-    _groups[3]->setTexts(t.supplierWhatsapp(), t.whatsappHelp());
-    _groups[4]->setTexts(own.supplierLeadTime(), t.leadTimeHelp());
-    _groups[5]->setTexts(t.minOrderAmount(), t.minOrderHelp());
-    _groups[6]->setTexts(t.paymentDelayDays(), t.paymentDelayHelp());
-    _showSimilar(true);
-    apply();
 }
 
 void NewSupplierSheet::restyle() {

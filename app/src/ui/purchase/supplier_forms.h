@@ -87,7 +87,6 @@ private:
     QLabel* _pickedUnit;
     TabroButton* _otherItem;
     QWidget* _pickedFields;
-    TabroFieldGroup* _nameGroup;
     QLineEdit* _nameField;
     QLabel* _unitCaption;
     TabroChipRow* _unitChoices;
@@ -131,14 +130,13 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
     void restyle() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void _lookup();
-    // Made for a new list; with retext, the shown notice only takes the words of a new language.
-    void _showSimilar(bool retext = false);
+    // Made for a new list.
+    void _showSimilar();
     void _save();
 
     QString _operationId;
@@ -148,7 +146,6 @@ private:
     QTimer* _timer;
 
     QLabel* _title;
-    std::vector<TabroFieldGroup*> _groups;
     QLineEdit* _name;
     QLineEdit* _contact;
     QLineEdit* _phone;

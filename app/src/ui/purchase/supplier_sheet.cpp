@@ -8,6 +8,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/finance_common.h"
@@ -108,8 +109,10 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     _stack = new QStackedWidget(content);
     column->addWidget(_stack);
     column->addStretch(1);
+    BoundTexts& texts = boundTexts(this);
     _error = new TabroLoadError({.onRetry = [this] { _load(); }, .retryKey = u"supplierRetry"_s});
     _error->setObjectName(u"supplierLoadError"_s);
+    texts.bind(_error, [error = _error](const Strings& s) { error->setTitle(s.menu().supplierNotLoaded()); });
     _stack->addWidget(_error);
     auto* spinnerBox = new QWidget;
     auto* spinnerColumn = supplier_parts::column(spinnerBox, 0);
@@ -130,6 +133,7 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     auto* delayTexts = new QVBoxLayout;
     delayTexts->setSpacing(2);
     _delayCaption = tabroMakeLabel(delayBody, QString());
+    texts.text(_delayCaption, &MenuTexts::paymentDelay);
     _delayValue = tabroMakeLabel(delayBody, QString());
     _delayValue->setObjectName(u"supplierPaymentDelayValue"_s);
     delayTexts->addWidget(_delayCaption);
@@ -146,8 +150,11 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     auto* editorColumn = supplier_parts::column(_delayEditor, 10);
     _delayField = supplier_parts::field(u"supplierPaymentDelay"_s, 3);
     connect(_delayField, &QLineEdit::textChanged, this, [this] { apply(); });
-    _delayGroup = new TabroFieldGroup({.note = QString(), .child = _delayField});
-    editorColumn->addWidget(_delayGroup);
+    auto* delayGroup = new TabroFieldGroup({.note = QString(), .child = _delayField});
+    texts.bind(delayGroup, [delayGroup](const Strings& s) {
+        delayGroup->setTexts(s.menu().paymentDelayDays(), s.menu().paymentDelayHelp());
+    });
+    editorColumn->addWidget(delayGroup);
     _saveDelayButton = new TabroButton({.fullWidth = true, .key = u"savePaymentDelay"_s});
     editorColumn->addWidget(_saveDelayButton);
     delayColumn->addWidget(_delayEditor);
@@ -157,9 +164,11 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
 
     // Positions: the rows above the one being edited, its editor, the rows below.
     _itemsHeading = tabroMakeLabel(_body, QString());
+    texts.text(_itemsHeading, &MenuTexts::supplierItems);
     _bodyColumn->addWidget(_itemsHeading);
     _noItems = tabroMakeLabel(_body, QString());
     _noItems->setObjectName(u"noSupplierItems"_s);
+    texts.text(_noItems, &MenuTexts::noSupplierItems);
     _bodyColumn->addWidget(_noItems);
     auto* positionsBody = new QWidget;
     auto* positionsColumn = supplier_parts::column(positionsBody, 0);
@@ -172,9 +181,11 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     priceColumn->setContentsMargins(12, 0, 12, 12);
     _priceField = supplier_parts::field(u"newPrice"_s, 24);
     connect(_priceField, &QLineEdit::textChanged, this, [this] { apply(); });
-    _priceGroup = new TabroFieldGroup({.child = _priceField});
-    priceColumn->addWidget(_priceGroup);
+    auto* priceGroup = new TabroFieldGroup({.child = _priceField});
+    texts.bind(priceGroup, [priceGroup](const Strings& s) { priceGroup->setTexts(s.menu().newPrice()); });
+    priceColumn->addWidget(priceGroup);
     _whyCaption = tabroMakeLabel(_priceEditor, QString());
+    texts.text(_whyCaption, &MenuTexts::whyPrice);
     priceColumn->addWidget(_whyCaption);
     _reasons = new TabroChipRow({}, 8, _priceEditor);
     _reasons->setObjectName(u"priceReasons"_s);
@@ -182,6 +193,7 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     _ownField = supplier_parts::field(u"ownPriceReason"_s, 500);
     connect(_ownField, &QLineEdit::textChanged, this, [this] { apply(); });
     _ownGroup = new TabroFieldGroup({.child = _ownField});
+    texts.bind(_ownGroup, [group = _ownGroup](const Strings& s) { group->setTexts(s.menu().ownReason()); });
     priceColumn->addWidget(_ownGroup);
     auto* saveRow = new QHBoxLayout;
     saveRow->setSpacing(8);
@@ -204,6 +216,7 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
                                 .kind = TabroButtonKind::secondary,
                                 .compact = true,
                                 .key = u"newSupplierItem"_s});
+    texts.text(_newItem, &MenuTexts::newSupplierItem);
     _bodyColumn->addWidget(_newItem, 0, Qt::AlignLeft);
     _formSlot = new QVBoxLayout;
     _formSlot->setContentsMargins(0, 0, 0, 0);
@@ -211,10 +224,12 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
 
     // The journal.
     _journalHeading = tabroMakeLabel(_body, QString());
+    texts.text(_journalHeading, &MenuTexts::priceJournal);
     _bodyColumn->addWidget(_journalHeading);
     _journalSelect = new TabroSelect({});
     _journalSelect->setObjectName(u"journalItem"_s);
     _journalGroup = new TabroFieldGroup({.child = _journalSelect});
+    texts.bind(_journalGroup, [group = _journalGroup](const Strings& s) { group->setTexts(s.menu().itemColumn()); });
     _bodyColumn->addWidget(_journalGroup);
     _noChanges = tabroMakeLabel(_body, QString());
     _noChanges->setObjectName(u"noPriceChanges"_s);
@@ -228,7 +243,7 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     _journalCard->setObjectName(u"priceJournalCard"_s);
     _bodyColumn->addWidget(_journalCard);
 
-    retranslate();
+    apply();
     restyle();
     _load();
 }
@@ -563,18 +578,7 @@ void SupplierSheet::apply() {
 }
 
 void SupplierSheet::retranslate() {
-    const MenuTexts& t = texts(this);
-    _error->setTitle(t.supplierNotLoaded());
-    _delayCaption->setText(t.paymentDelay());
-    _delayGroup->setTexts(t.paymentDelayDays(), t.paymentDelayHelp());
-    _itemsHeading->setText(t.supplierItems());
-    _noItems->setText(t.noSupplierItems());
-    _priceGroup->setTexts(t.newPrice());
-    _whyCaption->setText(t.whyPrice());
-    _ownGroup->setTexts(t.ownReason());
-    _newItem->setLabel(t.newSupplierItem());
-    _journalHeading->setText(t.priceJournal());
-    _journalGroup->setTexts(t.itemColumn());
+    // The positions' prices and buttons and the journal's rows are worded from what was read.
     _fillPositions();
     _fillJournal();
     apply();

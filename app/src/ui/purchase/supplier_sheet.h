@@ -107,7 +107,6 @@ private:
     TabroButton* _editDelay;
     QWidget* _closeDelay;
     QWidget* _delayEditor;
-    TabroFieldGroup* _delayGroup;
     QLineEdit* _delayField;
     TabroButton* _saveDelayButton;
     QLabel* _itemsHeading;
@@ -115,7 +114,6 @@ private:
     QWidget* _positionsCard;
     PositionRows* _above;
     QWidget* _priceEditor;
-    TabroFieldGroup* _priceGroup;
     QLineEdit* _priceField;
     QLabel* _whyCaption;
     TabroChipRow* _reasons;

@@ -8,6 +8,7 @@
 #include "state/purchase/purchase_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
@@ -68,6 +69,8 @@ SuppliersTab::SuppliersTab(BusinessController& controller, QWidget* parent) : Ap
     _new = new TabroButton({.action = [this] { _newSupplier(); },
                             .glyph = TabroIcon::named(u"add"),
                             .key = u"newSupplier"_s});
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_new, &MenuTexts::newSupplier);
     column->addWidget(_new, 0, Qt::AlignLeft);
     auto* cardBody = new QWidget;
     auto* cardColumn = columnOf(cardBody, 0);
@@ -76,6 +79,7 @@ SuppliersTab::SuppliersTab(BusinessController& controller, QWidget* parent) : Ap
     cardColumn->addWidget(_list);
     _empty = tabroMakeLabel(cardBody, QString());
     _empty->setObjectName(u"noSuppliers"_s);
+    texts.text(_empty, &MenuTexts::noSuppliers);
     cardColumn->addWidget(_empty);
     _card = new TabroCard({.child = cardBody, .padding = QMargins(4, 4, 4, 4)});
     column->addWidget(_card);
@@ -90,7 +94,7 @@ SuppliersTab::SuppliersTab(BusinessController& controller, QWidget* parent) : Ap
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(_page);
     _stack->addWidget(scroll);
-    retranslate();
+    apply();
     restyle();
     _load();
 }
@@ -162,7 +166,6 @@ void SuppliersTab::apply() {
     const bool manage = PurchaseApi::canManageSuppliers(controller());
     _page->layout()->setContentsMargins(pagePadding(this));
     _new->setVisible(manage);
-    _new->setLabel(t.newSupplier());
     _list->setVisible(!_suppliers->isEmpty());
     _empty->setVisible(_suppliers->isEmpty());
     _note->setText(manage ? t.suppliersNoteManage() : t.suppliersNoteView());
@@ -185,7 +188,7 @@ void SuppliersTab::_fillRows() {
 }
 
 void SuppliersTab::retranslate() {
-    _empty->setText(texts(this).noSuppliers());
+    // The rows and the note are worded from the suppliers and the rights.
     _fillRows();
     apply();
 }
