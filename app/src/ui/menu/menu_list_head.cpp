@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/menu/menu_texts.h"
 #include "state/menu/menu_category_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_bulk.h"
@@ -183,7 +184,6 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
                            .summaryItems = state.view.scope.summaryItems,
                            .withAddons = state.view.withAddons,
                            .counts = MenuRules::counts(state.view, *state.data)};
-    const MenuTexts& m = menuTexts(_page);
     QList<MenuFilter> offered{MenuFilter::noPhoto};
     if (state.seesRecipes)
         offered.append(MenuFilter::noRecipe);
@@ -201,8 +201,7 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
         const int count = _counted->counts.of(filter);
         const bool selected = filter == state.view.filter;
         if (selected || count > 0)
-            chips.append(Chip{filter, m.filterName(MenuRules::filterKey(filter)) + u' ' + QString::number(count),
-                              selected});
+            chips.append(Chip{.filter = filter, .count = count, .selected = selected});
     }
     // The same chips stay as they are.
     if (chips == _chips)
@@ -215,12 +214,17 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
         delete item;
     }
     for (const Chip& chip : std::as_const(chips))
-        layout->addWidget(menuCompactButton(
-            _filters, chip.text, QStringLiteral("filter-") + MenuRules::filterKey(chip.filter),
-            [page = _page, choose = _actions.filter, filter = chip.filter, selected = chip.selected] {
-                QTimer::singleShot(0, page, [choose, filter, selected] { choose(selected ? MenuFilter::all : filter); });
-            },
-            chip.selected ? TabroButtonKind::main : TabroButtonKind::secondary));
+        layout->addWidget(boundTexts(_page).text(
+            menuCompactButton(
+                _filters, QString(), QStringLiteral("filter-") + MenuRules::filterKey(chip.filter),
+                [page = _page, choose = _actions.filter, filter = chip.filter, selected = chip.selected] {
+                    QTimer::singleShot(
+                        0, page, [choose, filter, selected] { choose(selected ? MenuFilter::all : filter); });
+                },
+                chip.selected ? TabroButtonKind::main : TabroButtonKind::secondary),
+            [key = MenuRules::filterKey(chip.filter), count = chip.count](const Strings& now) -> QString {
+                return now.menu().filterName(key) + u' ' + QString::number(count);
+            }));
     _filters->setVisible(layout->count() > 0);
 }
 
