@@ -817,7 +817,8 @@ private Q_SLOTS:
         QVERIFY(chip("notOnWeb")->params().label.endsWith(u" 1"));
     }
 
-    // A new language words the chips where they stand: the same buttons, their counts kept.
+    // A new language words the chips where they stand: the same buttons, their counts kept; the
+    // new-record buttons, made once, follow too.
     void aLanguageSwitchKeepsTheFilterChips() {
         MenuFixture m;
         Page page(m.c(), 1280);
@@ -832,6 +833,8 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QCOMPARE(page.find<TabroButton>("filter-hidden"), hidden.data());
         QCOMPARE(hidden->params().label, appStrings().menu().filterName(QStringLiteral("hidden")) + u" 1");
+        for (TabroButton* made : page.screen->findChildren<TabroButton*>(QStringLiteral("newProduct")))
+            QCOMPARE(made->params().label, appStrings().menu().dishWord());
     }
 
     void pickAllIsTriState() {

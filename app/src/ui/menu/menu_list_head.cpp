@@ -36,20 +36,26 @@ QHBoxLayout* controlRow(QWidget* box) {
 MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions, bool editor, bool approver)
     : _page(page), _bulk(bulk), _actions(std::move(actions)) {
     const MenuTexts& m = menuTexts(page);
+    // Made once: the new-record buttons follow the language by their bound words.
+    BoundTexts& texts = boundTexts(page);
     _toolbar = new QWidget(page);
     _toolbar->setObjectName(QStringLiteral("menuToolbar"));
     QHBoxLayout* tools = controlRow(_toolbar);
     auto* left = new QWidget(_toolbar);
     QHBoxLayout* leftLayout = controlRow(left);
     if (editor) {
-        leftLayout->addWidget(menuCompactButton(left, m.dishWord(), QStringLiteral("newProduct"), _actions.newDish,
-                                                TabroButtonKind::main, TabroIcon::named(u"add")));
-        leftLayout->addWidget(menuCompactButton(left, m.category(), QStringLiteral("newCategory"),
-                                                _actions.newCategory, TabroButtonKind::secondary,
-                                                TabroIcon::named(u"add")));
-        leftLayout->addWidget(menuCompactButton(left, m.addonGroupAction(), QStringLiteral("newGroup"),
-                                                _actions.newGroup, TabroButtonKind::secondary,
-                                                TabroIcon::named(u"add")));
+        leftLayout->addWidget(
+            texts.text(menuCompactButton(left, QString(), QStringLiteral("newProduct"), _actions.newDish,
+                                         TabroButtonKind::main, TabroIcon::named(u"add")),
+                       &MenuTexts::dishWord));
+        leftLayout->addWidget(
+            texts.text(menuCompactButton(left, QString(), QStringLiteral("newCategory"), _actions.newCategory,
+                                         TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                       &MenuTexts::category));
+        leftLayout->addWidget(
+            texts.text(menuCompactButton(left, QString(), QStringLiteral("newGroup"), _actions.newGroup,
+                                         TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                       &MenuTexts::addonGroupAction));
     }
     if (editor || approver) {
         _selectTool =
@@ -83,10 +89,14 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     topLayout->addWidget(searchRow);
     _newButtons = new QWidget(_top);
     auto* newLayout = new WrapLayout(_newButtons, 8);
-    newLayout->addWidget(menuCompactButton(_newButtons, m.dishWord(), QStringLiteral("newProduct"), {},
-                                           TabroButtonKind::secondary, TabroIcon::named(u"add")));
-    newLayout->addWidget(menuCompactButton(_newButtons, m.category(), QStringLiteral("newCategory"), {},
-                                           TabroButtonKind::secondary, TabroIcon::named(u"add")));
+    newLayout->addWidget(
+        texts.text(menuCompactButton(_newButtons, QString(), QStringLiteral("newProduct"), {},
+                                     TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                   &MenuTexts::dishWord));
+    newLayout->addWidget(
+        texts.text(menuCompactButton(_newButtons, QString(), QStringLiteral("newCategory"), {},
+                                     TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                   &MenuTexts::category));
     topLayout->addWidget(_newButtons);
     _filters = new MenuFlowBox(_top);
     _filters->setObjectName(QStringLiteral("menuFilters"));
